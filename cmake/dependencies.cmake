@@ -1,0 +1,26 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+# dependency_group(NAME [PACKAGES pkg-config names...] [LIBRARIES linker names...])
+# Header folders are added for every target, so that all of them can share the precompiled headers.
+function(dependency_group name)
+  cmake_parse_arguments(ARG "" "" "PACKAGES;LIBRARIES" ${ARGN})
+  if(ARG_PACKAGES)
+    pkg_check_modules(${name} REQUIRED QUIET ${ARG_PACKAGES})
+    include_directories(SYSTEM ${${name}_INCLUDE_DIRS})
+  endif()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${${name}_LINK_LIBRARIES} ${ARG_LIBRARIES})
+endfunction()
+
+dependency_group(engine_dependencies
+  PACKAGES sdl2 SDL2_image glesv2 freetype2 harfbuzz icu-uc icu-i18n sndfile libcurl libzip
+  LIBRARIES boost_json fmt litehtml gumbo pthread)
+dependency_group(foundation_dependencies PACKAGES libcrypto zlib LIBRARIES mcrypt)
+dependency_group(server_dependencies PACKAGES sqlcipher)
+dependency_group(local_server_dependencies PACKAGES cpp-httplib)
+dependency_group(content_dependencies PACKAGES librsvg-2.0 fluidsynth yaml-cpp)
+
+# The packaged cpp-httplib is compiled with these, and its header must agree.
+add_compile_options(${local_server_dependencies_CFLAGS_OTHER})
