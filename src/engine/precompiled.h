@@ -36,3 +36,9 @@
 #include <fmt/format.h>
 #include <boost/json/value.hpp>
 #include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/record.h"
+#include "engine/core/signal.h"
+#include "engine/core/transform.h"

@@ -1,0 +1,26 @@
+#include "tests/support/log_watch.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+LogWatch::LogWatch() {
+  m_listener = Log::AddListener([this](LogLevel level, const std::string& message) {
+    std::lock_guard lock(m_mutex);
+    if (level >= LogLevel::Error) m_errors.push_back(message);
+  });
+}
+
+LogWatch::~LogWatch() {
+  Log::RemoveListener(m_listener);
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << "Unexpected error in the log: " << error;
+}
+
+std::vector<std::string> LogWatch::TakeErrors() {
+  std::lock_guard lock(m_mutex);
+  return std::exchange(m_errors, {});
+}
+
+}  // namespace engine
