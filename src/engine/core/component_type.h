@@ -3,14 +3,14 @@
 #include "engine/core/json.h"
 
 /// The first line of a component class's body. Leaves the access private.
-#define COMPONENT(Class, Base)                                                                            \
- public:                                                                                                  \
-  using Self = Class;                                                                                     \
-  using Super = Base;                                                                                     \
-  static const ::engine::ComponentType& StaticComponentType();                                            \
-  const ::engine::ComponentType& GetComponentType() const override { return StaticComponentType(); }      \
-                                                                                                          \
- private:                                                                                                 \
+#define COMPONENT(Class, Base)                                                                       \
+ public:                                                                                             \
+  using Self = Class;                                                                                \
+  using Super = Base;                                                                                \
+  static const ::engine::ComponentType& StaticComponentType();                                       \
+  const ::engine::ComponentType& GetComponentType() const override { return StaticComponentType(); } \
+                                                                                                     \
+ private:                                                                                            \
   static void Describe(::engine::ComponentType& type)
 
 /// In the class's source file: registers the component, and names what layouts, clips and cloning may touch.
@@ -20,11 +20,11 @@
 ///     FIELD("on_click", m_onClick);         // under a key of its own
 ///     ACTIONS(OnReceive, OnTab);            // operations with no argument or one
 ///   }
-#define DESCRIBE(Class)                                                                                    \
-  const ::engine::ComponentType& Class::StaticComponentType() {                                            \
-    static const ::engine::ComponentType& type = ::engine::ComponentType::Register<Class>(&Describe);      \
-    return type;                                                                                           \
-  }                                                                                                        \
+#define DESCRIBE(Class)                                                                                   \
+  const ::engine::ComponentType& Class::StaticComponentType() {                                           \
+    static const ::engine::ComponentType& type = ::engine::ComponentType::Register<Class>(&Describe);     \
+    return type;                                                                                          \
+  }                                                                                                       \
   [[maybe_unused]] static const auto& ENGINE_JOIN(s_registered, __LINE__) = Class::StaticComponentType(); \
   void Class::Describe([[maybe_unused]] ::engine::ComponentType& type)
 

@@ -109,7 +109,8 @@ bool CanBeNull(ValueKind kind) {
 double Widen(float value) {
   std::array<char, 32> digits;
   double widened = 0;
-  if (std::isfinite(value)) std::from_chars(digits.begin(), std::to_chars(digits.begin(), digits.end(), value).ptr, widened);
+  if (std::isfinite(value))
+    std::from_chars(digits.begin(), std::to_chars(digits.begin(), digits.end(), value).ptr, widened);
   return widened;
 }
 
@@ -149,9 +150,7 @@ Json ParseJson(std::string_view text) {
   return json;
 }
 
-std::string SerializeJson(const Json& json) {
-  return boost::json::serialize(json);
-}
+std::string SerializeJson(const Json& json) { return boost::json::serialize(json); }
 
 void ReadValue(const ValueType& type, void* value, const Json& json, ValueResolver* resolver) {
   if (json.is_null() && !CanBeNull(type.kind)) return;
@@ -174,7 +173,8 @@ void ReadValue(const ValueType& type, void* value, const Json& json, ValueResolv
     case ValueKind::Record: ReadRecord(type.As<RecordType>(), value, json, resolver); break;
     case ValueKind::Optional: {
       const auto& optional = type.As<OptionalType>();
-      if (void* element = optional.reset(value, !json.is_null())) ReadValue(optional.element(), element, json, resolver);
+      if (void* element = optional.reset(value, !json.is_null()))
+        ReadValue(optional.element(), element, json, resolver);
       break;
     }
     case ValueKind::Reference: {

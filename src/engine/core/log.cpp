@@ -38,8 +38,6 @@ void RemoveListener(int id) {
   s_listeners.erase(id);
 }
 
-void SetConsoleLevel(LogLevel level) {
-  s_consoleLevel = level;
-}
+void SetConsoleLevel(LogLevel level) { s_consoleLevel = level; }
 
 }  // namespace engine::Log

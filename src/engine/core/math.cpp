@@ -29,20 +29,14 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return FromBytes(channels[0], channels[1], channels[2], channels[3]);
 }
 
-Vec2 Lerp(Vec2 from, Vec2 to, float t) {
-  return from + (to - from) * t;
-}
+Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
 
-Vec3 Lerp(Vec3 from, Vec3 to, float t) {
-  return from + (to - from) * t;
-}
+Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
 
 Color Lerp(Color from, Color to, float t) {
   return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
 
-int RoundToInt(double value) {
-  return static_cast<int>(std::lrint(value));
-}
+int RoundToInt(double value) { return static_cast<int>(std::lrint(value)); }
 
 }  // namespace engine

@@ -49,16 +49,12 @@ inline constexpr Color Color::GRAY{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color Color::CLEAR{0, 0, 0, 0};
 
 /// None of these clamps t.
-constexpr float Lerp(float from, float to, float t) {
-  return from + (to - from) * t;
-}
+constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 Vec2 Lerp(Vec2 from, Vec2 to, float t);
 Vec3 Lerp(Vec3 from, Vec3 to, float t);
 Color Lerp(Color from, Color to, float t);
 
-constexpr float Clamp01(float value) {
-  return value < 0 ? 0 : value > 1 ? 1 : value;
-}
+constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
 
 /// Halves go to the even neighbour: 0.5 gives 0, 1.5 gives 2.
 int RoundToInt(double value);

@@ -102,37 +102,27 @@ void WaitForClock(Task::Coroutine task, double (*clock)(), double seconds) {
 
 }  // namespace
 
-void Task::await_suspend(Coroutine parent) const {
-  parent.promise().running->Push(m_coroutine);
-}
+void Task::await_suspend(Coroutine parent) const { parent.promise().running->Push(m_coroutine); }
 
 void Task::await_resume() const {
   if (m_coroutine.promise().error) std::rethrow_exception(m_coroutine.promise().error);
 }
 
-void Until::await_suspend(Task::Coroutine task) const {
-  task.promise().running->WaitFor(condition);
-}
+void Until::await_suspend(Task::Coroutine task) const { task.promise().running->WaitFor(condition); }
 
 Until While(std::function<bool()> condition) {
   return {[condition = std::move(condition)] { return !condition(); }};
 }
 
-void NextFrame::await_suspend(Task::Coroutine task) const {
-  WaitForClock(task, &Time::Real, 0);
-}
+void NextFrame::await_suspend(Task::Coroutine task) const { WaitForClock(task, &Time::Real, 0); }
 
 void EndOfFrame::await_suspend(Task::Coroutine task) const {
   task.promise().running->wake = RunningTask::Wake::AtEndOfFrame;
 }
 
-void Seconds::await_suspend(Task::Coroutine task) const {
-  WaitForClock(task, &Time::Game, seconds);
-}
+void Seconds::await_suspend(Task::Coroutine task) const { WaitForClock(task, &Time::Game, seconds); }
 
-void RealSeconds::await_suspend(Task::Coroutine task) const {
-  WaitForClock(task, &Time::Real, seconds);
-}
+void RealSeconds::await_suspend(Task::Coroutine task) const { WaitForClock(task, &Time::Real, seconds); }
 
 bool TaskHandle::IsRunning() const {
   const auto task = m_task.lock();
@@ -147,9 +137,7 @@ Until TaskHandle::operator co_await() const {
   return {[handle = *this] { return !handle.IsRunning(); }};
 }
 
-TaskHandle StartGlobalTask(Task task) {
-  return Tasks::Start(std::move(task), nullptr);
-}
+TaskHandle StartGlobalTask(Task task) { return Tasks::Start(std::move(task), nullptr); }
 
 TaskHandle Tasks::Start(Task task, const Object* host) {
   const auto running = std::make_shared<RunningTask>(std::move(task), host);

@@ -14,9 +14,7 @@ int64_t s_frameCount = 0;
 /// The stepped date when Real() was 0; 0 for the system clock.
 std::atomic<int64_t> s_steppedOriginMs = 0;
 
-int64_t RealMilliseconds() {
-  return std::llround(s_real * 1000);
-}
+int64_t RealMilliseconds() { return std::llround(s_real * 1000); }
 
 }  // namespace
 

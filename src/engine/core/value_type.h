@@ -218,27 +218,25 @@ struct Describer<std::map<std::string, T, Compare>> {
 template <class T>
 struct Describer<std::optional<T>> {
   using Optional = std::optional<T>;
-  static constexpr OptionalType TYPE{
-      {ValueKind::Optional},
-      &ValueTypeOf<T>,
-      [](const void* optional) -> const void* {
-        return Cast<Optional>(optional) ? &*Cast<Optional>(optional) : nullptr;
-      },
-      [](void* optional, bool hasValue) -> void* {
-        Cast<Optional>(optional).reset();
-        return hasValue ? &Cast<Optional>(optional).emplace() : nullptr;
-      }};
+  static constexpr OptionalType TYPE{{ValueKind::Optional},
+                                     &ValueTypeOf<T>,
+                                     [](const void* optional) -> const void* {
+                                       return Cast<Optional>(optional) ? &*Cast<Optional>(optional) : nullptr;
+                                     },
+                                     [](void* optional, bool hasValue) -> void* {
+                                       Cast<Optional>(optional).reset();
+                                       return hasValue ? &Cast<Optional>(optional).emplace() : nullptr;
+                                     }};
 };
 
 template <class T>
 struct Describer<Shared<T>> {
-  static constexpr OptionalType TYPE{
-      {ValueKind::Optional},
-      &ValueTypeOf<T>,
-      [](const void* shared) -> const void* { return Cast<Shared<T>>(shared).Get(); },
-      [](void* shared, bool hasValue) -> void* {
-        return (Cast<Shared<T>>(shared) = hasValue ? MakeShared<T>() : nullptr).Get();
-      }};
+  static constexpr OptionalType TYPE{{ValueKind::Optional},
+                                     &ValueTypeOf<T>,
+                                     [](const void* shared) -> const void* { return Cast<Shared<T>>(shared).Get(); },
+                                     [](void* shared, bool hasValue) -> void* {
+                                       return (Cast<Shared<T>>(shared) = hasValue ? MakeShared<T>() : nullptr).Get();
+                                     }};
 };
 
 template <class T>
