@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/format/bytes.h"
+
+namespace tunora {
+using namespace engine;
+
+// Data that cannot be decoded, decrypted or inflated. The message never quotes the data or a key.
+class CodecError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace tunora
