@@ -21,6 +21,7 @@ add_compile_options(
   -Wno-missing-field-initializers  # designated initialisers leave the other fields at their defaults
   -Wno-deprecated-declarations     # libstdc++ 12's stable_sort uses a function that it deprecates itself
   -ffp-contract=off                # scores are float32 sums that must round the same everywhere
+  -fmacro-backtrace-limit=1        # the field-list macros expand some eighty levels deep
   -gline-tables-only -ffunction-sections)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GTEST_HAS_PTHREAD=1 _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld-19 LINKER:--gc-sections LINKER:--as-needed)

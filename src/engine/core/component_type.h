@@ -30,11 +30,11 @@
 
 #define FIELD(key, member) type.AddField<Self, &Self::member>(key, false)
 #define REQUIRED_FIELD(key, member) type.AddField<Self, &Self::member>(key, true)
-#define ACTION(name) type.AddAction<Self, &Self::name>(#name)
 #define FIELDS(...) ENGINE_FOR_EACH(ENGINE_OWN_NAME_FIELD, __VA_ARGS__) static_assert(true)
 #define REQUIRED_FIELDS(...) ENGINE_FOR_EACH(ENGINE_OWN_NAME_REQUIRED_FIELD, __VA_ARGS__) static_assert(true)
-#define ACTIONS(...) ENGINE_FOR_EACH(ACTION, __VA_ARGS__) static_assert(true)
+#define ACTIONS(...) ENGINE_FOR_EACH(ENGINE_ACTION, __VA_ARGS__) static_assert(true)
 
+#define ENGINE_ACTION(name) type.AddAction<Self, &Self::name>(#name)
 #define ENGINE_OWN_NAME_FIELD(member) FIELD(#member, member)
 #define ENGINE_OWN_NAME_REQUIRED_FIELD(member) REQUIRED_FIELD(#member, member)
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_EXPANDED(a, b)
