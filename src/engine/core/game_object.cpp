@@ -17,7 +17,7 @@ std::vector<Ref<Component>> ComponentsOfTree(const GameObject& root) {
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : m_name(std::move(name)), m_transform(AddComponent<Transform>().Get()) {}
+GameObject::GameObject(std::string name) : m_name(std::move(name)) { m_transform = AddComponent<Transform>().Get(); }
 
 GameObject::~GameObject() = default;
 
