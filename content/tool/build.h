@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "content/tool/cache.h"
+#include "content/tool/sources.h"
+
+namespace tunora::content {
+
+class Schema;
+
+/// Something to put in a pack.
+struct PackedAsset {
+  std::string name;
+  /// Picks the decoder at run time: "picture", "text", "bytes", "layout", "clip", or one of your own.
+  std::string type;
+  Blob bytes;
+  JsonObject meta;
+  /// Left out of the pack's list of names.
+  bool isHidden = false;
+};
+
+/// As the name of a pack: the built-in resources.
+inline const std::string RESOURCES;
+
+struct BuildOptions {
+  std::filesystem::path root;
+  std::filesystem::path output;
+  std::filesystem::path cache;
+  std::filesystem::path schema;
+  /// The settings file with the key of the encrypted packs.
+  std::filesystem::path settings;
+  /// When given, the build is one of test content: only what is in these folders, into the one pack `output`.
+  std::vector<std::string> testFolders;
+};
+
+/// One run of the content build, as its steps see it. Safe on any thread.
+class Build {
+ public:
+  explicit Build(BuildOptions options);
+  ~Build();
+
+  /// Runs the steps and writes what changed. Returns the faults, in order; nothing is written when there are any.
+  std::vector<std::string> Run();
+
+  const BuildOptions& Options() const { return m_options; }
+  Sources& GetSources() { return m_sources; }
+  const Schema& GetSchema() const;
+  /// Steps that only the game's own content needs (sound, master tables) return at once when this is true.
+  bool IsForTests() const { return !m_options.testFolders.empty(); }
+
+  /// Bytes that are costly to make. `make` runs, on some thread, only when they are needed and the cache lacks them.
+  /// The recipe must hold all that they depend on, starting with a name and a version to raise when `make` changes:
+  ///   build.Cached("song/1\n" + scoreText, [score] { return Render(score); })
+  Blob Cached(std::string_view recipe, std::function<std::string()> make) const;
+
+  /// Adds to the built-in resources or to a downloadable pack: "sound/se.cpk", "common/common.orvex3d".
+  void Add(const std::string& pack, PackedAsset asset, const Location& where);
+  /// The pack exists even when nothing is added to it.
+  void DeclarePack(const std::string& pack, const Location& where, bool isEncrypted = false);
+  /// A download that is no pack of ours. Like the packs it goes into packs/ and is listed in assets_masters.
+  void AddDownload(const std::string& name, Blob bytes, const Location& where);
+  /// Any other file, by its path in the output folder: "masters/card_masters.json".
+  void AddFile(const std::string& path, Blob bytes, const Location& where);
+
+  /// Runs the jobs on all processors. A job that throws is reported as a fault, and the others go on.
+  void ForEach(size_t count, const std::function<void(size_t)>& job);
+  /// The same for each source file whose name ends so (".score.yaml"), given by its path from the root.
+  void ForEachFile(std::string_view suffix, const std::function<void(const std::string&)>& job);
+  /// Fails the build, but lets the step go on.
+  void Report(const std::exception& fault);
+
+  /// The tool's own steps share these.
+  class Catalog& GetCatalog() { return *m_catalog; }
+  class Layouts& GetLayouts() { return *m_layouts; }
+
+ private:
+  BuildOptions m_options;
+  Cache m_cache;
+  Sources m_sources;
+  std::unique_ptr<Schema> m_schema;
+  std::unique_ptr<class Catalog> m_catalog;
+  std::unique_ptr<class Layouts> m_layouts;
+  std::mutex m_mutex;
+  std::vector<std::string> m_faults;
+};
+
+/// Layouts are compiled last, since they are checked against the assets that the other steps add.
+enum class Stage { Assets, Layouts };
+
+/// Call it at namespace scope, in any source file below content/tool:
+///   const bool REGISTERED = RegisterStep("sound", &BuildSound);
+bool RegisterStep(std::string name, std::function<void(Build&)> step, Stage stage = Stage::Assets);
+
+}  // namespace tunora::content

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "content/tool/cache.h"
+#include "content/tool/value.h"
+
+namespace tunora::content {
+
+class Template;
+
+/// The project's content files, each read and parsed once. Paths are from the root. Safe on any thread.
+class Sources {
+ public:
+  /// Looks in content/ and src/, and in the test folders when there are any.
+  Sources(std::filesystem::path root, std::vector<std::string> testFolders, const Cache& cache);
+
+  /// In order.
+  const std::vector<std::string>& AllFiles() const { return m_files; }
+  /// The files to build whose names end so: with test folders, only those in them.
+  std::vector<std::string> Files(std::string_view suffix) const;
+  /// Those of the game's content too.
+  std::vector<std::string> FilesAnywhere(std::string_view suffix) const;
+  bool IsBuilt(std::string_view path) const;
+  /// The file that a source names: looked for beside that source, then from content/, src/ and the root.
+  std::string Locate(const std::string& name, const Location& from) const;
+
+  const std::string& Read(const std::string& path);
+  const Value& ReadYaml(const std::string& path);
+  const Template& ReadTemplate(const std::string& path);
+
+  /// The rows of every content/masters/**/<name>.yaml, with those that have a `for` expanded; null when there is none.
+  const Value& Table(const std::string& name);
+  /// The constants of every *.theme.yaml.
+  const Value& Theme();
+
+ private:
+  /// Values that are worked out on first use, outside the lock, and never move.
+  template <class T>
+  class Memo {
+   public:
+    const T& Get(const std::string& key, const std::function<T()>& make) {
+      if (std::scoped_lock lock(m_mutex); m_values.contains(key)) return m_values.at(key);
+      T value = make();
+      std::scoped_lock lock(m_mutex);
+      return m_values.try_emplace(key, std::move(value)).first->second;
+    }
+
+   private:
+    std::mutex m_mutex;
+    std::map<std::string, T> m_values;
+  };
+
+  void Scan(const std::string& folder);
+  Value ReadTable(const std::string& name);
+  Value ReadTheme();
+
+  std::filesystem::path m_root;
+  std::vector<std::string> m_testFolders;
+  const Cache& m_cache;
+  std::vector<std::string> m_files;
+  Memo<std::string> m_texts;
+  Memo<Value> m_documents;
+  Memo<std::shared_ptr<const Template>> m_templates;
+  Memo<Value> m_tables;
+  Memo<Value> m_theme;
+};
+
+/// The file's name up to its first dot: "a/row.layout.yaml" gives "row".
+std::string BaseName(std::string_view path);
+
+}  // namespace tunora::content
