@@ -1,0 +1,107 @@
+#pragma once
+
+#include "server/api/api_protocol.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class GameDatabase;
+class LoadProxy;
+class SystemConfigDTO;
+class UserProxy;
+struct DailyResetVO;
+struct MaintenanceVO;
+struct ServerNameVO;
+struct SystemConfigVO;
+
+/// Owns the data layer: the local database, the API loader and every other proxy. Runs the start-up that leads from
+/// the server's configuration through the master tables to the login.
+class RootProxy : public BaseProxy {
+ public:
+  RootProxy();
+  ~RootProxy() override;
+
+  /// The one proxy of that type, created on first use.
+  template <class T>
+  T& GetProxy() {
+    return static_cast<T&>(FindOrCreate(typeid(T), [] { return std::unique_ptr<BaseProxy>(new T); }));
+  }
+
+  /// `onInvalidResponse` is given the name of a call whose answer had a wrong signature.
+  void SetApiFailureCallbacks(ApiFailureCallback onFailure, Action<const std::string&> onInvalidResponse);
+
+  /// The configuration, the changed master tables and the login. Calls back at once when that is already done.
+  void LoadFull(Action<> onFinish);
+  /// The configuration and the asset list, without a login.
+  void LoadForAssets(Action<> onFinish);
+  void LoadSystemConfig(Action<> callback);
+
+  void RequestMaintenance(Action<Shared<MaintenanceVO>> callback);
+  void CheckVersion(Action<> onFinish);
+  void RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored);
+  void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
+  void RequestDebugServers(Action<const std::vector<ServerNameVO>&> callback);
+
+  // After any of these five the next LoadFull runs in full.
+  void Reset();
+  void ClearMasters();
+  void ClearDownloads();
+  void ClearUser();
+  void ClearWatchedRecommendMovie() { m_isLoaded = false; }
+
+  /// After a hand-over: the next signed call logs in as the account that was taken over.
+  void Inherit();
+  void SetMaintenanceMode() { m_isMaintenance = true; }
+
+  std::string GetDisplayCode() const;
+  void SaveDisplayCode(const std::string& displayCode);
+
+  /// While it is set, downloads ask for no confirmation and screens take their tutorial paths.
+  static bool IsTutorial();
+  static void SetIsTutorial(bool value);
+
+  const std::string& UniqueId() const { return m_uniqueId; }
+  bool IsFirstLaunch() const { return m_isFirstLaunch; }
+  bool IsReviewMode() const { return m_isReviewMode; }
+  bool IsMaintenance() const { return m_isMaintenance; }
+  /// None before the first LoadSystemConfig has finished.
+  const Shared<SystemConfigDTO>& SystemConfig() const { return m_systemConfig; }
+  std::string ApiDomainName() const { return DatabasePrefix(); }
+  std::string DatabasePrefix() const { return m_isReviewMode ? "link_rev" : "link"; }
+  static std::string ApiHost();
+  static int ApiPort();
+  std::string DownloadsPath() const;
+  bool IsConnecting() const;
+  float DownloadProgress() const;
+  int64_t DownloadFileSize() const;
+
+ private:
+  BaseProxy& FindOrCreate(std::type_index type, std::unique_ptr<BaseProxy> (*create)());
+
+  void SetDeviceInfo();
+  void SetupDatabase();
+  void SetupApiLoader(const std::string& host, int port);
+  void SetupAssetLoader();
+  void SetupUniqueId();
+  void SwitchToReviewServer(const std::string& host);
+  void CreateServerConfigs(const Shared<SystemConfigVO>& vo);
+  void OnLoggedIn();
+
+  bool m_shouldUsePersistentForDownloads;
+  std::shared_ptr<GameDatabase> m_database;
+  std::unique_ptr<ApiLoader> m_apiLoader;
+  std::unordered_map<std::type_index, BaseProxy*> m_proxies;
+  /// In the order of their creation, so that resets and destruction have an order too.
+  std::vector<std::unique_ptr<BaseProxy>> m_ownedProxies;
+  Ref<MasterProxy> m_masterProxy;
+  Ref<UserProxy> m_userProxy;
+  Ref<LoadProxy> m_loadProxy;
+  Shared<SystemConfigDTO> m_systemConfig;
+  std::string m_uniqueId;
+  bool m_isFirstLaunch = false;
+  bool m_isLoaded = false;
+  bool m_isReviewMode = false;
+  bool m_isMaintenance = false;
+};
+
+}  // namespace tunora
