@@ -24,3 +24,8 @@ dependency_group(content_dependencies PACKAGES librsvg-2.0 fluidsynth yaml-cpp)
 
 # The packaged cpp-httplib is compiled with these, and its header must agree.
 add_compile_options(${local_server_dependencies_CFLAGS_OTHER})
+
+find_file(REGULAR_FONT_FILE Mplus1-Medium.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
+find_file(BOLD_FONT_FILE Mplus1-Bold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
+set_property(SOURCE src/engine/text/font.cpp PROPERTY COMPILE_DEFINITIONS
+  REGULAR_FONT_FILE="${REGULAR_FONT_FILE}" BOLD_FONT_FILE="${BOLD_FONT_FILE}")

@@ -18,6 +18,7 @@
 ///     REQUIRED_FIELDS(m_name, m_icon);      // a layout that leaves one unset fails the build
 ///     FIELDS(m_spacing);
 ///     FIELD("on_click", m_onClick);         // under a key of its own
+///     INNER_FIELD("gap", m_style.gap);      // a member of a member
 ///     ACTIONS(OnReceive, OnTab);            // operations with no argument or one
 ///   }
 #define DESCRIBE(Class)                                                                                   \
@@ -29,6 +30,8 @@
   void Class::Describe([[maybe_unused]] ::engine::ComponentType& type)
 
 #define FIELD(key, member) type.AddField<Self, &Self::member>(key, false)
+#define INNER_FIELD(key, path) \
+  type.AddInnerField(key, [](::engine::Component& component) { return &static_cast<Self&>(component).path; })
 #define REQUIRED_FIELD(key, member) type.AddField<Self, &Self::member>(key, true)
 #define FIELDS(...) ENGINE_FOR_EACH(ENGINE_OWN_NAME_FIELD, __VA_ARGS__) static_assert(true)
 #define REQUIRED_FIELDS(...) ENGINE_FOR_EACH(ENGINE_OWN_NAME_REQUIRED_FIELD, __VA_ARGS__) static_assert(true)
@@ -103,6 +106,13 @@ class ComponentType {
     using Value = std::remove_reference_t<decltype(std::declval<Class&>().*MEMBER)>;
     m_fields.push_back({name, ValueTypeOf<Value>(), isRequired,
                         [](Component& component) -> void* { return &(static_cast<Class&>(component).*MEMBER); }});
+  }
+
+  template <class Locate>
+  void AddInnerField(const char* name, Locate) {
+    using Value = std::remove_pointer_t<std::invoke_result_t<Locate, Component&>>;
+    m_fields.push_back(
+        {name, ValueTypeOf<Value>(), false, [](Component& component) -> void* { return Locate()(component); }});
   }
 
   template <class Class, auto METHOD>

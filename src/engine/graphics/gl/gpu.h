@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+
+namespace engine {
+
+class GpuTexture;
+
+/// Carries out draw lists with OpenGL ES 3. It lives exactly as long as the window's context.
+class Gpu {
+ public:
+  Gpu();
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  /// Into the texture, which has the list's size, or else into the window.
+  void Draw(const DrawList& list, const Texture* target);
+
+ private:
+  struct Program {
+    unsigned id = 0;
+    int surfaceSize = -1;
+    int wipeUv = -1;
+    int wipeRange = -1;
+    int strength = -1;
+  };
+
+  static Program Link(const char* vertex, const char* fragment, const std::string& definitions);
+  const Program& MeshProgram(bool masked, bool wipe);
+  GpuTexture& Mask(int surface);
+  void SelectSurface(int surface, const PixelRect& scissor);
+  void Bind(int unit, GpuTexture& texture, bool repeats = false, bool shrunk = false);
+
+  void Run(const DrawList::Triangles& triangles);
+  void Run(const DrawList::Clear& clear);
+  void Run(const DrawList::Effect& effect);
+
+  unsigned m_vertexArray;
+  std::array<Program, 4> m_meshPrograms;  // each compiled when first needed
+  Program m_effectProgram;
+  std::array<unsigned, 4> m_samplers{};
+  std::vector<std::unique_ptr<GpuTexture>> m_masks;
+  std::unique_ptr<GpuTexture> m_effectSource;
+
+  /// Of the list being drawn.
+  unsigned m_framebuffer = 0;
+  int m_width = 0;
+  int m_height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The game's window and its OpenGL ES 3 context. There is at most one; nothing can be drawn without it, and
+/// everything else works. While it is shown, it keeps Screen's size equal to its own.
+class Window {
+ public:
+  struct Options {
+    std::string title = "Tunora";
+    int width = 1280;
+    int height = 720;
+    bool offscreen = false;  // a context only, with no display needed: frames are seen through Rendering::Capture
+  };
+
+  /// Throws a one-line std::runtime_error when there is no display or no OpenGL ES 3.
+  explicit Window(const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  static Window* Current();
+  /// Opens an offscreen window for the rest of the process, unless a window is open.
+  static void EnsureContext();
+
+  /// Draws the scene and shows it. An offscreen or minimised window draws nothing.
+  void Present();
+  /// Screen pixels for each unit of the positions in SDL's mouse events: more than 1 on a dense display.
+  float PixelDensity() const;
+  void UpdateScreenSize() const;
+
+ private:
+  void Close();
+
+  SDL_Window* m_window = nullptr;
+  void* m_context = nullptr;
+  bool m_offscreen = false;
+};
+
+}  // namespace engine
