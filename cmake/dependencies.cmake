@@ -29,3 +29,11 @@ find_file(REGULAR_FONT_FILE Mplus1-Medium.otf PATH_SUFFIXES share/fonts/opentype
 find_file(BOLD_FONT_FILE Mplus1-Bold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
 set_property(SOURCE src/engine/text/font.cpp PROPERTY COMPILE_DEFINITIONS
   REGULAR_FONT_FILE="${REGULAR_FONT_FILE}" BOLD_FONT_FILE="${BOLD_FONT_FILE}")
+
+file(GLOB emoji_tables /usr/share/rubygems-integration/all/gems/gemojione-*/config/index.json)
+list(POP_BACK emoji_tables emoji_table)
+if(NOT emoji_table)
+  message(FATAL_ERROR "The emoji table is missing: install ruby-gemojione")
+endif()
+set_source_files_properties(src/foundation/localization/emoji.cpp
+  PROPERTIES COMPILE_DEFINITIONS EMOJI_TABLE_PATH="${emoji_table}")

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "foundation/logging/debug.h"
 
 namespace engine {
 
 LogWatch::LogWatch() {
   m_listener = Log::AddListener([this](LogLevel level, const std::string& message) {
     std::lock_guard lock(m_mutex);
-    if (level >= LogLevel::Error) m_errors.push_back(message);
+    if (level < LogLevel::Error) return;
+    m_errors.push_back(message == tunora::Debug::ERROR_MESSAGE ? tunora::Debug::lastErrorText : message);
   });
 }
 

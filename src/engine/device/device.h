@@ -71,10 +71,6 @@ class Device {
   virtual void SetAutoRotation(bool /*enabled*/) {}
   void SetHeadsetHandler(std::function<void(bool plugged)> handler) { m_onHeadset = std::move(handler); }
 
-  // Ends the program after this frame.
-  void Quit() { m_isQuitRequested = true; }
-  bool IsQuitRequested() const { return m_isQuitRequested; }
-
  protected:
   // Creates the data and cache folders.
   explicit Device(DeviceFolders folders);
@@ -86,7 +82,6 @@ class Device {
  private:
   DeviceFolders m_folders;
   SettingsStore m_settings;
-  bool m_isQuitRequested = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ constexpr int MAX_WIDTH = 1000;
 
 struct ValueFormatter {
   std::string operator()(std::string_view text) const { return std::string(text); }
-  std::string operator()(char letter) const { return std::string(1, letter); }
+  std::string operator()(const std::string& text) const { return text; }
   std::string operator()(const DateTime& time) const {
     return pattern.empty() ? time.ToString() : time.ToString(pattern);
   }

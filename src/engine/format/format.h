@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/named_enum.h"
 #include "engine/format/date_time.h"
 
 namespace engine {
@@ -16,15 +17,16 @@ namespace engine {
 struct FormatArgument {
   FormatArgument(std::integral auto number) : value(static_cast<int64_t>(number)) {}
   FormatArgument(bool flag) : value(std::string_view(flag ? "True" : "False")) {}
-  FormatArgument(char letter) : value(letter) {}
+  FormatArgument(char letter) : value(std::string(1, letter)) {}
   FormatArgument(float number) : value(number) {}
   FormatArgument(double number) : value(number) {}
   FormatArgument(const char* text) : value(std::string_view(text)) {}
   FormatArgument(std::string_view text) : value(text) {}
   FormatArgument(const std::string& text) : value(std::string_view(text)) {}
   FormatArgument(const DateTime& time) : value(time) {}
+  FormatArgument(NamedEnum auto member) : value(EnumName(member)) {}
 
-  std::variant<int64_t, float, double, char, std::string_view, DateTime> value;
+  std::variant<int64_t, float, double, std::string_view, std::string, DateTime> value;
 };
 
 // One value as text, the same in every locale. Halves round away from zero. A number's pattern is one of:

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/core/fwd.h"
 #include "engine/format/bytes.h"
 
 namespace tunora {
-using namespace engine;
 
 // Data that cannot be decoded, decrypted or inflated. The message never quotes the data or a key.
 class CodecError : public std::runtime_error {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/task.h"
+
+namespace tunora {
+
+/// A value that becomes ready later. Copies share it, so a setter is safe to call after the waiting task has ended.
+///
+///   auto presents = AsyncWaitObject<PresentList>::Create();
+///   proxy.RequestList(m_page, presents.Setter());
+///   m_list->Show(co_await presents);
+template <class T = bool>
+class AsyncWaitObject {
+ public:
+  static AsyncWaitObject Create() { return {}; }
+
+  void Complete(T result) const { *m_state = {.isCompleted = true, .result = std::move(result)}; }
+  /// The result stays.
+  void ResetComplete() const { m_state->isCompleted = false; }
+  bool IsCompleted() const { return m_state->isCompleted; }
+  const T& Result() const { return m_state->result; }
+
+  /// A callback that completes with its argument.
+  Action<T> Setter() const {
+    return [self = *this](T result) { self.Complete(std::move(result)); };
+  }
+  /// A callback of any signature that completes with this result: Open(answer.Setter(true), answer.Setter(false)).
+  auto Setter(T result) const {
+    return [self = *this, result = std::move(result)](const auto&...) { self.Complete(result); };
+  }
+
+  bool await_ready() const { return IsCompleted(); }
+  void await_suspend(Task::Coroutine task) const {
+    Until{[self = *this] { return self.IsCompleted(); }}.await_suspend(task);
+  }
+  T await_resume() const { return Result(); }
+
+ private:
+  struct State {
+    bool isCompleted = false;
+    T result{};
+  };
+
+  std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+}  // namespace tunora

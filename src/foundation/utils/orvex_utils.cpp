@@ -1,0 +1,72 @@
+#include "foundation/utils/orvex_utils.h"
+
+#include "engine/core/component.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/random.h"
+#include "engine/core/timers.h"
+#include "engine/core/workers.h"
+#include "foundation/utils/utils.h"
+
+namespace tunora::OrvexUtils {
+
+void PerformOnBgThread(Action<> action, Action<> onFinish) { Workers::Run(std::move(action), std::move(onFinish)); }
+
+void PerformOnMainThread(Action<> action) {
+  if (MainThread::IsCurrent()) {
+    Utils::Call(action);
+  } else {
+    MainThread::Post(std::move(action));
+  }
+}
+
+TaskHandle DelayAction(float seconds, Action<> action) {
+  return Timers::After(std::chrono::milliseconds(Utils::ToMilliseconds(seconds)),
+                       [action = std::move(action)] { Utils::Call(action); });
+}
+
+TaskHandle DelayAction(const Ref<Component>& owner, float seconds, Action<> action) {
+  return DelayAction(seconds, Bind(owner, [action = std::move(action)] { Utils::Call(action); }));
+}
+
+int RandomIndex(const std::vector<int>& weightTable) {
+  const int total = std::accumulate(weightTable.begin(), weightTable.end(), 0);
+  int remaining = Random::Range(0, total) + 1;
+  for (int index = 0; index < std::ssize(weightTable); ++index) {
+    if (weightTable[index] >= remaining) return index;
+    remaining -= weightTable[index];
+  }
+  return -1;
+}
+
+std::vector<int> RandomIndexes(int trialCount, std::vector<int> weightTable) {
+  std::vector<int> indexes;
+  while (std::ssize(indexes) < trialCount) {
+    const int index = RandomIndex(weightTable);
+    if (index < 0) break;
+    weightTable[index] = 0;
+    indexes.push_back(index);
+  }
+  return indexes;
+}
+
+bool RandomBoolean() { return Random::Range(0, 2) == 0; }
+
+float Clamp(float val, float min, float max) { return val < min ? min : std::min(val, max); }
+
+AspectTypes GetAspect(float width, float height) {
+  const float aspect = width / height;
+  if (aspect > 2.0f) return AspectTypes::TYPE_2_1;
+  return aspect > 1.77f ? AspectTypes::TYPE_16_9 : AspectTypes::TYPE_4_3;
+}
+
+std::vector<Ref<GameObject>> GetAllChildren(const Ref<GameObject>& obj) {
+  if (obj->ChildCount() == 0) return {obj};
+  std::vector<Ref<GameObject>> descendants;
+  for (const Ref<GameObject>& child : obj->Children()) {
+    descendants.push_back(child);
+    if (child->ChildCount() > 0) std::ranges::copy(GetAllChildren(child), std::back_inserter(descendants));
+  }
+  return descendants;
+}
+
+}  // namespace tunora::OrvexUtils
