@@ -15,14 +15,10 @@ constexpr const char* PROTOCOLS = "http,https";
 
 HttpFailure FailureOf(CURLcode result) {
   switch (result) {
-    case CURLE_OK:
-      return HttpFailure::None;
-    case CURLE_OPERATION_TIMEDOUT:
-      return HttpFailure::Timeout;
-    case CURLE_WRITE_ERROR:
-      return HttpFailure::Receiver;
-    default:
-      return HttpFailure::Network;
+    case CURLE_OK: return HttpFailure::None;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
+    case CURLE_WRITE_ERROR: return HttpFailure::Receiver;
+    default: return HttpFailure::Network;
   }
 }
 
@@ -85,7 +81,8 @@ class NetworkThread::Exchange {
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     // A proxy could not reach a server on this machine.
     const char* unproxied = std::getenv("no_proxy") ? std::getenv("no_proxy") : std::getenv("NO_PROXY");
-    curl_easy_setopt(m_easy, CURLOPT_NOPROXY, fmt::format("localhost,127.0.0.1,{}", unproxied ? unproxied : "").c_str());
+    curl_easy_setopt(m_easy, CURLOPT_NOPROXY,
+                     fmt::format("localhost,127.0.0.1,{}", unproxied ? unproxied : "").c_str());
     curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(m_request.timeoutSeconds * 1000)));
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.stallTimeoutSeconds));
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, m_request.stallTimeoutSeconds > 0 ? 1L : 0L);

@@ -27,22 +27,17 @@ void SkipRecords(std::span<const std::string>& lines, int count) {
 }
 
 void SetValueFromString(const std::string& cell, const RecordField& field, void* row) {
-  const auto set = [&]<class T>(const std::optional<T>& value) { *static_cast<T*>(field.In(row)) = value.value_or(T{}); };
+  const auto set = [&]<class T>(const std::optional<T>& value) {
+    *static_cast<T*>(field.In(row)) = value.value_or(T{});
+  };
   switch (field.type().kind) {
-    case ValueKind::Text:
-      return set(std::optional(cell));
-    case ValueKind::Bool:
-      return set(ParseBool(cell));
-    case ValueKind::Int32:
-      return set(ParseInt(cell));
-    case ValueKind::Float:
-      return set(ParseFloat(cell));
-    case ValueKind::Double:
-      return set(ParseDouble(cell));
-    case ValueKind::Int64:
-      return set(ParseInt64(cell));
-    default:
-      throw std::invalid_argument("The field " + field.name + " cannot be read from a cell");
+    case ValueKind::Text: return set(std::optional(cell));
+    case ValueKind::Bool: return set(ParseBool(cell));
+    case ValueKind::Int32: return set(ParseInt(cell));
+    case ValueKind::Float: return set(ParseFloat(cell));
+    case ValueKind::Double: return set(ParseDouble(cell));
+    case ValueKind::Int64: return set(ParseInt64(cell));
+    default: throw std::invalid_argument("The field " + field.name + " cannot be read from a cell");
   }
 }
 

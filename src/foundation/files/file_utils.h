@@ -49,9 +49,8 @@ std::vector<T> ReadCsv(std::string_view text, const CsvFormat& format) {
 /// Reads as ReadTextInTemporaryPath does and parses on a worker. When `parse` throws, that is logged instead.
 template <class T>
 void ReadParsed(const std::string& path, std::function<T(const std::string&)> parse, Action<T> callback) {
-  ReadTextInTemporaryPath(path, [=](const std::string& text) {
-    OrvexUtils::PerformOnBgThread([=] { return parse(text); }, callback);
-  });
+  ReadTextInTemporaryPath(
+      path, [=](const std::string& text) { OrvexUtils::PerformOnBgThread([=] { return parse(text); }, callback); });
 }
 
 template <DescribedRecord T>

@@ -22,17 +22,13 @@ void CheckValue(const RecordType& owner, std::string_view field, const ValueType
     case ValueKind::Int64:
     case ValueKind::Float:
     case ValueKind::Double:
-    case ValueKind::Text:
-      return;
+    case ValueKind::Text: return;
     case ValueKind::List:
       if (!value.is_array() || value.get_array().empty()) return;
       return CheckValue(owner, field, type.As<ListType>().element(), value.get_array().front());
-    case ValueKind::Optional:
-      return CheckValue(owner, field, type.As<OptionalType>().element(), value);
-    case ValueKind::Record:
-      return CheckRecord(type.As<RecordType>(), value);
-    default:
-      return Report(owner, field, "is Unknown Type");
+    case ValueKind::Optional: return CheckValue(owner, field, type.As<OptionalType>().element(), value);
+    case ValueKind::Record: return CheckRecord(type.As<RecordType>(), value);
+    default: return Report(owner, field, "is Unknown Type");
   }
 }
 
