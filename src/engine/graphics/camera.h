@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// An orthographic view along its object's z axis. Cameras draw in order of depth, and overlay canvases after them all.
+/// An orthographic view along the z axis. Cameras draw in order of depth, and overlay canvases after them all.
 class Camera : public Component {
   COMPONENT(Camera, Component);
 
@@ -44,6 +44,8 @@ class Camera : public Component {
   int PixelWidth() const;
   int PixelHeight() const;
   float Aspect() const;
+  /// How far it is turned about z in the world, in degrees.
+  float Roll() const;
 
   /// The z of a screen point is its distance in front of the camera.
   Mat4 WorldToScreenMatrix() const;

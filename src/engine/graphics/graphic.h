@@ -20,7 +20,7 @@ class Graphic : public Drawable {
   /// What it would like to measure, for layout groups. A text's height depends on its present width.
   virtual float PreferredWidth() const { return 0; }
   virtual float PreferredHeight() const { return 0; }
-  /// Gives the transform the preferred size.
+  /// Gives the transform the preferred size, when there is one.
   void SetNativeSize();
 
  protected:

@@ -21,6 +21,7 @@ struct Mesh {
   void AddSliced(const Rect& area, const Sprite& sprite, float borderScale, const Color& color);
   /// A convex polygon, or any other that is wholly in sight of its first corner.
   void AddFan(std::span<const Vertex> corners);
+  void Tint(const Color& color);
   /// Mirrors the vertices about `centre`.
   void Flip(bool horizontally, bool vertically, Vec2 centre);
 

@@ -25,6 +25,7 @@ class Painter {
   void Place(const Mat4& localToWorld, float opacity);
   void PlaceInWorld() { Place(Mat4(1), m_opacity); }
   const Affine& ToPixels() const { return m_toPixels; }
+  bool CanShow(const Rect& area) const;
   /// Without a texture, it takes the material's, or else white.
   void Draw(const Mesh& mesh, const Texture* texture, const Material& material);
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/graphics/affine.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
@@ -72,6 +73,7 @@ class ParticleSystem : public Renderer {
 
  private:
   struct Particle {
+    Affine birthplace;  // the space that the rest is in, for a system that leaves its particles behind
     Vec2 position;
     Vec2 velocity;
     float age;
@@ -98,6 +100,7 @@ class ParticleSystem : public Renderer {
   std::minstd_rand m_random;  // its own, so that decoration never changes the game's random numbers
   bool m_emitting = false;
   bool m_paused = false;
+  bool m_needsPrewarm = false;
   float m_time = 0;
   float m_owed = 0;  // the fraction of a particle that the rate has earned
 };

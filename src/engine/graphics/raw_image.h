@@ -9,8 +9,8 @@ class RawImage : public Graphic {
   COMPONENT(RawImage, Graphic);
 
  public:
-  const Shared<engine::Texture>& Texture() const { return m_texture; }
-  void SetTexture(Shared<engine::Texture> texture) { m_texture = std::move(texture); }
+  const Shared<engine::Texture>& Texture() const { return m_material.texture; }
+  void SetTexture(Shared<engine::Texture> texture) { m_material.texture = std::move(texture); }
   /// The part that is shown. Beyond 0..1 the texture repeats.
   Rect UvRect() const { return {{m_uvRect.x, m_uvRect.y}, {m_uvRect.z, m_uvRect.w}}; }
   void SetUvRect(const Rect& uv) { m_uvRect = {uv.min, uv.size}; }
@@ -20,7 +20,6 @@ class RawImage : public Graphic {
   void Draw(Painter& painter) const override;
 
  private:
-  Shared<engine::Texture> m_texture;
   Vec4 m_uvRect{0, 0, 1, 1};
 };
 

@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class Gpu;
+
 /// The game's window and its OpenGL ES 3 context. There is at most one; nothing can be drawn without it, and
 /// everything else works. While it is shown, it keeps Screen's size equal to its own.
 class Window {
@@ -26,19 +28,21 @@ class Window {
 
   static Window* Current();
   /// Opens an offscreen window for the rest of the process, unless a window is open.
-  static void EnsureContext();
+  static Window& EnsureContext();
 
-  /// Draws the scene and shows it. An offscreen or minimised window draws nothing.
+  /// Draws the scene and shows it, in the Draw phase of each frame. An offscreen or minimised window draws nothing.
   void Present();
   /// Screen pixels for each unit of the positions in SDL's mouse events: more than 1 on a dense display.
   float PixelDensity() const;
   void UpdateScreenSize() const;
+  Gpu& GetGpu() const { return *m_gpu; }
 
  private:
   void Close();
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
+  std::unique_ptr<Gpu> m_gpu;
   bool m_offscreen = false;
 };
 

@@ -15,8 +15,8 @@ class TextBlock {
   using MeshSink = std::function<void(Mesh mesh, const Texture& glyphs)>;
 
   const TextLayout& LayOut(const Rect& box) const;
-  /// The size at the full font size, wrapped at `width` when it wraps.
-  Vec2 Measure(float width) const;
+  /// The size at the full font size, wrapped at `width` when it wraps and there is one.
+  Vec2 Measure(std::optional<float> width = {}) const;
   /// Shadow, outline, then letters. `unit` is the length, in the painter's space, of one unit of the box.
   void Draw(const Painter& painter, const Rect& box, const Color& color, float unit, const MeshSink& sink) const;
 
@@ -47,7 +47,22 @@ class TextBlock {
   mutable CachedLayout m_unwrapped;
   mutable CachedLayout m_wrapped;
   mutable float m_lastScale = 0;
-  mutable int64_t m_lastFrame = -1;
+  mutable std::optional<int64_t> m_lastFrame;
 };
 
 }  // namespace engine
+
+/// In the DESCRIBE block of a component that has a TextBlock.
+#define TEXT_BLOCK_FIELDS(block)                           \
+  INNER_FIELD("text", block.text);                         \
+  INNER_FIELD("font", block.font);                         \
+  INNER_FIELD("size", block.settings.fontSize);            \
+  INNER_FIELD("bold", block.settings.bold);                \
+  INNER_FIELD("italic", block.settings.italic);            \
+  INNER_FIELD("rich", block.settings.richText);            \
+  INNER_FIELD("align", block.settings.alignment);          \
+  INNER_FIELD("line_spacing", block.settings.lineSpacing); \
+  INNER_FIELD("outline", block.outlineWidth);              \
+  INNER_FIELD("outline_color", block.outlineColor);        \
+  INNER_FIELD("shadow", block.shadowOffset);               \
+  INNER_FIELD("shadow_color", block.shadowColor)

@@ -1,0 +1,163 @@
+#include "engine/graphics/painter.h"
+
+namespace engine {
+namespace {
+
+// Beyond this many texels for each pixel, bilinear filtering skips texels and edges sparkle.
+constexpr float SHRUNK_TEXELS_PER_PIXEL = 2.3f;
+constexpr float UV_TOLERANCE = 1e-4f;
+
+struct Extent {
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest()};
+
+  void Include(Vec2 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+
+  // The pixels whose centres lie within it, or within `margin` of it.
+  PixelRect Pixels(float margin = 0) const {
+    const auto whole = [](float value) {
+      return static_cast<int>(std::lround(std::fmin(std::fmax(value, -1e6f), 1e6f)));
+    };
+    const int x = whole(low.x - margin);
+    const int y = whole(low.y - margin);
+    return {x, y, whole(high.x + margin) - x, whole(high.y + margin) - y};
+  }
+};
+
+PixelRect PixelsOf(const Rect& area, const Affine& toPixels) {
+  const Rect bounds = toPixels.Bounds(area);
+  return Extent{bounds.min, bounds.Max()}.Pixels();
+}
+
+Pixel Premultiplied(const Color& color, float opacity) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
+  const float alpha = unit(color.a * opacity);
+  const auto byte = [&](float channel) { return static_cast<uint8_t>(unit(channel) * alpha * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+// Judged by the first triangle, and along its less shrunk side, so that a squeezed bar is not blurred.
+bool IsShrunk(const Mesh& mesh, const Texture& texture, const Affine& toPixels) {
+  const Vec2 texels(texture.Width(), texture.Height());
+  const auto isShrunk = [&](int from, int to) {
+    const Vertex& a = mesh.vertices[mesh.indices[from]];
+    const Vertex& b = mesh.vertices[mesh.indices[to]];
+    return glm::length((b.uv - a.uv) * texels) >
+           glm::length(toPixels.linear * (b.position - a.position)) * SHRUNK_TEXELS_PER_PIXEL;
+  };
+  return &texture != &Texture::White() && isShrunk(0, 1) && isShrunk(1, 2);
+}
+
+}  // namespace
+
+Painter::Painter(int width, int height) : m_list{.width = width, .height = height}, m_limits{{{0, 0, width, height}}} {
+  static int lastSerial = 0;
+  m_serial = ++lastSerial;
+}
+
+void Painter::SetView(const Mat4& worldToPixels, const Rect& viewport) {
+  m_worldToPixels = worldToPixels;
+  m_limits = {{PixelsOf(viewport, {}).Intersection({0, 0, m_list.width, m_list.height})}};
+}
+
+void Painter::Clear(const Color& color) {
+  m_list.commands.push_back(DrawList::Clear{.area = m_limits.back().scissor, .color = Premultiplied(color, 1)});
+}
+
+void Painter::ApplyEffects(const ImageEffects& effects) {
+  if (effects != ImageEffects{}) m_list.commands.push_back(DrawList::Effect{m_limits.back().scissor, effects});
+}
+
+void Painter::Place(const Mat4& localToWorld, float opacity) {
+  m_toPixels = Affine::Flatten(m_worldToPixels * localToWorld);
+  m_opacity = opacity;
+}
+
+bool Painter::CanShow(const Rect& area) const {
+  return !PixelsOf(area, m_toPixels).Intersection(m_limits.back().scissor).IsEmpty();
+}
+
+void Painter::Draw(const Mesh& mesh, const Texture* texture, const Material& material) {
+  if (mesh.indices.size() < 3) return;
+  if (std::ranges::max(mesh.indices) >= mesh.vertices.size()) throw std::out_of_range("A mesh lacks a vertex");
+
+  const auto firstPoint = static_cast<uint32_t>(m_list.points.size());
+  Extent extent;
+  bool shows = false;
+  for (const Vertex& vertex : mesh.vertices) {
+    Pixel color = m_surface > 0 ? Pixel{255, 255, 255, 255} : Premultiplied(vertex.color * material.color, m_opacity);
+    shows |= color.a > 0;
+    // Premultiplied light that covers nothing is added to what is behind it, so it needs no draw call of its own.
+    if (material.shader == Shader::Additive && m_surface == 0) color.a = 0;
+    m_list.points.push_back({m_toPixels(vertex.position), vertex.uv + material.uv_offset, color});
+    extent.Include(m_list.points.back().position);
+  }
+  if (!shows || extent.Pixels(1).Intersection(m_limits.back().scissor).IsEmpty()) {
+    m_list.points.resize(firstPoint);
+    return;
+  }
+  if (!texture) texture = material.texture ? &*material.texture : &Texture::White();
+  AddIndices(StateFor(mesh, *texture, material), mesh, firstPoint);
+}
+
+DrawList::State Painter::StateFor(const Mesh& mesh, const Texture& texture, const Material& material) const {
+  Extent uv;
+  for (const Vertex& vertex : mesh.vertices) uv.Include(vertex.uv + material.uv_offset);
+
+  DrawList::State state{
+      .texture = &texture,
+      .shader = material.shader == Shader::Additive || m_surface > 0 ? Shader::Normal : material.shader,
+      .repeats = std::min(uv.low.x, uv.low.y) < -UV_TOLERANCE || std::max(uv.high.x, uv.high.y) > 1 + UV_TOLERANCE,
+      .shrunk = IsShrunk(mesh, texture, m_toPixels),
+      .scissor = m_limits.back().scissor,
+      .surface = m_surface,
+      .mask = m_limits.back().mask};
+  if (state.shader == Shader::Wipe) {
+    state.wipeMask = material.mask_texture ? &*material.mask_texture : &Texture::White();
+    state.wipeUv = {uv.low, uv.high - uv.low};
+    state.wipeRange = material.range;
+  }
+  return state;
+}
+
+void Painter::AddIndices(const DrawList::State& state, const Mesh& mesh, uint32_t firstPoint) {
+  auto* batch = m_list.commands.empty() ? nullptr : std::get_if<DrawList::Triangles>(&m_list.commands.back());
+  if (!batch || batch->state != state) {
+    m_list.commands.push_back(DrawList::Triangles{state, static_cast<int>(m_list.indices.size())});
+    batch = &std::get<DrawList::Triangles>(m_list.commands.back());
+  }
+  const size_t count = mesh.indices.size() / 3 * 3;
+  for (uint32_t index : std::span(mesh.indices).first(count)) m_list.indices.push_back(firstPoint + index);
+  batch->indexCount += static_cast<int>(count);
+}
+
+void Painter::PushClip(const Rect& area) {
+  m_limits.push_back({PixelsOf(area, m_toPixels).Intersection(m_limits.back().scissor), m_limits.back().mask});
+}
+
+void Painter::PushMask(const std::function<void()>& drawShape) {
+  const Limit outer = m_limits.back();
+  const int surface = outer.mask + 1;
+  const size_t clear = m_list.commands.size();
+  const size_t firstPoint = m_list.points.size();
+  m_list.commands.push_back(DrawList::Clear{.surface = surface});
+
+  const int previousSurface = std::exchange(m_surface, surface);
+  drawShape();
+  m_surface = previousSurface;
+
+  // Only the shape's bounds are cleared, and nothing is drawn beyond them.
+  Extent extent;
+  for (const DrawList::Point& point : std::span(m_list.points).subspan(firstPoint)) extent.Include(point.position);
+  const PixelRect bounds = extent.Pixels(1).Intersection(outer.scissor);
+  std::get<DrawList::Clear>(m_list.commands[clear]).area = bounds;
+  if (bounds.IsEmpty()) m_list.commands.resize(clear);
+  m_limits.push_back({bounds, surface});
+}
+
+void Painter::Pop() { m_limits.pop_back(); }
+
+}  // namespace engine

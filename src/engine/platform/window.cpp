@@ -1,0 +1,111 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/frame_loop.h"
+#include "engine/graphics/gl/gpu.h"
+#include "engine/graphics/rendering.h"
+#include "engine/platform/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr int SMALLEST_WIDTH = 480;
+constexpr int SMALLEST_HEIGHT = 270;
+constexpr int ADAPTIVE_SYNC = -1;
+
+Window* s_current = nullptr;
+
+const FrameHook PRESENT_HOOK(FramePhase::Draw, [] {
+  if (s_current) s_current->Present();
+});
+
+void StartVideo(bool offscreen) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("Cannot open a window: there is no display ({})", SDL_GetError()));
+  }
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Cannot open a window: there is no display");
+  }
+}
+
+}  // namespace
+
+Window::Window(const Options& options) : m_offscreen(options.offscreen) {
+  if (s_current) throw std::logic_error("A window is open already");
+  StartVideo(m_offscreen);
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const Uint32 flags = m_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_OPENGL | flags);
+  if (m_window) m_context = SDL_GL_CreateContext(m_window);
+  if (!m_context) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error("Cannot open a window with OpenGL ES 3: " + reason);
+  }
+
+  if (!m_offscreen) {
+    SDL_SetWindowMinimumSize(m_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    if (SDL_GL_SetSwapInterval(ADAPTIVE_SYNC) != 0) SDL_GL_SetSwapInterval(1);
+  }
+  m_gpu = std::make_unique<Gpu>();
+  s_current = this;
+  UpdateScreenSize();
+}
+
+Window::~Window() {
+  s_current = nullptr;
+  Close();
+}
+
+Window* Window::Current() { return s_current; }
+
+Window& Window::EnsureContext() {
+  static std::unique_ptr<Window> offscreen;
+  if (!s_current) offscreen = std::make_unique<Window>(Options{.width = 1, .height = 1, .offscreen = true});
+  return *s_current;
+}
+
+void Window::Present() {
+  if (m_offscreen || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)) return;
+  Rendering::DrawToWindow();
+  SDL_GL_SwapWindow(m_window);
+}
+
+float Window::PixelDensity() const {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(m_window, &points, nullptr);
+  SDL_GL_GetDrawableSize(m_window, &pixels, nullptr);
+  return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+}
+
+void Window::UpdateScreenSize() const {
+  if (m_offscreen) return;
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(m_window, &width, &height);
+  Screen::SetSize(width, height);
+}
+
+void Window::Close() {
+  m_gpu.reset();
+  if (m_context) SDL_GL_DeleteContext(m_context);
+  if (m_window) SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

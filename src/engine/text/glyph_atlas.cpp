@@ -1,0 +1,60 @@
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+constexpr size_t MOST_PAGES = 6;
+constexpr int SHELF_STEP = 8;
+/// A clear border, which gives a glyph that is turned or scaled a smooth edge.
+constexpr int MARGIN = 1;
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::Instance() {
+  static GlyphAtlas atlas;
+  return atlas;
+}
+
+void GlyphAtlas::BeginPicture(int picture) {
+  if (std::exchange(m_picture, picture) == picture || m_pages.size() <= MOST_PAGES) return;
+  m_entries.clear();
+  m_pages.clear();
+  m_shelves.clear();
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph, const Font::GlyphLook& look) {
+  const auto [place, isNew] = m_entries.try_emplace({font.Id(), glyph, look});
+  if (isNew) place->second = Add(font.Rasterize(glyph, look));
+  return place->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Font::GlyphPicture& picture) {
+  const int width = picture.bitmap.Width() + 2 * MARGIN;
+  const int height = picture.bitmap.Height() + 2 * MARGIN;
+  if (picture.bitmap.Bounds().IsEmpty() || std::max(width, height) > PAGE_SIDE) return {};
+
+  Shelf& shelf = ShelfFor(width, height);
+  const int x = std::exchange(shelf.used, shelf.used + width);
+  m_pages.back()->WritePixels(picture.bitmap, x + MARGIN, shelf.y + MARGIN);
+
+  const Vec2 size(width, height);
+  return {.page = m_pages.back().get(),
+          .uv = {Vec2(x, PAGE_SIDE - shelf.y - height) / Vec2(PAGE_SIDE), size / Vec2(PAGE_SIDE)},
+          .area = {Vec2(picture.left - MARGIN, picture.top + MARGIN - height), size}};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+  const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+  for (Shelf& shelf : m_shelves) {
+    if (shelf.height == shelfHeight && shelf.used + width <= PAGE_SIDE) return shelf;
+  }
+  const int y = m_shelves.empty() ? PAGE_SIDE : m_shelves.back().y + m_shelves.back().height;
+  if (y + shelfHeight <= PAGE_SIDE) return m_shelves.emplace_back(Shelf{y, shelfHeight});
+
+  m_pages.push_back(std::make_unique<Texture>(Bitmap(PAGE_SIDE, PAGE_SIDE)));
+  m_shelves = {Shelf{0, shelfHeight}};
+  return m_shelves.back();
+}
+
+}  // namespace engine

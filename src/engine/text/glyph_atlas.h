@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+/// The pictures of the glyphs in use, at the very sizes that they are drawn at, packed into a few textures.
+class GlyphAtlas {
+ public:
+  struct Entry {
+    const Texture* page = nullptr;  // none for a blank glyph
+    Rect uv;
+    Rect area;  // in pixels from the pen
+  };
+
+  static GlyphAtlas& Instance();
+
+  /// Entries last as long as this is called with the same picture; between pictures, a full atlas starts afresh.
+  void BeginPicture(int picture);
+  const Entry& Find(const Font& font, uint32_t glyph, const Font::GlyphLook& look);
+
+ private:
+  /// A row of glyphs of about one height.
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  Entry Add(const Font::GlyphPicture& picture);
+  Shelf& ShelfFor(int width, int height);
+
+  std::map<std::tuple<int, uint32_t, Font::GlyphLook>, Entry> m_entries;
+  std::vector<std::unique_ptr<Texture>> m_pages;
+  std::vector<Shelf> m_shelves;  // of the last page
+  int m_picture = 0;
+};
+
+}  // namespace engine
