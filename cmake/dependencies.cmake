@@ -27,8 +27,9 @@ add_compile_options(${local_server_dependencies_CFLAGS_OTHER})
 
 find_file(REGULAR_FONT_FILE Mplus1-Medium.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
 find_file(BOLD_FONT_FILE Mplus1-Bold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
+find_file(SYMBOL_FONT_FILE DejaVuSans.ttf PATH_SUFFIXES share/fonts/truetype/dejavu REQUIRED)
 set_property(SOURCE src/engine/text/font.cpp PROPERTY COMPILE_DEFINITIONS
-  REGULAR_FONT_FILE="${REGULAR_FONT_FILE}" BOLD_FONT_FILE="${BOLD_FONT_FILE}")
+  REGULAR_FONT_FILE="${REGULAR_FONT_FILE}" BOLD_FONT_FILE="${BOLD_FONT_FILE}" SYMBOL_FONT_FILE="${SYMBOL_FONT_FILE}")
 
 file(GLOB emoji_tables /usr/share/rubygems-integration/all/gems/gemojione-*/config/index.json)
 list(POP_BACK emoji_tables emoji_table)

@@ -21,6 +21,26 @@ Vec2 Mitre(const std::vector<Vec2>& points, size_t i) {
   return glm::length(mean) * LONGEST_MITRE < 1 ? before : mean / glm::dot(mean, mean);
 }
 
+/// Adds five vertices across the band, and joins them to the five before. The band fades out over its last pixel, which
+/// smooths its edges; the vertex in the middle keeps the texture straight where it tapers.
+void AddCrossSection(Mesh& mesh, const Vertex& middle, Vec2 left, float halfWidth, float halfFade) {
+  constexpr uint32_t ACROSS = 5;
+  const auto add = [&](float side, float distance, float opacity) {
+    mesh.vertices.push_back({middle.position + left * side * distance, middle.uv + Vec2(0, side / 2),
+                             middle.color.WithAlpha(middle.color.a * opacity)});
+  };
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  add(-1, halfWidth + halfFade, 0);
+  add(-1, halfWidth - halfFade, 1);
+  add(0, 0, 1);
+  add(1, halfWidth - halfFade, 1);
+  add(1, halfWidth + halfFade, 0);
+  if (first == 0) return;
+  for (uint32_t i = first; i + 1 < first + ACROSS; ++i) {
+    mesh.indices.insert(mesh.indices.end(), {i - ACROSS, i + 1 - ACROSS, i + 1, i - ACROSS, i + 1, i});
+  }
+}
+
 }  // namespace
 
 DESCRIBE(LineRenderer) {
@@ -49,21 +69,15 @@ void LineRenderer::Draw(Painter& painter) const {
   for (size_t i = 1; i < points.size(); ++i)
     distances.push_back(distances.back() + glm::distance(points[i - 1], points[i]));
 
-  // Each cross-section has a vertex on the line too, which keeps the texture's middle straight where the band tapers.
-  Mesh mesh;
-  for (uint32_t i = 0; i < points.size(); ++i) {
-    const float t = distances[i] / distances.back();
-    const Vec2 toEdge = Mitre(points, i) * Lerp(m_startWidth, m_endWidth, t) / 2.f;
-    for (float side : {-1.f, 0.f, 1.f}) {
-      mesh.vertices.push_back(
-          {points[i] + toEdge * side, {t, (side + 1) / 2}, m_color * Lerp(m_startColor, m_endColor, t)});
-    }
-    if (i == 0) continue;
-    for (uint32_t corner : {3 * i - 3, 3 * i - 2}) {
-      mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + 4, corner, corner + 4, corner + 3});
-    }
-  }
   painter.PlaceInWorld();
+  const float halfPixel = 0.5f / painter.ToPixels().Scale();
+  Mesh mesh;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float t = distances[i] / distances.back();
+    const float halfWidth = Lerp(m_startWidth, m_endWidth, t) / 2;
+    const Vertex middle{points[i], {t, 0.5f}, m_color * Lerp(m_startColor, m_endColor, t)};
+    AddCrossSection(mesh, middle, Mitre(points, i), halfWidth, std::min(halfPixel, halfWidth));
+  }
   painter.Draw(mesh, nullptr, m_material);
 }
 

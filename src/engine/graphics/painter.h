@@ -24,6 +24,7 @@ class Painter {
   /// What follows is in this object's space, and this opaque.
   void Place(const Mat4& localToWorld, float opacity);
   void PlaceInWorld() { Place(Mat4(1), m_opacity); }
+  float Opacity() const { return m_opacity; }
   const Affine& ToPixels() const { return m_toPixels; }
   bool CanShow(const Rect& area) const;
   /// Without a texture, it takes the material's, or else white.

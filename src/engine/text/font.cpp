@@ -110,6 +110,11 @@ const Font& Font::Bold() {
   return font;
 }
 
+const Font& Font::Symbols() {
+  static const Font font(ReadFontFile(SYMBOL_FONT_FILE));
+  return font;
+}
+
 bool Font::Has(char32_t letter) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(m_face->shaper, letter, &glyph);

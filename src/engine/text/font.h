@@ -41,6 +41,8 @@ class Font : public Asset {
   /// The built-in faces, which cover Latin and Japanese.
   static const Font& Regular();
   static const Font& Bold();
+  /// For the stars, notes, hearts and arrows that those lack.
+  static const Font& Symbols();
 
   /// Unlike the font's address, never used again by another font.
   int Id() const { return m_id; }

@@ -115,7 +115,9 @@ void TextBlock::Draw(const Painter& painter, const Rect& box, const Color& color
   };
   const auto addBacking = [&](Vec2 offset, const Color& backing) {
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
-      writer.Add(glyph, offset, outline, backing.WithAlpha(backing.a * colorOf(glyph).a));
+      // It fades sooner than the letters, through which it would show.
+      const float opacity = colorOf(glyph).a * painter.Opacity();
+      writer.Add(glyph, offset, outline, backing.WithAlpha(backing.a * colorOf(glyph).a * opacity));
     }
   };
   if (shadowOffset != Vec2(0)) addBacking(shadowOffset, shadowColor);

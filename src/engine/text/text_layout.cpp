@@ -1,7 +1,6 @@
 #include "engine/text/text_layout.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/uchar.h>
 
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
@@ -71,8 +70,10 @@ class Typesetter {
   float WidthOf(int letter) const { return m_advances[letter] * SizeOf(letter); }
 
   const Font& FontOf(int letter) const {
-    if (m_settings.font && m_settings.font->Has(m_text.letters[letter])) return *m_settings.font;
-    return m_settings.bold || m_text.styles[letter].bold ? Font::Bold() : Font::Regular();
+    const char32_t code = m_text.letters[letter];
+    if (m_settings.font && m_settings.font->Has(code)) return *m_settings.font;
+    const Font& builtIn = m_settings.bold || m_text.styles[letter].bold ? Font::Bold() : Font::Regular();
+    return IsControl(code) || builtIn.Has(code) || !Font::Symbols().Has(code) ? builtIn : Font::Symbols();
   }
 
   void Shape() {
@@ -103,12 +104,13 @@ class Typesetter {
   }
 
   int FindRowEnd(int begin) {
+    const bool wraps = m_settings.wrap && m_box.size.x > 0;
     float width = 0;
     for (int i = begin; i < Count(); ++i) {
       if (m_text.letters[i] == U'\n') return i + 1;
       width += WidthOf(i);
       const bool overflows = width > m_box.size.x + TOLERANCE && WidthOf(i) > 0 && !IsSpace(m_text.letters[i]);
-      if (m_settings.wrap && overflows && i > begin) return FindBreakBefore(i, begin);
+      if (wraps && overflows && i > begin) return FindBreakBefore(i, begin);
     }
     return Count();
   }

@@ -46,6 +46,7 @@ TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
   EXPECT_EQ(WithBarsAtBreaks("あいうえお", 60), "あいう|えお");
   EXPECT_EQ(WithBarsAtBreaks("あいう。え", 60), "あい|う。え");
   EXPECT_EQ(WithBarsAtBreaks("word", 1), "w|o|r|d");
+  EXPECT_EQ(WithBarsAtBreaks("no box", 0), "no box");
 }
 
 TEST(TextLayoutTest, PlacesTheBlockAtEachAnchor) {
@@ -86,6 +87,12 @@ TEST(TextLayoutTest, CountsWhatFitsAndTruncatesOrShrinksOnRequest) {
   settings.wrap = true;
   EXPECT_EQ(Set(text, {60, 60}, settings).fittingLetters, 10);
   EXPECT_EQ(Set("Unbreakable", {90, 60}, settings).lines.size(), 1u);
+}
+
+TEST(TextLayoutTest, HasAGlyphForEverySymbolThatTheGameUses) {
+  const TextLayout layout = Set("Aé響★☆♪♥→×…・", {500, 50});
+  EXPECT_THAT(layout.glyphs, testing::SizeIs(11));
+  EXPECT_THAT(layout.glyphs, testing::Each(testing::Field(&TextLayout::Glyph::id, testing::Ne(0u))));
 }
 
 TEST(FontTest, RefusesWhatIsNoFont) { EXPECT_THROW(Font(std::vector<uint8_t>(100, 7)), std::runtime_error); }
