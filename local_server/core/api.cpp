@@ -1,0 +1,135 @@
+#include "local_server/core/api.h"
+
+#include "engine/device/file_io.h"
+#include "foundation/codecs/binary_compressor.h"
+#include "local_server/rules/calendar.h"
+#include "server/api/api_protocol.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr size_t COMPRESS_FROM_BYTES = 1024;
+/// A retry follows its call closely, so only the latest answers need to be kept.
+constexpr int ANSWERS_KEPT = 500;
+
+int ReadNewPlayerTutorialStatus(const std::filesystem::path& settingsFile) {
+  const Json settings = ParseJson(ReadFileText(settingsFile));
+  boost::json::error_code missing;
+  const Json* status = settings.find_pointer("/local_server/new_player_tutorial_status", missing);
+  return status ? FromJson<int>(*status) : 0;
+}
+
+/// Runs the handler unless this very call has been answered before.
+std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, const Route& route, Call& call) {
+  const std::string token = request.headers.Get(CustomHttpHeader::OnetimeToken);
+  Require(!token.empty(), "The request has no one-time token.");
+  Database& database = call.world.Storage();
+  const std::string device = std::to_string(caller.deviceId);
+  const std::string name = fmt::format("{} {} {}", request.method, request.path, token);
+  if (const auto earlier =
+          database.First("select body from answers where device_id = ? and call = ?", {device, name})) {
+    return earlier->front();
+  }
+
+  const std::string body = route.answer(call);
+  database.Run("insert into answers values (?, ?, ?)", {device, name, body});
+  database.Run("delete from answers where rowid <= last_insert_rowid() - ?", {std::to_string(ANSWERS_KEPT)});
+  return body;
+}
+
+}  // namespace
+
+Api::Api(const ServerOptions& options) : Api(options, Settings::Load(options.settingsFile)) {}
+
+Api::Api(const ServerOptions& options, const Settings& settings)
+    : masters(options.contentFolder / "masters"),
+      conditions{.newPlayerTutorialStatus = ReadNewPlayerTutorialStatus(options.settingsFile)},
+      m_cipher(AesCryptography::Create(settings.apiKey.key, settings.apiKey.iv)),
+      m_deviceId(settings.deviceId),
+      m_database(options.dataFolder / "players.db", settings.databaseKey),
+      m_random(options.seed),
+      m_clock(options.clock) {}
+
+int64_t Api::Now() const { return m_clock() + m_clockOffset; }
+
+void Api::Transact(int64_t now, const Action<World&>& action) {
+  Database::Transaction transaction(m_database);
+  World world(m_database, masters, conditions, m_random, now);
+  action(world);
+  world.Save();
+  transaction.Commit();
+}
+
+Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritten) {
+  const int64_t now = Now();
+  Reply reply = handWritten.value_or(Reply());
+  try {
+    if (!handWritten) Transact(now, [&](World& world) { reply = Dispatch(world, request); });
+  } catch (const Refusal& refusal) {
+    Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
+    reply = Reply::Error(refusal.HttpStatus(), refusal.what());
+  } catch (const std::exception& error) {
+    Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
+    reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
+  }
+  AddServerHeaders(reply, now);
+  return reply;
+}
+
+Reply Api::Dispatch(World& world, const Request& request) {
+  if (request.method == "POST" && request.path == "/auth/registers") {
+    const Call call(world, nullptr, "", request.payload, m_cipher);
+    return {SerializeJson(JsonObject{{"identifier", Accounts::Register(world, call.Text("unique_id"))}})};
+  }
+  if (request.method == "POST" && request.path == "/auth/login")
+    return {SerializeJson(Accounts::Login(world, request))};
+
+  JsonObject payload = request.payload;
+  const Route* route = Routes::Find(request.method, request.path, payload);
+  if (!route) {
+    Log::Error("server: no handler for {} {}", request.method, request.path);
+    return Reply::Error(Status::NOT_FOUND, "The server does not know this request.");
+  }
+  if (route->access == Access::Signed) return AnswerSigned(world, request, *route, std::move(payload));
+  Call call(world, nullptr, "", std::move(payload), m_cipher);
+  return {route->answer(call)};
+}
+
+Reply Api::AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload) {
+  const Accounts::Caller caller = Accounts::Authenticate(world, request, port);
+  if (!conditions.maintenance.empty()) return Reply::Error(Status::UNAVAILABLE, conditions.maintenance);
+  m_lastPlayerId = caller.playerId;
+
+  Call call(world, world.FindPlayer(caller.playerId), caller.uniqueId, std::move(payload), m_cipher);
+  Reply reply{request.method == "GET" ? route.answer(call) : AnswerOnce(request, caller, route, call)};
+  if (!reply.body.empty()) Encrypt(reply);
+  const std::string appVersion = request.headers.Get("X-ClientVersion");
+  reply.headers.Set(CustomHttpHeader::Signature,
+                    ResponseSignature(caller.uniqueId, appVersion, m_deviceId, world.now, AsBytes(reply.body)));
+  return reply;
+}
+
+void Api::Encrypt(Reply& reply) const {
+  const bool isCompressed = reply.body.size() >= COMPRESS_FROM_BYTES;
+  const Bytes plain = isCompressed ? BinaryCompressor::Compress(AsBytes(reply.body)) : ToBytes(reply.body);
+  reply.body = ToText(m_cipher.Encrypt(plain));
+  reply.contentType = "application/octet-stream";
+  reply.headers.Set(CustomHttpHeader::ResponseType,
+                    isCompressed ? ContentType::CompressedCryptJson : ContentType::CryptJson);
+}
+
+void Api::AddServerHeaders(Reply& reply, int64_t now) const {
+  const auto add = [&reply](const char* name, const std::string& value) {
+    if (!reply.headers.Find(name)) reply.headers.Set(name, value);
+  };
+  using namespace CustomHttpHeader;
+  add(ServerTime, m_cipher.EncryptAndEncodeBase64(std::to_string(now)));
+  add(MasterVersion, conditions.masterVersion.empty() ? masters.MasterVersion() : conditions.masterVersion);
+  add(AssetVersion, conditions.assetVersion.empty() ? masters.AssetVersion() : conditions.assetVersion);
+  add(RequiredClientVersion, conditions.requiredClientVersion);
+  add(CurrentGameDate, Calendar::GameDate(now));
+  if (!conditions.maintenance.empty()) add(Maintenance, "1");
+  if (conditions.isForcingTitle) add(EventForceTitle, "1");
+}
+
+}  // namespace tunora::local

@@ -1,0 +1,84 @@
+#include "local_server/core/listener.h"
+
+#include <httplib.h>
+
+namespace tunora::local {
+namespace {
+
+/// More than the client ever has in flight, so that stalled answers hold up no others.
+constexpr size_t THREADS = 16;
+constexpr size_t MAX_BODY_BYTES = 16 << 20;
+constexpr std::string_view JSON_SUFFIX = ".json";
+
+Request ReadRequest(const httplib::Request& received) {
+  Request request{.method = received.method, .target = received.target, .path = received.path};
+  if (request.path.starts_with("/api/") && request.path.ends_with(JSON_SUFFIX)) {
+    request.path.resize(request.path.size() - JSON_SUFFIX.size());
+  }
+  for (const auto& [name, value] : received.headers) request.headers.Set(name, value);
+  if (!received.body.empty()) request.payload = ParseJson(received.body).as_object();
+  for (const auto& [name, value] : received.params) request.payload[name] = value;
+  return request;
+}
+
+void Send(Listener::Delivery delivery, httplib::Response& response) {
+  Reply& reply = delivery.reply;
+  response.status = reply.status;
+  for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (!delivery.isCut) return response.set_content(reply.body, reply.contentType);
+
+  const size_t size = reply.body.size();
+  response.set_content_provider(size, reply.contentType, [body = std::move(reply.body)](size_t, size_t, auto& sink) {
+    sink.write(body.data(), body.size() / 2);
+    return false;
+  });
+}
+
+std::unique_ptr<httplib::Server> MakeServer(std::function<Listener::Delivery(const Request&)> handler) {
+  const auto serve = [handler = std::move(handler)](const httplib::Request& received, httplib::Response& response) {
+    Request request;
+    try {
+      request = ReadRequest(received);
+    } catch (const std::exception&) {
+      return Send({Reply::Error(Status::BAD_REQUEST, "The body is not a JSON object.")}, response);
+    }
+    Send(handler(request), response);
+  };
+
+  auto server = std::make_unique<httplib::Server>();
+  server->Get(".*", serve).Put(".*", serve).Post(".*", serve);
+  server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+  server->set_payload_max_length(MAX_BODY_BYTES);
+  server->set_tcp_nodelay(true);
+  // An idle connection would occupy a thread, and delay stopping.
+  server->set_keep_alive_max_count(1);
+  // The library's default would let a second server share the port.
+  server->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  return server;
+}
+
+int BindPort(httplib::Server& server, int port) {
+  if (port == 0)
+    port = server.bind_to_any_port(Listener::HOST);
+  else if (!server.bind_to_port(Listener::HOST, port))
+    throw std::runtime_error(fmt::format("port {} is in use", port));
+  if (port < 0) throw std::runtime_error("no port is free");
+  return port;
+}
+
+}  // namespace
+
+Listener::Listener(int port, std::function<Delivery(const Request&)> handler)
+    : m_server(MakeServer(std::move(handler))),
+      m_port(BindPort(*m_server, port)),
+      m_thread([this] { m_server->listen_after_bind(); }) {
+  // Stopping has no effect on a server that has not begun to run.
+  while (!m_server->is_running()) std::this_thread::yield();
+}
+
+Listener::~Listener() { m_server->stop(); }
+
+}  // namespace tunora::local

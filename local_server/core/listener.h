@@ -1,0 +1,36 @@
+#pragma once
+
+#include <thread>
+
+#include "local_server/core/exchange.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace tunora::local {
+
+/// Speaks HTTP on loopback, on threads of its own, for as long as it lives.
+class Listener {
+ public:
+  static constexpr char HOST[] = "127.0.0.1";
+
+  struct Delivery {
+    Reply reply;
+    /// The connection ends halfway through the body.
+    bool isCut = false;
+  };
+
+  /// Port 0 takes any free one. Throws std::runtime_error when the port is in use.
+  Listener(int port, std::function<Delivery(const Request&)> handler);
+  ~Listener();
+
+  int Port() const { return m_port; }
+
+ private:
+  std::unique_ptr<httplib::Server> m_server;
+  int m_port;
+  std::jthread m_thread;
+};
+
+}  // namespace tunora::local

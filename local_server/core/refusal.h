@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/fwd.h"
+
+namespace tunora::local {
+
+namespace Status {
+inline constexpr int OK = 200;
+inline constexpr int BAD_REQUEST = 400;
+inline constexpr int UNAUTHORIZED = 401;
+inline constexpr int NOT_FOUND = 404;
+inline constexpr int SERVER_ERROR = 500;
+inline constexpr int UNAVAILABLE = 503;
+}  // namespace Status
+
+/// Ends a call with an error that the player is shown. Nothing that the call changed is saved.
+class Refusal : public std::runtime_error {
+ public:
+  explicit Refusal(const std::string& message, int status = Status::BAD_REQUEST)
+      : std::runtime_error(message), m_status(status) {}
+
+  int HttpStatus() const { return m_status; }
+
+ private:
+  int m_status;
+};
+
+inline void Require(bool condition, const std::string& otherwise) {
+  if (!condition) throw Refusal(otherwise);
+}
+
+}  // namespace tunora::local

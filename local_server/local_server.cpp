@@ -1,0 +1,165 @@
+#include "local_server/local_server.h"
+
+#include "local_server/core/api.h"
+#include "local_server/core/files.h"
+#include "local_server/core/listener.h"
+
+namespace tunora::local {
+
+LocalServer::LocalServer(ServerOptions options)
+    : m_options(std::move(options)), m_api(std::make_unique<Api>(m_options)) {
+  std::lock_guard holdBackCalls(m_mutex);
+  m_listener = std::make_unique<Listener>(m_options.port, [this](const Request& request) {
+    Listener::Delivery delivery{Answer(request)};
+    std::lock_guard lock(m_mutex);
+    delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value();
+    return delivery;
+  });
+  m_api->port = Port();
+  m_api->conditions.address = Address();
+}
+
+LocalServer::~LocalServer() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_faults.clear();
+  }
+  ReleaseStalled();
+}
+
+int LocalServer::Port() const { return m_listener->Port(); }
+
+std::string LocalServer::Address() const { return fmt::format("http://{}:{}", Listener::HOST, Port()); }
+
+Reply LocalServer::Answer(const Request& request) {
+  std::unique_lock lock(m_mutex);
+  if (m_options.keepsCalls) m_calls.push_back(request);
+  if (TakeFault(request.path, FaultKind::Stall)) {
+    ++m_stalledCount;
+    m_released.wait(lock, [this, before = m_releaseCount] { return m_releaseCount != before; });
+  }
+
+  const std::optional<Reply> handWritten = HandWrittenReply(request.path);
+  const bool isPack = request.path.starts_with("/cdn/");
+  if (isPack || request.path.starts_with("/web/")) {
+    lock.unlock();
+    if (handWritten) return *handWritten;
+    return isPack ? ServePack(m_options.contentFolder / "packs", request.path)
+                  : ServeWebPage(m_options.webFolder, request.path);
+  }
+
+  Reply reply = m_api->Answer(request, handWritten);
+  const std::optional<Fault> loss = TakeFault(request.path, FaultKind::Lose);
+  return loss ? loss->reply : reply;
+}
+
+std::optional<Reply> LocalServer::HandWrittenReply(const std::string& path) {
+  if (const std::optional<Fault> failure = TakeFault(path, FaultKind::Fail)) return failure->reply;
+  for (const auto& [ending, reply] : m_handWritten) {
+    if (path.ends_with(ending)) return reply;
+  }
+  return std::nullopt;
+}
+
+int64_t LocalServer::Now() {
+  std::lock_guard lock(m_mutex);
+  return m_api->Now();
+}
+
+void LocalServer::SetTime(int64_t unixSeconds) {
+  std::lock_guard lock(m_mutex);
+  m_api->SetTime(unixSeconds);
+}
+
+void LocalServer::ChangeConditions(const Action<Conditions&>& change) {
+  std::lock_guard lock(m_mutex);
+  change(m_api->conditions);
+}
+
+void LocalServer::SetTable(const std::string& name, const Json& rows) {
+  std::lock_guard lock(m_mutex);
+  m_api->masters.SetTable(name, SerializeJson(JsonObject{{name, rows}}));
+}
+
+void LocalServer::WithWorld(const Action<World&>& action) {
+  std::lock_guard lock(m_mutex);
+  m_api->Transact(action);
+}
+
+void LocalServer::WithPlayer(const Action<Player&>& action) {
+  WithWorld([&](World& world) {
+    Player* player = world.FindPlayer(m_api->LastPlayerId());
+    if (!player) throw std::logic_error("no player has made a signed call yet");
+    action(*player);
+  });
+}
+
+void LocalServer::FailNext(std::string path, int status, const std::string& message) {
+  AddFault({FaultKind::Fail, std::move(path), Reply::Error(status, message)});
+}
+
+void LocalServer::LoseNext(std::string path) {
+  AddFault({FaultKind::Lose, std::move(path), Reply::Error(Status::SERVER_ERROR, "")});
+}
+
+void LocalServer::CutNext(std::string path) { AddFault({FaultKind::Cut, std::move(path)}); }
+
+void LocalServer::StallNext(std::string path) { AddFault({FaultKind::Stall, std::move(path)}); }
+
+void LocalServer::AddFault(Fault fault) {
+  std::lock_guard lock(m_mutex);
+  m_faults.push_back(std::move(fault));
+}
+
+std::optional<LocalServer::Fault> LocalServer::TakeFault(const std::string& path, FaultKind kind) {
+  const auto found = std::ranges::find_if(
+      m_faults, [&](const Fault& fault) { return fault.kind == kind && path.ends_with(fault.path); });
+  if (found == m_faults.end()) return std::nullopt;
+  Fault fault = std::move(*found);
+  m_faults.erase(found);
+  return fault;
+}
+
+void LocalServer::ReleaseStalled() {
+  std::lock_guard lock(m_mutex);
+  m_stalledCount = 0;
+  ++m_releaseCount;
+  m_released.notify_all();
+}
+
+int LocalServer::StalledCount() {
+  std::lock_guard lock(m_mutex);
+  return m_stalledCount;
+}
+
+void LocalServer::Serve(const std::string& path, Reply reply) {
+  std::lock_guard lock(m_mutex);
+  m_handWritten[path] = std::move(reply);
+}
+
+void LocalServer::StopServing(const std::string& path) {
+  std::lock_guard lock(m_mutex);
+  m_handWritten.erase(path);
+}
+
+std::vector<Request> LocalServer::Calls(const std::string& path) {
+  std::lock_guard lock(m_mutex);
+  std::vector<Request> calls;
+  for (const Request& call : m_calls) {
+    if (call.path.ends_with(path)) calls.push_back(call);
+  }
+  return calls;
+}
+
+Request LocalServer::LastCall(const std::string& path) {
+  const std::vector<Request> calls = Calls(path);
+  if (calls.empty()) throw std::out_of_range("the server has had no call of " + path);
+  return calls.back();
+}
+
+void LocalServer::ClearCalls() {
+  std::lock_guard lock(m_mutex);
+  m_calls.clear();
+}
+
+}  // namespace tunora::local

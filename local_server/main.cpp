@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "foundation/settings/settings.h"
+#include "local_server/local_server.h"
+
+using namespace tunora;
+
+namespace {
+
+void ServeUntilInterrupted(const local::ServerOptions& options) {
+  // Blocked before any thread starts, so that only sigwait sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  const local::LocalServer server(options);
+  fmt::print("Listening on {}\n", server.Address());
+  std::fflush(stdout);
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = local::ServerOptions::ForThisBuild({});
+  options.seed = std::random_device()();
+  options.keepsCalls = false;
+  std::optional<int> port;
+
+  CLI::App app("The Tunora game server, for play on this machine.");
+  app.add_option("--config", options.settingsFile, "The settings file")->capture_default_str();
+  app.add_option("--data", options.dataFolder, "Where the players are kept")->required();
+  app.add_option("--port", port, "Instead of the settings file's port; 0 takes any free one");
+  app.add_option("--content", options.contentFolder, "The built content")->capture_default_str();
+  app.add_option("--web", options.webFolder, "The web pages")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  const bool didServe = RunGuarded([&] {
+    options.port = port ? *port : Settings::Load(options.settingsFile).apiPort;
+    ServeUntilInterrupted(options);
+  });
+  return didServe ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,150 @@
+#include "local_server/rules/user.h"
+
+#include "local_server/core/events.h"
+#include "local_server/rules/tuning.h"
+#include "server/vo/system_master_vo.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr int COUNTER_LIMIT = 999'999'999;
+// The step shares no factor with the range, so no two players get the same code.
+constexpr int64_t FIRST_DISPLAY_CODE = 100'000'000;
+constexpr int64_t DISPLAY_CODE_RANGE = 900'000'000;
+constexpr int64_t DISPLAY_CODE_STEP = 387'420'491;
+
+const UserRankMasterVO* RankRow(const Player& player, int rank) {
+  return player.world.masters.Find<UserRankMasterVO>(std::to_string(rank));
+}
+
+struct Recovery {
+  int points;
+  /// When the wait for the next point began.
+  int64_t since;
+};
+
+Recovery Recovered(Player& player) {
+  const UserState& user = player.State<UserState>();
+  const int64_t now = player.world.now;
+  const int max = MaxActionPoints(player);
+  const int64_t since = std::min(user.actionPointsAt, now);
+  const int64_t gained = (now - since) / Tuning::ACTION_POINT_RECOVERY_SECONDS;
+  if (user.actionPoints + gained >= max) return {std::max(user.actionPoints, max), now};
+  return {user.actionPoints + static_cast<int>(gained), since + gained * Tuning::ACTION_POINT_RECOVERY_SECONDS};
+}
+
+int& SettledActionPoints(Player& player) {
+  const Recovery recovery = Recovered(player);
+  UserState& user = player.State<UserState>();
+  user.actionPointsAt = recovery.since;
+  return user.actionPoints = recovery.points;
+}
+
+}  // namespace
+
+std::string DisplayCode(const Player& player) {
+  return std::to_string(FIRST_DISPLAY_CODE + player.id * DISPLAY_CODE_STEP % DISPLAY_CODE_RANGE);
+}
+
+Player* FindByDisplayCode(World& world, const std::string& displayCode) {
+  for (Player* player : world.Players()) {
+    if (DisplayCode(*player) == displayCode) return player;
+  }
+  return nullptr;
+}
+
+UserParamVO UserParams(Player& player) {
+  const UserState& user = player.State<UserState>();
+  return {.rank = user.rank,
+          .rank_exp = user.rankExp,
+          .current_action_point = ActionPoints(player),
+          .rest_action_point_recovery_seconds = ActionPointRecoverySeconds(player),
+          .gold = user.gold,
+          .gacha_point = user.gachaPoints,
+          .card_growth_point = user.growthPoints,
+          .tutorial_status = user.tutorialStatus,
+          .last_actived_at = static_cast<int>(user.lastActiveAt),
+          .free_pulse_gem = user.freeGems,
+          .paid_pulse_gem = user.paidGems,
+          .monthly_billing = user.monthlyBilling,
+          .solbrite_coin = user.solbriteCoins};
+}
+
+UserVO User(Player& player) {
+  auto vo = FromJson<UserVO>(ToJson(UserParams(player)));
+  vo.display_code = DisplayCode(player);
+  vo.name = player.State<UserState>().name;
+  vo.comment = player.State<UserState>().comment;
+  vo.inquiry_id = static_cast<int>(player.id);
+  vo.profile_cards.SetPresent(true);
+  vo.profile_decorations.SetPresent(true);
+  Raise(player, vo);
+  return vo;
+}
+
+PulseGemUpdatedVO PulseGems(Player& player) {
+  const UserState& user = player.State<UserState>();
+  return {.free_pulse_gem = user.freeGems, .paid_pulse_gem = user.paidGems, .monthly_billing = user.monthlyBilling};
+}
+
+int MaxActionPoints(Player& player) {
+  const UserRankMasterVO* row = RankRow(player, player.State<UserState>().rank);
+  return row ? row->action_point_max : 0;
+}
+
+int ActionPoints(Player& player) { return Recovered(player).points; }
+
+int ActionPointRecoverySeconds(Player& player) {
+  const Recovery recovery = Recovered(player);
+  if (recovery.points >= MaxActionPoints(player)) return 0;
+  return static_cast<int>(recovery.since + Tuning::ACTION_POINT_RECOVERY_SECONDS - player.world.now);
+}
+
+void AddActionPoints(Player& player, int amount) { Deposit(SettledActionPoints(player), amount); }
+
+void PayActionPoints(Player& player, int amount) { Withdraw(SettledActionPoints(player), amount, "action points"); }
+
+int AddRankExp(Player& player, int exp) {
+  UserState& user = player.State<UserState>();
+  int& actionPoints = SettledActionPoints(player);
+  const int rankBefore = user.rank;
+  Deposit(user.rankExp, exp);
+  while (const UserRankMasterVO* next = RankRow(player, user.rank + 1)) {
+    const int needed = RankRow(player, user.rank)->exp;
+    if (user.rankExp < needed) return user.rank - rankBefore;
+    user.rankExp -= needed;
+    ++user.rank;
+    Deposit(actionPoints, next->action_point_max);
+  }
+  user.rankExp = 0;
+  return user.rank - rankBefore;
+}
+
+void PayGold(Player& player, int64_t amount) { Withdraw(player.State<UserState>().gold, amount, "gold"); }
+
+void PayGems(Player& player, int64_t amount) {
+  UserState& user = player.State<UserState>();
+  const int64_t free = std::min<int64_t>(amount, user.freeGems);
+  Withdraw(user.paidGems, amount - free, "gems");
+  Withdraw(user.freeGems, free, "gems");
+}
+
+void PayPaidGems(Player& player, int64_t amount) { Withdraw(player.State<UserState>().paidGems, amount, "paid gems"); }
+
+void PaySolbriteCoins(Player& player, int64_t amount) {
+  Withdraw(player.State<UserState>().solbriteCoins, amount, "Solbrite coins");
+}
+
+void Withdraw(int& counter, int64_t amount, std::string_view what) {
+  Require(amount >= 0, "An amount cannot be negative.");
+  Require(amount <= counter, fmt::format("Not enough {}.", what));
+  counter -= static_cast<int>(amount);
+}
+
+void Deposit(int& counter, int64_t amount, int limit) {
+  Require(amount >= 0, "An amount cannot be negative.");
+  const int room = std::max((limit > 0 ? limit : COUNTER_LIMIT) - counter, 0);
+  counter += static_cast<int>(std::min<int64_t>(amount, room));
+}
+
+}  // namespace tunora::local

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "local_server/core/world.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora::local {
+
+/// Who the player is, and the counters that every screen's header shows.
+struct UserState {
+  std::string name;
+  std::string comment;
+  int rank = 1;
+  /// Gathered within the present rank.
+  int rankExp = 0;
+  /// As they were at `actionPointsAt`: read them through ActionPoints.
+  int actionPoints = 0;
+  int64_t actionPointsAt = 0;
+  int gold = 0;
+  int gachaPoints = 0;
+  int growthPoints = 0;
+  int freeGems = 0;
+  int paidGems = 0;
+  int solbriteCoins = 0;
+  int monthlyBilling = 0;
+  int tutorialStatus = 0;
+  int64_t registeredAt = 0;
+  int64_t lastActiveAt = 0;
+  RECORD_FIELDS(name, comment, rank, rankExp, actionPoints, actionPointsAt, gold, gachaPoints, growthPoints, freeGems,
+                paidGems, solbriteCoins, monthlyBilling, tutorialStatus, registeredAt, lastActiveAt)
+};
+
+/// The nine digits by which other players know this one.
+std::string DisplayCode(const Player& player);
+Player* FindByDisplayCode(World& world, const std::string& displayCode);
+
+UserParamVO UserParams(Player& player);
+/// Raises the UserVO as an event, for the profile's cards and decorations.
+UserVO User(Player& player);
+PulseGemUpdatedVO PulseGems(Player& player);
+
+int MaxActionPoints(Player& player);
+int ActionPoints(Player& player);
+/// Until the next point comes back; 0 when they are full.
+int ActionPointRecoverySeconds(Player& player);
+/// May go beyond the maximum, which only limits recovery over time.
+void AddActionPoints(Player& player, int amount);
+void PayActionPoints(Player& player, int amount);
+
+/// Returns the number of ranks gained. Each adds its maximum of action points.
+int AddRankExp(Player& player, int exp);
+
+// Every payment refuses the call when the player has too little, or when the amount is negative.
+void PayGold(Player& player, int64_t amount);
+/// Free gems go first.
+void PayGems(Player& player, int64_t amount);
+void PayPaidGems(Player& player, int64_t amount);
+void PaySolbriteCoins(Player& player, int64_t amount);
+
+/// Takes from a counter, refusing with "Not enough <what>."
+void Withdraw(int& counter, int64_t amount, std::string_view what);
+/// Adds to a counter, stopping at the limit, or at the most that a counter can hold when the limit is 0.
+void Deposit(int& counter, int64_t amount, int limit = 0);
+
+}  // namespace tunora::local

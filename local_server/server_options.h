@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/time.h"
+
+namespace tunora::local {
+
+struct ServerOptions {
+  /// The settings, content and web pages of the tree that the running program was built in; any free port.
+  static ServerOptions ForThisBuild(std::filesystem::path dataFolder);
+
+  std::filesystem::path settingsFile;
+  std::filesystem::path dataFolder;
+  /// Holds masters/ and packs/.
+  std::filesystem::path contentFolder;
+  std::filesystem::path webFolder;
+  int port = 0;
+  /// Unix seconds. Called on the server's threads.
+  std::function<int64_t()> clock = Time::UnixSeconds;
+  uint32_t seed = 1;
+  /// Whether Calls() is kept. It grows without limit and holds whatever was sent, so it is for tests only.
+  bool keepsCalls = true;
+};
+
+}  // namespace tunora::local

@@ -1,0 +1,276 @@
+#include "server/api/api_loader.h"
+
+#include "engine/core/time.h"
+#include "engine/core/workers.h"
+#include "engine/format/parse.h"
+#include "foundation/codecs/binary_compressor.h"
+#include "foundation/logging/debug.h"
+#include "foundation/settings/settings.h"
+#include "foundation/utils/utils.h"
+#include "server/transport/host_manager.h"
+#include "server/transport/oauth2_mac_token.h"
+#include "server/transport/requests.h"
+
+namespace tunora {
+namespace {
+
+constexpr char REGISTRATION_NAME[] = "registerUser";
+
+std::string GetJsonText(const Sigwell::HttpResponse& response, const AesCryptography& cipher) {
+  if (response.data.empty()) return "";
+  const std::string type = response.GetFirstHeaderValue(CustomHttpHeader::ResponseType);
+  if (type == ContentType::CryptJson) return ToText(cipher.Decrypt(response.data));
+  if (type == ContentType::CompressedCryptJson)
+    return BinaryCompressor::DecompressString(cipher.Decrypt(response.data));
+  return response.DataAsText();
+}
+
+std::string ErrorMessageOf(const Sigwell::HttpResponse& response) {
+  const std::string body = response.DataAsText();
+  if (!body.starts_with('{') || !body.ends_with('}')) return "";
+  try {
+    return FromJsonText<RequestError>(body).error;
+  } catch (const JsonError&) {
+    return "";
+  }
+}
+
+bool AreKnownAndDiffer(const std::string& a, const std::string& b) { return !a.empty() && !b.empty() && a != b; }
+
+}  // namespace
+
+std::string ApiLoader::Call::Name() const { return url + ':' + EnumName(request.Method()); }
+
+void ApiLoader::SetClientAppVersions(const std::string& appVersion, const std::string& versionHash) {
+  m_clientVersions.app = AppVersion::Parse(appVersion);
+  m_clientVersionHash = versionHash;
+}
+
+void ApiLoader::SetURLs(const std::string& apiHost, int portNo) {
+  Sigwell::HostManager::Instance().SetURLs(apiHost, portNo, portNo);
+}
+
+void ApiLoader::SetUniqueId(const std::string& uniqueId) {
+  m_uniqueId = uniqueId;
+  ResetAuth();
+}
+
+void ApiLoader::ResetAuth() {
+  m_isRegistered = false;
+  Sigwell::OAuth2MacToken::Instance().Reset();
+}
+
+void ApiLoader::ClearForInterrupt() {
+  ResetAuth();
+  m_clientVersions.master.clear();
+  m_clientVersions.asset.clear();
+  m_isDateChanged = false;
+}
+
+void ApiLoader::SetClientMasterVersion(const std::string& value) { m_clientVersions.master = value; }
+
+void ApiLoader::SetClientAssetVersion(const std::string& value) { m_clientVersions.asset = value; }
+
+std::string ApiLoader::ServerMasterVersion() const {
+  std::lock_guard lock(m_serverVersionsLock);
+  return m_serverVersions.master;
+}
+
+std::string ApiLoader::ServerAssetVersion() const {
+  std::lock_guard lock(m_serverVersionsLock);
+  return m_serverVersions.asset;
+}
+
+int64_t ApiLoader::CurrentServerTime() const { return Time::UnixSeconds() + m_clockOffset; }
+
+void ApiLoader::RequestJson(const std::string& url, const ApiRequest& request, Action<> success, Abort abort) {
+  RequestJsonOnBgThread(url, request, {}, std::move(success), std::move(abort));
+}
+
+void ApiLoader::RequestJsonOnBgThread(const std::string& url, const ApiRequest& request,
+                                      Action<const std::string&> read, Action<> finish, Abort abort) {
+  Call call{url + ".json", request, std::move(read), std::move(finish), std::move(abort)};
+  if (request.NeedsEncrypt() && !request.HasEncryptor()) call.request.SetEncryptor(m_crypto);
+  SendRequest(call);
+}
+
+void ApiLoader::RequestApi(const std::string& url, Action<> success, Action<> abort) {
+  const auto operation = std::make_shared<Sigwell::NonAuthHTTPRequest>(HttpMethods::Get, url);
+  operation->successCallback =
+      Bind(this, [=, this](const Response& response) { Utils::Call(ReadResponseHeaders(response) ? success : abort); });
+  operation->failureCallback = Bind(this, [abort](const Response&) { Utils::Call(abort); });
+  AddCommonHeaders(*operation, ApiRequest::CreateGet(false));
+  operation->Send();
+}
+
+void ApiLoader::SendRequest(const Call& call) {
+  const ApiRequest& request = call.request;
+  if (request.NeedsAuth() && !m_isRegistered) return RegisterUser(Bind(this, [this, call] { SendRequest(call); }));
+
+  m_connectings.insert(call.Name());
+  if (request.Method() != HttpMethods::Get) ++m_requestVersion;
+
+  std::shared_ptr<Sigwell::RequestOperationBase> operation;
+  if (request.NeedsAuth()) {
+    operation = std::make_shared<Sigwell::AuthHTTPRequest>(request.Method(), call.url);
+  } else {
+    operation = std::make_shared<Sigwell::NonAuthHTTPRequest>(request.Method(), call.url);
+  }
+  operation->successCallback = Bind(this, [this, call](const Response& response) { OnAnswer(call, response); });
+  operation->failureCallback = Bind(this, [this, call](const Response& response) { OnFailure(call, response); });
+  request.SetupRequestOperation(*operation);
+  AddCommonHeaders(*operation, request);
+  operation->Send();
+}
+
+void ApiLoader::AddCommonHeaders(Sigwell::RequestOperationBase& operation, const ApiRequest& request) const {
+  operation.optionalHeaders.Set(CustomHttpHeader::OnetimeToken, request.OnetimeToken());
+  operation.optionalHeaders.Set(CustomHttpHeader::RequestVersion, std::to_string(m_requestVersion));
+  operation.optionalHeaders.Set(CustomHttpHeader::ClientVersionHash, m_clientVersionHash);
+}
+
+void ApiLoader::OnAnswer(const Call& call, const Response& response) {
+  m_connectings.erase(call.Name());
+  if (!ReadResponseHeaders(response)) return Fail(call, Sigwell::NO_STATUS, "");
+
+  if (!call.request.IsInterruptIgnored()) {
+    if (RaiseInterrupt(response, call.request.NeedsAuth(), "")) return;
+    if (call.request.NeedsAuth()) VerifySignature(response, call.Name());
+  }
+
+  if (call.read) return ReadBody(call, response);
+  Utils::Call(call.finish);
+}
+
+void ApiLoader::ReadBody(const Call& call, const Response& response) {
+  const auto problem = std::make_shared<std::optional<std::string>>();
+  const auto read = [problem, response, read = call.read, cipher = m_crypto] {
+    try {
+      read(GetJsonText(response, cipher));
+    } catch (const std::exception& error) {
+      *problem = error.what();
+    }
+  };
+  const auto deliver = [this, problem, call] {
+    if (!*problem) return Utils::Call(call.finish);
+    Log::Error("The answer to {} cannot be used: {}", call.Name(), **problem);
+    Fail(call, Sigwell::NO_STATUS, "");
+  };
+  Workers::Run(read, Bind(this, deliver));
+}
+
+void ApiLoader::OnFailure(const Call& call, const Response& response) {
+  const std::string message = ErrorMessageOf(response);
+  ReadResponseHeaders(response);
+  if (!RaiseInterrupt(response, call.request.NeedsAuth(), message)) return Fail(call, response.statusCode, message);
+  Utils::Call(call.abort, response.statusCode == NO_RETRY_ERROR_CODE);
+}
+
+void ApiLoader::Fail(const Call& call, int status, const std::string& message) {
+  const bool isFinal = status == NO_RETRY_ERROR_CODE;
+  Action<> retry;
+  if (call.request.NeedsRetry() && !isFinal) retry = Bind(this, [this, call] { SendRequest(call); });
+  Report(status, message, std::move(retry));
+  Utils::Call(call.abort, isFinal);
+}
+
+void ApiLoader::RegisterUser(const Action<>& resume) {
+  m_connectings.insert(REGISTRATION_NAME);
+  m_requestVersion = 0;
+
+  const auto operation = std::make_shared<Sigwell::RegisterRequest>(m_uniqueId);
+  operation->successCallback = Bind(this, [this, resume](const Response& response) {
+    if (!ReadResponseHeaders(response)) return OnRegisterFailure(resume, response, Sigwell::NO_STATUS);
+    m_connectings.erase(REGISTRATION_NAME);
+    m_isRegistered = true;
+    resume();
+  });
+  operation->failureCallback = Bind(this, [this, resume](const Response& response) {
+    ReadResponseHeaders(response);
+    OnRegisterFailure(resume, response, response.statusCode);
+  });
+  operation->Send();
+}
+
+void ApiLoader::OnRegisterFailure(const Action<>& resume, const Response& response, int status) {
+  if (RaiseInterrupt(response, true, "")) return;
+  Report(status, "", Bind(this, [this, resume] { RegisterUser(resume); }));
+}
+
+bool ApiLoader::ReadResponseHeaders(const Response& response) {
+  if (const std::string date = response.GetFirstHeaderValue(CustomHttpHeader::CurrentGameDate); !date.empty()) {
+    m_isDateChanged |= AreKnownAndDiffer(m_currentGameDate, date);
+    m_currentGameDate = date;
+  }
+
+  const std::string master = response.GetFirstHeaderValue(CustomHttpHeader::MasterVersion);
+  const std::string asset = response.GetFirstHeaderValue(CustomHttpHeader::AssetVersion);
+  const std::string app = response.GetFirstHeaderValue(CustomHttpHeader::RequiredClientVersion);
+  if (!app.empty()) m_serverVersions.app = AppVersion::Parse(app);
+  std::lock_guard lock(m_serverVersionsLock);
+  if (!master.empty()) m_serverVersions.master = master;
+  if (!asset.empty()) m_serverVersions.asset = asset;
+
+  return ReadServerTime(response.GetFirstHeaderValue(CustomHttpHeader::ServerTime));
+}
+
+bool ApiLoader::ReadServerTime(const std::string& header) {
+  if (header.empty()) return true;
+  std::optional<int64_t> time;
+  try {
+    time = ParseInt64(m_crypto.DecodeBase64AndDecrypt(header));
+  } catch (const CodecError&) {
+    return false;
+  }
+  if (time > 0) {
+    m_clockOffset = *time - Time::UnixSeconds();
+    m_serverTime = *time;
+  }
+  return time.has_value();
+}
+
+ApiInterruptCode ApiLoader::VerifyResponseHeaders(const Response& response, bool needsAuth) const {
+  using enum ApiInterruptCode;
+  const auto announces = [&](const char* header) { return needsAuth && !response.GetFirstHeaderValue(header).empty(); };
+
+  if (announces(CustomHttpHeader::Maintenance)) return Maintenance;
+  if (AreKnownAndDiffer(m_clientVersions.master, m_serverVersions.master)) return ChangeMasterVersion;
+  if (AreKnownAndDiffer(m_clientVersions.asset, m_serverVersions.asset)) return ChangeAssetVersion;
+  if (m_clientVersions.app && m_clientVersions.app < m_serverVersions.app) return ChangeAppVersion;
+  if (m_isDateChanged) return ChangeDate;
+  if (announces(CustomHttpHeader::EventForceTitle)) return ForceEventTitle;
+  return None;
+}
+
+bool ApiLoader::RaiseInterrupt(const Response& response, bool needsAuth, const std::string& message) {
+  const ApiInterruptCode code = VerifyResponseHeaders(response, needsAuth);
+  if (code == ApiInterruptCode::None) return false;
+  ClearForInterrupt();
+  Report(static_cast<int>(code), message, {});
+  return true;
+}
+
+void ApiLoader::VerifySignature(const Response& response, const std::string& callName) {
+  const std::string signature = response.GetFirstHeaderValue(CustomHttpHeader::Signature);
+  if (signature.empty()) return;
+
+  // Everything is taken now: by the time the worker runs, a later answer may have moved the server time.
+  const std::string appVersion = m_clientVersions.app ? m_clientVersions.app->ToString() : "";
+  const auto isValid = std::make_shared<bool>();
+  const auto check = [=, uniqueId = m_uniqueId, time = ServerTime(), body = response.data] {
+    *isValid = ResponseSignature(uniqueId, appVersion, Settings::Current().deviceId, time, body) == signature;
+  };
+  const auto report = [this, isValid, callName] {
+    if (*isValid) return;
+    Debug::LogError("Failed to VerifySignature! : " + callName);
+    Utils::Call(m_onInvalidResponse, callName);
+  };
+  Workers::Run(check, Bind(this, report));
+}
+
+void ApiLoader::Report(int code, const std::string& message, Action<> retry) {
+  m_connectings.clear();
+  if (m_onFailure) m_onFailure(code, message, std::move(retry));
+}
+
+}  // namespace tunora

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <set>
+
+#include "server/api/api_protocol.h"
+#include "server/api/api_request.h"
+#include "server/api/app_version.h"
+
+namespace tunora {
+
+namespace Sigwell {
+struct HttpResponse;
+}
+
+/// The one client of the game server: registers the device, sends calls, watches the answers' headers for the server's
+/// time and for interrupts, decodes bodies, and reports every failure through one callback. It never repeats a call
+/// by itself. Main thread only.
+class ApiLoader : public Object {
+ public:
+  /// A failure with this status is not worth a retry.
+  static constexpr int NO_RETRY_ERROR_CODE = 404;
+
+  /// Told, after the failure has been reported, whether the status was 404.
+  using Abort = Action<bool>;
+
+  explicit ApiLoader(std::shared_ptr<const IAesCriptoKey> cryptKey) : m_crypto(std::move(cryptKey)) {}
+
+  void SetClientAppVersions(const std::string& appVersion, const std::string& versionHash);
+  static void SetURLs(const std::string& apiHost, int portNo);
+  void SetUniqueId(const std::string& uniqueId);
+  void SetOnFailure(ApiFailureCallback onFailure) { m_onFailure = std::move(onFailure); }
+  void SetOnInvalidResponse(Action<const std::string&> action) { m_onInvalidResponse = std::move(action); }
+
+  /// The next signed call registers and logs in again.
+  void ResetAuth();
+  /// Also forgets what would raise the same interrupt again.
+  void ClearForInterrupt();
+
+  void SetClientMasterVersion(const std::string& value);
+  void SetClientAssetVersion(const std::string& value);
+  /// These four are safe on any thread, since workers build records and store tables.
+  std::string ServerMasterVersion() const;
+  std::string ServerAssetVersion() const;
+  int64_t ServerTime() const { return m_serverTime; }
+  int64_t CurrentServerTime() const;
+
+  bool IsConnecting() const { return !m_connectings.empty(); }
+
+  /// `url` is the path without ".json". The body is not read.
+  void RequestJson(const std::string& url, const ApiRequest& request, Action<> success, Abort abort);
+  /// `read` gets the decoded body on a worker, then `finish` runs on the main thread. If `read` throws, the call fails.
+  void RequestJsonOnBgThread(const std::string& url, const ApiRequest& request, Action<const std::string&> read,
+                             Action<> finish, Abort abort);
+  /// An unsigned GET outside the API's conventions: no ".json", no interrupts, no report of a failure.
+  void RequestApi(const std::string& url, Action<> success, Action<> abort);
+
+ private:
+  using Response = Sigwell::HttpResponse;
+
+  struct Versions {
+    std::string master;
+    std::string asset;
+    std::optional<AppVersion> app;
+  };
+
+  /// Everything needed to send a call again.
+  struct Call {
+    std::string Name() const;
+
+    std::string url;
+    ApiRequest request;
+    Action<const std::string&> read;
+    Action<> finish;
+    Abort abort;
+  };
+
+  void SendRequest(const Call& call);
+  void AddCommonHeaders(Sigwell::RequestOperationBase& operation, const ApiRequest& request) const;
+  void OnAnswer(const Call& call, const Response& response);
+  void OnFailure(const Call& call, const Response& response);
+  void ReadBody(const Call& call, const Response& response);
+  void Fail(const Call& call, int status, const std::string& message);
+
+  void RegisterUser(const Action<>& resume);
+  void OnRegisterFailure(const Action<>& resume, const Response& response, int status);
+
+  /// False when the server time is unreadable.
+  bool ReadResponseHeaders(const Response& response);
+  bool ReadServerTime(const std::string& header);
+  ApiInterruptCode VerifyResponseHeaders(const Response& response, bool needsAuth) const;
+  /// Reports the interrupt that the response announces, if any.
+  bool RaiseInterrupt(const Response& response, bool needsAuth, const std::string& message);
+  void VerifySignature(const Response& response, const std::string& callName);
+  void Report(int code, const std::string& message, Action<> retry);
+
+  AesCryptography m_crypto;
+  ApiFailureCallback m_onFailure;
+  Action<const std::string&> m_onInvalidResponse;
+  std::string m_uniqueId;
+  std::string m_clientVersionHash;
+  bool m_isRegistered = false;
+  /// How many PUT and POST calls have been sent since the registration.
+  int64_t m_requestVersion = 0;
+  std::set<std::string> m_connectings;
+
+  Versions m_clientVersions;
+  /// Written on the main thread under the lock.
+  Versions m_serverVersions;
+  mutable std::mutex m_serverVersionsLock;
+  std::string m_currentGameDate;
+  bool m_isDateChanged = false;
+  std::atomic<int64_t> m_serverTime = 0;
+  /// How far the server's clock is ahead of ours.
+  std::atomic<int64_t> m_clockOffset = 0;
+};
+
+}  // namespace tunora
