@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/animation/ease.h"
-#include "engine/core/json.h"
+#include "engine/core/component_type.h"
+#include "engine/core/record.h"
 
 namespace engine {
-
-struct ComponentField;
 
 /// What a track writes: "Panel/Image.color.a" is a path, a component, a field and an axis.
 struct TrackAddress {
@@ -15,6 +14,8 @@ struct TrackAddress {
   std::string component;
   std::string field;
   std::optional<int> axis;
+
+  RECORD_FIELDS(path, component, field, axis)
 };
 
 /// One field's values over time. Vectors, colours and floats glide from key to key; everything else switches.
@@ -27,16 +28,21 @@ struct AnimationTrack {
     Json value;
     Vec4 numbers{0};
     Shared<Asset> asset;
+
+    RECORD_FIELDS(time, ease, value)
   };
 
   TrackAddress address;
   /// In time order, never empty.
   std::vector<Key> keys;
 
+  // Found from the address when the clip is decoded.
   const ComponentType* componentType = nullptr;
   const ComponentField* field = nullptr;
   /// How many floats it writes, from the axis on; 0 for a track that switches.
   int floatCount = 0;
+
+  RECORD_FIELDS(address, keys)
 };
 
 /// A call of a described operation as the clip passes a moment.
@@ -48,6 +54,7 @@ struct AnimationEvent {
   /// The object whose components receive it, from the animated one.
   std::string path;
 
+  RECORD_FIELDS(time, action, argument, path)
   bool operator==(const AnimationEvent&) const = default;
 };
 

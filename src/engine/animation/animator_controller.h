@@ -5,12 +5,14 @@
 namespace engine {
 
 struct AnimatorCondition {
-  enum class Test { Equal, NotEqual, Less, Greater };
+  NESTED_NAMED_ENUM(Test, Equal, NotEqual, Less, Greater);
 
   std::string parameter;
   /// A flag or a trigger is 1 or 0.
   Test test = Test::NotEqual;
   double value = 0;
+
+  RECORD_FIELDS(parameter, test, value)
 };
 
 struct AnimatorTransition {
@@ -19,6 +21,8 @@ struct AnimatorTransition {
   /// Only at the clip's end; for a looping clip, at the end of a round.
   bool waitsForEnd = false;
   int targetState = 0;
+
+  RECORD_FIELDS(conditions, waitsForEnd, targetState)
 };
 
 struct AnimatorState {
