@@ -5,6 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/core/timers.h"
 #include "engine/core/workers.h"
+#include "engine/device/file_io.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "foundation/utils/utils.h"
 
 namespace tunora::OrvexUtils {
@@ -53,11 +58,17 @@ bool RandomBoolean() { return Random::Range(0, 2) == 0; }
 
 float Clamp(float val, float min, float max) { return val < min ? min : std::min(val, max); }
 
+AspectTypes GetAspect() { return GetAspect(Screen::Size().x, Screen::Size().y); }
+
 AspectTypes GetAspect(float width, float height) {
   const float aspect = width / height;
   if (aspect > 2.0f) return AspectTypes::TYPE_2_1;
   return aspect > 1.77f ? AspectTypes::TYPE_16_9 : AspectTypes::TYPE_4_3;
 }
+
+Shared<Texture> ReadTexture(const std::filesystem::path& path) { return Texture::FromFile(ReadFileBytes(path)); }
+
+Ref<Canvas> GetTopmostCanvas(const Ref<GameObject>& obj) { return Canvas::RootOf(obj->GetTransform()); }
 
 std::vector<Ref<GameObject>> GetAllChildren(const Ref<GameObject>& obj) {
   if (obj->ChildCount() == 0) return {obj};
@@ -67,6 +78,28 @@ std::vector<Ref<GameObject>> GetAllChildren(const Ref<GameObject>& obj) {
     if (child->ChildCount() > 0) std::ranges::copy(GetAllChildren(child), std::back_inserter(descendants));
   }
   return descendants;
+}
+
+void SetRaycastTarget(const Ref<GameObject>& obj, bool isTarget) {
+  for (const Ref<Graphic>& graphic : obj->GetComponents<Graphic>()) graphic->SetRaycastTarget(isTarget);
+}
+
+void SetRaycastTargetChildren(const Ref<GameObject>& obj, bool isTarget) {
+  for (const Ref<GameObject>& child : GetAllChildren(obj)) SetRaycastTarget(child, isTarget);
+}
+
+void ReSettingSpriteRendererMaterial(const Ref<GameObject>& obj, const Material& material) {
+  for (const Ref<GameObject>& child : GetAllChildren(obj)) {
+    if (const auto renderer = child->GetComponent<SpriteRenderer>()) renderer->SetMaterial(material);
+  }
+}
+
+void ReSettingSpriteRendererMaterialsShader(const Ref<GameObject>& obj, std::string_view shaderName) {
+  const std::optional<Shader> shader = ParseEnum<Shader>(shaderName);
+  if (!shader) throw std::invalid_argument(fmt::format("There is no shader \"{}\"", shaderName));
+  for (const Ref<GameObject>& child : GetAllChildren(obj)) {
+    if (const auto renderer = child->GetComponent<SpriteRenderer>()) renderer->GetMaterial().shader = *shader;
+  }
 }
 
 }  // namespace tunora::OrvexUtils

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Canvas;
-class Material;
+struct Material;
 class Texture;
 }  // namespace engine
 
@@ -61,15 +61,15 @@ void EventSystemEnabled(bool isEnabled);
 
 // Scene objects.
 
-/// From a PNG or JPEG file, at the picture's own size.
+/// From a PNG or JPEG file, at the picture's own size; none when it is neither.
 Shared<Texture> ReadTexture(const std::filesystem::path& path);
 Ref<Canvas> GetTopmostCanvas(const Ref<GameObject>& obj);
+void SetRaycastTarget(const Ref<GameObject>& obj, bool isTarget);
 
 /// Every descendant, parents first; or the object itself when it has none. The functions below act on these.
 std::vector<Ref<GameObject>> GetAllChildren(const Ref<GameObject>& obj);
-void SetRaycastTarget(const Ref<GameObject>& obj, bool isTarget);
 void SetRaycastTargetChildren(const Ref<GameObject>& obj, bool isTarget);
-void ReSettingSpriteRendererMaterial(const Ref<GameObject>& obj, const Shared<Material>& material);
+void ReSettingSpriteRendererMaterial(const Ref<GameObject>& obj, const Material& material);
 void ReSettingSpriteRendererMaterialsShader(const Ref<GameObject>& obj, std::string_view shaderName);
 
 }  // namespace tunora::OrvexUtils
