@@ -1,0 +1,8 @@
+#include "engine/input/cover.h"
+
+namespace engine {
+
+DESCRIBE(Cover) {}
+DESCRIBE(HitArea) {}
+
+}  // namespace engine
