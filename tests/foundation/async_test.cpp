@@ -1,0 +1,104 @@
+#include "engine/core/component.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/transform.h"
+#include "foundation/async/async_semaphore.h"
+#include "foundation/async/async_wait_object.h"
+#include "foundation/async/background_thread.h"
+#include "foundation/async/count_wait_function.h"
+#include "foundation/utils/orvex_utils.h"
+#include "tests/support/engine_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAre;
+using AsyncHelpers = EngineTest;
+
+Task Receive(AsyncWaitObject<int> value, std::vector<int>* seen) { seen->push_back(co_await value); }
+
+Task Enter(AsyncSemaphore gate, int id, std::vector<int>* seen) {
+  co_await gate.Wait();
+  seen->push_back(gate.IsAborted() ? -id : id);
+}
+
+TEST_F(AsyncHelpers, AWaitObjectHandsItsResultToTasksThatAreStillWaiting) {
+  const auto value = AsyncWaitObject<int>::Create();
+  std::vector<int> seen;
+  StartGlobalTask(Receive(value, &seen));
+  StartGlobalTask(Receive(value, &seen)).Stop();
+  StepFrames(2);
+  EXPECT_TRUE(seen.empty());
+  value.Setter()(7);
+  StepFrames();
+  StartGlobalTask(Receive(value, &seen));
+  EXPECT_THAT(seen, ElementsAre(7, 7));
+}
+
+TEST_F(AsyncHelpers, ASemaphoreAdmitsOneWaiterForEachFreeSlotAndAllOnAbort) {
+  const AsyncSemaphore gate(2);
+  std::vector<int> seen;
+  for (int id = 1; id <= 4; ++id) StartGlobalTask(Enter(gate, id, &seen));
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+  gate.Release();
+  StepFrames(3);
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+  gate.Abort();
+  StepFrames();
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3, -4));
+}
+
+TEST_F(AsyncHelpers, ACountRunsItsActionOnceAtTheLastCompletion) {
+  int runs = 0;
+  const Action<> arrive = CountWaitFunction::Create(3, [&] { ++runs; });
+  for (const int expected : {0, 0, 1, 1}) {
+    Action<>{arrive}();
+    EXPECT_EQ(runs, expected);
+  }
+}
+
+TEST_F(AsyncHelpers, BackgroundWorkCompletesOnTheMainThreadAndAFailureIsLoggedInstead) {
+  std::vector<bool> onMain;
+  OrvexUtils::PerformOnBgThread(MainThread::IsCurrent,
+                                [&](bool workWasOnMain) { onMain = {workWasOnMain, MainThread::IsCurrent()}; });
+  OrvexUtils::PerformOnBgThread([] { throw std::runtime_error("disk full"); }, [] { FAIL(); });
+  StepFrames();
+  EXPECT_THAT(onMain, ElementsAre(false, true));
+  EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
+}
+
+TEST_F(AsyncHelpers, NothingRunsForADestroyedOwnerOrACancelledDelay) {
+  const Ref<GameObject> owner = GameObject::Create("Owner");
+  std::vector<std::string> ran;
+  OrvexUtils::PerformOnBgThread([] {}, Bind(owner, [&] { ran.push_back("completion"); }));
+  OrvexUtils::DelayAction(&owner->GetTransform(), 0.5f, [&] { ran.push_back("owned"); });
+  OrvexUtils::DelayAction(0.5f, [&] { ran.push_back("cancelled"); }).Stop();
+  OrvexUtils::DelayAction(0.5f, [&] { ran.push_back("free"); });
+  owner->DestroyImmediate();
+  StepSeconds(0.4);
+  EXPECT_TRUE(ran.empty());
+  StepSeconds(0.2);
+  EXPECT_THAT(ran, ElementsAre("free"));
+}
+
+TEST_F(AsyncHelpers, ABackgroundThreadKeepsOrderAndStopsAtAFailure) {
+  BackgroundThread thread;
+  std::vector<int> completed;
+  const auto record = [&](int id) { return [&completed, id] { completed.push_back(id); }; };
+  thread.RegisterAction([] {}, record(1));
+  thread.RegisterAction([] {}, record(2));
+  thread.RegisterAction([] { throw std::runtime_error("bad job"); }, record(3));
+  thread.Start();
+  thread.RegisterAction([] {}, record(4));
+  StepFrames();
+  EXPECT_THAT(completed, ElementsAre(1, 2));
+  EXPECT_THAT(TakeErrors(), ElementsAre("bad job"));
+  EXPECT_FALSE(thread.IsRunning());
+
+  thread.Start();
+  thread.Stop();
+  StepFrames();
+  EXPECT_THAT(completed, ElementsAre(1, 2, 4));
+}
+
+}  // namespace
+}  // namespace tunora
