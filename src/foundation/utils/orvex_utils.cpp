@@ -9,6 +9,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/event_system.h"
 #include "engine/platform/screen.h"
 #include "foundation/utils/utils.h"
 
@@ -65,6 +66,10 @@ AspectTypes GetAspect(float width, float height) {
   if (aspect > 2.0f) return AspectTypes::TYPE_2_1;
   return aspect > 1.77f ? AspectTypes::TYPE_16_9 : AspectTypes::TYPE_4_3;
 }
+
+void SetDragThreshold(int pixelDragThreshold) { EventSystem::SetDragThreshold(pixelDragThreshold); }
+
+void EventSystemEnabled(bool isEnabled) { EventSystem::SetEnabled(isEnabled); }
 
 Shared<Texture> ReadTexture(const std::filesystem::path& path) { return Texture::FromFile(ReadFileBytes(path)); }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "engine/input/pointer_event.h"
+
+namespace tunora {
+
+/// Raises its event once for a tap, and again and again while it is held. In a layout:
+///   LongPressButton: {on_press: Counter.OnPlus}
+class LongPressButton : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler {
+  COMPONENT(LongPressButton, Component);
+
+ public:
+  Signal<>& Event() { return m_event; }
+
+  void PressDown();
+  void PressUp() { m_isPressing = false; }
+  void Click();
+
+  void OnPointerDown(const PointerEvent&) override { PressDown(); }
+  void OnPointerUp(const PointerEvent&) override { PressUp(); }
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+
+ protected:
+  void OnUpdate() override;
+  /// A hidden button does not hear the finger lift, and would go on repeating when it is shown again.
+  void OnDisable() override { PressUp(); }
+
+ private:
+  Signal<> m_event;
+  float m_longPressTime = 1.0f;
+  float m_invokeInterval = 0.2f;
+  float m_waitTime = 0;
+  bool m_isPressing = false;
+  bool m_isInvokedEvent = false;
+};
+
+}  // namespace tunora
