@@ -1,0 +1,17 @@
+#include "proxies/settings/game_setting_proxy.h"
+
+namespace tunora {
+
+void GameSettingProxy::OnEnter() { m_gameSetting = MakeShared<GameSettingDTO>(MasterFinder(), MasterWriter()); }
+
+void GameSettingProxy::Save(Action<> onFinish) {
+  StoredSetting::WriteInBackground(MasterWriter(), GameSettingDTO::GAME_SETTING_KEY, m_gameSetting->PrepareSave(),
+                                   std::move(onFinish));
+}
+
+void GameSettingProxy::Reset(Action<> onFinish) {
+  m_gameSetting = MakeShared<GameSettingDTO>();
+  Save(std::move(onFinish));
+}
+
+}  // namespace tunora

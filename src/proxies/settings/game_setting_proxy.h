@@ -1,0 +1,24 @@
+#pragma once
+
+#include "records/settings/game_setting_dto.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+/// Keeps the settings of the rhythm play.
+class GameSettingProxy : public MasterUsableProxy {
+ public:
+  void OnEnter() override;
+
+  const Shared<GameSettingDTO>& GameSetting() const { return m_gameSetting; }
+
+  /// Stores the settings as they are now, in the background.
+  void Save(Action<> onFinish = {});
+  /// Replaces the record by one with the defaults, and saves that.
+  void Reset(Action<> onFinish = {});
+
+ private:
+  Shared<GameSettingDTO> m_gameSetting;
+};
+
+}  // namespace tunora

@@ -1,0 +1,17 @@
+#include "proxies/settings/system_setting_proxy.h"
+
+namespace tunora {
+
+void SystemSettingProxy::OnEnter() { m_systemSetting = MakeShared<SystemSettingDTO>(MasterFinder(), MasterWriter()); }
+
+void SystemSettingProxy::Save(Action<> onFinish) {
+  StoredSetting::WriteInBackground(MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave(),
+                                   std::move(onFinish));
+}
+
+void SystemSettingProxy::Reset(Action<> onFinish) {
+  m_systemSetting = MakeShared<SystemSettingDTO>();
+  Save(std::move(onFinish));
+}
+
+}  // namespace tunora

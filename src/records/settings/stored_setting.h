@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/fwd.h"
+
+namespace tunora {
+
+class IMasterFinder;
+class IMasterWriter;
+
+/// What the two settings records share. Each is one JSON text in the store that outlives the master data.
+namespace StoredSetting {
+
+struct Text {
+  /// "{}" when nothing is stored.
+  std::string json;
+  /// False when it has yet to be written to the persistent store.
+  bool isPersistent;
+};
+
+/// Falls back on the cache store, where earlier versions kept the settings.
+Text Read(IMasterFinder& finder, const std::string& key);
+void Write(IMasterWriter& writer, const std::string& key, const std::string& json);
+/// Writes happen in the order in which they were asked for. `onFinish` runs on the main thread.
+void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish);
+
+inline float Volume(int percent, bool isMuted) { return isMuted ? 0 : static_cast<float>(percent) / 100; }
+
+}  // namespace StoredSetting
+}  // namespace tunora
