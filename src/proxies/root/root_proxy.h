@@ -40,7 +40,7 @@ class RootProxy : public BaseProxy {
   void CheckVersion(Action<> onFinish);
   void RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored);
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
-  void RequestDebugServers(Action<const std::vector<ServerNameVO>&> callback);
+  void RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback);
 
   // After any of these five the next LoadFull runs in full.
   void Reset();
