@@ -7,8 +7,16 @@ namespace {
 
 // The four cuts along one axis of a nine-slice.
 std::array<float, 4> Cuts(float start, float length, float before, float after) {
-  const float squeeze = before + after > length ? length / (before + after) : 1;
-  return {start, start + before * squeeze, start + length - after * squeeze, start + length};
+  return {start, start + before, start + length - after, start + length};
+}
+
+// Borders that do not fit shrink on both axes alike, so that round corners stay round.
+float FittingScale(const SpriteBorder& border, Vec2 room, float scale) {
+  const Vec2 needed(border.left + border.right, border.bottom + border.top);
+  for (const int axis : {0, 1}) {
+    if (needed[axis] * scale > room[axis]) scale = room[axis] / needed[axis];
+  }
+  return scale;
 }
 
 }  // namespace
@@ -23,8 +31,9 @@ void Mesh::AddSliced(const Rect& area, const Sprite& sprite, float borderScale, 
   const SpriteBorder& border = sprite.Border();
   const Rect uv = sprite.Uv();
   const Vec2 toUv = uv.size / sprite.Size();
-  const auto xs = Cuts(area.min.x, area.size.x, border.left * borderScale, border.right * borderScale);
-  const auto ys = Cuts(area.min.y, area.size.y, border.bottom * borderScale, border.top * borderScale);
+  const float scale = FittingScale(border, area.size, borderScale);
+  const auto xs = Cuts(area.min.x, area.size.x, border.left * scale, border.right * scale);
+  const auto ys = Cuts(area.min.y, area.size.y, border.bottom * scale, border.top * scale);
   const auto us = Cuts(uv.min.x, uv.size.x, border.left * toUv.x, border.right * toUv.x);
   const auto vs = Cuts(uv.min.y, uv.size.y, border.bottom * toUv.y, border.top * toUv.y);
   for (int row = 0; row < 3; ++row) {
