@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/core/asset.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Pack;
+class Sprite;
+}  // namespace engine
+
+namespace tunora {
+
+class IAesCriptoKey;
+
+/// Takes assets, by their names from the packs' base path, out of the packs that are held. A name that no held pack
+/// has gives none, and so does an asset of another type. Callbacks are dropped when the binder's owner is gone.
+class IAssetsBinder {
+ public:
+  virtual ~IAssetsBinder() = default;
+
+  /// A picture is a Texture or a Sprite, a layout a Prefab, a text a TextAsset.
+  template <class T>
+  Shared<T> LoadAsset(const std::string& fileName) {
+    return LoadAsset(fileName, typeid(T)).template As<T>();
+  }
+  /// The same in the next frame, or at once when the asset is unpacked.
+  template <class T>
+  void LoadAssetAsync(const std::string& fileName, std::type_identity_t<Action<Shared<T>>> callback) {
+    RequestAsset(fileName, typeid(T), [callback = std::move(callback)](const Shared<Asset>& asset) {
+      if (callback) callback(asset.As<T>());
+    });
+  }
+
+  // Unpacked assets are kept loaded for as long as the binder holds their packs.
+  virtual void Unpack(const std::vector<std::string>& assetNames, Action<> onFinish) = 0;
+  virtual void UnpackAll(Action<> onFinish) = 0;
+  virtual void UnpackAssetBundles(const std::vector<std::string>& packNames, Action<> onFinish) = 0;
+  template <class T>
+  Shared<T> GetUnpackedAsset(const std::string& fileName) {
+    return HasUnpackedAsset(fileName) ? LoadAsset<T>(fileName) : nullptr;
+  }
+
+  /// Encrypted pictures do not count here, nor in GetAllAssetNames.
+  virtual bool HasAsset(const std::string& assetName) const = 0;
+  virtual bool HasUnpackedAsset(const std::string& assetName) const = 0;
+  virtual std::vector<std::string> GetAllAssetNames() const = 0;
+  virtual std::vector<std::string> GetAssetNames(const std::string& packName) const = 0;
+  virtual std::vector<std::string> GetAllUnpackedAssetNames() const = 0;
+
+ protected:
+  virtual Shared<Asset> LoadAsset(const std::string& fileName, const std::type_info& type) = 0;
+  virtual void RequestAsset(const std::string& fileName, const std::type_info& type,
+                            Action<Shared<Asset>> callback) = 0;
+};
+
+/// What the load proxy opens packs into.
+class IAssetsHoldable {
+ public:
+  virtual ~IAssetsHoldable() = default;
+
+  virtual void Release() = 0;
+  /// Whether any holder has the pack open.
+  virtual bool HasReference(const std::string& packName) const = 0;
+  virtual void Insert(const std::string& packName, Shared<Pack> pack) = 0;
+  /// For a sound pack.
+  virtual void Insert(const std::string& packName, Action<> onUnbind) = 0;
+  virtual void AddRef(const std::string& packName) = 0;
+};
+
+class IAssetsBindable : public IAssetsBinder, public IAssetsHoldable {};
+
+/// Holds packs open for a scene or a part of one. A pack is opened once, however many binders hold it, and is closed
+/// when the last lets go.
+class AssetsBinder : public IAssetsBindable, public Object {
+ public:
+  static void CreateDecryptor(std::shared_ptr<const IAesCriptoKey> key);
+  static void SetBasePath(const std::string& path);
+  static void SetLocaleBasePath(const std::string& path);
+  /// Closes every pack, held or not.
+  static void ReleaseAssetReferences();
+
+  AssetsBinder(Ref<GameObject> owner, std::string name) : m_ownerObject(std::move(owner)), m_name(std::move(name)) {}
+  ~AssetsBinder() override;
+
+  using IAssetsBinder::LoadAsset;
+  void Unpack(const std::vector<std::string>& assetNames, Action<> onFinish) override;
+  void UnpackAll(Action<> onFinish) override;
+  void UnpackAssetBundles(const std::vector<std::string>& packNames, Action<> onFinish) override;
+  void ResetUnpackedAsset() { m_unpackedAssets.clear(); }
+  bool HasAsset(const std::string& assetName) const override;
+  bool HasUnpackedAsset(const std::string& assetName) const override;
+  std::vector<std::string> GetAllAssetNames() const override;
+  std::vector<std::string> GetAssetNames(const std::string& packName) const override;
+  std::vector<std::string> GetAllUnpackedAssetNames() const override;
+  Shared<Pack> GetAssetBundle(const std::string& packName) const;
+
+  /// For good: a released binder takes no more packs.
+  void Release() override;
+  bool IsReleased() const { return m_isReleased; }
+  bool HasReference(const std::string& packName) const override;
+  void Insert(const std::string& packName, Shared<Pack> pack) override;
+  void Insert(const std::string& packName, Action<> onUnbind) override;
+  void AddRef(const std::string& packName) override;
+
+ private:
+  /// Asset name to pack name.
+  using AssetIndex = std::map<std::string, std::string>;
+
+  Shared<Asset> LoadAsset(const std::string& fileName, const std::type_info& type) override;
+  void RequestAsset(const std::string& fileName, const std::type_info& type, Action<Shared<Asset>> callback) override;
+  Shared<Asset> LoadFromPack(const std::string& name, const std::type_info& type) const;
+  void UnpackAsset(const std::string& name);
+  void FinishLater(Action<> onFinish);
+
+  std::set<std::string> m_assetReferenceNames;
+  AssetIndex m_assetFileNames;
+  AssetIndex m_encryptedAssetFileNames;
+  std::map<std::string, Shared<Asset>> m_unpackedAssets;
+  bool m_isReleased = false;
+  Ref<GameObject> m_ownerObject;
+  std::string m_name;
+};
+
+}  // namespace tunora

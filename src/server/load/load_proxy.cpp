@@ -1,0 +1,341 @@
+#include "server/load/load_proxy.h"
+
+#include "engine/assets/pack.h"
+#include "engine/core/workers.h"
+#include "engine/format/strings.h"
+#include "engine/http/file_receiver.h"
+#include "foundation/codecs/aes_cryptography.h"
+#include "foundation/files/file_utils.h"
+#include "foundation/files/storage.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/logging/debug.h"
+#include "foundation/utils/utils.h"
+#include "server/load/assets_master_dto.h"
+#include "server/load/built_in_packs.h"
+#include "server/load/cpk_bindable.h"
+#include "server/load/download_mode.h"
+#include "server/load/load_vo.h"
+
+namespace tunora {
+namespace {
+
+using enum LoadErrorTypes;
+
+constexpr int TimeOutSecondsMin = 240;
+constexpr int SLOWEST_BYTES_PER_SECOND = 43'008;
+/// What must stay free after a download.
+constexpr int64_t MarginSize = 30 * 1024 * 1024;
+constexpr float KILO = 1024;
+constexpr int HTTP_OK = 200;
+constexpr char ENCRYPTED_ENDING[] = ".e";
+
+LoadProxy::ConfirmDialog s_confirmDialog;
+
+/// The names come from the server, and must not lead out of the downloads folder.
+bool StaysInFolder(const std::filesystem::path& name) {
+  return name.is_relative() && std::ranges::none_of(name, [](const auto& part) { return part == ".."; });
+}
+
+std::pair<float, const char*> InLargestUnit(int64_t bytes) {
+  const float kilobytes = static_cast<float>(bytes) / KILO;
+  if (kilobytes >= KILO * KILO) return {kilobytes / KILO / KILO, "GB"};
+  if (kilobytes >= KILO) return {kilobytes / KILO, "MB"};
+  return {kilobytes, "KB"};
+}
+
+}  // namespace
+
+void LoadProxy::SetConfirmDialog(ConfirmDialog dialog) { s_confirmDialog = std::move(dialog); }
+
+LoadProxy::~LoadProxy() { m_progress.Abort(); }
+
+// A load that waits for its confirmation would otherwise hold up every load after the return to the title.
+void LoadProxy::OnExit() { Abandon(); }
+
+void LoadProxy::SetBaseStroragePath(const std::string& path) {
+  m_baseStoragePath = path;
+  std::filesystem::create_directories(path);
+}
+
+void LoadProxy::CreateDecryptor(std::shared_ptr<const IAesCriptoKey> key) {
+  m_decryptor = std::make_shared<AesCryptography>(std::move(key));
+}
+
+// A load from start to finish
+
+void LoadProxy::Preload(const std::vector<std::string>& names, Shared<IAssetsHoldable> holder, Action<> callback,
+                        OnError error) {
+  Enqueue({names, std::move(holder), std::move(callback), std::move(error)});
+}
+
+void LoadProxy::Download(const std::vector<std::string>& names, Action<> callback, OnError error, Action<> cancel,
+                         bool isRetry) {
+  Enqueue({names, nullptr, std::move(callback), std::move(error), std::move(cancel), isRetry});
+}
+
+void LoadProxy::Enqueue(LoadRequest request) {
+  request.fileNames = Utils::Distinct(request.fileNames, std::identity());
+  if (std::exchange(m_isLoading, true)) return m_requests.push_back(std::move(request));
+  // A load with nothing to wait for is over, and the next may have begun, before its own handle is known.
+  if (const TaskHandle load = StartGlobalTask(Run(std::move(request))); load.IsRunning()) m_load = load;
+}
+
+Task LoadProxy::Run(LoadRequest request) {
+  const auto failure = std::make_shared<std::optional<LoadErrorInfo>>();
+  if (std::deque<std::string> files = ListDownloads(request.fileNames); !files.empty()) {
+    DownloadMode& mode = DownloadMode::Current();
+    mode.showDownloadCheckRef = mode.isInitializeDownload || mode.isBulkDownload ? 0 : 1;
+    if (NeedsConfirmation(request.isRetry)) {
+      const auto isConfirmed = AsyncWaitObject<bool>::Create();
+      Confirm(isConfirmed.Setter(true), isConfirmed.Setter(false));
+      if (!co_await isConfirmed) {
+        Abandon();
+        co_return Utils::Call(request.onCancel);
+      }
+    }
+    *failure = CheckFreeSpace();
+    if (!*failure) co_await DownloadFiles(std::move(files), failure);
+  }
+  m_progress.Abort();
+  if (request.holder && !*failure) co_await OpenPacks(request.fileNames, request.holder, failure);
+
+  if (*failure) {
+    Abandon();
+    Utils::Call(request.onError, **failure);
+  } else {
+    Finish();
+    Utils::Call(request.onFinish);
+  }
+}
+
+void LoadProxy::Finish() {
+  m_isLoading = false;
+  if (m_requests.empty()) return;
+  LoadRequest next = std::move(m_requests.front());
+  m_requests.pop_front();
+  Enqueue(std::move(next));
+}
+
+void LoadProxy::Abandon() {
+  m_load.Stop();
+  m_isLoading = false;
+  m_requests.clear();
+  m_progress.Abort();
+}
+
+std::deque<std::string> LoadProxy::ListDownloads(const std::vector<std::string>& names) {
+  std::deque<std::string> files;
+  for (const std::string& name : names) {
+    const std::string file = IsEncryptedAsset(name) ? name + ENCRYPTED_ENDING : name;
+    if (!NeedsToDownload(file)) continue;
+    files.push_back(file);
+    if (const auto entry = MasterFinder().FindMaster<AssetsMasterDTO>(file)) m_progress.AddFileSize(entry->FileSize());
+  }
+  return files;
+}
+
+bool LoadProxy::NeedsConfirmation(bool isRetry) const {
+  const bool isLarge = static_cast<float>(DownloadFileSize()) / KILO > static_cast<float>(DownloadCheckLimitSize);
+  return isLarge && !isRetry && !DownloadMode::Current().IsDisableDownloadCheck() && !IsTutorial;
+}
+
+void LoadProxy::Confirm(Action<> onYes, Action<> onCancel) const {
+  const auto [amount, unit] = InLargestUnit(DownloadFileSize());
+  s_confirmDialog(LocalizationManager::GetText("common/data_download_title"),
+                  LocalizationManager::GetText("common/data_download_description", FormatValue(amount, "F2"), unit),
+                  DownloadMode::Current().isBulkDownload, std::move(onYes), std::move(onCancel));
+}
+
+std::optional<LoadErrorInfo> LoadProxy::CheckFreeSpace() const {
+  if (Storage::GetFreeBytes(m_baseStoragePath) >= DownloadFileSize() + MarginSize) return std::nullopt;
+  return LoadErrorInfo{StorageCapacityShortage, FormatValue(static_cast<float>(DownloadFileSize()) / KILO / KILO)};
+}
+
+// Downloading
+
+Task LoadProxy::DownloadFiles(std::deque<std::string> files, Failure failure) {
+  const auto running = std::make_shared<size_t>(0);
+  const auto onDone = [running, failure](std::optional<LoadErrorInfo> error) {
+    --*running;
+    if (!*failure) *failure = std::move(error);
+  };
+  for (; !files.empty() && !*failure; files.pop_front()) {
+    ++*running;
+    if (auto error = StartDownload(files.front(), onDone)) onDone(std::move(error));
+    co_await Until{[running] { return *running < DownloadStreamNum; }};
+  }
+  co_await Until{[running, failure] { return *running == 0 || *failure; }};
+}
+
+std::optional<LoadErrorInfo> LoadProxy::StartDownload(const std::string& file,
+                                                      Action<std::optional<LoadErrorInfo>> onDone) {
+  const auto entry = MasterFinder().FindMaster<AssetsMasterDTO>(file);
+  if (!entry || !StaysInFolder(file)) return LoadErrorInfo{FailedToFindAssetsMaster, "", file};
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(StoragePath(file)).parent_path(), error);
+  if (error) return LoadErrorInfo{FailedToCreateFileDownloadHandler, "", StoragePath(file)};
+
+  HttpRequest request{
+      .url = UrlOf(file),
+      .timeoutSeconds = static_cast<double>(std::max(TimeOutSecondsMin, entry->FileSize() / SLOWEST_BYTES_PER_SECOND)),
+      .followRedirects = true,
+      .receiver = std::make_shared<FileReceiver>(StoragePath(file))};
+  const auto onResponse = Bind(this, [=, this](const HttpResponse& response) {
+    const std::optional<LoadErrorInfo> failure = CheckDownload(file, response);
+    if (failure) DeleteAsset(file);
+    onDone(failure);
+  });
+  m_progress.AddRequest(file, HttpTransfer::Send(std::move(request), onResponse));
+  return std::nullopt;
+}
+
+std::optional<LoadErrorInfo> LoadProxy::CheckDownload(const std::string& file, const HttpResponse& response) {
+  const int64_t received = m_progress.RemoveRequest(file);
+  if (response.failure == HttpFailure::Receiver) return {{FailedToCreateFileDownloadHandler, "", StoragePath(file)}};
+  if (response.IsNetworkError()) return {{WebRequest, response.error, UrlOf(file)}};
+  if (response.status != HTTP_OK) return {{ResponseCodeNotOK, std::to_string(response.status), UrlOf(file)}};
+  try {
+    const auto entry = MasterFinder().FindMaster<AssetsMasterDTO>(file);
+    if (received != entry->FileSize()) {
+      Debug::LogErrorFormat("FileSize {0}!={1}", entry->FileSize(), received);
+      return {{FileSizeVerification, "", UrlOf(file)}};
+    }
+    entry->UpdateLocalVersion(MasterWriter());
+  } catch (const std::exception& error) {
+    return {{FailedToUpdateLocalAssetVersion, error.what(), file}};
+  }
+  return std::nullopt;
+}
+
+// Opening
+
+void LoadProxy::LoadTutorialCpk(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder,
+                                Action<> callback, OnError error) {
+  StartGlobalTask(OpenAndReport({paths, std::move(holder), std::move(callback), std::move(error)}));
+}
+
+Task LoadProxy::OpenAndReport(LoadRequest request) {
+  const auto failure = std::make_shared<std::optional<LoadErrorInfo>>();
+  co_await OpenPacks(request.fileNames, request.holder, failure);
+  if (*failure) co_return Utils::Call(request.onError, **failure);
+  Utils::Call(request.onFinish);
+}
+
+Task LoadProxy::OpenPacks(std::vector<std::string> names, Shared<IAssetsHoldable> holder, Failure failure) {
+  std::vector<TaskHandle> openings;
+  for (const std::string& name : names) {
+    if (!StaysInFolder(name)) {
+      *failure = {FailedToFindAssetsMaster, "", name};
+    } else if (holder->HasReference(name)) {
+      holder->AddRef(name);
+    } else if (IsEncryptedAsset(name)) {
+      openings.push_back(StartGlobalTask(OpenEncryptedPack(name, holder, failure)));
+    } else if (name.ends_with(".cpk")) {
+      openings.push_back(StartGlobalTask(OpenSoundPack(name, holder, failure)));
+    } else {
+      openings.push_back(StartGlobalTask(OpenPlainPack(name, holder, failure)));
+    }
+  }
+  for (const TaskHandle& opening : openings) co_await opening;
+}
+
+Task LoadProxy::OpenPlainPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
+  const auto opened = AsyncWaitObject<Shared<Pack>>::Create();
+  Pack::OpenFileAsync(StoragePath(name), opened.Setter());
+  const Shared<Pack> pack = co_await opened;
+  if (!pack) co_return FailToOpen(name, {FailedToLoadAssetBundle, "", StoragePath(name)}, failure);
+  holder->Insert(name, pack);
+}
+
+Task LoadProxy::OpenEncryptedPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
+  const std::string file = name + ENCRYPTED_ENDING;
+  const auto bytes = std::make_shared<Bytes>();
+  const auto decrypted = AsyncWaitObject<>::Create();
+  const auto decrypt = [bytes, decryptor = m_decryptor, path = std::filesystem::path(StoragePath(file))] {
+    try {
+      *bytes = decryptor->Decrypt(path);
+    } catch (const std::exception& error) {
+      Debug::LogErrorFormat("DecryptFile : {0}", error.what());
+    }
+  };
+  Workers::Run(decrypt, decrypted.Setter(true));
+  co_await decrypted;
+  if (bytes->empty()) co_return FailToOpen(file, {FailedToDecrypt, "", StoragePath(file)}, failure);
+
+  const auto opened = AsyncWaitObject<Shared<Pack>>::Create();
+  Pack::OpenMemoryAsync(std::move(*bytes), opened.Setter());
+  const Shared<Pack> pack = co_await opened;
+  if (!pack) co_return FailToOpen(file, {FailedToLoadFromMemoryAsync, "", name}, failure);
+  holder->Insert(name, pack);
+}
+
+Task LoadProxy::OpenSoundPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
+  const BindCpkResult result = co_await m_cpkBinder->RequestBindCpk(StoragePath(name));
+  if (!result.error.empty()) co_return FailToOpen(name, {FailedToLoadCpk, result.error, StoragePath(name)}, failure);
+  holder->Insert(name, result.onUnbind);
+}
+
+void LoadProxy::FailToOpen(const std::string& file, LoadErrorInfo error, const Failure& failure) const {
+  DeleteAsset(file);
+  if (!*failure) *failure = std::move(error);
+}
+
+// The downloads folder
+
+bool LoadProxy::NeedsToDownload(const std::string& path) const {
+  const bool isSongPack = path.find("contents/musical/music/") != std::string::npos;
+  return !IsStored(isSongPack && !path.ends_with(ENCRYPTED_ENDING) ? path + ENCRYPTED_ENDING : path);
+}
+
+bool LoadProxy::IsStored(const std::string& file) const {
+  const auto entry = MasterFinder().FindMaster<AssetsMasterDTO>(file);
+  std::error_code ignored;
+  return entry && !entry->NeedsToUpdate() && StaysInFolder(file) && std::filesystem::exists(StoragePath(file), ignored);
+}
+
+void LoadProxy::DeleteAsset(const std::string& path) const {
+  if (!StaysInFolder(path)) return;
+  std::error_code error;
+  std::filesystem::remove(StoragePath(path), error);
+  if (error) Debug::LogErrorFormat("LoadProxy DeleteFile : {0}", error.message());
+}
+
+bool LoadProxy::IsEncryptedAsset(const std::string& name) const {
+  return name.ends_with(".orvex3d") && MasterFinder().FindMaster<AssetsMasterDTO>(name + ENCRYPTED_ENDING);
+}
+
+std::string LoadProxy::StoragePath(const std::string& file) const {
+  return FileUtils::CombinePath(m_baseStoragePath, file);
+}
+
+std::string LoadProxy::UrlOf(const std::string& file) const {
+  return fmt::format("{}/{}/{}/Android/{}", m_cdnServerHost, ServerAssetVersion(),
+                     EnumName(LocalizationManager::Locale()), file);
+}
+
+// Lists from the server
+
+void LoadProxy::RequestDownloadTargetAssetBundles(Action<std::vector<std::string>> func) {
+  RequestJson<DownloadTargetAssetBundlesVO>("api/masters/asset_bundles",
+                                            [func](Shared<DownloadTargetAssetBundlesVO> vo) {
+                                              std::vector<std::string> names;
+                                              if (vo) names = vo->asset_bundles;
+                                              std::ranges::copy(BuiltInPackNames(), std::back_inserter(names));
+                                              Utils::Call(func, names);
+                                            });
+}
+
+void LoadProxy::PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
+                                Action<Shared<PickMasterDictionary>> func) {
+  const auto request = CreateGetRequest()
+                           .AddPayload("master_name", masterName)
+                           .AddPayload("column_names", fmt::to_string(fmt::join(columnNames, ",")));
+  RequestJson<PickValueVO>("api/masters/pick_values", request, [func](Shared<PickValueVO> vo) {
+    if (!vo) return Utils::Call(func, nullptr);
+    const auto picked = MakeShared<PickMasterDictionary>();
+    for (const std::string& row : vo->values) picked->ParamDict.push_back(PickMaster::Parse(row));
+    Utils::Call(func, picked);
+  });
+}
+
+}  // namespace tunora

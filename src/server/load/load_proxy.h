@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/task.h"
+#include "server/load/assets_binder.h"
+#include "server/load/download_progress.h"
+#include "server/load/load_error_info.h"
+#include "server/load/pick_master.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class AesCryptography;
+class ICpkBindable;
+
+/// Brings packs from the content host into the downloads folder and opens them into holders. It runs one load at a
+/// time and queues the others; a failure or a cancel ends the load and drops the queue.
+class LoadProxy : public MasterUsableProxy {
+ public:
+  using OnError = Action<const LoadErrorInfo&>;
+  /// Title, text, whether it can be cancelled, what to do on yes and on cancel.
+  using ConfirmDialog = Action<const std::string&, const std::string&, bool, Action<>, Action<>>;
+
+  static constexpr size_t DownloadStreamNum = 4;
+  static void SetConfirmDialog(ConfirmDialog dialog);
+
+  // RootProxy offers these two to the game.
+  static inline bool IsTutorial = false;
+  /// In KB: a larger download asks first.
+  static inline int DownloadCheckLimitSize = 10;
+
+  ~LoadProxy() override;
+  void OnExit() override;
+
+  void SetBaseStroragePath(const std::string& path);
+  void CreateDecryptor(std::shared_ptr<const IAesCriptoKey> key);
+  void SetCdnServerHost(std::string host) { m_cdnServerHost = std::move(host); }
+  void SetCpkBinder(Ref<ICpkBindable> binder) { m_cpkBinder = std::move(binder); }
+
+  void Preload(const std::vector<std::string>& names, Shared<IAssetsHoldable> holder, Action<> callback, OnError error);
+  /// Without opening anything. A retry is not confirmed a second time.
+  void Download(const std::vector<std::string>& names, Action<> callback, OnError error, Action<> cancel = {},
+                bool isRetry = false);
+  /// Opens sound packs that are on the disk already, whatever else is loading.
+  void LoadTutorialCpk(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder, Action<> callback,
+                       OnError error);
+
+  bool NeedsToDownload(const std::string& path) const;
+  void DeleteAsset(const std::string& path) const;
+  /// From 0 to 1; -1 when the running load has nothing to download.
+  float DownloadProgress() const { return m_progress.TotalProgress(); }
+  int64_t DownloadFileSize() const { return m_progress.TotalFileSize(); }
+
+  /// What a full download consists of: the server's list, then the built-in one. It may repeat names.
+  void RequestDownloadTargetAssetBundles(Action<std::vector<std::string>> func);
+  void PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
+                       Action<Shared<PickMasterDictionary>> func);
+
+ private:
+  struct LoadRequest {
+    std::vector<std::string> fileNames;
+    /// None for a load that only downloads.
+    Shared<IAssetsHoldable> holder;
+    Action<> onFinish;
+    OnError onError;
+    Action<> onCancel;
+    bool isRetry = false;
+  };
+  /// The first failure of a load, shared by its tasks.
+  using Failure = std::shared_ptr<std::optional<LoadErrorInfo>>;
+
+  void Enqueue(LoadRequest request);
+  Task Run(LoadRequest request);
+  void Finish();
+  void Abandon();
+  std::deque<std::string> ListDownloads(const std::vector<std::string>& names);
+  bool NeedsConfirmation(bool isRetry) const;
+  void Confirm(Action<> onYes, Action<> onCancel) const;
+  std::optional<LoadErrorInfo> CheckFreeSpace() const;
+
+  Task DownloadFiles(std::deque<std::string> files, Failure failure);
+  std::optional<LoadErrorInfo> StartDownload(const std::string& file, Action<std::optional<LoadErrorInfo>> onDone);
+  std::optional<LoadErrorInfo> CheckDownload(const std::string& file, const HttpResponse& response);
+
+  Task OpenAndReport(LoadRequest request);
+  Task OpenPacks(std::vector<std::string> names, Shared<IAssetsHoldable> holder, Failure failure);
+  Task OpenPlainPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure);
+  Task OpenEncryptedPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure);
+  Task OpenSoundPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure);
+  void FailToOpen(const std::string& file, LoadErrorInfo error, const Failure& failure) const;
+
+  bool IsEncryptedAsset(const std::string& name) const;
+  bool IsStored(const std::string& file) const;
+  std::string StoragePath(const std::string& file) const;
+  std::string UrlOf(const std::string& file) const;
+
+  std::string m_cdnServerHost;
+  std::string m_baseStoragePath;
+  std::deque<LoadRequest> m_requests;
+  bool m_isLoading = false;
+  TaskHandle m_load;
+  Ref<ICpkBindable> m_cpkBinder;
+  tunora::DownloadProgress m_progress;
+  std::shared_ptr<const AesCryptography> m_decryptor;
+};
+
+}  // namespace tunora
