@@ -4,12 +4,16 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "content/tool/cache.h"
 #include "content/tool/sources.h"
+#include "foundation/settings/settings.h"
 
 namespace tunora::content {
 
+class Catalog;
+class Layouts;
 class Schema;
 
 /// Something to put in a pack.
@@ -33,9 +37,14 @@ struct BuildOptions {
   std::filesystem::path schema;
   /// The settings file with the key of the encrypted packs.
   std::filesystem::path settings;
-  /// When given, the build is one of test content: only what is in these folders, into the one pack `output`.
+  /// When given, the build is one of test content: of only what is in these folders.
   std::vector<std::string> testFolders;
+  /// For test content: the game's built-in resources, which it may name.
+  std::filesystem::path resources;
 };
+
+/// Layouts are compiled last, since they are checked against the assets that the other steps add.
+enum class Stage { Assets, Layouts };
 
 /// One run of the content build, as its steps see it. Safe on any thread.
 class Build {
@@ -48,7 +57,8 @@ class Build {
 
   const BuildOptions& Options() const { return m_options; }
   Sources& GetSources() { return m_sources; }
-  const Schema& GetSchema() const;
+  const Schema& GetSchema() const { return *m_schema; }
+  const Settings::CipherKey& AssetsKey() const { return m_assetsKey; }
   /// Steps that only the game's own content needs (sound, master tables) return at once when this is true.
   bool IsForTests() const { return !m_options.testFolders.empty(); }
 
@@ -74,22 +84,24 @@ class Build {
   void Report(const std::exception& fault);
 
   /// The tool's own steps share these.
-  class Catalog& GetCatalog() { return *m_catalog; }
-  class Layouts& GetLayouts() { return *m_layouts; }
+  Catalog& GetCatalog() { return *m_catalog; }
+  Layouts& GetLayouts() { return *m_layouts; }
 
  private:
+  void RunSteps(Stage stage);
+  /// Returns false when it threw or reported a fault.
+  bool Attempt(const std::function<void()>& work);
+
   BuildOptions m_options;
+  Settings::CipherKey m_assetsKey;
   Cache m_cache;
   Sources m_sources;
   std::unique_ptr<Schema> m_schema;
-  std::unique_ptr<class Catalog> m_catalog;
-  std::unique_ptr<class Layouts> m_layouts;
+  std::unique_ptr<Catalog> m_catalog;
+  std::unique_ptr<Layouts> m_layouts;
   std::mutex m_mutex;
-  std::vector<std::string> m_faults;
+  std::set<std::string> m_faults;
 };
-
-/// Layouts are compiled last, since they are checked against the assets that the other steps add.
-enum class Stage { Assets, Layouts };
 
 /// Call it at namespace scope, in any source file below content/tool:
 ///   const bool REGISTERED = RegisterStep("sound", &BuildSound);

@@ -10,6 +10,9 @@ namespace tunora::content {
 /// 32 hexadecimal digits.
 std::string Digest(std::string_view bytes);
 
+/// Creates the folder if need be. A reader sees all of the old file or all of the new, but nothing waits for the disk.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
 /// Bytes known by a key before they are made, so that an output which is up to date costs nothing.
 class Blob {
  public:

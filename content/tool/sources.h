@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 
 #include "content/tool/cache.h"
+#include "content/tool/memo.h"
 #include "content/tool/value.h"
 
 namespace tunora::content {
@@ -26,6 +26,9 @@ class Sources {
   bool IsBuilt(std::string_view path) const;
   /// The file that a source names: looked for beside that source, then from content/, src/ and the root.
   std::string Locate(const std::string& name, const Location& from) const;
+  std::optional<std::string> TryLocate(const std::string& name, const Location& from) const;
+  /// The same for a name with one '*', which stands for any part of a path: each file, and that part of it.
+  std::map<std::string, std::string> Match(const std::string& pattern, const Location& from) const;
 
   const std::string& Read(const std::string& path);
   const Value& ReadYaml(const std::string& path);
@@ -37,22 +40,6 @@ class Sources {
   const Value& Theme();
 
  private:
-  /// Values that are worked out on first use, outside the lock, and never move.
-  template <class T>
-  class Memo {
-   public:
-    const T& Get(const std::string& key, const std::function<T()>& make) {
-      if (std::scoped_lock lock(m_mutex); m_values.contains(key)) return m_values.at(key);
-      T value = make();
-      std::scoped_lock lock(m_mutex);
-      return m_values.try_emplace(key, std::move(value)).first->second;
-    }
-
-   private:
-    std::mutex m_mutex;
-    std::map<std::string, T> m_values;
-  };
-
   void Scan(const std::string& folder);
   Value ReadTable(const std::string& name);
   Value ReadTheme();

@@ -60,11 +60,14 @@ class Value {
   std::string Text() const;
   const List& Items() const;
   const Map& Members() const;
+  /// For a key that takes one value or a list of them.
+  List AsList() const;
 
   const Value* Find(std::string_view key) const;
   /// Fails when the key is missing.
   const Value& operator[](std::string_view key) const;
-  Value Get(std::string_view key, Value fallback = {}) const;
+  Value Get(std::string_view key) const { return Get(key, Value()); }
+  Value Get(std::string_view key, const Value& fallback) const;
   /// Fails on any other key.
   void AllowKeys(std::initializer_list<std::string_view> keys) const;
 
@@ -73,6 +76,8 @@ class Value {
   bool operator==(const Value& other) const;
   Json ToJson() const;
 
+  /// The same value, as if written there.
+  Value At(const Location& place) const;
   [[noreturn]] void Fail(std::string_view message) const;
 
   Location where;

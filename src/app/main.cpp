@@ -1,1 +1,5 @@
-int main() {}
+#include "engine/assets/schema.h"
+
+int main(int argc, char** argv) {
+  if (engine::WriteSchemaIfAsked(argc, argv)) return 0;
+}

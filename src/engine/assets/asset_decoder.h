@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/assets/pack.h"
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 /// What an asset is decoded from.
 struct AssetSource {
   Pack& pack;
+  const std::string& name;
   /// What the index says beside the name and the type: a picture's border, say.
   const Json& meta;
   /// Reads the asset's bytes; throws PackError.
@@ -17,6 +20,9 @@ struct AssetSource {
   void ReadRecord(const ValueType& type, void* record) const;
 };
 
+/// How long a pack keeps a loaded asset, to hand it out again.
+enum class Keeping { Never, WhileReferenced, UntilUnload };
+
 /// Makes one class of asset from one type of pack entry. It throws when the data is bad.
 struct AssetDecoder {
   /// As the index has it: "picture", "text", "bytes", "layout", "clip".
@@ -25,8 +31,7 @@ struct AssetDecoder {
   std::function<Shared<Asset>(const AssetSource&)> decode;
   /// A second way to load the entry, such as a picture's Sprite. Loading as a plain Asset gives the first.
   bool isSecondary = false;
-  /// Stays loaded until its pack is unloaded, even while nobody holds it.
-  bool isResident = false;
+  Keeping keeping = Keeping::WhileReferenced;
   /// For an asset that is written as a described record, in a file of its own or inline in a layout.
   LazyValueType record = nullptr;
 };
@@ -36,7 +41,7 @@ namespace AssetDecoders {
 /// Call it at namespace scope, in a source file:
 ///   const bool REGISTERED = AssetDecoders::Register({"font", typeid(Font), &DecodeFont});
 bool Register(AssetDecoder decoder);
-const std::vector<AssetDecoder>& All();
+const std::deque<AssetDecoder>& All();
 
 /// Registers an asset that is written in YAML as a described record, in *.<type>.yaml files or inline in a layout's
 /// Shared<T> field. The content build checks both against the record. T is the record itself or is constructed from it.

@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -13,6 +12,7 @@
 namespace engine {
 
 class ZipReader;
+struct AssetDecoder;
 
 /// A pack or an asset that is missing a piece, cut short or corrupt.
 class PackError : public std::runtime_error {
@@ -42,6 +42,8 @@ class Pack {
   /// The names below a folder, at any depth, in order and spelt as their sources spell them.
   std::vector<std::string> NamesInFolder(std::string_view folder) const;
   bool Contains(std::string_view name) const;
+  /// What the index says of an asset beside its name and type; null when there is no such asset.
+  Json MetaOf(std::string_view name) const;
 
   /// None when there is no such asset or it cannot be had as a T; a corrupt one is also logged. A picture is a Texture
   /// or a Sprite, and as a plain Asset it is the Texture. The asset is named for its file, without the extension.
@@ -64,11 +66,11 @@ class Pack {
     Json meta;
     /// There only for the pack's other assets to use: an atlas, a nested template.
     bool isHidden = false;
-    std::map<std::type_index, Shared<Asset>> loaded;
+    std::map<const AssetDecoder*, Shared<Asset>> loaded;
   };
 
   void ReadIndex();
-  Shared<Asset> Decode(const std::string& key, Entry& entry, const struct AssetDecoder& decoder);
+  Shared<Asset> Decode(Entry& entry, const AssetDecoder& decoder);
   bool ReleaseUnreferenced();
 
   std::unique_ptr<ZipReader> m_zip;

@@ -1,0 +1,31 @@
+# The content build (docs/content.md). The tool itself finds out what has changed, so it is run on every build.
+set(CONTENT_FOLDER ${PROJECT_BINARY_DIR}/content)
+
+# tunora_content(NAME PROGRAM program [ARGUMENTS of the tool...]): content that is checked against that program.
+function(tunora_content name)
+  cmake_parse_arguments(ARG "" "PROGRAM" "ARGUMENTS" ${ARGN})
+  set(schema ${PROJECT_BINARY_DIR}/schemas/${name}.json)
+  # The stamp stands in for the schema, which keeps its time while it says the same.
+  add_custom_command(OUTPUT ${schema}.stamp
+    COMMAND ${ARG_PROGRAM} --write-schema ${schema}
+    COMMAND ${CMAKE_COMMAND} -E touch ${schema}.stamp
+    DEPENDS ${ARG_PROGRAM}
+    COMMENT "Writing the schema for ${name}")
+  add_custom_target(${name} ALL
+    COMMAND tunora-content build --root ${PROJECT_SOURCE_DIR} --settings ${PROJECT_SOURCE_DIR}/config/local.json
+            --schema ${schema} ${ARG_ARGUMENTS}
+    DEPENDS ${schema}.stamp
+    COMMENT "Building the content for ${name}")
+endfunction()
+
+# tunora_test_content(NAME FOLDERS folders of tests/...): the target NAME builds the program NAME_program, under the
+# file name NAME, with the game's content and the test content in those folders.
+function(tunora_test_content name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  list(TRANSFORM ARG_FOLDERS PREPEND tests/)
+  set_target_properties(${name}_program PROPERTIES OUTPUT_NAME ${name})
+  tunora_content(${name} PROGRAM ${name}_program ARGUMENTS
+    --output ${CONTENT_FOLDER}/tests/${name} --resources ${CONTENT_FOLDER}/resources.pack
+    --tests tests/support ${ARG_FOLDERS})
+  add_dependencies(${name} game_content)
+endfunction()
