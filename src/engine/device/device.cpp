@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/assets/resources.h"
 #include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
 #include "engine/format/url.h"
@@ -27,8 +28,6 @@ Installed& TheInstalled() {
   return installed;
 }
 
-fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
 fs::path UserFolder(const char* variable, const char* belowHome) {
   if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) return folder;
   const char* home = std::getenv("HOME");
@@ -36,18 +35,18 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
   return fs::path(home) / belowHome;
 }
 
-fs::path PackageFolder() { return ProgramFolder().parent_path() / "content"; }
-
 }  // namespace
 
 DeviceFolders DeviceFolders::Under(const fs::path& root) {
-  return {.data = fs::absolute(root) / "data", .cache = fs::absolute(root) / "cache", .package = PackageFolder()};
+  return {.data = fs::absolute(root) / "data",
+          .cache = fs::absolute(root) / "cache",
+          .package = Resources::ContentFolder()};
 }
 
 DeviceFolders DeviceFolders::ForUser(std::string_view applicationName) {
   return {.data = UserFolder("XDG_DATA_HOME", ".local/share") / applicationName,
           .cache = UserFolder("XDG_CACHE_HOME", ".cache") / applicationName,
-          .package = PackageFolder()};
+          .package = Resources::ContentFolder()};
 }
 
 Device& Device::Current() {
