@@ -4,6 +4,7 @@
 #include "content/tool/language/functions.h"
 #include "content/tool/language/scope.h"
 #include "content/tool/language/yaml.h"
+#include "content/tool/layout/animation_compiler.h"
 #include "content/tool/layout/expander.h"
 #include "content/tool/layout/layouts.h"
 #include "engine/assets/pack_format.h"
@@ -180,6 +181,9 @@ Json FieldCompiler::CompileAsset(const Type& type, const Value& value) const {
 }
 
 Json FieldCompiler::CompileRecordAsset(const SchemaFormat::Decoder& decoder, const Value& value) const {
+  const AnimationHost host(m_build, *this, m_tree, m_node);
+  if (decoder.type == "clip") return ToJson(CompileClip(value, host));
+  if (decoder.type == "animator") return ToJson(CompileAnimator(value, host));
   return Compile(*decoder.record, value);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/graphics/canvas_group.h"
-#include "engine/graphics/graphic.h"
+#include "engine/graphics/drawable.h"
 
 namespace engine {
 
@@ -10,16 +10,16 @@ Tween Tweens::Fade(const Ref<CanvasGroup>& target, float alpha, float duration) 
       target, [&group] { return group.Alpha(); }, [&group](float value) { group.SetAlpha(value); }, alpha, duration);
 }
 
-Tween Tweens::Fade(const Ref<Graphic>& target, float alpha, float duration) {
-  Graphic& graphic = *target;
-  const auto set = [&graphic](float value) { graphic.SetTint(graphic.Tint().WithAlpha(value)); };
-  return To(target, [&graphic] { return graphic.Tint().a; }, set, alpha, duration);
+Tween Tweens::Fade(const Ref<Drawable>& target, float alpha, float duration) {
+  Drawable& drawable = *target;
+  const auto set = [&drawable](float value) { drawable.SetColor(drawable.Color().WithAlpha(value)); };
+  return To(target, [&drawable] { return drawable.Color().a; }, set, alpha, duration);
 }
 
-Tween Tweens::Tint(const Ref<Graphic>& target, Color color, float duration) {
-  Graphic& graphic = *target;
-  const auto set = [&graphic](Color value) { graphic.SetTint(value); };
-  return To(target, [&graphic] { return graphic.Tint(); }, set, color, duration);
+Tween Tweens::Tint(const Ref<Drawable>& target, Color color, float duration) {
+  Drawable& drawable = *target;
+  const auto set = [&drawable](Color value) { drawable.SetColor(value); };
+  return To(target, [&drawable] { return drawable.Color(); }, set, color, duration);
 }
 
 }  // namespace engine

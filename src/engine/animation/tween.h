@@ -91,7 +91,7 @@ Tween To(const Ref<Object>& target, Getter<Color> get, Action<Color> set, Color 
 /// From a given start value.
 Tween Run(const Ref<Object>& target, float start, float end, float duration, Action<float> set);
 
-/// The target of a shortcut is the component that it changes: a Transform, a Graphic, a CanvasGroup.
+/// The target of a shortcut is the component that it changes: a Transform, an Image, a CanvasGroup.
 void KillAll(const Ref<Object>& target);
 /// Completes them, and then kills those that would be kept alive.
 void CompleteAll(const Ref<Object>& target);

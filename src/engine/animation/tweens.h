@@ -5,7 +5,7 @@
 namespace engine {
 
 class CanvasGroup;
-class Graphic;
+class Drawable;
 
 /// Ready-made tweens. Positions, angles and scales are local; each changes only the axes that it names.
 namespace Tweens {
@@ -35,8 +35,9 @@ Tween ShakeRotation(Transform& target, Vec3 strength, float duration, int vibrat
 Tween ShakeScale(Transform& target, Vec3 strength, float duration, int vibrato = 10, float randomness = 90);
 
 Tween Fade(const Ref<CanvasGroup>& target, float alpha, float duration);
-Tween Fade(const Ref<Graphic>& target, float alpha, float duration);
-Tween Tint(const Ref<Graphic>& target, Color color, float duration);
+/// Of the own colour of an image, a text or a sprite.
+Tween Fade(const Ref<Drawable>& target, float alpha, float duration);
+Tween Tint(const Ref<Drawable>& target, Color color, float duration);
 
 }  // namespace Tweens
 }  // namespace engine

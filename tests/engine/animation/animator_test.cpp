@@ -2,6 +2,9 @@
 
 #include "engine/animation/animation_data.h"
 #include "engine/animation/clip_player.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/graphic.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -189,6 +192,22 @@ TEST_F(AnimatorTest, TheClipPlayerWaitsToBeAskedAndSkipsToItsLastEvent) {
   EXPECT_EQ(X(), 10);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_THAT(TakeNotes(), ElementsAre("end"));
+}
+
+TEST_F(AnimatorTest, PlaysWhatALayoutSaysInTheShortForm) {
+  const Ref<Animator> animator = Instantiate<Animator>(Resources::Load<Prefab>("Tests/Animated"), m_object);
+  const Ref<AnimationProbe> probe = animator->GetComponent<AnimationProbe>();
+  const Ref<GameObject> panel = animator->Owner().Find("Panel");
+  animator->SetTrigger("go");
+  animator->SetInteger("level", 2);
+  StepFrames(15);
+  EXPECT_NEAR(panel->GetTransform().LocalScale().y, 0.5, 1e-4);
+  EXPECT_NEAR(panel->GetComponentInChildren<Graphic>()->Color().a, 0.5, 1e-4);
+  EXPECT_NEAR(probe->color.r, 0.5, 1e-4);
+  StepSeconds(2);
+  EXPECT_FALSE(panel->Child(0).IsActiveSelf());
+  EXPECT_EQ(panel->GetTransform().AnchoredPosition().x, -40);
+  EXPECT_THAT(probe->notes, ElementsAre("begun", "ended", "7", "enter Close"));
 }
 
 TEST(AnimationData, ThatDoesNotFitTheProgramIsRefused) {

@@ -1,4 +1,6 @@
 #include "engine/animation/tweens.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -121,6 +123,16 @@ TEST_F(TweenTest, ASequenceLoops) {
     EXPECT_NEAR(X(), 5, 1e-3);
     loop.Kill();
   }
+}
+
+TEST_F(TweenTest, FadesAndTintsTheColourThatCodeReads) {
+  const Ref<Image> image = m_object->AddComponent<Image>();
+  const Ref<CanvasGroup> group = m_object->AddComponent<CanvasGroup>();
+  Sequence(m_object).Append(Tweens::Tint(image, Color::GRAY, 0.5f)).Append(Tweens::Fade(image, 0.25f, 0.5f));
+  Tweens::Fade(group, 0.5f, 1);
+  StepFrames(30);
+  EXPECT_EQ(image->Color(), Color::GRAY.WithAlpha(0.25f));
+  EXPECT_EQ(group->Alpha(), 0.5f);
 }
 
 TEST_F(TweenTest, JumpsPunchesAndShakesLeaveTheWayAndLandExactly) {

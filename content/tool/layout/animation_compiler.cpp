@@ -1,12 +1,12 @@
-#include "content/tool/animation_compiler.h"
+#include "content/tool/layout/animation_compiler.h"
 
 #include <charconv>
 #include <regex>
 
+#include "engine/format/strings.h"
+
 namespace tunora::content {
 namespace {
-
-using namespace engine;
 
 const std::set<std::string_view> CLIP_KEYS{"length", "loop", "events"};
 const std::set<std::string_view> STATE_KEYS{"clip", "next", "when", "behaviours"};
@@ -15,24 +15,11 @@ const std::set<std::string_view> TRANSFORM_FIELDS{"at",    "size",  "anchor_min"
 constexpr std::string_view END = "end";
 constexpr std::string_view ANY_STATE = "any";
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
-  for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + separator.size())) {
-    pieces.emplace_back(text.substr(0, end));
-  }
-  pieces.emplace_back(text);
-  return pieces;
-}
-
 /// "Panel/Icon/rest" gives "Panel/Icon" and "rest".
 std::pair<std::string, std::string> SplitPath(const std::string& text) {
   const size_t slash = text.rfind('/');
   if (slash == std::string::npos) return {"", text};
   return {text.substr(0, slash), text.substr(slash + 1)};
-}
-
-Value::List OneOrMany(const Value& value) {
-  return value.IsList() || value.IsNull() ? value.Items() : Value::List{value};
 }
 
 float ParseTime(const Value::Member& member) {
@@ -54,7 +41,7 @@ TrackAddress ParseAddress(const Value::Member& member) {
   const auto [path, property] = SplitPath(member.key);
   if (property == "active") return {.path = path};
 
-  std::vector<std::string> names = Split(property, ".");
+  std::vector<std::string> names = Split(property, '.');
   if (TRANSFORM_FIELDS.contains(names.front())) names.insert(names.begin(), "Transform");
   if (names.size() < 2 || names.size() > 3 || names.front().empty()) {
     member.value.Fail(fmt::format("\"{}\" is not a track: write Path/Component.field", member.key));
@@ -73,23 +60,23 @@ std::pair<Value, Ease> SplitEase(const Value& key, bool isScalar) {
   return {key, Ease::Linear};
 }
 
-AnimationTrack CompileTrack(const Value::Member& member, AnimationHost& host) {
+AnimationTrack CompileTrack(const Value::Member& member, const AnimationHost& host) {
   AnimationTrack track{.address = ParseAddress(member)};
   TrackAddress& address = track.address;
   host.CheckPath(address.path, member.value.where);
 
-  std::optional<AnimationHost::Field> field;
+  const SchemaFormat::Field* field = nullptr;
   if (!address.component.empty()) {
-    field = host.FindField(address, member.value.where);
-    address.component = field->component;
+    field = &host.FindField(address.path, address.component, address.field, member.value.where);
     address.field = field->name;
-    if (address.axis && *address.axis >= FloatCountOf(field->kind)) member.value.Fail(member.key + ": no such axis");
+    if (address.axis && *address.axis >= FloatCountOf(field->type.Kind()))
+      member.value.Fail(member.key + ": no such axis");
   }
 
   const auto addKey = [&](float time, const Value& key) {
-    const auto [value, ease] = SplitEase(key, !field || address.axis || field->kind == ValueKind::Float);
+    const auto [value, ease] = SplitEase(key, !field || address.axis || field->type.Kind() == ValueKind::Float);
     const Json json = !field         ? Json(value.Bool())
-                      : address.axis ? Json(value.Number())
+                      : address.axis ? host.CompileAxis(value)
                                      : host.CompileValue(*field, value);
     track.keys.push_back({.time = time, .ease = ease, .value = json});
   };
@@ -103,7 +90,7 @@ AnimationTrack CompileTrack(const Value::Member& member, AnimationHost& host) {
 }
 
 /// `Action`, `Path/Action` or `{Action: argument}`.
-AnimationEvent CompileEvent(float time, const Value& call, AnimationHost& host) {
+AnimationEvent CompileEvent(float time, const Value& call, const AnimationHost& host) {
   if (call.IsMap() && call.Members().size() != 1) call.Fail("an event is one operation; write several as a list");
   Value argument = call.IsMap() ? call.Members().front().value : Value();
   argument.where = call.where;
@@ -126,7 +113,8 @@ float LengthOf(const ClipData& clip, const Value& source) {
   return given ? static_cast<float>(given->Number()) : length;
 }
 
-ClipData CompileClipExcept(const std::set<std::string_view>& otherKeys, const Value& source, AnimationHost& host) {
+ClipData CompileClipExcept(const std::set<std::string_view>& otherKeys, const Value& source,
+                           const AnimationHost& host) {
   ClipData clip;
   for (const Value::Member& member : source.Members()) {
     if (CLIP_KEYS.contains(member.key) || otherKeys.contains(member.key)) continue;
@@ -138,7 +126,7 @@ ClipData CompileClipExcept(const std::set<std::string_view>& otherKeys, const Va
   const Value events = source.Get("events");
   for (const Value::Member& moment : events.Members()) {
     const float time = moment.key == END ? clip.length : ParseTime(moment);
-    for (const Value& call : OneOrMany(moment.value)) clip.events.push_back(CompileEvent(time, call, host));
+    for (const Value& call : moment.value.AsList()) clip.events.push_back(CompileEvent(time, call, host));
   }
   return clip;
 }
@@ -158,7 +146,7 @@ AnimatorCondition ParseCondition(const std::string& text, const Value& where) {
 
 class AnimatorCompiler {
  public:
-  AnimatorCompiler(const Value& source, AnimationHost& host) : m_source(source), m_host(host) {
+  AnimatorCompiler(const Value& source, const AnimationHost& host) : m_source(source), m_host(host) {
     for (const Value::Member& member : source.Members()) {
       if (member.key != ANY_STATE) m_names.push_back(member.key);
     }
@@ -186,7 +174,7 @@ class AnimatorCompiler {
     if (const Value* next = source.Find("next")) {
       state.transitions.push_back({.waitsForEnd = true, .targetState = IndexOf(*next)});
     }
-    for (const Value& behaviour : OneOrMany(source.Get("behaviours"))) {
+    for (const Value& behaviour : source.Get("behaviours").AsList()) {
       m_host.CheckBehaviour(behaviour);
       state.behaviours.push_back(behaviour.Text());
     }
@@ -216,15 +204,15 @@ class AnimatorCompiler {
   }
 
   const Value& m_source;
-  AnimationHost& m_host;
+  const AnimationHost& m_host;
   std::vector<std::string> m_names;
 };
 
 }  // namespace
 
-ClipData CompileClip(const Value& source, AnimationHost& host) { return CompileClipExcept({}, source, host); }
+ClipData CompileClip(const Value& source, const AnimationHost& host) { return CompileClipExcept({}, source, host); }
 
-AnimatorData CompileAnimator(const Value& source, AnimationHost& host) {
+AnimatorData CompileAnimator(const Value& source, const AnimationHost& host) {
   return AnimatorCompiler(source, host).Compile();
 }
 
