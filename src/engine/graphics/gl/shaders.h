@@ -30,7 +30,8 @@ in vec4 color;
 out vec4 result;
 
 void main() {
-  result = texture(picture, uv) * color;
+  // The bias picks the sharper of the two nearest mipmaps, which keeps small icons crisp.
+  result = texture(picture, uv, -0.5) * color;
 #ifdef MASKED
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;
 #endif
