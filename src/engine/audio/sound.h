@@ -13,6 +13,8 @@ namespace engine {
 /// Of every sound and of the mixer. Here a sample is one instant: a value for each channel.
 inline constexpr int SAMPLE_RATE = 44100;
 
+float RootMeanSquare(std::span<const float> values);
+
 /// An Ogg Vorbis recording, mono or stereo. It stays compressed in memory and is decoded as it plays.
 class Sound {
  public:
@@ -38,6 +40,8 @@ class SoundReader {
   SoundReader& operator=(const SoundReader&) = delete;
   ~SoundReader();
 
+  /// Does ahead of time the slow part of a Read from that sample.
+  bool Seek(int64_t sample);
   /// Fills `stereo` (left, right, left...) from that sample on. Where the data is broken or runs out it gives silence
   /// and returns false.
   bool Read(int64_t sample, std::span<float> stereo);

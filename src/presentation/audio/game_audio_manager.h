@@ -141,8 +141,8 @@ class GameAudioManager : public Component, public ICpkBindable {
   Task BindCpk(std::string path, AsyncWaitObject<BindCpkResult> wait);
   BindCpkResult AdoptPack(const std::string& path, uint32_t bindId);
   void StartMusic(const std::string& name, float duration, bool loop);
-  void StopBgmImpl(float duration);
-  void CutMusic(Ref<BgmGameAudioSource>& source);
+  /// The sheet and holder of `nextName`, which is about to be played, are kept.
+  void StopBgmImpl(float duration, const std::string& nextName);
   void ReleaseMusic(const std::string& cueSheetName);
   void ReleaseIntroHolder(const std::string& cueSheetName);
   bool StartSong(const std::string& songName, float volume);

@@ -93,7 +93,7 @@ class VoiceGameAudioSource : public GameAudioSource {
   /// Replaces the current voice and drops its callback. A voice that cannot be played ends in the next frame.
   std::optional<Playback> PlaySource(const std::string& cueSheetName, const std::string& cueName,
                                      Action<> endCallback = {});
-  /// Reports the end first.
+  /// A stopped voice still reports its end.
   void StopSource();
   void EndCallback();
 
