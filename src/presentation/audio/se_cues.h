@@ -2,7 +2,7 @@
 
 #include "presentation/audio/se.h"
 
-// The effect cues by their names in the sheets (content/sound/effects.txt).
+// The effect cues by their names in the sheets (content/sound/effects.yaml).
 // clang-format off
 namespace tunora {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/named_enum.h"
 
-// The cues of the voice sheets (content/sound/voices.txt), each valued by its place in its sheet.
+// The cues of the voice sheets (content/sound/voices.yaml), each valued by its place in its sheet.
 // clang-format off
 namespace tunora {
 
