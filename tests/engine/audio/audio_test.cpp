@@ -1,0 +1,184 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/device_clock.h"
+#include "engine/audio/sound_binder.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_sounds.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AudioTest : public EngineTest {
+ protected:
+  Ref<AudioSource> SourceOf(std::shared_ptr<const Sound> sound) {
+    WriteSoundPack(m_folder.Path() / "a.cpk", {{"sheet", {{7, "cue", std::move(sound)}}}});
+    const auto request = m_binder.RequestBind(m_folder.Path() / "a.cpk");
+    EXPECT_TRUE(StepUntil([&] { return request->isDone; }));
+    EXPECT_TRUE(CueSheets::Add("sheet", m_binder));
+    const Ref<AudioSource> source = GameObject::Create("Source")->AddComponent<AudioSource>();
+    source->SetCueSheet("sheet");
+    source->SetCueName("cue");
+    return source;
+  }
+
+  /// The level of the next fifth of a second, once any change of volume has settled.
+  static float Listen() {
+    AudioTap tap;
+    StepFrames();
+    tap.TakeSamples();
+    StepSeconds(0.2);
+    return tap.TakeLevel();
+  }
+
+  TempFolder m_folder;
+  SoundBinder m_binder;
+};
+
+TEST_F(AudioTest, PlaybacksAddUpAtTheSourcesVolumeAndEndWithIt) {
+  const auto source = SourceOf(MakeTone(3));
+  source->SetVolume(0.5f);
+  const Playback first = source->Play();
+  source->Play(7);
+  EXPECT_NEAR(Listen(), TONE_LEVEL, 0.02);
+  first.Stop();
+  EXPECT_NEAR(Listen(), TONE_LEVEL / 2, 0.01);
+  EXPECT_EQ(source->Status(), PlaybackStatus::Playing);
+  EXPECT_THAT(Audio::PlayingCues(), ElementsAre("cue"));
+  source->Owner().DestroyImmediate();
+  EXPECT_EQ(Listen(), 0);
+}
+
+TEST_F(AudioTest, ThePositionFollowsSteppedTimeThroughPauseAndSeekAndHoldsAtTheEnd) {
+  const auto source = SourceOf(MakeTone(3));
+  source->Play();
+  StepSeconds(1);
+  EXPECT_EQ(source->TimeMilliseconds(), 1000);
+
+  source->SetPaused(true);
+  source->Stop();
+  source->SetStartTime(2345);
+  source->Play();
+  EXPECT_EQ(Listen(), 0);
+  EXPECT_EQ(source->Status(), PlaybackStatus::Playing);
+  EXPECT_EQ(source->TimeMilliseconds(), 2345);
+
+  source->SetPaused(false);
+  StepSeconds(2);
+  EXPECT_EQ(source->Status(), PlaybackStatus::Ended);
+  EXPECT_EQ(source->TimeMilliseconds(), 3000);
+}
+
+TEST_F(AudioTest, WhatIsHeardAfterASeekOrALoopIsWhatThePositionSays) {
+  const auto source = SourceOf(MakeTone(6, 5));
+  source->SetLoop(true);
+  source->SetStartTime(4900);
+  source->Play();
+  AudioTap tap;
+  StepSeconds(6.5);
+  const std::vector<float> samples = tap.TakeSamples();
+  const auto onsetAfter = [&](int seconds) {
+    const auto onset = std::find_if(samples.begin() + seconds * SAMPLE_RATE * 2, samples.end(),
+                                    [](float value) { return std::abs(value) > 0.2f; });
+    return static_cast<double>(onset - samples.begin()) / 2 / SAMPLE_RATE;
+  };
+  EXPECT_NEAR(onsetAfter(0), 0.1, 0.002);
+  EXPECT_NEAR(onsetAfter(2), 6.1, 0.002);
+}
+
+TEST_F(AudioTest, TheLevelFollowsTheSoundWhateverTheVolume) {
+  const auto source = SourceOf(MakeTone(1, 0.5));
+  source->SetVolume(0);
+  source->Play();
+  StepSeconds(0.3);
+  EXPECT_LT(source->Level(), 0.01);
+  StepSeconds(0.4);
+  EXPECT_NEAR(source->Level(), TONE_LEVEL, 0.02);
+  StepSeconds(0.4);
+  EXPECT_EQ(source->Level(), 0);
+}
+
+TEST_F(AudioTest, TheOldestEffectGivesWayWhenTooManyPlay) {
+  const auto source = SourceOf(MakeTone(1));
+  Audio::Configure({.maxPlaybacks = 2});
+  const std::array playbacks = {source->Play(), source->Play(), source->Play()};
+  EXPECT_FALSE(playbacks[0].IsPlaying());
+  EXPECT_TRUE(playbacks[1].IsPlaying());
+}
+
+TEST_F(AudioTest, ATruncatedSoundEndsWithAnError) {
+  const auto whole = MakeTone(3);
+  for (const size_t size : {size_t{0}, size_t{40}, whole->Ogg().size() - 1500}) {
+    const Playback playback = SourceOf(std::make_shared<Sound>(whole->Ogg().substr(0, size), whole->Length()))->Play();
+    const AudioTap tap;
+    EXPECT_TRUE(StepUntil([&] { return playback.Status() == PlaybackStatus::Ended; }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be decoded"))) << size;
+  }
+}
+
+TEST_F(AudioTest, ADeviceDrivesThePositionInRealTime) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto source = SourceOf(MakeTone(0.2));
+  AudioTap tap;
+  ASSERT_TRUE(Audio::OpenDevice());
+  source->Play();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int64_t last = 0; source->Status() == PlaybackStatus::Playing; last = source->TimeMilliseconds()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    StepFrames();
+    ASSERT_GE(source->TimeMilliseconds(), last);
+  }
+  EXPECT_EQ(source->TimeMilliseconds(), 200);
+  EXPECT_GT(std::ranges::max(tap.TakeSamples()), 0.4);
+}
+
+TEST_F(AudioTest, WithoutADeviceTheClockStillRuns) {
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  EXPECT_FALSE(Audio::OpenDevice());
+  const Playback playback = SourceOf(MakeTone(1))->Play();
+  StepSeconds(0.5);
+  EXPECT_EQ(playback.TimeMilliseconds(), 500);
+}
+
+TEST(SoundPackTest, SharesSoundsAndRefusesADamagedFile) {
+  const auto tone = MakeTone(0.5);
+  const std::string file = SoundPack{.sheets = {{"a", {{1, "x", tone}}}, {"b", {{2, "y", tone, true}}}}}.Serialize();
+  const SoundPack pack = SoundPack::Parse(file);
+  EXPECT_EQ(pack.sheets[0].Find(1)->sound, pack.sheets[1].Find("y")->sound);
+  EXPECT_TRUE(pack.sheets[1].Find(2)->loops);
+
+  std::string altered = file;
+  altered.back() ^= 1;
+  for (const std::string& bad : {altered, file.substr(0, file.size() - 1), file.substr(0, 20), std::string()}) {
+    EXPECT_THROW(SoundPack::Parse(bad), SoundPackError);
+  }
+}
+
+TEST(DeviceClockTest, RunsEvenlyBetweenJitteryRequestsAndStopsWhenTheyDo) {
+  constexpr int BUFFER = 512;
+  constexpr int LATENCY = 2 * BUFFER;
+  DeviceClock clock(LATENCY);
+  int64_t mixed = 0;
+  for (int millisecond = 0; millisecond < 2000; ++millisecond) {
+    const double now = millisecond / 1000.0;
+    const double lateness = mixed / BUFFER % 2 * 0.008;
+    if (now >= static_cast<double>(mixed) / SAMPLE_RATE + lateness) {
+      clock.OnRequest(now, mixed, mixed + BUFFER);
+      mixed += BUFFER;
+    }
+    const double heard = static_cast<double>(clock.Heard(now) + LATENCY) / SAMPLE_RATE;
+    // The requests come 4.5 ms late on average.
+    if (millisecond > 1500) ASSERT_NEAR(heard, now - 0.0045, 0.001);
+  }
+  EXPECT_EQ(clock.Heard(5), mixed);
+  clock.OnRequest(5, mixed, mixed + BUFFER);
+  EXPECT_EQ(clock.Heard(5), mixed);
+}
+
+}  // namespace
+}  // namespace engine
