@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "engine/format/strings.h"
-#include "server/load/assets_holdable.h"
+#include "server/load/assets_binder.h"
 
 namespace tunora {
 namespace {
