@@ -10,14 +10,16 @@ constexpr int OCTAVE = 12;
 constexpr int CRASH_KEY = 49;
 constexpr size_t MAX_PLAYERS = 9;
 
-const std::map<char, int> DRUM_KEYS = {{'k', KICK_KEY}, {'s', SNARE_KEY}, {'r', 37}, {'p', 39}, {'h', 42}, {'o', 46},
-                                       {'c', CRASH_KEY}, {'y', 51},       {'t', 50}, {'m', 47}, {'l', 43}, {'b', 54},
-                                       {'z', 70}};
+const std::map<char, int> DRUM_KEYS = {{'k', KICK_KEY}, {'s', SNARE_KEY}, {'r', 37}, {'p', 39}, {'h', 42},
+                                       {'o', 46},       {'c', CRASH_KEY}, {'y', 51}, {'t', 50}, {'m', 47},
+                                       {'l', 43},       {'b', 54},        {'z', 70}};
 const std::map<std::string, std::vector<int>, std::less<>> CHORD_SHAPES = {
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},      {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-    {"M7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}},    {"dim", {0, 3, 6}}};
-const std::map<std::string, Lesson> LESSONS = {{"", Lesson::Anything},   {"rest", Lesson::Rest},
-                                               {"taps", Lesson::Taps},   {"holds", Lesson::Holds},
+    {"", {0, 4, 7}},       {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+    {"M7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
+const std::map<std::string, Lesson> LESSONS = {{"", Lesson::Anything},
+                                               {"rest", Lesson::Rest},
+                                               {"taps", Lesson::Taps},
+                                               {"holds", Lesson::Holds},
                                                {"flicks", Lesson::Flicks}};
 const std::set<std::string> SECTION_KEYS = {"like", "chords", "fill", "shift", "peak", "special", "lesson"};
 
@@ -170,7 +172,8 @@ class ScoreReader {
   }
 
   void Repeat(int playerIndex, const Value& part, int from, int to) {
-    const Line line(m_patterns.Get(part.Text(), part));
+    const Value* named = m_patterns.Find(part.Text());
+    const Line line(named ? *named : part);
     const Player& player = m_score.band[playerIndex];
     const int shift = player.IsDrums() ? 0 : m_shift + player.transpose;
     for (int round = from; round < to; round += line.steps) {

@@ -188,7 +188,8 @@ class SoundStep {
     const Value& source = m_sources.ReadYaml(path);
     source.AllowKeys({"bpm", "band", "sections", "form", "numbers", "in_title_pack"});
     std::vector<std::string> names;
-    for (const Value& number : source["numbers"].Items()) names.push_back(fmt::format("bgm_32_0001_{:04}", number.Int()));
+    for (const Value& number : source["numbers"].Items())
+      names.push_back(fmt::format("bgm_32_0001_{:04}", number.Int()));
     const Score score = Score::Parse(source, m_sources.ReadYaml(PATTERNS));
     const Blob pack = Music(path, names, score, Ending::Loop, MENU_MUSIC_LEVEL);
     if (source.Get("in_title_pack").IsTruthy()) m_titleParts.push_back(pack);
@@ -228,9 +229,9 @@ class SoundStep {
         if (row.Get("music_profile_master_code") != profile["code"]) continue;
         if (row["difficulty"].Int() != static_cast<int>(difficulty)) continue;
         if (row["max_combo"].Int() == chart.MaxCombo()) continue;
-        m_build.Report(SourceError(row.where, fmt::format("max_combo of {} {} is {}, but its chart has {}", songName,
-                                                          EnumName(difficulty), row["max_combo"].Int(),
-                                                          chart.MaxCombo())));
+        m_build.Report(
+            SourceError(row.where, fmt::format("max_combo of {} {} is {}, but its chart has {}", songName,
+                                               EnumName(difficulty), row["max_combo"].Int(), chart.MaxCombo())));
       }
     }
   }

@@ -128,9 +128,8 @@ void Mixer::Sync(int64_t heardOutput) {
     channel->status = PlaybackStatus::Ended;
     if (channel->isBroken) broken.push_back(channel->cue.name);
   }
-  std::erase_if(m_channels, [](const auto& channel) {
-    return !IsPlaying(channel) && (channel->gain == 0 || channel->IsUsedUp());
-  });
+  std::erase_if(m_channels,
+                [](const auto& channel) { return !IsPlaying(channel) && (channel->gain == 0 || channel->IsUsedUp()); });
   lock.unlock();
   for (const std::string& name : broken) Log::Error("The sound of cue {} cannot be decoded", name);
 }

@@ -61,9 +61,9 @@ void BgmGameAudioSource::PlayFadeIn(float targetVolume, float duration, float st
 void BgmGameAudioSource::SetFade(float targetVolume, float duration, Action<> finishedCb) {
   if (duration <= 0) return;
   m_fadeTarget = targetVolume;
-  m_fadeTimer.Play(duration,
-                   Bind(this, [this, start = Volume()](float rate) { SetVolume(std::lerp(start, m_fadeTarget, rate)); }),
-                   std::move(finishedCb));
+  m_fadeTimer.Play(
+      duration, Bind(this, [this, start = Volume()](float rate) { SetVolume(std::lerp(start, m_fadeTarget, rate)); }),
+      std::move(finishedCb));
 }
 
 void BgmGameAudioSource::ChangeVolume(float volume) {

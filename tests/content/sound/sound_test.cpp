@@ -38,11 +38,12 @@ class ScoreTest : public testing::Test {
 };
 
 TEST_F(ScoreTest, WritesOutPatternsOverTheChords) {
-  const Score score = Parse("  a: {chords: C | Dm, tune: E5 - . F#5 | -, bass: walk}\n  b: {like: a, shift: 2, bass: ~}",
-                            "a, b");
+  const Score score =
+      Parse("  a: {chords: C | Dm, tune: E5 - . F#5 | -, bass: walk}\n  b: {like: a, shift: 2, bass: ~}", "a, b");
   std::vector<std::string> notes;
   for (const ScoreNote& note : score.notes) notes.push_back(fmt::format("{}+{}:{}", note.step, note.length, note.key));
-  EXPECT_THAT(notes, ElementsAre("0+8:36", "0+8:76", "8+8:43", "12+20:78", "16+8:38", "24+8:45", "32+8:78", "44+20:80"));
+  EXPECT_THAT(notes,
+              ElementsAre("0+8:36", "0+8:76", "8+8:43", "12+20:78", "16+8:38", "24+8:45", "32+8:78", "44+20:80"));
 }
 
 TEST_F(ScoreTest, FaultsNameTheirLine) {
@@ -125,7 +126,8 @@ TEST_F(SampleSoundTest, TheTutorialChartKeepsClearOfTheTutorialsJumps) {
 
 TEST(ChartTest, IsWrittenByLaneInTwelfthsOfABeat) {
   const Chart chart{120, {{.step = 8, .hold = 2, .type = NoteType::RightSlide}, {.step = 12, .lane = 1}}};
-  EXPECT_THAT(chart.Text(), testing::EndsWith("TRACK L1\n24 6 1 RightSlide\nTRACK L2\n36 1 2 Normal\nTRACK L3\nTRACK L4\n"));
+  EXPECT_THAT(chart.Text(),
+              testing::EndsWith("TRACK L1\n24 6 1 RightSlide\nTRACK L2\n36 1 2 Normal\nTRACK L3\nTRACK L4\n"));
   EXPECT_EQ(chart.MaxCombo(), 3);
 }
 

@@ -165,7 +165,8 @@ TEST_F(GameAudioManagerTest, ASongPausesResumesAndSeeks) {
 }
 
 TEST_F(GameAudioManagerTest, ValidationIsSilentAndLeavesNoSong) {
-  for (const auto& [name, expected] : std::map<std::string, bool>{{"song_a", true}, {"song_stub", false}, {"x", false}}) {
+  for (const auto& [name, expected] :
+       std::map<std::string, bool>{{"song_a", true}, {"song_stub", false}, {"x", false}}) {
     std::optional<bool> result;
     m_audio->StartTask(m_audio->ValidateSong(name, [&](bool isValid) { result = isValid; }));
     EXPECT_EQ(Listen(), 0);
