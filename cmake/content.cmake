@@ -18,12 +18,11 @@ function(tunora_content name)
     COMMENT "Building the content for ${name}")
 endfunction()
 
-# tunora_test_content(NAME FOLDERS folders of tests/...): the target NAME builds the program NAME_program, under the
-# file name NAME, with the game's content and the test content in those folders.
+# tunora_test_content(NAME FOLDERS folders of tests/...): the target NAME builds the program NAME_program, the game's
+# content, and the test content in those folders.
 function(tunora_test_content name)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   list(TRANSFORM ARG_FOLDERS PREPEND tests/)
-  set_target_properties(${name}_program PROPERTIES OUTPUT_NAME ${name})
   tunora_content(${name} PROGRAM ${name}_program ARGUMENTS
     --output ${CONTENT_FOLDER}/tests/${name} --resources ${CONTENT_FOLDER}/resources.pack
     --tests tests/support ${ARG_FOLDERS})
