@@ -13,6 +13,7 @@ namespace {
 
 /// Pictures up to this many units a side are drawn at twice their size, to stay sharp in a large window.
 constexpr float SMALL_SIDE = 256;
+constexpr std::string_view DEFAULT_STYLE = "svg { font-family: 'M PLUS 1'; }";
 
 std::string_view RootTag(std::string_view svg, const Location& where) {
   const size_t start = svg.find("<svg");
@@ -72,6 +73,7 @@ Bitmap Rasterize(const std::string& svg, Vec2 declaredSize, glm::ivec2 size, con
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(AsBytes(svg).data(), svg.size(), &error), &g_object_unref);
   ThrowIfSet(error, where);
+  rsvg_handle_set_stylesheet(handle.get(), AsBytes(DEFAULT_STYLE).data(), DEFAULT_STYLE.size(), nullptr);
 
   Bitmap bitmap(size.x, size.y);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(&bitmap.At(0, 0).r, CAIRO_FORMAT_ARGB32, size.x,
@@ -109,7 +111,7 @@ Picture ReadSvg(const Build& build, const std::string& svg, const Value& options
   if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::MAX_SIDE) {
     throw SourceError(where, fmt::format("a picture cannot be {}x{} pixels", size.x, size.y));
   }
-  picture.file = build.Cached(fmt::format("svg/1 {}x{}\n{}", size.x, size.y, svg),
+  picture.file = build.Cached(fmt::format("svg/2 {}x{}\n{}", size.x, size.y, svg),
                               [=] { return ToText(Rasterize(svg, declaredSize, size, where).EncodePng()); });
   return picture;
 }
