@@ -39,7 +39,7 @@ std::vector<std::string> ScenePaths() {
   return paths;
 }
 
-Ref<Scene> Load(std::string_view path, Mode mode) {
+Ref<Scene> Load(std::string_view path, Mode mode, const std::string& name) {
   const auto assembled = Resources::Load<AssembledScene>(fmt::format("{}{}", PackFormat::SCENE_FOLDER, path));
   if (!assembled) {
     Log::Error("Cannot load the scene {}", path);
@@ -47,7 +47,7 @@ Ref<Scene> Load(std::string_view path, Mode mode) {
   }
 
   const std::vector<Ref<Scene>> previous = Scene::Loaded();
-  const Ref<Scene> scene = Scene::CreateEmpty(assembled->Name());
+  const Ref<Scene> scene = Scene::CreateEmpty(name.empty() ? assembled->Name() : name);
   if (mode == Mode::Single) {
     for (const Ref<Scene>& other : previous) {
       if (other) other->Unload();

@@ -1,0 +1,58 @@
+#include "scenes/dialog/base_dialog.h"
+
+#include "foundation/utils/utils.h"
+#include "scenes/dialog/pop_up.h"
+
+namespace tunora {
+namespace {
+
+/// Runs a copy, since a dialog's callback often sets the next one.
+void CallCopyOf(Action<> callback) { Utils::Call(callback); }
+
+}  // namespace
+
+DESCRIBE(BaseDialog) {
+  REQUIRED_FIELDS(m_popup);
+  FIELDS(m_okSE, m_closeSE, m_cancelSE);
+  ACTIONS(OnOkButton, OnCancelButton, OnCloseButton);
+}
+
+void BaseDialog::Open(Action<> callback) {
+  m_openedCallback = std::move(callback);
+  m_popup->onOpen(Bind(this, &BaseDialog::OpenedCallback));
+}
+
+void BaseDialog::Close(Action<> callback) {
+  m_closedCallback = std::move(callback);
+  m_popup->onClose(Bind(this, &BaseDialog::ClosedCallback));
+}
+
+void BaseDialog::ShowAndOpen(Action<> callback) {
+  SetActive(true);
+  Open(std::move(callback));
+}
+
+void BaseDialog::CloseAndHide(Action<> callback) {
+  Close(Bind(this, [this, callback = std::move(callback)] {
+    SetActive(false);
+    Utils::Call(callback);
+  }));
+}
+
+void BaseDialog::SetScrollCallback(Action<> callback, float time) {
+  m_scrollCallback = std::move(callback);
+  m_popup->onScrollSetting(Bind(this, &BaseDialog::ScrollCallback), time);
+}
+
+void BaseDialog::OpenedCallback() { CallCopyOf(m_openedCallback); }
+
+void BaseDialog::ClosedCallback() { CallCopyOf(m_closedCallback); }
+
+void BaseDialog::ScrollCallback() { CallCopyOf(m_scrollCallback); }
+
+void BaseDialog::Answer(Action<> callback, SE se) {
+  Utils::Call(callback);
+  PlaySe(se);
+}
+
+}  // namespace tunora

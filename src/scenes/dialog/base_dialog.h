@@ -1,0 +1,57 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+
+namespace tunora {
+
+class PopUp;
+
+/// The base of the features' dialogs. A dialog lives in its screen and is reused: the screen activates and opens it,
+/// and hides or destroys it in the callback of Close. Bind the callbacks.
+class BaseDialog : public BaseView {
+  COMPONENT(BaseDialog, BaseView);
+
+ public:
+  /// The callback runs when the animation has ended.
+  void Open(Action<> callback = {});
+  void Close(Action<> callback = {});
+  /// The usual pair: activate and open; close and deactivate.
+  void ShowAndOpen(Action<> callback = {});
+  void CloseAndHide(Action<> callback = {});
+  /// See PopUp::onScrollSetting.
+  void SetScrollCallback(Action<> callback, float time);
+
+  void SetOkCallback(Action<> callback) { m_okCallback = std::move(callback); }
+  void SetCancelCallback(Action<> callback) { m_cancelCallback = std::move(callback); }
+  void SetCloseCallback(Action<> callback) { m_closeCallback = std::move(callback); }
+  void SetOkSE(SE se) { m_okSE = se; }
+  void SetCancelSE(SE se) { m_cancelSE = se; }
+  void SetCloseSE(SE se) { m_closeSE = se; }
+
+  // For the layout's buttons.
+  void OnOkButton() { Answer(m_okCallback, m_okSE); }
+  void OnCancelButton() { Answer(m_cancelCallback, m_cancelSE); }
+  void OnCloseButton() { Answer(m_closeCallback, m_closeSE); }
+
+ protected:
+  virtual void OpenedCallback();
+  virtual void ClosedCallback();
+  virtual void ScrollCallback();
+
+  Ref<PopUp> m_popup;
+
+ private:
+  void Answer(Action<> callback, SE se);
+
+  Action<> m_closeCallback;
+  Action<> m_cancelCallback;
+  Action<> m_okCallback;
+  Action<> m_openedCallback;
+  Action<> m_closedCallback;
+  Action<> m_scrollCallback;
+  SE m_okSE = SE::COM_OK;
+  SE m_closeSE = SE::COM_CANCEL;
+  SE m_cancelSE = SE::COM_CANCEL;
+};
+
+}  // namespace tunora

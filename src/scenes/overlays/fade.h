@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+}  // namespace engine
+
+namespace tunora {
+
+/// Covers and uncovers the whole screen, with any colour or with the black background that scene changes use.
+class Fade : public Component {
+  COMPONENT(Fade, Component);
+
+ public:
+  /// OUT covers the screen and leaves it covered; IN uncovers it.
+  enum class TYPE { OUT, IN };
+
+  // A fade that is started while another runs first calls that one's end action.
+  void StartAlphaFade(Color color, TYPE type, float duration, float delay = 0, Action<> onFinish = {});
+  void StartBgFade(TYPE type, float duration, float delay = 0, Action<> onFinish = {});
+
+  bool IsBgMode() const { return m_isBgMode; }
+  void SetIsBgMode(bool value);
+  void Show() { SetActive(true); }
+  void Hide() { SetActive(false); }
+  /// A fade runs, or the screen stays covered.
+  bool IsFading() const { return IsActiveSelf(); }
+  bool IsEnd() const { return m_isEnd; }
+
+ private:
+  void OnCreate() override { Hide(); }
+  void OnUpdate() override;
+  void StartFadeImpl(Color color, TYPE type, float duration, float delay, Action<> onFinish);
+  void Apply(Color color);
+
+  Ref<Image> m_FadeTexture;
+  Ref<CanvasGroup> m_bg;
+  Color m_startColor = Color::CLEAR;
+  Color m_targetColor = Color::CLEAR;
+  /// The game time at which the fade begins.
+  double m_delay = 0;
+  float m_time = 0;
+  float m_duration = 0;
+  Action<> m_onFinish;
+  TYPE m_type = TYPE::OUT;
+  bool m_isEnd = false;
+  bool m_isBgMode = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "scenes/control/scene_base.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace tunora {
+
+class LoadingGroup;
+
+/// The loading scene's view events.
+namespace LoadingEvent {
+inline constexpr char PlayVoice[] = "PlayVoice";
+}
+
+/// Covers the screen while a scene loads, a request runs or packs download.
+class LoadingView : public SceneBase {
+  COMPONENT(LoadingView, SceneBase);
+
+ public:
+  /// Counted: it hides when every show has had its hide.
+  void Show(bool isView, bool shouldBlockRaycast);
+  void HideForce();
+  bool IsVisible() const { return IsActiveSelf(); }
+
+  /// The normal look, and the one for a long download, which has tips.
+  void SetLoadingView();
+  void SetLongLoadingView();
+  void SetLoadingTips();
+  /// The action is told when tips should appear and when they should go.
+  void SetShowTips(Action<bool> callback) { m_ShowTips = std::move(callback); }
+
+  void SetLoadingViewIsBlockRaycast(bool blockRaycast) override;
+  bool IsBlockRaycast() const;
+
+  std::function<int64_t()> DownloadFileSizeFunc;
+  /// From 0 to 1; negative when no download is being counted.
+  std::function<float()> DownloadProgressFunc;
+
+ private:
+  // It borrows the scene's services and has none of a scene's life.
+  void OnCreate() override {}
+  void OnDestroy() override {}
+  void OnUpdate() override;
+
+  LoadingGroup& SelectedLoadingGroup() const;
+  void SelectGroup(bool isLong);
+  void HideTips();
+  void CheckFluffet();
+
+  Ref<CanvasGroup> m_canvasGroup;
+  Ref<Transform> m_fluffetloadingfooter;
+  Ref<LoadingGroup> m_loadingUIGroupA;
+  Ref<LoadingGroup> m_loadingUIGroupB;
+  bool m_isLong = false;
+  int m_refCount = 0;
+  bool m_isTips = false;
+  Action<bool> m_ShowTips;
+};
+
+}  // namespace tunora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundation/scene_name/scene_name.h"
+#include "proxies/root/root_proxy.h"
+#include "scenes/view/base_view.h"
+
+namespace tunora {
+
+class Fade;
+class GameAudioManager;
+
+/// The names of asset and sound packs.
+using PackPaths = std::vector<std::string>;
+
+/// The presenter of a screen or of a part of one. It handles the view events of the views below it, and gets proxies,
+/// downloads and fades from its root page, the scene.
+class BasePage : public BaseView, public IViewEventListener {
+  COMPONENT(BasePage, BaseView);
+
+ public:
+  /// An event without a handler for its message and number of arguments goes on upwards.
+  void OnViewEvent(const std::string& message, ViewEventArguments arguments) final;
+
+  virtual Ref<tunora::RootProxy> RootProxy();
+  virtual Ref<tunora::Fade> Fade();
+  virtual Ref<GameAudioManager> SoundPlayer();
+  virtual bool IsLoadingViewShowing();
+  virtual bool HasScreenAdjustment();
+  virtual void ShowTapLayer(bool isView);
+  virtual void CallScene(SceneName sceneName, bool shouldPushCurrentScene);
+
+  // Packs are downloaded when they are missing; a failure offers the player a retry. Bind the callbacks.
+  /// Opens the packs in the scene's binder.
+  virtual void Preload(const PackPaths& paths, Action<> done);
+  virtual void PreloadWithNewBinder(const PackPaths& paths, Action<Shared<IAssetsBindable>> done);
+  virtual void PreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder, Action<> done);
+  /// Without opening them.
+  virtual void Download(const PackPaths& paths, Action<> done, Action<> cancel = {});
+  /// Preload as a task:  co_await RequestPreload({PRESENT_BOX_PACK});
+  Task RequestPreload(PackPaths paths);
+
+  /// Binders that the scene keeps under a key until it ends or another takes their place.
+  virtual Shared<IAssetsBinder> GetAssetsBinder(const std::string& key);
+  virtual void AddAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder, Action<> done);
+  void DeleteAssetsBinder(const std::string& key, Action<> done);
+
+  template <class T>
+  T& GetProxy() {
+    return RootProxy()->GetProxy<T>();
+  }
+
+ protected:
+  /// The handler is a member function of this page or a lambda, with up to three parameters; a view arrives as a Ref
+  /// and a record as a Shared. One with none answers one-argument events. It replaces any earlier handler.
+  ///   AddViewEventHandler(EVENT_RECEIVE, &PresentBoxPage::OnReceive);
+  template <class Page, class... Parameters>
+  void AddViewEventHandler(const std::string& message, void (Page::*handler)(Parameters...)) {
+    AddTypedHandler(message, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
+  }
+  template <class Function>
+    requires std::is_class_v<Function>
+  void AddViewEventHandler(const std::string& message, Function handler) {
+    AddTypedHandler(message, std::function(std::move(handler)));
+  }
+
+  Ref<BasePage> GetRootPage();
+  /// From and to black, in 0.2 s.
+  void FadeIn(Action<> onFinish = {});
+  void FadeOut(Action<> onFinish = {});
+  bool IsBgmPlaying();
+
+ private:
+  template <class... Parameters>
+  void AddTypedHandler(const std::string& message, Action<Parameters...> handler) {
+    const size_t arity = std::max<size_t>(sizeof...(Parameters), 1);
+    m_viewEventHandlers[{message, arity}] = [handler = std::move(handler)](ViewEventArguments arguments) {
+      if (handler) Call(handler, arguments, std::index_sequence_for<Parameters...>());
+    };
+  }
+
+  template <class... Parameters, size_t... INDEX>
+  static void Call(const Action<Parameters...>& handler, [[maybe_unused]] ViewEventArguments arguments,
+                   std::index_sequence<INDEX...>) {
+    handler(arguments[INDEX].template As<std::remove_cvref_t<Parameters>>()...);
+  }
+
+  /// By message and number of arguments.
+  std::map<std::pair<std::string, size_t>, Action<ViewEventArguments>> m_viewEventHandlers;
+};
+
+}  // namespace tunora

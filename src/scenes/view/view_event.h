@@ -1,0 +1,87 @@
+#pragma once
+
+#include <any>
+#include <span>
+
+#include "engine/core/object.h"
+#include "engine/core/shared.h"
+
+namespace tunora {
+
+/// One argument of a view event, without its type. A view (a pointer or a Ref) can be taken out as a Ref of any class
+/// that it is, a record as a Shared of its class or a base, none as either; anything else only as its own type.
+class ViewEventArgument {
+ public:
+  ViewEventArgument(std::nullptr_t) {}
+  ViewEventArgument(const char* text) : m_value(std::string(text)) {}
+  template <std::derived_from<Object> T>
+  ViewEventArgument(T* object) : m_value(Ref<Object>(object)) {}
+  template <class T>
+  ViewEventArgument(Ref<T> object) : m_value(Ref<Object>(object.GetObject())) {}
+  template <class T>
+  ViewEventArgument(Shared<T> record) {
+    if (record) m_value = Record{record.Std(), &typeid(T), [](void* pointer) { throw static_cast<T*>(pointer); }};
+  }
+  template <class T>
+  ViewEventArgument(T value) : m_value(std::move(value)) {}
+
+  /// Throws std::logic_error when the view and the page disagree about the type.
+  template <class T>
+  T As() const {
+    return Convert(std::type_identity<T>());
+  }
+
+ private:
+  struct Record {
+    std::shared_ptr<void> pointer;
+    const std::type_info* type;
+    /// Catching what this throws is the one way to convert an untyped pointer to a base class.
+    void (*throwTyped)(void*);
+  };
+
+  template <class T>
+  T Convert(std::type_identity<T>) const {
+    if (const T* value = std::any_cast<T>(&m_value)) return *value;
+    ThrowBadConversion(typeid(T));
+  }
+
+  template <class T>
+  Ref<T> Convert(std::type_identity<Ref<T>>) const {
+    if (!m_value.has_value()) return nullptr;
+    const auto* object = std::any_cast<Ref<Object>>(&m_value);
+    if (!object || (*object && !object->As<T>())) ThrowBadConversion(typeid(T));
+    return object->As<T>();
+  }
+
+  template <class T>
+  Shared<T> Convert(std::type_identity<Shared<T>>) const {
+    if (!m_value.has_value()) return nullptr;
+    const auto record = As<Record>();
+    if (*record.type == typeid(T)) return std::static_pointer_cast<T>(record.pointer);
+    try {
+      record.throwTyped(record.pointer.get());
+    } catch (T* base) {
+      return std::shared_ptr<T>(record.pointer, base);
+    } catch (void*) {
+    }
+    ThrowBadConversion(typeid(T));
+  }
+
+  [[noreturn]] static void ThrowBadConversion(const std::type_info& wanted) {
+    throw std::logic_error("A view event's argument is no " + TypeName(wanted));
+  }
+
+  std::any m_value;
+};
+
+using ViewEventArguments = std::span<const ViewEventArgument>;
+
+/// Receives the view events that are raised below its object.
+class IViewEventListener {
+ public:
+  virtual ~IViewEventListener() = default;
+  /// There are one, two or three arguments.
+  virtual void OnViewEvent(const std::string& message, ViewEventArguments arguments) = 0;
+};
+
+}  // namespace tunora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "local_server/local_server.h"
+#include "tests/journeys/rig/player.h"
+#include "tests/support/log_watch.h"
+#include "tests/support/temp_folder.h"
+
+/// A test, "journey.<area>.<name>", that plays the real game against its own local server:
+///
+///   JOURNEY(present_box, receives_all) {
+///     Play([](Player& player) {
+///       player.Tap("PresentButton");
+///       player.WaitForScene("PresentBox");
+///       player.Shot("list");
+///     });
+///     Play([](Player& player) { ... });  // a restart, on the same data
+///   }
+#define JOURNEY(area, name) GTEST_TEST_(area, name, ::tunora::journey::Journey, ::testing::internal::GetTestTypeId())
+
+namespace tunora::journey {
+
+struct PlayOptions {
+  /// The scene that the game starts in; by default the real first one. Any scene logs in by itself as it prepares.
+  std::string firstScene;
+  /// Another name is another device, with data of its own.
+  std::string device = "device";
+  int width = 1280;
+  int height = 720;
+};
+
+/// The test process hosts the server. Each run of the game is a child process, since the game has process-wide state.
+class Journey : public testing::Test {
+ public:
+  local::LocalServer& Server() { return *m_server; }
+  void StopServer() { m_server.reset(); }
+  /// On the same port and with the same players.
+  void StartServer();
+
+ protected:
+  Journey();
+  ~Journey() override;
+
+  /// Starts the game, runs the script in its process, and quits. What the script returns (anything that ToJson takes)
+  /// is the only thing that comes back. A failed run ends the journey.
+  template <class Script>
+  auto Play(const PlayOptions& options, Script script) {
+    using Result = std::invoke_result_t<Script&, Player&>;
+    const Json result = Run(options, [&](Player& player) { return ResultAsJson(script, player); });
+    if constexpr (!std::is_void_v<Result>) return FromJson<Result>(result);
+  }
+  template <class Script>
+  auto Play(Script script) {
+    return Play({}, std::move(script));
+  }
+
+  /// Between runs: moves the date of both the device and the server.
+  void AdvanceDate(int64_t seconds) { *m_date += seconds; }
+  std::filesystem::path DeviceFolder(const std::string& device = "device") const { return m_folder.Path() / device; }
+
+ private:
+  using JsonScript = std::function<Json(Player&)>;
+
+  Json Run(const PlayOptions& options, const JsonScript& script);
+  [[noreturn]] void RunGame(const PlayOptions& options, const JsonScript& script, const Channel& channel);
+  std::optional<Json> ServeGame(const Channel& channel);
+
+  LogWatch m_serverLog;
+  TempFolder m_folder;
+  /// The game's stepped date in Unix seconds, in memory that both processes share: it is the server's clock too.
+  std::atomic<int64_t>* m_date;
+  int m_port = 0;
+  std::unique_ptr<local::LocalServer> m_server;
+};
+
+}  // namespace tunora::journey

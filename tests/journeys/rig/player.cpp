@@ -1,0 +1,190 @@
+#include "tests/journeys/rig/player.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/assets/resources.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/graphics/rendering.h"
+#include "engine/input/raw_input.h"
+#include "scenes/control/scene_control_manager.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr int FINGER = 0;
+/// In pixels a frame: a control that moves less than this counts as standing still.
+constexpr float STILLNESS = 1;
+/// The tree of a busy screen has thousands of lines; the failure shows the first of them and saves the rest.
+constexpr size_t SHOWN_TREE_BYTES = 3000;
+
+std::filesystem::path ShotsFolder() { return Resources::ContentFolder().parent_path() / "shots"; }
+
+bool IsSceneCovered() {
+  if (!Root::Exists()) return false;
+  const Ref<SceneControlManager> scenes = Root::Get().SceneController();
+  return scenes->IsLoading() || Root::Get().IsLoadingViewShowing() || scenes->Fade()->IsFading();
+}
+
+Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
+  const auto found = std::ranges::find_if(objects, [](const auto& object) { return Sight::IsTouchable(*object); });
+  return found == objects.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void Player::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    FrameLoop::Step(1.0 / FrameLoop::TargetRate());
+    m_date = Time::UnixSeconds();
+    TakeErrors();
+  }
+}
+
+void Player::Wait(double seconds) {
+  for (const double end = Time::Real() + seconds; Time::Real() < end;) Step();
+}
+
+void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {
+  for (const double end = Time::Real() + seconds; !condition(); Step()) {
+    if (Time::Real() >= end) throw std::runtime_error(fmt::format("Waited {} s in vain for {}", seconds, what));
+  }
+}
+
+void Player::WaitForScene(const std::string& name, double seconds) {
+  WaitUntil("the scene " + name, [&] { return Scene::Active().Name() == name && !IsSceneCovered(); }, seconds);
+}
+
+Ref<GameObject> Player::WaitFor(const std::string& path, double seconds) {
+  WaitUntil(path, [&] { return Sees(path); }, seconds);
+  return Sight::FindAll(path).front();
+}
+
+void Player::WaitUntilGone(const std::string& path, double seconds) {
+  WaitUntil(path + " to go", [&] { return !Sees(path); }, seconds);
+}
+
+void Player::WaitForText(const std::string& part, double seconds) {
+  WaitUntil(fmt::format("the text {:?}", part), [&] { return SeesText(part); }, seconds);
+}
+
+bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight::FindAll(path))); }
+
+void Player::Shot(const std::string& what) {
+  FrameLoop::RunPhase(FramePhase::Layout);
+  Rendering::CaptureToPng(ShotsFolder() / Scene::Active().Name() / (what + ".png"));
+}
+
+Vec2 Player::WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find) {
+  std::optional<Vec2> last;
+  const auto standsStill = [&] {
+    const Ref<GameObject> object = FirstTouchable(find());
+    const std::optional<Vec2> before = std::exchange(last, std::nullopt);
+    if (object) last = Sight::CenterOf(*object);
+    return before && last && glm::distance(*before, *last) < STILLNESS;
+  };
+  try {
+    WaitUntil(what + " to be touchable", standsStill);
+  } catch (const std::runtime_error& error) {
+    const std::vector<Ref<GameObject>> found = find();
+    const Ref<GameObject> cover = found.empty() ? nullptr : Sight::TopmostAt(Sight::CenterOf(*found.front()));
+    throw std::runtime_error(error.what() + (cover ? "; a finger there touches " + cover->Path() : ""));
+  }
+  return *last;
+}
+
+Vec2 Player::PointOf(const std::string& path) {
+  return WaitForTouchable(path, [&] { return Sight::FindAll(path); });
+}
+
+void Player::Tap(const std::string& path) { TapAt(PointOf(path)); }
+
+void Player::TapText(const std::string& part) {
+  TapAt(WaitForTouchable(fmt::format("the text {:?}", part), [&] {
+    // A button's whole caption goes before a sentence that happens to contain it.
+    std::vector<Ref<GameObject>> found = Sight::FindTexts(part);
+    std::ranges::stable_partition(found, [&](const auto& object) { return Sight::TextsOf(*object) == part; });
+    return found;
+  }));
+}
+
+void Player::TapAt(Vec2 screenPoint) { DragAt(screenPoint, {}, 0); }
+
+void Player::Hold(const std::string& path, double seconds) { DragAt(PointOf(path), {}, seconds); }
+
+void Player::Drag(const std::string& path, Vec2 distance, double seconds) { DragAt(PointOf(path), distance, seconds); }
+
+void Player::DragAt(Vec2 screenPoint, Vec2 distance, double seconds) {
+  RawInput::FingerDown(FINGER, screenPoint);
+  Step();
+  const int frames = RoundToInt(seconds * FrameLoop::TargetRate());
+  for (int frame = 1; frame <= frames; ++frame) {
+    RawInput::FingerMove(FINGER, screenPoint + distance * (static_cast<float>(frame) / frames));
+    Step();
+  }
+  RawInput::FingerUp(FINGER);
+  Step();
+}
+
+void Player::Type(const std::string& text) {
+  RawInput::Type(text);
+  Step();
+  RawInput::KeyDown("Return");
+  Step();
+  RawInput::KeyUp("Return");
+  Step();
+}
+
+void Player::PressBack() {
+  RawInput::Back();
+  Step(2);
+}
+
+void Player::Kill(const Json& result) {
+  CheckLog();
+  std::fflush(nullptr);
+  if (!testing::Test::HasFailure()) m_host.Send(JsonObject{{"result", result}});
+  std::raise(SIGKILL);
+  std::abort();
+}
+
+Json Player::CallHost(HostCall call, JsonArray arguments) const {
+  m_host.Send(JsonObject{{"call", reinterpret_cast<uintptr_t>(call)}, {"arguments", std::move(arguments)}});
+  const Json reply = m_host.Receive().value();
+  if (const Json* error = reply.as_object().if_contains("error"))
+    throw std::runtime_error(FromJson<std::string>(*error));
+  return reply.at("answer");
+}
+
+void Player::TakeErrors() {
+  for (const std::string& error : m_log.TakeErrors()) {
+    const auto expected = std::ranges::find_if(
+        m_expectedErrors, [&](const auto& entry) { return error.find(entry.first) != std::string::npos; });
+    if (expected == m_expectedErrors.end()) throw std::runtime_error("The game logged an error: " + error);
+    ++expected->second;
+  }
+}
+
+void Player::CheckLog() {
+  TakeErrors();
+  for (const auto& [part, count] : m_expectedErrors) EXPECT_GT(count, 0) << "No error was logged with: " << part;
+}
+
+std::string Player::DescribeFailure() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string stem = ShotsFolder() / "failures" / fmt::format("{}.{}", test.test_suite_name(), test.name());
+  const std::string tree = Sight::DescribeTree();
+  RunGuarded([&] {
+    Rendering::CaptureToPng(stem + ".png");
+    std::ofstream(stem + ".txt") << tree;
+  });
+  return fmt::format("In scene {}. Screenshot and whole tree: {}.png, .txt\n{}", Scene::Active().Name(), stem,
+                     tree.substr(0, SHOWN_TREE_BYTES));
+}
+
+}  // namespace tunora::journey

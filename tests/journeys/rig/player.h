@@ -1,0 +1,117 @@
+#pragma once
+
+#include "tests/journeys/rig/channel.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/support/log_watch.h"
+
+namespace tunora::local {
+class LocalServer;
+}
+
+namespace tunora::journey {
+
+class Journey;
+
+using HostCall = Json (*)(Journey&, const JsonArray& arguments);
+
+local::LocalServer& ServerOf(Journey& journey);
+
+template <class Function, class... Args>
+Json ResultAsJson(Function&& function, Args&&... arguments) {
+  if constexpr (std::is_void_v<std::invoke_result_t<Function, Args...>>) {
+    function(std::forward<Args>(arguments)...);
+    return nullptr;
+  } else {
+    return ToJson(function(std::forward<Args>(arguments)...));
+  }
+}
+
+/// Acts on the running game as a player can, through the ordinary input path, and steps its time. See sight.h for
+/// paths. Everything waits, in stepped time, for what it needs; a wait that runs out, or an error in the log that was
+/// not expected, ends the journey with the object tree and a screenshot.
+class Player {
+ public:
+  static constexpr double PATIENCE = 30;
+
+  Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host), m_date(date) {}
+
+  // Time. A frame is as long as the game's target rate says.
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  void WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds = PATIENCE);
+  /// Until it is the active scene, and neither the loading view nor the fade covers it.
+  void WaitForScene(const std::string& name, double seconds = PATIENCE);
+  Ref<GameObject> WaitFor(const std::string& path, double seconds = PATIENCE);
+  void WaitUntilGone(const std::string& path, double seconds = PATIENCE);
+  void WaitForText(const std::string& part, double seconds = PATIENCE);
+
+  // Eyes.
+  static bool Sees(const std::string& path) { return !Sight::FindAll(path).empty(); }
+  static bool SeesText(const std::string& part) { return !Sight::FindTexts(part).empty(); }
+  static bool CanTap(const std::string& path);
+  std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
+  /// Saves build/shots/<scene>/<what>.png.
+  void Shot(const std::string& what);
+
+  // Hands. A control is touched at its centre, once it stands still and nothing covers it.
+  void Tap(const std::string& path);
+  void TapText(const std::string& part);
+  void TapAt(Vec2 screenPoint);
+  void Hold(const std::string& path, double seconds);
+  /// In screen pixels, y up.
+  void Drag(const std::string& path, Vec2 distance, double seconds = 0.3);
+  void DragAt(Vec2 screenPoint, Vec2 distance, double seconds = 0.3);
+  /// Into the field that has the focus; Enter confirms.
+  void Type(const std::string& text);
+  void PressBack();
+  /// Where Tap would touch it. For several fingers or keys, use RawInput with this and Step.
+  Vec2 PointOf(const std::string& path);
+
+  // The world around the game.
+  /// Errors that contain this text no longer fail the journey; at least one must come.
+  void ExpectError(std::string part) { m_expectedErrors[std::move(part)] = 0; }
+  /// Ends this run at once, as a crash would. Play returns `result`.
+  [[noreturn]] void Kill(const Json& result = nullptr);
+  void StopServer();
+  void StartServer();
+  /// Runs a lambda in the process of the server. It cannot capture: values travel as further arguments and as its
+  /// result, through JSON.
+  ///   player.OnServer([](local::LocalServer& server, int status) { server.FailNext("/api/musics", status); }, 500);
+  template <class Function, class... Args>
+  auto OnServer(Function, Args... arguments) {
+    static_assert(std::is_empty_v<Function>, "pass values as arguments instead of capturing them");
+    return OnHost([](Journey& journey, Args... values) { return Function()(ServerOf(journey), values...); },
+                  arguments...);
+  }
+
+ private:
+  friend class Journey;
+
+  template <class Function, class... Args>
+  auto OnHost(Function, Args... arguments) {
+    const HostCall call = [](Journey& journey, [[maybe_unused]] const JsonArray& values) {
+      return [&]<size_t... INDEX>(std::index_sequence<INDEX...>) {
+        return ResultAsJson(Function(), journey, FromJson<Args>(values[INDEX])...);
+      }(std::index_sequence_for<Args...>());
+    };
+    JsonArray values;
+    (values.push_back(ToJson(arguments)), ...);
+    const Json answer = CallHost(call, std::move(values));
+    using Result = std::invoke_result_t<Function, Journey&, Args...>;
+    if constexpr (!std::is_void_v<Result>) return FromJson<Result>(answer);
+  }
+
+  Json CallHost(HostCall call, JsonArray arguments) const;
+  Vec2 WaitForTouchable(const std::string& what, const std::function<std::vector<Ref<GameObject>>()>& find);
+  void TakeErrors();
+  void CheckLog();
+  std::string DescribeFailure();
+
+  const Channel& m_host;
+  std::atomic<int64_t>& m_date;
+  LogWatch m_log;
+  /// With how often each has come.
+  std::map<std::string, int> m_expectedErrors;
+};
+
+}  // namespace tunora::journey

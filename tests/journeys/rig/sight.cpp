@@ -1,0 +1,106 @@
+#include "tests/journeys/rig/sight.h"
+
+#include "engine/core/scene.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
+#include "engine/text/text.h"
+#include "engine/widgets/selectable.h"
+
+namespace tunora::journey::Sight {
+namespace {
+
+using Objects = std::vector<Ref<GameObject>>;
+
+std::string_view PlainName(const GameObject& object) {
+  const std::string_view name = object.Name();
+  return name.substr(0, name.find("(Clone)"));
+}
+
+void CollectNamed(const Objects& subtrees, std::string_view name, Objects& found) {
+  for (const Ref<GameObject>& object : subtrees) {
+    if (!object->IsActiveSelf()) continue;
+    if (PlainName(*object) == name && std::ranges::find(found, object) == found.end()) found.push_back(object);
+    CollectNamed(object->Children(), name, found);
+  }
+}
+
+Objects FindSegment(const Objects& subtrees, std::string_view segment) {
+  const size_t hash = segment.find('#');
+  Objects found;
+  CollectNamed(subtrees, segment.substr(0, hash), found);
+  if (hash == std::string_view::npos) return found;
+  const size_t number = std::stoul(std::string(segment.substr(hash + 1)));
+  return number >= 1 && number <= found.size() ? Objects{found[number - 1]} : Objects();
+}
+
+bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, Screen::Size()}.Contains(point); }
+
+bool IsVisible(const Text& text) {
+  if (!text.IsEnabled() || text.Color().a == 0) return false;
+  for (Ref<GameObject> object = text.GetObject(); object; object = object->Parent()) {
+    if (const auto group = object->GetComponent<CanvasGroup>(); group && group->Alpha() == 0) return false;
+  }
+  return IsOnScreen(CenterOf(text.Owner()));
+}
+
+void Describe(const GameObject& object, int depth, std::string& lines) {
+  if (!object.IsActiveSelf()) return;
+  lines += std::string(depth, ' ') + object.Name();
+  if (const auto text = object.GetComponent<Text>()) lines += fmt::format(" {:?}", text->GetText());
+  lines += '\n';
+  for (int i = 0; i < object.ChildCount(); ++i) Describe(object.Child(i), depth + 1, lines);
+}
+
+}  // namespace
+
+Objects FindAll(std::string_view path) {
+  Objects subtrees = Scene::AllRoots();
+  while (true) {
+    const size_t slash = path.find('/');
+    const Objects found = FindSegment(subtrees, path.substr(0, slash));
+    if (slash == std::string_view::npos) return found;
+    path.remove_prefix(slash + 1);
+    subtrees.clear();
+    for (const Ref<GameObject>& object : found) std::ranges::copy(object->Children(), std::back_inserter(subtrees));
+  }
+}
+
+Objects FindTexts(std::string_view part) {
+  Objects found;
+  for (const Ref<Text>& text : Scene::FindComponents<Text>()) {
+    if (text->GetText().find(part) != std::string::npos && IsVisible(*text)) found.push_back(text->GetObject());
+  }
+  return found;
+}
+
+std::string TextsOf(const GameObject& object) {
+  std::vector<std::string> texts;
+  for (const Ref<Text>& text : object.GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+  return fmt::to_string(fmt::join(texts, "\n"));
+}
+
+Vec2 CenterOf(const GameObject& object) { return ScreenRectOf(object.GetTransform()).Center(); }
+
+Ref<GameObject> TopmostAt(Vec2 screenPoint) {
+  const std::vector<GraphicHit> hits = RaycastGraphics(screenPoint);
+  return hits.empty() ? nullptr : hits.front().graphic->GetObject();
+}
+
+bool IsTouchable(const GameObject& object) {
+  const Vec2 center = CenterOf(object);
+  const Ref<GameObject> topmost = IsOnScreen(center) ? TopmostAt(center) : nullptr;
+  if (!topmost) return false;
+  if (topmost->IsWithin(object) || object.IsWithin(*topmost)) return true;
+  // A caption that lies on its control's face, without being a child of that face.
+  const auto control = topmost->GetComponentInParent<Selectable>();
+  return control && object.IsWithin(control->Owner());
+}
+
+std::string DescribeTree() {
+  std::string lines;
+  for (const Ref<GameObject>& root : Scene::AllRoots()) Describe(*root, 0, lines);
+  return lines;
+}
+
+}  // namespace tunora::journey::Sight
