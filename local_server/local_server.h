@@ -37,7 +37,7 @@ class LocalServer {
   /// Replaces a master table, which also changes the version that is announced.
   template <class Row>
   void SetTable(const std::vector<Row>& rows) {
-    SetTable(Masters::TableName(RecordTypeOf<Row>()), ToJson(rows));
+    SetTable(MasterTableName(RecordTypeOf<Row>()), ToJson(rows));
   }
   void SetTable(const std::string& name, const Json& rows);
 

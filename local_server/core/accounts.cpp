@@ -45,8 +45,8 @@ std::string Register(World& world, const std::string& uniqueId) {
   Database& database = world.Storage();
   const auto find = [&] { return database.First("select id, secret from devices where unique_id = ?", {uniqueId}); };
   if (!find()) {
-    database.Run("insert into devices (unique_id, secret, player_id) values (?, ?, ?)",
-                 {uniqueId, NewSecret(), std::to_string(world.AddPlayer().id)});
+    database.Query("insert into devices (unique_id, secret, player_id) values (?, ?, ?)",
+                   {uniqueId, NewSecret(), std::to_string(world.AddPlayer().id)});
   }
   return Base64::Encode(Join(*find(), ":"));
 }
@@ -60,7 +60,7 @@ JsonObject Login(World& world, const Request& request) {
   // Tokens outlive the time announced here, because the client does not recover from a 401 by logging in.
   const std::string token = NewSecret();
   const std::string secret = NewSecret();
-  world.Storage().Run("insert into tokens values (?, ?, ?)", {token, secret, (*device)[0]});
+  world.Storage().Query("insert into tokens values (?, ?, ?)", {token, secret, (*device)[0]});
   return {{"access_token", token}, {"secret", secret}, {"expires_in", world.conditions.tokenLifetimeSeconds}};
 }
 
@@ -83,8 +83,8 @@ Caller Authenticate(World& world, const Request& request, int port) {
 void MovePlayer(Player& player, const std::string& uniqueId) {
   Database& database = player.world.Storage();
   const std::string playerId = std::to_string(player.id);
-  database.Run("delete from devices where player_id = ? and unique_id != ?", {playerId, uniqueId});
-  database.Run("update devices set player_id = ? where unique_id = ?", {playerId, uniqueId});
+  database.Query("delete from devices where player_id = ? and unique_id != ?", {playerId, uniqueId});
+  database.Query("update devices set player_id = ? where unique_id = ?", {playerId, uniqueId});
 }
 
 }  // namespace tunora::local::Accounts

@@ -32,8 +32,8 @@ std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, c
   }
 
   const std::string body = route.answer(call);
-  database.Run("insert into answers values (?, ?, ?)", {device, name, body});
-  database.Run("delete from answers where rowid <= last_insert_rowid() - ?", {std::to_string(ANSWERS_KEPT)});
+  database.Query("insert into answers values (?, ?, ?)", {device, name, body});
+  database.Query("delete from answers where rowid <= last_insert_rowid() - ?", {std::to_string(ANSWERS_KEPT)});
   return body;
 }
 

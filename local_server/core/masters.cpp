@@ -20,6 +20,9 @@ Masters::Table MakeTable(std::string json) {
 }  // namespace
 
 Masters::Masters(const std::filesystem::path& folder) {
+  // The client expects each of its tables to be listed, with or without rows.
+  for (const MasterTable& table : MasterTables())
+    m_tables[table.name] = MakeTable(fmt::format(R"({{"{}":[]}})", table.name));
   std::error_code missingFolder;
   for (const auto& file : std::filesystem::directory_iterator(folder, missingFolder)) {
     if (file.path().extension() == ".json") m_tables[file.path().stem()] = MakeTable(ReadFileText(file.path()));
@@ -27,28 +30,10 @@ Masters::Masters(const std::filesystem::path& folder) {
   UpdateMasterVersion();
 }
 
-std::string Masters::TableName(const RecordType& rowType) {
-  std::string_view typeName = rowType.name;
-  typeName.remove_prefix(typeName.rfind(':') + 1);
-  if (typeName.ends_with("VO")) typeName.remove_suffix(2);
-
-  std::string name;
-  for (const unsigned char letter : typeName) {
-    if (std::isupper(letter) && !name.empty()) name += '_';
-    name += static_cast<char>(std::tolower(letter));
-  }
-  return name + 's';
-}
-
 void Masters::SetTable(const std::string& name, std::string json) {
   m_tables[name] = MakeTable(std::move(json));
   m_parsed.clear();
   UpdateMasterVersion();
-}
-
-std::string Masters::AssetVersion() const {
-  const auto table = m_tables.find(ASSETS_TABLE);
-  return table == m_tables.end() ? VersionOf("") : table->second.version;
 }
 
 void Masters::UpdateMasterVersion() {
@@ -62,7 +47,7 @@ void Masters::UpdateMasterVersion() {
 const Masters::ParsedTable& Masters::Parsed(const RecordType& rowType, RowParser parse) const {
   if (const auto known = m_parsed.find(&rowType); known != m_parsed.end()) return known->second;
 
-  const std::string name = TableName(rowType);
+  const std::string name = MasterTableName(rowType);
   const auto table = m_tables.find(name);
   const Json rows = table == m_tables.end() ? JsonArray() : ParseJson(table->second.json).at(name);
   ParsedTable parsed{.rows = parse(rows)};
@@ -76,7 +61,7 @@ const Masters::ParsedTable& Masters::Parsed(const RecordType& rowType, RowParser
 }
 
 void Masters::RefuseUnknown(const RecordType& rowType, const std::string& code) {
-  throw Refusal(fmt::format("\"{}\" is not in {}.", code, TableName(rowType)));
+  throw Refusal(fmt::format("\"{}\" is not in {}.", code, MasterTableName(rowType)));
 }
 
 }  // namespace tunora::local

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "local_server/core/refusal.h"
+#include "server/master/master_tables.h"
 
 namespace tunora::local {
 
@@ -9,8 +10,6 @@ namespace tunora::local {
 /// A table that does not exist is empty. Release windows are the caller's business (see IsReleased).
 class Masters {
  public:
-  static constexpr char ASSETS_TABLE[] = "assets_masters";
-
   struct Table {
     /// {"<name>": [rows]}
     std::string json;
@@ -50,13 +49,12 @@ class Masters {
     return rows;
   }
 
-  static std::string TableName(const RecordType& rowType);
   const std::map<std::string, Table>& Tables() const { return m_tables; }
   void SetTable(const std::string& name, std::string json);
 
   /// Both follow from the tables' contents.
   const std::string& MasterVersion() const { return m_masterVersion; }
-  std::string AssetVersion() const;
+  const std::string& AssetVersion() const { return m_tables.at(ASSETS_TABLE).version; }
 
  private:
   struct ParsedTable {

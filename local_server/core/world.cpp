@@ -30,7 +30,7 @@ void Player::Save() {
   for (const auto& [kind, state] : m_states) {
     const std::string json = SerializeJson(WriteValue(*state.type, state.record.get()));
     if (json == state.savedJson) continue;
-    world.Storage().Run("replace into states values (?, ?, ?)", {std::to_string(id), kind, json});
+    world.Storage().Query("replace into states values (?, ?, ?)", {std::to_string(id), kind, json});
   }
 }
 
@@ -51,14 +51,14 @@ Player* World::FindPlayer(int64_t id) {
 
 std::vector<Player*> World::Players() {
   std::vector<Player*> players;
-  for (const auto& row : m_database.Run("select id from players order by id")) {
-    players.push_back(&PlayerWithId(std::stoll(row.front())));
+  for (const auto& row : m_database.Query("select id from players order by id").rows) {
+    players.push_back(&PlayerWithId(std::stoll(*row.front())));
   }
   return players;
 }
 
 Player& World::AddPlayer() {
-  m_database.Run("insert into players default values");
+  m_database.Query("insert into players default values");
   Player& player = PlayerWithId(std::stoll(m_database.First("select last_insert_rowid()")->front()));
   SetUpNewPlayer(player);
   Raise(player, PlayerCreated{});

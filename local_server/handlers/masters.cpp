@@ -16,7 +16,7 @@ MasterVersionsVO ListVersions(Call& call) {
   MasterVersionsVO list;
   for (const auto& [name, table] : call.masters.Tables()) {
     // The client stores the asset list's version and the asset version as one value.
-    const bool isReplaced = name == Masters::ASSETS_TABLE && !assetVersion.empty();
+    const bool isReplaced = name == ASSETS_TABLE && !assetVersion.empty();
     list.masters.push_back(
         MakeShared<MasterVersionVO>(MasterVersionVO{name, isReplaced ? assetVersion : table.version}));
   }

@@ -1,0 +1,272 @@
+#include "proxies/root/root_proxy.h"
+
+#include "engine/core/workers.h"
+#include "engine/device/device.h"
+#include "foundation/codecs/hash_calculator.h"
+#include "foundation/device/device_info.h"
+#include "foundation/files/file_utils.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/utils/utils.h"
+#include "records/settings/system_config_dto.h"
+#include "server/api/api_aes_key.h"
+#include "server/api/api_loader.h"
+#include "server/database/game_database.h"
+#include "server/load/assets_aes_key.h"
+#include "server/load/assets_binder.h"
+#include "server/load/load_proxy.h"
+#include "server/master/master_proxy.h"
+#include "server/transport/host_manager.h"
+#include "server/vo/local_master_vo.h"
+
+namespace tunora {
+namespace {
+
+constexpr char ASSET_BUNDLE_PATH[] = "Assets/AssetBundle/";
+constexpr char DOWNLOADS_FOLDER[] = "/downloads/";
+constexpr char UNIQUE_ID_KEY[] = "UUID";
+constexpr char DISPLAY_CODE_KEY[] = "DisplayCode";
+constexpr char TUTORIAL_STATUS_KEY[] = "tutorial_status";
+constexpr char PERSISTENT_DOWNLOADS_KEY[] = "PersistentDownloads";
+
+/// Downloads begin in the cache folder, and move to the data folder for good once they have been found missing there.
+bool ShouldUsePersistentForDownloads() {
+  SettingsStore& store = Device::Current().Settings();
+  if (!store.HasKey(PERSISTENT_DOWNLOADS_KEY)) {
+    store.SetInt(PERSISTENT_DOWNLOADS_KEY, 0);
+    return false;
+  }
+  if (store.GetInt(PERSISTENT_DOWNLOADS_KEY) > 0) return true;
+  if (std::filesystem::exists(FileUtils::TemporaryCachePath() + DOWNLOADS_FOLDER)) return false;
+  store.SetInt(PERSISTENT_DOWNLOADS_KEY, 1);
+  return true;
+}
+
+/// A version 4 UUID. It alone gives access to the account, so it must not be guessable.
+std::string NewUniqueId() {
+  Bytes bytes = SecureRandomBytes(16);
+  bytes[6] = 0x40 | (bytes[6] & 0x0f);
+  bytes[8] = 0x80 | (bytes[8] & 0x3f);
+  std::string text = ToHex(bytes);
+  for (const size_t position : {8, 13, 18, 23}) text.insert(position, "-");
+  return text;
+}
+
+}  // namespace
+
+RootProxy::RootProxy() : m_shouldUsePersistentForDownloads(ShouldUsePersistentForDownloads()) {
+  SetDeviceInfo();
+  SetupDatabase();
+  SetupApiLoader(ApiHost(), ApiPort());
+  SetupAssetLoader();
+}
+
+RootProxy::~RootProxy() {
+  // Workers may be using the proxies and the database.
+  Workers::WaitUntilIdle();
+  while (!m_ownedProxies.empty()) m_ownedProxies.pop_back();
+}
+
+void RootProxy::SetDeviceInfo() {
+  DeviceInfo& device = DeviceInfo::Instance();
+  device.SetUDIDPath("UniqueDeviceId_" + DatabasePrefix());
+  device.SetIdentifierPath("ClientIdentifier_" + DatabasePrefix());
+  device.SetUDIDSecret(Settings::Current().udidSecret);
+  device.SetIdentifierSecret(Settings::Current().identifierSecret);
+  device.SetUDIDSaveExternal(false);
+  device.SetIdentifierSaveExternal(false);
+}
+
+void RootProxy::SetupDatabase() {
+  if (m_database) {
+    m_database->ChangePrefix(DatabasePrefix());
+  } else {
+    m_database = std::make_shared<GameDatabase>(DatabasePrefix(), Settings::Current().databaseKey,
+                                                m_shouldUsePersistentForDownloads);
+  }
+  m_database->CreateUserDefault();
+}
+
+void RootProxy::SetupApiLoader(const std::string& host, int port) {
+  if (!m_apiLoader) {
+    m_apiLoader = std::make_unique<ApiLoader>(std::make_shared<ApiAesKey>());
+    m_apiLoader->SetClientAppVersions(DeviceInfo::Instance().AppVersionName(), Settings::Current().clientVersionHash);
+    SetApiLoader(*m_apiLoader);
+  }
+  ApiLoader::SetURLs(host, port);
+  SetupUniqueId();
+}
+
+void RootProxy::SetupUniqueId() {
+  m_uniqueId = m_database->GetUserDefault(UNIQUE_ID_KEY);
+  if (m_uniqueId.empty()) {
+    m_uniqueId = NewUniqueId();
+    m_database->SetUserDefault(UNIQUE_ID_KEY, m_uniqueId);
+    m_isFirstLaunch = true;
+  }
+  m_apiLoader->SetUniqueId(m_uniqueId);
+}
+
+void RootProxy::SetupAssetLoader() {
+  m_masterProxy = &GetProxy<MasterProxy>();
+  m_masterProxy->SetDatabase(m_database);
+  m_loadProxy = &GetProxy<LoadProxy>();
+  m_loadProxy->SetBaseStroragePath(DownloadsPath());
+
+  const auto key = std::make_shared<AssetsAesKey>();
+  m_loadProxy->CreateDecryptor(key);
+  AssetsBinder::CreateDecryptor(key);
+  AssetsBinder::SetBasePath(ASSET_BUNDLE_PATH);
+  AssetsBinder::SetLocaleBasePath(fmt::format("Assets/{}/AssetBundle/", EnumName(LocalizationManager::Locale())));
+}
+
+BaseProxy& RootProxy::FindOrCreate(std::type_index type, std::unique_ptr<BaseProxy> (*create)()) {
+  if (const auto known = m_proxies.find(type); known != m_proxies.end()) return *known->second;
+
+  std::unique_ptr<BaseProxy> proxy = create();
+  proxy->SetApiLoader(*m_apiLoader);
+  if (auto* masterUser = dynamic_cast<MasterUsableProxy*>(proxy.get())) masterUser->SetMasterProxy(*m_masterProxy);
+  proxy->OnEnter();
+  m_proxies[type] = proxy.get();
+  return *m_ownedProxies.emplace_back(std::move(proxy));
+}
+
+void RootProxy::SetApiFailureCallbacks(ApiFailureCallback onFailure, Action<const std::string&> onInvalidResponse) {
+  m_apiLoader->SetOnFailure(std::move(onFailure));
+  m_apiLoader->SetOnInvalidResponse(std::move(onInvalidResponse));
+}
+
+void RootProxy::LoadFull(Action<> onFinish) {
+  if (m_isLoaded) return Utils::Call(onFinish);
+
+  const auto finish = Bind(this, [=, this] {
+    OnLoggedIn();
+    Utils::Call(onFinish);
+  });
+  const auto logIn = Bind(this, [=, this] {
+    RequestJson<LoginVO>("/api/user/login", CreatePutRequest(), [=, this](Shared<LoginVO> vo) {
+      SaveDisplayCode(vo->user->display_code);
+      finish();
+    });
+  });
+  LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAllMasters(logIn); }));
+}
+
+void RootProxy::OnLoggedIn() { m_isLoaded = true; }
+
+void RootProxy::LoadForAssets(Action<> onFinish) {
+  LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAssetsMasters(onFinish); }));
+}
+
+void RootProxy::LoadSystemConfig(Action<> callback) {
+  RequestJson<SystemConfigVO>("/api/system_configs", ApiRequest::CreateGet(false),
+                              [=, this](Shared<SystemConfigVO> vo) {
+                                if (!vo->api_host.empty() && !m_isReviewMode) {
+                                  SwitchToReviewServer(vo->api_host);
+                                  return LoadSystemConfig(callback);
+                                }
+                                CreateServerConfigs(vo);
+                                Utils::Call(callback);
+                              });
+}
+
+void RootProxy::SwitchToReviewServer(const std::string& host) {
+  m_isReviewMode = true;
+  SetupDatabase();
+  SetupApiLoader(host, Sigwell::HostManager::HTTPS_PORT);
+  m_masterProxy->Reset();
+}
+
+void RootProxy::CreateServerConfigs(const Shared<SystemConfigVO>& vo) {
+  m_systemConfig = MakeShared<SystemConfigDTO>(vo);
+  LoadProxy::DownloadCheckLimitSize = m_systemConfig->DownloadAssetsKB();
+  m_loadProxy->SetCdnServerHost(m_systemConfig->CdnHost());
+}
+
+void RootProxy::RequestMaintenance(Action<Shared<MaintenanceVO>> callback) {
+  const auto request = ApiRequest::CreateGet(false);
+  RequestJson<MaintenanceVO>("/api/information/maintenance", request, [=, this](Shared<MaintenanceVO> vo) {
+    m_isMaintenance = vo->is_maintenance != 0;
+    Utils::Call(callback, vo);
+  });
+}
+
+void RootProxy::CheckVersion(Action<> onFinish) {
+  RequestJson("/api/check_version", CreateGetRequest(), std::move(onFinish));
+}
+
+void RootProxy::RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored) {
+  const auto request = CreateGetRequest().SetInterruptIgnored(isInterruptIgnored);
+  RequestJson<DailyResetVO>("/api/system_configs/limit_sec_by_daily_reset", request, std::move(callback));
+}
+
+void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed) {
+  RequestJson<TwitterConfirmVO>("/api/system_configs/confirm_twitter", [=](Shared<TwitterConfirmVO> objection) {
+    if (objection) return Utils::Call(onFailed, objection->error);
+    Utils::Call(onSucceeded);
+  });
+}
+
+void RootProxy::RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback) {
+  RequestJson<ServerNamesVO>("/api/debug/get_branches", ApiRequest::CreateGet(false),
+                             [=](Shared<ServerNamesVO> vo) { Utils::Call(callback, vo->list); });
+}
+
+void RootProxy::Reset() {
+  // By index, since a proxy may ask for another one as it exits.
+  for (size_t i = 0; i < m_ownedProxies.size(); ++i) m_ownedProxies[i]->OnExit();
+  m_apiLoader->ClearForInterrupt();
+  m_isLoaded = false;
+}
+
+void RootProxy::ClearMasters() {
+  m_isLoaded = false;
+  m_masterProxy->DeleteMasters();
+}
+
+void RootProxy::ClearDownloads() {
+  m_isLoaded = false;
+  FileUtils::DeleteDir(DownloadsPath());
+  // The free space is measured in this folder, so it must exist.
+  m_loadProxy->SetBaseStroragePath(DownloadsPath());
+  m_masterProxy->DeleteAssetsMasters();
+}
+
+void RootProxy::ClearUser() {
+  m_isLoaded = false;
+  m_masterProxy->DeletePersistentMasters();
+  SetupUniqueId();
+}
+
+void RootProxy::Inherit() {
+  m_database->SetUserDefault(DISPLAY_CODE_KEY, "");
+  m_database->SetUserDefault(TUTORIAL_STATUS_KEY, "AllClear");
+  m_apiLoader->SetUniqueId(m_uniqueId);
+  SetIsTutorial(false);
+}
+
+std::string RootProxy::GetDisplayCode() const { return m_database->GetUserDefault(DISPLAY_CODE_KEY); }
+
+void RootProxy::SaveDisplayCode(const std::string& displayCode) {
+  if (displayCode != GetDisplayCode()) m_database->SetUserDefault(DISPLAY_CODE_KEY, displayCode);
+}
+
+bool RootProxy::IsTutorial() { return LoadProxy::IsTutorial; }
+
+void RootProxy::SetIsTutorial(bool value) { LoadProxy::IsTutorial = value; }
+
+std::string RootProxy::ApiHost() { return Settings::Current().apiHost; }
+
+int RootProxy::ApiPort() { return Settings::Current().apiPort; }
+
+std::string RootProxy::DownloadsPath() const {
+  return (m_shouldUsePersistentForDownloads ? FileUtils::PersistentDataPath() : FileUtils::TemporaryCachePath()) +
+         DOWNLOADS_FOLDER;
+}
+
+bool RootProxy::IsConnecting() const { return m_apiLoader->IsConnecting(); }
+
+float RootProxy::DownloadProgress() const { return m_loadProxy->DownloadProgress(); }
+
+int64_t RootProxy::DownloadFileSize() const { return m_loadProxy->DownloadFileSize(); }
+
+}  // namespace tunora

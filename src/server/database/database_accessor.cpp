@@ -1,0 +1,146 @@
+#include "server/database/database_accessor.h"
+
+#include "engine/format/parse.h"
+#include "engine/format/strings.h"
+#include "engine/format/url.h"
+#include "foundation/files/file_utils.h"
+
+namespace tunora {
+namespace {
+
+/// Without its namespace or enclosing class.
+std::string TableName(const RecordType& type) { return type.name.substr(type.name.rfind(':') + 1); }
+
+/// Some fields are named like SQL's keywords.
+std::string Quoted(const std::string& name) { return '`' + ReplaceAll(name, "`", "``") + '`'; }
+
+const char* ColumnType(const RecordField& field) {
+  if (field.type().kind == ValueKind::Text) return "TEXT";
+  return field.type().kind == ValueKind::Float ? "REAL" : "INTEGER";
+}
+
+[[noreturn]] void RejectField(const RecordField& field) {
+  throw std::invalid_argument(fmt::format("the field {} cannot be a column", field.name));
+}
+
+std::string WriteField(const RecordField& field, const void* record) {
+  const void* value = field.In(record);
+  switch (field.type().kind) {
+    case ValueKind::Text: return EscapeUrl(*static_cast<const std::string*>(value));
+    case ValueKind::Bool: return *static_cast<const bool*>(value) ? "1" : "0";
+    case ValueKind::Enum:
+    case ValueKind::Int32: return std::to_string(*static_cast<const int*>(value));
+    case ValueKind::Int64: return std::to_string(*static_cast<const int64_t*>(value));
+    case ValueKind::Float: return fmt::format("{:.7g}", *static_cast<const float*>(value));
+    case ValueKind::Double: return fmt::format("{:.15g}", *static_cast<const double*>(value));
+    default: RejectField(field);
+  }
+}
+
+void ReadField(const RecordField& field, const std::string& text, void* record) {
+  void* value = field.In(record);
+  switch (field.type().kind) {
+    case ValueKind::Text: *static_cast<std::string*>(value) = UnescapeUrl(text); break;
+    case ValueKind::Bool: *static_cast<bool*>(value) = text != "0"; break;
+    case ValueKind::Enum:
+    case ValueKind::Int32: *static_cast<int*>(value) = ParseInt(text).value(); break;
+    case ValueKind::Int64: *static_cast<int64_t*>(value) = ParseInt64(text).value(); break;
+    case ValueKind::Float: *static_cast<float*>(value) = ParseFloat(text).value(); break;
+    case ValueKind::Double: *static_cast<double*>(value) = ParseDouble(text).value(); break;
+    default: RejectField(field);
+  }
+}
+
+template <class Describe>
+std::string JoinColumns(const RecordType& type, Describe describe) {
+  std::vector<std::string> columns;
+  std::ranges::transform(type.fields, std::back_inserter(columns), describe);
+  return Join(columns, ", ");
+}
+
+}  // namespace
+
+DatabaseAccessor::DatabaseAccessor(std::string prefix, std::string key, bool forcePersistent)
+    : m_key(std::move(key)), m_forcePersistent(forcePersistent) {
+  ChangePrefix(std::move(prefix));
+  CreateDB(Types::SharedCache);
+}
+
+void DatabaseAccessor::ChangePrefix(std::string prefix) {
+  m_prefix = std::move(prefix);
+  CreateDB(Types::Persistent);
+  CreateDB(Types::Cache);
+}
+
+std::filesystem::path DatabaseAccessor::FileOf(Types store) const {
+  const bool isPersistent = store == Types::Persistent || m_forcePersistent;
+  const std::filesystem::path folder = isPersistent ? FileUtils::PersistentDataPath() : FileUtils::TemporaryCachePath();
+  if (store == Types::SharedCache) return folder / "assets";
+  return folder / (m_prefix + (store == Types::Persistent ? "_data" : "_cache"));
+}
+
+void DatabaseAccessor::CreateDB(Types store) { m_databases[static_cast<size_t>(store)].emplace(FileOf(store), m_key); }
+
+void DatabaseAccessor::DeleteDB(Types store) {
+  m_databases[static_cast<size_t>(store)].reset();
+  std::filesystem::remove(FileOf(store));
+  CreateDB(store);
+}
+
+void DatabaseAccessor::CreateTable(const Table& table, const std::string& indexColumn) {
+  const std::string name = TableName(table.type);
+  const std::string columns =
+      JoinColumns(table.type, [](const RecordField& field) { return Quoted(field.name) + ' ' + ColumnType(field); });
+  SqliteDatabase& store = Store(table.store);
+  store.Query(fmt::format("create table if not exists {} ({})", name, columns));
+  store.Query(fmt::format("create unique index if not exists {0}_index on {0}({1})", name, Quoted(indexColumn)));
+}
+
+void DatabaseAccessor::ReplaceTable(const Table& table, const std::string& indexColumn,
+                                    std::span<const void* const> records) {
+  SqliteDatabase::Transaction transaction(Store(table.store));
+  Store(table.store).Query("drop table if exists " + TableName(table.type));
+  CreateTable(table, indexColumn);
+  SetRecords(table, records);
+  transaction.Commit();
+}
+
+void DatabaseAccessor::SetRecord(const Table& table, const void* record) { SetRecords(table, {&record, 1}); }
+
+void DatabaseAccessor::SetRecords(const Table& table, std::span<const void* const> records) {
+  std::vector<SqliteDatabase::Values> rows;
+  for (const void* record : records) {
+    SqliteDatabase::Values& values = rows.emplace_back();
+    for (const RecordField& field : table.type.fields) values.push_back(WriteField(field, record));
+  }
+  const std::string columns = JoinColumns(table.type, [](const RecordField& field) { return Quoted(field.name); });
+  const std::string marks = JoinColumns(table.type, [](const RecordField&) { return "?"; });
+  const std::string sql = fmt::format("replace into {} ({}) values ({})", TableName(table.type), columns, marks);
+  Store(table.store).ExecuteForEach(sql, rows);
+}
+
+bool DatabaseAccessor::HasTable(const Table& table) {
+  return !Store(table.store).Query("select 1 from sqlite_master where name = ?", {TableName(table.type)}).rows.empty();
+}
+
+SqliteDatabase::Table DatabaseAccessor::GetRecords(const Table& table, const std::optional<Condition>& condition) {
+  const std::string select = "select * from " + TableName(table.type);
+  if (!condition) return Store(table.store).Query(select);
+  const std::string sql = fmt::format("{} where {} = ?", select, Quoted(condition->column));
+  return Store(table.store).Query(sql, {EscapeUrl(condition->value)});
+}
+
+int DatabaseAccessor::GetRecordNum(const Table& table) {
+  return std::stoi(*Store(table.store).Query("select count(*) from " + TableName(table.type)).rows.front().front());
+}
+
+void DatabaseAccessor::ReadRecord(const RecordType& type, const SqliteDatabase::Table& rows, size_t index,
+                                  void* record) {
+  for (size_t column = 0; column < rows.columns.size(); ++column) {
+    const RecordField* field = type.Find(rows.columns[column]);
+    const std::optional<std::string>& text = rows.rows[index][column];
+    if (field && text) ReadField(*field, *text, record);
+  }
+}
+
+}  // namespace tunora

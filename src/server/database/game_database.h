@@ -1,0 +1,52 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/database/database_accessor.h"
+#include "server/vo/base_master_vo.h"
+
+namespace tunora {
+
+/// The game's local database: master tables, the client's own tables and the user defaults, each in the store where
+/// it belongs. A table that does not exist reads as empty. Safe on any thread. Throws SqliteError.
+class GameDatabase {
+ public:
+  using Rows = std::vector<Shared<BaseMasterVO>>;
+  using RowFactory = Shared<BaseMasterVO> (*)();
+  using Condition = DatabaseAccessor::Condition;
+
+  GameDatabase(std::string prefix, std::string key, bool forcePersistent);
+
+  void ChangePrefix(std::string prefix);
+
+  void CreateUserDefault();
+  void SetUserDefault(const std::string& key, const std::string& value);
+  /// "" for a key that was never written.
+  std::string GetUserDefault(const std::string& key);
+
+  void CreateMasterTable(const RecordType& type, bool shouldDrop);
+  /// Replaces the table, all or nothing. Without rows it leaves the table as it is.
+  void CreateMasterTableAndRecords(const RecordType& type, const Rows& rows);
+  /// Inserts the row, or replaces the one with its code.
+  void SetMaster(const RecordType& type, const BaseMasterVO& row);
+  /// In the order in which they were stored.
+  Rows GetMasters(const RecordType& type, RowFactory create, const std::optional<Condition>& condition = {});
+  int GetMasterNum(const RecordType& type);
+  /// Whether the table has rows.
+  bool IsExist(const RecordType& type) { return GetMasterNum(type) > 0; }
+
+  /// Every master table, and the writable values.
+  void DeleteMasters();
+  /// The asset list and the versions of the downloads.
+  void DeleteAssets();
+  /// The user defaults and the persistent writable values.
+  void DeleteUserDefault();
+
+ private:
+  SqliteDatabase::Table Select(const DatabaseAccessor::Table& table, const std::optional<Condition>& condition);
+
+  std::mutex m_lock;
+  DatabaseAccessor m_databaseAccessor;
+};
+
+}  // namespace tunora

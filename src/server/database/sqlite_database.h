@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace tunora {
+
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int resultCode, const std::string& message);
+
+  int ResultCode() const { return m_resultCode; }
+
+ private:
+  int m_resultCode;
+};
+
+/// One open SQLCipher file. Values only ever reach it bound to a statement's "?" marks. Throws SqliteError.
+class SqliteDatabase {
+ public:
+  using Values = std::vector<std::string>;
+
+  struct Table {
+    std::vector<std::string> columns;
+    /// Numbers come as their texts, and NULL as none.
+    std::vector<std::vector<std::optional<std::string>>> rows;
+  };
+
+  /// Rolls back unless it is committed.
+  class Transaction {
+   public:
+    explicit Transaction(SqliteDatabase& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+   private:
+    SqliteDatabase& m_database;
+  };
+
+  /// Creates the file and its folder if need be. An empty key leaves it unencrypted; a wrong one shows at first use.
+  SqliteDatabase(const std::filesystem::path& file, const std::string& key);
+
+  Table Query(const std::string& sql, const Values& values = {});
+  /// Runs the statement once for each list of values.
+  void ExecuteForEach(const std::string& sql, std::span<const Values> valueLists);
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+}  // namespace tunora

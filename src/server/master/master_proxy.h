@@ -1,0 +1,81 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/master/master_cache.h"
+#include "server/proxy/base_proxy.h"
+
+namespace tunora {
+
+class GameDatabase;
+struct MasterTable;
+struct MasterVersionsVO;
+
+/// The keeper of the master data: downloads the tables that have changed, and builds and caches their records.
+/// Looking up and writing are safe on any thread.
+class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter {
+ public:
+  /// How many tables are asked for at once.
+  static constexpr int API_STREAM_NUM = 4;
+
+  /// Comes before any other call.
+  void SetDatabase(std::shared_ptr<GameDatabase> database);
+
+  /// `onFinish` runs only on success. The tables stored before a failure are not fetched again.
+  void LoadAllMasters(Action<> onFinish);
+  /// The same for the asset list alone.
+  void LoadAssetsMasters(Action<> onFinish);
+
+  /// Whether no download of the tables has ever finished.
+  bool IsEmpty() const { return m_clientMasterVersion.empty(); }
+  /// Whether the table of those records has rows.
+  template <class T>
+  bool IsExist() {
+    return GetMastersCount<T>() > 0;
+  }
+
+  template <class T>
+  void DropMasterTable() {
+    DropTable(MasterKind::Of<T>());
+  }
+  void DeleteMasters();
+  void DeleteAssetsMasters();
+  void DeletePersistentMasters();
+  /// Forgets everything that was read from the database.
+  void Reset();
+
+  std::string GetPersistentUserDefault(const std::string& key) const;
+  void SetPersistentUserDefault(const std::string& key, const std::string& value);
+
+ private:
+  struct Download;
+
+  Shared<BaseMasterDTO> FindRecord(const MasterKind& kind, const std::string& code) override;
+  std::vector<Shared<BaseMasterDTO>> FindRecords(const MasterKind& kind, const std::optional<Column>& column,
+                                                 bool hasTimeLimit) override;
+  int CountRecords(const MasterKind& kind) override;
+  void WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO>& record, const BaseMasterVO& row) override;
+  std::vector<Shared<BaseMasterDTO>> BuildRecords(const MasterKind& kind, const std::optional<Column>& column);
+  void DropTable(const MasterKind& kind);
+
+  void Load(bool isAssetsOnly, Action<> onFinish);
+  bool NeedsToUpdate(bool isAssetsOnly) const;
+  void ListChangedTables(Download& download, const MasterVersionsVO& versions);
+  void RequestNextTables(const std::shared_ptr<Download>& download);
+  void AddMasterRecords(const MasterTable& table, const Json& answer, const std::string& version);
+  void Finish(const Download& download);
+
+  std::string GetStoredVersion(const std::string& key);
+  void StoreVersion(const std::string& key, const std::string& version);
+  void SaveMasterVersion(const std::string& version);
+  void SaveAssetVersion(const std::string& version);
+
+  std::shared_ptr<GameDatabase> m_database;
+  /// Re-entrant, since building a record looks up others.
+  std::recursive_mutex m_cacheLock;
+  std::unordered_map<std::type_index, MasterCache> m_masterMaps;
+  std::string m_clientMasterVersion;
+  std::string m_clientAssetVersion;
+};
+
+}  // namespace tunora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/master/master_dto.h"
+#include "server/vo/local_master_vo.h"
+
+namespace tunora {
+
+/// A text that the client keeps under a key. It must be held by a Shared.
+template <class Row>
+class WritableRecord : public MasterDTO<Row>, public std::enable_shared_from_this<WritableRecord<Row>> {
+ public:
+  const std::string& Value() const { return this->m_vo->value; }
+
+  void UpdateValue(const std::string& value, IMasterWriter& writer) {
+    this->m_vo->value = value;
+    writer.WriteMaster(Shared<WritableRecord>(this->shared_from_this()), *this->m_vo);
+  }
+
+  /// For a record that has no row yet.
+  void UpdateKeyValue(const std::string& key, const std::string& value, IMasterWriter& writer) {
+    this->m_vo = MakeShared<Row>(Row{.code = key});
+    UpdateValue(value, writer);
+  }
+};
+
+/// Deleted together with the master data.
+using WritableMasterDTO = WritableRecord<WritableMasterVO>;
+/// Kept until the user's data is deleted.
+using PersistentWritableMasterDTO = WritableRecord<PersistentWritableMasterVO>;
+
+}  // namespace tunora

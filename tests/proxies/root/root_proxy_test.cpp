@@ -1,0 +1,127 @@
+#include "engine/device/device.h"
+#include "records/settings/system_config_dto.h"
+#include "server/transport/host_manager.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using RootProxyTest = ProxyTest;
+
+struct CountingProxy : MasterUsableProxy {
+  void OnEnter() override { ++enterCount; }
+  void OnExit() override { ++exitCount; }
+
+  int enterCount = 0;
+  int exitCount = 0;
+};
+
+TEST_F(RootProxyTest, ARestartIsTheSamePlayerAndFetchesNoTable) {
+  EXPECT_TRUE(Root().IsFirstLaunch());
+  EXPECT_THAT(Root().UniqueId(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  const std::string displayCode = Root().GetDisplayCode();
+  EXPECT_THAT(displayCode, SizeIs(9));
+  std::filesystem::create_directories(Root().DownloadsPath());
+
+  QuitClient();
+  RestartServer();
+  LogIn();
+  EXPECT_FALSE(Root().IsFirstLaunch());
+  EXPECT_EQ(Root().GetDisplayCode(), displayCode);
+  EXPECT_THAT(Server().Calls("masters"), IsEmpty());
+
+  Root().ClearUser();
+  LogIn();
+  EXPECT_NE(Root().GetDisplayCode(), displayCode);
+}
+
+TEST_F(RootProxyTest, LoadsOnceUntilItIsReset) {
+  CountingProxy& proxy = Proxy<CountingProxy>();
+  Server().ClearCalls();
+  Result<> loaded;
+  Root().LoadFull(loaded.Setter());
+  EXPECT_TRUE(loaded.HasArrived());
+
+  LogIn();
+  EXPECT_THAT(Server().Calls("/api/user/login"), SizeIs(1));
+  EXPECT_EQ(&Proxy<CountingProxy>(), &proxy);
+  EXPECT_EQ(std::pair(proxy.enterCount, proxy.exitCount), std::pair(1, 1));
+}
+
+TEST_F(RootProxyTest, ARetriedLoginFinishesTheLoad) {
+  Root().Reset();
+  Server().FailNext("/api/user/login");
+  Result<> loaded;
+  Root().LoadFull(loaded.Setter());
+  AwaitFailure().retry();
+  Await(loaded);
+}
+
+TEST_F(RootProxyTest, DownloadsLeaveTheCacheFolderOnceItHasLostThem) {
+  const DeviceFolders folders = Device::Current().Folders();
+  EXPECT_THAT(Root().DownloadsPath(), StartsWith(folders.cache.string()));
+  std::filesystem::remove_all(Root().DownloadsPath());
+  QuitClient();
+  EXPECT_THAT(Root().DownloadsPath(), StartsWith(folders.data.string()));
+  std::filesystem::create_directories(folders.cache / "downloads");
+  QuitClient();
+  EXPECT_THAT(Root().DownloadsPath(), StartsWith(folders.data.string()));
+}
+
+TEST_F(RootProxyTest, AnotherApiHostSwitchesServerAndDatabaseOnce) {
+  const std::string uniqueId = Root().UniqueId();
+  Server().Serve("/api/system_configs", R"({"api_host": "127.0.0.1", "cdn_host": "review"})");
+  Root().LoadSystemConfig({});
+  EXPECT_EQ(AwaitFailure().code, -1);  // Nothing answers on port 443.
+  EXPECT_EQ(Sigwell::HostManager::Instance().GetUri("/"), "https://127.0.0.1:443/");
+  EXPECT_EQ(Root().ApiDomainName(), "link_rev");
+  EXPECT_NE(Root().UniqueId(), uniqueId);
+
+  Sigwell::HostManager::Instance().SetURLs("127.0.0.1", Server().Port(), Server().Port());
+  Result<> loaded;
+  Root().LoadSystemConfig(loaded.Setter());
+  Await(loaded);
+  EXPECT_EQ(Root().SystemConfig()->CdnHost(), "review");
+}
+
+TEST_F(RootProxyTest, AsksTheServerAboutItself) {
+  Result<Shared<DailyResetVO>> reset;
+  Root().RequestDailyResetSec(reset.Setter(), false);
+  EXPECT_NEAR(Await(reset)->limit_sec_by_daily_reset, 16 * 60 * 60, 60);
+
+  Result<> confirmed;
+  Root().RequestConfirmTwitter(confirmed.Setter(), {});
+  Await(confirmed);
+  Server().Serve("/confirm_twitter", R"({"error": "Not today."})");
+  Result<std::string> objection;
+  Root().RequestConfirmTwitter({}, objection.Setter());
+  EXPECT_EQ(Await(objection), "Not today.");
+
+  Server().SetCondition(&local::Conditions::maintenance, "Back at noon.");
+  Result<Shared<MaintenanceVO>> notice;
+  Root().RequestMaintenance(notice.Setter());
+  EXPECT_EQ(Await(notice)->message, "Back at noon.");
+  EXPECT_TRUE(Root().IsMaintenance());
+  Root().CheckVersion({});
+  EXPECT_EQ(AwaitFailure().code, 1000);
+}
+
+TEST_F(RootProxyTest, WritableValuesGoWithTheMasterDataAndUserDefaultsStay) {
+  auto& proxy = Proxy<CountingProxy>();
+  EXPECT_FALSE(proxy.LoadWritableClass<RequestError>("key"));
+  proxy.SaveWritableClass("key", RequestError{"first"});
+  proxy.SaveWritableClass("key", RequestError{"second"});
+  proxy.SetPersistentUserDefault("key", "kept");
+  EXPECT_EQ(proxy.LoadWritableClass<RequestError>("key")->error, "second");
+
+  Root().ClearMasters();
+  EXPECT_EQ(proxy.GetWritableMaster("key"), "");
+  EXPECT_EQ(proxy.GetPersistentUserDefault("key"), "kept");
+}
+
+}  // namespace
+}  // namespace tunora

@@ -1,0 +1,111 @@
+#include "server/database/game_database.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/json.h"
+#include "engine/device/recording_device.h"
+#include "foundation/settings/settings.h"
+#include "tests/support/temp_folder.h"
+
+namespace tunora {
+namespace {
+
+struct SampleVO : BaseMasterVO {
+  std::string code;
+  int index = -1;
+  int64_t time = 0;
+  float rate = 0;
+  bool flag = false;
+  RECORD_FIELDS(code, index, time, rate, flag)
+};
+
+Shared<BaseMasterVO> CreateSample() { return MakeShared<SampleVO>(); }
+
+GameDatabase::Rows NumberedRows(int count, int index) {
+  GameDatabase::Rows rows;
+  for (int i = 0; i < count; ++i)
+    rows.push_back(MakeShared<SampleVO>(SampleVO{.code = std::to_string(i), .index = index}));
+  return rows;
+}
+
+class GameDatabaseTest : public testing::Test {
+ protected:
+  GameDatabaseTest() { Device::Install(std::make_unique<RecordingDevice>(DeviceFolders::Under(folder.Path()))); }
+  ~GameDatabaseTest() override { Device::Install(nullptr); }
+
+  GameDatabase Open() const { return {"link", key, false}; }
+
+  /// What the sqlcipher shell prints.
+  static std::string Shell(const std::filesystem::path& file, const std::string& sql) {
+    FILE* pipe = popen(fmt::format("sqlcipher '{}' \"{}\" 2>&1", file.string(), sql).c_str(), "r");
+    std::string output;
+    for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    pclose(pipe);
+    return output;
+  }
+
+  const TempFolder folder;
+  const std::string key = Settings::Current().databaseKey;
+  const RecordType& type = RecordTypeOf<SampleVO>();
+};
+
+TEST_F(GameDatabaseTest, RowsComeBackAsTheyWereStored) {
+  GameDatabase database = Open();
+  EXPECT_TRUE(database.GetMasters(type, CreateSample).empty());
+
+  const SampleVO row{.code = "a/b c'); --%+\u3042", .index = -7, .time = 5'000'000'000, .rate = 0.1f, .flag = true};
+  database.CreateMasterTableAndRecords(type,
+                                       {MakeShared<SampleVO>(SampleVO{.code = row.code}), MakeShared<SampleVO>(row)});
+  database.CreateMasterTableAndRecords(type, {});
+  for (const GameDatabase::Condition& condition : {GameDatabase::Condition{"code", row.code}, {"index", "-7"}}) {
+    const GameDatabase::Rows found = database.GetMasters(type, CreateSample, condition);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(ToJson(static_cast<const SampleVO&>(*found[0])), ToJson(row));
+  }
+  EXPECT_TRUE(database.GetMasters(type, CreateSample, {{"code", "' or ''='"}}).empty());
+  EXPECT_THROW(database.GetMasters(type, CreateSample, {{"code` != `code", ""}}), SqliteError);
+}
+
+TEST_F(GameDatabaseTest, FilesOpenWithTheKeyAndNotWithout) {
+  {
+    GameDatabase database = Open();
+    database.CreateUserDefault();
+    database.SetUserDefault("UUID", "a/b c");
+    database.CreateMasterTableAndRecords(type, NumberedRows(3, 0));
+  }
+  const DeviceFolders& folders = Device::Current().Folders();
+  const std::string unlock = fmt::format("pragma key = '{}';", key);
+  EXPECT_EQ(Shell(folders.data / "link_data", unlock + "select * from UserDefault;"), "UUID|a%2fb+c\n");
+  EXPECT_EQ(Shell(folders.cache / "link_cache", unlock + "select count(*) from SampleVO;"), "3\n");
+  EXPECT_THAT(Shell(folders.data / "link_data", "select * from UserDefault;"), testing::HasSubstr("not a database"));
+  EXPECT_THROW(GameDatabase("link", "another key", false).CreateUserDefault(), SqliteError);
+}
+
+TEST_F(GameDatabaseTest, AKillInTheMiddleOfAnUpdateLeavesTheOldTableWhole) {
+  Open().CreateMasterTableAndRecords(type, NumberedRows(10, 1));
+  const std::filesystem::path file = Device::Current().Folders().cache / "link_cache";
+  const uintmax_t sizeBefore = file_size(file);
+
+  // More than SQLite holds in memory, so that part of the new table is in the file when the process dies.
+  const GameDatabase::Rows update = NumberedRows(200'000, 2);
+  const pid_t child = fork();
+  if (child == 0) {
+    Open().CreateMasterTableAndRecords(type, update);
+    _exit(0);
+  }
+  int status = 0;
+  while (file_size(file) == sizeBefore) ASSERT_EQ(waitpid(child, &status, WNOHANG), 0);
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+
+  GameDatabase database = Open();
+  const int count = database.GetMasterNum(type);
+  EXPECT_THAT(count, testing::AnyOf(10, 200'000));
+  EXPECT_EQ(database.GetMasters(type, CreateSample, {{"index", "1"}}).size(), count == 10 ? 10u : 0u);
+}
+
+}  // namespace
+}  // namespace tunora
