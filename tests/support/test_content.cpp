@@ -2,12 +2,10 @@
 
 #include "engine/assets/pack_format.h"
 #include "engine/assets/resources.h"
-#include "engine/assets/schema.h"
 
 namespace engine {
 
-void PrepareTestContent(int argc, char** argv) {
-  if (WriteSchemaIfAsked(argc, argv)) std::exit(0);
+void MountTestContent() {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").filename();
   const std::filesystem::path pack = Resources::ContentFolder() / "tests" / program / PackFormat::RESOURCES_FILE;
   // Without it, the tests that need no content can still run while a layout is being mended.

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-/// For the start of a test program's main(). Asked for its schema, it writes that and exits; otherwise it lays the
-/// program's test content over the built-in resources.
-void PrepareTestContent(int argc, char** argv);
+/// Lays the test program's own content over the built-in resources.
+void MountTestContent();
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "foundation/settings/settings.h"
+#include "tests/support/test_content.h"
 
 namespace tunora::journey {
 namespace {
@@ -93,6 +94,7 @@ void Journey::RunGame(const PlayOptions& options, const JsonScript& script, cons
   Settings::SetCurrent(std::move(settings));
 
   try {
+    MountTestContent();
     Application::Start(options.firstScene);
     const Json result = script(player);
     FrameLoop::ShutDown();
