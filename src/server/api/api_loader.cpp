@@ -3,7 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/format/parse.h"
+#include "engine/format/strings.h"
 #include "foundation/codecs/binary_compressor.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/logging/debug.h"
 #include "foundation/settings/settings.h"
 #include "foundation/utils/utils.h"
@@ -101,6 +103,11 @@ void ApiLoader::RequestApi(const std::string& url, Action<> success, Action<> ab
   operation->failureCallback = Bind(this, [abort](const Response&) { Utils::Call(abort); });
   AddCommonHeaders(*operation, ApiRequest::CreateGet(false));
   operation->Send();
+}
+
+void ApiLoader::WriteResponseJson(const std::string& url, HttpMethods method, std::string_view json) {
+  const std::string name = fmt::format("{}.{}.json", url, ToLower(EnumName(method)));
+  FileUtils::WriteText(FileUtils::CombinePath(FileUtils::TemporaryCachePath() + "/Debug/Output/", name), json);
 }
 
 void ApiLoader::SendRequest(const Call& call) {

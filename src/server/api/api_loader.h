@@ -54,6 +54,9 @@ class ApiLoader : public Object {
   /// An unsigned GET outside the API's conventions: no ".json", no interrupts, no report of a failure.
   void RequestApi(const std::string& url, Action<> success, Action<> abort);
 
+  /// A development aid: keeps an answer's text under Debug/Output in the cache folder.
+  static void WriteResponseJson(const std::string& url, HttpMethods method, std::string_view json);
+
  private:
   using Response = Sigwell::HttpResponse;
 

@@ -1,0 +1,203 @@
+#include "server/load/load_proxy.h"
+
+#include <zip.h>
+
+#include "engine/assets/pack_format.h"
+#include "engine/assets/text_asset.h"
+#include "engine/device/file_io.h"
+#include "engine/device/recording_device.h"
+#include "engine/graphics/texture.h"
+#include "server/load/assets_aes_key.h"
+#include "server/load/built_in_packs.h"
+#include "server/load/download_mode.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char FIRST[] = "test/first.orvex3d";
+constexpr char SECOND[] = "test/second.orvex3d";
+
+std::string Encrypted(std::string_view plain) {
+  return ToText(AesCryptography(std::make_shared<AssetsAesKey>()).Encrypt(AsBytes(plain)));
+}
+
+class LoadProxyTest : public ProxyTest {
+ protected:
+  void SetUp() override {}
+  ~LoadProxyTest() override {
+    AssetsBinder::ReleaseAssetReferences();
+    LoadProxy::SetConfirmDialog({});
+    DownloadMode::Current() = {};
+  }
+
+  /// A pack of one asset.
+  std::string PackOf(const std::string& assetName, const std::string& bytes) const {
+    const std::string name = "assets/assetbundle/" + assetName;
+    const std::string index = ToJsonText(std::vector<PackFormat::IndexEntry>{{name, "bytes"}});
+    const std::filesystem::path file = Folder() / "pack.zip";
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, PackFormat::FileOf(name).c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    zip_file_add(zip, std::string(PackFormat::INDEX_FILE).c_str(),
+                 zip_source_buffer(zip, index.data(), index.size(), 0), 0);
+    zip_close(zip);
+    return ReadFileText(file);
+  }
+
+  /// Puts the file on the content host and in the asset list, under a new version.
+  void Publish(const std::string& name, const std::string& bytes) {
+    std::erase_if(m_list, [&](const AssetsMasterVO& row) { return row.code == name; });
+    m_list.push_back(
+        {.code = name, .version = std::to_string(++m_version), .file_size = static_cast<int>(bytes.size())});
+    Server().SetTable(m_list);
+    Server().Serve(name, bytes);
+  }
+
+  /// Without a binder it only downloads.
+  LoadErrorTypes Load(const std::vector<std::string>& names, const Shared<AssetsBinder>& binder = nullptr) {
+    Result<LoadErrorInfo> outcome;
+    if (binder) {
+      Proxy<LoadProxy>().Preload(names, binder, outcome.Setter(), outcome.Setter());
+    } else {
+      Proxy<LoadProxy>().Download(names, outcome.Setter(), outcome.Setter());
+    }
+    return Await(outcome).type;
+  }
+
+  static Shared<AssetsBinder> NewBinder() { return MakeShared<AssetsBinder>(nullptr, "test"); }
+  bool IsOnDisk(const std::string& name) { return std::filesystem::exists(Root().DownloadsPath() + name); }
+
+  void Restart() {
+    QuitClient();
+    Server().ClearCalls();
+    LogIn();
+  }
+
+ private:
+  std::vector<AssetsMasterVO> m_list;
+  int m_version = 0;
+};
+
+TEST_F(LoadProxyTest, AFreshInstallDownloadsTheGamesPacksAndARestartNone) {
+  LogIn();
+  ASSERT_EQ(Load(BuiltInPackNames()), LoadErrorTypes::None);
+  EXPECT_TRUE(IsOnDisk(BuiltInPackNames().back()));
+
+  Restart();
+  Server().ClearCalls();
+  EXPECT_EQ(Load(BuiltInPackNames()), LoadErrorTypes::None);
+  EXPECT_THAT(Server().Calls(), IsEmpty());
+}
+
+TEST_F(LoadProxyTest, OnlyAChangedTableAndPackAreFetchedAgain) {
+  Publish(FIRST, "first");
+  Publish(SECOND, "second");
+  LogIn();
+  Load({FIRST, SECOND});
+
+  Publish(SECOND, "changed");
+  Server().SetTable<TipsMasterVO>({{.code = "changed"}});
+  Restart();
+  EXPECT_EQ(Load({FIRST, SECOND}), LoadErrorTypes::None);
+  EXPECT_THAT(Server().Calls("_masters"), SizeIs(2));
+  EXPECT_THAT(Server().Calls(".orvex3d"), SizeIs(1));
+  EXPECT_EQ(ReadFileText(Root().DownloadsPath() + SECOND), "changed");
+
+  Root().ClearDownloads();
+  EXPECT_FALSE(IsOnDisk(FIRST));
+  LogIn();
+  EXPECT_EQ(Load({FIRST}), LoadErrorTypes::None);
+  EXPECT_TRUE(IsOnDisk(FIRST));
+}
+
+TEST_F(LoadProxyTest, ABadPackIsReportedRemovedAndFetchedOnRetry) {
+  const std::string pack = PackOf("a.txt", "text");
+  Publish(FIRST, pack);
+  LogIn();
+
+  using enum LoadErrorTypes;
+  const std::pair<LoadErrorTypes, Action<>> faults[] = {
+      {WebRequest, [this] { Server().CutNext(FIRST); }},
+      {ResponseCodeNotOK, [this] { Server().FailNext(FIRST); }},
+      {FileSizeVerification, [&] { Server().Serve(FIRST, pack + "more"); }},
+      {FailedToLoadAssetBundle, [&] { Server().Serve(FIRST, std::string(pack.size(), 'x')); }},
+  };
+  for (const auto& [error, cause] : faults) {
+    cause();
+    EXPECT_EQ(Load({FIRST}, NewBinder()), error);
+    EXPECT_FALSE(IsOnDisk(FIRST));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("FileSize")));
+
+  Server().Serve(FIRST, pack);
+  RecordingDevice::Current().freeBytes = 1000;
+  EXPECT_EQ(Load({FIRST}), StorageCapacityShortage);
+  RecordingDevice::Current().freeBytes.reset();
+  EXPECT_EQ(Load({FIRST}, NewBinder()), None);
+}
+
+TEST_F(LoadProxyTest, AnEncryptedPackAndAnEncryptedPictureOpen) {
+  const std::string twoPixels =
+      ToText(FromHex("0002"
+                     "0001"
+                     "00000004"
+                     "ff0000ff00ff00ff"));
+  Publish(std::string(FIRST) + ".e", Encrypted(PackOf("a.txt", "hidden")));
+  Publish(SECOND, PackOf("b.png.bytes", Encrypted(twoPixels)));
+  LogIn();
+
+  const auto binder = NewBinder();
+  ASSERT_EQ(Load({FIRST, SECOND}, binder), LoadErrorTypes::None);
+  EXPECT_EQ(binder->LoadAsset<TextAsset>("a.txt")->Text(), "hidden");
+  EXPECT_EQ(binder->LoadAsset<Texture>("b.png")->Width(), 2);
+}
+
+TEST_F(LoadProxyTest, TwoBindersShareAPackUntilTheLastLetsGo) {
+  Publish(FIRST, PackOf("a.txt", "text"));
+  LogIn();
+  const auto one = NewBinder();
+  const auto other = NewBinder();
+  Load({FIRST}, one);
+  Load({FIRST}, other);
+  EXPECT_EQ(one->LoadAsset<TextAsset>("a.txt"), other->LoadAsset<TextAsset>("A.txt"));
+
+  one->Release();
+  EXPECT_FALSE(one->LoadAsset<TextAsset>("a.txt"));
+  EXPECT_EQ(other->LoadAsset<TextAsset>("a.txt")->Text(), "text");
+  other->Release();
+  EXPECT_FALSE(other->HasReference(FIRST));
+}
+
+TEST_F(LoadProxyTest, ANameCannotLeadOutOfTheDownloadsFolder) {
+  Publish("../victim", "overwritten");
+  LogIn();
+  const std::string victim = Root().DownloadsPath() + "../victim";
+  WriteFileAtomically(victim, AsBytes("safe"));
+  EXPECT_EQ(Load({"../victim"}), LoadErrorTypes::FailedToFindAssetsMaster);
+  Proxy<LoadProxy>().DeleteAsset("../victim");
+  EXPECT_EQ(ReadFileText(victim), "safe");
+}
+
+TEST_F(LoadProxyTest, AQueuedDownloadKeepsItsOwnCancelAction) {
+  Publish(FIRST, "small");
+  Publish(SECOND, std::string(4096, 'x'));
+  LogIn();
+  LoadProxy::DownloadCheckLimitSize = 1;
+  DownloadMode::Current().isBulkDownload = true;
+  LoadProxy::SetConfirmDialog([](const auto&, const auto&, bool, Action<>, Action<> cancel) { cancel(); });
+
+  Result<> firstDone, firstCancelled, secondCancelled;
+  Proxy<LoadProxy>().Download({FIRST}, firstDone.Setter(), {}, firstCancelled.Setter());
+  Proxy<LoadProxy>().Download({SECOND}, {}, {}, secondCancelled.Setter());
+  Await(secondCancelled);
+  EXPECT_TRUE(firstDone.HasArrived());
+  EXPECT_FALSE(firstCancelled.HasArrived());
+  EXPECT_FALSE(IsOnDisk(SECOND));
+}
+
+}  // namespace
+}  // namespace tunora
