@@ -3,8 +3,11 @@
 #include "engine/device/device.h"
 #include "engine/graphics/canvas_group.h"
 #include "foundation/utils/utils.h"
+#include "proxies/system/fluffet_master_proxy.h"
+#include "records/system/fluffet_master_dto.h"
 #include "scenes/overlays/loading_group.h"
 #include "scenes/root/root.h"
+#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -88,6 +91,9 @@ void LoadingView::OnUpdate() {
   SetLoadingView();
 }
 
-void LoadingView::CheckFluffet() {}
+void LoadingView::CheckFluffet() {
+  if (!GetProxy<MasterProxy>().IsExist<FluffetMasterDTO>()) return;
+  m_loadingUIGroupA->SetFluffet(GetProxy<FluffetMasterProxy>().GetFluffetChange());
+}
 
 }  // namespace tunora

@@ -21,7 +21,7 @@ constexpr int FINGER = 0;
 /// In pixels a frame: a control that moves less than this counts as standing still.
 constexpr float STILLNESS = 1;
 /// The tree of a busy screen has thousands of lines; the failure shows the first of them and saves the rest.
-constexpr size_t SHOWN_TREE_BYTES = 3000;
+constexpr size_t SHOWN_TREE_BYTES = 1500;
 
 std::filesystem::path ShotsFolder() { return Resources::ContentFolder().parent_path() / "shots"; }
 

@@ -1,0 +1,166 @@
+#include "engine/graphics/camera.h"
+#include "engine/text/text.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+
+namespace tunora::journey {
+namespace {
+
+using local::LocalServer;
+
+std::map<std::string, int> s_prepareCounts;
+
+/// A scene under any name, with buttons that call the server and load a pack.
+class GalleryScene : public SceneBase {
+  COMPONENT(GalleryScene, SceneBase);
+
+  Task Prepare() override {
+    co_await Super::Prepare();
+    ++s_prepareCounts[SceneControl().ActiveSceneName()];
+    m_status->SetText(ReceiveSceneParams<std::string>().value_or("No parameters"));
+  }
+  void OnPut() { RootProxy()->RequestJson("/api/user/login", BaseProxy::CreatePutRequest(), Show("Put done")); }
+  void OnGet() { RootProxy()->CheckVersion(Show("Get done")); }
+  void OnLoad() { Preload({"out_game/tips.orvex3d"}, Show("Load done")); }
+  Action<> Show(std::string status) {
+    return Bind(this, [this, status] { m_status->SetText(status); });
+  }
+
+  Ref<Text> m_status;
+};
+
+DESCRIBE(GalleryScene) {
+  REQUIRED_FIELDS(m_status);
+  ACTIONS(OnPut, OnGet, OnLoad);
+}
+
+const PlayOptions IN_GALLERY{.firstScene = "SceneGallery"};
+
+SceneControlManager& EnterGallery(Player& player) {
+  player.WaitForText("No parameters");
+  SceneControlManager::SetSceneFileResolver([](const std::string&) { return "SceneGallery"; });
+  SceneBase::SceneControl().JumpScene("A");
+  player.WaitForScene("A");
+  return SceneBase::SceneControl();
+}
+
+JOURNEY(scenes, change_call_swap_return_and_jump) {
+  Play(IN_GALLERY, [](Player& player) {
+    SceneControlManager& scenes = EnterGallery(player);
+    scenes.SendParams("B", std::string("From A"));
+    scenes.CallScene("B", true);
+    scenes.ChangeScene("Ignored", false);
+    player.WaitForScene("B");
+    EXPECT_TRUE(player.SeesText("From A"));
+    EXPECT_EQ(scenes.ReceiveParams<std::string>(), std::nullopt);
+
+    scenes.SwapCallScene("C", false);
+    player.WaitForScene("C");
+    EXPECT_EQ(scenes.PrevSceneName(), "B");
+    scenes.ReturnScene("Default", false);
+    player.WaitForScene("A");
+    EXPECT_EQ(s_prepareCounts["A"], 1) << "a cached scene comes back as it was";
+    scenes.ReturnScene("Default", false);
+    player.WaitForScene("Default");
+
+    scenes.JumpScene("A");
+    player.WaitForScene("A");
+    EXPECT_EQ(scenes.PrevSceneName(), "");
+    for (const char* next : {"B", "C", "D", "C", "A"}) {
+      scenes.ChangeScene(next, true);
+      player.WaitForScene(next);
+    }
+    EXPECT_EQ(s_prepareCounts["C"], 2) << "C was among the last two";
+    EXPECT_EQ(s_prepareCounts["A"], 3) << "A was the oldest of three";
+  });
+}
+
+JOURNEY(scenes, a_scene_may_be_left_while_its_request_and_download_run) {
+  Play(IN_GALLERY, [](Player& player) {
+    SceneControlManager& scenes = EnterGallery(player);
+    player.OnServer([](LocalServer& server) {
+      server.StallNext("/api/check_version");
+      server.StallNext("tips.orvex3d");
+    });
+    player.Tap("Get");
+    player.Tap("Load");
+    scenes.ChangeScene("B", false);
+    player.WaitForScene("B");
+    player.OnServer([](LocalServer& server) { server.ReleaseStalled(); });
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Status"), "No parameters");
+    player.Tap("Load");
+    player.WaitForText("Load done");
+  });
+}
+
+JOURNEY(scenes, failures_offer_a_retry) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.OnServer([](LocalServer& server) { server.FailNext("/api/user/login", 500, "Out of order."); });
+    player.Tap("Put");
+    player.WaitForText("Out of order.");
+    player.PointOf("Yes");
+    player.Wait(0.5);
+    player.Shot("retry_dialog");
+    player.Tap("Yes");
+    player.WaitForText("Put done");
+
+    player.OnServer([](LocalServer& server) { server.CutNext("tips.orvex3d"); });
+    player.Tap("Load");
+    player.WaitForText("Download failed");
+    player.Tap("Yes");
+    player.WaitForText("Load done");
+  });
+}
+
+JOURNEY(scenes, interrupts_lead_to_the_title) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, "Back at noon."); });
+    player.Tap("Get");
+    player.WaitForText("closed for maintenance");
+    player.Wait(0.5);
+    player.Shot("maintenance_dialog");
+    player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, {}); });
+    player.PressBack();
+    player.WaitForScene("Title");
+    EXPECT_TRUE(Root::Get().Proxy().IsMaintenance());
+  });
+}
+
+JOURNEY(scenes, the_last_button_pressed_answers_a_system_dialog_once) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    std::string answers;
+    DialogBuilder::OpenNoTitleYesNoDialog("Sure?", [&] { answers += "yes"; }, [&] { answers += "no"; });
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("Put"));
+    const Vec2 no = player.PointOf("No");
+    player.Tap("Yes");
+    player.TapAt(no);
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(answers, "no");
+  });
+}
+
+JOURNEY(scenes, a_scene_that_does_not_exist_has_a_way_back) {
+  Play({.firstScene = "SceneGallery", .width = 1440}, [](Player& player) {
+    player.WaitForText("No parameters");
+    SceneBase::SceneControl().CallScene("Nowhere", false);
+    player.WaitForScene("Nowhere");
+    player.Shot("unavailable");
+
+    const auto camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    player.Step();
+    EXPECT_NEAR(camera->Viewport().min.x, 0.0555, 1e-3) << "a wide screen gets bars at its sides";
+
+    player.PressBack();
+    player.WaitForScene("SceneGallery");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

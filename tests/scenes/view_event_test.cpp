@@ -1,0 +1,70 @@
+#include "scenes/view/base_page.h"
+#include "tests/support/engine_test.h"
+
+namespace tunora {
+namespace {
+
+struct Prize {
+  virtual ~Prize() = default;
+};
+struct Gem : Prize {};
+
+class OpenPage : public BasePage {
+ public:
+  using BasePage::AddViewEventHandler;
+  int64_t ServerTime() override { return time; }
+
+  int64_t time = 0;
+};
+
+class ViewEventTest : public EngineTest {
+ protected:
+  Ref<OpenPage> m_scene = GameObject::Create("Scene")->AddComponent<OpenPage>();
+  Ref<OpenPage> m_page = GameObject::Create("Page", m_scene->GetObject())->AddComponent<OpenPage>();
+  Ref<BaseView> m_view =
+      GameObject::Create("Ok", GameObject::Create("Row", m_page->GetObject()))->AddComponent<BaseView>();
+  std::string m_heard;
+};
+
+TEST_F(ViewEventTest, TheNearestPageWithAHandlerOfThatArityTakesTheEvent) {
+  m_page->AddViewEventHandler("Pick", [this](int) { m_heard += "replaced "; });
+  m_page->AddViewEventHandler("Pick", [this](int n) { m_heard += fmt::format("page{} ", n); });
+  m_scene->AddViewEventHandler("Pick", [this](int n) { m_heard += fmt::format("scene{} ", n); });
+  m_scene->AddViewEventHandler("Pick", [this](int, const std::string& text) { m_heard += text; });
+
+  m_view->DispatchViewEvent("Pick", 1);
+  m_page->DispatchViewEvent("Pick", 2);
+  m_view->DispatchViewEvent("Pick", 3, "pair");
+  m_view->DispatchViewEvent("Unheard");
+  EXPECT_EQ(m_heard, "page1 scene2 pair");
+}
+
+TEST_F(ViewEventTest, ArgumentsArriveAsTheirBasesAndAWrongTypeThrows) {
+  const auto gem = MakeShared<Gem>();
+  Shared<Prize> received;
+  m_page->AddViewEventHandler("Ok", [this](Ref<Component> sender) { m_heard = sender->Owner().Name(); });
+  m_page->AddViewEventHandler("Win", [&](Shared<Prize> prize) { received = std::move(prize); });
+
+  m_view->DispatchViewEvent();
+  EXPECT_EQ(m_heard, "Ok");
+  m_view->DispatchViewEvent("Win", gem);
+  EXPECT_EQ(received, gem);
+  m_view->DispatchViewEvent("Win", nullptr);
+  EXPECT_FALSE(received);
+  EXPECT_THROW(m_view->DispatchViewEvent("Win", 7), std::logic_error);
+  EXPECT_THROW(m_view->DispatchViewEvent("Win", MakeShared<int>()), std::logic_error);
+}
+
+TEST_F(ViewEventTest, AViewAsksTheTopmostViewAndKeepsItWhenItMoves) {
+  m_scene->time = 1;
+  m_page->time = 2;
+  EXPECT_EQ(m_view->ServerTime(), 1);
+  m_view->Owner().SetParent(nullptr);
+  EXPECT_EQ(m_view->ServerTime(), 1);
+  m_scene->Owner().DestroyImmediate();
+  EXPECT_EQ(m_view->ServerTime(), 0);
+  EXPECT_TRUE(m_view->IsPlayingVoice());
+}
+
+}  // namespace
+}  // namespace tunora
