@@ -1,0 +1,40 @@
+#pragma once
+
+#include "scenes/web_view/web_dialog_base.h"
+
+namespace engine {
+class Toggle;
+}
+
+namespace tunora {
+
+/// Raised when the tab of that name is chosen.
+namespace WebViewEvent {
+inline constexpr char ShowUpdateInfo[] = "ShowUpdateInfo";
+inline constexpr char ShowImportantInfo[] = "ShowImportantInfo";
+inline constexpr char ShowDefectInfo[] = "ShowDefectInfo";
+}  // namespace WebViewEvent
+
+/// The game's notices, under three tabs. While a page loads the loading mark shows, and the tabs stay usable.
+class AnnounceDialog : public WebDialogBase {
+  COMPONENT(AnnounceDialog, WebDialogBase);
+
+ public:
+  void Open(const std::string& url, Action<> openedCallback);
+  void LoadURL(const std::string& url);
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override { HideLoading(); }
+  void ListenToTab(const Ref<Toggle>& tab, const char* message);
+  void ShowLoading();
+  void HideLoading();
+
+  Ref<Toggle> m_UpdateInfo;
+  Ref<Toggle> m_ImportantInfo;
+  Ref<Toggle> m_DefectInfo;
+  /// Shows of the loading view are counted, so this dialog takes back only its own.
+  bool m_isShowingLoading = false;
+};
+
+}  // namespace tunora

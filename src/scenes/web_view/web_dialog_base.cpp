@@ -1,0 +1,36 @@
+#include "scenes/web_view/web_dialog_base.h"
+
+#include "engine/device/device.h"
+#include "engine/web/web_view.h"
+#include "foundation/utils/utils.h"
+
+namespace tunora {
+
+DESCRIBE(WebDialogBase) { REQUIRED_FIELDS(m_WebView); }
+
+void WebDialogBase::OnCreate() {
+  SetCancelCallback(Bind(this, &WebDialogBase::CloseAndDestroy));
+  m_WebView->OnMessage().Add([](const std::string& url) { Device::Current().OpenUrl(url); });
+}
+
+void WebDialogBase::OpenOn(const std::string& url, Action<> openedCallback) {
+  m_WebView->SetVisibility(false);
+  if (!url.empty()) m_WebView->LoadURL(url);
+  Open(Bind(this, [this, openedCallback = std::move(openedCallback)] {
+    m_WebView->SetVisibility(true);
+    Utils::Call(openedCallback);
+  }));
+}
+
+void WebDialogBase::CloseAndDestroy() {
+  if (std::exchange(m_isClosing, true)) return;
+  m_WebView->SetVisibility(false);
+  Close(Bind(this, [this] {
+    UnloadUnusedAssets([this] {
+      Owner().Parent()->Destroy();
+      Utils::Call(m_CloseCallback);
+    });
+  }));
+}
+
+}  // namespace tunora

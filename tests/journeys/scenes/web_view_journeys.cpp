@@ -1,0 +1,66 @@
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/device/recording_device.h"
+#include "scenes/root/root.h"
+#include "scenes/web_view/web_view_manager.h"
+#include "tests/journeys/rig/journey.h"
+
+namespace tunora::journey {
+namespace {
+
+using local::LocalServer;
+
+Ref<WebViewManager> CreateManager(Player& player) {
+  player.WaitForScene("SceneGallery");
+  return Instantiate<WebViewManager>(Resources::Load<Prefab>("UI/Title/web_view_manager"),
+                                     player.WaitFor("SceneGallery"));
+}
+
+JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    const std::string site = player.OnServer([](LocalServer& server) {
+      server.Serve("/long",
+                   "<p><a href='https://example.invalid/'>Elsewhere</a><p style='margin-top: 600px'>"
+                   "<a href='/web/terms.html'>Onwards</a>");
+      return server.Address();
+    });
+    CreateManager(player)->OpenWebViewDialog("Links", site + "/long");
+    player.TapText("Elsewhere");
+    EXPECT_THAT(RecordingDevice::Current().openedUrls, testing::ElementsAre("https://example.invalid/"));
+    player.Drag("WebViewObject", {0, 300});
+    player.TapText("Onwards");
+    player.WaitForText("Welcome");
+    player.Shot("web_page");
+    player.PressBack();
+    player.WaitUntilGone("WebViewManager");
+
+    player.StopServer();
+    CreateManager(player)->OpenHelp();
+    player.WaitForText("loaded.");
+  });
+}
+
+JOURNEY(web_view, the_loading_mark_shows_only_while_an_announcement_loads) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    CreateManager(player)->OpenAnnounceDialog();
+    player.Wait(1);
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing()) << "the page was there before the dialog had opened";
+    player.Shot("announcements");
+
+    player.OnServer([](LocalServer& server) {
+      server.StallNext("/event");
+      server.FailNext("/defect", 404);
+    });
+    player.Tap("ImportantTab");
+    player.Wait(1);
+    EXPECT_TRUE(Root::Get().IsLoadingViewShowing());
+    player.OnServer([](LocalServer& server) { server.ReleaseStalled(); });
+    player.ExpectError("OnWebViewHttpError: 404");
+    player.Tap("DefectTab");
+    player.WaitForText("loaded.");
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
