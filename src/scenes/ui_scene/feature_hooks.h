@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/scene_name/scene_name.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+
+/// What the header and the global menu open of the feature screens, which they cannot include. ConnectHooks in
+/// app/application.cpp sets them; an entry whose hook is not set tells the player that it is not available.
+struct FeatureHooks {
+  struct Request {
+    Shared<IAssetsBinder> binder;
+    Ref<GameObject> parent;
+    /// To be called once the page is there: it takes the loading view down.
+    Action<> onOpened;
+  };
+  /// The flag is true for a call and false for a jump.
+  using ChangeScene = Action<SceneName, bool>;
+
+  static FeatureHooks& Get();
+  static void ShowUnavailable();
+
+  Action<Request, Action<> /*onPurchased*/> openGemShop;
+  Action<Request> openInheritanceSetting;
+  Action<Request> openSystemSetting;
+  Action<Request, ChangeScene> openGameSetting;
+  /// Whether the shop state that the device keeps has anything new at that server time.
+  std::function<bool(int64_t)> hasNewShopItems;
+};
+
+}  // namespace tunora

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "foundation/async/async_wait_object.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/ui_scene/common_ui_holdable.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace tunora {
+
+class BannerDTO;
+class TipsList;
+class TutorialGuide;
+enum class TutorialStatuses;
+
+/// The base of every menu scene: it brings the header, the back image, the icon builder, the loading tips and the
+/// tutorial overlay, opens the global menu, and keeps the scene's pages. A whole screen:
+///
+///   Task PresentBoxScene::Prepare() {
+///     co_await Super::Prepare();
+///     m_page = co_await RequestChangePage<PresentBoxPage>(PAGE_PREFAB, false);
+///   }
+///   void PresentBoxScene::SceneIn() {
+///     Super::SceneIn();
+///     ShowBg();
+///     ShowHeader(GetText("present_box/header"), Bind(this, [this] { FadeOutAndReturnScene(false); }));
+///   }
+class UISceneBase : public SceneBase, public ICommonUIHoldable {
+  COMPONENT(UISceneBase, SceneBase);
+
+ public:
+  static constexpr char UIAssetBundleName[] = "out_game/out_game_ui.orvex3d";
+  static constexpr char TutorialAssetBundleName[] = "out_game/tutorial.orvex3d";
+  static constexpr char TutorialContentsAssetBundleName[] = "contents/tutorial.orvex3d";
+  static constexpr char TipsAssetBundleName[] = "out_game/tips.orvex3d";
+  static constexpr char TipsContentsAssetBundleName[] = "contents/tips.orvex3d";
+
+  // The shared parts are none until the first menu scene has prepared, and again after a jump.
+  Ref<HeaderManager> Header() override;
+  Ref<UIBackImage> BgImage() override;
+  Ref<UIIconBuilder> IconBuilder() override;
+  Ref<TipsList> Tips();
+  /// Also none when the player has no tutorial and no first-time tips left.
+  Ref<tunora::TutorialGuide> TutorialGuide();
+
+  void UpdateHeader() override;
+  /// The usual header: pattern A with the menu button, showing the player's present figures.
+  void ShowHeader(const std::string& title, Action<> onBack);
+  /// The standard backdrop. It keeps its state from scene to scene, so every scene calls one of the two.
+  void ShowBg();
+  void HideBg();
+
+  // These put the packs of the shared parts in front of the caller's.
+  void Preload(const PackPaths& paths, Action<> done) override;
+  void Preload(Action<> done) { Preload({}, std::move(done)); }
+  void Download(const PackPaths& paths, Action<> done, Action<> cancel = {}) override;
+  using SceneBase::RequestPreload;
+  Task RequestPreload() { return RequestPreload({}); }
+  void PreloadToPureAssetBundles(const PackPaths& paths, Action<> done);
+
+  /// Shows the page of that template, which is made on first use, and then hides or destroys the one before.
+  virtual void ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage);
+  /// The callback is bound to the scene here. It gets none for a page that is no T.
+  template <class T>
+  void ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage,
+                  std::type_identity_t<Action<Ref<T>>> func) {
+    ChangePageInternal(nextPageName, shouldDestroyCurrentPage, [func = std::move(func)](const Ref<BasePage>& page) {
+      if (func) func(page.As<T>());
+    });
+  }
+  template <class T>
+  AsyncWaitObject<Ref<T>> RequestChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
+    const auto page = AsyncWaitObject<Ref<T>>::Create();
+    ChangePage<T>(nextPageName, shouldDestroyCurrentPage, page.Setter());
+    return page;
+  }
+  std::string GetCurrentPageName() const { return m_pageHistories.empty() ? "" : m_pageHistories.back(); }
+
+  void CangeScene(SceneName sceneName, bool shouldPushCurrentScene) override;
+  SceneName GetActiveSceneName() override { return ActiveSceneName(); }
+  void JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene);
+  /// After a fade, and without the back images.
+  void JumpOrCallScene(SceneName sceneName, bool shouldCallScene);
+  /// The called scene receives the banner as a Shared<BannerDTO>.
+  virtual void JumpSceneByBanner(Shared<BannerDTO> banner);
+  /// The mission scene receives the std::string "GotoMission".
+  void JumpMissionSceneByEvent();
+  void DispNoticeByBanner(Shared<BannerDTO> banner);
+  /// Asks whether to go on with the series that is in its interval. Bind the callbacks.
+  void OpenConfirRestartSeries(Action<> yesFunc = {}, Action<> noFunc = {});
+
+  TutorialStatuses TutorialStatus();
+  bool IsTutrialGuideEnabled() { return IsDuringTutorial() || m_hasAnyFirstTimeTips; }
+
+  /// Makes an object that survives scene changes.
+  template <class T>
+  static Ref<T> CreateWithPrefab(const Shared<Prefab>& prefab, bool active) {
+    return CreateLastingObject(prefab, active)->GetComponent<T>();
+  }
+
+ protected:
+  void OnEnable() override;
+  Task Prepare() override;
+  void SceneOut() override;
+  void AbortScene() override;
+  bool IsFirstTime() override { return m_hasFirstTimeTips; }
+  Task PlayFirstTimeSequence() override;
+
+  /// Runs before the menu leaves the scene; the scene stays unless `onFinish` is called.
+  virtual void OnChangeSceneByMenu(Action<> onFinish) { onFinish(); }
+  /// Something was bought in the shop that the header opened.
+  virtual void OnPurchased() {}
+
+  PackPaths ConvertAssetBundleNames(const PackPaths& paths);
+  void SetupCommonParts();
+  void CreateMenu();
+  void CreateShop();
+
+ private:
+  static Ref<GameObject> CreateLastingObject(const Shared<Prefab>& prefab, bool active);
+  Task LoadCommonParts();
+  void ShowLoadingTips(bool isShow);
+  void OnMenu();
+  Task LoadNewList(Action<> callback);
+
+  void ChangePageInternal(const std::string& nextPageName, bool shouldDestroyCurrentPage, Action<Ref<BasePage>> func);
+  void LoadPage(const std::string& name, Action<Ref<BasePage>> func);
+  void SetPageVisible(const std::string& name, bool isVisible);
+  void DeletePage(const std::string& name);
+
+  std::map<std::string, Ref<BasePage>> m_pageCache;
+  /// Each name once, the most recent last.
+  std::vector<std::string> m_pageHistories;
+  bool m_hasFirstTimeTips = false;
+  bool m_hasAnyFirstTimeTips = false;
+  bool m_IsLoadedNewList = false;
+};
+
+}  // namespace tunora
