@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "foundation/app_fw/go_util.h"
 #include "foundation/app_fw/graphic_mng.h"
+#include "foundation/app_fw/pages/menu_mng.h"
 
 namespace tunora::AppFw {
 
@@ -14,7 +15,10 @@ void App::OnCreate() {
   Initialize();
 }
 
-void App::Initialize() { GoUtil::CreateGo<GraphicMng>("", GetObject()); }
+void App::Initialize() {
+  GoUtil::CreateGo<GraphicMng>("", GetObject());
+  GoUtil::CreateGo<MenuMng>("", GetObject());
+}
 
 void App::Reboot() {
   CleanMemory();

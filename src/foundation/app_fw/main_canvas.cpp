@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/canvas.h"
 #include "foundation/app_fw/graphic_mng.h"
-#include "foundation/utils/screen_utils.h"
+#include "foundation/app_fw/pages/view_page.h"
 
 namespace tunora::AppFw {
 
@@ -13,7 +13,10 @@ void MainCanvas::OnStart() {
   const Ref<MainCanvas> main = GraphicMng::SI()->MainCanvas();
   GetComponentInChildren<Canvas>()->SetWorldCamera(main->MenuCamera());
   GetTransform().SetWorldPosition(main->GetTransform().WorldPosition());
-  ScreenUtils::ApplySafeArea(GetObject());
+}
+
+void MainCanvas::CreateViewPage(std::string defaultPagePath) {
+  GoUtil::CreateGo<ViewPage>("DebugMenu/Util/ViewPagePF", m_menuRootGo)->DefaultPage = std::move(defaultPagePath);
 }
 
 }  // namespace tunora::AppFw

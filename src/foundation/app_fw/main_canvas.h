@@ -15,6 +15,7 @@ class MainCanvas : public Component {
   Ref<Camera> DialogCamera() const { return m_dialogCamera; }
   /// The parent of a menu's view page.
   Ref<GameObject> MenuRootGo() const { return m_menuRootGo; }
+  void CreateViewPage(std::string defaultPagePath);
 
  protected:
   void OnStart() override;
