@@ -1,0 +1,58 @@
+#pragma once
+
+#include "records/user/login_dto.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class CardLevelUpDTO;
+class CharacterRankupRewardsDTO;
+class RhythmEndDTO;
+class StoryRewardsDTO;
+class UserProxy;
+
+/// Reports the steps of the first-time tutorial, and keeps its status and the acceptance of the terms on the device,
+/// where the title screen can read them before any login. A step's status is stored only when the server has taken it.
+class TutorialProxy : public MasterUsableProxy {
+ public:
+  static constexpr char TosAgreementKey[] = "TosAgreement";
+
+  void UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status, Action<> onFinish);
+  void UpdateStoryEnd(const Shared<UserDTO>& user, Action<Shared<StoryRewardsDTO>> onFinish);
+  void UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login, Action<Shared<LoginDTO>> onFinish);
+  /// The caller applies the result to the login record.
+  void UpdateMusicResult(const Shared<UserDTO>& user, Action<Shared<RhythmEndDTO>> onFinish);
+  void UpdateCardLevelUp(const Shared<UserDTO>& user, Action<Shared<CardLevelUpDTO>> onFinish,
+                         const Shared<LoginDTO>& login);
+  void UpdateTraining(const Shared<UserDTO>& user, Action<Shared<CardNodeOpenVO>> onFinish);
+  void UpdateRoomObject(const Shared<UserDTO>& user, Action<> onFinish);
+  void UpdateCharaGiftPresent(const Shared<LoginDTO>& login, const Shared<UserDTO>& user,
+                              Action<Shared<CharacterRankupRewardsDTO>> onFinish);
+  void UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFinish);
+  /// The last step. A refused name leaves the tutorial where it was.
+  void UpdateUserName(const Shared<UserDTO>& user, const std::string& name, Action<std::string> onSuccess,
+                      Action<std::string> onError);
+
+  void SaveTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status);
+  /// Also true while nothing is stored.
+  bool IsDuringTutorialForTitle() const { return !EqualsTutorialStatusForTitle(TutorialStatuses::AllClear); }
+  bool EqualsTutorialStatusForTitle(TutorialStatuses status) const;
+  bool NeedsToTosAgreement() const;
+  void AgreeTos();
+  /// The player's growth points, dressed as a gift.
+  Shared<StoryRewardsDTO> CreateGrowthPointReward(const UserProxy& userProxy) const;
+
+ private:
+  template <class T>
+  void ReportStep(const Shared<UserDTO>& user, TutorialStatuses status, Action<Shared<T>> onAnswer) {
+    RequestJson<T>(PATH, StepRequest(status), [=, this](Shared<T> vo) {
+      SaveTutorialStatus(user, status);
+      if (onAnswer) onAnswer(vo);
+    });
+  }
+  static ApiRequest StepRequest(TutorialStatuses status);
+
+  static constexpr char PATH[] = "/api/tutorials";
+};
+
+}  // namespace tunora

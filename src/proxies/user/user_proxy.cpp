@@ -1,0 +1,74 @@
+#include "proxies/user/user_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "proxies/tracking/event_tracker.h"
+#include "server/vo/all_vo.h"
+
+namespace tunora {
+namespace {
+
+constexpr char LOGIN_PATH[] = "/api/user/login";
+
+ApiRequest LoginRequest() {
+  ApiRequest request = BaseProxy::CreatePutRequest();
+  EventTracker::GetAdId([&request](const std::string& id) { request.AddPayload("ad_id", id); });
+  return request;
+}
+
+}  // namespace
+
+TutorialStatuses UserProxy::TutorialStatus() const {
+  return m_loginInfo ? m_loginInfo->User()->TutorialStatus() : TutorialStatuses::UserRegistration;
+}
+
+void UserProxy::RequestLogin(Action<> onFinish) {
+  // The record is built on the main thread: the header and the sound of the last scene may still be reading it.
+  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [=, this](Shared<LoginVO> vo) {
+    CreateLoginData(vo);
+    Utils::Call(onFinish);
+  });
+}
+
+void UserProxy::CreateLoginData(const Shared<LoginVO>& vo) {
+  const auto login = m_loginInfo ? m_loginInfo : MakeShared<LoginDTO>();
+  login->SetVO(vo, MasterFinder());
+  m_loginInfo = login;
+  const std::string status = EnumName(TutorialStatus());
+  if (GetPersistentUserDefault(UserDTO::TutorialStatusKey) != status) {
+    SetPersistentUserDefault(UserDTO::TutorialStatusKey, status);
+  }
+}
+
+void UserProxy::RequsetUpdateUser(Action<> onFinish) {
+  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [=, this](Shared<LoginVO> vo) {
+    m_loginInfo->UpdateUser(vo->user, MasterFinder());
+    Utils::Call(onFinish);
+  });
+}
+
+void UserProxy::RequestUserStatus(const std::string& name, const std::string& comment, Action<> onSuccess,
+                                  Action<std::string> onError) {
+  const auto request = CreatePutRequest().AddPayload("name", name).AddPayload("comment", comment);
+  RequestJson<UpdateNameResponseVO>("/api/user_profile", request, [=](Shared<UpdateNameResponseVO> vo) {
+    if (vo && !vo->error.empty()) return Utils::Call(onError, vo->error);
+    Utils::Call(onSuccess);
+  });
+}
+
+void UserProxy::RequestNewList(Action<> onFinish) {
+  RequestJson<NewMarkListVO>("/api/user/new_mark_list", [=](Shared<NewMarkListVO> vo) {
+    const NewMarkVO marks = vo->new_mark_list ? *vo->new_mark_list : NewMarkVO();
+    NewMusic = marks.music;
+    NewCharacter = marks.character;
+    NewStory = marks.story;
+    NewRoom = marks.room;
+    NewFriend = marks.friend_;
+    NewCard = marks.card;
+    NewParade = marks.parade;
+    ShopSale = vo->shop_sale;
+    ShopBonus = vo->shop_bonus;
+    Utils::Call(onFinish);
+  });
+}
+
+}  // namespace tunora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/user/login_dto.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+/// Logs in and keeps the login record; changes the profile's texts; fetches the menus' new marks.
+class UserProxy : public MasterUsableProxy {
+ public:
+  // The marks as last received. A screen may clear its own.
+  static inline bool NewMusic = false;
+  static inline bool NewCharacter = false;
+  static inline bool NewStory = false;
+  static inline bool NewRoom = false;
+  static inline bool NewFriend = false;
+  static inline bool NewCard = false;
+  static inline bool NewParade = false;
+  static inline bool ShopSale = false;
+  static inline bool ShopBonus = false;
+
+  /// None before the first login.
+  const Shared<LoginDTO>& LoginInfo() const { return m_loginInfo; }
+  bool IsDuringTutorial() const { return m_loginInfo && m_loginInfo->User()->IsDuringTutorial(); }
+  TutorialStatuses TutorialStatus() const;
+
+  void RequestLogin(Action<> onFinish);
+  /// Logs in again, but takes only the user's values from the answer.
+  void RequsetUpdateUser(Action<> onFinish);
+  /// The caller puts the new texts into the user record.
+  void RequestUserStatus(const std::string& name, const std::string& comment, Action<> onSuccess,
+                         Action<std::string> onError);
+  void RequestNewList(Action<> onFinish);
+
+ private:
+  void CreateLoginData(const Shared<LoginVO>& vo);
+
+  Shared<LoginDTO> m_loginInfo;
+};
+
+}  // namespace tunora
