@@ -30,14 +30,13 @@ class CardVoiceMasterDTO : public MasterDTO<CardVoiceMasterVO> {
 };
 
 /// A kind of card, as the catalogue has it.
-class CardMasterDTO : public MasterDTO<CardMasterVO>, public IReward {
+class CardMasterDTO : public RewardMasterDTO<CardMasterVO> {
  public:
   enum class RarityEnum { N = 1, R, SR, SSR };
   enum class PlayCategory { Skill = 1, Special, Gacha };
 
   static constexpr const char* MASTER_NAME = "CardMaster";
 
-  std::string Code() const override { return m_vo->code; }
   std::string Name() const override { return Title(); }
   const std::string& Title() const { return m_vo->title; }
   int Tension() const { return m_vo->tension; }

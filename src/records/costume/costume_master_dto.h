@@ -9,14 +9,12 @@ namespace tunora {
 class CostumeDetailMasterDTO;
 
 /// A costume of a character's 2D model or chibi figure.
-class CostumeMasterDTO : public MasterDTO<CostumeMasterVO>, public IReward {
+class CostumeMasterDTO : public RewardMasterDTO<CostumeMasterVO> {
  public:
   enum class CostumeTypes { None, Live2D, Chibichara };
 
   static constexpr const char* MASTER_NAME = "CostumeMaster";
 
-  std::string Code() const override { return m_vo->code; }
-  std::string Name() const override { return m_vo->name; }
   const std::string& FileName() const { return m_vo->file_name; }
   const std::string& CharacterMasterCode() const { return m_vo->character_master_code; }
   CostumeTypes CostumeType() const { return ToEnum<CostumeTypes>(m_vo->set_type); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/card/card_types.h"
+#include "records/user/parameters.h"
 #include "server/master/master_dto.h"
 #include "server/vo/skill_master_vo.h"
 
@@ -23,12 +24,16 @@ class LeaderSkillMasterDTO : public MasterDTO<LeaderSkillMasterVO> {
 
   bool IsFeelTypeMatched(CardFeelTypes feelType) const;
   bool HasParameter(ParameterTypes parameter) const;
-  /// The rate and the flat amount for one parameter of one card. A deck with all three feel types `isVariety`.
-  int GetEffectRate(ParameterTypes parameter, CardFeelTypes feelType, bool isVariety) const;
-  int GetEffectValue(ParameterTypes parameter, CardFeelTypes feelType, bool isVariety) const;
+  /// The rates and the flat amounts for one card's parameters. A deck with all three feel types `isVariety`.
+  Parameters GetEffectRates(CardFeelTypes feelType, bool isVariety) const {
+    return Spread(EffectRate(), feelType, isVariety);
+  }
+  Parameters GetEffectValues(CardFeelTypes feelType, bool isVariety) const {
+    return Spread(EffectValue(), feelType, isVariety);
+  }
 
  private:
-  bool Raises(ParameterTypes parameter, CardFeelTypes feelType, bool isVariety) const;
+  Parameters Spread(int amount, CardFeelTypes feelType, bool isVariety) const;
 };
 
 }  // namespace tunora
