@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/friend/friend_dto.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+/// Lists, finds and makes friends. Players are known by their display codes.
+class FriendProxy : public MasterUsableProxy {
+ public:
+  /// The friend screen's tabs. ADPPROVAL has the requests received, REQUEST those sent.
+  enum class TAG_TYPE { FRIEND_LIST, ADPPROVAL, REQUEST, SEARCH };
+
+  using OnList = Action<std::vector<Shared<FriendDTO>>>;
+  /// Gets the server's reason for a refusal, to be shown.
+  using OnError = Action<std::string>;
+
+  TAG_TYPE TagType() const { return m_tagType; }
+  void SetTagType(TAG_TYPE type) { m_tagType = type; }
+
+  void RequestFriend(OnList onFinish);
+  /// The requests that the player sent.
+  void RequestToFriend(OnList onFinish);
+  /// The requests that the player received.
+  void RequestFromFriend(OnList onFinish);
+  void RequestFriendSearch(const std::string& displayCode, const std::string& name, OnList onFinish);
+
+  void RequestFriendSend(const std::string& displayCode, Action<Shared<FriendDTO>> onFinish, OnError onError);
+  /// Withdraws a request.
+  void RequestFriendDelete(const std::string& displayCode, Action<> onFinish, OnError onError);
+  void RequestFriendAccept(const std::string& displayCode, Action<> onFinish, OnError onError);
+  void RequestFriendReject(const std::vector<std::string>& displayCodes, Action<> onFinish, OnError onError);
+  /// Ends a friendship.
+  void RequestFriendRelease(const std::string& displayCode, Action<> onFinish, OnError onError);
+
+ private:
+  void RequestList(const std::string& url, const ApiRequest& request, OnList onFinish);
+  void RequestChange(const std::string& url, const ApiRequest& request, Action<> onFinish, OnError onError);
+
+  TAG_TYPE m_tagType = TAG_TYPE::FRIEND_LIST;
+};
+
+}  // namespace tunora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "records/mission/missions_dto.h"
+#include "records/mission/panel_missions_dto.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class MissionParamDTO;
+
+/// Lists missions and panel missions, and claims their rewards.
+class MissionProxy : public MasterUsableProxy {
+ public:
+  int64_t GetServerTime() const { return ServerTime(); }
+
+  /// An event counts as new only in the first list that has it.
+  void RequestMissions(Action<Shared<MissionsDTO>, Shared<PanelMissionsDTO>> onFinish);
+  void RequestReceiveMissionReward(const std::string& code, Action<Shared<MissionReceveDTO>> onFinish);
+  void RequestAllReceiveMissionReward(const std::vector<std::string>& codes,
+                                      Action<Shared<MissionAllReceveDTO>> onFinish);
+
+  void RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish);
+  /// With a `sheetMasterCode` the sheet's own reward is claimed too.
+  void RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
+                                        const std::string& sheetMasterCode, Action<> onFinish);
+
+ private:
+  void LoadMissionParam();
+  void SaveMissionParam();
+
+  Shared<MissionParamDTO> m_param;
+};
+
+}  // namespace tunora
