@@ -1,0 +1,53 @@
+#pragma once
+
+#include "presentation/model/live2d_action_player.h"
+
+namespace tunora {
+
+class TextureRanderFade;
+
+/// Ties a shown model to its action script, and fades it in and out. Live2dPage shows the order of the calls.
+/// Without a model, the fades do nothing and do not call back.
+class UILive2DPlayer : public Object {
+ public:
+  /// Milliseconds.
+  static constexpr int DELAY_TIME = 500;
+
+  explicit UILive2DPlayer(PlayVoiceAction onPlayVoice);
+
+  Ref<GameObject> Body() const { return m_body; }
+  Ref<Live2dView> View() const { return m_view; }
+  Live2dActionPlayer& ActionPlayer() { return m_actionPlayer; }
+
+  void SetLive2dView(const Ref<GameObject>& modelObject, bool fade);
+  /// Parks the model off screen until Appear.
+  void FadeInit();
+  void SetActive(bool isActive);
+  void ClearView();
+
+  /// A malformed script is logged and left unparsed.
+  void ParseScript(const std::string& text);
+  Task PlayScript(std::string costumeCode, std::string voiceCode, Action<> callback = {});
+  Task PlayDefaultScript(Action<> callback = {});
+
+  void Appear(Action<> onFinish = {});
+  void Vanish(Action<> onFinish = {});
+  void SkipFadeIn();
+  void StartWait(int delayMilliseconds, Action<> onStart);
+  bool IsFade() const { return static_cast<bool>(m_Render); }
+  bool CheckFade() const { return IsFade(); }
+  /// Deletes a pending fader.
+  void Reset();
+
+ private:
+  void PutBodyBack();
+  void FinishFadeIn(Action<> onFinish);
+  Task DeleteFaderNextFrame(Action<> onFinish);
+
+  Ref<GameObject> m_body;
+  Ref<Live2dView> m_view;
+  Live2dActionPlayer m_actionPlayer;
+  Ref<TextureRanderFade> m_Render;
+};
+
+}  // namespace tunora
