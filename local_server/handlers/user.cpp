@@ -1,5 +1,7 @@
 #include "local_server/rules/user.h"
 
+#include "engine/format/strings.h"
+#include "engine/format/unicode.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
@@ -7,6 +9,11 @@
 
 namespace tunora::local {
 namespace {
+
+constexpr int MAX_NAME_LENGTH = 10;
+constexpr int MAX_COMMENT_LENGTH = 60;
+constexpr std::string_view RESERVED_NAME = "admin";
+constexpr int TUTORIAL_DONE = 999;
 
 /// The answer is raised as an event, for the room's bonuses, the event information and the fan club.
 LoginVO LogIn(Call& call) {
@@ -22,7 +29,57 @@ LoginVO LogIn(Call& call) {
   return login;
 }
 
-const Routes ROUTES{Put("/api/user/login", LogIn)};
+/// What is wrong with it, or "".
+std::string CheckName(const std::string& name) {
+  if (Trim(name).empty()) return "Please enter a name.";
+  if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
+  if (ToLower(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
+  return "";
+}
+
+UpdateNameResponseVO Rename(Player& player, const std::string& name) {
+  if (std::string error = CheckName(name); !error.empty()) return {.error = std::move(error)};
+  UserState& user = player.State<UserState>();
+  user.name = name;
+  return {.display_code = DisplayCode(player), .name = user.name, .comment = user.comment};
+}
+
+UpdateNameResponseVO UpdateProfile(Call& call) {
+  if (Utf16Length(call.Text("comment")) > MAX_COMMENT_LENGTH) return {.error = "That comment is too long."};
+  UpdateNameResponseVO answer = Rename(call.Me(), call.Text("name"));
+  if (answer.error.empty()) answer.comment = call.Me().State<UserState>().comment = call.Text("comment");
+  return answer;
+}
+
+/// Features set their own marks through the event.
+NewMarkListVO ListNewMarks(Call& call) {
+  NewMarkListVO marks{.new_mark_list = MakeShared<NewMarkVO>()};
+  Raise(call.Me(), marks);
+  return marks;
+}
+
+/// The status only moves forward. The step is raised as an event, so that the feature that it teaches can answer it.
+Json ReportTutorialStep(Call& call) {
+  Player& player = call.Me();
+  int& status = player.State<UserState>().tutorialStatus;
+  TutorialStep step{.status = call.Int("new_status")};
+  Require(step.status >= status, "That step of the tutorial is over.");
+  if (step.status == TUTORIAL_DONE) {
+    const UpdateNameResponseVO answer = Rename(player, call.Text("name"));
+    if (answer.error.empty()) status = TUTORIAL_DONE;
+    return ToJson(answer);
+  }
+  status = step.status;
+  Raise(player, step);
+  return step.answer.is_null() ? ToJson(UserExVO{MakeShared<UserParamVO>(UserParams(player))}) : step.answer;
+}
+
+const Routes ROUTES{
+    Put("/api/user/login", LogIn),
+    Put("/api/user_profile", UpdateProfile),
+    Get("/api/user/new_mark_list", ListNewMarks),
+    Put("/api/tutorials", ReportTutorialStep),
+};
 
 }  // namespace
 }  // namespace tunora::local

@@ -29,6 +29,12 @@ struct UserState {
                 paidGems, solbriteCoins, monthlyBilling, tutorialStatus, registeredAt, lastActiveAt)
 };
 
+/// Raised for a step of the tutorial that has been reported. Without an answer the user's counters are sent.
+struct TutorialStep {
+  int status = 0;
+  Json answer;
+};
+
 /// The nine digits by which other players know this one.
 std::string DisplayCode(const Player& player);
 Player* FindByDisplayCode(World& world, const std::string& displayCode);

@@ -7,6 +7,8 @@
 #include "foundation/files/file_utils.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
+#include "proxies/notification/local_notification_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/settings/system_config_dto.h"
 #include "server/api/api_aes_key.h"
 #include "server/api/api_loader.h"
@@ -109,6 +111,7 @@ void RootProxy::SetupUniqueId() {
 void RootProxy::SetupAssetLoader() {
   m_masterProxy = &GetProxy<MasterProxy>();
   m_masterProxy->SetDatabase(m_database);
+  m_userProxy = &GetProxy<UserProxy>();
   m_loadProxy = &GetProxy<LoadProxy>();
   m_loadProxy->SetBaseStroragePath(DownloadsPath());
 
@@ -142,16 +145,16 @@ void RootProxy::LoadFull(Action<> onFinish) {
     OnLoggedIn();
     Utils::Call(onFinish);
   });
-  const auto logIn = Bind(this, [=, this] {
-    RequestJson<LoginVO>("/api/user/login", CreatePutRequest(), [=, this](Shared<LoginVO> vo) {
-      SaveDisplayCode(vo->user->display_code);
-      finish();
-    });
-  });
+  const auto logIn = Bind(this, [=, this] { m_userProxy->RequestLogin(finish); });
   LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAllMasters(logIn); }));
 }
 
-void RootProxy::OnLoggedIn() { m_isLoaded = true; }
+void RootProxy::OnLoggedIn() {
+  m_isLoaded = true;
+  const Shared<UserDTO>& user = m_userProxy->LoginInfo()->User();
+  SaveDisplayCode(user->DisplayCode());
+  GetProxy<LocalNotificationProxy>().RegisterUser(user);
+}
 
 void RootProxy::LoadForAssets(Action<> onFinish) {
   LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAssetsMasters(onFinish); }));

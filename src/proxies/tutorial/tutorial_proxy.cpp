@@ -1,6 +1,11 @@
 #include "proxies/tutorial/tutorial_proxy.h"
 
 #include "foundation/utils/utils.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_level_up_dto.h"
+#include "records/character/character_rank_reward_dto.h"
+#include "records/play/rhythm_end_dto.h"
+#include "records/story/story_dto.h"
 #include "server/vo/all_vo.h"
 
 namespace tunora {
@@ -13,11 +18,34 @@ void TutorialProxy::UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialSt
   ReportStep<TutorialVO::Empty>(user, status, [=](Shared<TutorialVO::Empty>) { Utils::Call(onFinish); });
 }
 
+void TutorialProxy::UpdateStoryEnd(const Shared<UserDTO>& user, Action<Shared<StoryRewardsDTO>> onFinish) {
+  ReportStep<StoryRewardsVO>(user, TutorialStatuses::StoryEnd1, [=, this](Shared<StoryRewardsVO> vo) {
+    Utils::Call(onFinish, MakeShared<StoryRewardsDTO>(vo->rewards, MasterFinder()));
+  });
+}
+
+void TutorialProxy::UpdateMusicResult(const Shared<UserDTO>& user, Action<Shared<RhythmEndDTO>> onFinish) {
+  ReportStep<RhythmEndVO>(user, TutorialStatuses::MusicClear2, [=, this](Shared<RhythmEndVO> vo) {
+    const auto end = MakeShared<RhythmEndDTO>();
+    end->SetVO(vo, ServerTime(), MasterFinder());
+    Utils::Call(onFinish, end);
+  });
+}
+
 void TutorialProxy::UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login,
                                     Action<Shared<LoginDTO>> onFinish) {
   ReportStep<UserExVO>(user, TutorialStatuses::StoryEnd2, [=, this](Shared<UserExVO> vo) {
     login->UpdateUser(vo->user, MasterFinder());
     Utils::Call(onFinish, login);
+  });
+}
+
+void TutorialProxy::UpdateCardLevelUp(const Shared<UserDTO>& user, Action<Shared<CardLevelUpDTO>> onFinish,
+                                      const Shared<LoginDTO>& login) {
+  ReportStep<CardLevelUpVO>(user, TutorialStatuses::CardLevelUp, [=, this](Shared<CardLevelUpVO> vo) {
+    const auto levelUp = MakeShared<CardLevelUpDTO>(vo);
+    levelUp->UpdateLoginDTO(*login, MasterFinder());
+    Utils::Call(onFinish, levelUp);
   });
 }
 
@@ -27,6 +55,15 @@ void TutorialProxy::UpdateTraining(const Shared<UserDTO>& user, Action<Shared<Ca
 
 void TutorialProxy::UpdateRoomObject(const Shared<UserDTO>& user, Action<> onFinish) {
   UpdateTutorialStatus(user, TutorialStatuses::RoomObjectPut, std::move(onFinish));
+}
+
+void TutorialProxy::UpdateCharaGiftPresent(const Shared<LoginDTO>& login, const Shared<UserDTO>& user,
+                                           Action<Shared<CharacterRankupRewardsDTO>> onFinish) {
+  ReportStep<CharacterRankUpRewardsVO>(
+      user, TutorialStatuses::CharaGiftPresent, [=, this](Shared<CharacterRankUpRewardsVO> vo) {
+        login->UpdateCharacter(vo->character, MasterFinder());
+        Utils::Call(onFinish, MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
+      });
 }
 
 void TutorialProxy::UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFinish) {
@@ -60,5 +97,10 @@ bool TutorialProxy::NeedsToTosAgreement() const {
 }
 
 void TutorialProxy::AgreeTos() { SetPersistentUserDefault(TosAgreementKey, "OK"); }
+
+Shared<StoryRewardsDTO> TutorialProxy::CreateGrowthPointReward(const UserProxy& userProxy) const {
+  const RewardVO points{"ItemMaster", "GROWTH_POINT", userProxy.LoginInfo()->User()->CardGrowthPoint()};
+  return MakeShared<StoryRewardsDTO>(std::vector{MakeShared<RewardVO>(points)}, MasterFinder());
+}
 
 }  // namespace tunora

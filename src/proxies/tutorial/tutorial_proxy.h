@@ -6,7 +6,7 @@
 namespace tunora {
 
 class CardLevelUpDTO;
-class CharacterRankupRewardsDTO;
+struct CharacterRankupRewardsDTO;
 class RhythmEndDTO;
 class StoryRewardsDTO;
 class UserProxy;

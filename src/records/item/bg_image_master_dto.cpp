@@ -7,14 +7,11 @@ void BgImageMasterDTO::ResolveCodes(IMasterFinder& finder) {
 }
 
 std::string BgImageMasterDTO::BgImageRewardAssetBundleName() const {
-  if (IconFileName().empty()) return m_rewardIconMaster->AssetBundleName();
-  return ItemMasterDTO::AssetPath + IconFileName() + ".orvex3d";
+  return OwnRewardIcon::BundleName(IconFileName(), m_rewardIconMaster);
 }
 
 std::string BgImageMasterDTO::BgImageRewardIconTextureName(SizeType size) const {
-  // Unlike an item's, the smallest picture has no suffix.
-  const std::string suffix = size == SizeType::SIZE_S ? "" : ItemMasterDTO::SizeName(size);
-  return fmt::format("{0}{1}/item_{1}{2}.png", ItemMasterDTO::AssetPath, IconFileName(), suffix);
+  return OwnRewardIcon::TextureName(IconFileName(), size);
 }
 
 }  // namespace tunora

@@ -31,4 +31,14 @@ std::string ItemMasterDTO::TextureName(SizeType size) const {
   return fmt::format("{0}{1}/item_{1}{2}.png", AssetPath, FileName(), SizeName(size));
 }
 
+std::string OwnRewardIcon::BundleName(const std::string& iconFileName, const Shared<ItemMasterDTO>& fallback) {
+  return iconFileName.empty() ? fallback->AssetBundleName() : ItemMasterDTO::AssetPath + iconFileName + ".orvex3d";
+}
+
+std::string OwnRewardIcon::TextureName(const std::string& iconFileName, SizeType size) {
+  // Unlike an item's, the smallest picture has no suffix.
+  const std::string suffix = size == SizeType::SIZE_S ? "" : ItemMasterDTO::SizeName(size);
+  return fmt::format("{0}{1}/item_{1}{2}.png", ItemMasterDTO::AssetPath, iconFileName, suffix);
+}
+
 }  // namespace tunora

@@ -49,6 +49,13 @@ class ItemMasterDTO : public RewardMasterDTO<ItemMasterVO> {
   std::string TextureName(SizeType size) const;
 };
 
+/// The reward icon of a background or a room object. It may have a picture of its own among the items'.
+namespace OwnRewardIcon {
+/// The pack of the `fallback` item when there is no such picture.
+std::string BundleName(const std::string& iconFileName, const Shared<ItemMasterDTO>& fallback);
+std::string TextureName(const std::string& iconFileName, SizeType size);
+}  // namespace OwnRewardIcon
+
 class ItemMastersDTO {
  public:
   const std::vector<Shared<ItemMasterDTO>>& ItemMaster() const { return m_masters; }

@@ -6,6 +6,7 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/se_manager.h"
 #include "proxies/tracking/event_tracking_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 
@@ -85,7 +86,7 @@ void SceneBase::UpdateBgm() {
   SoundPlayer()->PlayBgm(m_bgmCode);
 }
 
-bool SceneBase::IsDuringTutorial() { return false; }
+bool SceneBase::IsDuringTutorial() { return GetProxy<UserProxy>().IsDuringTutorial(); }
 
 // Sound
 

@@ -10,6 +10,7 @@
 #include "foundation/logging/log_error_stack.h"
 #include "foundation/logging/redaction.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "proxies/notification/local_notification_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
@@ -82,6 +83,7 @@ void Root::SetUp() {
   EventTracker::Send(m_rootProxy->IsFirstLaunch() ? EventTypes::FirstLaunch : EventTypes::Launch);
   m_rootProxy->GetProxy<GameSettingProxy>();  // reads the stored settings
   m_rootProxy->GetProxy<FirstTimeTipProxy>().MoveTips();
+  m_rootProxy->GetProxy<LocalNotificationProxy>().Init(m_rootProxy->GetProxy<SystemSettingProxy>().SystemSetting());
 }
 
 void Root::CreateSceneController() {

@@ -1,0 +1,33 @@
+#include "records/story/story_dto.h"
+
+namespace tunora {
+
+StoryDTO::StoryDTO(const Shared<StoryVO>& vo, IMasterFinder& finder)
+    : m_vo(vo), m_master(finder.FindMaster<StoryMasterDTO>(vo->code)) {
+  if (m_master) m_nextmaster = finder.FindMaster<StoryMasterDTO>(m_master->NextStoryCode());
+}
+
+void StoryDTO::UpdateStory(const StoryDTO& other) {
+  m_vo = MakeShared<StoryVO>(StoryVO{.code = other.StoryMaster()->Code(), .is_new = 1});
+  m_lock = other.m_lock;
+  m_reserve = other.m_reserve;
+}
+
+Stories CreateStories(const std::vector<Shared<StoryVO>>& vos, IMasterFinder& finder) {
+  Stories stories;
+  for (const Shared<StoryVO>& vo : vos) stories.push_back(MakeShared<StoryDTO>(vo, finder));
+  std::erase_if(stories, [](const auto& story) { return !story->StoryMaster(); });
+  return stories;
+}
+
+Shared<StoryDTO> OwnedOrLockedStory(const Shared<StoryMasterDTO>& master, const Stories& owned) {
+  const auto find = [&owned](const std::string& code) {
+    return std::ranges::find(owned, code, [](const auto& story) { return story->StoryMaster()->Code(); });
+  };
+  if (const auto story = find(master->Code()); story != owned.end()) return *story;
+  const auto locked = MakeShared<StoryDTO>(master, false);
+  locked->SetCanRelease(master->RequireStoryCode().empty() || find(master->RequireStoryCode()) != owned.end());
+  return locked;
+}
+
+}  // namespace tunora
