@@ -1,0 +1,45 @@
+#pragma once
+
+#include "server/proxy/master_usable_proxy.h"
+#include "server/vo/vo_fwd.h"
+
+namespace tunora {
+
+class CardDTO;
+class CardMasterDTO;
+class CardNodeMasterDTO;
+class CardNodesDTO;
+class CostumeMasterDTO;
+class ItemMasterDTO;
+class LoginDTO;
+
+/// Keeps the training board of the card last opened, and releases its nodes.
+class TrainingProxy : public MasterUsableProxy {
+ public:
+  void CreateTrainingMap(const Shared<CardDTO>& card);
+  const std::vector<Shared<CardNodeMasterDTO>>& TrainingMap() const { return m_trainingMap; }
+  const Shared<CardNodesDTO>& ReleasedNodes() const { return m_releasedNodes; }
+
+  /// Loads the board's state, which the other two requests need.
+  void RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNodesDTO>> onFinish);
+  /// With `isPulseGem` the node is paid for in gems instead of items.
+  void RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish);
+  /// Receives a released node's reward once more.
+  void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish);
+
+  std::vector<Shared<ItemMasterDTO>> GetTrainingItemMasters() const;
+  // What the board's nodes cost or give, once for each naming.
+  std::vector<Shared<ItemMasterDTO>> GetCardNodeItemMasters() const;
+  std::vector<Shared<CostumeMasterDTO>> GetCardNodeCostumeMasters() const;
+  std::vector<Shared<CardMasterDTO>> GetCardNodeCardMasters() const;
+
+  // These ignore an absent record, and one without an id.
+  void UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login);
+  void UpdateCharacter(const Shared<CharacterVO>& vo, const Shared<LoginDTO>& login);
+
+ private:
+  std::vector<Shared<CardNodeMasterDTO>> m_trainingMap;
+  Shared<CardNodesDTO> m_releasedNodes;
+};
+
+}  // namespace tunora

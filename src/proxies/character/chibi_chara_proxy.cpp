@@ -1,0 +1,31 @@
+#include "proxies/character/chibi_chara_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "records/costume/chibi_chara_master_dto.h"
+
+namespace tunora {
+
+void ChibiCharaProxy::RequestFigures(const std::string& url, Action<Figures> onFinish) {
+  RequestJson<ChibiCharaMastersVO>(url, [=, this](Shared<ChibiCharaMastersVO> vo) {
+    m_chibiCharacerMasters = CreateChibiCharas(vo->chibi_chara_masters);
+    Utils::Call(onFinish, *m_chibiCharacerMasters);
+  });
+}
+
+ChibiCharaProxy::Figures ChibiCharaProxy::CreateChibiCharas(const std::vector<Shared<ChibiCharaMasterVO>>& rows) const {
+  Figures figures;
+  for (const auto& row : rows) figures.emplace_back(MakeShared<ChibiCharaMasterDTO>())->SetVO(row, MasterFinder());
+  return figures;
+}
+
+Shared<ChibiCharaMasterDTO> ChibiCharaProxy::GetChibiChara(const std::string& code) const {
+  if (!m_chibiCharacerMasters) return MasterFinder().FindMaster<ChibiCharaMasterDTO>(code);
+  for (const auto& figure : *m_chibiCharacerMasters) {
+    if (figure->Code() == code) return figure;
+  }
+  return nullptr;
+}
+
+Shared<ChibiCharaMasterDTO> ChibiCharaProxy::GetChibiCharaByIndex(int index) const { return m_chibiCharacerMasters ? m_chibiCharacerMasters->at(index) : nullptr; }
+
+}  // namespace tunora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "server/proxy/master_usable_proxy.h"
+#include "server/vo/vo_fwd.h"
+
+namespace tunora {
+
+class ChibiCharaMasterDTO;
+
+/// Fetches the chibi figures' rows straight from the server, and keeps them.
+class ChibiCharaProxy : public MasterUsableProxy {
+ public:
+  using Figures = std::vector<Shared<ChibiCharaMasterDTO>>;
+
+  void RequsetViewerChibiCharaData(Action<Figures> onFinish) { RequestFigures("/api/viewer/chibi_chara_masters", std::move(onFinish)); }
+  void RequsetChibiCharaData(Action<Figures> onFinish) { RequestFigures("/api/masters/chibi_chara_masters", std::move(onFinish)); }
+
+  /// From the fetched rows, or from the master data while none were fetched.
+  Shared<ChibiCharaMasterDTO> GetChibiChara(const std::string& code) const;
+  Shared<ChibiCharaMasterDTO> GetChibiCharaByIndex(int index) const;
+
+ private:
+  void RequestFigures(const std::string& url, Action<Figures> onFinish);
+  Figures CreateChibiCharas(const std::vector<Shared<ChibiCharaMasterVO>>& rows) const;
+
+  std::optional<Figures> m_chibiCharacerMasters;
+};
+
+}  // namespace tunora

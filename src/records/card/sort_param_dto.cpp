@@ -1,0 +1,25 @@
+#include "records/card/sort_param_dto.h"
+
+#include "engine/core/json.h"
+#include "server/master/writable_master_dto.h"
+
+namespace tunora {
+namespace {
+
+constexpr const char* SORT_PARAM_KEY = "SortParam";
+
+}  // namespace
+
+SortParamDTO::SortParamDTO(IMasterFinder& finder, CardDTO::Sort sort, std::vector<int> initFilters) {
+  if (const auto stored = finder.FindMaster<WritableMasterDTO>(SORT_PARAM_KEY)) {
+    m_vo = FromJsonText<SortParamVO>(stored->Value());
+    return;
+  }
+  SetFilters(std::move(initFilters));
+  SetSort(sort);
+  SetSortOrder(ESortOrder::Descending);
+}
+
+void SortParamDTO::Save(IMasterWriter& writer) const { MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT_PARAM_KEY, ToJsonText(m_vo), writer); }
+
+}  // namespace tunora
