@@ -50,6 +50,14 @@ std::string DefaultChibiCostume(const Masters& masters, const CharacterMasterVO&
   return chibi ? chibi->costume_master_code : "";
 }
 
+/// A card wears the chibi costume of its training board from the start. Its node unlocks it for other cards.
+std::string DefaultDeckCostume(const Masters& masters, const CardMasterVO& card) {
+  for (const CardNodeMasterVO& node : masters.All<CardNodeMasterVO>()) {
+    if (node.card_node_code == card.card_node_code && node.icon_file_name == NodeIcon::CHIBI_WEAR) return node.gain_master_code;
+  }
+  return DefaultChibiCostume(masters, masters.Get<CharacterMasterVO>(card.character_master_code));
+}
+
 Shared<CardVO> CreateCard(Player& player, const CardMasterVO& master, const CharacterVO& character) {
   const Masters& masters = player.world.masters;
   auto& cards = player.State<CardsState>().cards;
@@ -65,8 +73,7 @@ Shared<CardVO> CreateCard(Player& player, const CardMasterVO& master, const Char
       .is_new = 1,
       .skill_level = skill ? skill->level : 1,
       .skill_master_code = master.skill_master_code,
-      .default_deck_costume_master_code =
-          DefaultChibiCostume(masters, masters.Get<CharacterMasterVO>(master.character_master_code)),
+      .default_deck_costume_master_code = DefaultDeckCostume(masters, master),
   });
   UpdateParameters(masters, *card);
   return cards.emplace_back(card);

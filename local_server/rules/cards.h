@@ -11,6 +11,14 @@ namespace tunora::local {
 
 inline constexpr int DECK_COUNT = 10;
 
+/// The icon_file_name of a training node tells its kind.
+namespace NodeIcon {
+inline constexpr char START[] = "10";
+inline constexpr char POSTER[] = "40";
+inline constexpr char RANK_LIMIT[] = "60";
+inline constexpr char CHIBI_WEAR[] = "70";
+}  // namespace NodeIcon
+
 struct CardsState {
   std::vector<Shared<CardVO>> cards;
   RECORD_FIELDS(cards)

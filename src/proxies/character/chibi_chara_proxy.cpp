@@ -4,6 +4,14 @@
 #include "records/costume/chibi_chara_master_dto.h"
 
 namespace tunora {
+namespace {
+
+struct ChibiCharaMastersVO {
+  Array<Shared<ChibiCharaMasterVO>> chibi_chara_masters;
+  RECORD_FIELDS(chibi_chara_masters)
+};
+
+}  // namespace
 
 void ChibiCharaProxy::RequestFigures(const std::string& url, Action<Figures> onFinish) {
   RequestJson<ChibiCharaMastersVO>(url, [=, this](Shared<ChibiCharaMastersVO> vo) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "local_server/rules/cards.h"
+
+namespace tunora::local {
+
+/// What a character's new ranks brought, with one entry for each rank that brought anything.
+struct RankUpRewards {
+  std::vector<Shared<CharactersRankupRewardVO>> rewards;
+  std::vector<Shared<CharactersRankupRewardVO>> situationCards;
+};
+
+/// AddCharacterExp, and then the delivery of the new ranks' rewards and of the situation cards that they complete.
+RankUpRewards RaiseCharacterRank(Player& player, CharacterVO& character, int exp);
+
+}  // namespace tunora::local
