@@ -1,5 +1,5 @@
-#include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
+#include "local_server/core/routes.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
@@ -14,7 +14,9 @@ namespace {
 
 Shared<CardVO> NamedCard(Call& call) { return OwnedCard(call.Me(), call.Id("card_id")); }
 
-void PayGrowthPoints(Player& player, int amount) { Withdraw(player.State<UserState>().growthPoints, amount, "growth points"); }
+void PayGrowthPoints(Player& player, int amount) {
+  Withdraw(player.State<UserState>().growthPoints, amount, "growth points");
+}
 
 int ExpToCap(const Masters& masters, const CardVO& card) {
   const auto& master = masters.Get<CardMasterVO>(card.card_master_code);
@@ -71,7 +73,8 @@ CardStorysVO GetStory(Call& call) {
     if (story.target_master_code != card->card_master_code) continue;
     answer.is_set = true;
     const Possession* owned = FindPossession(call.Me(), Category::STORY, story.code);
-    if (owned || !story.is_lock) answer.story.push_back(MakeShared<CardStoryVO>(story.code, int{owned && owned->isNew}));
+    if (owned || !story.is_lock)
+      answer.story.push_back(MakeShared<CardStoryVO>(story.code, int{owned && owned->isNew}));
   }
   return answer;
 }

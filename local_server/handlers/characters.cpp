@@ -41,7 +41,8 @@ CharacterDetailVO DetailOf(Player& player, const CharacterVO& character) {
 
 bool HasNews(const CharacterDetailVO& detail) {
   const auto isNew = [](const Shared<NewVO>& entry) { return entry->is_new > 0; };
-  return std::ranges::any_of(detail.voice, isNew) || std::ranges::any_of(detail.costume, isNew) || std::ranges::any_of(detail.story, isNew);
+  return std::ranges::any_of(detail.voice, isNew) || std::ranges::any_of(detail.costume, isNew) ||
+         std::ranges::any_of(detail.story, isNew);
 }
 
 CharacterDetailVO GetDetail(Call& call) {
@@ -89,17 +90,23 @@ CharacterRankUpRewardsVO GiveGifts(Call& call) {
 CharacterCostumeCollectionsVO CostumesOf(Player& player, const CharacterVO& character, int setType) {
   CharacterCostumeCollectionsVO costumes{Array<Shared<CharacterCostumeCollectionVO>>::Empty()};
   for (const auto& entry : DetailOf(player, character).costume) {
-    if (player.world.masters.Get<CostumeMasterVO>(entry->code).set_type == setType) costumes.costume.push_back(MakeShared<CharacterCostumeCollectionVO>(entry->code, static_cast<int>(entry->is_new)));
+    if (player.world.masters.Get<CostumeMasterVO>(entry->code).set_type == setType)
+      costumes.costume.push_back(
+          MakeShared<CharacterCostumeCollectionVO>(entry->code, static_cast<int>(entry->is_new)));
   }
   return costumes;
 }
 
-CharacterCostumeCollectionsVO ListCostumes(Call& call) { return CostumesOf(call.Me(), *NamedCharacter(call), call.Int("set_type")); }
+CharacterCostumeCollectionsVO ListCostumes(Call& call) {
+  return CostumesOf(call.Me(), *NamedCharacter(call), call.Int("set_type"));
+}
 
 CharacterVO ChangeCostume(Call& call) {
   const auto character = NamedCharacter(call);
   const std::string code = call.Text("costume_master_code");
-  Require(std::ranges::any_of(CostumesOf(call.Me(), *character, MODEL_COSTUME).costume, [&](const auto& costume) { return costume->code == code; }), "You have no such costume.");
+  Require(std::ranges::any_of(CostumesOf(call.Me(), *character, MODEL_COSTUME).costume,
+                              [&](const auto& costume) { return costume->code == code; }),
+          "You have no such costume.");
   character->costume_master_code = code;
   return *character;
 }
@@ -112,11 +119,14 @@ void SetCards(Call& call) {
   }
 }
 
-Json ListFigures(Call& call) { return JsonObject{{"chibi_chara_masters", ToJson(call.masters.All<ChibiCharaMasterVO>())}}; }
+Json ListFigures(Call& call) {
+  return JsonObject{{"chibi_chara_masters", ToJson(call.masters.All<ChibiCharaMasterVO>())}};
+}
 
 SituationCardsVO ListSituationCards(Call& call) {
   SituationCardsVO cards{Array<Shared<SituationCardVO>>::Empty()};
-  for (const Possession& card : Possessions(call.Me(), Category::SITUATION_CARD)) cards.situation_card.push_back(MakeShared<SituationCardVO>(card.code, int{card.isNew}));
+  for (const Possession& card : Possessions(call.Me(), Category::SITUATION_CARD))
+    cards.situation_card.push_back(MakeShared<SituationCardVO>(card.code, int{card.isNew}));
   return cards;
 }
 
@@ -129,7 +139,8 @@ RemoveNewMarkVO RemoveNewMark(Call& call) {
   std::erase_if(hadNews, [&](const auto& character) { return !HasNews(DetailOf(player, *character)); });
 
   if (const auto card = category == Category::CARD ? FindCard(player, code) : nullptr) card->is_new = 0;
-  if (Possession* owned = FindPossession(player, category == "RoomMaster" ? Category::ROOM_OBJECT : category, code)) owned->isNew = false;
+  if (Possession* owned = FindPossession(player, category == "RoomMaster" ? Category::ROOM_OBJECT : category, code))
+    owned->isNew = false;
 
   RemoveNewMarkVO answer{{code}};
   for (const auto& character : hadNews) {

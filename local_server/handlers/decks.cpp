@@ -13,7 +13,8 @@ namespace {
 
 constexpr int CHIBI_COSTUME = 2;
 constexpr int LONGEST_NAME = 20;
-constexpr std::array SENT_CARDS{&PutDeckVO::card_id1, &PutDeckVO::card_id2, &PutDeckVO::card_id3, &PutDeckVO::card_id4, &PutDeckVO::card_id5};
+constexpr std::array SENT_CARDS{&PutDeckVO::card_id1, &PutDeckVO::card_id2, &PutDeckVO::card_id3, &PutDeckVO::card_id4,
+                                &PutDeckVO::card_id5};
 
 DeckCostumeVO CostumesOf(Player& player, const CardVO& card) {
   const std::string& character = OwnedCharacter(player, card.character_id)->character_master_code;
@@ -21,7 +22,8 @@ DeckCostumeVO CostumesOf(Player& player, const CardVO& card) {
   for (const auto& costume : player.world.masters.All<CostumeMasterVO>()) {
     if (costume.character_master_code != character || costume.set_type != CHIBI_COSTUME) continue;
     costumes.costume_master_codes.push_back(costume.code);
-    if (costume.code == card.default_deck_costume_master_code || Owns(player, Category::COSTUME, costume.code)) costumes.user_costume_master_codes.push_back(costume.code);
+    if (costume.code == card.default_deck_costume_master_code || Owns(player, Category::COSTUME, costume.code))
+      costumes.user_costume_master_codes.push_back(costume.code);
   }
   return costumes;
 }
@@ -34,7 +36,8 @@ void SaveDeck(Player& player, const PutDeckVO& sent) {
     if (slot.card_id != 0) {
       const auto wearable = CostumesOf(player, *OwnedCard(player, slot.card_id)).user_costume_master_codes;
       Require(placed.insert(slot.card_id).second, "A card can be in a team only once.");
-      Require(slot.costume_master_code.empty() || std::ranges::count(wearable, slot.costume_master_code) > 0, "You have no such costume.");
+      Require(slot.costume_master_code.empty() || std::ranges::count(wearable, slot.costume_master_code) > 0,
+              "You have no such costume.");
     }
     deck.*DECK_CARDS[position] = slot.card_id;
     deck.*DECK_COSTUMES[position] = slot.card_id != 0 ? slot.costume_master_code : "";
@@ -55,7 +58,8 @@ DecksVO SaveDecks(Call& call) {
 
 RawAnswer Rename(Call& call) {
   const std::string name = call.Text("name");
-  if (Trim(name).empty() || static_cast<int>(Utf16Length(name)) > LONGEST_NAME) return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
+  if (Trim(name).empty() || static_cast<int>(Utf16Length(name)) > LONGEST_NAME)
+    return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
   OwnedDeck(call.Me(), call.Int("deck_index"))->name = name;
   return {};
 }

@@ -1,19 +1,24 @@
+#include "local_server/rules/training.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
-#include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 
 namespace tunora::local {
 namespace {
 
 /// By gain_parameter_type, from 1.
-constexpr std::array GAINED_PARAMETERS{&CardVO::parameter_a_gain, &CardVO::parameter_b_gain, &CardVO::parameter_c_gain, &CardVO::tension, &CardVO::luck};
+constexpr std::array GAINED_PARAMETERS{&CardVO::parameter_a_gain, &CardVO::parameter_b_gain, &CardVO::parameter_c_gain,
+                                       &CardVO::tension, &CardVO::luck};
 
 /// The board of the card that a call names.
 struct Board {
   explicit Board(Call& call)
-      : player(call.Me()), card(OwnedCard(player, call.Id("card_id"))), master(call.masters.Get<CardMasterVO>(card->card_master_code)), nodes(BoardNodes(call.masters, master)), state(player.State<TrainingState>().boardsByCard[master.code]) {}
+      : player(call.Me()),
+        card(OwnedCard(player, call.Id("card_id"))),
+        master(call.masters.Get<CardMasterVO>(card->card_master_code)),
+        nodes(BoardNodes(call.masters, master)),
+        state(player.State<TrainingState>().boardsByCard[master.code]) {}
 
   const CardNodeMasterVO& Node(int index) const {
     const auto found = std::ranges::find(nodes, index, &CardNodeMasterVO::node_index);
@@ -22,13 +27,16 @@ struct Board {
   }
   bool Has(const CardNodeMasterVO& node) const { return IsNodeReleased(player, master.code, node); }
 
-  CardNodeRewardVO RewardCount(const CardNodeMasterVO& node) const { return {node.code, state.timesByNode.at(node.code), node.node_index}; }
+  CardNodeRewardVO RewardCount(const CardNodeMasterVO& node) const {
+    return {node.code, state.timesByNode.at(node.code), node.node_index};
+  }
 
   /// Only posters can be received again, so only they are counted.
   std::vector<Shared<CardNodeRewardVO>> RewardCounts() const {
     std::vector<Shared<CardNodeRewardVO>> counts;
     for (const auto& node : nodes) {
-      if (node.icon_file_name == NodeIcon::POSTER && Has(node)) counts.push_back(MakeShared<CardNodeRewardVO>(RewardCount(node)));
+      if (node.icon_file_name == NodeIcon::POSTER && Has(node))
+        counts.push_back(MakeShared<CardNodeRewardVO>(RewardCount(node)));
     }
     return counts;
   }
@@ -54,7 +62,8 @@ void PayAndReceive(Call& call, Board& board, const CardNodeMasterVO& node) {
 }
 
 void ApplyGains(const Masters& masters, const CardNodeMasterVO& node, CardVO& card, CharacterVO& character) {
-  if (node.gain_parameter_type != 0) card.*GAINED_PARAMETERS.at(node.gain_parameter_type - 1) += node.gain_parameter_quantity;
+  if (node.gain_parameter_type != 0)
+    card.*GAINED_PARAMETERS.at(node.gain_parameter_type - 1) += node.gain_parameter_quantity;
   if (node.is_awake) card.is_awake = card.is_awake_illust = 1;
   if (node.icon_file_name == NodeIcon::RANK_LIMIT) {
     character.rank_cap += node.gain_quantity;
@@ -77,7 +86,8 @@ CardNodeOpenVO ReleaseNode(Call& call) {
   CardVO& card = *board.card;
   const auto& node = board.Node(call.Int("node_index"));
   Require(!board.Has(node), "That panel is open already.");
-  Require(node.unlock_node_index == 0 || board.Has(board.Node(node.unlock_node_index)), "Open the panel before it first.");
+  Require(node.unlock_node_index == 0 || board.Has(board.Node(node.unlock_node_index)),
+          "Open the panel before it first.");
   Require(card.professional_point >= node.unlock_professional_point, "The card needs more professional points.");
   Require(card.limit_break >= node.protected_limit_break_count, "The card needs more limit breaks.");
   Require(!node.is_awake || card.level >= board.master.level_cap, "The card must be at its highest level.");
@@ -85,15 +95,19 @@ CardNodeOpenVO ReleaseNode(Call& call) {
   PayAndReceive(call, board, node);
   const auto character = OwnedCharacter(board.player, card.character_id);
   ApplyGains(call.masters, node, card, *character);
-  const auto trainable = std::ranges::count_if(board.nodes, [](const auto& each) { return each.icon_file_name != NodeIcon::START; });
+  const auto trainable =
+      std::ranges::count_if(board.nodes, [](const auto& each) { return each.icon_file_name != NodeIcon::START; });
   card.card_node_open_rate = static_cast<int>(100 * std::ssize(board.state.timesByNode) / trainable);
-  return {board.card, character, MakeShared<RewardVO>(RewardOf(node)), MakeShared<PulseGemUpdatedVO>(PulseGems(board.player)), board.RewardCounts()};
+  return {board.card, character, MakeShared<RewardVO>(RewardOf(node)),
+          MakeShared<PulseGemUpdatedVO>(PulseGems(board.player)), board.RewardCounts()};
 }
 
 ReceiveAadditionalVO ReceiveAgain(Call& call) {
   Board board(call);
   const auto& node = board.Node(call.Int("node_index"));
-  Require(node.icon_file_name == NodeIcon::POSTER && board.Has(node) && board.RewardCount(node).reward_received_count <= board.master.limit_break_max, "That panel has nothing more to give.");
+  Require(node.icon_file_name == NodeIcon::POSTER && board.Has(node) &&
+              board.RewardCount(node).reward_received_count <= board.master.limit_break_max,
+          "That panel has nothing more to give.");
   PayAndReceive(call, board, node);
   return {board.RewardCount(node), MakeShared<PulseGemUpdatedVO>(PulseGems(board.player))};
 }

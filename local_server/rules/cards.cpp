@@ -53,7 +53,8 @@ std::string DefaultChibiCostume(const Masters& masters, const CharacterMasterVO&
 /// A card wears the chibi costume of its training board from the start. Its node unlocks it for other cards.
 std::string DefaultDeckCostume(const Masters& masters, const CardMasterVO& card) {
   for (const CardNodeMasterVO& node : masters.All<CardNodeMasterVO>()) {
-    if (node.card_node_code == card.card_node_code && node.icon_file_name == NodeIcon::CHIBI_WEAR) return node.gain_master_code;
+    if (node.card_node_code == card.card_node_code && node.icon_file_name == NodeIcon::CHIBI_WEAR)
+      return node.gain_master_code;
   }
   return DefaultChibiCostume(masters, masters.Get<CharacterMasterVO>(card.character_master_code));
 }

@@ -10,7 +10,9 @@ namespace {
 std::vector<RewardVO> RankRewards(Player& player, const CharacterVO& character, int rank) {
   std::vector<RewardVO> rewards;
   for (const auto& row : player.world.masters.All<CharacterRankRewardMasterVO>()) {
-    if (row.character_master_code == character.character_master_code && row.rank == rank && IsReleased(row, player.world.now)) rewards.push_back(RewardOf(row));
+    if (row.character_master_code == character.character_master_code && row.rank == rank &&
+        IsReleased(row, player.world.now))
+      rewards.push_back(RewardOf(row));
   }
   return rewards;
 }
@@ -30,12 +32,14 @@ bool Completes(Player& player, const std::string& groupCode, const CharacterVO& 
 std::vector<RewardVO> SituationCards(Player& player, const CharacterVO& character, int rank) {
   std::vector<RewardVO> cards;
   for (const auto& row : player.world.masters.All<SituationRewardMasterVO>()) {
-    if (Completes(player, row.situation_setting_master_group_code, character, rank)) cards.push_back({row.gain_category, row.gain_master_code, 1});
+    if (Completes(player, row.situation_setting_master_group_code, character, rank))
+      cards.push_back({row.gain_category, row.gain_master_code, 1});
   }
   return cards;
 }
 
-void DeliverStep(Player& player, int rank, const std::vector<RewardVO>& rewards, std::vector<Shared<CharactersRankupRewardVO>>& steps) {
+void DeliverStep(Player& player, int rank, const std::vector<RewardVO>& rewards,
+                 std::vector<Shared<CharactersRankupRewardVO>>& steps) {
   if (rewards.empty()) return;
   const auto step = steps.emplace_back(MakeShared<CharactersRankupRewardVO>(rank));
   for (const RewardVO& reward : rewards) {

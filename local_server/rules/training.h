@@ -19,14 +19,16 @@ struct TrainingState {
 
 inline std::vector<CardNodeMasterVO> BoardNodes(const Masters& masters, const CardMasterVO& card) {
   std::vector<CardNodeMasterVO> nodes;
-  std::ranges::copy_if(masters.All<CardNodeMasterVO>(), std::back_inserter(nodes), [&](const auto& node) { return node.card_node_code == card.card_node_code; });
+  std::ranges::copy_if(masters.All<CardNodeMasterVO>(), std::back_inserter(nodes),
+                       [&](const auto& node) { return node.card_node_code == card.card_node_code; });
   return nodes;
 }
 
 /// The start of a board always is.
 inline bool IsNodeReleased(Player& player, const std::string& cardMasterCode, const CardNodeMasterVO& node) {
   const auto& boards = player.State<TrainingState>().boardsByCard;
-  return node.icon_file_name == NodeIcon::START || (boards.contains(cardMasterCode) && boards.at(cardMasterCode).timesByNode.contains(node.code));
+  return node.icon_file_name == NodeIcon::START ||
+         (boards.contains(cardMasterCode) && boards.at(cardMasterCode).timesByNode.contains(node.code));
 }
 
 }  // namespace tunora::local

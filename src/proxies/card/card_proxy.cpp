@@ -10,8 +10,11 @@
 
 namespace tunora {
 
-void CardProxy::RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login, Action<Shared<CardLevelUpDTO>> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("card_id", std::to_string(cardId)).AddPayload("card_growth_point", std::to_string(cardGrowthPoint));
+void CardProxy::RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
+                                   Action<Shared<CardLevelUpDTO>> onFinish) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("card_id", std::to_string(cardId))
+                           .AddPayload("card_growth_point", std::to_string(cardGrowthPoint));
   RequestJson<CardLevelUpVO>("/api/cards/level_up", request, [=, this](Shared<CardLevelUpVO> vo) {
     const auto result = MakeShared<CardLevelUpDTO>(vo);
     result->UpdateLoginDTO(*login, MasterFinder());
@@ -19,13 +22,15 @@ void CardProxy::RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<L
   });
 }
 
-void CardProxy::RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login, Action<Shared<CardProfesslonalLvUpDTO>> onFinish) {
+void CardProxy::RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login,
+                                               Action<Shared<CardProfesslonalLvUpDTO>> onFinish) {
   const auto request = CreatePutRequest().SetPayload(items);
-  RequestJson<CardProfesslonalLvUpVO>("/api/cards/add_professional_point", request, [=, this](Shared<CardProfesslonalLvUpVO> vo) {
-    const auto result = MakeShared<CardProfesslonalLvUpDTO>(vo);
-    result->UpdateLoginDTO(*login, MasterFinder());
-    Utils::Call(onFinish, result);
-  });
+  RequestJson<CardProfesslonalLvUpVO>("/api/cards/add_professional_point", request,
+                                      [=, this](Shared<CardProfesslonalLvUpVO> vo) {
+                                        const auto result = MakeShared<CardProfesslonalLvUpDTO>(vo);
+                                        result->UpdateLoginDTO(*login, MasterFinder());
+                                        Utils::Call(onFinish, result);
+                                      });
 }
 
 void CardProxy::RequestCardStory(int64_t cardId, Action<Shared<CardStoryDTO>> onFinish) {
@@ -35,12 +40,16 @@ void CardProxy::RequestCardStory(int64_t cardId, Action<Shared<CardStoryDTO>> on
   });
 }
 
-void CardProxy::RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login, Action<> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("card_id", std::to_string(cardId)).AddPayload("is_awake_illust", isAwakeIllust ? "1" : "0");
-  RequestJson<IsAwakeIllustCardVO>("/api/cards/change_awake_illust", request, [=, this](Shared<IsAwakeIllustCardVO> vo) {
-    UpdateCard(vo->card, login);
-    Utils::Call(onFinish);
-  });
+void CardProxy::RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login,
+                                         Action<> onFinish) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("card_id", std::to_string(cardId))
+                           .AddPayload("is_awake_illust", isAwakeIllust ? "1" : "0");
+  RequestJson<IsAwakeIllustCardVO>("/api/cards/change_awake_illust", request,
+                                   [=, this](Shared<IsAwakeIllustCardVO> vo) {
+                                     UpdateCard(vo->card, login);
+                                     Utils::Call(onFinish);
+                                   });
 }
 
 void CardProxy::UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login) {
@@ -58,7 +67,8 @@ int CardProxy::GetNextExp(int level) const {
 }
 
 std::string CardProxy::GetDefaultChibiCostumeCode(const Shared<CardDTO>& card) const {
-  for (const auto& node : MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardMaster()->CardNodeCode())) {
+  for (const auto& node :
+       MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardMaster()->CardNodeCode())) {
     if (node->NodeKind() != NodeTypes::ChibiWear) continue;
     if (const auto& costume = node->GainReward()->Reward()) return costume->Code();
     break;

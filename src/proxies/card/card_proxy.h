@@ -26,8 +26,10 @@ class CardProxy : public MasterUsableProxy {
 
   using Cards = std::vector<Shared<CardDTO>>;
 
-  void RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login, Action<Shared<CardLevelUpDTO>> onFinish);
-  void RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login, Action<Shared<CardProfesslonalLvUpDTO>> onFinish);
+  void RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
+                          Action<Shared<CardLevelUpDTO>> onFinish);
+  void RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login,
+                                      Action<Shared<CardProfesslonalLvUpDTO>> onFinish);
   void RequestCardStory(int64_t cardId, Action<Shared<CardStoryDTO>> onFinish);
   void RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login, Action<> onFinish);
   /// Ignores an absent record, and one without an id.
@@ -52,7 +54,10 @@ class CardProxy : public MasterUsableProxy {
   /// These store the settings, and then call back.
   void SetSort(CardDTO::Sort sort, std::vector<int> filters, Action<> onFinish);
   void SetSortOrder(SortParamDTO::ESortOrder order, Action<> onFinish);
-  static bool IsSameSortAndFilters(CardDTO::Sort sort, const std::vector<int>& filters, CardDTO::Sort previousSort, const std::vector<int>& previousFilters) { return sort == previousSort && filters == previousFilters; }
+  static bool IsSameSortAndFilters(CardDTO::Sort sort, const std::vector<int>& filters, CardDTO::Sort previousSort,
+                                   const std::vector<int>& previousFilters) {
+    return sort == previousSort && filters == previousFilters;
+  }
 
   /// Keys 1 to 3 are the feel types, and the rest are the schools of GetSchoolMasters.
   const std::map<int, FilterValue>& FilterDic() const { return m_filterDic; }

@@ -45,7 +45,8 @@ std::strong_ordering Compare(const CardDTO& a, const CardDTO& b, Sort sort) {
 /// Breaks ties, the same way in either order.
 bool SecondSort(const CardDTO& a, const CardDTO& b) {
   const auto key = [](const CardDTO& card) {
-    return std::tuple(card.CardMaster()->FeelType(), card.CharacterMaster()->OrderIndex(), -NumberOf(card, Sort::Reality), card.ID(), card.Level());
+    return std::tuple(card.CardMaster()->FeelType(), card.CharacterMaster()->OrderIndex(),
+                      -NumberOf(card, Sort::Reality), card.ID(), card.Level());
   };
   return key(a) < key(b);
 }
@@ -80,7 +81,8 @@ std::vector<Shared<SchoolMasterDTO>> CardProxy::GetSchoolMasters() const {
 
 void CardProxy::CreateFilterKeys(const std::vector<Shared<SchoolMasterDTO>>& schools) {
   m_filterDic.clear();
-  for (const auto feelType : {CardFeelTypes::Red, CardFeelTypes::Blue, CardFeelTypes::Green}) m_filterDic[static_cast<int>(feelType)].m_cardFilterTypes = feelType;
+  for (const auto feelType : {CardFeelTypes::Red, CardFeelTypes::Blue, CardFeelTypes::Green})
+    m_filterDic[static_cast<int>(feelType)].m_cardFilterTypes = feelType;
   int key = FIRST_SCHOOL_KEY;
   for (const auto& school : schools) m_filterDic[key++].m_schoolMasterDTO = school;
 }
@@ -93,7 +95,8 @@ void CardProxy::LoadSortParam() {
 
 void CardProxy::SaveSortParam(Action<> onFinish) {
   // The worker gets a copy, as the player may change the settings again meanwhile.
-  OrvexUtils::PerformOnBgThread([settings = *m_sortParam, &writer = MasterWriter()] { settings.Save(writer); }, std::move(onFinish));
+  OrvexUtils::PerformOnBgThread([settings = *m_sortParam, &writer = MasterWriter()] { settings.Save(writer); },
+                                std::move(onFinish));
 }
 
 void CardProxy::SetSort(Sort sort, std::vector<int> filters, Action<> onFinish) {
@@ -107,7 +110,9 @@ void CardProxy::SetSortOrder(ESortOrder order, Action<> onFinish) {
   SaveSortParam(std::move(onFinish));
 }
 
-CardProxy::FilterValue CardProxy::GetFilterValue(int key) const { return m_filterDic.contains(key) ? m_filterDic.at(key) : FilterValue{}; }
+CardProxy::FilterValue CardProxy::GetFilterValue(int key) const {
+  return m_filterDic.contains(key) ? m_filterDic.at(key) : FilterValue{};
+}
 
 bool CardProxy::IsTypeFilter(int key) { return key >= 1 && key < FIRST_SCHOOL_KEY; }
 
@@ -121,7 +126,8 @@ CardProxy::Cards CardProxy::GetFilteredCard(const std::vector<int>& filters) con
   for (const int key : filters) (IsTypeFilter(key) ? types : schools).push_back(GetFilterValue(key));
   std::erase_if(cards, [&](const Shared<CardDTO>& card) {
     const auto passes = [&](const std::vector<FilterValue>& group) {
-      return group.empty() || std::ranges::any_of(group, [&](const FilterValue& filter) { return Matches(*card, filter); });
+      return group.empty() ||
+             std::ranges::any_of(group, [&](const FilterValue& filter) { return Matches(*card, filter); });
     };
     return !passes(types) || !passes(schools);
   });
@@ -136,7 +142,8 @@ void CardProxy::SortCardList(Cards& cards, Sort sort, ESortOrder order) {
   });
 }
 
-CardProxy::Cards CardProxy::GetRecommendCards(Cards cards, ERecommendedFeelType feelType, EStatus status, float bonusRate) {
+CardProxy::Cards CardProxy::GetRecommendCards(Cards cards, ERecommendedFeelType feelType, EStatus status,
+                                              float bonusRate) {
   const std::optional<Sort> sort = SortOf(status);
   if (!sort) return cards;
   const auto weight = [&](const CardDTO& card) {

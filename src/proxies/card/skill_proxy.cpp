@@ -5,8 +5,11 @@
 
 namespace tunora {
 
-void SkillProxy::RequestSkillLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login, Action<Shared<SkillLevelUpDTO>> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("card_id", std::to_string(cardId)).AddPayload("card_growth_point", std::to_string(cardGrowthPoint));
+void SkillProxy::RequestSkillLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
+                                     Action<Shared<SkillLevelUpDTO>> onFinish) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("card_id", std::to_string(cardId))
+                           .AddPayload("card_growth_point", std::to_string(cardGrowthPoint));
   RequestJson<SkillLevelUpVO>("/api/cards/skill_level_up", request, [=, this](Shared<SkillLevelUpVO> vo) {
     const auto result = MakeShared<SkillLevelUpDTO>(vo);
     result->UpdateLoginDTO(*login, MasterFinder());

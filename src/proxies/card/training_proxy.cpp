@@ -12,11 +12,15 @@ namespace tunora {
 namespace {
 
 ApiRequest ForNode(ApiRequest request, int64_t cardId, int nodeIndex, bool isPulseGem) {
-  return request.AddPayload("card_id", std::to_string(cardId)).AddPayload("node_index", std::to_string(nodeIndex)).AddPayload("is_pulse_gem", isPulseGem ? "1" : "0");
+  return request.AddPayload("card_id", std::to_string(cardId))
+      .AddPayload("node_index", std::to_string(nodeIndex))
+      .AddPayload("is_pulse_gem", isPulseGem ? "1" : "0");
 }
 
 template <class Master>
-Shared<Master> GainOf(const CardNodeMasterDTO& node) { return node.GainReward()->Reward().As<Master>(); }
+Shared<Master> GainOf(const CardNodeMasterDTO& node) {
+  return node.GainReward()->Reward().As<Master>();
+}
 
 template <class Master>
 std::vector<Shared<Master>> GainsOf(const std::vector<Shared<CardNodeMasterDTO>>& nodes) {
@@ -29,7 +33,9 @@ std::vector<Shared<Master>> GainsOf(const std::vector<Shared<CardNodeMasterDTO>>
 
 }  // namespace
 
-void TrainingProxy::CreateTrainingMap(const Shared<CardDTO>& card) { m_trainingMap = MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardMaster()->CardNodeCode()); }
+void TrainingProxy::CreateTrainingMap(const Shared<CardDTO>& card) {
+  m_trainingMap = MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardMaster()->CardNodeCode());
+}
 
 void TrainingProxy::RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNodesDTO>> onFinish) {
   const auto request = CreateGetRequest().AddPayload("card_id", std::to_string(cardId));
@@ -40,7 +46,8 @@ void TrainingProxy::RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNo
   });
 }
 
-void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish) {
+void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                                           Action<> onFinish) {
   const auto request = ForNode(CreatePutRequest(), cardId, nodeIndex, isPulseGem);
   RequestJson<CardNodeOpenVO>("/api/card_nodes", request, [=, this](Shared<CardNodeOpenVO> vo) {
     UpdateCharacter(vo->character, login);
@@ -54,30 +61,39 @@ void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool i
   });
 }
 
-void TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish) {
+void TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                                              Action<> onFinish) {
   const auto request = ForNode(CreatePostRequest(), cardId, nodeIndex, isPulseGem);
-  RequestJson<ReceiveAadditionalVO>("/api/card_nodes/receive_additional", request, [=, this](Shared<ReceiveAadditionalVO> vo) {
-    if (vo && isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
-    if (vo) m_releasedNodes->UpdateCardNodeRewards({vo}, MasterFinder());
-    Utils::Call(onFinish);
-  });
+  RequestJson<ReceiveAadditionalVO>("/api/card_nodes/receive_additional", request,
+                                    [=, this](Shared<ReceiveAadditionalVO> vo) {
+                                      if (vo && isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
+                                      if (vo) m_releasedNodes->UpdateCardNodeRewards({vo}, MasterFinder());
+                                      Utils::Call(onFinish);
+                                    });
 }
 
-std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetTrainingItemMasters() const { return MasterFinder().FindMasters<ItemMasterDTO>("category", "CARD_NODE_ITEM"); }
+std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetTrainingItemMasters() const {
+  return MasterFinder().FindMasters<ItemMasterDTO>("category", "CARD_NODE_ITEM");
+}
 
 std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetCardNodeItemMasters() const {
   std::vector<Shared<ItemMasterDTO>> items;
   for (const auto& node : m_trainingMap) {
-    for (const auto& item : {node->RequiredItemMaster1(), node->RequiredItemMaster2(), node->RequiredItemMaster3(), GainOf<ItemMasterDTO>(*node)}) {
+    for (const auto& item : {node->RequiredItemMaster1(), node->RequiredItemMaster2(), node->RequiredItemMaster3(),
+                             GainOf<ItemMasterDTO>(*node)}) {
       if (item) items.push_back(item);
     }
   }
   return items;
 }
 
-std::vector<Shared<CostumeMasterDTO>> TrainingProxy::GetCardNodeCostumeMasters() const { return GainsOf<CostumeMasterDTO>(m_trainingMap); }
+std::vector<Shared<CostumeMasterDTO>> TrainingProxy::GetCardNodeCostumeMasters() const {
+  return GainsOf<CostumeMasterDTO>(m_trainingMap);
+}
 
-std::vector<Shared<CardMasterDTO>> TrainingProxy::GetCardNodeCardMasters() const { return GainsOf<CardMasterDTO>(m_trainingMap); }
+std::vector<Shared<CardMasterDTO>> TrainingProxy::GetCardNodeCardMasters() const {
+  return GainsOf<CardMasterDTO>(m_trainingMap);
+}
 
 void TrainingProxy::UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login) {
   if (vo && vo->id != 0) login->UpdateCard(vo, MasterFinder());

@@ -23,9 +23,11 @@ class TrainingProxy : public MasterUsableProxy {
   /// Loads the board's state, which the other two requests need.
   void RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNodesDTO>> onFinish);
   /// With `isPulseGem` the node is paid for in gems instead of items.
-  void RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish);
+  void RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                              Action<> onFinish);
   /// Receives a released node's reward once more.
-  void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login, Action<> onFinish);
+  void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                                 Action<> onFinish);
 
   std::vector<Shared<ItemMasterDTO>> GetTrainingItemMasters() const;
   // What the board's nodes cost or give, once for each naming.

@@ -14,21 +14,31 @@
 
 namespace tunora {
 
-std::vector<Shared<CardMasterDTO>> CharacterProxy::GetCards(const std::string& characterMasterCode) const { return MasterFinder().FindMasters<CardMasterDTO>("character_master_code", characterMasterCode); }
+std::vector<Shared<CardMasterDTO>> CharacterProxy::GetCards(const std::string& characterMasterCode) const {
+  return MasterFinder().FindMasters<CardMasterDTO>("character_master_code", characterMasterCode);
+}
 
-std::vector<Shared<CharacterRankRewardDTO>> CharacterProxy::GetRankReward(const std::string& characterMasterCode) const {
+std::vector<Shared<CharacterRankRewardDTO>> CharacterProxy::GetRankReward(
+    const std::string& characterMasterCode) const {
   std::vector<Shared<CharacterRankRewardDTO>> rewards;
-  for (const auto& row : MasterFinder().FindMasters<CharacterRankRewardMasterDTO>("character_master_code", characterMasterCode)) rewards.push_back(MakeShared<CharacterRankRewardDTO>(row, MasterFinder()));
+  for (const auto& row :
+       MasterFinder().FindMasters<CharacterRankRewardMasterDTO>("character_master_code", characterMasterCode))
+    rewards.push_back(MakeShared<CharacterRankRewardDTO>(row, MasterFinder()));
   return rewards;
 }
 
 Shared<CharacterProfileMasterDTO> CharacterProxy::GetProfile() const {
-  const auto profiles = MasterFinder().FindMasters<CharacterProfileMasterDTO>("character_master_code", m_SelectCharacter->CharacterMaster()->Code());
+  const auto profiles = MasterFinder().FindMasters<CharacterProfileMasterDTO>(
+      "character_master_code", m_SelectCharacter->CharacterMaster()->Code());
   return profiles.empty() ? nullptr : profiles.front();
 }
 
-void CharacterProxy::RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3, Action<> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("position1", std::to_string(cardId1)).AddPayload("position2", std::to_string(cardId2)).AddPayload("position3", std::to_string(cardId3));
+void CharacterProxy::RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3,
+                                        Action<> onFinish) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("position1", std::to_string(cardId1))
+                           .AddPayload("position2", std::to_string(cardId2))
+                           .AddPayload("position3", std::to_string(cardId3));
   RequestJson("/api/characters/" + std::to_string(id), request, std::move(onFinish));
 }
 
@@ -39,17 +49,23 @@ void CharacterProxy::RequestCharacterDetail(int64_t characterId, Action<Shared<C
   });
 }
 
-void CharacterProxy::RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards, Action<std::vector<Shared<RankDetailDTO>>> onFinish) {
+void CharacterProxy::RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
+                                       Action<std::vector<Shared<RankDetailDTO>>> onFinish) {
   const auto request = CreateGetRequest().AddPayload("character_master_code", characterMasterCode);
   RequestJson<RankDetailsVO>("/api/characters/rank_detail", request, [=, this](Shared<RankDetailsVO> vo) {
     std::vector<Shared<RankDetailDTO>> details;
-    for (const auto& detail : vo->rank_gain_info) details.push_back(MakeShared<RankDetailDTO>(detail, cards, MasterFinder()));
+    for (const auto& detail : vo->rank_gain_info)
+      details.push_back(MakeShared<RankDetailDTO>(detail, cards, MasterFinder()));
     Utils::Call(onFinish, details);
   });
 }
 
-void CharacterProxy::RequestCharacterCostumes(int64_t characterId, int setType, Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure) {
-  const auto request = CreateGetRequest().AddPayload("character_id", std::to_string(characterId)).AddPayload("set_type", std::to_string(setType));
+void CharacterProxy::RequestCharacterCostumes(int64_t characterId, int setType,
+                                              Action<Shared<CharacterCostumeCollectionsDTO>> success,
+                                              Action<> failure) {
+  const auto request = CreateGetRequest()
+                           .AddPayload("character_id", std::to_string(characterId))
+                           .AddPayload("set_type", std::to_string(setType));
   const auto onAnswer = [=, this](Shared<CharacterCostumeCollectionsVO> vo) {
     const auto costumes = MakeShared<CharacterCostumeCollectionsDTO>();
     costumes->SetVO(vo, MasterFinder());
@@ -58,8 +74,11 @@ void CharacterProxy::RequestCharacterCostumes(int64_t characterId, int setType, 
   RequestJson<CharacterCostumeCollectionsVO>("/api/characters/costume", request, onAnswer, std::move(failure));
 }
 
-void CharacterProxy::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login, Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure) {
-  const auto request = CreatePutRequest().SetPayload(CharacterRankUpVO{characterId, {MakeShared<CharacterRankUpItemVO>(itemCode, quantity)}});
+void CharacterProxy::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity,
+                                            Shared<LoginDTO> login, Action<Shared<CharacterRankupRewardsDTO>> success,
+                                            Action<> failure) {
+  const auto request = CreatePutRequest().SetPayload(
+      CharacterRankUpVO{characterId, {MakeShared<CharacterRankUpItemVO>(itemCode, quantity)}});
   const auto onAnswer = [=, this](Shared<CharacterRankUpRewardsVO> vo) {
     login->UpdateCharacter(vo->character, MasterFinder());
     Utils::Call(success, MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
@@ -67,8 +86,12 @@ void CharacterProxy::RequestCharacterRankUp(int64_t characterId, const std::stri
   RequestJson<CharacterRankUpRewardsVO>("/api/characters/rank_up", request, onAnswer, std::move(failure));
 }
 
-void CharacterProxy::RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode, Shared<LoginDTO> login, Action<Shared<CharacterDTO>> success, Action<> failure) {
-  const auto request = CreatePutRequest().AddPayload("character_id", std::to_string(characterId)).AddPayload("costume_master_code", costumeCode);
+void CharacterProxy::RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
+                                                   Shared<LoginDTO> login, Action<Shared<CharacterDTO>> success,
+                                                   Action<> failure) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("character_id", std::to_string(characterId))
+                           .AddPayload("costume_master_code", costumeCode);
   const auto onAnswer = [=, this](Shared<CharacterVO> vo) {
     login->UpdateCharacter(vo, MasterFinder());
     const auto character = MakeShared<CharacterDTO>();

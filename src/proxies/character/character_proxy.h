@@ -30,13 +30,17 @@ class CharacterProxy : public MasterUsableProxy {
 
   void RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3, Action<> onFinish);
   void RequestCharacterDetail(int64_t characterId, Action<Shared<CharacterDetailDTO>> onFinish);
-  void RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards, Action<std::vector<Shared<RankDetailDTO>>> onFinish);
+  void RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
+                         Action<std::vector<Shared<RankDetailDTO>>> onFinish);
   /// `setType` is a value of CostumeMasterDTO::CostumeTypes.
-  void RequestCharacterCostumes(int64_t characterId, int setType, Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});
+  void RequestCharacterCostumes(int64_t characterId, int setType,
+                                Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});
 
   // These update the login record's character, and deliver a separate one.
-  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login, Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
-  void RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode, Shared<LoginDTO> login, Action<Shared<CharacterDTO>> success, Action<> failure = {});
+  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login,
+                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
+  void RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode, Shared<LoginDTO> login,
+                                     Action<Shared<CharacterDTO>> success, Action<> failure = {});
 
  private:
   Shared<CharacterDTO> m_SelectCharacter;

@@ -14,8 +14,12 @@ class ChibiCharaProxy : public MasterUsableProxy {
  public:
   using Figures = std::vector<Shared<ChibiCharaMasterDTO>>;
 
-  void RequsetViewerChibiCharaData(Action<Figures> onFinish) { RequestFigures("/api/viewer/chibi_chara_masters", std::move(onFinish)); }
-  void RequsetChibiCharaData(Action<Figures> onFinish) { RequestFigures("/api/masters/chibi_chara_masters", std::move(onFinish)); }
+  void RequsetViewerChibiCharaData(Action<Figures> onFinish) {
+    RequestFigures("/api/viewer/chibi_chara_masters", std::move(onFinish));
+  }
+  void RequsetChibiCharaData(Action<Figures> onFinish) {
+    RequestFigures("/api/masters/chibi_chara_masters", std::move(onFinish));
+  }
 
   /// From the fetched rows, or from the master data while none were fetched.
   Shared<ChibiCharaMasterDTO> GetChibiChara(const std::string& code) const;

@@ -5,8 +5,10 @@
 
 namespace tunora {
 
-void CollectionProxy::RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode, Shared<LoginDTO> login, Action<> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("gain_category", category).AddPayload("gain_master_code", masterCode);
+void CollectionProxy::RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode,
+                                           Shared<LoginDTO> login, Action<> onFinish) {
+  const auto request =
+      CreatePutRequest().AddPayload("gain_category", category).AddPayload("gain_master_code", masterCode);
   RequestJson<RemoveNewMarkVO>("/api/collections/remove_new_mark", request, [=](Shared<RemoveNewMarkVO> vo) {
     for (const std::string& code : vo->removed) login->UpdateCharacterNewRemove(code);
     Utils::Call(onFinish);

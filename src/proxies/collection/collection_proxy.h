@@ -11,7 +11,8 @@ class LoginDTO;
 class CollectionProxy : public MasterUsableProxy {
  public:
   /// A character's own mark goes too, once the server says so.
-  void RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode, Shared<LoginDTO> login, Action<> onFinish);
+  void RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode, Shared<LoginDTO> login,
+                            Action<> onFinish);
 };
 
 }  // namespace tunora

@@ -18,7 +18,8 @@ PutDeckDTO EditCopyOf(const DeckDTO& deck) {
   PutDeckDTO copy{.deck_index = deck.DeckIndex(), .name = deck.Name()};
   const auto cardIds = deck.CardIds();
   const auto costumes = deck.Costumes();
-  for (size_t slot = 0; slot < cardIds.size(); ++slot) copy.putCardDTOs[slot] = {cardIds[slot], costumes[slot] ? costumes[slot]->Code() : ""};
+  for (size_t slot = 0; slot < cardIds.size(); ++slot)
+    copy.putCardDTOs[slot] = {cardIds[slot], costumes[slot] ? costumes[slot]->Code() : ""};
   return copy;
 }
 
@@ -30,7 +31,8 @@ void DeckProxy::InitializeEditableDecks(const Decks& decks, const Shared<Paramet
   m_SelectEditableDeckIndex = StoredOrderIndex();
 }
 
-DeckProxy::Decks DeckProxy::FillUp(const Decks& decks, const Shared<Parameters>& rates, int deckLimit, const EmptyDeckFactory& createEmptyDeck) {
+DeckProxy::Decks DeckProxy::FillUp(const Decks& decks, const Shared<Parameters>& rates, int deckLimit,
+                                   const EmptyDeckFactory& createEmptyDeck) {
   Decks all(deckLimit);
   for (const auto& deck : decks) {
     if (deck && deck->DeckIndex() >= 1 && deck->DeckIndex() <= deckLimit) all[deck->DeckIndex() - 1] = deck;
@@ -87,7 +89,8 @@ void DeckProxy::ChangeCostume(int index, int cardIndex, const Shared<CostumeMast
   m_PutDecks[index].putCardDTOs.at(cardIndex).costume_master_code = costume->Code();
 }
 
-void DeckProxy::BreakupDeck(int index, const Shared<Parameters>& roomObjectRates, const EmptyDeckFactory& createEmptyDeck, bool isExclusiveLeader) {
+void DeckProxy::BreakupDeck(int index, const Shared<Parameters>& roomObjectRates,
+                            const EmptyDeckFactory& createEmptyDeck, bool isExclusiveLeader) {
   const Shared<DeckDTO> old = m_Decks.at(index);
   m_Decks[index] = createEmptyDeck(old->DeckIndex(), old->IsMain(), roomObjectRates);
   m_Decks[index]->UpdateName(old->Name());
@@ -95,7 +98,9 @@ void DeckProxy::BreakupDeck(int index, const Shared<Parameters>& roomObjectRates
   if (isExclusiveLeader) ChangeCard(index, static_cast<int>(DeckDTO::CardIndex::Leader), old->LeaderCard());
 }
 
-bool DeckProxy::IsCompareDecks() const { return std::ranges::equal(m_PutDecks, m_prevPutDecks, &PutDeckDTO::CompareDeck); }
+bool DeckProxy::IsCompareDecks() const {
+  return std::ranges::equal(m_PutDecks, m_prevPutDecks, &PutDeckDTO::CompareDeck);
+}
 
 void DeckProxy::RequestDeck(Shared<LoginDTO> login, Action<> onFinish) {
   const auto complete = [=, this] {
@@ -105,11 +110,12 @@ void DeckProxy::RequestDeck(Shared<LoginDTO> login, Action<> onFinish) {
   if (IsCompareDecks()) return complete();
 
   const PutDecksDTO sent{m_PutDecks, MAIN_DECK_INDEX};
-  RequestJson<DecksVO>("/api/decks", CreatePutRequest().SetPayload(sent.CreatePutDecksVO()), [=, this](Shared<DecksVO> vo) {
-    login->CreateDecks(vo->decks, MasterFinder());
-    m_prevPutDecks = sent.decks;
-    complete();
-  });
+  RequestJson<DecksVO>("/api/decks", CreatePutRequest().SetPayload(sent.CreatePutDecksVO()),
+                       [=, this](Shared<DecksVO> vo) {
+                         login->CreateDecks(vo->decks, MasterFinder());
+                         m_prevPutDecks = sent.decks;
+                         complete();
+                       });
 }
 
 void DeckProxy::RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish) {

@@ -41,7 +41,8 @@ class DeckProxy : public MasterUsableProxy {
   void SwapChangeCard(int index, int cardIndex, const Shared<CardDTO>& changeCard);
   void ChangeCostume(int index, int cardIndex, const Shared<CostumeMasterDTO>& costume);
   /// With `isExclusiveLeader` the leader stays.
-  void BreakupDeck(int index, const Shared<Parameters>& roomObjectRates, const EmptyDeckFactory& createEmptyDeck, bool isExclusiveLeader);
+  void BreakupDeck(int index, const Shared<Parameters>& roomObjectRates, const EmptyDeckFactory& createEmptyDeck,
+                   bool isExclusiveLeader);
   /// Whether all cards and costumes are as last saved.
   bool IsCompareDecks() const;
   /// Whether every series deck has a leader.
@@ -64,7 +65,8 @@ class DeckProxy : public MasterUsableProxy {
 
  private:
   void StartEdit(Decks decks);
-  static Decks FillUp(const Decks& decks, const Shared<Parameters>& rates, int deckLimit, const EmptyDeckFactory& createEmptyDeck);
+  static Decks FillUp(const Decks& decks, const Shared<Parameters>& rates, int deckLimit,
+                      const EmptyDeckFactory& createEmptyDeck);
   int StoredOrderIndex() const;
 
   int m_SelectEditableDeckIndex = 0;

@@ -4,6 +4,8 @@
 
 namespace tunora {
 
-void MovieProxy::WatchRecommendMovie(const Shared<AppealAnimationDTO>& appeal) { SetPersistentUserDefault(appeal->FileName(), "T"); }
+void MovieProxy::WatchRecommendMovie(const Shared<AppealAnimationDTO>& appeal) {
+  SetPersistentUserDefault(appeal->FileName(), "T");
+}
 
 }  // namespace tunora

@@ -10,7 +10,9 @@ class AppealAnimationDTO;
 class MovieProxy : public MasterUsableProxy {
  public:
   const std::vector<Shared<AppealAnimationDTO>>& RecommendMovieList() const { return m_recommendMovieList; }
-  void SetRecommendMovieList(std::vector<Shared<AppealAnimationDTO>> movies) { m_recommendMovieList = std::move(movies); }
+  void SetRecommendMovieList(std::vector<Shared<AppealAnimationDTO>> movies) {
+    m_recommendMovieList = std::move(movies);
+  }
   void WatchRecommendMovie(const Shared<AppealAnimationDTO>& appeal);
 
  private:

@@ -8,7 +8,25 @@ namespace tunora {
 class ItemMasterDTO;
 class RewardDTO;
 
-enum class NodeTypes { Start, ParameterA, ParameterB, ParameterC, ParameterA2, ParameterB2, ParameterC2, Tension, Luck, Voice, Story, ChibiWear, CharaWear, Poster, RankLimitUp, Awaken, Invalid, };
+enum class NodeTypes {
+  Start,
+  ParameterA,
+  ParameterB,
+  ParameterC,
+  ParameterA2,
+  ParameterB2,
+  ParameterC2,
+  Tension,
+  Luck,
+  Voice,
+  Story,
+  ChibiWear,
+  CharaWear,
+  Poster,
+  RankLimitUp,
+  Awaken,
+  Invalid,
+};
 
 /// One node of a training board: what it needs, what it costs and what it gives.
 class CardNodeMasterDTO : public MasterDTO<CardNodeMasterVO> {
@@ -40,7 +58,9 @@ class CardNodeMasterDTO : public MasterDTO<CardNodeMasterVO> {
   int GainQuantity() const { return m_vo->gain_quantity; }
   ParamTypeEnum GainParameterType() const { return ToEnum<ParamTypeEnum>(m_vo->gain_parameter_type); }
   int GainParameterQuantity() const { return m_vo->gain_parameter_quantity; }
-  ParamTypeEnum GainCharacterParameterType() const { return ToEnum<ParamTypeEnum>(m_vo->gain_character_parameter_type); }
+  ParamTypeEnum GainCharacterParameterType() const {
+    return ToEnum<ParamTypeEnum>(m_vo->gain_character_parameter_type);
+  }
   int GainCharacterParameterQuantity() const { return m_vo->gain_character_parameter_quantity; }
 
  private:

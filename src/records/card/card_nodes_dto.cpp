@@ -27,10 +27,13 @@ void CardNodesDTO::UpdateCardNodeRewards(const std::vector<Shared<CardNodeReward
 bool CardNodesDTO::IsReleased(int unlockNodeIndex) const {
   if (!m_vo) return false;
   return unlockNodeIndex == 0 || std::ranges::count(CardNodes, unlockNodeIndex, &CardNodeDTO::NodeIndex) > 0 ||
-         std::ranges::any_of(ClientReleaseNodes, [&](const auto& node) { return node->NodeIndex() == unlockNodeIndex; });
+         std::ranges::any_of(ClientReleaseNodes,
+                             [&](const auto& node) { return node->NodeIndex() == unlockNodeIndex; });
 }
 
-Shared<CardNodeRewardDTO> CardNodesDTO::GetCardNodeReward(const std::string& nodeMasterCode) const { return CardNodeRewardDic.contains(nodeMasterCode) ? CardNodeRewardDic.at(nodeMasterCode) : nullptr; }
+Shared<CardNodeRewardDTO> CardNodesDTO::GetCardNodeReward(const std::string& nodeMasterCode) const {
+  return CardNodeRewardDic.contains(nodeMasterCode) ? CardNodeRewardDic.at(nodeMasterCode) : nullptr;
+}
 
 int CardNodesDTO::GetCardNodeRewardCount(const std::string& nodeMasterCode) const {
   const auto reward = GetCardNodeReward(nodeMasterCode);

@@ -20,6 +20,8 @@ SortParamDTO::SortParamDTO(IMasterFinder& finder, CardDTO::Sort sort, std::vecto
   SetSortOrder(ESortOrder::Descending);
 }
 
-void SortParamDTO::Save(IMasterWriter& writer) const { MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT_PARAM_KEY, ToJsonText(m_vo), writer); }
+void SortParamDTO::Save(IMasterWriter& writer) const {
+  MakeShared<WritableMasterDTO>()->UpdateKeyValue(SORT_PARAM_KEY, ToJsonText(m_vo), writer);
+}
 
 }  // namespace tunora
