@@ -119,6 +119,9 @@ class ChibiCharaManager : public Component {
   /// Of the figure that was last built with that code (in decimal), or null.
   const ChibiCharaData* GetChibiCharaData(const std::string& keyCode) const;
 
+  /// A part's code as a number; -1 stands for no part.
+  static int64_t PartNumber(const std::string& code);
+  static std::string PropFolderOf(const std::string& name);
   /// One entry for each name; none for what the packs lack.
   static void GetChibiCharaParts(Shared<IAssetsBinder> binder, const Names& assetNames,
                                  Action<std::vector<Shared<Prefab>>> callback);
