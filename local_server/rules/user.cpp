@@ -97,7 +97,8 @@ int ActionPoints(Player& player) { return Recovered(player).points; }
 int ActionPointRecoverySeconds(Player& player) {
   const Recovery recovery = Recovered(player);
   if (recovery.points >= MaxActionPoints(player)) return 0;
-  return static_cast<int>(recovery.since + Tuning::ACTION_POINT_RECOVERY_SECONDS - player.world.now);
+  const int64_t missing = MaxActionPoints(player) - recovery.points;
+  return static_cast<int>(recovery.since + missing * Tuning::ACTION_POINT_RECOVERY_SECONDS - player.world.now);
 }
 
 void AddActionPoints(Player& player, int amount) { Deposit(SettledActionPoints(player), amount); }

@@ -46,7 +46,7 @@ PulseGemUpdatedVO PulseGems(Player& player);
 
 int MaxActionPoints(Player& player);
 int ActionPoints(Player& player);
-/// Until the next point comes back; 0 when they are full.
+/// Until they are full again. The client tells the present points from this.
 int ActionPointRecoverySeconds(Player& player);
 /// May go beyond the maximum, which only limits recovery over time.
 void AddActionPoints(Player& player, int amount);

@@ -75,10 +75,10 @@ TEST_F(RulesTest, ActionPointsRecoverOverTimeUpToTheMaximum) {
   };
   Server().AdvanceTime(STEP / 2);
   AsPlayer([](Player& player) { PayActionPoints(player, 5); });
-  expect(5, STEP);
+  expect(5, 5 * STEP);
   Server().AdvanceTime(2 * STEP + 10);
   AsPlayer([](Player& player) { PayActionPoints(player, 1); });
-  expect(6, STEP - 10);
+  expect(6, 4 * STEP - 10);
   Server().AdvanceTime(100 * STEP);
   expect(10, 0);
   AsPlayer([](Player& player) { EXPECT_EQ(AddRankExp(player, 150), 1); });

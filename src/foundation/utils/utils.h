@@ -18,6 +18,12 @@ void Call(const Action<Parameters...>& callback, Args&&... arguments) {
   if (callback) callback(std::forward<Args>(arguments)...);
 }
 
+/// For a stored callback that may replace itself while it runs.
+template <class... Parameters, class... Args>
+void CallCopy(Action<Parameters...> callback, Args&&... arguments) {
+  Call(callback, std::forward<Args>(arguments)...);
+}
+
 /// The mask repeats over the whole input; an empty one changes nothing.
 Bytes XorBytes(ByteView src, ByteView key);
 

@@ -4,12 +4,6 @@
 #include "scenes/dialog/pop_up.h"
 
 namespace tunora {
-namespace {
-
-/// Runs a copy, since a dialog's callback often sets the next one.
-void CallCopyOf(Action<> callback) { Utils::Call(callback); }
-
-}  // namespace
 
 DESCRIBE(BaseDialog) {
   REQUIRED_FIELDS(m_popup);
@@ -44,11 +38,11 @@ void BaseDialog::SetScrollCallback(Action<> callback, float time) {
   m_popup->onScrollSetting(Bind(this, &BaseDialog::ScrollCallback), time);
 }
 
-void BaseDialog::OpenedCallback() { CallCopyOf(m_openedCallback); }
+void BaseDialog::OpenedCallback() { Utils::CallCopy(m_openedCallback); }
 
-void BaseDialog::ClosedCallback() { CallCopyOf(m_closedCallback); }
+void BaseDialog::ClosedCallback() { Utils::CallCopy(m_closedCallback); }
 
-void BaseDialog::ScrollCallback() { CallCopyOf(m_scrollCallback); }
+void BaseDialog::ScrollCallback() { Utils::CallCopy(m_scrollCallback); }
 
 void BaseDialog::Answer(Action<> callback, SE se) {
   Utils::Call(callback);

@@ -13,7 +13,7 @@ class CommonHelpButton : public BasePage {
   void OnStart() override;
   Task Open();
 
-  /// Where the page goes; by default below the button.
+  /// Where the page goes; by default at the top of the scene.
   Ref<GameObject> m_WebViewParent;
   std::string m_ViewTargetCode;
   std::string m_Title;

@@ -74,7 +74,6 @@ class HeaderManager : public BaseView {
 
   void OnCreate() override;
   void SetTitledLayout(HEADER_TYPE pattern, const std::string& title, bool menu, Action<> back, Action<> slide);
-  void EnterPattern(HEADER_TYPE pattern, Action<> slideCallback);
   void Slide(const char* direction, Action<> callback);
   std::string PatternState() const;
 

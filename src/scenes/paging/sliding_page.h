@@ -90,6 +90,7 @@ class SlidingPageBase : public DragMoveBaseView {
   void DisableNotCurrentPages(bool activeNextBack);
   void CheckArrows();
 
+  void OnPointerEvent(const PointerEvent& event);
   bool IgnoresDrag() const;
   void DragMove(float delta);
   void DragEnd(float flick);
@@ -111,6 +112,7 @@ class SlidingPageBase : public DragMoveBaseView {
   Pages m_PageElements;
   std::vector<int> m_positionIndexTable;
   PointerEvent m_lastEvent;
+  Ref<GameObject> m_pressedObject;
   Tween m_slide;
   float m_globalPos = 0;
   int m_pageIndex = 0;

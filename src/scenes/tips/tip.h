@@ -42,7 +42,7 @@ class Tip : public BaseView {
   void OnClickBack();
 
  private:
-  Task LoadTips(std::string title, std::vector<std::string> tipPaths);
+  void LayOutPages(const std::string& title, const std::vector<std::string>& tipPaths);
   void UpdatePage(int page);
   void OnClosed();
   Ref<GameObject> NextButton() const;

@@ -23,7 +23,6 @@ class ToggleSe : public BaseView {
   virtual bool SoundsWhenSwitchedOff() const { return false; }
 
   bool m_enable = false;
-  bool m_prevIsOn = false;
 };
 
 /// Sounds when it goes off, too.

@@ -1,0 +1,106 @@
+#include "scenes/menu/menu_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "foundation/utils/utils.h"
+#include "proxies/user/user_proxy.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/menu/menu_dialog.h"
+#include "scenes/web_view/web_view_manager.h"
+
+namespace tunora {
+
+DESCRIBE(MenuManager) { REQUIRED_FIELDS(m_MenuDialog, m_ConfirTitleBack, m_ConfirCloseApp); }
+
+void MenuManager::CreateMenuDialog(const Shared<IAssetsBinder>& binder, const Ref<GameObject>& parent,
+                                   Action<Ref<MenuManager>> callback) {
+  m_BeforeMultiTouchEnabled = Input::MultiTouchEnabled();
+  Input::SetMultiTouchEnabled(false);
+  binder->LoadAssetAsync<Prefab>(PrefabName, Bind(parent, [parent, callback](const Shared<Prefab>& prefab) {
+                                   Utils::Call(callback, Instantiate<MenuManager>(prefab, parent));
+                                 }));
+}
+
+void MenuManager::Init(FeatureHooks::ChangeScene changeScene, Action<> onCreated) {
+  m_ChangeScene = std::move(changeScene);
+  m_MenuDialog->ShowAndOpen(std::move(onCreated));
+  m_MenuDialog->SetCancelCallback(Bind(this, [this] { m_MenuDialog->Close(Bind(this, &MenuManager::DeleteMenu)); }));
+  ShowMarks();
+  AddHandlers();
+  if (RootProxy()->IsReviewMode()) Owner().FindDeep("Support")->SetActive(false);
+}
+
+void MenuManager::DeleteMenu() {
+  Owner().Destroy();
+  Input::SetMultiTouchEnabled(m_BeforeMultiTouchEnabled);
+}
+
+void MenuManager::ShowMarks() {
+  const auto& hasNewShopItems = FeatureHooks::Get().hasNewShopItems;
+  m_MenuDialog->SetUp({.music = UserProxy::NewMusic,
+                       .room = UserProxy::NewRoom,
+                       .character = UserProxy::NewCharacter,
+                       .card = UserProxy::NewCard,
+                       .story = UserProxy::NewStory,
+                       .friends = UserProxy::NewFriend,
+                       .shop = hasNewShopItems && hasNewShopItems(ServerTime()),
+                       .shopSale = UserProxy::ShopSale,
+                       .shopBonus = UserProxy::ShopBonus});
+}
+
+template <class Hook, class... Args>
+void MenuManager::OpenFeature(const Hook& open, Args... arguments) {
+  if (!open) return FeatureHooks::ShowUnavailable();
+  open(BeginOpening(), std::move(arguments)...);
+}
+
+void MenuManager::AddHandlers() {
+  using namespace MenuManagerEvent;
+  const auto call = [this](SceneName scene) { return [this, scene] { m_ChangeScene(scene, true); }; };
+  AddViewEventHandler(ChangeScene, [this](SceneName scene) { m_ChangeScene(scene, false); });
+  AddViewEventHandler(MoveItemBox, call(SceneName::ItemBox));
+  AddViewEventHandler(ShowGameShop, call(SceneName::GameShop));
+  AddViewEventHandler(MoveFriend, call(SceneName::Friend));
+  AddViewEventHandler(MoveProfile, call(SceneName::EditProfile));
+
+  AddViewEventHandler(ShowInheritanceSetting, [this] { OpenFeature(FeatureHooks::Get().openInheritanceSetting); });
+  AddViewEventHandler(ShowGameSetting, [this] { OpenFeature(FeatureHooks::Get().openGameSetting, m_ChangeScene); });
+  AddViewEventHandler(ShowSystemSetting, [this] { OpenFeature(FeatureHooks::Get().openSystemSetting); });
+  AddViewEventHandler(MenuManagerEvent::ShowHelp, &MenuManager::ShowHelp);
+
+  AddViewEventHandler(ConfirmBackTitle, [this] {
+    Confirm(m_ConfirTitleBack, Bind(this, [this] { m_ChangeScene(SceneName::Title, false); }));
+  });
+  AddViewEventHandler(ConfirmCloseApp, [this] { Confirm(m_ConfirCloseApp, Bind(this, &MenuManager::OpenSupport)); });
+}
+
+FeatureHooks::Request MenuManager::BeginOpening() {
+  ShowLoadingView(true);
+  PlaySe(SE::COM_OK);
+  const Ref<BasePage> scene = GetRootPage();
+  return {AssetsBinder(), scene->GetObject(), Bind(scene, [scene] { scene->ShowLoadingView(false); })};
+}
+
+void MenuManager::ShowHelp() {
+  const FeatureHooks::Request request = BeginOpening();
+  WebViewManager::Create(request.binder, request.parent,
+                         [onOpened = request.onOpened](const Ref<WebViewManager>& page) { page->OpenHelp(onOpened); });
+}
+
+void MenuManager::Confirm(const Ref<BaseDialog>& dialog, Action<> onOk) {
+  PlaySe(SE::COM_OK);
+  dialog->SetOkCallback(std::move(onOk));
+  dialog->SetCancelCallback([dialog] { dialog->CloseAndHide(); });
+  dialog->ShowAndOpen();
+}
+
+void MenuManager::OpenSupport() {
+  m_ConfirCloseApp->CloseAndHide();
+  const std::string& displayCode = GetProxy<UserProxy>().LoginInfo()->User()->DisplayCode();
+  Device::Current().OpenUrl(RootProxy()->SystemConfig()->InquiryURL(displayCode));
+}
+
+}  // namespace tunora

@@ -1,0 +1,20 @@
+#include "scenes/paging/slide.h"
+
+#include "engine/animation/animator.h"
+#include "foundation/utils/utils.h"
+
+namespace tunora {
+
+DESCRIBE(Slide) {
+  REQUIRED_FIELDS(m_Animator);
+  ACTIONS(PlayEnd);
+}
+
+void Slide::Play(const std::string& state, Action<> callback) {
+  m_PlayEndCallBack = std::move(callback);
+  m_Animator->Play(state);
+}
+
+void Slide::PlayEnd() { Utils::CallCopy(m_PlayEndCallBack); }
+
+}  // namespace tunora

@@ -1,0 +1,269 @@
+#include "scenes/tutorial/tutorial_guide.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/input/event_system.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/event_trigger.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/logging/debug.h"
+#include "foundation/utils/utils.h"
+#include "proxies/tips/first_time_tip_proxy.h"
+#include "proxies/tutorial/tutorial_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/user/login_dto.h"
+
+namespace tunora {
+namespace {
+
+constexpr char CONTENTS_PATH[] = "contents/tutorial";
+
+/// In the order of TutorialGuide::Tips.
+constexpr std::array TITLE_CODES{
+    "tutorial_guide/music_operation", "tutorial_guide/music_flick",   "tutorial_guide/music_special",
+    "tutorial_guide/music_score",     "tutorial_guide/card",          "tutorial_guide/menu",
+    "tutorial_guide/order",           "tutorial_guide/music_select",  "tutorial_guide/training_point",
+    "tutorial_guide/card_level_up",   "tutorial_guide/training1",     "tutorial_guide/training2",
+    "tutorial_guide/my_space",        "tutorial_guide/my_space_gift", "tutorial_guide/chara_rank1",
+    "tutorial_guide/chara_rank2",     "tutorial_guide/music_continue"};
+
+/// In the order of TutorialGuide::Cursor.
+constexpr std::array CURSOR_DEGREES{0.f, 180.f, 90.f, 270.f, 0.f};
+
+Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
+  return path.empty() ? object : object->Find(path);
+}
+
+/// Hands a new wait's setter to the request.
+template <class T, class Request>
+AsyncWaitObject<Shared<T>> Await(Request request) {
+  const auto answer = AsyncWaitObject<Shared<T>>::Create();
+  request(answer.Setter());
+  return answer;
+}
+
+AsyncWaitObject<> AwaitEnd(const Action<Action<>>& request) {
+  const auto answer = AsyncWaitObject<>::Create();
+  request(answer.Setter(true));
+  return answer;
+}
+
+}  // namespace
+
+DESCRIBE(TutorialTip) {}
+
+DESCRIBE(TutorialGuide) { REQUIRED_FIELDS(m_camera, m_canvas, m_modal, m_cursorBase, m_tutorialTip); }
+
+void TutorialGuide::OnCreate() {
+  m_modalColor = m_modal->Color();
+  m_modal->SetAlpha(0);
+}
+
+// A scene may go out in the middle of a lesson, and the next must not inherit it.
+void TutorialGuide::Hide() {
+  DestroyCloneTarget();
+  m_tutorialTip->SetActive(false);
+  m_modalFade.Complete();
+  m_modal->SetAlpha(0);
+  SetActive(false);
+}
+
+void TutorialGuide::SetCameraParam(float size) { m_camera->SetOrthographicSize(size); }
+
+void TutorialGuide::FadeInModal(float duration, Action<> onFinish) {
+  FadeModal(0, m_modalColor.a, duration, std::move(onFinish));
+}
+
+void TutorialGuide::FadeOutModal(float duration, Action<> onFinish) {
+  FadeModal(m_modalColor.a, 0, duration, std::move(onFinish));
+}
+
+void TutorialGuide::FadeModal(float from, float to, float duration, Action<> onFinish) {
+  m_modalFade.Complete();
+  m_modal->SetColor(m_modalColor);
+  m_modal->SetAlpha(from);
+  m_modalFade = Tweens::Fade(m_modal, to, duration).OnComplete([onFinish] { Utils::Call(onFinish); });
+}
+
+// Indicators
+
+Task TutorialGuide::RequestShowIndicator(Ref<GameObject> target, Indicator indicator) {
+  co_await Indicate(target, target ? target->Clone(m_canvas->GetObject()) : nullptr, nullptr, indicator);
+}
+
+Task TutorialGuide::RequestShowIndicator(Ref<GameObject> baseObject, Ref<GameObject> targetObject,
+                                         Indicator indicator) {
+  co_await RequestShowComplianceIndicator(baseObject, targetObject, nullptr, indicator);
+}
+
+Task TutorialGuide::RequestShowComplianceIndicator(Ref<GameObject> baseObject, Ref<GameObject> targetObject,
+                                                   Ref<Camera> camera, Indicator indicator, Action<> callback) {
+  indicator.activeTarget = baseObject && baseObject->IsActiveSelf();
+  co_await Indicate(baseObject, targetObject, camera, indicator);
+  Utils::Call(callback);
+}
+
+Task TutorialGuide::Indicate(Ref<GameObject> base, Ref<GameObject> shown, Ref<Camera> camera, Indicator indicator) {
+  DestroyCloneTarget();
+  const Ref<GameObject> buttonObject = base && shown ? At(shown, indicator.buttonPath) : nullptr;
+  const Ref<Button> button = buttonObject ? buttonObject->GetComponent<Button>() : nullptr;
+  if (!button) {
+    Debug::LogError("Failed to ShowIndicator");
+    if (shown) shown->Destroy();
+    FadeModal(0, 0, 0, {});
+    co_return;
+  }
+
+  m_baseCamera = camera;
+  m_cursorOffset = indicator.cursorOffset;
+  PutOnOverlay(base, shown);
+  base->SetActive(indicator.activeTarget);
+  ShowCursor(indicator.cursor);
+
+  const auto ended = AsyncWaitObject<>::Create();
+  const Ref<GameObject> control = base->IsActiveSelf() ? At(base, indicator.buttonPath) : nullptr;
+  CreateButtonCallbacks(*button, control, Bind(this, [this, ended, fadeOut = indicator.fadeOut] {
+    DestroyCloneTarget();
+    fadeOut ? FadeOutModal(FadeOutDuration, ended.Setter(true)) : ended.Complete(true);
+  }));
+  button->SetEnabled(!indicator.fadeIn);
+  if (indicator.fadeIn) FadeInModal(FadeInDuration, Bind(button, [button] { button->SetEnabled(true); }));
+  co_await ended;
+}
+
+void TutorialGuide::PutOnOverlay(const Ref<GameObject>& base, const Ref<GameObject>& shown) {
+  m_baseTarget = base;
+  m_cloneTarget = shown;
+  Transform& transform = shown->GetTransform();
+  const bool isStretched = transform.AnchorMin() != transform.AnchorMax();
+  const Vec2 size = (isStretched ? base->GetTransform() : transform).Size();
+  shown->SetParent(m_canvas->GetObject());
+  shown->SetLayerRecursively(Layers::Index(LayerName));
+  shown->SetActive(true);
+  transform.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  transform.SetSize(size);
+  transform.SetLocalScale(1);
+  PlaceShownObject();
+}
+
+void TutorialGuide::OnLateUpdate() {
+  if (m_cloneTarget && m_baseTarget) PlaceShownObject();
+}
+
+void TutorialGuide::PlaceShownObject() {
+  const Transform& base = m_baseTarget->GetTransform();
+  const Vec2 onScreen =
+      m_baseCamera ? Vec2(m_baseCamera->WorldToScreenPoint(base.WorldPosition())) : LocalToScreen(base, {0, 0});
+  const Vec2 position = ScreenToLocal(*m_canvas, onScreen);
+  Transform& shown = m_cloneTarget->GetTransform();
+  shown.SetLocalPosition(position);
+  const Vec2 centre = position + shown.GetRect().min + shown.Size() / 2.f;
+  m_cursorBase->Child(0).GetTransform().SetLocalPosition(centre + m_cursorOffset);
+}
+
+void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap) {
+  const bool forwards = control && control->IsActiveSelf();
+  button.OnClick() = {};  // with the layout's handlers, which a copy keeps
+  button.OnClick().Add([=] {
+    if (forwards) EventSystem::Send(control, PointerEventKind::Click);
+    onTap();
+  });
+  if (!forwards) return;
+
+  using enum PointerEventKind;
+  const auto trigger = button.Owner().GetOrAddComponent<EventTrigger>();
+  trigger->Clear();
+  for (const PointerEventKind kind : {Down, Up, Enter, Exit}) {
+    trigger->On(kind).Add(control,
+                          [control, kind](const PointerEvent& event) { EventSystem::Send(control, kind, event); });
+  }
+}
+
+void TutorialGuide::ShowCursor(Cursor cursor) {
+  m_cursorBase->SetAsLastSibling();
+  GameObject& picture = m_cursorBase->Child(0);
+  picture.GetTransform().SetLocalRotation(CURSOR_DEGREES[static_cast<int>(cursor)]);
+  picture.SetActive(cursor != Cursor::None);
+}
+
+void TutorialGuide::DestroyCloneTarget() {
+  m_cursorBase->Child(0).SetActive(false);
+  if (const auto shown = std::exchange(m_cloneTarget, nullptr)) shown->Destroy();
+  if (const auto base = std::exchange(m_baseTarget, nullptr)) base->SetActive(true);
+}
+
+// Tips
+
+Task TutorialGuide::RequestShowTips(Tips kind) {
+  const int number = static_cast<int>(kind);
+  co_await ShowSeries(LocalizationManager::GetText(TITLE_CODES.at(number - 1)),
+                      fmt::format("ttrl_41_{:04}", number * 10));
+}
+
+Task TutorialGuide::RequestShowFirstTimeTips(SceneName scene) {
+  if (!GetProxy<FirstTimeTipProxy>().HasTips(scene)) co_return;
+  const std::string folder = FirstTimeTipProxy::GetFolderName(scene);
+  co_await ShowSeries(FirstTimeTipProxy::GetTitleName(scene), folder.substr(1));  // without its slash
+  GetProxy<FirstTimeTipProxy>().AddTips(scene);
+}
+
+Task TutorialGuide::ShowSeries(std::string title, std::string series) {
+  const auto closed = AsyncWaitObject<>::Create();
+  ShowTips(title, Tip::FindPages(*AssetsBinder(), CONTENTS_PATH, series), closed.Setter(true));
+  co_await closed;
+}
+
+void TutorialGuide::ShowTips(const std::string& title, const std::vector<std::string>& tipPaths,
+                             Action<> closedCallback) {
+  m_tutorialTip->Open(title, tipPaths, std::move(closedCallback));
+}
+
+// Progress
+
+TutorialProxy& TutorialGuide::Proxy() { return GetProxy<TutorialProxy>(); }
+
+Shared<LoginDTO> TutorialGuide::LoginInfo() { return GetProxy<UserProxy>().LoginInfo(); }
+
+Shared<UserDTO> TutorialGuide::User() { return LoginInfo()->User(); }
+
+AsyncWaitObject<> TutorialGuide::RequestUpdateTutorialStatus(TutorialStatuses status) {
+  return AwaitEnd([&](auto done) { Proxy().UpdateTutorialStatus(User(), status, done); });
+}
+
+AsyncWaitObject<Shared<StoryRewardsDTO>> TutorialGuide::RequestUpdateStoryEnd() {
+  return Await<StoryRewardsDTO>([&](auto done) { Proxy().UpdateStoryEnd(User(), done); });
+}
+
+AsyncWaitObject<Shared<LoginDTO>> TutorialGuide::RequestUpdateStoryEnd2() {
+  return Await<LoginDTO>([&](auto done) { Proxy().UpdateStoryEnd2(User(), LoginInfo(), done); });
+}
+
+AsyncWaitObject<Shared<RhythmEndDTO>> TutorialGuide::RequestUpdateMusicResult() {
+  return Await<RhythmEndDTO>([&](auto done) { Proxy().UpdateMusicResult(User(), done); });
+}
+
+AsyncWaitObject<Shared<CardLevelUpDTO>> TutorialGuide::RequestUpdateCardLevelUp(Shared<LoginDTO> login) {
+  return Await<CardLevelUpDTO>([&](auto done) { Proxy().UpdateCardLevelUp(User(), done, login); });
+}
+
+AsyncWaitObject<Shared<CardNodeOpenVO>> TutorialGuide::RequestUpdateTraining() {
+  return Await<CardNodeOpenVO>([&](auto done) { Proxy().UpdateTraining(User(), done); });
+}
+
+AsyncWaitObject<> TutorialGuide::RequestUpdateRoomObject() {
+  return AwaitEnd([&](auto done) { Proxy().UpdateRoomObject(User(), done); });
+}
+
+AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> TutorialGuide::RequestUpdateCharaGiftPresent(
+    Shared<LoginDTO> login) {
+  return Await<CharacterRankupRewardsDTO>([&](auto done) { Proxy().UpdateCharaGiftPresent(login, User(), done); });
+}
+
+AsyncWaitObject<> TutorialGuide::RequestUpdateCharaRankUp() {
+  return AwaitEnd([&](auto done) { Proxy().UpdateCharaRankUp(User(), done); });
+}
+
+}  // namespace tunora

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "foundation/async/async_wait_object.h"
+
+#include "records/user/tutorial_statuses.h"
+#include "scenes/tips/tip.h"
+#include "scenes/view/base_page.h"
+
+namespace engine {
+class Button;
+class Camera;
+class Image;
+}  // namespace engine
+
+namespace tunora {
+
+class CardLevelUpDTO;
+struct CharacterRankupRewardsDTO;
+class LoginDTO;
+class RhythmEndDTO;
+class StoryRewardsDTO;
+class TutorialProxy;
+class UserDTO;
+struct CardNodeOpenVO;
+
+/// The tutorial overlay's own tip pop-up.
+class TutorialTip : public Tip {
+  COMPONENT(TutorialTip, Tip);
+};
+
+/// The overlay on which every scene gives its lessons. While it is shown, nothing below it can be touched.
+///
+///   const auto guide = TutorialGuide();
+///   guide->Show();
+///   co_await guide->RequestShowTips(TutorialGuide::Tips::Card);
+///   co_await guide->RequestShowIndicator(Header()->MenuButton->GetObject(), {.cursor = Cursor::BottomLeft});
+///   guide->Hide();
+class TutorialGuide : public BasePage {
+  COMPONENT(TutorialGuide, BasePage);
+
+ public:
+  /// The side of the control on which the pointer lies.
+  enum class Cursor { None, TopLeft, TopRight, BottomLeft, BottomRight };
+  // clang-format off
+  enum class Tips {
+    MusicOperation = 1, MusicFlickAndSwipe, MusicSpecial, MusicScore, Card, Menu, Order, MusicSelect, TrainingPoint,
+    CardLevelUp, Training1, Training2, MySpace, MySpaceGift, CharaRank1, CharaRank2, MusicContinue
+  };
+  // clang-format on
+
+  struct Indicator {
+    /// From the shown object to the button in it; empty when it is the button itself.
+    std::string buttonPath{};
+    /// When false, the scene's control is hidden meanwhile and does not get the tap. Only for a copy.
+    bool activeTarget = true;
+    Cursor cursor = Cursor::BottomRight;
+    Vec2 cursorOffset{0, 0};
+    /// Without the fades the dimming stays as it is, so that one indicator can follow another.
+    bool fadeIn = true;
+    bool fadeOut = true;
+  };
+
+  static constexpr char LayerName[] = "Tutorial";
+  static constexpr float FadeInDuration = 0.4f;
+  static constexpr float FadeOutDuration = 0.2f;
+
+  void Show() { SetActive(true); }
+  void Hide();
+  /// Of the camera that draws what a shown object has outside the canvas.
+  void SetCameraParam(float size);
+  void ResetCameraParam() { SetCameraParam(5); }
+  /// From the next fade on.
+  void SetModalColor(Color color) { m_modalColor = color; }
+  Color GetModalColor() const { return m_modalColor; }
+  void FadeInModal(float duration, Action<> onFinish = {});
+  void FadeOutModal(float duration, Action<> onFinish = {});
+
+  /// Dims all but a copy of the control, and waits for a tap on it, which the control gets. When there is nothing to
+  /// tap, these log an error and end.
+  Task RequestShowIndicator(Ref<GameObject> target, Indicator indicator);
+  /// Shows, and then destroys, `targetObject` in the place of the copy.
+  Task RequestShowIndicator(Ref<GameObject> baseObject, Ref<GameObject> targetObject, Indicator indicator);
+  /// The same for a base object in a world: the shown object follows it wherever that camera shows it.
+  Task RequestShowComplianceIndicator(Ref<GameObject> baseObject, Ref<GameObject> targetObject, Ref<Camera> camera,
+                                      Indicator indicator, Action<> callback = {});
+
+  Task RequestShowTips(Tips kind);
+  /// Ends at once when the player has seen them.
+  Task RequestShowFirstTimeTips(SceneName scene);
+  void ShowTips(const std::string& title, const std::vector<std::string>& tipPaths, Action<> closedCallback);
+
+  // These report a step at once, whether or not the result is awaited.
+  AsyncWaitObject<> RequestUpdateTutorialStatus(TutorialStatuses status);
+  AsyncWaitObject<Shared<StoryRewardsDTO>> RequestUpdateStoryEnd();
+  AsyncWaitObject<Shared<LoginDTO>> RequestUpdateStoryEnd2();
+  AsyncWaitObject<Shared<RhythmEndDTO>> RequestUpdateMusicResult();
+  AsyncWaitObject<Shared<CardLevelUpDTO>> RequestUpdateCardLevelUp(Shared<LoginDTO> login);
+  AsyncWaitObject<Shared<CardNodeOpenVO>> RequestUpdateTraining();
+  AsyncWaitObject<> RequestUpdateRoomObject();
+  AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> RequestUpdateCharaGiftPresent(Shared<LoginDTO> login);
+  AsyncWaitObject<> RequestUpdateCharaRankUp();
+
+ private:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  Task Indicate(Ref<GameObject> base, Ref<GameObject> shown, Ref<Camera> camera, Indicator indicator);
+  void PutOnOverlay(const Ref<GameObject>& base, const Ref<GameObject>& shown);
+  void PlaceShownObject();
+  void CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap);
+  void ShowCursor(Cursor cursor);
+  void DestroyCloneTarget();
+  void FadeModal(float from, float to, float duration, Action<> onFinish);
+  Task ShowSeries(std::string title, std::string series);
+
+  TutorialProxy& Proxy();
+  Shared<LoginDTO> LoginInfo();
+  Shared<UserDTO> User();
+
+  Ref<Camera> m_camera;
+  Ref<Transform> m_canvas;
+  Ref<Image> m_modal;
+  /// Its first child is the picture.
+  Ref<GameObject> m_cursorBase;
+  Ref<TutorialTip> m_tutorialTip;
+
+  Ref<GameObject> m_cloneTarget;
+  Ref<GameObject> m_baseTarget;
+  /// The camera of the base target, when that is in a world.
+  Ref<Camera> m_baseCamera;
+  Vec2 m_cursorOffset;
+  Color m_modalColor;
+  Tween m_modalFade;
+};
+
+}  // namespace tunora

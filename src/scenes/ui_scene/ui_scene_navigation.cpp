@@ -1,0 +1,103 @@
+// The ways out of a menu scene: the global menu, the shop and banners.
+
+#include "engine/format/parse.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/logging/debug.h"
+#include "foundation/utils/utils.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/banner_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/header/ui_back_image.h"
+#include "scenes/menu/menu_manager.h"
+#include "scenes/ui_scene/feature_hooks.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/web_view/web_view_manager.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+void UISceneBase::CangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
+  ChangeScene(sceneName, shouldPushCurrentScene);
+}
+
+void UISceneBase::OnMenu() {
+  if (m_IsLoadedNewList) return CreateMenu();
+  StartTask(LoadNewList(Bind(this, &UISceneBase::CreateMenu)));
+}
+
+Task UISceneBase::LoadNewList(Action<> callback) {
+  ShowLoadingView(true);
+  const auto answered = AsyncWaitObject<>::Create();
+  GetProxy<UserProxy>().RequestNewList(answered.Setter(true));
+  co_await answered;
+  ShowLoadingView(false);
+  m_IsLoadedNewList = true;
+  Utils::Call(callback);
+}
+
+void UISceneBase::CreateMenu() {
+  ShowLoadingView(true);
+  MenuManager::CreateMenuDialog(AssetsBinder(), GetObject(), Bind(this, [this](const Ref<MenuManager>& menu) {
+                                  menu->Init(Bind(this, &UISceneBase::JumpSceneFromMenu),
+                                             Bind(this, [this] { ShowLoadingView(false); }));
+                                }));
+}
+
+void UISceneBase::CreateShop() {
+  const auto& open = FeatureHooks::Get().openGemShop;
+  if (!open) return FeatureHooks::ShowUnavailable();
+  ShowLoadingView(true);
+  open({AssetsBinder(), GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
+       Bind(this, &UISceneBase::OnPurchased));
+}
+
+void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {
+  if (sceneName == ActiveSceneName()) return;
+  PlaySe(SE::COM_OK);
+  const auto& isIntervalSeries = FeatureHooks::Get().isIntervalSeries;
+  if (sceneName == SceneName::MusicSelect && isIntervalSeries && isIntervalSeries()) return OpenConfirRestartSeries();
+  OnChangeSceneByMenu(Bind(this, [=, this] { JumpOrCallScene(sceneName, shouldCallScene); }));
+}
+
+void UISceneBase::JumpOrCallScene(SceneName sceneName, bool shouldCallScene) {
+  FadeOut(Bind(this, [=, this] {
+    if (BgImage()) BgImage()->AllClear();
+    shouldCallScene ? CallScene(sceneName, false) : JumpScene(sceneName);
+  }));
+}
+
+void UISceneBase::OpenConfirRestartSeries(Action<> yesFunc, Action<> noFunc) {
+  const auto onYes = Bind(this, [this, yesFunc = std::move(yesFunc)] {
+    Utils::Call(yesFunc);
+    FadeOutAndCallScene(SceneName::MusicInterval, false);
+  });
+  DialogBuilder::OpenYesNoDialog(GetText("event_series/confir_interval_title"),
+                                 GetText("event_series/confir_interval_message"), onYes, std::move(noFunc));
+}
+
+void UISceneBase::JumpSceneByBanner(Shared<BannerDTO> banner) {
+  const SceneName sceneName = ToSceneName(banner->LinkTarget());
+  if (sceneName == SceneName::Invalid) return Debug::LogError("A banner leads to no scene: " + banner->LinkTarget());
+  SendSceneParams(sceneName, std::move(banner));
+  FadeOutAndCallScene(sceneName, false);
+}
+
+void UISceneBase::JumpMissionSceneByEvent() {
+  SendSceneParams(SceneName::Mission, std::string("GotoMission"));
+  FadeOutAndCallScene(SceneName::Mission, false);
+}
+
+void UISceneBase::DispNoticeByBanner(Shared<BannerDTO> banner) {
+  const std::optional<int> id = ParseInt(banner->LinkParam());
+  if (!id) return Debug::LogError("A banner names no announcement: " + banner->LinkParam());
+  const std::string url = RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(*id);
+  ShowLoadingView(true);
+  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [this, url](const Ref<WebViewManager>& page) {
+                           page->OpenWebViewDialog(GetText("common/announcement"), url,
+                                                   Bind(this, [this] { ShowLoadingView(false); }));
+                         }));
+}
+
+}  // namespace tunora

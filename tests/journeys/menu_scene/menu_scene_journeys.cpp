@@ -1,0 +1,307 @@
+#include "engine/assets/prefab.h"
+#include "engine/device/recording_device.h"
+#include "engine/graphics/image.h"
+#include "engine/input/input.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/user.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/banner_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/header/ui_back_image.h"
+#include "scenes/tips/guide.h"
+#include "scenes/tips/tips_list.h"
+#include "scenes/tutorial/tutorial_guide.h"
+#include "scenes/ui_scene/ui_base_page.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "server/master/master_proxy.h"
+#include "tests/journeys/rig/journey.h"
+
+namespace tunora::journey {
+namespace {
+
+using local::LocalServer;
+using testing::HasSubstr;
+
+/// The least that a menu scene is, under any name.
+class MenuGallery : public UISceneBase {
+  COMPONENT(MenuGallery, UISceneBase);
+
+ public:
+  Shared<UserDTO> User() { return GetProxy<UserProxy>().LoginInfo()->User(); }
+  void OnGreet() { ++greetings; }
+
+  int greetings = 0;
+
+ private:
+  void SceneIn() override {
+    Super::SceneIn();
+    ShowBg();
+    ShowHeader("Present Box", Bind(this, [this] { FadeOutAndReturnScene(false); }));
+  }
+};
+
+DESCRIBE(MenuGallery) { ACTIONS(OnGreet); }
+
+const PlayOptions IN_GALLERY{.firstScene = "MenuGallery"};
+
+MenuGallery& Gallery(Player& player) { return *player.WaitFor("MenuGallery")->GetComponent<MenuGallery>(); }
+
+MenuGallery& EnterGallery(Player& player) {
+  player.WaitFor("MenuButton");
+  SceneControlManager::SetSceneFileResolver([](const std::string&) { return "MenuGallery"; });
+  return Gallery(player);
+}
+
+void RunToEnd(Player& player, const TaskHandle& task) {
+  player.WaitUntil("the task's end", [&] { return !task.IsRunning(); });
+}
+
+JOURNEY(menu_scene, the_header_shows_the_player_and_counts_action_points_up) {
+  Play(IN_GALLERY, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    player.OnServer([](LocalServer& server) {
+      server.WithPlayer([](local::Player& account) {
+        auto& user = account.State<local::UserState>();
+        user.rank = 12;
+        user.rankExp = 700;
+        user.freeGems = 12345;
+        user.growthPoints = 4200;
+        user.actionPoints = 59;
+        user.actionPointsAt = account.world.now;
+      });
+    });
+    scene.GetProxy<UserProxy>().RequsetUpdateUser(Bind(&scene, &UISceneBase::UpdateHeader));
+    player.WaitForText("59/61");
+    EXPECT_EQ(player.TextOf("RankValue"), "12");
+    EXPECT_EQ(player.TextOf("Gems"), "12,345");
+    player.Wait(3);
+    const std::string countdown = player.TextOf("ApRemain");
+    player.Shot("header");
+    player.Wait(2);
+    EXPECT_NE(player.TextOf("ApRemain"), countdown);
+
+    const int recoveryTime = scene.RootProxy()->SystemConfig()->ActionPointRecoveryTime();
+    player.WaitForText("60/61", recoveryTime);
+    EXPECT_EQ(scene.User()->CurrentActionPoint(), 60);
+
+    scene.User()->UpdateActionPoint(70, 0);
+    scene.UpdateHeader();
+    EXPECT_TRUE(player.Sees("ApFull"));
+    EXPECT_THAT(player.TextOf("ApValue"), HasSubstr("70"));
+    EXPECT_EQ(scene.User()->CurrentActionPoint(), 70) << "points over the maximum stay";
+
+    const auto unranked = MakeShared<UserDTO>();
+    const auto vo = scene.User()->CloneVO();
+    vo->rank = 5000;
+    unranked->SetVO(vo, scene.GetProxy<MasterProxy>());
+    unranked->UpdateActionPoint(7, 100);
+    scene.Header()->UpdateUser(unranked, recoveryTime);
+    player.Wait(2);
+    EXPECT_EQ(player.TextOf("ApValue"), "7");
+    EXPECT_EQ(unranked->CurrentActionPoint(), 7);
+  });
+}
+
+JOURNEY(menu_scene, the_header_and_the_back_image_change_their_looks) {
+  Play({.firstScene = "MenuGallery", .width = 1024, .height = 768}, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    const auto back = scene.BgImage();
+    bool hasSlid = false;
+    scene.Header()->SetLayoutPatternD("Shop", true, [] {}, [&] { hasSlid = true; });
+    back->CreateShopMenu(scene.AssetsBinder()->LoadAsset<Prefab>(UIBackImage::ShopMenuBgPrefabName));
+    back->ShopBgIn();
+    player.Wait(0.5);
+    EXPECT_TRUE(hasSlid);
+    EXPECT_TRUE(player.Sees("Solbrite"));
+    player.Shot("shop_header");
+
+    back->ShopBgOut();
+    back->CardMenuBgOut();
+    player.WaitUntilGone("MenuBack");
+    scene.Header()->SetLayoutHome();
+    scene.UpdateHeader();
+    scene.Header()->DispShopLabel(true, true);
+    player.Step(2);
+    EXPECT_TRUE(player.Sees("HomeStatus/Sale"));
+    EXPECT_FALSE(player.Sees("Bonus") || player.Sees("BackButton"));
+    player.Shot("narrow_home_header");
+  });
+}
+
+JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    Input::SetMultiTouchEnabled(true);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Support");
+    EXPECT_FALSE(Input::MultiTouchEnabled());
+    player.Tap("ConfirmSupport/Ok");
+    player.WaitUntilGone("ConfirmSupport");
+    EXPECT_EQ(dynamic_cast<RecordingDevice&>(Device::Current()).openedUrls.size(), 1u);
+    player.Wait(1);
+    player.Shot("menu");
+    player.PressBack();
+    player.WaitUntilGone("MenuManager");
+    EXPECT_TRUE(Input::MultiTouchEnabled());
+
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Story");
+    player.WaitForScene("Story");
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Story");
+    player.Wait(1);
+    player.Tap("MenuDialog/ItemBox");  // the menu is still there
+    player.WaitForScene("ItemBox");
+    player.PressBack();
+    player.WaitForScene("Story");
+    EXPECT_EQ(Sight::FindAll("MenuButton").size(), 1u);
+
+    player.Tap("MenuButton");
+    player.Tap("BackToTitle");
+    player.Tap("ConfirmTitle/Ok");
+    player.WaitForScene("Title");
+  });
+}
+
+JOURNEY(menu_scene, pages_are_cached_and_the_current_one_is_not_retired) {
+  Play(IN_GALLERY, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    const auto change = [&](const std::string& name, bool destroys) {
+      const auto page = scene.RequestChangePage<BasePage>(name, destroys);
+      player.WaitUntil(name, [&] { return page.IsCompleted(); });
+      player.Step();
+      return page.Result();
+    };
+    // Any two templates with a page at their root will do.
+    const std::string a = Guide::PrefabPath;
+    const std::string b = "out_game/menu/menu_manager.prefab";
+    const auto first = change(a, false);
+    const auto second = change(b, false);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(second.As<UIBasePage>()->Header(), scene.Header());
+    EXPECT_EQ(change(a, true), first);
+    EXPECT_FALSE(second);
+    for (const bool destroys : {false, true}) EXPECT_TRUE(change(a, destroys)->IsActiveSelf());
+    EXPECT_TRUE(change(b, false)) << "a destroyed page is made anew";
+  });
+}
+
+JOURNEY(menu_scene, a_bad_banner_leaves_the_player_where_they_are) {
+  Play(IN_GALLERY, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    const auto banner = [](const std::string& link) {
+      return MakeShared<BannerDTO>(MakeShared<BannerVO>(BannerVO{.link_target = link, .link_param = link}));
+    };
+    player.ExpectError("leads to no scene");
+    player.ExpectError("names no announcement");
+    scene.JumpSceneByBanner(banner("Nowhere"));
+    scene.DispNoticeByBanner(banner("soon"));
+    player.Wait(1);
+    player.Tap("Greet");
+    EXPECT_EQ(scene.greetings, 1);
+
+    scene.JumpSceneByBanner(banner("Gacha"));
+    player.WaitForScene("Gacha");
+    EXPECT_TRUE(SceneBase::ReceiveSceneParams<Shared<BannerDTO>>());
+  });
+}
+
+JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player).JumpScene(SceneName::Home);
+    player.WaitForText("1/3");
+    EXPECT_FALSE(player.Sees("Previous"));
+    player.Wait(0.5);
+    player.Shot("first_time_tip");
+    player.PressBack();
+    player.Tap("Tip/Next");
+    player.Wait(0.6);
+    player.Drag("Pager", {-200, 0});
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("Tip/Next"), "Close");
+    player.PressBack();
+    player.WaitUntilGone("TutorialGuide");
+
+    Gallery(player).JumpScene(SceneName::Home);
+    player.Step(2);
+    player.WaitForScene("Home");
+    EXPECT_FALSE(player.Sees("TutorialGuide"));
+  });
+}
+
+JOURNEY(menu_scene, the_tutorial_points_at_a_control_and_passes_the_tap_on) {
+  Play(IN_GALLERY, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    const auto guide = scene.TutorialGuide();
+    const auto greet = player.WaitFor("Greet");
+    guide->Show();
+    for (const bool reachesControl : {true, false}) {
+      const auto lesson = scene.StartTask(guide->RequestShowIndicator(greet, {.activeTarget = reachesControl}));
+      player.Wait(0.6);
+      EXPECT_FALSE(player.CanTap("MenuButton"));
+      if (reachesControl) player.Shot("indicator");
+      player.Tap("TutorialGuide/Greet");
+      RunToEnd(player, lesson);
+      EXPECT_EQ(scene.greetings, 1);
+      EXPECT_TRUE(greet->IsActiveSelf());
+    }
+
+    player.ExpectError("Failed to ShowIndicator");
+    guide->FadeInModal(0.1f);
+    RunToEnd(player, scene.StartTask(guide->RequestShowIndicator(greet, {.buttonPath = "Missing"})));
+    RunToEnd(player, scene.StartTask(guide->RequestShowIndicator(nullptr, {})));
+    player.Step(2);
+    EXPECT_EQ(player.WaitFor("Modal")->GetComponent<Image>()->Alpha(), 0);
+    EXPECT_FALSE(player.Sees("TutorialGuide/Greet"));
+
+    for (int kind = 1; kind <= static_cast<int>(TutorialGuide::Tips::MusicContinue); ++kind) {
+      const auto tips = scene.StartTask(guide->RequestShowTips(static_cast<TutorialGuide::Tips>(kind)));
+      player.Wait(0.4);
+      if (kind == 2) player.Shot("lesson");
+      player.Tap("Tip/Next");
+      RunToEnd(player, tips);
+    }
+  });
+}
+
+JOURNEY(menu_scene, a_guide_goes_when_it_is_closed_or_has_no_pictures) {
+  Play(IN_GALLERY, [](Player& player) {
+    MenuGallery& scene = EnterGallery(player);
+    RunToEnd(player, scene.StartTask(scene.RequestPreload({Guide::TexAssetBundleName(Guide::GuideTips::Boost)})));
+    int closings = 0;
+    const auto show = [&](Guide::GuideTips kind) {
+      Guide::Create(scene.AssetsBinder(), scene.GetObject(), [&, kind](const Ref<Guide>& guide) {
+        guide->ShowTips(scene.AssetsBinder(), kind, [&] { ++closings; });
+      });
+    };
+    show(Guide::GuideTips::Boost);
+    player.Tap("Guide/Next");
+    player.WaitUntilGone("Guide");
+    player.ExpectError("has no pictures");
+    show(Guide::GuideTips::ItemBoost);
+    player.Step(3);
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(player.Sees("Guide"));
+  });
+}
+
+JOURNEY(menu_scene, loading_tips_turn_by_themselves_unless_they_are_held) {
+  Play(IN_GALLERY, [](Player& player) {
+    const auto tips = EnterGallery(player).Tips();
+    tips->SetUp(1, 3, true);
+    player.Wait(1);
+    player.Shot("loading_tips");
+    player.Wait(2.2);
+    EXPECT_EQ(tips->PageIndex(), 1);
+    player.Hold("Tips/Pager", 5);
+    EXPECT_EQ(tips->PageIndex(), 1);
+    player.Wait(3);
+    EXPECT_EQ(tips->PageIndex(), 2);
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
