@@ -38,6 +38,8 @@ struct CommonParts {
     *this = {};
   }
 
+  /// Holds their packs. A return to the title lets go of it, even when no menu scene is there to be aborted.
+  Ref<AssetsBinder> binder;
   Ref<HeaderManager> header;
   Ref<UIBackImage> bg;
   Ref<BaseView> iconBuilder;
@@ -98,7 +100,8 @@ Task UISceneBase::Prepare() {
 }
 
 Task UISceneBase::LoadCommonParts() {
-  if (Header()) co_return;
+  if (s_commonParts.binder && !s_commonParts.binder->IsReleased()) co_return;
+  s_commonParts.Destroy();
   const auto loaded = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
   PreloadWithNewBinder(ConvertAssetBundleNames({}), loaded.Setter());
   const Shared<IAssetsBindable> binder = co_await loaded;
@@ -106,6 +109,7 @@ Task UISceneBase::LoadCommonParts() {
 
   // All in one step: a prepare that is stopped half way must not leave half of the parts behind.
   const auto prefab = [&](const char* name) { return binder->LoadAsset<Prefab>(name); };
+  s_commonParts.binder = binder.As<tunora::AssetsBinder>().Get();
   s_commonParts.bg = CreateWithPrefab<UIBackImage>(prefab(UIBackPrefabName), false);
   s_commonParts.header = CreateWithPrefab<HeaderManager>(prefab(UIHeaderPrefabName), false);
   if (binder->HasAsset(IconBuilderPrefabName))

@@ -10,6 +10,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/header/ui_back_image.h"
+#include "scenes/root/root.h"
 #include "scenes/tips/guide.h"
 #include "scenes/tips/tips_list.h"
 #include "scenes/tutorial/tutorial_guide.h"
@@ -162,6 +163,29 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
     player.Tap("BackToTitle");
     player.Tap("ConfirmTitle/Ok");
     player.WaitForScene("Title");
+  });
+}
+
+JOURNEY(menu_scene, the_shared_parts_serve_whichever_scene_is_shown) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player).JumpScene(SceneName::Story);
+    player.WaitForScene("Story");
+    MenuGallery& first = Gallery(player);
+    const auto header = first.Header();
+    first.CallScene(SceneName::ItemBox, true);
+    player.WaitForScene("ItemBox");
+    player.Tap("BackButton");
+    player.WaitForScene("Story");
+    EXPECT_EQ(first.Header(), header);
+    player.Tap("MenuButton");
+    EXPECT_TRUE(player.WaitFor("MenuManager")->IsWithin(first.Owner()));
+    player.Wait(1);
+
+    Root::Get().ReleaseAssetsHolder(UISceneBase::UIAssetBundleName);
+    first.ChangeScene(SceneName::ItemBox, false);
+    player.WaitForScene("ItemBox");
+    EXPECT_FALSE(header) << "parts whose packs are gone are built anew";
+    EXPECT_TRUE(player.CanTap("MenuButton"));
   });
 }
 

@@ -2,7 +2,9 @@
 #include "engine/format/date_time.h"
 #include "engine/input/raw_input.h"
 #include "engine/text/text.h"
+#include "local_server/local_server.h"
 #include "scenes/dialog/maintenance_popup.h"
+#include "scenes/dialog/pop_up_controller.h"
 #include "scenes/in_game/base_system.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/lists/drumlist_scroll.h"
@@ -208,6 +210,43 @@ JOURNEY(widgets, the_maintenance_notice_shows_what_it_has) {
     popup.Show();
     player.WaitForText("Back soon.");
     EXPECT_FALSE(player.Sees("Period") || player.Sees("Extension") || player.Sees("ShowInfo"));
+  });
+}
+
+JOURNEY(widgets, pop_ups_hold_their_pages_and_lists_while_they_move) {
+  Play(IN_GALLERY, [](Player& player) {
+    WidgetGallery& gallery = EnterGallery(player);
+    SlidingPagePopup& news = gallery.Widget<SlidingPagePopup>();
+    gallery.Owner().Find("News")->SetActive(true);
+    news.SetLayoutPatternA(SlidingPage::Pages(2, gallery.Owner().Find("Page")), false, 0, {});
+    news.PopUpOpen();
+    player.Tap("NewsArrows/RightArrow");
+    EXPECT_TRUE(news.IsEnd());
+    news.PopUpClose();
+    player.Wait(SLIDE);
+
+    PopUpController& storage = gallery.Widget<PopUpController>();
+    const auto shelf = storage.GetComponentInChildren<ScrollRect2Button>(Search::IncludeInactive);
+    storage.SetActive(true);
+    storage.Open();
+    EXPECT_FALSE(shelf->Vertical());
+    player.Wait(SLIDE);
+    player.Drag("Shelf", {0, 120});
+    storage.Close();
+    EXPECT_GT(shelf->Content()->AnchoredPosition().y, 0) << "it does not jump while it is in sight";
+    player.Wait(SLIDE);
+    EXPECT_EQ(shelf->Content()->AnchoredPosition().y, 0);
+  });
+}
+
+JOURNEY(widgets, a_help_button_opens_its_page) {
+  Server().SetTable(std::vector<HelpMasterVO>{
+      {.code = "help", .title = "About the gallery", .view_target = "gallery", .link_path_android = "/terms.html"}});
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.Tap("Help");
+    player.WaitForText("About the gallery");
+    player.WaitForText("Welcome");
   });
 }
 
