@@ -1,6 +1,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/deeds.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
@@ -29,7 +30,8 @@ CardLevelUpVO LevelUp(Call& call) {
   const auto card = NamedCard(call);
   const int points = std::min(call.Int("card_growth_point"), ExpToCap(call.masters, *card));
   PayGrowthPoints(call.Me(), points);
-  AddCardExp(call.masters, *card, points);
+  if (AddCardExp(call.masters, *card, points) > 0)
+    Raise(call.Me(), Deed{Deed::LEVEL_UP_CARD, 1, card->card_master_code});
   return {card, MakeShared<UserParamVO>(UserParams(call.Me()))};
 }
 

@@ -5,6 +5,7 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/deeds.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/user_vo.h"
 
@@ -53,6 +54,7 @@ DecksVO SaveDecks(Call& call) {
   const auto& decks = player.State<DecksState>().decks;
   for (const auto& deck : decks) deck->is_main = deck->deck_index == sent.main_deck_index;
   Require(MainDeck(player)->card_id1 != 0, "The main team needs a leader.");
+  Raise(player, Deed{Deed::EDIT_DECK});
   return {decks};
 }
 

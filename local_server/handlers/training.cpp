@@ -1,5 +1,6 @@
 #include "local_server/rules/training.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/deeds.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
@@ -95,6 +96,7 @@ CardNodeOpenVO ReleaseNode(Call& call) {
   PayAndReceive(call, board, node);
   const auto character = OwnedCharacter(board.player, card.character_id);
   ApplyGains(call.masters, node, card, *character);
+  Raise(board.player, Deed{Deed::TRAIN_CARD, 1, card.card_master_code});
   const auto trainable =
       std::ranges::count_if(board.nodes, [](const auto& each) { return each.icon_file_name != NodeIcon::START; });
   card.card_node_open_rate = static_cast<int>(100 * std::ssize(board.state.timesByNode) / trainable);

@@ -1,6 +1,7 @@
 #include "proxies/story/story_proxy.h"
 
 #include "foundation/utils/utils.h"
+#include "records/story/character_stories_dto.h"
 #include "server/vo/all_vo.h"
 
 namespace tunora {
@@ -41,6 +42,17 @@ void StoryProxy::RequestEventStories(const std::string& chapterCode, Action<Shar
 void StoryProxy::RequestNewStoryCharacter(Action<std::vector<std::string>> callback) {
   RequestJson<NewStoryCharacterVO>("api/stories/character",
                                    [=](Shared<NewStoryCharacterVO> vo) { Utils::Call(callback, vo->characters); });
+}
+
+void StoryProxy::RequestCharacterStories(const std::string& characterMasterCode, int rank,
+                                         Action<Shared<CharacterStoriesDTO>> callback) {
+  const auto request = CreateGetRequest().AddPayload("character_master_code", characterMasterCode);
+  const auto build = [=, this](Shared<CharacterStoriesVO> vo) {
+    const auto stories = MakeShared<CharacterStoriesDTO>(vo, characterMasterCode, rank, ServerTime());
+    stories->SetCharacterStories(MasterFinder());
+    return stories;
+  };
+  RequestAndBuildOnWorker<CharacterStoriesVO>("api/stories/character_detail", request, build, std::move(callback));
 }
 
 void StoryProxy::RequestStoryReward(const std::string& storyMasterCode, Action<Shared<StoryRewardsDTO>> callback) {

@@ -1,0 +1,155 @@
+#include "proxies/card/card_proxy.h"
+#include "proxies/card/skill_proxy.h"
+#include "proxies/card/training_proxy.h"
+#include "records/card/card_level_up_dto.h"
+#include "records/card/card_nodes_dto.h"
+#include "records/character/character_dto.h"
+#include "tests/proxies/card/cards_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAreArray;
+using Sort = CardDTO::Sort;
+using Order = SortParamDTO::ESortOrder;
+using Ids = std::vector<int64_t>;
+
+Ids IdsOf(const CardProxy::Cards& cards) {
+  Ids ids;
+  for (const auto& card : cards) ids.push_back(card->ID());
+  return ids;
+}
+
+class CardProxyTest : public CardsTest {
+ protected:
+  void LevelUp(int64_t cardId, int points) {
+    Result<Shared<CardLevelUpDTO>> done;
+    Proxy<CardProxy>().RequestCardLevelUp(cardId, points, Login(), done.Setter());
+    EXPECT_EQ(Await(done)->Card(), Login()->GetCard(cardId));
+  }
+
+  Shared<CardNodesDTO> OpenBoard(int64_t cardId) {
+    Result<Shared<CardNodesDTO>> board;
+    Proxy<TrainingProxy>().CreateTrainingMap(Login()->GetCard(cardId));
+    Proxy<TrainingProxy>().RequestReleasedCardNord(cardId, board.Setter());
+    return Await(board);
+  }
+
+  Result<> Train(int64_t cardId, int node, bool withGems = false) {
+    Result<> done;
+    Proxy<TrainingProxy>().RequestReleaseCardNord(cardId, node, withGems, Login(), done.Setter());
+    return done;
+  }
+};
+
+TEST_F(CardProxyTest, LevelAndSkillRiseInPlaceAndLast) {
+  const auto card = Login()->GetCard(1);
+  Proxy<CardProxy>().CreatePreviousCard(card, Login());
+  LevelUp(1, 100);
+  EXPECT_EQ(card->Level(), 3);
+  EXPECT_EQ(card->Exp(), 40);
+  EXPECT_EQ(card->ParameterA(), 1211);
+  EXPECT_EQ(card->ParameterB(), card->CardMaster()->GetParameterB(3));
+  EXPECT_EQ(Proxy<CardProxy>().PreviousCard()->Level(), 1);
+
+  Result<Shared<SkillLevelUpDTO>> skill;
+  Proxy<SkillProxy>().RequestSkillLevelUp(1, 100, Login(), skill.Setter());
+  EXPECT_TRUE(Await(skill)->Success());
+  LevelUp(1, 4500);
+
+  Restart();
+  EXPECT_EQ(Login()->GetCard(1)->LevelText(), "20/20");
+  EXPECT_EQ(Login()->GetCard(1)->SkillLevel(), 2);
+  EXPECT_EQ(Login()->User()->CardGrowthPoint(), 5000 - 100 - 3800) << "points beyond the cap are kept";
+}
+
+TEST_F(CardProxyTest, TrainingFollowsTheBoardAndLasts) {
+  const auto card = Login()->GetCard(1);
+  const auto board = OpenBoard(1);
+  Train(1, 7);
+  EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("before it"));
+
+  Await(Train(1, 3));
+  Await(Train(1, 7, true));
+  EXPECT_TRUE(board->IsReleased(7));
+  EXPECT_EQ(card->ParameterB(), 1350);
+  EXPECT_EQ(card->Character()->RankCap(), 25);
+  EXPECT_EQ(Login()->User()->PulseGemNum(), 2980);
+
+  Restart();
+  EXPECT_TRUE(OpenBoard(1)->IsReleased(3));
+  EXPECT_FALSE(OpenBoard(2)->IsReleased(3));
+  EXPECT_EQ(Login()->GetCard(1)->Rate(), 28);
+}
+
+TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
+  Give(
+      {{"CardMaster", "card_3102", 1}, {"ItemMaster", "GROWTH_POINT", 20000}, {"ItemMaster", "PROFESSIONAL_POINT", 4}});
+  const auto card = Login()->GetCard(6);
+  Result<Shared<CardProfesslonalLvUpDTO>> badges;
+  Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 4)}}, Login(),
+                                                    badges.Setter());
+  EXPECT_EQ(Await(badges)->Card()->ProfessionalPoint(), 80);
+  LevelUp(6, 20000);
+  OpenBoard(6);
+  for (const int node : {3, 7, 9, 13}) Await(Train(6, node, true));
+  EXPECT_EQ(card->LevelText(), "40/50");
+  EXPECT_TRUE(card->IsAwakeIllust());
+
+  Result<> changed;
+  Proxy<CardProxy>().RequestChangeAwakeIllust(6, false, Login(), changed.Setter());
+  Await(changed);
+  EXPECT_FALSE(card->IsAwakeIllust());
+}
+
+TEST_F(CardProxyTest, FiltersAreAlternativesWithinAGroupAndBothGroupsMustHold) {
+  Proxy<CardProxy>().CreateFilterCards(Login()->Cards());
+  const std::pair<std::vector<int>, Ids> cases[] = {
+      {{1, 4}, {2}},    {{1, 2}, {1, 2, 4, 5}},
+      {{5}, {4, 5}},    {{3, 5}, {}},
+      {{}, {}},         {{9}, {}},
+      {{5, 9}, {4, 5}}, {{1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5}},
+  };
+  for (const auto& [filters, ids] : cases)
+    EXPECT_EQ(IdsOf(Proxy<CardProxy>().GetFilteredCard(filters)), ids) << testing::PrintToString(filters);
+}
+
+TEST_F(CardProxyTest, SortsBreakTiesByFeelThenCharacterThenRarity) {
+  Give({{"CardMaster", "card_4101", 1}});  // Blue, with A 2200 and B 2500.
+  const std::tuple<Sort, Order, Ids> cases[] = {
+      {Sort::Level, Order::Descending, {2, 4, 6, 1, 5, 3}},
+      {Sort::Level, Order::Ascending, {2, 4, 6, 1, 5, 3}},
+      {Sort::Reality, Order::Descending, {6, 2, 4, 1, 5, 3}},
+      {Sort::Spirit, Order::Ascending, {1, 5, 3, 2, 4, 6}},
+      {Sort::Obtain, Order::Descending, {6, 5, 4, 3, 2, 1}},
+      {Sort::Alphabetical, Order::Ascending, {6, 1, 5, 2, 4, 3}},
+  };
+  for (const auto& [sort, order, ids] : cases) {
+    auto cards = Login()->Cards();
+    CardProxy::SortCardList(cards, sort, order);
+    EXPECT_EQ(IdsOf(cards), ids) << static_cast<int>(sort);
+  }
+
+  using enum CardProxy::ERecommendedFeelType;
+  const auto recommend = [&](auto feelType) {
+    return IdsOf(CardProxy::GetRecommendCards(Login()->Cards(), feelType, CardProxy::EStatus::TOTAL, 1.3f));
+  };
+  EXPECT_EQ(recommend(Green), (Ids{6, 3, 2, 4, 1, 5}));
+  EXPECT_EQ(recommend(All), (Ids{6, 2, 4, 1, 5, 3}));
+}
+
+TEST_F(CardProxyTest, SortSettingsSurviveARestart) {
+  EXPECT_THAT(Proxy<CardProxy>().CreateFilterCards({})->Filters(), ElementsAreArray({1, 2, 3, 4, 5}));
+  Result<> saved;
+  Proxy<CardProxy>().SetSort(Sort::Alphabetical, {2, 4}, saved.Setter());
+  Await(saved);
+  Restart();
+  const auto settings = Proxy<CardProxy>().CreateFilterCards({});
+  EXPECT_EQ(settings->Sort(), Sort::Alphabetical);
+  EXPECT_EQ(settings->SortOrder(), Order::Ascending);
+  EXPECT_THAT(settings->Filters(), ElementsAreArray({2, 4}));
+}
+
+}  // namespace
+
+}  // namespace tunora

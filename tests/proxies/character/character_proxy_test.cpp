@@ -1,0 +1,90 @@
+#include "proxies/character/character_proxy.h"
+#include "proxies/character/chibi_chara_proxy.h"
+#include "proxies/collection/collection_proxy.h"
+#include "proxies/collection/situation_card_proxy.h"
+#include "records/card/situation_card_dto.h"
+#include "records/character/character_detail_dto.h"
+#include "records/character/character_dto.h"
+#include "records/character/character_rank_reward_dto.h"
+#include "records/costume/chibi_chara_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "tests/proxies/card/cards_test.h"
+
+namespace tunora {
+namespace {
+
+class CharacterProxyTest : public CardsTest {
+ protected:
+  Shared<CharacterRankupRewardsDTO> GiveGifts(int64_t characterId, const std::string& item, int quantity) {
+    Result<Shared<CharacterRankupRewardsDTO>> result;
+    Proxy<CharacterProxy>().RequestCharacterRankUp(characterId, item, quantity, Login(), result.Setter());
+    return Await(result);
+  }
+
+  Shared<CharacterDetailDTO> Detail(int64_t characterId) {
+    Result<Shared<CharacterDetailDTO>> detail;
+    Proxy<CharacterProxy>().RequestCharacterDetail(characterId, detail.Setter());
+    return Await(detail);
+  }
+
+  void RemoveMark(RemoveNewMarkDTO::Category category, const std::string& code) {
+    Result<> done;
+    Proxy<CollectionProxy>().RequestRemoveNewMark(category, code, Login(), done.Setter());
+    Await(done);
+  }
+};
+
+TEST_F(CharacterProxyTest, GiftsRaiseRanksAndUnlockTheirRewards) {
+  Give({{"ItemMaster", "RANK_UP_S", 12}});
+  const auto character = Login()->GetCharacter(1);
+  // Ranks 1 to 4 take 50 + 100 + 150 + 200.
+  const auto first = GiveGifts(1, "RANK_UP_S", 11);
+  EXPECT_EQ(character->Rank(), 5);
+  EXPECT_EQ(character->RankExp(), 50);
+  EXPECT_EQ(character->NextRankExp(), 250);
+  EXPECT_EQ(first->m_RankUpRewardContents.size(), 3u);
+  EXPECT_THAT(first->m_VoiceMasterCodes, testing::ElementsAre("cv_26_0101_0004"));
+  EXPECT_TRUE(first->m_SituationRewardContents.empty());
+
+  EXPECT_EQ(GiveGifts(2, "RANK_UP_S", 1)->m_SituationRewardContents.size(), 1u);
+  Result<std::vector<Shared<SituationCardDTO>>> scenes;
+  Proxy<SituationCardProxy>().RequestSituationCard(scenes.Setter());
+  ASSERT_EQ(Await(scenes).size(), 1u);
+  EXPECT_EQ(scenes.Value()[0]->SituationCardMaster()->RewardMaster()->GetReward().size(), 2u);
+}
+
+TEST_F(CharacterProxyTest, OnlyAnOwnedCostumeIsWornAndItStaysOn) {
+  Result<Shared<CharacterDTO>> changed;
+  Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login(), changed.Setter());
+  AwaitFailure();
+  Give({{"CostumeMaster", "costume_0101_02", 1}});
+  Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login(), changed.Setter());
+  Await(changed);
+  EXPECT_EQ(Login()->GetCard(1)->CostumeMaster()->Code(), "costume_0101_02");
+  Restart();
+  EXPECT_EQ(Login()->GetCharacter(1)->Live2dModelFile(), "contents/live2d/live2d_0101_02.orvex3d");
+}
+
+TEST_F(CharacterProxyTest, CharacterStaysNewUntilItsLastMarkIsRemoved) {
+  Give({{"CostumeMaster", "costume_0101_02", 1}, {"VoiceMaster", "cv_26_0101_0004", 1}});
+  EXPECT_TRUE(Detail(1)->IsNewVoice("cv_26_0101_0004"));
+  EXPECT_FALSE(Detail(1)->IsUnlockedVoice("cv_26_0101_0005"));
+  RemoveMark(RemoveNewMarkDTO::Category::VoiceMaster, "cv_26_0101_0004");
+  EXPECT_FALSE(Detail(1)->HasVoiceNew());
+  EXPECT_TRUE(Login()->GetCharacter(1)->IsNew());
+  RemoveMark(RemoveNewMarkDTO::Category::CostumeMaster, "costume_0101_02");
+  EXPECT_FALSE(Login()->GetCharacter(1)->IsNew());
+}
+
+TEST_F(CharacterProxyTest, FiguresAreFetchedFromEitherPath) {
+  for (const auto request : {&ChibiCharaProxy::RequsetChibiCharaData, &ChibiCharaProxy::RequsetViewerChibiCharaData}) {
+    Result<ChibiCharaProxy::Figures> figures;
+    (Proxy<ChibiCharaProxy>().*request)(figures.Setter());
+    EXPECT_EQ(Await(figures).size(), 6u);
+    EXPECT_EQ(Proxy<ChibiCharaProxy>().GetChibiChara("chibi_0101"), figures.Value().at(0));
+  }
+}
+
+}  // namespace
+
+}  // namespace tunora
