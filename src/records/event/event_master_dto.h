@@ -52,6 +52,7 @@ class EventMasterDTO : public MasterDTO<EventMasterVO> {
   /// The earliest date where the row has none.
   DateTime StartTime() const;
   DateTime EndTime() const;
+  int64_t EndAt() const { return m_vo->end_at; }
   DateTime ResultStartTime() const;
   DateTime ResultEndTime() const;
   /// In Unix seconds; both ends count. `additional` puts off the end.

@@ -53,6 +53,12 @@ using Rewards = std::vector<Shared<RewardDTO>>;
 /// One for each record, in their order.
 Rewards CreateRewards(const std::vector<Shared<RewardVO>>& vos, IMasterFinder& finder);
 
+/// The reward of a row that has gain_category, gain_master_code and gain_quantity.
+template <class Row>
+Shared<RewardDTO> RewardOfRow(const Row& row, IMasterFinder& finder) {
+  return MakeShared<RewardDTO>(RewardVO{row.gain_category, row.gain_master_code, row.gain_quantity}, finder);
+}
+
 class RewardsDTO {
  public:
   void SetVO(const Shared<RewardsVO>& vo, IMasterFinder& finder);
