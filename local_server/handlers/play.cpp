@@ -1,0 +1,104 @@
+#include "foundation/codecs/binary_compressor.h"
+#include "local_server/core/routes.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/tuning.h"
+#include "local_server/rules/user.h"
+
+namespace tunora::local {
+namespace {
+
+/// With an item, the item decides the boost.
+const MusicBoostMasterVO* FindBoost(const Masters& masters, int quantity, const std::string& itemCode) {
+  for (const auto* boost : masters.Where(&MusicBoostMasterVO::item_master_code, itemCode)) {
+    if (!itemCode.empty() || boost->quantity == quantity) return boost;
+  }
+  return nullptr;
+}
+
+void PayBoostItem(Player& player, const MusicBoostMasterVO& boost) {
+  int& uses = PlaysToday(player).boostItemUses[boost.item_master_code];
+  Require(boost.daily_limit == 0 || uses < boost.daily_limit, "That boost is used up for today.");
+  PayItem(player, boost.item_master_code, 1);
+  ++uses;
+}
+
+/// Returns by how much the gains are multiplied.
+int PayForSong(Call& call, const MusicMasterVO& music) {
+  Player& player = call.Me();
+  const std::string itemCode = call.Text("boost_item_master_code");
+  const int quantity = std::max(call.Int("boost_quantity"), 1);
+  const MusicBoostMasterVO* boost = FindBoost(call.masters, quantity, itemCode);
+  Require(boost || (quantity == 1 && itemCode.empty()), "There is no such boost.");
+
+  if (!itemCode.empty()) {
+    PayBoostItem(player, *boost);
+    return boost->quantity;
+  }
+  if (call.Value<bool>("is_pulse_gem")) {
+    PayGems(player, Tuning::SUBSTITUTE_PLAY_COST * quantity);
+  } else {
+    PayActionPoints(player, music.required_action_point * quantity);
+    PayItem(player, music.required_item_code, music.required_item_quantity * quantity);
+  }
+  return quantity;
+}
+
+void PayForAutoPlay(Player& player, const Play& play) {
+  if (play.isAutoTicket) {
+    PayItem(player, AUTO_TICKET, 1);
+  } else if (play.isAuto) {
+    Require(FreeAutoPlaysLeft(player) > 0, "Today's auto plays are used up.");
+    ++PlaysToday(player).autoPlays;
+  }
+}
+
+RhythmStartVO StartSong(Call& call) {
+  Player& player = call.Me();
+  const auto& music = call.masters.Get<MusicMasterVO>(call.Text("music_master_code"));
+  Require(CanPlay(player, call.masters.Get<MusicProfileMasterVO>(music.music_profile_master_code)),
+          "That song cannot be played.");
+  const bool isAuto = call.Value<bool>("is_auto");
+  const Play play{.musicCode = music.code,
+                  .deckIndex = call.Int("deck_index"),
+                  .boost = PayForSong(call, music),
+                  .isAuto = isAuto,
+                  .isAutoTicket = isAuto && call.Value<bool>("is_auto_ticket")};
+  Require(!DeckCards(player, *OwnedDeck(player, play.deckIndex)).empty(), "That team has no members.");
+  PayForAutoPlay(player, play);
+  return BeginPlay(player, play);
+}
+
+bool IsReadableLog(const std::string& packedLog) {
+  try {
+    return !FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(packedLog)).taplog.empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+RhythmEndVO EndSong(Call& call, bool isClear) {
+  const Play play = EndPlay(call);
+  const auto result = call.Payload<MusicalResultVO>();
+  const int maxCombo = call.masters.Get<MusicMasterVO>(play.musicCode).max_combo;
+  Require(result.total_score >= 0 && result.max_combo >= 0 && result.max_combo <= maxCombo && IsReadableLog(result.log),
+          "That result cannot be right.");
+  return SettlePlay(call.Me(), play, result, isClear);
+}
+
+RhythmEndVO ClearSong(Call& call) { return EndSong(call, true); }
+
+RhythmEndVO LoseSong(Call& call) { return EndSong(call, false); }
+
+PulseGemUpdatedVO ContinueSong(Call& call) {
+  RunningPlay(call.Me());
+  PayGems(call.Me(), Tuning::GAME_CONTINUE_COST);
+  return PulseGems(call.Me());
+}
+
+const Routes ROUTES{Post("/api/musics", StartSong), Put("/api/musics", ClearSong), Put("/api/musics/nogame", LoseSong),
+                    Put("/api/musics/continue", ContinueSong)};
+
+}  // namespace
+}  // namespace tunora::local

@@ -1,0 +1,203 @@
+#include "local_server/rules/songs.h"
+
+#include "foundation/codecs/base64.h"
+#include "foundation/codecs/hash_calculator.h"
+#include "local_server/core/events.h"
+#include "local_server/core/refusal.h"
+#include "local_server/rules/calendar.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/character_ranks.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/deeds.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/user.h"
+#include "records/music/music_goals.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr int FREE_AUTO_PLAYS_PER_DAY = 3;
+constexpr size_t KEY_BYTES = 32;
+constexpr size_t IV_BYTES = 16;
+constexpr int NOT_FOUND = 404;
+
+struct RunningPlayState {
+  Play play;
+  /// Base64; empty while no play is running.
+  std::string key;
+  std::string iv;
+  RECORD_FIELDS(play, key, iv)
+};
+
+/// A row of "music_drop_masters", which only the server reads: something that a cleared song may drop.
+struct MusicDropMasterVO {
+  std::string code;
+  std::string set_code;
+  double chance = 0;
+  std::string gain_category;
+  std::string gain_master_code;
+  int gain_quantity = 0;
+  RECORD_FIELDS(code, set_code, chance, gain_category, gain_master_code, gain_quantity)
+};
+
+ScoreBoardVO RanksOf(const MusicMasterVO& music, const SongRecord& record) {
+  return {.score = static_cast<int>(GoalRank(music, MusicMissionTypes::Score, record.bestScore)),
+          .combo = static_cast<int>(GoalRank(music, MusicMissionTypes::Combo, record.bestCombo)),
+          .play_count = static_cast<int>(GoalRank(music, MusicMissionTypes::Clear, record.clearCount))};
+}
+
+/// A free auto play counts for the score and the clears, and one paid with a ticket for nothing.
+NewRecordVO KeepRecord(SongRecord& record, const Play& play, const MusicalResultVO& result, int64_t now) {
+  if (play.isAutoTicket) return {};
+  const NewRecordVO isNew{.score = result.total_score > record.bestScore,
+                          .combo = !play.isAuto && result.max_combo > record.bestCombo};
+  ++record.clearCount;
+  if (isNew.score) record.bestScore = result.total_score;
+  if (isNew.combo) record.bestCombo = result.max_combo;
+  if (!play.isAuto) {
+    int& weekly = record.weeklyScores[WeekKey(now)];
+    weekly = std::max(weekly, result.total_score);
+  }
+  return isNew;
+}
+
+void PayGoals(Player& player, const MusicMasterVO& music, const ScoreBoardVO& before, const ScoreBoardVO& after) {
+  static constexpr std::array RANK_BY_TYPE{&ScoreBoardVO::score, &ScoreBoardVO::combo, &ScoreBoardVO::play_count};
+  for (const auto* goal :
+       player.world.masters.Where(&MusicPlayRewardMasterVO::group_code, music.music_play_reward_group_code)) {
+    const auto rank = RANK_BY_TYPE.at(goal->play_type - 1);
+    if (before.*rank < goal->play_difficulty && goal->play_difficulty <= after.*rank) {
+      Deliver(player, RewardOf(*goal), "A reward for reaching a song's goal.");
+    }
+  }
+}
+
+void PayDrops(Player& player, const MusicMasterVO& music, int boost, RhythmEndVO& answer) {
+  for (const auto* drop : player.world.masters.Where(&MusicDropMasterVO::set_code, music.drop_reward_set_code)) {
+    if (!player.world.Chance(drop->chance)) continue;
+    const BonusRewardVO reward{{drop->gain_category, drop->gain_master_code, drop->gain_quantity * boost}};
+    Grant(player, reward);
+    answer.rewards.push_back(MakeShared<BonusRewardVO>(reward));
+  }
+}
+
+void TrainCharacter(Player& player, CharacterVO& character, RhythmEndVO& answer) {
+  const RankUpRewards gained = RaiseCharacterRank(player, character, answer.gain_character_point->character_rank_exp);
+  const auto announce = [&](auto& list, const auto& rewards) {
+    if (rewards.empty()) return;
+    list.push_back(
+        MakeShared<CharactersRankupRewardsVO>(CharactersRankupRewardsVO{character.character_master_code, rewards}));
+  };
+  announce(answer.characters_rank_up_reward, gained.rewards);
+  announce(answer.situation_reward, gained.situationCards);
+}
+
+void TrainDeck(Player& player, int deckIndex, RhythmEndVO& answer) {
+  for (const auto& card : DeckCards(player, *OwnedDeck(player, deckIndex))) {
+    AddCardExp(player.world.masters, *card, answer.gain_card_point->exp);
+    Deposit(card->professional_point, answer.gain_card_point->professional_point);
+    answer.cards.push_back(card);
+
+    const auto character = OwnedCharacter(player, card->character_id);
+    if (std::ranges::count(answer.characters, character) > 0) continue;
+    TrainCharacter(player, *character, answer);
+    answer.characters.push_back(character);
+  }
+}
+
+}  // namespace
+
+bool IsInOpenParade(const World& world, const MusicProfileMasterVO& profile) {
+  const auto* parade = world.masters.Find<ParadeMasterVO>(profile.parade_master_code);
+  return parade && IsWithin(world.now, parade->start_at, parade->end_at);
+}
+
+bool CanPlay(Player& player, const MusicProfileMasterVO& profile) {
+  if (!IsReleased(profile, player.world.now)) return false;
+  if (!profile.parade_master_code.empty() && !IsInOpenParade(player.world, profile)) return false;
+  return !profile.is_lock || Owns(player, Category::MUSIC, profile.code);
+}
+
+SongRecord RecordOf(Player& player, const std::string& musicCode) {
+  const auto& records = player.State<SongsState>().records;
+  return records.contains(musicCode) ? records.at(musicCode) : SongRecord();
+}
+
+DailyPlayState& PlaysToday(Player& player) {
+  auto& state = player.State<DailyPlayState>();
+  const int64_t today = Calendar::DayStart(player.world.now);
+  if (state.dayStart != today) state = {.dayStart = today};
+  return state;
+}
+
+int FreeAutoPlaysLeft(Player& player) { return FREE_AUTO_PLAYS_PER_DAY - PlaysToday(player).autoPlays; }
+
+std::string WeekKey(int64_t time) { return Calendar::GameDate(Calendar::WeekStart(time)); }
+
+RhythmStartVO BeginPlay(Player& player, const Play& play) {
+  auto& running = player.State<RunningPlayState>();
+  running = {play, Base64::Encode(SecureRandomBytes(KEY_BYTES)), Base64::Encode(SecureRandomBytes(IV_BYTES))};
+  const PulseGemUpdatedVO gems = PulseGems(player);
+  return {.current_action_point = ActionPoints(player),
+          .rest_action_point_recovery_seconds = ActionPointRecoverySeconds(player),
+          .aes_key = running.key,
+          .aes_iv = running.iv,
+          .free_pulse_gem = gems.free_pulse_gem,
+          .paid_pulse_gem = gems.paid_pulse_gem,
+          .monthly_billing = gems.monthly_billing};
+}
+
+const Play& RunningPlay(Player& player) {
+  const auto& running = player.State<RunningPlayState>();
+  if (running.key.empty()) throw Refusal("This song is already over.", NOT_FOUND);
+  return running.play;
+}
+
+Play EndPlay(Call& call) {
+  Play play = RunningPlay(call.Me());
+  if (!call.Has("cdata")) throw Refusal("This song can no longer be finished.", NOT_FOUND);
+  const RunningPlayState running = std::exchange(call.Me().State<RunningPlayState>(), {});
+  call.Decrypt(AesCryptography::Create(Base64::Decode(running.key), Base64::Decode(running.iv)));
+  return play;
+}
+
+RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& result, bool isClear) {
+  const auto& music = player.world.masters.Get<MusicMasterVO>(play.musicCode);
+  SongRecord& record = player.State<SongsState>().records[music.code];
+  const ScoreBoardVO before = RanksOf(music, record);
+  const NewRecordVO newRecord = isClear ? KeepRecord(record, play, result, player.world.now) : NewRecordVO();
+  ++record.playCount;
+
+  const int times = isClear ? play.boost : 0;
+  RhythmEndVO answer{
+      .music_master_code = music.code,
+      .score_rank = static_cast<int>(GoalRank(music, MusicMissionTypes::Score, result.total_score)),
+      .gain_user_point = MakeShared<GainUserPointVO>(GainUserPointVO{music.user_rank_exp * times, music.gold * times}),
+      .gain_card_point =
+          MakeShared<GainCardPointVO>(GainCardPointVO{music.card_level_exp * times, music.difficulty * times}),
+      .gain_character_point = MakeShared<GainCharacterPointVO>(GainCharacterPointVO{music.character_rank_exp * times}),
+      .score_board = MakeShared<ScoreBoardVO>(before),
+      .high_score = record.bestScore,
+      .new_record = MakeShared<NewRecordVO>(newRecord),
+      .total_clear_count = record.clearCount,
+      .luck_up_rate = MakeShared<LuckUpRateVO>(),
+      .event_encounter_result = MakeShared<EncounterResultVO>()};
+
+  PayGoals(player, music, before, RanksOf(music, record));
+  if (isClear) PayDrops(player, music, play.boost, answer);
+  TrainDeck(player, play.deckIndex, answer);
+  AddItem(player, "GOLD", answer.gain_user_point->gold);
+  if (AddRankExp(player, answer.gain_user_point->exp) > 0)
+    answer.user_rank_up_reward = MakeShared<UserRankupRewardVO>();
+
+  if (isClear) Raise(player, Deed{Deed::CLEAR_SONG, 1, music.code, result.total_score});
+  if (isClear && !play.isAuto && result.max_combo == music.max_combo) {
+    Raise(player, Deed{Deed::FULL_COMBO, 1, music.code, result.total_score});
+  }
+  Raise(player, SongPlayed{play, music, result, isClear, answer});
+  answer.user = MakeShared<UserParamVO>(UserParams(player));
+  return answer;
+}
+
+}  // namespace tunora::local

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+
+#include "local_server/core/call.h"
+#include "server/vo/all_vo.h"
+
+namespace tunora::local {
+
+/// What a player has achieved on one song at one difficulty.
+struct SongRecord {
+  int playCount = 0;
+  int bestScore = 0;
+  int bestCombo = 0;
+  int clearCount = 0;
+  /// The best scores played by hand, under the game date on which their week began.
+  std::map<std::string, int> weeklyScores;
+  RECORD_FIELDS(playCount, bestScore, bestCombo, clearCount, weeklyScores)
+};
+
+struct SongsState {
+  std::map<std::string, SongRecord> records;
+  RECORD_FIELDS(records)
+};
+
+/// How much of today's allowances is used up.
+struct DailyPlayState {
+  int64_t dayStart = 0;
+  int autoPlays = 0;
+  std::map<std::string, int> boostItemUses;
+  RECORD_FIELDS(dayStart, autoPlays, boostItemUses)
+};
+
+/// A row of "music_boost_masters", which only the server reads. A boost multiplies a play's gains, and is paid with as
+/// many times its cost, or with one item.
+struct MusicBoostMasterVO {
+  std::string code;
+  int quantity = 1;
+  std::string item_master_code;
+  /// Of the item's uses; 0 is no limit.
+  int daily_limit = 0;
+  std::string description1;
+  std::string description2;
+  RECORD_FIELDS(code, quantity, item_master_code, daily_limit, description1, description2)
+};
+
+/// A play from its start to its end.
+struct Play {
+  std::string musicCode;
+  int deckIndex = 1;
+  int boost = 1;
+  bool isAuto = false;
+  bool isAutoTicket = false;
+  RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket)
+};
+
+/// Raised once the player has been paid for a play. Missions and events add their part to the answer.
+struct SongPlayed {
+  const Play& play;
+  const MusicMasterVO& music;
+  const MusicalResultVO& result;
+  bool isClear;
+  RhythmEndVO& answer;
+};
+
+inline constexpr char AUTO_TICKET[] = "AUTO_TICKET";
+
+/// Whether the song is released, unlocked, and in its parade's period if it has one.
+bool CanPlay(Player& player, const MusicProfileMasterVO& profile);
+bool IsInOpenParade(const World& world, const MusicProfileMasterVO& profile);
+/// Empty for a song that was never played.
+SongRecord RecordOf(Player& player, const std::string& musicCode);
+DailyPlayState& PlaysToday(Player& player);
+int FreeAutoPlaysLeft(Player& player);
+std::string WeekKey(int64_t time);
+
+/// Makes a key for the result of a play that begins now. A play that was still running is given up.
+RhythmStartVO BeginPlay(Player& player, const Play& play);
+/// Refuses the call with a 404 when there is none, upon which the client forgets the play.
+const Play& RunningPlay(Player& player);
+/// Decrypts the call's payload with the running play's key, and ends that play.
+Play EndPlay(Call& call);
+/// Keeps the records of a play and pays for it. One that was not cleared gains nothing.
+RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& result, bool isClear);
+
+}  // namespace tunora::local

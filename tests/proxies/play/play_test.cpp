@@ -1,0 +1,276 @@
+#include "local_server/rules/user.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/music/parade_music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/play/result_proxy.h"
+#include "proxies/ranking/ranking_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/deck/deck_dto.h"
+#include "records/item/auto_ticket_dto.h"
+#include "records/item/auto_ticket_list_dto.h"
+#include "records/music/music_auto_mode_dto.h"
+#include "records/music/parade_music_dto.h"
+#include "records/play/music_resume_master_dto.h"
+#include "records/play/rhythm_end_dto.h"
+#include "records/ranking/ranking_dto.h"
+#include "records/settings/game_setting_dto.h"
+#include "records/story/story_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using AutoPlayMode = ResultDTO::GameData::AutoPlayMode;
+using Rank = ResultDTO::Rank;
+
+// Costs 4 AP; gives 40 EXP and 500 gold. Scores: 33,000, 66,000, 99,000, 166,000. Combos: 17, 33, 50, 66.
+constexpr char FIRST_SERVE_EASY[] = "music_30_0101_0001_1";
+
+class FinishedPlay : public IMusicalGameData {
+ public:
+  FinishedPlay(int score, int combo) : m_result{.total_score = score, .max_combo = combo} {}
+
+  std::vector<TapLogVO> TapLogs() const override { return {}; }
+  MusicalDetailVO GetDetail() const override { return {}; }
+  std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return {}; }
+  MusicalResultVO GetResult() const override { return m_result; }
+  MusicalEncounterResultVO GetEncounterResult() const override { return {m_result}; }
+  MusicalSeriesResultVO GetSeriesResult() const override { return {m_result}; }
+  ResultDTO::GameData CreateResultGameData(bool isClear, bool isAuto, bool useAutoTicket) const override {
+    const AutoPlayMode mode = useAutoTicket ? AutoPlayMode::AUTO_TICKET : AutoPlayMode::DAILY_AUTO_PLAY;
+    return {.Score = m_result.total_score,
+            .Combo = m_result.max_combo,
+            .IsClear = isClear,
+            .AutoPlay = isAuto ? mode : AutoPlayMode::NO_USE};
+  }
+
+ private:
+  MusicalResultVO m_result;
+};
+
+class PlayTest : public ProxyTest {
+ protected:
+  struct Options {
+    std::string music = FIRST_SERVE_EASY;
+    int boost = 1;
+    bool isAuto = false;
+    bool useTicket = false;
+  };
+
+  MusicalProxy& Play() { return Proxy<MusicalProxy>(); }
+  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
+
+  void Start(const Options& options) {
+    Play().SetMusicMasterCode(options.music, "", 1, "", false, options.isAuto, options.useTicket, options.boost, "");
+    Result<> started;
+    Play().RequestRhythmStart(Login(), started.Setter());
+    Await(started);
+    Play().SaveResumeData("");
+  }
+
+  Result<> SendEnd(int score, int combo, bool isClear = true) {
+    Result<> ended;
+    Play().RequestRhythmEnd(
+        {isClear, MakeShared<FinishedPlay>(score, combo), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
+        ended.Setter());
+    return ended;
+  }
+
+  Shared<ResultDTO> End(int score, int combo, bool isClear = true) {
+    Await(SendEnd(score, combo, isClear));
+    return Proxy<ResultProxy>().GetResult();
+  }
+
+  MusicSelectProxy& SongList() {
+    Result<> listed;
+    Proxy<MusicSelectProxy>().RequestMusicsSelect(listed.Setter());
+    Await(listed);
+    return Proxy<MusicSelectProxy>();
+  }
+
+  ParadeMusicSelectProxy& Parade() {
+    Result<> listed;
+    Proxy<ParadeMusicSelectProxy>().RequestParadeMusics(listed.Setter(), true);
+    Await(listed);
+    return Proxy<ParadeMusicSelectProxy>();
+  }
+};
+
+TEST_F(PlayTest, TheResultHoldsTheValuesBeforeAndTheLoginRecordThoseAfter) {
+  const auto user = Login()->User();
+  const auto leader = Login()->GetDeck(1)->LeaderCard();
+  const int gold = user->Gold();
+  const int actionPoints = user->CurrentActionPoint();
+
+  Start({.boost = 3});
+  EXPECT_EQ(user->CurrentActionPoint(), actionPoints - 12);
+  const auto result = End(99000, 33);
+
+  EXPECT_EQ(result->NowGold(), gold);
+  EXPECT_EQ(user->Gold(), gold + 1500);
+  EXPECT_EQ(result->PreviousUserDTO()->Rank(), 1);
+  EXPECT_EQ(user->Rank(), 2);
+  EXPECT_EQ(result->UserRankMasters().size(), 2);
+  EXPECT_TRUE(result->RhythmEnd()->UserRankupReward());
+  EXPECT_EQ(result->ResultDeck().at(0)[0]->Card()->Level(), 1);
+  EXPECT_EQ(leader->Level(), 3);
+  EXPECT_EQ(result->ScoreRank(), Rank::RankA);
+  EXPECT_EQ(result->ComboRank(), Rank::RankB);
+  EXPECT_EQ(result->Reward()->AchieveRewards().size(), 3 + 2 + 1);
+  EXPECT_FALSE(result->CharacterRankupRewards().empty());
+  EXPECT_FALSE(Play().HasResumeData());
+
+  Start({});
+  const auto second = End(70000, 50);
+  EXPECT_EQ(second->HighScore(), 99000);
+  EXPECT_FALSE(second->IsNewRecordScore());
+  EXPECT_TRUE(second->IsNewRecordCombo());
+  ASSERT_EQ(second->Reward()->AchieveRewards().size(), 1);
+  EXPECT_EQ(second->Reward()->AchieveRewards()[0]->Value(), 50);
+
+  const auto song = SongList().PullSelectedMusic();
+  EXPECT_EQ(song->TotalClearCount(), 2);
+  EXPECT_EQ(song->ScoreRank(), MusicRanks::B) << "the list asks for more than the threshold";
+}
+
+TEST_F(PlayTest, ContinuingCostsGemsAndGivingUpGainsNothing) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 70; });
+  const int gold = Login()->User()->Gold();
+  Start({});
+  Result<> continued;
+  Play().RequestRhythmContinue(Login()->User(), continued.Setter());
+  Await(continued);
+  EXPECT_EQ(Login()->User()->FreePulseGem(), 20);
+
+  EXPECT_FALSE(End(5000, 3, false)->IsClear());
+  EXPECT_EQ(Login()->User()->Gold(), gold);
+  EXPECT_FALSE(SongList().PullSelectedMusic()->IsCleared());
+}
+
+TEST_F(PlayTest, ResumesAfterARestartWithItsKeyAndTapLogs) {
+  Start({.boost = 2});
+  Play().SaveSkillTimetables({});
+  for (const int number : {2, 10, 1}) {
+    MakeShared<MusicResumeMasterDTO>()->UpdateVO(std::to_string(number), TapLogVO{.id = number}, Play().MasterWriter());
+  }
+  QuitClient();
+  LogIn();
+
+  ASSERT_TRUE(Play().HasResumeData());
+  Play().PrepareResume();
+  Play().LoadResumeData({});
+  EXPECT_EQ(Play().MusicTitle(), "First Serve");
+  std::vector<int> numbers;
+  for (const TapLogVO& log : Play().GetTapLogs()) numbers.push_back(log.id);
+  EXPECT_EQ(numbers, (std::vector{1, 2, 10}));
+  EXPECT_EQ(End(40000, 20)->GainGold(), 1000);
+  EXPECT_TRUE(Play().GetTapLogs().empty());
+}
+
+TEST_F(PlayTest, OnlyAnEndThatTheServerDoesNotKnowDropsTheResumeData) {
+  for (const int status : {500, 404}) {
+    Start({});
+    Server().FailNext("/api/musics", status);
+    SendEnd(40000, 20);
+    AwaitFailure();
+    EXPECT_EQ(Play().HasResumeData(), status != 404);
+  }
+}
+
+TEST_F(PlayTest, AutoPlaysCountForFewerGoals) {
+  Result<Shared<AutoTicketListDTO>> offers;
+  Proxy<MusicSelectProxy>().RequestAutoTicketList(offers.Setter());
+  const int held = Await(offers)->HaveTicketQuantity();
+  Result<Shared<ExchangedAutoTicketDTO>> bought;
+  Proxy<MusicSelectProxy>().RequestExchangeAutoTicket(offers.Value()->Products().at(1).goods->Code(), bought.Setter());
+  EXPECT_EQ(Await(bought)->AutoTicket()->Quantity(), held + 5);
+
+  Start({.isAuto = true, .useTicket = true});
+  EXPECT_TRUE(End(40000, 66)->Reward()->AchieveRewards().empty());
+  Start({.isAuto = true});
+  EXPECT_EQ(End(40000, 66)->Reward()->AchieveRewards().size(), 2) << "score C and clear C, but no combo";
+
+  EXPECT_EQ(SongList().AutoMode()->RemainCount(), 2);
+  EXPECT_EQ(SongList().AutoMode()->AutoTicket()->Quantity(), held + 4);
+  EXPECT_EQ(SongList().PullSelectedMusic()->BestCombo(), 0);
+}
+
+TEST_F(PlayTest, AStoryTakesThePlaceOfAnUnfinishedSeries) {
+  Server().SetTable("story_masters", ParseJson(R"([{"code": "story", "court_category": "clay"}])"));
+  LogIn();
+  Play().SetSeriesMusicMasterCode("other", "event", 2, 3, "", false, false, false, 1);
+  Play().SetStoryMusicMasterCode(FIRST_SERVE_EASY, *Finder().FindMaster<StoryMasterDTO>("story"));
+  EXPECT_FALSE(Play().IsEventSeries());
+  EXPECT_EQ(Play().CourtCategory(), "clay");
+}
+
+TEST_F(PlayTest, TheListIsFilteredSortedAndKeepsItsSelection) {
+  using enum MusicDifficulties;
+  MusicSelectProxy& list = SongList();
+  const auto titles = [&](MusicDTO::Filter filter, MusicDTO::Sort sort) {
+    std::vector<std::string> shown;
+    for (const auto& music : list.UpdateMusics(Hard, MusicTermTypes::Default, filter, sort))
+      shown.push_back(music->Title());
+    return shown;
+  };
+  using Titles = std::vector<std::string>;
+  EXPECT_EQ(titles(MusicDTO::Filter::None, MusicDTO::Sort::Default).size(), 10) << "without the locked songs";
+  EXPECT_EQ(titles(MusicDTO::Filter::Red, MusicDTO::Sort::Title), (Titles{"Ember Sky", "First Serve", "Love All"}));
+  EXPECT_EQ(titles(MusicDTO::Filter::Red, MusicDTO::Sort::Level), (Titles{"First Serve", "Love All", "Ember Sky"}));
+
+  list.PushSelectedMusic("music_profile_30_0201_0001");
+  list.PushSelectedTerm(MusicTermTypes::Event);
+  list.PushSelectedMusic("gone");
+  EXPECT_EQ(list.PullSelectedMusic()->Title(), "First Serve");
+  EXPECT_EQ(list.SelectedTerm(), MusicTermTypes::Default) << "no event is on";
+  EXPECT_EQ(list.PullSelectedMusic(MusicTermTypes::Default)->MusicMaster()->MusicalBmFile(),
+            "contents/musical/music/music_0002/bm/bm_music_0002_hard.txt");
+  EXPECT_EQ(list.Magnification(), 1);
+  EXPECT_TRUE(list.ShouldShowBoostGuide());
+  list.SetBoostGuideShown();
+  EXPECT_FALSE(SongList().ShouldShowBoostGuide());
+}
+
+TEST_F(PlayTest, TheParadeIsNewOnceAndCelebratesAFirstClearOnce) {
+  EXPECT_TRUE(SongList().IsParadeNew());
+  ASSERT_EQ(Parade().ParadeMusics().size(), 2);
+  EXPECT_FALSE(Parade().ParadeMusics()[1]->IsUnlock());
+  EXPECT_FALSE(Parade().ParadeMusics()[0]->Mission().at(0)->Stamp());
+  EXPECT_FALSE(SongList().IsParadeNew());
+
+  Parade().PushSelectedParadeMusic("music_profile_30_6001_0001");
+  Start({.music = "music_30_6001_0001_1"});
+  End(40000, 20);
+  EXPECT_EQ(Play().ParadeResultMission().size(), 1);
+  for (const bool isFirst : {true, false}) {
+    ParadeMusicSelectProxy& parade = Parade();
+    parade.CreateClearedParadeMusics();
+    EXPECT_EQ(parade.PullSelectedParadeMusic()->IsFirstCleared(), isFirst);
+    EXPECT_TRUE(parade.ParadeMusics()[0]->Mission().at(0)->Stamp());
+    EXPECT_TRUE(parade.ParadeMusics()[1]->IsUnlock());
+  }
+}
+
+TEST_F(PlayTest, AnAppealMovieWithoutASongLeavesTheParadesSelection) {
+  Parade().PushSelectedParadeMusic("music_profile_30_6002_0001");
+  Server().Serve("/api/musics/parade_list", R"({"appeal_animations": [{"file_name": "movie"}]})");
+  EXPECT_EQ(Parade().PullSelectedParadeMusic()->MusicProfileMaster()->Title(), "Victory Lap");
+}
+
+TEST_F(PlayTest, AScoreEntersThisWeeksRankingAmongTheRivals) {
+  Start({});
+  End(400000, 66);
+  Result<Shared<RankingsDTO>> answer;
+  Proxy<RankingProxy>().RequestRanking(FIRST_SERVE_EASY, answer.Setter());
+  const auto rankings = Await(answer);
+  EXPECT_EQ(rankings->Item(0)->MyRank(), 1);
+  EXPECT_TRUE(rankings->Item(0)->Ranks().at(0)->IsOwn());
+  EXPECT_EQ(rankings->Item(1)->MyRank(), 0);
+  EXPECT_EQ(rankings->CardAssetsBindleNames().size(), 7 + 6);
+}
+
+}  // namespace
+}  // namespace tunora
