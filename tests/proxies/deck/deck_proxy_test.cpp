@@ -1,0 +1,102 @@
+#include "proxies/deck/deck_proxy.h"
+#include "records/deck/deck_costume_dto.h"
+#include "tests/proxies/card/cards_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAre;
+
+class DeckProxyTest : public CardsTest {
+ protected:
+  DeckProxy& Edit() {
+    Proxy<DeckProxy>().InitializeEditableDecks(Login()->Decks(), Login()->RoomObjectRates(), DeckDTO::DECK_LIMIT);
+    return Proxy<DeckProxy>();
+  }
+
+  Result<> Save() {
+    Result<> saved;
+    Proxy<DeckProxy>().RequestDeck(Login(), saved.Setter());
+    return saved;
+  }
+
+  std::string Rename(int deckIndex, const std::string& name) {
+    Result<std::string> error;
+    Proxy<DeckProxy>().RequestChangeName(deckIndex, name, error.Setter());
+    return Await(error);
+  }
+};
+
+TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
+  Give({{"CostumeMaster", "costume_0101_12", 1}});
+  const auto deck = Login()->GetDeck(2);
+  EXPECT_EQ(deck->TotalOrderValue(), 5 * 3300 + 2 * 130);
+  Result<Shared<DeckCostumeDTO>> costumes;
+  Edit().RequestDeckCostume(1, costumes.Setter());
+  EXPECT_THAT(Await(costumes)->UserCostumeMasterCodes(), ElementsAre("costume_0101_11", "costume_0101_12"));
+
+  DeckProxy& edit = Proxy<DeckProxy>();
+  edit.ChangeCostume(1, 0, costumes.Value()->CostumeMasterList().at(1));
+  edit.ChangeCard(1, 2, Login()->GetCard(1));
+  edit.ChangeCard(1, 4, nullptr);
+  edit.SetSelectEditableDeckIndex(1);
+  Await(Save());
+  EXPECT_EQ(deck->GetCostume(DeckDTO::CardIndex::Support2)->Code(), "costume_0101_12");
+  EXPECT_TRUE(edit.IsCompareDecks());
+
+  Restart();
+  EXPECT_THAT(Login()->GetDeck(2)->CardIds(), ElementsAre(3, 2, 1, 4, 0));
+  EXPECT_EQ(Login()->GetDeck(2)->TotalOrderValue(), 4 * 3300 + 130);
+  EXPECT_EQ(Proxy<DeckProxy>().GetOrderIndex(Proxy<UserProxy>()), 1);
+}
+
+TEST_F(DeckProxyTest, RenamingNeedsNoSaveAndARefusalChangesNothing) {
+  DeckProxy& edit = Edit();
+  EXPECT_EQ(Rename(3, "Night Owls"), "");
+  EXPECT_NE(Rename(3, " "), "");
+  EXPECT_EQ(edit.PutDecks()[2].name, "Night Owls");
+  EXPECT_TRUE(Save().HasArrived());
+  EXPECT_TRUE(Server().Calls("/api/decks").empty());
+  Restart();
+  EXPECT_EQ(Login()->GetDeck(3)->Name(), "Night Owls");
+}
+
+TEST_F(DeckProxyTest, BreakupIsSentAgainAfterAFailedSaveAndAnEmptyDeckIsNotPlayed) {
+  DeckProxy& edit = Edit();
+  edit.BreakupDeck(0, Login()->RoomObjectRates(), DeckDTO::CreateEmptyDeck, true);
+  edit.BreakupDeck(4, Login()->RoomObjectRates(), DeckDTO::CreateEmptyDeck, false);
+  edit.SetOrderIndex(4);
+  Server().FailNext("/api/decks");
+  Save();
+  AwaitFailure();
+  Await(Save());
+  EXPECT_THAT(Login()->GetDeck(1)->CardIds(), ElementsAre(1, 0, 0, 0, 0));
+  EXPECT_TRUE(Login()->GetDeck(5)->ValidCards().empty());
+  EXPECT_EQ(edit.GetOrderIndex(Proxy<UserProxy>()), 0);
+}
+
+TEST_F(DeckProxyTest, SeriesDecksShareNoCardAndAreSavedTogether) {
+  DeckProxy& edit = Proxy<DeckProxy>();
+  edit.InitializeEditableDecksForSeries({}, Login()->RoomObjectRates(), 4);
+  EXPECT_EQ(edit.GetDeckArrayIndex(MusicFeelTypes::Blue), 2);
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_FALSE(edit.SeriesDeckCheck());
+    edit.SwapChangeCard(index, 0, Login()->GetCard(index + 1));
+  }
+  edit.SwapChangeCard(0, 0, Login()->GetCard(4));
+  EXPECT_TRUE(edit.SeriesDeckCheck());
+
+  Server().Serve("/api/series/update_deck", "{}");
+  Result<> saved;
+  edit.RequestSeriesDeck("event", saved.Setter());
+  Await(saved);
+  std::vector<int64_t> leaders;
+  for (const auto& deck : FromJson<PutSeriesDecksVO>(Server().LastCall("/api/series/update_deck").payload).decks)
+    leaders.push_back(deck->card_id1->card_id);
+  EXPECT_THAT(leaders, ElementsAre(4, 2, 3, 1));
+  EXPECT_TRUE(edit.IsCompareDecks());
+}
+
+}  // namespace
+
+}  // namespace tunora
