@@ -111,8 +111,11 @@ Picture ReadSvg(const Build& build, const std::string& svg, const Value& options
   if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::MAX_SIDE) {
     throw SourceError(where, fmt::format("a picture cannot be {}x{} pixels", size.x, size.y));
   }
-  picture.file = build.Cached(fmt::format("svg/2 {}x{}\n{}", size.x, size.y, svg),
-                              [=] { return ToText(Rasterize(svg, declaredSize, size, where).EncodePng()); });
+  const bool isJpeg = Attribute(tag, "data-format") == "jpeg";
+  picture.file = build.Cached(fmt::format("svg/2 {}x{}\n{}", size.x, size.y, svg), [=] {
+    const Bitmap bitmap = Rasterize(svg, declaredSize, size, where);
+    return ToText(isJpeg ? bitmap.EncodeJpeg() : bitmap.EncodePng());
+  });
   return picture;
 }
 
