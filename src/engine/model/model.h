@@ -16,7 +16,7 @@ struct ModelParameter {
   float min = -1;
   float max = 1;
   float initial = 0;
-  RECORD_FIELDS(ModelParameter, id, min, max, initial);
+  RECORD_FIELDS(id, min, max, initial)
 };
 
 /// Turns the value of a parameter into a channel of a node.
@@ -24,7 +24,7 @@ struct ModelBinding {
   std::string parameter;
   ModelChannel channel = ModelChannel::X;
   ModelCurve keys;
-  RECORD_FIELDS(ModelBinding, parameter, channel, keys);
+  RECORD_FIELDS(parameter, channel, keys)
 };
 
 /// Deforms itself and the nodes below it, and with a texture is a layer of the picture. Places are pixels of the
@@ -38,7 +38,7 @@ struct ModelNode {
   Vec4 area{0, 0, 0, 0};
   /// An earlier layer, outside which this one does not show.
   std::string clip;
-  RECORD_FIELDS(ModelNode, id, parent, pivot, bindings, texture, area, clip);
+  RECORD_FIELDS(id, parent, pivot, bindings, texture, area, clip)
 };
 
 struct ModelData {
@@ -46,7 +46,7 @@ struct ModelData {
   std::vector<ModelParameter> parameters;
   /// Back to front, and parents before their children.
   std::vector<ModelNode> nodes;
-  RECORD_FIELDS(ModelData, canvas, parameters, nodes);
+  RECORD_FIELDS(canvas, parameters, nodes)
 };
 
 /// Layers of textured meshes, deformed by parameters. A parameter that the model lacks reads 0 and ignores writes.

@@ -40,7 +40,7 @@ struct ModelSpring {
   float gain = 1;
   float stiffness = 40;
   float damping = 5;
-  RECORD_FIELDS(ModelSpring, input, output, gain, stiffness, damping);
+  RECORD_FIELDS(input, output, gain, stiffness, damping)
 };
 
 /// Swings hair after the head.
@@ -64,7 +64,7 @@ class ModelPhysics {
 struct ModelPoseGroup {
   std::string parameter;
   std::vector<std::string> parts;
-  RECORD_FIELDS(ModelPoseGroup, parameter, parts);
+  RECORD_FIELDS(parameter, parts)
 };
 
 void ApplyPose(Model& model, const std::vector<ModelPoseGroup>& groups);

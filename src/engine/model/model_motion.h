@@ -10,7 +10,7 @@ struct ModelTrack {
   ModelCurve keys;
   /// Adds to the parameter instead of setting it.
   bool adds = false;
-  RECORD_FIELDS(ModelTrack, parameter, keys, adds);
+  RECORD_FIELDS(parameter, keys, adds)
 };
 
 /// Parameters over time. An expression is a motion of no duration, which holds until another replaces it.
@@ -19,7 +19,7 @@ struct ModelMotion {
   float fade_in = 0.3f;
   float fade_out = 0.3f;
   std::vector<ModelTrack> tracks;
-  RECORD_FIELDS(ModelMotion, duration, fade_in, fade_out, tracks);
+  RECORD_FIELDS(duration, fade_in, fade_out, tracks)
 };
 
 /// Plays one motion at a time, fading out those that it replaced. Times are seconds of any one clock.

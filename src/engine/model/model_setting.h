@@ -9,19 +9,19 @@ struct ModelSetting {
   struct Expression {
     std::string name;
     std::string file;
-    RECORD_FIELDS(Expression, name, file);
+    RECORD_FIELDS(name, file)
   };
   struct Motion {
     std::string group;
     float fade_in = 0.3f;
     float fade_out = 0.3f;
     std::string sound;
-    RECORD_FIELDS(Motion, group, fade_in, fade_out, sound);
+    RECORD_FIELDS(group, fade_in, fade_out, sound)
   };
   struct Value {
     std::string id;
     float value = 0;
-    RECORD_FIELDS(Value, id, value);
+    RECORD_FIELDS(id, value)
   };
 
   std::string model;
@@ -32,7 +32,7 @@ struct ModelSetting {
   std::string pose;
   std::vector<Value> parameters;
   std::vector<Value> part_opacities;
-  RECORD_FIELDS(ModelSetting, model, textures, expressions, motions, physics, pose, parameters, part_opacities);
+  RECORD_FIELDS(model, textures, expressions, motions, physics, pose, parameters, part_opacities)
 };
 
 }  // namespace engine

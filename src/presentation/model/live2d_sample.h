@@ -12,7 +12,7 @@ struct Live2DSample {
   /// Percent.
   int m_ScaleDownRate = 100;
   float m_PositionY = 0;
-  RECORD_FIELDS(Live2DSample, m_ScaleDownRate, m_PositionY);
+  RECORD_FIELDS(m_ScaleDownRate, m_PositionY)
 };
 
 }  // namespace tunora

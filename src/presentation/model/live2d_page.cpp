@@ -1,0 +1,160 @@
+#include "presentation/model/live2d_page.h"
+
+#include "engine/assets/text_asset.h"
+#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "foundation/async/async_wait_object.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "presentation/audio/sound_names.h"
+#include "presentation/model/live2d_view.h"
+#include "presentation/model/ui_live2d_player.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/tracking/event_tracking_proxy.h"
+#include "records/character/character_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/system/voice_master_dto.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+namespace {
+
+constexpr float FIRST_LINE_DELAY = 0.4f;
+constexpr float MODEL_DEPTH = 100;
+
+}  // namespace
+
+DESCRIBE(Live2dPage) {
+  REQUIRED_FIELDS(m_Live2D, m_Live2DButton);
+  FIELDS(m_CharaYPos, m_CharaOnePosX, m_CharaPosY, m_CharaScale);
+  FIELDS(m_Live2DButtonSize, m_Live2DButtonPosY, m_Live2DButtonOnePosX);
+  ACTIONS(OnTouch, onLive2DTouch);
+}
+
+int Live2dPage::AspectClass(Vec2 screenSize) {
+  const float aspect = screenSize.x / screenSize.y;
+  if (aspect > 2) return 2;
+  return aspect > 1.77f ? 0 : 1;
+}
+
+void Live2dPage::Setup(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume,
+                       std::vector<Shared<VoiceMasterDTO>> voices) {
+  m_CharacterMaster = std::move(character);
+  m_CostumeMaster = std::move(costume);
+  m_VoiceMasters = std::move(voices);
+  if (m_live2dActionPlayer) m_live2dActionPlayer->ClearView();
+  m_live2dActionPlayer =
+      MakeShared<UILive2DPlayer>(Bind(this, [this](const std::string& sheet, const std::string& cue, Action<> done) {
+        SoundPlayer()->PlayVoice(sheet, cue, std::move(done));
+      }));
+}
+
+void Live2dPage::InScene(bool playScript, int voiceIndex) { StartTask(Enter(playScript, voiceIndex)); }
+
+void Live2dPage::OutScene() {
+  m_live2dActionPlayer->Vanish(Bind(this, [this] {
+    StopVoice();
+    StopAllTasks();
+  }));
+}
+
+Task Live2dPage::Enter(bool playScript, int voiceIndex) {
+  // A line played now would stop this task, and the model would never appear.
+  m_isPushReloadButton = true;
+  co_await UpdateLive2dModel(m_CharacterMaster, m_CostumeMaster);
+  SoundPlayer()->AttachVoiceOutputAnalyzer();
+  co_await AppearModel(playScript, voiceIndex);
+}
+
+Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume) {
+  const PackPaths modelPacks{CharacterDTO::Live2dMotionFile, costume->Live2dModelFile(),
+                             character->CharaScriptAssetBundeName()};
+  PackPaths packs = modelPacks;
+  packs.push_back(Voice::GetCpkName(character->VoiceCode()));
+
+  ShowLoadingView(true);
+  const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
+  PreloadWithNewBinder(packs, loaded.Setter());
+  const Shared<IAssetsBindable> binder = co_await loaded;
+
+  const AsyncWaitObject<bool> unpacked;
+  binder->UnpackAssetBundles(modelPacks, unpacked.Setter(true));
+  co_await unpacked;
+
+  m_live2dActionPlayer->ClearView();
+  const AsyncWaitObject<bool> registered;
+  AddAssetsBinderWait(Live2dKey, binder, registered.Setter(true));
+  co_await registered;
+  ShowLoadingView(false);
+  ShowLive2dModels(character, costume);
+}
+
+void Live2dPage::ShowLive2dModels(const Shared<CharacterMasterDTO>& character, const Shared<CostumeMasterDTO>& costume) {
+  const auto script = GetAssetsBinder(Live2dKey)->LoadAsset<TextAsset>(character->CharaScriptAssetName());
+  m_live2dActionPlayer->ParseScript(script ? script->Text() : "");
+  DispCharacter(character, costume);
+}
+
+void Live2dPage::DispCharacter(const Shared<CharacterMasterDTO>& character, const Shared<CostumeMasterDTO>& costume) {
+  if (!character) return;
+  const int aspect = AspectClass(Screen::Size());
+  const int size = std::max(static_cast<int>(character->Live2DSize()) - 1, 0);
+  const Vec3 position{m_CharaOnePosX.at(aspect), m_CharaYPos.at(size) + m_CharaPosY.at(aspect), MODEL_DEPTH};
+  const Ref<GameObject> model = Live2dView::Create(GetAssetsBinder(Live2dKey), costume->Live2dModelJson(),
+                                                   character->Code(), "UI", m_Live2D, position, m_CharaScale.at(aspect));
+  m_Live2DButton->SetLocalPosition(Vec3(m_Live2DButtonOnePosX.at(aspect), m_Live2DButtonPosY.at(size), 0));
+  m_Live2DButton->SetSizeDelta(m_Live2DButtonSize.at(size));
+  m_live2dActionPlayer->SetLive2dView(model, true);
+}
+
+Task Live2dPage::AppearModel(bool playScript, int voiceIndex) {
+  const AsyncWaitObject<bool> waited;
+  m_live2dActionPlayer->StartWait(UILive2DPlayer::DELAY_TIME, waited.Setter(true));
+  co_await waited;
+  co_await m_live2dActionPlayer->PlayDefaultScript();
+
+  const AsyncWaitObject<bool> appeared;
+  m_live2dActionPlayer->Appear(appeared.Setter(true));
+  co_await appeared;
+  if (!playScript) co_return;
+  co_await Seconds{FIRST_LINE_DELAY};
+  PlayScript(voiceIndex);
+}
+
+void Live2dPage::PlayScript(int voiceIndex) {
+  m_isPushReloadButton = true;
+  if (!m_live2dActionPlayer || !m_live2dActionPlayer->View() || m_live2dActionPlayer->IsFade()) return;
+  const std::string voice = voiceIndex < 0 ? GetPlayVoiceCode() : GetPlayVoiceCode(voiceIndex);
+  StopVoice();
+  StopAllTasks();
+  m_CharaScript = StartTask(m_live2dActionPlayer->PlayScript(m_CostumeMaster->Live2dBaseName(), voice,
+                                                             Bind(this, [this] { m_isPushReloadButton = false; })));
+}
+
+void Live2dPage::onLive2DTouch(int voiceIndex) {
+  if (m_isPushReloadButton) return;
+  PlayScript(voiceIndex);
+  PushCharaTappingEvent(m_CostumeMaster);
+}
+
+void Live2dPage::PushCharaTappingEvent(const Shared<CostumeMasterDTO>& costume) {
+  if (costume) GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::CharaTapping, costume->Code());
+}
+
+std::string Live2dPage::GetPlayVoiceCode() const {
+  int total = 0;
+  for (const Shared<VoiceMasterDTO>& voice : m_VoiceMasters) total += voice->Weight();
+  if (total <= 0) return "";
+  int draw = Random::Range(0, total);
+  for (const Shared<VoiceMasterDTO>& voice : m_VoiceMasters) {
+    draw -= voice->Weight();
+    if (draw < 0) return voice->FileName();
+  }
+  return "";
+}
+
+std::string Live2dPage::GetPlayVoiceCode(int index) const {
+  return index >= 0 && index < std::ssize(m_VoiceMasters) ? m_VoiceMasters[index]->FileName() : "";
+}
+
+}  // namespace tunora
