@@ -124,7 +124,8 @@ void Model::Update() {
     node.deformation.opacity *= node.partOpacity * (node.parent < 0 ? 1 : m_nodes[node.parent].deformation.opacity);
   }
   for (Layer& layer : m_layers) {
-    for (size_t i = 0; i < layer.rest.size(); ++i) layer.part.mesh.vertices[i].position = Deform(layer.node, layer.rest[i]);
+    for (size_t i = 0; i < layer.rest.size(); ++i)
+      layer.part.mesh.vertices[i].position = Deform(layer.node, layer.rest[i]);
     layer.part.color.a = layer.part.texture ? m_nodes[layer.node].deformation.opacity : 0;
   }
 }

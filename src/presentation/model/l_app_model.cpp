@@ -44,9 +44,12 @@ LAppModel::LAppModel(PlatformManager files, const std::string& modelFile)
       m_model(Require(m_files.LoadModel(m_modelHomeDir + m_modelSetting.model), m_modelSetting.model)),
       m_startTime(Time::Game()) {
   const ModelSetting& setting = m_modelSetting;
-  for (int i = 0; i < std::ssize(setting.textures); ++i) m_files.LoadTexture(m_model, i, m_modelHomeDir + setting.textures[i]);
-  for (const auto& [name, file] : setting.expressions) m_expressions[name] = Read<ModelMotion>(m_files, m_modelHomeDir + file);
-  if (!setting.physics.empty()) m_physics.emplace(Read<std::vector<ModelSpring>>(m_files, m_modelHomeDir + setting.physics));
+  for (int i = 0; i < std::ssize(setting.textures); ++i)
+    m_files.LoadTexture(m_model, i, m_modelHomeDir + setting.textures[i]);
+  for (const auto& [name, file] : setting.expressions)
+    m_expressions[name] = Read<ModelMotion>(m_files, m_modelHomeDir + file);
+  if (!setting.physics.empty())
+    m_physics.emplace(Read<std::vector<ModelSpring>>(m_files, m_modelHomeDir + setting.physics));
   if (!setting.pose.empty()) m_pose = Read<std::vector<ModelPoseGroup>>(m_files, m_modelHomeDir + setting.pose);
   for (const auto& [id, value] : setting.parameters) m_model.SetParameter(id, value);
   for (const auto& [id, value] : setting.part_opacities) m_model.SetPartOpacity(id, value);
@@ -116,7 +119,8 @@ void LAppModel::StartMotion(const std::string& group, int index, int priority) {
   if (!found) return m_mainMotionManager.SetReservedPriority(LAppDefine::PRIORITY_NONE);
 
   const std::vector<ModelSetting::Motion> entries = MotionsOf(group);
-  const ModelSetting::Motion entry = index >= 0 && index < std::ssize(entries) ? entries[index] : ModelSetting::Motion{};
+  const ModelSetting::Motion entry =
+      index >= 0 && index < std::ssize(entries) ? entries[index] : ModelSetting::Motion{};
   const bool isIdleRepeating = path == m_currentMotionName && group == m_defaultMotion;
   const bool fades = !std::exchange(m_isForceZeroFade, false) && !isIdleRepeating;
   ModelMotion motion = *found;

@@ -89,7 +89,8 @@ Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<
   ShowLive2dModels(character, costume);
 }
 
-void Live2dPage::ShowLive2dModels(const Shared<CharacterMasterDTO>& character, const Shared<CostumeMasterDTO>& costume) {
+void Live2dPage::ShowLive2dModels(const Shared<CharacterMasterDTO>& character,
+                                  const Shared<CostumeMasterDTO>& costume) {
   const auto script = GetAssetsBinder(Live2dKey)->LoadAsset<TextAsset>(character->CharaScriptAssetName());
   m_live2dActionPlayer->ParseScript(script ? script->Text() : "");
   DispCharacter(character, costume);
@@ -100,8 +101,9 @@ void Live2dPage::DispCharacter(const Shared<CharacterMasterDTO>& character, cons
   const int aspect = AspectClass(Screen::Size());
   const int size = std::max(static_cast<int>(character->Live2DSize()) - 1, 0);
   const Vec3 position{m_CharaOnePosX.at(aspect), m_CharaYPos.at(size) + m_CharaPosY.at(aspect), MODEL_DEPTH};
-  const Ref<GameObject> model = Live2dView::Create(GetAssetsBinder(Live2dKey), costume->Live2dModelJson(),
-                                                   character->Code(), "UI", m_Live2D, position, m_CharaScale.at(aspect));
+  const Ref<GameObject> model =
+      Live2dView::Create(GetAssetsBinder(Live2dKey), costume->Live2dModelJson(), character->Code(), "UI", m_Live2D,
+                         position, m_CharaScale.at(aspect));
   m_Live2DButton->SetLocalPosition(Vec3(m_Live2DButtonOnePosX.at(aspect), m_Live2DButtonPosY.at(size), 0));
   m_Live2DButton->SetSizeDelta(m_Live2DButtonSize.at(size));
   m_live2dActionPlayer->SetLive2dView(model, true);

@@ -29,8 +29,8 @@ std::optional<Model> PlatformManager::LoadModel(const std::string& path) const {
 }
 
 void PlatformManager::LoadTexture(Model& model, int number, const std::string& path) const {
-  model.SetTexture(number, m_binder ? m_binder->LoadAsset<Texture>(path)
-                                    : Resources::Load<Texture>(ReplaceAll(path, ".png", "")));
+  model.SetTexture(
+      number, m_binder ? m_binder->LoadAsset<Texture>(path) : Resources::Load<Texture>(ReplaceAll(path, ".png", "")));
 }
 
 }  // namespace tunora

@@ -69,9 +69,9 @@ void UILive2DPlayer::Vanish(Action<> onFinish) {
   Reset();
   m_Render = m_body->AddComponent<TextureRanderFade>();
   m_Render->FadeOut(FADE_SECONDS, Bind(this, [this, onFinish] {
-    Reset();
-    if (onFinish) onFinish();
-  }));
+                      Reset();
+                      if (onFinish) onFinish();
+                    }));
 }
 
 void UILive2DPlayer::SkipFadeIn() {
