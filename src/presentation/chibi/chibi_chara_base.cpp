@@ -43,6 +43,8 @@ Ref<GameObject> Counterpart(const Ref<GameObject>& object, const GameObject& ori
 
 DESCRIBE(ChibiCharaBase) { FIELDS(m_ChibiCharaCode, m_VoiceCode, m_CurrentFaceType, m_CharaHeight, m_BaseController); }
 
+DESCRIBE(chibi_0101_00) {}
+
 bool ChibiCharaBase::UnitSetup(const Part& head, const Part& faceAttach, const Part& cap, const Part& body, int size) {
   const std::array parts{head, faceAttach, cap, body};
   for (size_t type = 0; type < parts.size(); ++type) {

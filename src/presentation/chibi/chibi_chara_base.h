@@ -231,4 +231,9 @@ class ChibiCharaBase : public Component {
   bool m_IsLastStateCheck = false;
 };
 
+/// A figure under the name that a template made for one character carries.
+class chibi_0101_00 : public ChibiCharaBase {
+  COMPONENT(chibi_0101_00, ChibiCharaBase);
+};
+
 }  // namespace tunora

@@ -62,6 +62,7 @@ ChibiCharaBase::Part MakePart(const std::string& skeleton, const Templates& temp
   const Shared<Prefab> prefab = LoadBase<Prefab>(skeleton);
   if (costume.empty() || !prefab) return nullptr;
   const auto part = Instantiate<ChibiCharaBaseParts>(prefab, figure.GetObject());
+  if (!part) return nullptr;
   part->SetCostume(CostumeOf(templates, costume));
   part->SetActive(false);
   return part;
