@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "presentation/audio/effect_audio_event.h"
 #include "presentation/audio/se_manager.h"
+#include "presentation/chibi/chibi_chara_sound.h"
 #include "server/load/assets_binder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
@@ -284,6 +285,24 @@ TEST_F(SeManagerTest, CallbacksRunAtTheEndOrTheTimeLimitButNotAfterAStop) {
   StepSeconds(1);
   EXPECT_THAT(m_events, ElementsAre("none", "timed", "ended"));
   EXPECT_THAT(Audio::PlayingCues(), IsEmpty());
+}
+
+TEST_F(GameAudioManagerTest, AnObjectsDirectorPlaysEachLoopOnceUntilItIsStopped) {
+  using namespace ChibiChara::Sound;
+  const auto object = GameObject::Create("Fountain");
+  const auto container = object->AddComponent<ChibiCharaSoundContainer>();
+  const ComponentField& names = *container->GetComponentType().FindField("m_SEContainer");
+  ReadValue(names.type, names.in(*container), JsonArray{"", " SE_33_0012_5002 "});
+  const auto director = object->AddComponent<ChibiCharaSoundDirector>();
+
+  for (const int index : {0, 1, 1, 2}) director->PlayLoopSE(index);
+  StepSeconds(1);
+  EXPECT_THAT(Audio::PlayingCues(), ElementsAre("se_33_0012_5002"));
+  director->StopLoopSE(1);
+  StepFrames();
+  EXPECT_THAT(Audio::PlayingCues(), IsEmpty());
+  director->PlayLoopSE(1);
+  EXPECT_THAT(Audio::PlayingCues(), ElementsAre("se_33_0012_5002"));
 }
 
 }  // namespace
