@@ -18,7 +18,10 @@ float DistanceOf(const DrawItem& item, const Camera* camera) {
 
 bool IsSeen(const DrawItem& item, const Camera* camera) {
   const bool onOverlay = item.rootCanvas && item.rootCanvas->IsOverlay();
-  if (onOverlay || !camera) return onOverlay && !camera;
+  if (!camera) return onOverlay;
+  // Of an overlay, only the renderers can be filmed, and only by a camera within it.
+  if (onOverlay && !(item.renderer && camera->TargetTexture() && camera->Owner().IsWithin(item.rootCanvas->Owner())))
+    return false;
   if (item.canvas && item.rootCanvas->RenderMode() == RenderMode::Camera)
     return item.rootCanvas->WorldCamera() == camera;
   const float distance = DistanceOf(item, camera);
