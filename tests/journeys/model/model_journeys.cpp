@@ -110,7 +110,8 @@ JOURNEY(model, several_models_show_their_own_expressions_and_motions) {
       player.WaitUntil("the packs", [&] { return !load.IsRunning(); });
       const Vec3 at(static_cast<float>(views.size()) * 250 - 500, -60, 0);
       views.push_back(Live2dView::Create(scene.AssetsBinder(), costume->Live2dModelJson(), id, "UI", scene.GetObject(),
-                                         at, Vec3(0.75f))->GetComponent<Live2dView>());
+                                         at, Vec3(0.75f))
+                          ->GetComponent<Live2dView>());
       views.back()->PlayExpression(expression);
     }
     views[0]->PlayMotion("19_0101_0002");

@@ -7,7 +7,9 @@ namespace {
 
 class ActionScript : public EngineTest {
  protected:
-  ActionScript() { m_player.SetLive2dView(Live2dView::Create(nullptr, "Tests/Model/blank.model.json", "M", "UI", nullptr), false); }
+  ActionScript() {
+    m_player.SetLive2dView(Live2dView::Create(nullptr, "Tests/Model/blank.model.json", "M", "UI", nullptr), false);
+  }
 
   TaskHandle Play(const std::string& costume, const std::string& voice) {
     return StartGlobalTask(m_player.PlayScript(costume, voice));
@@ -22,10 +24,11 @@ class ActionScript : public EngineTest {
 };
 
 TEST_F(ActionScript, TakesTheFirstBlockOfTheCostumeOrElseTheDefault) {
-  m_player.ParseScript("input\nlive2dSound file=\"1/any/hi\" target=default\r\n"
-                       "input\nlive2dSound\ttarget=kit,file=1/kit/hi\n"
-                       "input\nlive2dSound file=1/late/hi target=kit\n"
-                       "input\nlive2dSound file=1/untargeted/bye\n");
+  m_player.ParseScript(
+      "input\nlive2dSound file=\"1/any/hi\" target=default\r\n"
+      "input\nlive2dSound\ttarget=kit,file=1/kit/hi\n"
+      "input\nlive2dSound file=1/late/hi target=kit\n"
+      "input\nlive2dSound file=1/untargeted/bye\n");
   for (const char* costume : {"kit", "other"}) Play(costume, "hi");
   Play("kit", "bye");
   StepFrames(2);
