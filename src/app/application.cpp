@@ -3,6 +3,8 @@
 #include "app/unavailable/unavailable_scene.h"
 #include "engine/assets/scene_loader.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/ui_scene/feature_hooks.h"
+#include "screens/player/inheritance/inheritance_manager.h"
 #include "server/load/load_proxy.h"
 
 namespace tunora::Application {
@@ -11,6 +13,10 @@ namespace {
 void ConnectHooks() {
   LoadProxy::SetConfirmDialog(&DialogBuilder::OpenDownloadDialog);
   SceneControlManager::SetSceneFileResolver(&UnavailableScene::SceneFileOf);
+  FeatureHooks::Get().openInheritanceSetting = [](const FeatureHooks::Request& request) {
+    InheritanceSettingManager::Create(request.binder, request.parent,
+                                      [&](Ref<InheritanceSettingManager> page) { page->Init(request.onOpened); });
+  };
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ Settings Settings::Load(const std::filesystem::path& path) {
       .pushApplicationId = file.Text("/push/application_id"),
       .pushCredentialId = file.Text("/push/credential_id"),
       .pushSenderId = file.Text("/push/sender_id"),
+      .webSiteUrl = file.Text("/web_site/url"),
   };
 }
 

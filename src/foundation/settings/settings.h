@@ -31,6 +31,7 @@ struct Settings {
   std::string pushApplicationId;
   std::string pushCredentialId;
   std::string pushSenderId;
+  std::string webSiteUrl;  // the game's public site
 
   // Throws std::runtime_error, naming the file and the entry but never a value, when one is missing or malformed.
   static Settings Load(const std::filesystem::path& file);

@@ -6,8 +6,6 @@
 
 namespace tunora {
 
-class MissionParamDTO;
-
 /// Lists missions and panel missions, and claims their rewards.
 class MissionProxy : public MasterUsableProxy {
  public:
@@ -23,12 +21,6 @@ class MissionProxy : public MasterUsableProxy {
   /// With a `sheetMasterCode` the sheet's own reward is claimed too.
   void RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
                                         const std::string& sheetMasterCode, Action<> onFinish);
-
- private:
-  void LoadMissionParam();
-  void SaveMissionParam();
-
-  Shared<MissionParamDTO> m_param;
 };
 
 }  // namespace tunora

@@ -26,6 +26,10 @@ void BaseDialog::ShowAndOpen(Action<> callback) {
   Open(std::move(callback));
 }
 
+void BaseDialog::HideOnCancel() {
+  SetCancelCallback(Bind(this, [this] { CloseAndHide(); }));
+}
+
 void BaseDialog::CloseAndHide(Action<> callback) {
   Close(Bind(this, [this, callback = std::move(callback)] {
     SetActive(false);

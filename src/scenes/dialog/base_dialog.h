@@ -18,6 +18,8 @@ class BaseDialog : public BaseView {
   /// The usual pair: activate and open; close and deactivate.
   void ShowAndOpen(Action<> callback = {});
   void CloseAndHide(Action<> callback = {});
+  /// Makes the cancel button close and deactivate the dialog.
+  void HideOnCancel();
   /// See PopUp::onScrollSetting.
   void SetScrollCallback(Action<> callback, float time);
 

@@ -282,6 +282,10 @@ void LoadProxy::FailToOpen(const std::string& file, LoadErrorInfo error, const F
 
 // The downloads folder
 
+bool LoadProxy::IsOffered(const std::string& path) const {
+  return MasterFinder().FindMaster<AssetsMasterDTO>(path) || IsEncryptedAsset(path);
+}
+
 bool LoadProxy::NeedsToDownload(const std::string& path) const {
   const bool isSongPack = path.find("contents/musical/music/") != std::string::npos;
   return !IsStored(isSongPack && !path.ends_with(ENCRYPTED_ENDING) ? path + ENCRYPTED_ENDING : path);

@@ -46,6 +46,8 @@ class LoadProxy : public MasterUsableProxy {
   void LoadTutorialCpk(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder, Action<> callback,
                        OnError error);
 
+  /// Whether the server's asset list has the pack.
+  bool IsOffered(const std::string& path) const;
   bool NeedsToDownload(const std::string& path) const;
   void DeleteAsset(const std::string& path) const;
   /// From 0 to 1; -1 when the running load has nothing to download.

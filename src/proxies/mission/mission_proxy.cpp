@@ -1,0 +1,54 @@
+#include "proxies/mission/mission_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "records/mission/mission_param_dto.h"
+
+namespace tunora {
+
+void MissionProxy::RequestMissions(Action<Shared<MissionsDTO>, Shared<PanelMissionsDTO>> onFinish) {
+  RequestJson<MissionsVO>("/api/missions", [=, this](Shared<MissionsVO> vo) {
+    const auto missions = MakeShared<MissionsDTO>();
+    missions->SetVO(vo, MasterFinder());
+    const auto panels = MakeShared<PanelMissionsDTO>();
+    panels->SetVO(vo->panel_missions, MasterFinder());
+    for (const std::string& code : vo->acquired_reward_mission_codes) {
+      missions->SetExRewardMission(code, MasterFinder());
+    }
+
+    MissionParamDTO param(MasterFinder());
+    param.SetMissionEventCodes(missions->SetEventHistory(param.MissionEventCodes()));
+    param.Save(MasterWriter());
+    Utils::Call(onFinish, missions, panels);
+  });
+}
+
+void MissionProxy::RequestReceiveMissionReward(const std::string& code, Action<Shared<MissionReceveDTO>> onFinish) {
+  RequestJson<MissionReceveVO>(
+      "/api/missions", CreatePutRequest().AddPayload("mission_master_code", code),
+      [=](Shared<MissionReceveVO> vo) { Utils::Call(onFinish, MakeShared<MissionReceveDTO>(vo)); });
+}
+
+void MissionProxy::RequestAllReceiveMissionReward(const std::vector<std::string>& codes,
+                                                  Action<Shared<MissionAllReceveDTO>> onFinish) {
+  const auto request = CreatePutRequest().AddPayload("mission_master_codes", codes);
+  RequestJson<MissionAllReceveVO>("/api/missions/collective_receive", request, [=](Shared<MissionAllReceveVO> vo) {
+    Utils::Call(onFinish, MakeShared<MissionAllReceveDTO>(vo));
+  });
+}
+
+void MissionProxy::RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish) {
+  RequestJson<PanelMissionsVO>("/api/panel_missions", [=, this](Shared<PanelMissionsVO> vo) {
+    const auto panels = MakeShared<PanelMissionsDTO>();
+    panels->SetVO(vo, MasterFinder());
+    Utils::Call(onFinish, panels);
+  });
+}
+
+void MissionProxy::RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
+                                                    const std::string& sheetMasterCode, Action<> onFinish) {
+  auto request = CreatePutRequest().AddPayload("mission_master_codes", missionMasterCodes);
+  if (!sheetMasterCode.empty()) request.AddPayload("panel_sheet_master_code", sheetMasterCode);
+  RequestJson("/api/panel_missions/add_clear_rewards", request, std::move(onFinish));
+}
+
+}  // namespace tunora

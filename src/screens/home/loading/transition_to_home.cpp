@@ -1,0 +1,47 @@
+#include "screens/home/loading/transition_to_home.h"
+
+#include "foundation/async/until_called.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
+#include "proxies/story/story_proxy.h"
+#include "records/story/story_master_dto.h"
+
+namespace tunora {
+
+DESCRIBE(TransitionToHome) {}
+
+Task TransitionToHome::Forward() {
+  co_await Until{[] { return !IsLoading(); }};
+  const SceneName next = Transitions.at(m_counter);
+  m_counter = next == SceneName::Home ? 0 : m_counter + 1;
+  ChangeScene(next, false);
+}
+
+DESCRIBE(LoadingSwitcher) {}
+
+Task LoadingSwitcher::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  co_await UntilCalled([&](auto done) { GetProxy<LoginBonusProxy>().RequestLoginBonus(done); });
+  m_SceneName = ChooseNextScene();
+  ShowLoadingView(false);
+}
+
+SceneName LoadingSwitcher::ChooseNextScene() {
+  auto& bonusProxy = GetProxy<LoginBonusProxy>();
+  const auto& bonuses = bonusProxy.LoginBonusList();
+  if (!bonuses || !bonuses->IsExist()) return SceneName::TransitionToHome;
+  if (!bonuses->LoginBonusStory()) return SceneName::LoginBonus;
+
+  const auto& story = bonuses->LoginBonusStory()->StoryMaster();
+  auto& storyProxy = GetProxy<StoryProxy>();
+  storyProxy.LoginBonusProxy = &bonusProxy;
+  storyProxy.SetScenarioCode(story->StartScriptName());
+  storyProxy.SetStoryMaster(story, false);
+  return SceneName::LoginBonusStory;
+}
+
+void LoadingSwitcher::OnStart() {
+  if (m_SceneName != SceneName::Invalid) ChangeScene(m_SceneName, false);
+}
+
+}  // namespace tunora

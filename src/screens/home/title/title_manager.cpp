@@ -1,0 +1,307 @@
+#include "screens/home/title/title_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/text/text.h"
+#include "foundation/async/until_called.h"
+#include "foundation/device/device_info.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/utils/utils.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "proxies/event/flash_event_proxy.h"
+#include "proxies/home/home_proxy.h"
+#include "proxies/tracking/event_tracker.h"
+#include "proxies/tutorial/tutorial_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/title_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/dialog/maintenance_popup.h"
+#include "scenes/web_view/web_view_manager.h"
+#include "screens/home/boot/title_voices.h"
+#include "screens/home/loading/transition_to_home.h"
+#include "screens/home/title/title_dialogs.h"
+#include "screens/home/title/title_ui_manager.h"
+#include "screens/player/inheritance/inheritance_event.h"
+#include "screens/player/inheritance/inheritance_manager.h"
+#include "screens/player/user_name/edit_user_name_dialog.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+constexpr char LICENCE_NUMBER[] = "TN-2026-0001";
+constexpr char POLICY_CHECK_KEY[] = "PolicyCheckState";
+constexpr char POLICY_CHECKED[] = "checked";
+/// How long the title waits to hear of a replacement, in seconds.
+constexpr float CHECK_TIME = 2;
+constexpr float VOICE_DELAY = 0.8f;
+
+Shared<Prefab> LoadTitleResource(const std::string& name) {
+  return LocalizationManager::LoadResource<Prefab>("UI/Title/" + name);
+}
+
+}  // namespace
+
+DESCRIBE(TitleManager) {
+  REQUIRED_FIELDS(m_animationGOParent, m_TitleMenu, m_maintenancePopupPrefab, m_userNameRegister, m_userNameText,
+                  m_menuButton, m_errorDialog, m_errorText, m_titleAgreement);
+  ACTIONS(OnClickStart, OnClickBackKey, ReloadTitleScene, RetryCheckMaintenance, OpenUserNameRegister, OpenTitleMenu,
+          GoToInfomation, GoToChangeModel, OnClickCacheClear, PlaySEOK, PlaySEOK_S, PlaySECancel);
+}
+
+Task TitleManager::Prepare() {
+  co_await UntilCalled([&](auto done) { SoundPlayer()->InitForTitle(done); });
+  co_await CheckReplaceTitle();
+  ShowLoadingView(false);
+}
+
+Task TitleManager::CheckReplaceTitle() {
+  const auto answered = AsyncWaitObject<>::Create();
+  const auto onTitle = Bind(this, [this, answered](Shared<TitleDTO> title) {
+    m_Title = std::move(title);
+    answered.Complete(true);
+  });
+  GetProxy<FlashEventProxy>().CheckTitle(onTitle, answered.Setter(false));
+  for (float elapsed = 0; !answered.IsCompleted() && elapsed <= CHECK_TIME; elapsed += Time::Delta()) {
+    co_await NextFrame{};
+  }
+}
+
+void TitleManager::OnStart() {
+  SetBootSceneMode(false);
+  AddViewEventHandler(SystemSettingEvent::UpdateUserName, [this](std::string userName, Action<> onSuccess) {
+    StartTask(RequestUserStatus(std::move(userName), std::move(onSuccess)));
+  });
+  m_menuButton->SetActive(false);
+  CreateTitleUIContents();
+  CheckMaintenance();
+  Device::Current().Report("push", "DisplayCode " + RootProxy()->GetDisplayCode());
+}
+
+// The picture and the voice
+
+void TitleManager::CreateTitleUIContents() {
+  Instantiate(LoadTitleResource("title_ui_back"));
+  m_titleUIManager = Instantiate<TitleUIManager>(LoadTitleAnimation(), m_animationGOParent);
+  m_titleUIManager->Setup(RootProxy()->GetDisplayCode(), DeviceInfo::Instance().AppVersionName());
+  m_titleUIManager->ShowLicence(LICENCE_NUMBER);
+  if (const auto animation = m_titleUIManager->GetComponentInChildren<TitleAnimation>(Search::IncludeInactive)) {
+    animation->SetOnAnimationCallback(Bind(this, &TitleManager::OnStartTitleLogoAnimation));
+  }
+  UpdatePillarbox();
+  StartTask(PlayTitleVoice(VOICE_DELAY));
+}
+
+Shared<Prefab> TitleManager::LoadTitleAnimation() const {
+  if (m_Title && !m_Title->DisplayFileName().empty()) {
+    const auto replacement = LoadTitleResource(m_Title->DisplayFileName());
+    if (replacement && replacement->Root()->GetComponent<TitleUIManager>()) return replacement;
+  }
+  return LoadTitleResource("title_animation");
+}
+
+void TitleManager::OnStartTitleLogoAnimation() {
+  m_canChangeScene = true;
+  m_menuButton->SetActive(true);
+}
+
+Task TitleManager::PlayTitleVoice(float delay) {
+  co_await Seconds{delay};
+  PlayVoice(TitleVoices::SHEET_NAME, GetTitleVoiceCode());
+}
+
+std::string TitleManager::GetTitleVoiceCode() {
+  return TitleVoices::Choose(TitleVoices::TITLE_CALL, GetProxy<TutorialProxy>().IsDuringTutorialForTitle(),
+                             m_Title ? m_Title->VoiceMasterCode() : "");
+}
+
+// Maintenance
+
+void TitleManager::CheckMaintenance() {
+  if (!RootProxy()->IsMaintenance()) return;
+  ShowLoadingView(true);
+  RootProxy()->RequestMaintenance(Bind(this, [this](Shared<MaintenanceVO> maintenance) {
+    ShowLoadingView(false);
+    if (maintenance && maintenance->is_maintenance == 1) return ShowMaintenancePopup(*maintenance);
+    if (m_maintenancePopup) m_maintenancePopup->Hide();
+  }));
+}
+
+void TitleManager::ShowMaintenancePopup(const MaintenanceVO& maintenance) {
+  if (!m_maintenancePopup) {
+    m_maintenancePopup = Clone(m_maintenancePopupPrefab, Owner().Find("Canvas"));
+    m_maintenancePopup->SetCloseCallback(Bind(m_maintenancePopup, &MaintenancePopup::Hide));
+    m_maintenancePopup->SetShowInfoCallback(Bind(this, &TitleManager::ShowMaintenanceAnnouncement));
+  }
+  m_maintenanceAnnouncementId = maintenance.announcement_id;
+  m_maintenancePopup->SetVO(maintenance);
+  m_maintenancePopup->Show();
+}
+
+void TitleManager::ShowMaintenanceAnnouncement() {
+  OpenWebView([this](WebViewManager& webView, Action<> onOpened) {
+    const std::string url = RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(m_maintenanceAnnouncementId);
+    webView.OpenWebViewDialog(GetText("common/announcement"), url, std::move(onOpened));
+  });
+}
+
+void TitleManager::LoadSystemConfig(Action<> onFinish) {
+  if (RootProxy()->SystemConfig()) return onFinish();
+  RootProxy()->LoadSystemConfig(std::move(onFinish));
+}
+
+void TitleManager::OpenWebView(Action<WebViewManager&, Action<>> open) {
+  ShowLoadingView(true);
+  LoadSystemConfig(Bind(this, [this, open = std::move(open)] {
+    const auto webView = Instantiate<WebViewManager>(LoadTitleResource("web_view_manager"), Owner().Find("Canvas"));
+    open(*webView, Bind(this, [this] { ShowLoadingView(false); }));
+  }));
+}
+
+// Starting
+
+void TitleManager::OnClickStart() {
+  if (!m_canChangeScene) {
+    m_titleUIManager->SkipTitleAnimation();
+    return OnStartTitleLogoAnimation();
+  }
+  PlaySe(SE::COM_OK_L);
+  // A start that was given up at the name dialog is still waiting for the name.
+  m_start.Stop();
+  m_start = StartTask(CheckTutorialStatus());
+  GetProxy<HomeProxy>().SetParadeMovieLoginFlag(true);
+}
+
+Task TitleManager::CheckTutorialStatus() {
+  co_await RequestSystemConfig();
+  auto& tutorial = GetProxy<TutorialProxy>();
+  auto& masters = GetProxy<MasterProxy>();
+  if (tutorial.IsDuringTutorialForTitle()) RootProxy::SetIsTutorial(true);
+
+  const bool needToAgreement = tutorial.NeedsToTosAgreement();
+  if (needToAgreement || masters.GetPersistentUserDefault(POLICY_CHECK_KEY) != POLICY_CHECKED) {
+    if (!co_await RequestForShowAgreement(!needToAgreement)) co_return;
+    masters.SetPersistentUserDefault(POLICY_CHECK_KEY, POLICY_CHECKED);
+    tutorial.AgreeTos();
+  } else if (tutorial.EqualsTutorialStatusForTitle(TutorialStatuses::CharaInstructionEnd)) {
+    co_await RegisterUserName();
+  }
+  TransitionToHome::Initialize();
+  FadeOutAndChangeScene(SceneName::Loading, false);
+}
+
+Task TitleManager::RequestSystemConfig() {
+  ShowLoadingView(true);
+  co_await UntilCalled([&](auto done) { LoadSystemConfig(done); });
+  ShowLoadingView(false);
+}
+
+AsyncWaitObject<bool> TitleManager::RequestForShowAgreement(bool remind) {
+  const auto isAgreed = AsyncWaitObject<bool>::Create();
+  m_titleAgreement->Setup(isAgreed.Setter(true), isAgreed.Setter(false),
+                          Bind(this, &TitleManager::ShowTermsOfServiceWebView), remind);
+  m_titleAgreement->Open();
+  return isAgreed;
+}
+
+void TitleManager::ShowTermsOfServiceWebView() {
+  OpenWebView([this](WebViewManager& webView, Action<> onOpened) {
+    webView.OpenWebViewDialog(GetText("common/terms"), RootProxy()->SystemConfig()->PolicyUrl(), std::move(onOpened));
+  });
+}
+
+Task TitleManager::RegisterUserName() {
+  m_isRegistNameSuccess = false;
+  m_userNameRegister->ResetEditName();
+  OpenUserNameRegister();
+  co_await Until{[this] { return m_isRegistNameSuccess; }};
+}
+
+void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameText); }
+
+Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCallback) {
+  ShowLoadingView(true);
+  RootProxy::SetIsTutorial(false);
+  co_await UntilCalled([&](auto done) { RootProxy()->LoadFull(done); });
+
+  const auto refusal = AsyncWaitObject<std::string>::Create();
+  GetProxy<TutorialProxy>().UpdateUserName(GetProxy<UserProxy>().LoginInfo()->User(), userName, refusal.Setter(""),
+                                           refusal.Setter());
+  if (const std::string error = co_await refusal; error.empty()) {
+    EventTracker::Send(EventTypes::TutorialClear);
+    Utils::Call(onSuccessCallback);
+    m_isRegistNameSuccess = true;
+  } else {
+    m_errorText->SetText(error);
+    m_errorDialog->HideOnCancel();
+    m_errorDialog->ShowAndOpen();
+  }
+  ShowLoadingView(false);
+}
+
+void TitleManager::OnClickBackKey() {
+  if (std::exchange(m_isAskingToQuit, true)) return;
+  DialogBuilder::OpenNoTitleYesNoDialog(GetText("title_manager/quit"), &FrameLoop::Quit,
+                                        Bind(this, [this] { m_isAskingToQuit = false; }));
+}
+
+void TitleManager::ReloadTitleScene() {
+  if (!m_canChangeScene || std::exchange(m_isChangeSceneRunning, true)) return;
+  FadeOutAndChangeScene(SceneName::Title, false);
+}
+
+// The menu
+
+void TitleManager::OpenTitleMenu() {
+  ShowLoadingView(true);
+  LoadSystemConfig(Bind(this, [this] {
+    ShowLoadingView(false);
+    m_TitleMenu->Open();
+  }));
+}
+
+void TitleManager::GoToInfomation() {
+  OpenWebView([](WebViewManager& webView, Action<> onOpened) { webView.OpenAnnounceDialog(std::move(onOpened)); });
+}
+
+void TitleManager::GoToChangeModel() {
+  ShowLoadingView(true);
+  InheritanceManager::Create(Owner().Find("Canvas"), [this](Ref<InheritanceManager> manager) {
+    manager->Init(Bind(this, [this] { ShowLoadingView(false); }));
+  });
+  AddViewEventHandler(InheritanceEvent::Restart, [this] {
+    ReleaseCommonAssets();
+    FadeOutAndChangeScene(SceneName::Title, false);
+  });
+}
+
+void TitleManager::OnClickCacheClear() {
+  ShowLoadingView(true);
+  m_TitleMenu->CloseAndHide(Bind(this, &TitleManager::ShowCacheClear));
+}
+
+void TitleManager::ShowCacheClear() {
+  if (!m_cacheClearView) m_cacheClearView = CacheClearView::Create(nullptr);
+  m_cacheClearView->ShowAndOpen(Bind(this, [this] { ShowLoadingView(false); }));
+  const auto onCancel = Bind(this, [this] {
+    PlaySECancel();
+    m_cacheClearView->CloseAndHide();
+  });
+  m_cacheClearView->Setup(onCancel, Bind(this, &TitleManager::ClearCache));
+}
+
+void TitleManager::ClearCache() {
+  PlaySEOK();
+  m_cacheClearView->CloseAndHide();
+  RootProxy()->ClearDownloads();
+  RootProxy()->ClearMasters();
+  ReleaseCommonAssets();
+  ReloadTitleScene();
+}
+
+}  // namespace tunora

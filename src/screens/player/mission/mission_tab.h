@@ -1,0 +1,58 @@
+#pragma once
+
+#include "records/mission/mission_master_dto.h"
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Toggle;
+}
+
+namespace tunora {
+
+class MissionsDTO;
+class PanelMissionsDTO;
+
+/// The mission page's tab bar, with a badge on each tab for the rewards that wait there.
+class MissionTab : public BaseView {
+  COMPONENT(MissionTab, BaseView);
+
+ public:
+  NESTED_NAMED_ENUM(TabKind, None, Daily, Weekly, Main, Event, Award, Panel);
+  enum class TabType { Normal, Panel };
+
+  /// The view event of a change of tab, with its TabKind.
+  static constexpr char CHANGE_TAB_KIND[] = "changeTabKind";
+
+  void Setup(TabType tabType, Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panelMissions);
+  TabKind Kind() const { return m_tabKind; }
+  void SetKind(TabKind kind) { m_tabKind = kind; }
+  TabType Type() const { return m_tabType; }
+  /// Until it is set, a change of tab makes no sound.
+  bool IsReady() const { return m_isReady; }
+  void SetIsReady(bool isReady) { m_isReady = isReady; }
+
+  void OnTabToggle(const std::string& toggleName);
+  void UpdateTab(TabKind kind);
+  void UpdateMention();
+  void UpdatPaneleMention();
+  void UpdateTextColor();
+
+  static void SetMention(GameObject& badge, int count);
+  static bool IsTabKindViewType(TabKind kind, MissionMasterDTO::EViewType viewType);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void SetMentionOf(TabKind kind, int count);
+
+  /// Each is named "Tab" and its TabKind, and has a "Label" and a "Mention".
+  std::vector<Ref<Toggle>> m_toggles;
+  Ref<GameObject> m_mainBeginner;
+  TabKind m_tabKind = TabKind::None;
+  TabType m_tabType = TabType::Normal;
+  Shared<MissionsDTO> m_missions;
+  Shared<PanelMissionsDTO> m_panelMissions;
+  bool m_isReady = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,96 @@
+#include "screens/player/panel_mission/panel_mission_list.h"
+
+#include "foundation/async/until_called.h"
+#include "foundation/utils/utils.h"
+#include "scenes/paging/arrows.h"
+#include "scenes/paging/page_dots.h"
+#include "screens/player/panel_mission/panel_mission_content.h"
+#include "screens/player/panel_mission/panel_mission_events.h"
+#include "screens/player/panel_mission/panel_sheet_list.h"
+
+namespace tunora {
+
+using namespace PanelMissionListEvent;
+
+DESCRIBE(PanelMissionList) { FIELDS(m_ArrowsPrefab, m_ArrowsParent); }
+
+void PanelMissionList::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder,
+                             int displayIndex, Action<int> slideCallback, Action<> createdCallback,
+                             int64_t serverTime) {
+  m_PanelMissions = std::move(panelMissions);
+  if (m_PanelMissions.empty()) {
+    SetActive(false);
+    return Utils::Call(createdCallback);
+  }
+  StartTask(Build(iconBuilder, displayIndex, std::move(slideCallback), std::move(createdCallback), serverTime));
+}
+
+Task PanelMissionList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
+                             Action<> createdCallback, int64_t serverTime) {
+  std::vector<Ref<GameObject>> items;
+  std::vector<AsyncWaitObject<>> creations;
+  for (const auto& mission : m_PanelMissions) {
+    const auto item = items.emplace_back(Clone(m_ContentPrefab, m_Contents));
+    const auto content = m_PanelMissionContents.emplace_back(item->GetComponent<PanelMissionContent>());
+    creations.push_back(UntilCalled([&](auto done) { content->Setup(mission, done, iconBuilder, serverTime); }));
+    co_await NextFrame{};
+  }
+  for (const auto& creation : creations) co_await creation;
+
+  Setup(std::move(items), displayIndex, std::move(slideCallback), true, false);
+  CreateArrows();
+  DispatchViewEvent(EVENT_PANELMISSION_CREATED);
+  Utils::Call(createdCallback);
+}
+
+void PanelMissionList::CreateArrows() {
+  if (!m_ArrowsPrefab || m_PanelMissions.size() == 1) return;
+  Clone(m_ArrowsPrefab, m_ArrowsParent)
+      ->Setup(Bind(this, &PanelMissionList::OnRightArrow), Bind(this, &PanelMissionList::OnLeftArrow));
+}
+
+void PanelMissionList::OnLeftArrow() {
+  if (IsSliding()) return;
+  LeftSlide(GlobalPos());
+  DispatchViewEvent(EVENT_PANELMISSION_ARROW_LEFT);
+}
+
+void PanelMissionList::OnRightArrow() {
+  if (IsSliding()) return;
+  RightSlide(GlobalPos());
+  DispatchViewEvent(EVENT_PANELMISSION_ARROW_RIGHT);
+}
+
+Task PanelMissionList::CheckReceive() {
+  ShowLoadingView(true);
+  co_await Until{[this] { return !IsSliding(); }};
+  if (m_CurrentPosIndex < std::ssize(m_PanelMissionContents)) {
+    const auto content = m_PanelMissionContents.at(m_CurrentPosIndex);
+    co_await Until{[content] { return !content->IsPanelSheetSliding(); }};
+    const auto sheet = content->GetPanelSheetContent();
+    if (sheet && !sheet->IsReceived()) DispatchViewEvent(EVENT_PANELMISSION_RECEIVED, ReceiveParam{content, sheet});
+  }
+  ShowLoadingView(false);
+}
+
+void PanelMissionList::UpdateTransitionButton(bool enable) {
+  for (const auto& content : m_PanelMissionContents) content->UpdateTransitionButton(enable);
+}
+
+void PanelMissionList::UpdatePage(int index) {
+  DispatchViewEvent(EVENT_PANELMISSION_UPDATEPAGE, UpdatePageParam{index, m_PanelMissionContents.at(index)});
+}
+
+void PanelMissionList::UpdateMoveRate(float rate) { DispatchViewEvent(EVENT_PANELMISSION_MOVING_RATE, rate); }
+void PanelMissionList::MoveFinish() { DispatchViewEvent(EVENT_PANELMISSION_MOVE_END); }
+
+DESCRIBE(Paginate) { REQUIRED_FIELDS(m_dots); }
+
+void Paginate::Setup(int count) {
+  m_count = count;
+  UpdatePage(0);
+}
+
+void Paginate::UpdatePage(int index) { m_dots->Show(index, m_count); }
+
+}  // namespace tunora

@@ -1,0 +1,102 @@
+#include "screens/player/panel_mission/startup_panel_mission.h"
+
+#include "foundation/async/until_called.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/mission/mission_proxy.h"
+#include "records/mission/mission_master_dto.h"
+#include "records/mission/panel_missions_dto.h"
+#include "records/reward/reward_dto.h"
+#include "scenes/paging/slide.h"
+#include "screens/player/panel_mission/panel_mission_list.h"
+
+namespace tunora {
+namespace {
+
+using StartupPanelMissionPageEvent::EVENT_STARTUPPANELMISSIONPAGE_NEXT;
+
+constexpr char PAGE_MUSIC[] = "bgm_32_0001_0011";
+constexpr float NEXT_DELAY = 1;
+
+PackPaths PacksOf(const std::vector<Shared<PanelMissionDTO>>& missions) {
+  PackPaths packs;
+  for (const auto& mission : missions) {
+    for (const auto& sheet : mission->PanelSheets()) {
+      packs.push_back(sheet->PanelSheetMaster()->Reward()->AssetName());
+      for (const auto& cell : sheet->PanelMembers()) {
+        packs.push_back(cell->PanelMemberMaster()->MissionMaster()->Reward()->AssetName());
+      }
+    }
+  }
+  for (const auto& mission : missions) packs.push_back(mission->PanelMissionMaster()->AssetBundleName());
+  return packs;
+}
+
+}  // namespace
+
+DESCRIBE(StartupPanelMissionPage) {
+  REQUIRED_FIELDS(m_slide, m_PanelMissionList, m_Paginate, m_TapToNext, m_NextButton);
+  ACTIONS(OnClickNext);
+}
+
+void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions) {
+  m_Paginate->Setup(static_cast<int>(panelMissions.size()));
+  m_panelMissions = std::move(panelMissions);
+}
+
+Task StartupPanelMissionPage::BuildList() {
+  co_await Until{[this] { return m_panelMissions.has_value(); }};
+  co_await UntilCalled([&](auto done) {
+    m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage), done,
+                              GetProxy<CardProxy>().GetServerTime());
+  });
+  m_PanelMissionList->UpdateTransitionButton(false);
+  m_isReady = true;
+}
+
+Task StartupPanelMissionPage::SubOpen() {
+  co_await Until{[this] { return m_isReady; }};
+  co_await UntilCalled([&](auto done) { m_slide->onRightIn(done); });
+  co_await Seconds{NEXT_DELAY};
+  m_NextButton->SetActive(true);
+  m_TapToNext->SetActive(true);
+  co_await Until{[this] { return m_IsNext; }};
+  DispatchViewEvent(EVENT_STARTUPPANELMISSIONPAGE_NEXT);
+}
+
+void StartupPanelMissionPage::OnClickNext() {
+  if (!std::exchange(m_IsNext, true)) PlaySe(SE::COM_OK);
+}
+
+DESCRIBE(StartupPanelMission) {}
+
+Task StartupPanelMission::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  const auto answer = AsyncWaitObject<Shared<PanelMissionsDTO>>::Create();
+  GetProxy<MissionProxy>().RequestPanelMissions(answer.Setter());
+  if (const auto missions = co_await answer; missions->ViewPanelMission()) {
+    SetBgmCode(PAGE_MUSIC);
+    co_await RequestPreload(PacksOf(missions->PanelMissions()));
+    m_page = co_await RequestChangePage<StartupPanelMissionPage>(StartupPanelMissionPagePrefabName, true);
+    m_page->Setup(missions->PanelMissions());
+  }
+  ShowLoadingView(false);
+}
+
+void StartupPanelMission::OnStart() {
+  ShowBg();
+  AddViewEventHandler(EVENT_STARTUPPANELMISSIONPAGE_NEXT, &StartupPanelMission::OnExit);
+  StartTask(CoStart());
+}
+
+void StartupPanelMission::SceneIn() {
+  if (m_page) Super::SceneIn();
+}
+
+Task StartupPanelMission::CoStart() {
+  co_await Until{[] { return !IsLoading(); }};
+  if (!m_page) co_return NextScene();
+  m_page->Open();
+}
+
+}  // namespace tunora

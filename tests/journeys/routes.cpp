@@ -1,0 +1,71 @@
+#include "tests/journeys/routes.h"
+
+#include "engine/platform/screen.h"
+#include "engine/widgets/input_field.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/root/root.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr int MAX_STEPS = 3000;
+constexpr int FRAMES_BETWEEN_TAPS = 3;
+
+/// What leads on, wherever it turns up on the way. The first that can be tapped is.
+constexpr std::array WAYS_ON{
+    "Agreement/Agree",
+    "StartupPanelMission/NextButton",
+    "Unavailable/Back",
+};
+/// Scenes that a tap anywhere moves on.
+constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus"};
+
+void TapScreen(Player& player) { player.TapAt(Screen::Size() / 2.0f); }
+
+void StepTowardsHome(Player& player) {
+  player.Step(FRAMES_BETWEEN_TAPS);
+  if (CurrentScene() == "Home") return;
+  if (Player::CanTap("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
+    Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
+    return player.Tap("UserNameRegister/Ok");
+  }
+  if (Player::SeesText("of new game data")) {
+    player.Tap("SystemDialog/Ok");
+    return player.WaitUntilGone("SystemDialog");
+  }
+  // These taps do not wait for their target, which may be on its way out.
+  for (const char* path : WAYS_ON) {
+    if (Player::CanTap(path)) return player.TapAt(Sight::CenterOf(*Sight::FindAll(path).front()));
+  }
+  if (Player::CanTap("TitleManager/StartButton") || std::ranges::count(TAPPED_THROUGH, CurrentScene()) > 0) {
+    TapScreen(player);
+  }
+}
+
+}  // namespace
+
+std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().ActiveSceneName() : ""; }
+
+void ReachTitle(Player& player) {
+  for (int step = 0; step < MAX_STEPS && CurrentScene() != "Title"; ++step) {
+    CurrentScene() == "GameBoot" ? TapScreen(player) : player.Step();
+  }
+  player.WaitForScene("Title");
+  if (!Player::Sees("MenuButton")) player.Tap("StartButton");
+  player.WaitFor("MenuButton");
+}
+
+void ReachHome(Player& player) {
+  for (int step = 0; step < MAX_STEPS && CurrentScene() != "Home"; ++step) StepTowardsHome(player);
+  player.WaitForScene("Home");
+}
+
+void Enter(Player& player, const std::string& field, const std::string& text) {
+  player.Tap(field);
+  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");
+  player.Type(text);
+  player.WaitUntilGone("Bar/Field");
+  player.Step();
+}
+
+}  // namespace tunora::journey

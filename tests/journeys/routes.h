@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tests/journeys/rig/player.h"
+
+/// The ways that many journeys walk before their own begins.
+namespace tunora::journey {
+
+/// What ReachHome calls a new player.
+inline constexpr char PLAYER_NAME[] = "Ace";
+
+/// The name of the active scene.
+std::string CurrentScene();
+
+/// From the first scene, through the logos, to a title that is ready for its start tap.
+void ReachTitle(Player& player);
+/// From the first scene or any later point of the way, for a new or a returning player. It agrees to the terms,
+/// downloads, gives a name and taps through the bonuses.
+void ReachHome(Player& player);
+/// Taps a field that opens the screen keyboard, and puts the text in place of what is there.
+void Enter(Player& player, const std::string& field, const std::string& text);
+
+}  // namespace tunora::journey

@@ -1,0 +1,230 @@
+#include "engine/device/device.h"
+#include "engine/format/date_time.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/root/root.h"
+#include "screens/home/loading/loading_page.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+using local::LocalServer;
+using testing::HasSubstr;
+
+constexpr char UI_PACK[] = "/out_game/out_game_ui.orvex3d";
+
+std::string UserName() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->Name(); }
+
+bool ReachHomeAndTellOfBonus(Player& player) {
+  ReachHome(player);
+  const auto& bonuses = Root::Get().Proxy().GetProxy<LoginBonusProxy>().LoginBonusList();
+  return bonuses && bonuses->IsExist();
+}
+
+int CountDownloads(LocalServer& server) {
+  return static_cast<int>(
+      std::ranges::count_if(server.Calls(), [](auto& call) { return call.path.starts_with("/cdn"); }));
+}
+
+void OpenTitleMenuEntry(Player& player, const std::string& entry) {
+  if (!Player::Sees("TitleMenu")) player.Tap("MenuButton");
+  player.Tap("TitleMenu/" + entry);
+}
+
+void ShotAtRest(Player& player, const std::string& what) {
+  player.Wait(0.6);
+  player.Shot(what);
+}
+
+JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
+  Play([](Player& player) {
+    player.WaitFor("Studio");
+    ShotAtRest(player, "studio");
+    player.WaitFor("Publisher");
+    ShotAtRest(player, "publisher");
+    player.WaitFor("MenuButton");
+    ShotAtRest(player, "title");
+    EXPECT_EQ(player.TextOf("Id"), "ID -");
+
+    player.Tap("StartButton");
+    player.Tap("Agreement/Decline");
+    player.WaitUntilGone("Agreement");
+    player.Tap("StartButton");
+    player.WaitFor("Agreement/First");
+    ShotAtRest(player, "agreement");
+    player.Tap("ReadTerms");
+    player.WaitFor("WebViewDialog");
+    ShotAtRest(player, "terms");
+    player.Tap("WebViewDialog/CloseButton");
+    player.Tap("Agreement/Agree");
+
+    player.WaitFor("Loading");
+    player.WaitForScene("Title");
+    ReachTitle(player);
+    player.Tap("StartButton");
+    Enter(player, "NameField", "   ");
+    player.WaitFor("Ok/DisableCover");
+    Enter(player, "NameField", "Admin");
+    player.Tap("UserNameRegister/Ok");
+    player.WaitForText("That name cannot be used.");
+    ShotAtRest(player, "name_refused");
+    player.Tap("NameError/Ok");
+    Enter(player, "NameField", "Championship15");
+    ShotAtRest(player, "name");
+    player.Tap("UserNameRegister/Ok");
+    player.WaitUntilGone("UserNameRegister");
+    EXPECT_TRUE(ReachHomeAndTellOfBonus(player));
+    EXPECT_EQ(UserName(), "Championship");
+    EXPECT_FALSE(RootProxy::IsTutorial());
+  });
+
+  Server().ClearCalls();
+  EXPECT_FALSE(Play(ReachHomeAndTellOfBonus));
+  EXPECT_EQ(CountDownloads(Server()), 0);
+  AdvanceDate(TimeSpan::DAY);
+  EXPECT_TRUE(Play(ReachHomeAndTellOfBonus));
+}
+
+JOURNEY(title, the_menu_shows_news_and_clears_the_cache) {
+  Play(ReachHome);
+  Server().ClearCalls();
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.PressBack();
+    player.WaitForText("Quit Tunora?");
+    ShotAtRest(player, "quit");
+    player.Tap("SystemDialog/No");
+    player.Tap("MenuButton");
+    ShotAtRest(player, "menu");
+    OpenTitleMenuEntry(player, "News");
+    player.WaitFor("AnnounceDialog");
+    ShotAtRest(player, "news");
+    player.Tap("AnnounceDialog/CloseButton");
+
+    OpenTitleMenuEntry(player, "CacheClear");
+    player.Tap("CacheClearView/Cancel");
+    player.WaitUntilGone("CacheClearView");
+    EXPECT_TRUE(std::filesystem::exists(Root::Get().Proxy().DownloadsPath() + "/common"));
+    OpenTitleMenuEntry(player, "CacheClear");
+    player.WaitFor("CacheClearView");
+    ShotAtRest(player, "cache_clear");
+    player.Tap("CacheClearView/Clear");
+    player.WaitUntilGone("MenuButton");
+    ReachHome(player);
+    EXPECT_EQ(UserName(), PLAYER_NAME);
+  });
+  EXPECT_EQ(Server().Calls(UI_PACK).size(), 1u);
+  EXPECT_THAT(Server().Calls("/api/masters/card_masters"), testing::SizeIs(1));
+}
+
+JOURNEY(title, the_character_pages_turn_during_the_download) {
+  Server().StallNext(UI_PACK);
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    player.Tap("Agreement/Agree");
+    player.WaitFor("LoadingManager/Bar");
+    LoadingPage& pages = *player.WaitFor("LoadingPage")->GetComponent<LoadingPage>();
+    ShotAtRest(player, "download");
+
+    const Vec2 arrow = player.PointOf("LeftArrow");
+    player.TapAt(arrow);
+    player.TapAt(arrow);  // ignored: the first slide still runs
+    ShotAtRest(player, "last_page");
+    EXPECT_EQ(pages.PageIndex(), 8);
+    EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(8));
+    for (const auto& [distance, page] : {std::pair{-25.0f, 8}, {-60.0f, 0}, {-900.0f, 1}}) {
+      player.DragAt({1000, 400}, {distance, 0});
+      player.Wait(0.8);
+      EXPECT_EQ(pages.PageIndex(), page);
+      EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(page));
+    }
+    player.Wait(15);
+    EXPECT_EQ(pages.PageIndex(), 2);
+  });
+}
+
+JOURNEY(title, maintenance_and_a_dead_server_keep_the_player_out) {
+  Play(ReachHome);
+  Server().SetCondition(&local::Conditions::maintenance, "We are restringing the servers.");
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    player.WaitForText("closed for maintenance");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForText("restringing");
+    ShotAtRest(player, "maintenance");
+    player.Tap("MaintenancePopup/ShowInfo");
+    player.Tap("WebViewDialog/CloseButton");
+    player.Tap("MaintenancePopup/CloseButton");
+    EXPECT_EQ(CurrentScene(), "Title");
+  });
+
+  Server().SetCondition(&local::Conditions::maintenance, "");
+  StopServer();
+  Play([](Player& player) {
+    player.WaitForText("could not be reached");
+    ShotAtRest(player, "server_down");
+    player.StartServer();
+    player.Tap("SystemDialog/Ok");
+    ReachHome(player);
+  });
+}
+
+JOURNEY(title, an_account_moves_to_another_device) {
+  Play(ReachHome);
+  const std::string code = Play({.firstScene = "MenuGallery"}, [](Player& player) {
+    const auto openTransfer = [&] {
+      if (!Player::Sees("MenuDialog")) player.Tap("MenuButton");
+      player.Tap("Inheritance");
+    };
+    openTransfer();
+    Enter(player, "SettingPassword/Password", " seven77 ");
+    player.Shot("transfer_password");
+    player.Tap("SettingPassword/Ok");
+    player.WaitForText("at least 8");
+    player.Tap("Error/Ok");
+    Enter(player, "SettingPassword/Password", "eight888");
+    player.Tap("SettingPassword/Ok");
+    player.Tap("Confirmation/Copy");
+    player.Tap("Copied/Ok");
+    ShotAtRest(player, "transfer_code");
+    const std::string code = player.TextOf("Confirmation/Code");
+    EXPECT_THAT(Device::Current().ClipboardText(), testing::AllOf(HasSubstr(code), HasSubstr("eight888")));
+    player.Tap("Confirmation/Done");
+    player.WaitUntilGone("InheritanceSettingManager");
+
+    openTransfer();
+    EXPECT_EQ(player.TextOf("ResetPassword/Code"), code);
+    ShotAtRest(player, "transfer_reset");
+    return code;
+  });
+
+  Play({.device = "new device"}, [&](Player& player) {
+    ReachTitle(player);
+    OpenTitleMenuEntry(player, "Transfer");
+    Enter(player, "Input/Code", code);
+    player.Tap("Input/Ok");
+    player.WaitForText("enter both");
+    player.Tap("Error/Ok");
+    Enter(player, "Input/Password", "a wrong one");
+    player.Tap("Input/Ok");
+    player.WaitForText("password is wrong");
+    player.Tap("Error/Ok");
+    Enter(player, "Input/Password", "eight888");
+    player.Shot("transfer");
+    player.Tap("Input/Ok");
+    player.WaitFor("Success");
+    ShotAtRest(player, "transferred");
+    player.Tap("Success/Ok");
+    player.WaitUntilGone("InheritanceManager");
+    ReachHome(player);
+    EXPECT_EQ(UserName(), PLAYER_NAME);
+  });
+  EXPECT_THAT(Server().Calls("/api/tutorials"), testing::SizeIs(1)) << "the new device is not asked for a name";
+}
+
+}  // namespace
+}  // namespace tunora::journey
