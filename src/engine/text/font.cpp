@@ -115,12 +115,21 @@ const Font& Font::Symbols() {
   return font;
 }
 
-bool Font::Has(char32_t letter) const {
+/// The letter itself, or the ASCII one for a full-width form that the font lacks.
+static char32_t StandInFor(char32_t letter, hb_font_t* font) {
   hb_codepoint_t glyph = 0;
-  return hb_font_get_nominal_glyph(m_face->shaper, letter, &glyph);
+  const bool isFullWidth = letter >= U'！' && letter <= U'～';
+  return isFullWidth && !hb_font_get_nominal_glyph(font, letter, &glyph) ? letter - U'！' + U'!' : letter;
 }
 
-std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view letters) const {
+bool Font::Has(char32_t letter) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(m_face->shaper, StandInFor(letter, m_face->shaper), &glyph);
+}
+
+std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text) const {
+  std::u32string letters(text);
+  for (char32_t& letter : letters) letter = StandInFor(letter, m_face->shaper);
   const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
   const int length = static_cast<int>(letters.size());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(letters.data()), length, 0, length);

@@ -11,6 +11,8 @@ class EventValentineRoomCheck : public UISceneBase {
  private:
   Task Prepare() override;
   void SceneIn() override;
+  /// The music of the scene before plays on.
+  void UpdateBgm() override {}
   Task Forward();
 
   bool m_IsInitialAction = false;

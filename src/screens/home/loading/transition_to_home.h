@@ -18,6 +18,8 @@ class TransitionToHome : public UISceneBase {
 
  private:
   void SceneIn() override { StartTask(Forward()); }
+  /// The music of the scene before plays on.
+  void UpdateBgm() override {}
   Task Forward();
 
   static inline size_t m_counter = 0;

@@ -125,7 +125,7 @@ void PanelMissionContent::OnMoveEnd() {
 
 DESCRIBE(PanelMissionAchevementReward) {
   REQUIRED_FIELDS(m_TitleImage, m_RewardImage, m_DescriptionText, m_Animator, m_TapPlace);
-  ACTIONS(OnTap, PlayCue);
+  ACTIONS(OnTap);
 }
 
 void PanelMissionAchevementReward::Setup(const PanelSheetDTO& sheet) {

@@ -90,8 +90,6 @@ class PanelMissionAchevementReward : public BaseView {
   void OnTap();
 
  private:
-  void PlayCue(const std::string& cueName) { PlaySe(cueName); }
-
   Ref<RawImage> m_TitleImage;
   Ref<RawImage> m_RewardImage;
   Ref<Text> m_DescriptionText;

@@ -1,9 +1,12 @@
 #include "screens/player/panel_mission/panel_sheet_list.h"
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
+#include "records/item/item_master_dto.h"
 #include "records/mission/mission_master_dto.h"
 #include "records/mission/panel_missions_dto.h"
 #include "records/reward/reward_dto.h"
@@ -34,6 +37,10 @@ void PanelMemberContent::Setup(Shared<PanelMemberDTO> member, const Ref<UIIconBu
   m_TitleText->SetText(mission->Description());
   m_QuantityText->SetText(fmt::format("×{}", mission->Reward()->GainQuantity()));
   SetupButton(mission->TargetScene());
+  if (const auto item = mission->Reward()->Reward().As<ItemMasterDTO>()) {
+    const auto icon = m_IconParent->GetComponentInChildren<Image>();
+    icon->SetSprite(AssetsBinder()->LoadAsset<Sprite>(item->TextureName(SizeType::SIZE_S)));
+  }
 
   const bool isDone = m_member->Status() == PanelStatus::CleardAfterAction;
   const bool isExpired = mission->PeriodEndAt() >= 1 && serverTime >= mission->PeriodEndAt();

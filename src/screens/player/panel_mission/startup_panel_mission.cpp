@@ -16,6 +16,7 @@ using StartupPanelMissionPageEvent::EVENT_STARTUPPANELMISSIONPAGE_NEXT;
 
 constexpr char PAGE_MUSIC[] = "bgm_32_0001_0011";
 constexpr float NEXT_DELAY = 1;
+constexpr Vec2 OFF_SCREEN{2000, 0};
 
 PackPaths PacksOf(const std::vector<Shared<PanelMissionDTO>>& missions) {
   PackPaths packs;
@@ -39,6 +40,7 @@ DESCRIBE(StartupPanelMissionPage) {
 }
 
 void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions) {
+  m_slide->GetTransform().SetAnchoredPosition(OFF_SCREEN);
   m_Paginate->Setup(static_cast<int>(panelMissions.size()));
   m_panelMissions = std::move(panelMissions);
 }
@@ -55,6 +57,7 @@ Task StartupPanelMissionPage::BuildList() {
 
 Task StartupPanelMissionPage::SubOpen() {
   co_await Until{[this] { return m_isReady; }};
+  m_slide->GetTransform().SetAnchoredPosition({0, 0});
   co_await UntilCalled([&](auto done) { m_slide->onRightIn(done); });
   co_await Seconds{NEXT_DELAY};
   m_NextButton->SetActive(true);
@@ -91,6 +94,10 @@ void StartupPanelMission::OnStart() {
 
 void StartupPanelMission::SceneIn() {
   if (m_page) Super::SceneIn();
+}
+
+void StartupPanelMission::UpdateBgm() {
+  if (m_page) Super::UpdateBgm();
 }
 
 Task StartupPanelMission::CoStart() {

@@ -52,6 +52,8 @@ class StartupPanelMission : public UISceneBase {
   Task Prepare() override;
   void OnStart() override;
   void SceneIn() override;
+  /// Without a page, the music of the scene before plays on.
+  void UpdateBgm() override;
   Task CoStart();
 
   Ref<StartupPanelMissionPage> m_page;
