@@ -37,39 +37,47 @@ const On<Deed> COUNT_DEED([](Player& player, Deed& deed) {
 
 int64_t EndOfCampaigns(Player& player) { return player.State<UserState>().registeredAt + CAMPAIGN_LENGTH; }
 
-Status StatusOf(Call& call, const MissionMasterVO& mission) {
-  PanelState& state = call.Me().State<PanelState>();
+Status StatusOf(Player& player, const MissionMasterVO& mission) {
+  PanelState& state = player.State<PanelState>();
   if (state.HasReceived(mission.code)) return RECEIVED;
   return state.CountOf(mission.action_type) >= mission.complete_count ? CLEARED : NOT_CLEAR;
 }
 
-PanelSheetVO DescribeSheet(Call& call, const std::string& code) {
+PanelSheetVO DescribeSheet(Player& player, const std::string& code) {
+  const Masters& masters = player.world.masters;
   PanelSheetVO sheet{.panel_sheet_master_code = code, .status = CLEARED};
-  for (const auto& cell : call.masters.All<PanelMemberMasterVO>()) {
-    if (cell.panel_sheet_master_code != code) continue;
-    const Status status = StatusOf(call, call.masters.Get<MissionMasterVO>(cell.mission_master_code));
+  for (const auto* cell : masters.Where(&PanelMemberMasterVO::panel_sheet_master_code, code)) {
+    const Status status = StatusOf(player, masters.Get<MissionMasterVO>(cell->mission_master_code));
     if (status == NOT_CLEAR) sheet.status = NOT_CLEAR;
-    sheet.panels.push_back(MakeShared<PanelMemberVO>(PanelMemberVO{cell.code, status}));
+    sheet.panels.push_back(MakeShared<PanelMemberVO>(PanelMemberVO{cell->code, status}));
   }
-  if (call.Me().State<PanelState>().HasReceived(code)) sheet.status = RECEIVED;
+  if (player.State<PanelState>().HasReceived(code)) sheet.status = RECEIVED;
   return sheet;
 }
+
+std::vector<Shared<PanelMissionVO>> Campaigns(Player& player) {
+  if (player.world.now >= EndOfCampaigns(player)) return {};
+  const Masters& masters = player.world.masters;
+  std::vector<Shared<PanelMissionVO>> campaigns;
+  for (const auto& master : masters.All<PanelMissionMasterVO>()) {
+    PanelMissionVO campaign{.panel_mission_master_code = master.code, .end_at = EndOfCampaigns(player)};
+    for (const auto* sheet : masters.Where(&PanelSheetMasterVO::panel_mission_master_code, master.code)) {
+      campaign.panel_sheets.push_back(MakeShared<PanelSheetVO>(DescribeSheet(player, sheet->code)));
+    }
+    campaigns.push_back(MakeShared<PanelMissionVO>(std::move(campaign)));
+  }
+  return campaigns;
+}
+
+const On<MissionsVO> ADD_CAMPAIGNS([](Player& player, MissionsVO& list) { list.panel_missions = Campaigns(player); });
 
 /// Unfinished campaigns are shown on the way home once a day, but not on the player's first, which is busy enough.
 PanelMissionsVO ListCampaigns(Call& call) {
   Player& player = call.Me();
-  PanelMissionsVO answer;
-  if (call.now >= EndOfCampaigns(player)) return answer;
-
+  PanelMissionsVO answer{.panel_missions = Campaigns(player)};
   bool isUnfinished = false;
-  for (const auto& master : call.masters.All<PanelMissionMasterVO>()) {
-    PanelMissionVO campaign{.panel_mission_master_code = master.code, .end_at = EndOfCampaigns(player)};
-    for (const auto& sheet : call.masters.All<PanelSheetMasterVO>()) {
-      if (sheet.panel_mission_master_code != master.code) continue;
-      campaign.panel_sheets.push_back(MakeShared<PanelSheetVO>(DescribeSheet(call, sheet.code)));
-      isUnfinished |= campaign.panel_sheets.back()->status != RECEIVED;
-    }
-    answer.panel_missions.push_back(MakeShared<PanelMissionVO>(std::move(campaign)));
+  for (const auto& campaign : answer.panel_missions) {
+    for (const auto& sheet : campaign->panel_sheets) isUnfinished |= sheet->status != RECEIVED;
   }
   const int64_t lastShownAt = std::exchange(player.State<PanelState>().shownAt, call.now);
   answer.view_panel_mission =
@@ -88,12 +96,12 @@ void ReceiveRewards(Call& call) {
   for (const std::string& code : call.Value<std::vector<std::string>>("mission_master_codes")) {
     const auto& mission = call.masters.Get<MissionMasterVO>(code);
     const bool isCell = !call.masters.Where(&PanelMemberMasterVO::mission_master_code, code).empty();
-    Require(isCell && StatusOf(call, mission) == CLEARED, "That panel has no reward to give.");
+    Require(isCell && StatusOf(call.Me(), mission) == CLEARED, "That panel has no reward to give.");
     Pay(call.Me(), mission);
   }
   if (!call.Has("panel_sheet_master_code")) return;
   const auto& sheet = call.masters.Get<PanelSheetMasterVO>(call.Text("panel_sheet_master_code"));
-  Require(DescribeSheet(call, sheet.code).status == CLEARED, "That sheet has no reward to give.");
+  Require(DescribeSheet(call.Me(), sheet.code).status == CLEARED, "That sheet has no reward to give.");
   Pay(call.Me(), sheet);
 }
 

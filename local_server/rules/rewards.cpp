@@ -46,6 +46,12 @@ std::vector<AddedCard> Grant(Player& player, const RewardVO& reward) {
   return cards;
 }
 
+std::vector<PresentBoxVO>& WaitingPresents(Player& player) {
+  std::vector<PresentBoxVO>& presents = player.State<PresentsState>().presents;
+  std::erase_if(presents, [&](const auto& present) { return !IsWithin(player.world.now, 0, present.expire_time); });
+  return presents;
+}
+
 void SendPresent(Player& player, const RewardVO& reward, const std::string& message) {
   PresentsState& box = player.State<PresentsState>();
   box.presents.push_back({.body = message,

@@ -27,6 +27,8 @@ struct PresentsState {
   RECORD_FIELDS(presents, lastId)
 };
 
+/// Those that have expired are dropped first.
+std::vector<PresentBoxVO>& WaitingPresents(Player& player);
 void SendPresent(Player& player, const RewardVO& reward, const std::string& message);
 /// Does what the client's reward dialogs tell the player: items, cards and room objects go to the present box with
 /// the message, and anything else is granted at once.

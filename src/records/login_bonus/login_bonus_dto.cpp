@@ -14,7 +14,7 @@ constexpr size_t PACK_NAME_LENGTH = 7;
 }  // namespace
 
 PanelListDTO::PanelListDTO(Shared<PanelListVO> vo, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_reward(CreateReward(*m_vo, finder)) {}
+    : m_vo(std::move(vo)), m_reward(RewardOfRow(*m_vo, finder)) {}
 
 LoginBonusDTO::LoginBonusDTO(Shared<LoginBonusVO> vo, IMasterFinder& finder) : m_vo(std::move(vo)) {
   for (const auto& panel : m_vo->panel_list) m_panels.push_back(MakeShared<PanelListDTO>(panel, finder));
@@ -42,6 +42,6 @@ LoginBonusWithStoryDTO::LoginBonusWithStoryDTO(Shared<LoginBonusWithStoryVO> vo,
       m_reward(MakeShared<RewardDTO>(m_vo->reward ? *m_vo->reward : RewardVO{}, finder)) {}
 
 TotalLoginBonusDTO::TotalLoginBonusDTO(Shared<TotalLoginRewardVO> vo, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_reward(CreateReward(*m_vo, finder)) {}
+    : m_vo(std::move(vo)), m_reward(RewardOfRow(*m_vo, finder)) {}
 
 }  // namespace tunora

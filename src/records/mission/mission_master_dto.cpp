@@ -4,7 +4,7 @@
 
 namespace tunora {
 
-void MissionMasterDTO::ResolveCodes(IMasterFinder& finder) { m_reward = CreateReward(*m_vo, finder); }
+void MissionMasterDTO::ResolveCodes(IMasterFinder& finder) { m_reward = RewardOfRow(*m_vo, finder); }
 
 void MissionMasterDTO::CheckExtraItem(const std::string& masterCode, IMasterFinder& finder) {
   if (m_vo->extra_reward_master_code.empty() || m_vo->code != masterCode) return;

@@ -6,7 +6,7 @@ namespace tunora {
 
 void PanelSheetMasterDTO::ResolveCodes(IMasterFinder& finder) {
   m_panelMissionMaster = finder.FindMaster<PanelMissionMasterDTO>(PanelMissionMasterCode());
-  m_reward = CreateReward(*m_vo, finder);
+  m_reward = RewardOfRow(*m_vo, finder);
 }
 
 std::string PanelSheetMasterDTO::Image(const std::string& kind) const {

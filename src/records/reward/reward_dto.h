@@ -48,12 +48,6 @@ class RewardDTO {
   IMasterFinder* m_finder = nullptr;
 };
 
-/// The reward of a row that has gain_category, gain_master_code and gain_quantity.
-template <class Row>
-Shared<RewardDTO> CreateReward(const Row& row, IMasterFinder& finder) {
-  return MakeShared<RewardDTO>(RewardVO{row.gain_category, row.gain_master_code, row.gain_quantity}, finder);
-}
-
 using Rewards = std::vector<Shared<RewardDTO>>;
 
 /// One for each record, in their order.

@@ -1,0 +1,184 @@
+#include "local_server/core/events.h"
+#include "local_server/core/routes.h"
+#include "local_server/rules/calendar.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/deeds.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/user.h"
+
+namespace tunora::local {
+namespace {
+
+enum SettingType { FIRST_CHARACTER = 1, SECOND_CHARACTER, BACKGROUND };
+
+/// Its page is content/web/announcements/1.html.
+constexpr int LATEST_ANNOUNCEMENT = 1;
+
+/// A row of "banner_masters", which only the server reads.
+struct BannerMasterVO : BannerVO {
+  std::string code;
+  RECORD_FIELDS(code, file_name, link_type, link_target, link_param, view_category, view_priority, period_start_at,
+                period_end_at)
+};
+
+/// A row of "onetime_bonus_masters", which only the server reads: a gift for a player who has been here so long.
+struct OnetimeBonusMasterVO {
+  std::string code;
+  std::string title;
+  std::string body;
+  int days_since_start = 0;
+  std::vector<RewardVO> rewards;
+  RECORD_FIELDS(code, title, body, days_since_start, rewards)
+};
+
+/// The characters' costumes are kept with the characters.
+struct HomeState {
+  /// Empty until the player chooses: the main deck's leader stands in.
+  std::string firstCharacter;
+  std::string secondCharacter;
+  std::string background;
+  std::vector<std::string> givenBonuses;
+  RECORD_FIELDS(firstCharacter, secondCharacter, background, givenBonuses)
+};
+
+template <class Row>
+bool CanUse(Player& player, const char* category, const Row& row) {
+  return !row.is_lock || Owns(player, category, row.code);
+}
+
+bool IsNew(Player& player, const char* category, const std::string& code) {
+  const Possession* owned = FindPossession(player, category, code);
+  return owned && owned->isNew;
+}
+
+Shared<HomeSettingVO> CharacterSetting(Player& player, SettingType type, const std::string& code) {
+  const auto setting = MakeShared<HomeSettingVO>(HomeSettingVO{.category_type = type});
+  const auto character = FindCharacter(player, code);
+  if (!character) return setting;
+
+  setting->category_code = code;
+  setting->costume_master_code = character->costume_master_code;
+  setting->is_view = 1;
+  const Masters& masters = player.world.masters;
+  for (const auto* costume : masters.Where(&CostumeMasterVO::character_master_code, code)) {
+    if (!CanUse(player, Category::COSTUME, *costume)) continue;
+    const bool isNew = IsNew(player, Category::COSTUME, costume->code);
+    setting->costume_list.push_back(MakeShared<CostumeListVO>(CostumeListVO{costume->code, isNew}));
+  }
+  for (const auto* voice : masters.Where(&VoiceMasterVO::character_master_code, code)) {
+    if (voice->is_home && CanUse(player, Category::VOICE, *voice))
+      setting->play_voice_master_code.push_back(voice->code);
+  }
+  return setting;
+}
+
+std::vector<Shared<BgImageVO>> Backgrounds(Player& player) {
+  std::vector<Shared<BgImageVO>> backgrounds;
+  for (const auto& row : player.world.masters.All<BgImageMasterVO>()) {
+    if (!CanUse(player, Category::BACKGROUND, row)) continue;
+    backgrounds.push_back(MakeShared<BgImageVO>(BgImageVO{row.code, IsNew(player, Category::BACKGROUND, row.code)}));
+  }
+  return backgrounds;
+}
+
+std::vector<Shared<HomeSettingVO>> SettingsOf(Player& player) {
+  HomeState state = player.State<HomeState>();
+  if (state.firstCharacter.empty()) {
+    const auto leader = OwnedCard(player, MainDeck(player)->card_id1);
+    state.firstCharacter = OwnedCharacter(player, leader->character_id)->character_master_code;
+  }
+  const auto backgrounds = Backgrounds(player);
+  if (state.background.empty() && !backgrounds.empty()) state.background = backgrounds.front()->code;
+  const HomeSettingVO background{.category_type = BACKGROUND, .category_code = state.background, .is_view = 1};
+  return {CharacterSetting(player, FIRST_CHARACTER, state.firstCharacter),
+          CharacterSetting(player, SECOND_CHARACTER, state.secondCharacter), MakeShared<HomeSettingVO>(background)};
+}
+
+std::vector<const OnetimeBonusMasterVO*> DueBonuses(Player& player) {
+  const int64_t firstDay = Calendar::DayStart(player.State<UserState>().registeredAt);
+  std::vector<const OnetimeBonusMasterVO*> due;
+  for (const auto& bonus : player.world.masters.All<OnetimeBonusMasterVO>()) {
+    const bool isGiven = std::ranges::count(player.State<HomeState>().givenBonuses, bonus.code) > 0;
+    if (!isGiven && player.world.now >= firstDay + bonus.days_since_start * TimeSpan::DAY) due.push_back(&bonus);
+  }
+  return due;
+}
+
+/// The answer is raised as an event, for the missions' badge, the gacha's ribbon, events and birthdays.
+HomeVO GetHome(Call& call) {
+  Player& player = call.Me();
+  NewMarkListVO marks{.new_mark_list = MakeShared<NewMarkVO>()};
+  Raise(player, marks);
+  HomeVO home{.present_count = static_cast<int>(WaitingPresents(player).size()),
+              .latest_announcement_id = LATEST_ANNOUNCEMENT,
+              .new_mark_list = marks.new_mark_list,
+              .user_home_settings = SettingsOf(player),
+              .bg_images = Backgrounds(player),
+              .appeal_banner = MakeShared<BannerVO>(),
+              .popup = !DueBonuses(player).empty(),
+              .shop_sale = marks.shop_sale,
+              .shop_bonus = marks.shop_bonus};
+  for (const auto& banner : call.masters.All<BannerMasterVO>()) {
+    if (IsWithin(call.now, banner.period_start_at, banner.period_end_at)) {
+      home.banners.push_back(MakeShared<BannerVO>(banner));
+    }
+  }
+  Raise(player, home);
+  return home;
+}
+
+HomePopUpVO GiveBonuses(Call& call) {
+  Player& player = call.Me();
+  HomePopUpVO popUp;
+  for (const auto* bonus : DueBonuses(player)) {
+    player.State<HomeState>().givenBonuses.push_back(bonus->code);
+    OnetimeLoginBonusVO shown{.title = bonus->title, .body = bonus->body};
+    for (const RewardVO& reward : bonus->rewards) {
+      Deliver(player, reward, bonus->title);
+      shown.rewards.push_back(MakeShared<IndexRewardVO>(IndexRewardVO{reward, static_cast<int>(shown.rewards.size())}));
+    }
+    popUp.onetime_login_bonuses.push_back(MakeShared<OnetimeLoginBonusVO>(std::move(shown)));
+  }
+  popUp.present_count = static_cast<int>(WaitingPresents(player).size());
+  return popUp;
+}
+
+/// Returns the character's code.
+std::string Dress(Player& player, const HomeSettingVO& setting) {
+  const auto character = FindCharacter(player, setting.category_code);
+  Require(character != nullptr, "That character has not joined you.");
+  const auto& costume = player.world.masters.Get<CostumeMasterVO>(setting.costume_master_code);
+  Require(costume.character_master_code == setting.category_code && CanUse(player, Category::COSTUME, costume),
+          "That costume is not theirs to wear.");
+  character->costume_master_code = costume.code;
+  return setting.category_code;
+}
+
+HomeResponseVO ChangeHome(Call& call) {
+  Player& player = call.Me();
+  HomeState& state = player.State<HomeState>();
+  for (const auto& setting : call.Payload<HomeRequestVO>().data_list) {
+    Require(setting != nullptr, "A setting is missing.");
+    if (setting->category_type == FIRST_CHARACTER) {
+      state.firstCharacter = Dress(player, *setting);
+    } else if (setting->category_type == SECOND_CHARACTER) {
+      state.secondCharacter = setting->category_code.empty() ? "" : Dress(player, *setting);
+    } else {
+      const auto& background = call.masters.Get<BgImageMasterVO>(setting->category_code);
+      Require(CanUse(player, Category::BACKGROUND, background), "You do not have that background.");
+      state.background = background.code;
+    }
+  }
+  Raise(player, Deed{Deed::EDIT_HOME});
+  return {SettingsOf(player)};
+}
+
+const Routes ROUTES{
+    Get("/api/user_home_settings", GetHome),
+    Put("/api/user_home_settings", ChangeHome),
+    Post("/api/user_home_settings/popup", GiveBonuses),
+};
+
+}  // namespace
+}  // namespace tunora::local
