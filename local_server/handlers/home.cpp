@@ -1,3 +1,4 @@
+#include "engine/format/date_time.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/calendar.h"
