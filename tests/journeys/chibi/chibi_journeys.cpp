@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "presentation/chibi/chibi_chara_icon.h"
 #include "presentation/chibi/chibi_chara_page_base.h"
 #include "presentation/chibi/chibi_chara_scene_base.h"
 #include "records/character/character_master_dto.h"
@@ -179,7 +180,12 @@ JOURNEY(chibi, a_scene_builds_the_newest_request_and_holds_changes_until_it_is_d
     player.WaitUntil("a figure", [&] { return static_cast<bool>(scene.Shown()); });
     EXPECT_EQ(scene.Shown()->ChibiCharaCode(), 103);
     EXPECT_EQ(scene.Shown()->GetClipName2State("IDLE"), "m_h4001_00_00_l_loop");
-    player.Wait(0.5);
+
+    const auto icon = scene.GetComponentInChildren<ChibiCharaIcon>(Search::IncludeInactive);
+    scene.Load(player, {"contents/camp/chibichara_thumbnail/chara_0103.orvex3d"});
+    icon->SetData("myspace_chibichara_38_0103_0003", [&] { icon->SetActive(true); });
+    player.WaitFor("ChibiGallery/Icon");
+    EXPECT_TRUE(icon->GetTexture());
     player.Shot("page");
 
     request("0202");
