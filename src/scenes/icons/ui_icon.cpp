@@ -28,13 +28,13 @@ void UIIcon::LoadPicture(const Ref<RawImage>& picture, const std::string& name, 
                          const Shared<IAssetsBinder>& binder) {
   const Shared<IAssetsBinder> source = binder ? binder : AssetsBinder();
   source->LoadAssetAsync<Texture>(name, Bind(this, [picture, fit, done](const Shared<Texture>& texture) {
-    if (!picture) return;
-    picture->SetTexture(texture);
-    // With no texture it would be drawn as a white square.
-    picture->SetActive(texture != nullptr);
-    if (fit == Fit::NativeSize) picture->SetNativeSize();
-    Utils::Call(done);
-  }));
+                                    if (!picture) return;
+                                    picture->SetTexture(texture);
+                                    // With no texture it would be drawn as a white square.
+                                    picture->SetActive(texture != nullptr);
+                                    if (fit == Fit::NativeSize) picture->SetNativeSize();
+                                    Utils::Call(done);
+                                  }));
 }
 
 void UIIcon::DropPicture(const Ref<RawImage>& picture) {
