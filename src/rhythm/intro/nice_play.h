@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/prefab.h"
+
+namespace tunora {
+
+/// Shows the scenes that close a play: the full combo's, and the finish. It also announces a series' special match.
+class NicePlay : public Component {
+  COMPONENT(NicePlay, Component);
+
+ public:
+  /// The callbacks must be bound.
+  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
+  /// Moves the play on from the scene that has ended.
+  void OnSceneEnded();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Play();
+
+  Shared<Prefab> m_fullComboPrefab;
+  Shared<Prefab> m_finishPrefab;
+  Shared<Prefab> m_spMatchPrefab;
+  Shared<Prefab> m_stavioShowPrefab;
+
+  bool m_hasShownScene = false;
+  bool m_isFinish = false;
+};
+
+/// Receives the events of those scenes' clips.
+class NicePlayEvents : public Component {
+  COMPONENT(NicePlayEvents, Component);
+
+ public:
+  void SetEndCallback(Action<> callback) { m_endCallback = std::move(callback); }
+  void OnEndNicePlay();
+  void OnEndCallback();
+
+ private:
+  Action<> m_endCallback;
+};
+
+}  // namespace tunora

@@ -1,0 +1,99 @@
+#include "rhythm/stage/musical_stage.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "rhythm/effects/musical_special_blow.h"
+#include "rhythm/play/musical.h"
+#include "rhythm/stage/card_param.h"
+#include "rhythm/stage/stage_canvas.h"
+#include "rhythm/stage/stage_figures.h"
+
+namespace tunora {
+namespace {
+
+constexpr Vec2 IN_VIEW{0, 0};
+constexpr Vec2 OUT_OF_VIEW{10, 0};
+constexpr float CUT_IN_SCALE = 100;
+
+const MusicalParam& Param() { return *Musical::SI()->Param(); }
+
+void SetSprite(const Ref<GameObject>& node, const Shared<Sprite>& sprite) {
+  if (const Ref<SpriteRenderer> renderer = node ? node->GetComponent<SpriteRenderer>() : nullptr) {
+    renderer->SetSprite(sprite);
+  }
+}
+
+void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
+  if (court) SetSprite(court->Find("bgsprite"), sprite);
+}
+
+const char* CourtNodeName(CourtType court) {
+  constexpr std::array NAMES{"bg_player", "bg_enemy", "bg_gallery", "bg_vs"};
+  return NAMES.at(static_cast<int>(court) - static_cast<int>(CourtType::Player));
+}
+
+}  // namespace
+
+DESCRIBE(MusicalStage) {
+  REQUIRED_FIELDS(m_stageNode, m_specialBlow, m_simpleBackEffectVsPref, m_simpleBackEffectGalleryPref, m_shadowPref);
+}
+
+void MusicalStage::ShowStage() { m_stageNode->GetTransform().SetLocalPosition(IN_VIEW); }
+
+void MusicalStage::HideStage() { m_stageNode->GetTransform().SetLocalPosition(OUT_OF_VIEW); }
+
+void MusicalStage::ChangeStage(const std::string& effectId, float startTime) {
+  if (!Param().GameSetting().ShouldShowNormalEffect()) return ChangeSimpleStage(effectId);
+  const Shared<Prefab> scene = Param().GetNormalEffect(effectId);
+  if (!scene) return;
+  ReplaceStage(scene, effectId);
+  StageFigures::AttachCharacters(*m_stage, ChibiCharaType::Normal, startTime);
+  if (const Ref<Animator> animator = m_stage->GetComponent<Animator>()) {
+    animator->PlayFromSeconds(animator->StateName(), startTime);
+  }
+}
+
+void MusicalStage::ChangeSimpleStage(const std::string& effectId) {
+  const bool isRally = effectId.starts_with("p_") || effectId.starts_with("e_") || effectId.starts_with("vs_");
+  ReplaceStage(isRally ? m_simpleBackEffectVsPref : m_simpleBackEffectGalleryPref, isRally ? "vs_" : effectId);
+  if (Param().IsStavio()) return;
+  for (const std::string& key : MusicalParam::GetTargetKeys(MusicalParam::TargetType::All)) {
+    if (const Shared<CardParam> card = Param().GetCardParam(key))
+      SetSprite(m_stage->Find(key), card->SimpleCharaSprite());
+  }
+}
+
+void MusicalStage::ReplaceStage(const Shared<Prefab>& scene, const std::string& effectId) {
+  if (m_stage) {
+    StageFigures::ReleaseChibiChara(*m_stage);
+    m_stage->SetActive(false);
+    m_stage->Destroy();
+  }
+  m_stage = InstantiateInPlay(scene, m_stageNode);
+  SetCourt(m_stage->FindDeep("bg", Search::ActiveOnly), Param().GetNormalBg(effectId));
+}
+
+void MusicalStage::StavioChangeBg(const std::string& transition, const std::string& pictureName, bool isZoom) {
+  const Shared<Sprite> picture = Param().GetStavioBg(pictureName);
+  if (m_stavioEffect) return m_stavioEffect->PlayTransition(picture, transition, isZoom);
+  // A court song has no picture changer, whatever its timeline asks for.
+  if (!Param().StavioBgEffectPrefab()) return;
+  m_stage = InstantiateInPlay(Param().StavioBgEffectPrefab(), m_stageNode);
+  m_stavioEffect = m_stage->GetComponent<MusicalBgTransition>();
+  m_stavioEffect->Init(picture, isZoom);
+}
+
+void MusicalStage::ChangeBgSpriteSpecial(CourtType court, const GameObject& blow) {
+  SetCourt(blow.FindDeep(CourtNodeName(court)), Param().GetNormalBg(court));
+}
+
+void MusicalStage::ChangeSpCutinImage(const GameObject& blow) {
+  const Shared<Sprite> picture = Param().GetCardParam(MusicalParam::PLAYER)->SpCutinImage();
+  const Ref<GameObject> node = blow.FindDeep("cutin_chara");
+  if (!picture || !node) return;
+  node->GetTransform().SetLocalScale(CUT_IN_SCALE);
+  SetSprite(node, picture);
+}
+
+}  // namespace tunora
