@@ -23,6 +23,11 @@ struct LoginBonusMasterVO : BaseMasterVO {
                 voice_master_code, costume_master_code)
 };
 
+/// A reward for a total number of days.
+struct TotalLoginMasterVO : TotalLoginRewardVO {
+  RECORD_FIELDS(code, name, total_login_days, gain_category, gain_master_code, gain_quantity)
+};
+
 struct LoginBonusState {
   int64_t lastClaimAt = 0;
   int days = 0;
@@ -55,13 +60,23 @@ Shared<LoginBonusVO> StampSheet(Call& call, int daysBefore) {
   return MakeShared<LoginBonusVO>(std::move(sheet));
 }
 
+Shared<TotalLoginVO> RewardTotal(Call& call, int days) {
+  const auto total = MakeShared<TotalLoginVO>();
+  for (const auto& row : call.masters.All<TotalLoginMasterVO>()) {
+    if (row.total_login_days != days) continue;
+    Deliver(call.Me(), RewardOf(row), row.name);
+    total->rewards.push_back(MakeShared<TotalLoginRewardVO>(row));
+  }
+  return total;
+}
+
 LoginBonusListVO ClaimBonuses(Call& call) {
   LoginBonusState& state = call.Me().State<LoginBonusState>();
   if (state.lastClaimAt >= Calendar::DayStart(call.now)) return {.total_login_days = state.days};
   state.lastClaimAt = call.now;
   const Shared<LoginBonusVO> sheet = StampSheet(call, state.days++);
   Raise(call.Me(), Deed{Deed::LOG_IN});
-  return {.normal = sheet, .total_login_days = state.days};
+  return {.normal = sheet, .total_login = RewardTotal(call, state.days), .total_login_days = state.days};
 }
 
 const Routes ROUTES{Put("/api/login_bonuses", ClaimBonuses)};

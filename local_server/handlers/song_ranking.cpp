@@ -1,6 +1,7 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/calendar.h"
-#include "local_server/rules/cards.h"
+#include "local_server/rules/profile.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 
@@ -9,34 +10,6 @@ namespace {
 
 constexpr size_t LISTED_ROWS = 100;
 constexpr int64_t WEEK_SECONDS = 7 * 24 * 60 * 60;
-
-/// A row of "ranking_rival_masters", which only the server reads: a made-up player who keeps the rankings company.
-struct RankingRivalMasterVO {
-  std::string code;
-  std::string name;
-  int rank = 1;
-  std::string card_master_code;
-  /// Their usual score, in percent of a song's S rank.
-  int skill = 0;
-  RECORD_FIELDS(code, name, rank, card_master_code, skill)
-};
-
-struct RankingRivalsState {
-  std::map<std::string, int64_t> playerIds;
-  RECORD_FIELDS(playerIds)
-};
-
-/// Rivals are real players, so that their profiles open. They join when a ranking is first asked for.
-Player& RivalPlayer(World& world, const RankingRivalMasterVO& rival) {
-  int64_t& id = world.State<RankingRivalsState>().playerIds[rival.code];
-  if (id != 0) return *world.FindPlayer(id);
-  Player& player = world.AddPlayer();
-  id = player.id;
-  player.State<UserState>().name = rival.name;
-  player.State<UserState>().rank = rival.rank;
-  MainDeck(player)->card_id1 = AddCard(player, rival.card_master_code).card->id;
-  return player;
-}
 
 /// A rival's form on a song differs from week to week. Their score is drawn once, and then stands.
 void LetRivalsPlay(World& world, const MusicMasterVO& music, const std::string& week) {
@@ -48,14 +21,14 @@ void LetRivalsPlay(World& world, const MusicMasterVO& music, const std::string& 
 }
 
 Shared<RankingUserVO> RankingUser(Player& player) {
-  const auto& user = player.State<UserState>();
-  const auto leader = OwnedCard(player, MainDeck(player)->card_id1);
-  RankingUserVO ranked{.name = user.name,
-                       .rank = user.rank,
-                       .main_card_master_code = leader->card_master_code,
-                       .is_awake = leader->is_awake,
-                       .limit_break = leader->limit_break,
-                       .last_actived_at = user.lastActiveAt,
+  const ShowProfileVO profile = PublicProfile(player);
+  RankingUserVO ranked{.name = profile.user->name,
+                       .rank = profile.user->rank,
+                       .main_card_master_code = profile.main_card_master_code,
+                       .is_awake = profile.is_awake,
+                       .limit_break = profile.limit_break,
+                       .decoration_master_codes = profile.decoration_master_codes,
+                       .last_actived_at = profile.user->last_actived_at,
                        .display_code = DisplayCode(player)};
   return MakeShared<RankingUserVO>(std::move(ranked));
 }

@@ -7,6 +7,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/deck/deck_costume_dto.h"
+#include "records/deck/put_change_name_dto.h"
 
 namespace tunora {
 namespace {
@@ -119,7 +120,7 @@ void DeckProxy::RequestDeck(Shared<LoginDTO> login, Action<> onFinish) {
 }
 
 void DeckProxy::RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish) {
-  const auto request = CreatePutRequest().SetPayload(PutChangeNameVO{deckIndex, name});
+  const auto request = CreatePutRequest().SetPayload(PutChangeNameDTO::CreatePutChangeNameVO(deckIndex, name));
   RequestJson<ChangeNameErrorVO>("/api/decks/change_name", request, [=, this](Shared<ChangeNameErrorVO> vo) {
     const std::string error = vo ? vo->error : "";
     const auto copy = std::ranges::find(m_PutDecks, deckIndex, &PutDeckDTO::deck_index);

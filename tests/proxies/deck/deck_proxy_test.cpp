@@ -28,12 +28,12 @@ class DeckProxyTest : public CardsTest {
 };
 
 TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
-  Give({{"CostumeMaster", "costume_0101_12", 1}});
+  Give({{"CostumeMaster", "costume_38_0101_0002", 1}});
   const auto deck = Login()->GetDeck(2);
   EXPECT_EQ(deck->TotalOrderValue(), 5 * 3300 + 2 * 130);
   Result<Shared<DeckCostumeDTO>> costumes;
   Edit().RequestDeckCostume(1, costumes.Setter());
-  EXPECT_THAT(Await(costumes)->UserCostumeMasterCodes(), ElementsAre("costume_0101_11", "costume_0101_12"));
+  EXPECT_THAT(Await(costumes)->UserCostumeMasterCodes(), ElementsAre("costume_38_0101_0001", "costume_38_0101_0002"));
 
   DeckProxy& edit = Proxy<DeckProxy>();
   edit.ChangeCostume(1, 0, costumes.Value()->CostumeMasterList().at(1));
@@ -41,7 +41,7 @@ TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
   edit.ChangeCard(1, 4, nullptr);
   edit.SetSelectEditableDeckIndex(1);
   Await(Save());
-  EXPECT_EQ(deck->GetCostume(DeckDTO::CardIndex::Support2)->Code(), "costume_0101_12");
+  EXPECT_EQ(deck->GetCostume(DeckDTO::CardIndex::Support2)->Code(), "costume_38_0101_0002");
   EXPECT_TRUE(edit.IsCompareDecks());
 
   Restart();

@@ -1,0 +1,66 @@
+#include "proxies/profile/profile_proxy.h"
+#include "records/card/card_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "tests/proxies/card/cards_test.h"
+
+namespace tunora {
+namespace {
+
+using testing::ElementsAre;
+
+class ProfileTest : public CardsTest {
+ protected:
+  ProfileProxy& Editor() { return Proxy<ProfileProxy>(); }
+
+  Shared<ProfileDTO> Load() {
+    Result<Shared<ProfileDTO>> profile;
+    Editor().RequestUserProfile(profile.Setter());
+    return Await(profile);
+  }
+
+  static std::vector<std::string> Codes(const ProfileProxy::DecorationList& masters) {
+    std::vector<std::string> codes;
+    for (const auto& master : masters) codes.push_back(master->Code());
+    return codes;
+  }
+};
+
+TEST_F(ProfileTest, TheChosenCardAndTitlesAreWhatOthersSee) {
+  Give({{"CardMaster", "card_4201", 1}, {"DecorationMaster", "deco_expert", 1}});
+  const auto profile = Load();
+  const auto cards = Editor().CreateAllProfileCard(*Login());
+  EXPECT_EQ(cards.at(0)->GetKey(), "card_4201_0");
+  EXPECT_EQ(cards.at(1)->GetKey(), "card_4201_1");
+  EXPECT_EQ(Editor().GetFilteredCard({1}).size(), 3u) << "the first school's starting cards";
+
+  Result<> cardSaved;
+  Editor().RequestUpdateCard(cards[0], cards[0]->CostumeMaster()->Code(), cardSaved.Setter());
+  Await(cardSaved);
+  const ProfileDTO::Slots slots{Editor().DecorationDic().at("deco_expert"), nullptr, profile->Decorations()[0]};
+  Result<> titlesSaved;
+  Editor().RequestUpdateDecoration(slots, profile, titlesSaved.Setter());
+  Await(titlesSaved);
+  EXPECT_EQ(profile->Decorations()[1]->DecorationMasterCode(), "deco_rookie");
+
+  Result<Shared<ShowProfileDTO>> shown;
+  Editor().RequestShowProfile(Login()->User()->DisplayCode(), shown.Setter());
+  EXPECT_EQ(Await(shown)->CardMaster()->Code(), "card_4201");
+  EXPECT_THAT(Codes(shown.Value()->DecorationMasters()), ElementsAre("deco_expert", "deco_rookie"));
+}
+
+TEST_F(ProfileTest, TitlesAreFilteredByOwnershipAndSchool) {
+  Give({{"DecorationMaster", "deco_emberhill", 1}});
+  Load();
+  const std::pair<std::vector<int>, std::vector<std::string>> cases[] = {
+      {{}, {}},
+      {{3, 4, 5}, {}},
+      {{1, 3}, {"deco_rookie"}},
+      {{1, 4, 5}, {"deco_emberhill"}},
+      {{2, 4, 5, 99}, {"deco_harbourlight"}},
+  };
+  for (const auto& [keys, codes] : cases) EXPECT_EQ(Codes(Editor().GetFilteredDecorations(keys)), codes);
+  EXPECT_EQ(Editor().GetFilteredDecorations(Editor().DecorationFilters()), Editor().DecorationMasters());
+}
+
+}  // namespace
+}  // namespace tunora
