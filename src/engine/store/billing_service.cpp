@@ -1,0 +1,87 @@
+#include "engine/store/billing_service.h"
+
+#include <openssl/hmac.h>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/core/timers.h"
+#include "engine/device/device.h"
+
+namespace engine {
+namespace {
+
+constexpr char CATALOGUE[] = "Store/products.json";
+constexpr char LEDGER_KEY[] = "store_ledger";
+constexpr int ITEM_UNAVAILABLE = 4;
+constexpr int ITEM_ALREADY_OWNED = 7;
+
+struct Ledger {
+  int orderCount = 0;
+  std::vector<StorePurchase> owned;
+  RECORD_FIELDS(orderCount, owned)
+};
+
+Ledger ReadLedger() { return FromJsonText<Ledger>(Device::Current().Settings().GetString(LEDGER_KEY, "{}")); }
+
+void WriteLedger(const Ledger& ledger) { Device::Current().Settings().SetString(LEDGER_KEY, ToJsonText(ledger)); }
+
+template <class... Args>
+void Answer(const Signal<Args...>& signal, std::type_identity_t<Args>... args) {
+  Timers::After(std::chrono::milliseconds(0), [&signal, args...] { signal.Emit(args...); });
+}
+
+}  // namespace
+
+BillingService& BillingService::Instance() {
+  static BillingService service;
+  return service;
+}
+
+std::string BillingService::Sign(const std::string& receipt, const std::string& key) {
+  std::array<unsigned char, 32> digest{};
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(receipt.data()),
+       receipt.size(), digest.data(), nullptr);
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+void BillingService::Init(std::string key) {
+  m_key = std::move(key);
+  if (m_key.empty() || !Resources::Contains(CATALOGUE)) return Answer(onBillingNotSupported, "The store is closed.");
+  m_products = FromJsonText<std::vector<StoreProduct>>(Resources::Load<TextAsset>(CATALOGUE)->Text());
+  Answer(onBillingSupported);
+}
+
+void BillingService::QueryInventory(const std::vector<std::string>& productIds) {
+  if (m_products.empty()) return Answer(onInventoryFailed, "The store is closed.");
+  std::vector<StoreProduct> products = m_products;
+  std::erase_if(products, [&](const auto& product) { return std::ranges::count(productIds, product.productId) == 0; });
+  Answer(onInventory, ReadLedger().owned, products);
+}
+
+void BillingService::Purchase(const std::string& productId) {
+  const auto product = std::ranges::find(m_products, productId, &StoreProduct::productId);
+  if (product == m_products.end()) return Answer(onPurchaseFailed, "The store has no such product.", ITEM_UNAVAILABLE);
+  Ledger ledger = ReadLedger();
+  if (std::ranges::count(ledger.owned, productId, &StorePurchase::productId) > 0) {
+    return Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
+  }
+  if (m_buyerAgrees && !m_buyerAgrees(*product)) return Answer(onPurchaseFailed, "Cancelled.", USER_CANCELED);
+
+  const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
+  const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
+  ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});
+  WriteLedger(ledger);
+  Answer(onPurchased, ledger.owned.back());
+}
+
+void BillingService::Consume(const std::string& productId) {
+  Ledger ledger = ReadLedger();
+  const auto owned = std::ranges::find(ledger.owned, productId, &StorePurchase::productId);
+  if (owned == ledger.owned.end()) return Answer(onConsumeFailed, "You do not own this product.");
+  const StorePurchase purchase = *owned;
+  ledger.owned.erase(owned);
+  WriteLedger(ledger);
+  Answer(onConsumed, purchase);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/record.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+
+struct StoreProduct {
+  std::string productId;
+  std::string title;
+  std::string description;
+  std::string formattedPrice;
+  int64_t priceMicros = 0;
+  std::string currencyCode;
+  std::string type;
+  RECORD_FIELDS(productId, title, description, formattedPrice, priceMicros, currencyCode, type)
+};
+
+/// What a receipt says.
+struct StoreReceipt {
+  std::string productId;
+  std::string orderId;
+  RECORD_FIELDS(productId, orderId)
+};
+
+struct StorePurchase {
+  std::string productId;
+  std::string orderId;
+  /// A StoreReceipt as JSON.
+  std::string receipt;
+  std::string signature;
+  RECORD_FIELDS(productId, orderId, receipt, signature)
+};
+
+/// Stands in for an app store, with no money involved. It sells the products of the resource "Store/products.json",
+/// and a purchase stays owned, also over a restart, until it is consumed. Every answer comes in a later frame.
+class BillingService {
+ public:
+  static constexpr int USER_CANCELED = -1005;
+
+  static BillingService& Instance();
+  static std::string Sign(const std::string& receipt, const std::string& key);
+
+  /// The key signs the receipts.
+  void Init(std::string key);
+  void QueryInventory(const std::vector<std::string>& productIds);
+  void Purchase(const std::string& productId);
+  void Consume(const std::string& productId);
+  /// Stands for the store's own question to the buyer. Without one, the buyer always agrees.
+  void SetBuyer(std::function<bool(const StoreProduct&)> agrees) { m_buyerAgrees = std::move(agrees); }
+
+  Signal<> onBillingSupported;
+  Signal<std::string> onBillingNotSupported;
+  Signal<std::vector<StorePurchase> /*owned*/, std::vector<StoreProduct>> onInventory;
+  Signal<std::string> onInventoryFailed;
+  Signal<StorePurchase> onPurchased;
+  Signal<std::string, int /*code*/> onPurchaseFailed;
+  Signal<StorePurchase> onConsumed;
+  Signal<std::string> onConsumeFailed;
+
+ private:
+  std::string m_key;
+  std::vector<StoreProduct> m_products;
+  std::function<bool(const StoreProduct&)> m_buyerAgrees;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "proxies/gacha/gacha_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "records/card/card_node_master_dto.h"
+#include "records/gacha/gacha_card_details_dto.h"
+#include "records/gacha/gacha_result_dto.h"
+#include "records/user/login_dto.h"
+
+namespace tunora {
+namespace {
+
+using Rarity = CardMasterDTO::RarityEnum;
+
+struct TargetKeys {
+  const char* group;
+  const char* card;
+};
+
+std::optional<TargetKeys> KeysOf(Rarity target) {
+  if (target == Rarity::SSR) return TargetKeys{"TargetingGachaSSRSaved", "TargetingGachaSSRCode"};
+  if (target == Rarity::SR) return TargetKeys{"TargetingGachaSRSaved", "TargetingGachaSRCode"};
+  return {};
+}
+
+}  // namespace
+
+void GachaProxy::RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored, Action<Shared<GachasDTO>> resfunc) {
+  const auto request = CreateGetRequest().SetInterruptIgnored(isInterruptIgnored);
+  RequestJson<GachasVO>("/api/gachas", request, [=, this](Shared<GachasVO> vo) {
+    m_gachas = MakeShared<GachasDTO>(vo, m_bannerGachaCode, items, MasterFinder());
+    Utils::Call(resfunc, m_gachas);
+  });
+}
+
+void GachaProxy::AddGacha(ApiRequest& request, const GachaCourseDTO::Owner& gacha) const {
+  request.AddPayload("gacha_master_code", gacha.gachaCode);
+  if (gacha.pickUpType == GachaInfoDTO::PickUpTypes::TERM_PICK_UP) {
+    request.AddPayload("term_pick_up_gacha_master_code", gacha.termPickUpGachaMasterCode);
+  } else if (gacha.pickUpType == GachaInfoDTO::PickUpTypes::TARGETING) {
+    request.AddPayload("targeting_card_master_codes", GetTargetingCardMasterCodes(gacha.targetingGroupCode));
+  }
+}
+
+void GachaProxy::RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Shared<GachaCardDetailsDTO>> resfunc) {
+  auto request = CreatePutRequest();
+  AddGacha(request, gacha->AsOwner());
+  const auto details = std::make_shared<Shared<GachaCardDetailsDTO>>();
+  const auto convert = [=, this](Shared<GachaCardDetailsVO> vo) {
+    *details = MakeShared<GachaCardDetailsDTO>(vo, *gacha, MasterFinder());
+  };
+  RequestJsonOnBgThread<GachaCardDetailsVO>("/api/gachas/detail", request, convert, [=] { Utils::Call(resfunc, *details); });
+}
+
+void GachaProxy::RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode, const Shared<LoginDTO>& login, bool isSkipAnimation, Action<Shared<GachaResultDTO>> resfunc) {
+  auto request = CreatePostRequest();
+  AddGacha(request, {course.GachaCode(), course.PickUpType(), course.TermPickUpGachaMasterCode(), course.TargetingGroupCode()});
+  request.AddPayload("course_index", course.CourseIndex()).AddPayload("item_master_code", itemMasterCode);
+  RequestJson<GachaResultVO>("/api/gachas/draw", request, [=, this](Shared<GachaResultVO> vo) {
+    const auto result = MakeShared<GachaResultDTO>(vo, MasterFinder());
+    result->SetIsSkipAnimation(isSkipAnimation);
+    login->Update(result->CardsVO(), MasterFinder());
+    Utils::Call(resfunc, result);
+  });
+}
+
+void GachaProxy::RequestPostReview(int selectType) {
+  RequestJson("/api/gacha_review", CreatePostRequest().AddPayload("select_type", selectType), {});
+}
+
+void GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes, Action<> onComplete) {
+  const auto request = CreatePostRequest().AddPayload("card_master_codes", cardMasterCodes).AddPayload("gacha_master_code", gachaMasterCode);
+  RequestJson("/api/debug/add_debug_gacha_cards", request, std::move(onComplete));
+}
+
+void GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards, const Action<const NodesByCard&>& callback) {
+  m_cardNodeMasterDic.clear();
+  for (const auto& card : cards) {
+    if (!card || m_cardNodeMasterDic.contains(card->Code())) continue;
+    m_cardNodeMasterDic[card->Code()] = MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
+  }
+  Utils::Call(callback, m_cardNodeMasterDic);
+}
+
+Shared<CardMasterDTO> GachaProxy::LoadSelectedCard(Rarity target, const std::string& targetingGroupCode) const {
+  const auto keys = KeysOf(target);
+  if (!keys || GetWritableMaster(keys->group) != targetingGroupCode) return nullptr;
+  const std::string code = GetWritableMaster(keys->card);
+  return code.empty() ? nullptr : MasterFinder().FindMaster<CardMasterDTO>(code);
+}
+
+void GachaProxy::SaveSelectedCard(Rarity target, const std::string& targetingGroupCode, const std::string& cardMasterCode) {
+  const auto keys = KeysOf(target);
+  if (!keys) return;
+  SetWritableMaster(keys->group, targetingGroupCode);
+  SetWritableMaster(keys->card, cardMasterCode);
+}
+
+std::vector<std::string> GachaProxy::GetTargetingCardMasterCodes(const std::string& targetingGroupCode) const {
+  std::vector<std::string> codes;
+  for (const Rarity target : {Rarity::SSR, Rarity::SR}) {
+    if (const auto card = LoadSelectedCard(target, targetingGroupCode)) codes.push_back(card->Code());
+  }
+  return codes;
+}
+
+}  // namespace tunora

@@ -1,0 +1,60 @@
+#include "proxies/shop/game_shop_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "proxies/shop/game_shop_save.h"
+#include "records/shop/game_shop_dto.h"
+#include "records/user/login_dto.h"
+
+namespace tunora {
+namespace {
+
+constexpr char CHIBI_GUIDE_KEY[] = "ShowChibiCharaCostymeShopGuide";
+constexpr char LIVE2D_GUIDE_KEY[] = "ShowLive2DCostumeShopGuide";
+
+}  // namespace
+
+void GameShopProxy::RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE type, ShopCallback resfunc) {
+  const auto request = CreateGetRequest().AddPayload("type", static_cast<int>(type));
+  RequestJson<GameShopVO>("/api/game_shops/shop_list", request, [=, this](Shared<GameShopVO> vo) {
+    const auto shop = MakeShared<GameShopDTO>(vo, MasterFinder());
+    MarkSeen(*shop);
+    Utils::Call(resfunc, shop);
+  });
+}
+
+void GameShopProxy::RequestItemPackShop(ShopCallback resfunc) {
+  RequestJson<GameShopVO>("/api/game_shops/item_pack_list", [=, this](Shared<GameShopVO> vo) {
+    const auto shop = MakeShared<GameShopDTO>(vo, MasterFinder());
+    Utils::Call(resfunc, shop);
+    MarkSeen(*shop);
+  });
+}
+
+void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, ShopCallback resfunc, Action<std::string> errfunc) {
+  RequestBuyShop(data, nullptr, std::move(resfunc), std::move(errfunc));
+}
+
+void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc, Action<std::string> errfunc) {
+  const auto request = CreatePostRequest().SetPayload(data);
+  RequestJson<GameShopVO>("/api/game_shops/purchase", request, [=, this](Shared<GameShopVO> vo) {
+    if (!vo->error.empty()) return Utils::Call(errfunc, vo->error);
+    Utils::Call(resfunc, MakeShared<GameShopDTO>(vo, MasterFinder()));
+    if (login) login->UpdateUser(vo->user, MasterFinder());
+  });
+}
+
+void GameShopProxy::MarkSeen(const GameShopDTO& shop) {
+  GameShopSaveData marks = GameShopSave::Load(MasterFinder(), CurrentServerTime());
+  marks.SetRead(shop.ShopListData());
+  GameShopSave::Save(MasterWriter(), marks);
+}
+
+bool GameShopProxy::IsAlreadyShowChibiCosGuide() const { return GetWritableMaster(CHIBI_GUIDE_KEY) == "1"; }
+
+void GameShopProxy::SaveShowChibiCosGuideState(bool state) { SetWritableMaster(CHIBI_GUIDE_KEY, state ? "1" : "0"); }
+
+bool GameShopProxy::IsAlreadyShowLive2DCosGuide() const { return GetWritableMaster(LIVE2D_GUIDE_KEY) == "1"; }
+
+void GameShopProxy::SaveShowLive2DCosGuideState(bool state) { SetWritableMaster(LIVE2D_GUIDE_KEY, state ? "1" : "0"); }
+
+}  // namespace tunora

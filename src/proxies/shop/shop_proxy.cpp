@@ -1,0 +1,224 @@
+#include "proxies/shop/shop_proxy.h"
+
+#include "engine/format/parse.h"
+#include "foundation/localization/localization_manager.h"
+#include "foundation/settings/settings.h"
+#include "foundation/utils/unix_time.h"
+#include "foundation/utils/utils.h"
+#include "proxies/tracking/event_tracker.h"
+#include "records/shop/shop_product_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+
+namespace tunora {
+namespace {
+
+using namespace Pursely;
+
+constexpr char AGE_VERIFICATION_KEY[] = "ShopAgeVerification";
+constexpr char BIRTH_DATE_KEY[] = "BirthDate";
+
+struct PurchaseProductErrorVO {
+  std::string error;
+  RECORD_FIELDS(error)
+};
+
+std::string ErrorOf(const std::string& json) {
+  try {
+    return FromJsonText<PurchaseProductErrorVO>(json).error;
+  } catch (const std::exception&) {
+    return json;
+  }
+}
+
+const char* TextKeyOf(ShopProxy::StartErrors error) {
+  using enum ShopProxy::StartErrors;
+  if (error == InitStore) return "init_store";
+  return error == RemainTransactions ? "remain_transactions" : "request_products";
+}
+
+const char* TextKeyOf(ShopProxy::PurchaseErrors error) {
+  return error == ShopProxy::PurchaseErrors::PurchaseProductCancelled ? "purchase_product_cancelled" : "purchase_product";
+}
+
+std::string ErrorText(std::string_view part, std::string_view key) {
+  return LocalizationManager::GetText(fmt::format("shop_proxy/error_{}_{}", part, key));
+}
+
+Shared<ShopProductDTO> Find(const ShopProxy::ProductList& list, const std::string& productId) {
+  const auto found = std::ranges::find(list, productId, [](const auto& product) { return product->ProductId(); });
+  return found == list.end() ? nullptr : *found;
+}
+
+/// A discounted product takes the place of its twin, and shows the twin's price.
+ShopProxy::ProductList OriginalPriceCheck(const ShopProxy::ProductList& list) {
+  ShopProxy::ProductList shown = list;
+  for (const auto& product : list) {
+    const auto twin = product->IsDisplayTerm() ? Find(list, product->OriginalPriceID()) : nullptr;
+    if (!twin) continue;
+    product->SetOriginalPrice(twin->FormattedPrice());
+    std::erase(shown, twin);
+  }
+  return shown;
+}
+
+std::string GetDateValue(int year, int month) { return std::to_string(year * 100 + month); }
+
+DateTime ToDateTime(const std::string& dateValue) {
+  const int value = ParseInt(dateValue).value_or(0);
+  return DateTime::Local(value / 100, value % 100, 1);
+}
+
+}  // namespace
+
+std::string ShopProxy::GetErrorTitle(StartErrors error) { return ErrorText("title", TextKeyOf(error)); }
+
+std::string ShopProxy::GetErrorMessage(StartErrors error) { return ErrorText("message", TextKeyOf(error)); }
+
+std::string ShopProxy::GetErrorTitle(PurchaseErrors error) { return ErrorText("title", TextKeyOf(error)); }
+
+std::string ShopProxy::GetErrorMessage(PurchaseErrors error) {
+  return error == PurchaseErrors::PurchaseProductAPI ? "" : ErrorText("message", TextKeyOf(error));
+}
+
+void ShopProxy::OnEnter() {
+  PurselyManager& iap = PurselyManager::Instance();
+  iap.enable();
+  iap.initStoreSucceededEvent.Add(this, [this] {
+    if (m_startRequest) PurselyBinding::fetchProducts();
+  });
+  iap.initStoreFailedEvent.Add(this, [this](const std::string& error) { FailStart(StartErrors::InitStore, error); });
+  iap.fetchProductIdsSucceededEvent.Add(this, &ShopProxy::OnFetchProductIdsSucceeded);
+  iap.productListRequestSucceededEvent.Add(this, &ShopProxy::OnProductListRequestSucceeded);
+  iap.productListRequestFailedEvent.Add(this, [this](const std::string& error) { FailStart(StartErrors::RequestProducts, error); });
+  iap.purchaseProductSucceededEvent.Add(this, &ShopProxy::OnPurchaseProductSucceeded);
+  iap.purchaseProductFailedEvent.Add(this, &ShopProxy::OnPurchaseProductFailed);
+  iap.purchaseProductCancelledEvent.Add(this, [this](const std::string& error) { FailPurchase(PurchaseErrors::PurchaseProductCancelled, error); });
+  iap.purchaseProductAbortedEvent.Add(this, &ShopProxy::OnPurchaseProductAborted);
+}
+
+void ShopProxy::OnExit() {
+  m_startRequest.reset();
+  m_purchaseRequest.reset();
+}
+
+void ShopProxy::Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError) {
+  m_startRequest = StartRequest{std::move(onStarted), std::move(onError)};
+  PurselyBinding::initStore(Settings::Current().storeKey);
+}
+
+void ShopProxy::OnFetchProductIdsSucceeded(const std::string& json) {
+  if (!m_startRequest) return;
+  ShopProductsVO list;
+  try {
+    list = FromJsonText<ShopProductsVO>(json);
+  } catch (const std::exception& error) {
+    return FailStart(StartErrors::RequestProducts, error.what());
+  }
+  for (const auto& product : list.product_list) {
+    PurselyManager::Instance().Products.push_back(MakeShared<ShopProductDTO>(product, list.shop_sale, list.shop_bonus));
+  }
+}
+
+void ShopProxy::OnProductListRequestSucceeded(const std::vector<Shared<PurselyProduct>>& products) {
+  if (!m_startRequest) return;
+  ProductList list;
+  for (const auto& entry : products) {
+    if (const auto product = entry.As<ShopProductDTO>(); product && product->IsValid()) list.push_back(product);
+  }
+  for (const StorePurchase& purchase : PurselyManager::Instance().RemainTransactions) {
+    const auto product = Find(list, purchase.productId);
+    if (!product || product->IsMonthly()) continue;
+    m_remainTransaction.emplace(purchase, false);
+    return FailStart(StartErrors::RemainTransactions, "RemainTransactions");
+  }
+  Utils::Call(std::exchange(m_startRequest, {})->onComplete, OriginalPriceCheck(list));
+}
+
+// Requests are forgotten before their callbacks run, since a callback may begin the next one.
+void ShopProxy::FailStart(StartErrors error, const std::string& detail) {
+  if (const auto request = std::exchange(m_startRequest, {})) Utils::Call(request->onError, error, detail);
+}
+
+void ShopProxy::Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError) {
+  m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError)};
+  PurselyBinding::purchaseProduct(productId);
+}
+
+void ShopProxy::Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError, Action<std::string> onAbort) {
+  const auto transaction = std::exchange(m_remainTransaction, {});
+  if (!transaction) return Utils::Call(onError, PurchaseErrors::PurchaseProduct, "FailedToRestore");
+  m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError), std::move(onAbort)};
+  PurselyBinding::restartTransaction(*transaction);
+}
+
+void ShopProxy::OnPurchaseProductSucceeded(const PurselyTransaction& transaction) {
+  if (!m_purchaseRequest || std::exchange(m_purchaseRequest->isExecuted, true)) return;
+  const auto product = GetProdcut(transaction.productId());
+  if (product) EventTracker::SendForPurchase(product->PriceValue(), product->Currency(), transaction.transactionId());
+
+  // The purchase has been paid and credited, so it is complete even if the new state cannot be fetched.
+  const auto complete = [=, this] {
+    if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onComplete, product);
+  };
+  const auto login = m_purchaseRequest->login;
+  if (product && product->IsMonthly()) return RequestFanClubInfo(login, [=](const auto&) { complete(); }, complete);
+  const auto onCounts = [=](const Shared<PulseGemUpdatedVO>& counts) {
+    if (login && counts) login->User()->UpdatePulseGem(counts);
+    complete();
+  };
+  RequestPulseGemDetail(onCounts, complete);
+}
+
+void ShopProxy::OnPurchaseProductFailed(const std::string& error) {
+  if (IsJsonWith(error, "error")) return FailPurchase(PurchaseErrors::PurchaseProductAPI, ErrorOf(error));
+  FailPurchase(PurchaseErrors::PurchaseProduct, error);
+}
+
+void ShopProxy::OnPurchaseProductAborted(const std::string& error) {
+  if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onAbort, ErrorOf(error));
+}
+
+void ShopProxy::FailPurchase(PurchaseErrors error, const std::string& detail) {
+  if (const auto request = std::exchange(m_purchaseRequest, {})) Utils::Call(request->onError, error, detail);
+}
+
+Shared<ShopProductDTO> ShopProxy::GetProdcut(const std::string& productId) const {
+  return PurselyManager::Instance().FindProduct(productId).As<ShopProductDTO>();
+}
+
+void ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded, Action<> onFailed) {
+  const auto request = CreateGetRequest().AddPayload("shop_master_code", product->ShopMasterCode());
+  RequestJson<ShopConfirmVO>("/api/shop/confirm", request, [=](Shared<ShopConfirmVO> vo) {
+    vo->can_buy ? Utils::Call(onSucceeded, product->ProductId()) : Utils::Call(onFailed);
+  });
+}
+
+void ShopProxy::RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed) {
+  RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", std::move(onFinish), std::move(onFailed));
+}
+
+void ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish, Action<> onFailed) {
+  const auto onAnswer = [=, this](Shared<ShopProductsMonthlyVO> vo) {
+    m_ShopProductsMonthly = MakeShared<ShopProductsMonthlyDTO>(vo);
+    if (login) login->UpdateFanClub(m_ShopProductsMonthly->isFanClub());
+    Utils::Call(onFinish, m_ShopProductsMonthly);
+  };
+  RequestJson<ShopProductsMonthlyVO>("/api/fanclub/info", onAnswer, std::move(onFailed));
+}
+
+std::string ShopProxy::NowDateValue() const {
+  const DateTime now = UnixTime::FromUnixTime(CurrentServerTime());
+  return GetDateValue(now.Year(), now.Month());
+}
+
+void ShopProxy::SaveAgeVerification(int birthYear, int birthMonth) {
+  SetWritableMaster(BIRTH_DATE_KEY, GetDateValue(birthYear, birthMonth));
+  SetWritableMaster(AGE_VERIFICATION_KEY, NowDateValue());
+}
+
+DateTime ShopProxy::GetBirthday() const { return ToDateTime(GetWritableMaster(BIRTH_DATE_KEY)); }
+
+int ShopProxy::CalcAge() const { return Utils::GetAge(GetBirthday().AddMonths(1), ToDateTime(NowDateValue())); }
+
+}  // namespace tunora

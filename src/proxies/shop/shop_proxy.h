@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/format/date_time.h"
+#include "proxies/shop/pursely.h"
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class LoginDTO;
+class ShopProductDTO;
+class ShopProductsMonthlyDTO;
+
+/// The shop of premium currency, which sells through the store. It holds at most one start and one purchase.
+class ShopProxy : public MasterUsableProxy {
+ public:
+  enum class StartErrors { InitStore = 1, RemainTransactions, RequestProducts };
+  enum class PurchaseErrors { PurchaseProduct, PurchaseProductAPI, PurchaseProductCancelled };
+
+  using ProductList = std::vector<Shared<ShopProductDTO>>;
+  using OnPurchased = Action<Shared<ShopProductDTO>>;
+  using OnPurchaseError = Action<PurchaseErrors, std::string>;
+
+  static std::string GetErrorTitle(StartErrors error);
+  static std::string GetErrorMessage(StartErrors error);
+  static std::string GetErrorTitle(PurchaseErrors error);
+  /// Empty for PurchaseProductAPI, whose detail is the server's own message.
+  static std::string GetErrorMessage(PurchaseErrors error);
+
+  void OnEnter() override;
+  void OnExit() override;
+
+  /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then Restore.
+  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
+  /// `login` may be none. The product is none if it is no longer listed.
+  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError);
+  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError, Action<std::string> onAbort);
+  bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
+  Shared<ShopProductDTO> GetProdcut(const std::string& productId) const;
+
+  /// Whether the product may be bought now. `onSucceeded` gets its id in the store.
+  void RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded, Action<> onFailed);
+  void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
+  /// `login` may be none.
+  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish, Action<> onFailed);
+  const Shared<ShopProductsMonthlyDTO>& ShopProductsMonthly() const { return m_ShopProductsMonthly; }
+
+  // This edition has no limits by age.
+  bool NeedsToAgeVerification() const { return false; }
+  bool NeedsToParentalAuthorityAgreement() const { return false; }
+  bool CanSale() const { return true; }
+  void SaveAgeVerification(int birthYear, int birthMonth);
+  /// The first day of the stored month. These two throw when none has been stored.
+  DateTime GetBirthday() const;
+  int CalcAge() const;
+
+ private:
+  struct StartRequest {
+    Action<ProductList> onComplete;
+    Action<StartErrors, std::string> onError;
+  };
+
+  struct PurchaseRequest {
+    Shared<LoginDTO> login;
+    OnPurchased onComplete;
+    OnPurchaseError onError;
+    Action<std::string> onAbort;
+    bool isExecuted = false;
+  };
+
+  void OnFetchProductIdsSucceeded(const std::string& json);
+  void OnProductListRequestSucceeded(const std::vector<Shared<Pursely::PurselyProduct>>& products);
+  void FailStart(StartErrors error, const std::string& detail);
+
+  void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
+  void OnPurchaseProductFailed(const std::string& error);
+  void OnPurchaseProductAborted(const std::string& error);
+  void FailPurchase(PurchaseErrors error, const std::string& detail);
+
+  std::string NowDateValue() const;
+
+  std::optional<StartRequest> m_startRequest;
+  std::optional<PurchaseRequest> m_purchaseRequest;
+  std::optional<Pursely::PurselyTransaction> m_remainTransaction;
+  Shared<ShopProductsMonthlyDTO> m_ShopProductsMonthly;
+};
+
+}  // namespace tunora
