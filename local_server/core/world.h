@@ -14,6 +14,8 @@ struct Conditions {
   /// Such as "http://127.0.0.1:8470".
   std::string address;
   int newPlayerTutorialStatus = 0;
+  /// Checks the receipts of the store.
+  std::string storeKey;
   /// The notice; empty while the server is open.
   std::string maintenance;
   std::string requiredClientVersion = "1.0.0";

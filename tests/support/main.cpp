@@ -3,6 +3,11 @@
 #include "engine/assets/schema.h"
 #include "tests/support/test_content.h"
 
+#if __has_feature(address_sanitizer)
+/// Keeps the GL driver loaded to the end, so that the leak checker can tell its memory from ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
   if (engine::WriteSchemaIfAsked(argc, argv)) return 0;
   engine::MountTestContent();

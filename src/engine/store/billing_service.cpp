@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr char CATALOGUE[] = "Store/products.json";
+constexpr char CATALOGUE[] = "Store/products";
 constexpr char LEDGER_KEY[] = "store_ledger";
 constexpr int ITEM_UNAVAILABLE = 4;
 constexpr int ITEM_ALREADY_OWNED = 7;
@@ -46,8 +46,11 @@ std::string BillingService::Sign(const std::string& receipt, const std::string& 
 
 void BillingService::Init(std::string key) {
   m_key = std::move(key);
-  if (m_key.empty() || !Resources::Contains(CATALOGUE)) return Answer(onBillingNotSupported, "The store is closed.");
-  m_products = FromJsonText<std::vector<StoreProduct>>(Resources::Load<TextAsset>(CATALOGUE)->Text());
+  m_products.clear();
+  for (const std::string& path : Resources::List(CATALOGUE)) {
+    m_products.push_back(FromJsonText<StoreProduct>(Resources::Load<TextAsset>(path)->Text()));
+  }
+  if (m_key.empty() || m_products.empty()) return Answer(onBillingNotSupported, "The store is closed.");
   Answer(onBillingSupported);
 }
 

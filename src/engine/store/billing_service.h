@@ -35,7 +35,7 @@ struct StorePurchase {
   RECORD_FIELDS(productId, orderId, receipt, signature)
 };
 
-/// Stands in for an app store, with no money involved. It sells the products of the resource "Store/products.json",
+/// Stands in for an app store, with no money involved. It sells the products in the resources' "Store/products",
 /// and a purchase stays owned, also over a restart, until it is consumed. Every answer comes in a later frame.
 class BillingService {
  public:

@@ -1,6 +1,11 @@
 #include "proxies/download/download_collection_proxy.h"
 
 #include "engine/format/strings.h"
+#include "foundation/utils/utils.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/home/appeal_animation_dto.h"
+#include "records/home/banner_dto.h"
+#include "records/item/item_dto.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
@@ -27,6 +32,14 @@ std::vector<std::string> PartPacksOf(const CostumeDetailMasterDTO& costume) {
   if (costume.IsExistRacketR()) packs.push_back(costume.DefaultRacketRPath());
   return packs;
 }
+
+/// An answer has one of these.
+struct DebugListsVO {
+  Array<Shared<GachaInfoVO>> gacha_masters;
+  Array<Shared<BannerVO>> banner_masters;
+  Array<Shared<AppealAnimationVO>> appeal_animation_masters;
+  RECORD_FIELDS(gacha_masters, banner_masters, appeal_animation_masters)
+};
 
 }  // namespace
 
@@ -79,6 +92,33 @@ std::vector<std::string> DownloadCollectionProxy::CollectChibiCharaAssetNames(co
     }
   }
   return names;
+}
+
+void DownloadCollectionProxy::RequestGacha(Action<std::vector<Shared<GachaDTO>>> resfunc) {
+  RequestJson<DebugListsVO>("/api/debug/gacha_masters", [=, this](Shared<DebugListsVO> vo) {
+    const auto noTickets = MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, MasterFinder());
+    std::vector<Shared<GachaDTO>> gachas;
+    for (const auto& info : vo->gacha_masters) {
+      gachas.push_back(MakeShared<GachaDTO>(MakeShared<GachaVO>(GachaVO{info}), noTickets, MasterFinder()));
+    }
+    Utils::Call(resfunc, gachas);
+  });
+}
+
+void DownloadCollectionProxy::RequestBanner(Action<std::vector<Shared<BannerDTO>>> resfunc) {
+  RequestJson<DebugListsVO>("/api/debug/banner_masters", [=](Shared<DebugListsVO> vo) {
+    std::vector<Shared<BannerDTO>> banners;
+    for (const auto& banner : vo->banner_masters) banners.push_back(MakeShared<BannerDTO>(banner));
+    Utils::Call(resfunc, banners);
+  });
+}
+
+void DownloadCollectionProxy::RequestAppealAnimation(Action<std::vector<Shared<AppealAnimationDTO>>> resfunc) {
+  RequestJson<DebugListsVO>("/api/debug/appeal_animation_masters", [=, this](Shared<DebugListsVO> vo) {
+    std::vector<Shared<AppealAnimationDTO>> movies;
+    for (const auto& movie : vo->appeal_animation_masters) movies.push_back(MakeShared<AppealAnimationDTO>(movie, MasterFinder()));
+    Utils::Call(resfunc, movies);
+  });
 }
 
 }  // namespace tunora

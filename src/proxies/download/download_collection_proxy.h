@@ -4,10 +4,13 @@
 
 namespace tunora {
 
+class AppealAnimationDTO;
+class BannerDTO;
 class CardDTO;
 class CharacterDTO;
 class CharacterMasterDTO;
 class CostumeDetailMasterDTO;
+class GachaDTO;
 
 /// Turns cards and characters into the names of the packs that show them.
 class DownloadCollectionProxy : public MasterUsableProxy {
@@ -24,6 +27,11 @@ class DownloadCollectionProxy : public MasterUsableProxy {
       const std::optional<CharacterMasters>& characterMasters = {}) const;
   /// The figures' parts within their packs.
   static std::vector<std::string> CollectChibiCharaAssetNames(const CostumeDetails& costumeDetails);
+
+  // For the developers' viewers: everything that the server has, released or not.
+  void RequestGacha(Action<std::vector<Shared<GachaDTO>>> resfunc);
+  void RequestBanner(Action<std::vector<Shared<BannerDTO>>> resfunc);
+  void RequestAppealAnimation(Action<std::vector<Shared<AppealAnimationDTO>>> resfunc);
 };
 
 }  // namespace tunora

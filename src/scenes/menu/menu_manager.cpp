@@ -4,6 +4,8 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "foundation/utils/utils.h"
+#include "proxies/shop/game_shop_proxy.h"
+#include "proxies/shop/game_shop_save.h"
 #include "proxies/user/user_proxy.h"
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
@@ -39,14 +41,14 @@ void MenuManager::DeleteMenu() {
 }
 
 void MenuManager::ShowMarks() {
-  const auto& hasNewShopItems = FeatureHooks::Get().hasNewShopItems;
+  const GameShopProxy& shop = GetProxy<GameShopProxy>();
   m_MenuDialog->SetUp({.music = UserProxy::NewMusic,
                        .room = UserProxy::NewRoom,
                        .character = UserProxy::NewCharacter,
                        .card = UserProxy::NewCard,
                        .story = UserProxy::NewStory,
                        .friends = UserProxy::NewFriend,
-                       .shop = hasNewShopItems && hasNewShopItems(ServerTime()),
+                       .shop = GameShopSave::Load(shop.MasterFinder(), shop.CurrentServerTime()).IsNew(),
                        .shopSale = UserProxy::ShopSale,
                        .shopBonus = UserProxy::ShopBonus});
 }

@@ -24,8 +24,6 @@ struct FeatureHooks {
   Action<Request> openInheritanceSetting;
   Action<Request> openSystemSetting;
   Action<Request, ChangeScene> openGameSetting;
-  /// Whether the shop state that the device keeps has anything new at that server time.
-  std::function<bool(int64_t)> hasNewShopItems;
   /// Whether the player is between two songs of a series event.
   std::function<bool()> isIntervalSeries;
 };

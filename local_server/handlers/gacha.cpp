@@ -1,0 +1,148 @@
+#include "local_server/core/events.h"
+#include "local_server/core/routes.h"
+#include "local_server/rules/calendar.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/deeds.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/user.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr int DAILY_LIMIT = 1;
+constexpr int NOT_PICK_UP = 2;
+
+struct GachaMasterVO : BaseMasterVO {
+  std::string code;
+  GachaInfoVO info;
+  /// In per cent, for the rarities from N up. Within a rarity every card is as likely.
+  std::vector<double> rates;
+  std::vector<GachaCourseVO> courses;
+  RECORD_FIELDS(code, info, rates, courses)
+};
+
+struct DrawCount {
+  int count = 0;
+  int64_t lastAt = 0;
+  RECORD_FIELDS(count, lastAt)
+};
+
+struct GachaState {
+  std::map<std::string, DrawCount> byCourse;
+  RECORD_FIELDS(byCourse)
+};
+
+bool IsOpen(const GachaMasterVO& gacha, int64_t now) { return IsWithin(now, gacha.info.start_at, gacha.info.end_at); }
+
+DrawCount& DrawsOf(Player& player, const GachaMasterVO& gacha, const GachaCourseVO& course) {
+  DrawCount& draws = player.State<GachaState>().byCourse[fmt::format("{}/{}", gacha.code, course.course_index)];
+  if (course.draw_limit_type == DAILY_LIMIT && draws.lastAt < Calendar::DayStart(player.world.now)) draws.count = 0;
+  return draws;
+}
+
+GachaCourseVO AsOffered(Player& player, const GachaMasterVO& gacha, GachaCourseVO course) {
+  course.remain_count = std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
+  course.is_draw_permission = course.draw_limit_total == 0 || course.remain_count > 0;
+  return course;
+}
+
+/// The rarities below the guaranteed one give it their share.
+std::vector<double> RatesFrom(const GachaMasterVO& gacha, int guaranteedRarity) {
+  std::vector<double> rates = gacha.rates;
+  for (int rarity = 1; rarity < guaranteedRarity; ++rarity) rates.at(rarity) += std::exchange(rates.at(rarity - 1), 0);
+  return rates;
+}
+
+GachasVO ListGachas(Call& call) {
+  GachasVO list;
+  for (const auto& gacha : call.masters.All<GachaMasterVO>()) {
+    if (!IsOpen(gacha, call.now)) continue;
+    const auto entry = MakeShared<GachaVO>(GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info)});
+    entry->gacha->code = gacha.code;
+    for (const auto& course : gacha.courses) entry->course.push_back(MakeShared<GachaCourseVO>(AsOffered(call.Me(), gacha, course)));
+    list.gachas.push_back(entry);
+  }
+  return list;
+}
+
+Shared<GachaCardInfoVO> RateGroup(const Masters& masters, int rarity, double rate) {
+  const auto cards = masters.Where(&CardMasterVO::rarity, rarity);
+  const auto group = MakeShared<GachaCardInfoVO>(GachaCardInfoVO{NOT_PICK_UP, fmt::format("{:.3f}%", rate)});
+  for (const auto* card : cards) {
+    group->cards.push_back(MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}%", rate / cards.size())}));
+  }
+  return group;
+}
+
+GachaCardDetailsVO ShowRates(Call& call) {
+  const auto& gacha = call.masters.Get<GachaMasterVO>(call.Text("gacha_master_code"));
+  int guaranteed = 0;
+  for (const auto& course : gacha.courses) guaranteed = std::max(guaranteed, course.guaranteed_minimum_rarity);
+  const std::vector<double> forced = RatesFrom(gacha, guaranteed);
+
+  GachaCardDetailsVO details;
+  for (int rarity = static_cast<int>(gacha.rates.size()); rarity >= 1; --rarity) {
+    if (gacha.rates[rarity - 1] <= 0) continue;
+    const auto detail = MakeShared<GachaCardDetailVO>(GachaCardDetailVO{.rarity = rarity, .is_rate_display = 1});
+    detail->info.push_back(RateGroup(call.masters, rarity, gacha.rates[rarity - 1]));
+    if (guaranteed > 0 && rarity >= guaranteed) detail->force.push_back(RateGroup(call.masters, rarity, forced[rarity - 1]));
+    details.detail.push_back(detail);
+  }
+  return details;
+}
+
+void PayForDraw(Player& player, const GachaCourseVO& course, const std::string& item) {
+  const bool isFirst = item == course.use_item_master_code1;
+  Require(isFirst || (!item.empty() && item == course.use_item_master_code2), "That does not pay for this draw.");
+  const int price = isFirst ? course.price1 : course.price2;
+  isFirst && course.is_paid ? PayPaidGems(player, price) : PayItem(player, item, price);
+}
+
+void DrawCard(Player& player, const std::vector<double>& rates, GachaResultCardsVO& result) {
+  const int rarity = static_cast<int>(player.world.PickWeighted(rates)) + 1;
+  const auto cards = player.world.masters.Where(&CardMasterVO::rarity, rarity);
+  const std::string& code = cards.at(player.world.Random(0, static_cast<int>(cards.size())))->code;
+  const AddedCard added = AddCard(player, code);
+  result.cards.push_back(MakeShared<GachaResultCardVO>(GachaResultCardVO{code, added.card->limit_break, added.isNewCard, added.gachaPoints, added.isNewCharacter}));
+  result.add_cards.push_back(added.card);
+  result.add_characters.push_back(added.character);
+}
+
+Shared<GachaResultResourcesVO> Balances(Player& player) {
+  const UserState& user = player.State<UserState>();
+  const auto balances = MakeShared<GachaResultResourcesVO>(GachaResultResourcesVO{user.gachaPoints, {}, user.freeGems, user.paidGems, user.monthlyBilling, user.growthPoints});
+  for (const ItemVO& ticket : HeldItems(player, "GACHA_TICKET")) {
+    balances->items.push_back(MakeShared<GachaResourceItemVO>(GachaResourceItemVO{ticket.item_master_code, ticket.quantity}));
+  }
+  return balances;
+}
+
+GachaResultVO Draw(Call& call) {
+  Player& player = call.Me();
+  const auto& gacha = call.masters.Get<GachaMasterVO>(call.Text("gacha_master_code"));
+  const auto course = std::ranges::find(gacha.courses, call.Int("course_index"), &GachaCourseVO::course_index);
+  Require(IsOpen(gacha, call.now) && course != gacha.courses.end(), "That gacha has ended.");
+  Require(AsOffered(player, gacha, *course).is_draw_permission, "You have no such draw left.");
+  PayForDraw(player, *course, call.Text("item_master_code"));
+  DrawCount& draws = DrawsOf(player, gacha, *course);
+  draws = {draws.count + 1, call.now};
+
+  const auto result = MakeShared<GachaResultCardsVO>();
+  for (int left = course->chain_count; left > 0; --left) {
+    DrawCard(player, RatesFrom(gacha, left == 1 ? course->guaranteed_minimum_rarity : 0), *result);
+  }
+  for (const auto& bonus : course->bonuses) Deliver(player, RewardOf(*bonus), "A gift with your draw.");
+  Raise(player, Deed{Deed::DRAW_GACHA, course->chain_count, gacha.code});
+  result->resources = Balances(player);
+  return {result};
+}
+
+/// This server never asks for a review, so it has no use for the answer.
+void AcceptReview(Call&) {}
+
+const Routes ROUTES{Get("/api/gachas", ListGachas), Put("/api/gachas/detail", ShowRates), Post("/api/gachas/draw", Draw),
+                    Post("/api/gacha_review", AcceptReview)};
+
+}  // namespace
+}  // namespace tunora::local

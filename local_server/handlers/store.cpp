@@ -1,0 +1,115 @@
+#include "engine/store/billing_service.h"
+#include "local_server/core/events.h"
+#include "local_server/core/routes.h"
+#include "local_server/rules/user.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr int64_t PASS_SECONDS = 30 * 24 * 60 * 60;
+constexpr int OVER_LIMIT = 1;
+
+struct StoreProductMasterVO : BaseMasterVO {
+  std::string code;
+  std::string product_id;
+  std::string name;
+  std::string description;
+  int price = 0;
+  int quantity = 0;
+  int additional_quantity = 0;
+  /// How often a player may buy it; 0 for no limit.
+  int total_count = 0;
+  bool is_monthly = false;
+  RECORD_FIELDS(code, product_id, name, description, price, quantity, additional_quantity, total_count, is_monthly)
+};
+
+struct StoreState {
+  std::map<std::string, int> boughtCounts;
+  ShopProductsMonthlyVO pass;
+  RECORD_FIELDS(boughtCounts, pass)
+};
+
+/// Of all players, so that a receipt is good for one of them, once.
+struct CreditedOrders {
+  std::vector<std::string> orderIds;
+  RECORD_FIELDS(orderIds)
+};
+
+bool CanBuy(Player& player, const StoreProductMasterVO& product) {
+  return product.total_count == 0 || player.State<StoreState>().boughtCounts[product.code] < product.total_count;
+}
+
+ShopProductsVO ListProducts(Call& call, bool isMonthly) {
+  ShopProductsVO list;
+  for (const auto& row : call.masters.All<StoreProductMasterVO>()) {
+    if (row.is_monthly != isMonthly) continue;
+    const bool canBuy = CanBuy(call.Me(), row);
+    if (row.additional_quantity > 0) list.shop_bonus = 1;
+    list.product_list.push_back(MakeShared<ShopProductVO>(ShopProductVO{
+        .product_id = row.product_id,
+        .quantity = row.quantity,
+        .code = row.code,
+        .shop_title = row.name,
+        .shop_description = row.description,
+        .priority = static_cast<int>(list.product_list.size()),
+        .additional_quantity = row.additional_quantity,
+        .total_count = row.total_count,
+        .bought_count = call.Me().State<StoreState>().boughtCounts[row.code],
+        .status = canBuy ? 0 : OVER_LIMIT,
+        .is_monthly = isMonthly,
+        .for_sale = canBuy}));
+  }
+  return list;
+}
+
+ShopProductsVO ListGemPacks(Call& call) { return ListProducts(call, false); }
+
+ShopProductsVO ListPasses(Call& call) { return ListProducts(call, true); }
+
+ShopConfirmVO Confirm(Call& call) {
+  return {CanBuy(call.Me(), call.masters.Get<StoreProductMasterVO>(call.Text("shop_master_code")))};
+}
+
+/// A receipt that comes again succeeds without a second credit, so that the client can finish its purchase.
+void Credit(Call& call) {
+  const std::string text = call.Text("receipt");
+  Require(call.Text("signature") == BillingService::Sign(text, call.world.conditions.storeKey), "The receipt is not valid.");
+  const auto receipt = FromJsonText<StoreReceipt>(text);
+  auto& credited = call.world.State<CreditedOrders>().orderIds;
+  if (std::ranges::count(credited, receipt.orderId) > 0) return;
+  credited.push_back(receipt.orderId);
+
+  const auto products = call.masters.Where(&StoreProductMasterVO::product_id, receipt.productId);
+  Require(!products.empty(), "That product is no longer sold.");
+  const StoreProductMasterVO& product = *products.front();
+  UserState& user = call.Me().State<UserState>();
+  StoreState& store = call.Me().State<StoreState>();
+  ++store.boughtCounts[product.code];
+  Deposit(user.paidGems, product.quantity);
+  Deposit(user.freeGems, product.additional_quantity);
+  Deposit(user.monthlyBilling, product.price);
+  if (product.is_monthly) store.pass = {1, call.now, call.now + PASS_SECONDS, call.now, product.price};
+}
+
+ShopProductsMonthlyVO PassOf(Player& player) {
+  ShopProductsMonthlyVO pass = player.State<StoreState>().pass;
+  pass.fanclub = pass.expired_at > player.world.now;
+  return pass;
+}
+
+ShopProductsMonthlyVO ShowPass(Call& call) { return PassOf(call.Me()); }
+
+PulseGemUpdatedVO ShowGems(Call& call) { return PulseGems(call.Me()); }
+
+const On<LoginVO> ADD_PASS([](Player& player, LoginVO& login) { login.fanclub = PassOf(player).fanclub; });
+
+const Routes ROUTES{Get("/api/shop/googleplay_products", ListGemPacks),
+                    Get("/api/shop/monthly_products", ListPasses),
+                    Get("/api/shop/confirm", Confirm),
+                    Post("/api/shop/buy_pulse_gem", Credit),
+                    Post("/api/shop/buy_monthly_product", Credit),
+                    Get("/api/user/pulse_gem_detail", ShowGems),
+                    Get("/api/fanclub/info", ShowPass)};
+
+}  // namespace
+}  // namespace tunora::local

@@ -1,0 +1,169 @@
+#include "local_server/rules/items.h"
+#include "local_server/rules/user.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/shop/game_shop_proxy.h"
+#include "proxies/shop/game_shop_save.h"
+#include "proxies/shop/shop_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/item/item_dto.h"
+#include "records/shop/game_shop_dto.h"
+#include "records/shop/shop_product_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using Shop = ShopCategoryMasterDTO::MAIN_TYPE;
+using Currency = GameShopCurrencyDTO::Type;
+
+constexpr char SMALL_PACK[] = "tunora.gems.small";
+constexpr char VERIFY_PATH[] = "/api/shop/buy_pulse_gem";
+
+class ShopTest : public ProxyTest {
+ protected:
+  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
+
+  void Restart() {
+    QuitClient();
+    LogIn();
+  }
+
+  Shared<GameShopDTO> List(Shop shop) {
+    Result<Shared<GameShopDTO>> list;
+    Proxy<GameShopProxy>().RequestProductList(shop, list.Setter());
+    return Await(list);
+  }
+
+  /// The server's objection, if any.
+  std::string Buy(const GameShopBuysVO& order) {
+    Result<std::string> outcome;
+    Proxy<GameShopProxy>().RequestBuyShop(order, Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
+    return Await(outcome);
+  }
+
+  /// The error's detail, if any.
+  std::string OpenStore() {
+    Result<std::string> outcome;
+    const auto onList = [this, done = outcome.Setter()](ShopProxy::ProductList list) {
+      m_products = std::move(list);
+      done("");
+    };
+    Proxy<ShopProxy>().Start(onList, [done = outcome.Setter()](auto, std::string detail) { done(detail); });
+    return Await(outcome);
+  }
+
+  /// Buys that product, or restores the unfinished purchase. Gives the error, if any.
+  std::optional<ShopProxy::PurchaseErrors> BuyInStore(const std::string& productId = "") {
+    Result<std::optional<ShopProxy::PurchaseErrors>> outcome;
+    const auto onPurchased = [done = outcome.Setter()](auto) { done(std::nullopt); };
+    const auto onError = [done = outcome.Setter()](ShopProxy::PurchaseErrors error, auto) { done(error); };
+    ShopProxy& shop = Proxy<ShopProxy>();
+    productId.empty() ? shop.Restore(Login(), onPurchased, onError, {}) : shop.Purchase(productId, Login(), onPurchased, onError);
+    return Await(outcome);
+  }
+
+  ShopProxy::ProductList m_products;
+};
+
+TEST_F(ShopTest, AProductIsPaidForAndCountsAgainstItsLimit) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().gold = 9000; });
+  const auto entry = List(Shop::ITEM)->ShopListData().front();
+  const auto order = GameShopBuyDTO::BuyItemshop(*entry->ShopProductMaster(), 3, *entry->Currency1());
+  EXPECT_EQ(Buy(order), "");
+  EXPECT_EQ(Login()->User()->Gold(), 6000);
+  EXPECT_EQ(Buy(order), "You cannot buy that many.");
+
+  Restart();
+  const auto later = List(Shop::ITEM)->ShopListData().front();
+  EXPECT_EQ(later->LestQuantity(), 2);
+  EXPECT_EQ(later->ItemQuantity(), entry->ItemQuantity() + 15);
+  EXPECT_EQ(Login()->User()->Gold(), 6000);
+}
+
+TEST_F(ShopTest, ASongHasTwoPricesIsBoughtOnceAndLosesItsNewMark) {
+  RootProxy::SetIsTutorial(false);
+  const auto marks = [this] { return GameShopSave::Load(Finder(), Server().Now()); };
+  EXPECT_TRUE(marks().IsMusicShopNew());
+  Server().WithPlayer([](local::Player& player) { local::AddItem(player, "SONG_MEDAL", 2); });
+  const auto entry = List(Shop::MUSIC)->ShopListData().front();
+  EXPECT_FALSE(marks().IsMusicShopNew());
+  EXPECT_TRUE(marks().IsChibiCharaCostumeShopNew());
+
+  EXPECT_EQ(entry->Currency1()->CurrencyType(), Currency::PULSE_GEM);
+  EXPECT_EQ(entry->Currency2()->Name(), "Song Medal");
+  const auto order = GameShopBuyDTO::Buymusicshop(*entry->ShopProductMaster(), *entry->Currency2());
+  EXPECT_EQ(Buy(order), "");
+  EXPECT_TRUE(List(Shop::MUSIC)->ShopListData().front()->Received());
+  EXPECT_EQ(Buy(order), "You have that already.");
+}
+
+TEST_F(ShopTest, GemsAreBoughtUnlessTheBuyerCancels) {
+  ASSERT_EQ(OpenStore(), "");
+  const auto product = Proxy<ShopProxy>().GetProdcut(SMALL_PACK);
+  EXPECT_EQ(product->FormattedPrice(), "$0.99");
+  EXPECT_EQ(product->PriceValue(), 0.99);
+
+  BillingService::Instance().SetBuyer([](const StoreProduct&) { return false; });
+  EXPECT_EQ(BuyInStore(SMALL_PACK), ShopProxy::PurchaseErrors::PurchaseProductCancelled);
+  BillingService::Instance().SetBuyer({});
+  EXPECT_EQ(BuyInStore(SMALL_PACK), std::nullopt);
+  EXPECT_EQ(BuyInStore(SMALL_PACK), std::nullopt);
+  EXPECT_EQ(Login()->User()->PaidPulseGem(), 200);
+}
+
+TEST_F(ShopTest, APurchaseCutOffBeforeItsConsumeIsRestoredOnce) {
+  OpenStore();
+  Server().LoseNext(VERIFY_PATH);
+  EXPECT_NE(BuyInStore(SMALL_PACK), std::nullopt);
+
+  Restart();
+  EXPECT_EQ(OpenStore(), "RemainTransactions");
+  EXPECT_EQ(BuyInStore(), std::nullopt);
+  EXPECT_EQ(BuyInStore(), ShopProxy::PurchaseErrors::PurchaseProduct);
+  EXPECT_EQ(OpenStore(), "");
+  EXPECT_EQ(Login()->User()->PaidPulseGem(), 100);
+}
+
+TEST_F(ShopTest, AnUnlistedPendingPurchaseIsPassedOverAndADiscountReplacesItsTwin) {
+  OpenStore();
+  Server().FailNext(VERIFY_PATH, local::Status::BAD_REQUEST, "No.");
+  EXPECT_EQ(BuyInStore(SMALL_PACK), ShopProxy::PurchaseErrors::PurchaseProductAPI);
+
+  Server().Serve("/api/shop/googleplay_products", R"({"product_list": [{"product_id": "tunora.gems.large"},
+    {"product_id": "tunora.gems.medium", "original_product_id": "tunora.gems.large"}, {"product_id": "unknown"}]})");
+  EXPECT_EQ(OpenStore(), "");
+  ASSERT_EQ(m_products.size(), 1);
+  EXPECT_EQ(m_products[0]->OriginalPrice(), "$9.99");
+}
+
+TEST_F(ShopTest, AForgedReceiptBringsNothing) {
+  OpenStore();
+  Server().SetCondition(&local::Conditions::storeKey, "another store's key");
+  EXPECT_EQ(BuyInStore(SMALL_PACK), ShopProxy::PurchaseErrors::PurchaseProductAPI);
+  Restart();
+  EXPECT_EQ(Login()->User()->PaidPulseGem(), 0);
+}
+
+TEST_F(ShopTest, DrinksRestoreActionPointsUntilNoneIsLeft) {
+  int held = 0;
+  Server().WithPlayer([&](local::Player& player) {
+    local::AddItem(player, "AP_DRINK_S", 2);
+    held = local::ItemCount(player, "AP_DRINK_S");
+  });
+  const int before = Login()->User()->CurrentActionPoint();
+  const auto drink = [&] {
+    Result<std::string> outcome;
+    Proxy<ItemProxy>().RecoveryActionPointByItem(Login()->User(), {MakeShared<ItemVO>(ItemVO{"AP_DRINK_S", held})},
+                                                 [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
+    return Await(outcome);
+  };
+  EXPECT_EQ(drink(), "");
+  EXPECT_NE(drink(), "");
+  EXPECT_EQ(Login()->User()->CurrentActionPoint(), before + 10 * held);
+}
+
+}  // namespace
+}  // namespace tunora
