@@ -12,6 +12,8 @@ struct Request {
   std::string target;
   /// Decoded, and for an API call without ".json".
   std::string path;
+  /// Whether it had that suffix. The purchase library's calls have none, nor one-time tokens or encrypted answers.
+  bool isApiCall = false;
   HttpHeaders headers;
   /// The keys of the JSON body and of the query.
   JsonObject payload;

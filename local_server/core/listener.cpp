@@ -14,6 +14,7 @@ Request ReadRequest(const httplib::Request& received) {
   Request request{.method = received.method, .target = received.target, .path = received.path};
   if (request.path.starts_with("/api/") && request.path.ends_with(JSON_SUFFIX)) {
     request.path.resize(request.path.size() - JSON_SUFFIX.size());
+    request.isApiCall = true;
   }
   for (const auto& [name, value] : received.headers) request.headers.Set(name, value);
   if (!received.body.empty()) request.payload = ParseJson(received.body).as_object();
