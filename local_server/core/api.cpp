@@ -43,7 +43,8 @@ Api::Api(const ServerOptions& options) : Api(options, Settings::Load(options.set
 
 Api::Api(const ServerOptions& options, const Settings& settings)
     : masters(options.contentFolder / "masters"),
-      conditions{.newPlayerTutorialStatus = ReadNewPlayerTutorialStatus(options.settingsFile), .storeKey = settings.storeKey},
+      conditions{.newPlayerTutorialStatus = ReadNewPlayerTutorialStatus(options.settingsFile),
+                 .storeKey = settings.storeKey},
       m_cipher(AesCryptography::Create(settings.apiKey.key, settings.apiKey.iv)),
       m_deviceId(settings.deviceId),
       m_database(options.dataFolder / "players.db", settings.databaseKey),

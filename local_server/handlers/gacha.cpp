@@ -60,7 +60,8 @@ GachasVO ListGachas(Call& call) {
     if (!IsOpen(gacha, call.now)) continue;
     const auto entry = MakeShared<GachaVO>(GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info)});
     entry->gacha->code = gacha.code;
-    for (const auto& course : gacha.courses) entry->course.push_back(MakeShared<GachaCourseVO>(AsOffered(call.Me(), gacha, course)));
+    for (const auto& course : gacha.courses)
+      entry->course.push_back(MakeShared<GachaCourseVO>(AsOffered(call.Me(), gacha, course)));
     list.gachas.push_back(entry);
   }
   return list;
@@ -70,7 +71,8 @@ Shared<GachaCardInfoVO> RateGroup(const Masters& masters, int rarity, double rat
   const auto cards = masters.Where(&CardMasterVO::rarity, rarity);
   const auto group = MakeShared<GachaCardInfoVO>(GachaCardInfoVO{NOT_PICK_UP, fmt::format("{:.3f}%", rate)});
   for (const auto* card : cards) {
-    group->cards.push_back(MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}%", rate / cards.size())}));
+    group->cards.push_back(
+        MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}%", rate / cards.size())}));
   }
   return group;
 }
@@ -86,7 +88,8 @@ GachaCardDetailsVO ShowRates(Call& call) {
     if (gacha.rates[rarity - 1] <= 0) continue;
     const auto detail = MakeShared<GachaCardDetailVO>(GachaCardDetailVO{.rarity = rarity, .is_rate_display = 1});
     detail->info.push_back(RateGroup(call.masters, rarity, gacha.rates[rarity - 1]));
-    if (guaranteed > 0 && rarity >= guaranteed) detail->force.push_back(RateGroup(call.masters, rarity, forced[rarity - 1]));
+    if (guaranteed > 0 && rarity >= guaranteed)
+      detail->force.push_back(RateGroup(call.masters, rarity, forced[rarity - 1]));
     details.detail.push_back(detail);
   }
   return details;
@@ -96,7 +99,7 @@ void PayForDraw(Player& player, const GachaCourseVO& course, const std::string& 
   const bool isFirst = item == course.use_item_master_code1;
   Require(isFirst || (!item.empty() && item == course.use_item_master_code2), "That does not pay for this draw.");
   const int price = isFirst ? course.price1 : course.price2;
-  isFirst && course.is_paid ? PayPaidGems(player, price) : PayItem(player, item, price);
+  isFirst&& course.is_paid ? PayPaidGems(player, price) : PayItem(player, item, price);
 }
 
 void DrawCard(Player& player, const std::vector<double>& rates, GachaResultCardsVO& result) {
@@ -104,16 +107,19 @@ void DrawCard(Player& player, const std::vector<double>& rates, GachaResultCards
   const auto cards = player.world.masters.Where(&CardMasterVO::rarity, rarity);
   const std::string& code = cards.at(player.world.Random(0, static_cast<int>(cards.size())))->code;
   const AddedCard added = AddCard(player, code);
-  result.cards.push_back(MakeShared<GachaResultCardVO>(GachaResultCardVO{code, added.card->limit_break, added.isNewCard, added.gachaPoints, added.isNewCharacter}));
+  result.cards.push_back(MakeShared<GachaResultCardVO>(
+      GachaResultCardVO{code, added.card->limit_break, added.isNewCard, added.gachaPoints, added.isNewCharacter}));
   result.add_cards.push_back(added.card);
   result.add_characters.push_back(added.character);
 }
 
 Shared<GachaResultResourcesVO> Balances(Player& player) {
   const UserState& user = player.State<UserState>();
-  const auto balances = MakeShared<GachaResultResourcesVO>(GachaResultResourcesVO{user.gachaPoints, {}, user.freeGems, user.paidGems, user.monthlyBilling, user.growthPoints});
+  const auto balances = MakeShared<GachaResultResourcesVO>(GachaResultResourcesVO{
+      user.gachaPoints, {}, user.freeGems, user.paidGems, user.monthlyBilling, user.growthPoints});
   for (const ItemVO& ticket : HeldItems(player, "GACHA_TICKET")) {
-    balances->items.push_back(MakeShared<GachaResourceItemVO>(GachaResourceItemVO{ticket.item_master_code, ticket.quantity}));
+    balances->items.push_back(
+        MakeShared<GachaResourceItemVO>(GachaResourceItemVO{ticket.item_master_code, ticket.quantity}));
   }
   return balances;
 }
@@ -141,8 +147,8 @@ GachaResultVO Draw(Call& call) {
 /// This server never asks for a review, so it has no use for the answer.
 void AcceptReview(Call&) {}
 
-const Routes ROUTES{Get("/api/gachas", ListGachas), Put("/api/gachas/detail", ShowRates), Post("/api/gachas/draw", Draw),
-                    Post("/api/gacha_review", AcceptReview)};
+const Routes ROUTES{Get("/api/gachas", ListGachas), Put("/api/gachas/detail", ShowRates),
+                    Post("/api/gachas/draw", Draw), Post("/api/gacha_review", AcceptReview)};
 
 }  // namespace
 }  // namespace tunora::local

@@ -64,8 +64,9 @@ GameShopVO ShopAnswer(Call& call, int shop) {
   for (const auto& product : call.masters.All<ShopProductMasterVO>()) {
     if (ShopOf(call.masters, product) != shop || !IsReleased(product, call.now)) continue;
     const PurchaseCount& count = CountOf(player, product);
-    answer.list.push_back(MakeShared<GameShopListVO>(GameShopListVO{product.code, count.total, count.inPeriod,
-        ItemCount(player, product.gain_master_code), Owns(player, product.gain_category, product.gain_master_code)}));
+    answer.list.push_back(MakeShared<GameShopListVO>(
+        GameShopListVO{product.code, count.total, count.inPeriod, ItemCount(player, product.gain_master_code),
+                       Owns(player, product.gain_category, product.gain_master_code)}));
   }
   return answer;
 }
@@ -140,8 +141,8 @@ GameShopVO Purchase(Call& call) {
   return ShopAnswer(call, ShopOf(call.masters, productOf(purchases.front())));
 }
 
-const Routes ROUTES{Get("/api/game_shops/shop_list", ListProducts), Get("/api/game_shops/item_pack_list", ListItemPacks),
-                    Post("/api/game_shops/purchase", Purchase)};
+const Routes ROUTES{Get("/api/game_shops/shop_list", ListProducts),
+                    Get("/api/game_shops/item_pack_list", ListItemPacks), Post("/api/game_shops/purchase", Purchase)};
 
 }  // namespace
 }  // namespace tunora::local

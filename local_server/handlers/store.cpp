@@ -45,19 +45,19 @@ ShopProductsVO ListProducts(Call& call, bool isMonthly) {
     if (row.is_monthly != isMonthly) continue;
     const bool canBuy = CanBuy(call.Me(), row);
     if (row.additional_quantity > 0) list.shop_bonus = 1;
-    list.product_list.push_back(MakeShared<ShopProductVO>(ShopProductVO{
-        .product_id = row.product_id,
-        .quantity = row.quantity,
-        .code = row.code,
-        .shop_title = row.name,
-        .shop_description = row.description,
-        .priority = static_cast<int>(list.product_list.size()),
-        .additional_quantity = row.additional_quantity,
-        .total_count = row.total_count,
-        .bought_count = call.Me().State<StoreState>().boughtCounts[row.code],
-        .status = canBuy ? 0 : OVER_LIMIT,
-        .is_monthly = isMonthly,
-        .for_sale = canBuy}));
+    list.product_list.push_back(
+        MakeShared<ShopProductVO>(ShopProductVO{.product_id = row.product_id,
+                                                .quantity = row.quantity,
+                                                .code = row.code,
+                                                .shop_title = row.name,
+                                                .shop_description = row.description,
+                                                .priority = static_cast<int>(list.product_list.size()),
+                                                .additional_quantity = row.additional_quantity,
+                                                .total_count = row.total_count,
+                                                .bought_count = call.Me().State<StoreState>().boughtCounts[row.code],
+                                                .status = canBuy ? 0 : OVER_LIMIT,
+                                                .is_monthly = isMonthly,
+                                                .for_sale = canBuy}));
   }
   return list;
 }
@@ -73,7 +73,8 @@ ShopConfirmVO Confirm(Call& call) {
 /// A receipt that comes again succeeds without a second credit, so that the client can finish its purchase.
 void Credit(Call& call) {
   const std::string text = call.Text("receipt");
-  Require(call.Text("signature") == BillingService::Sign(text, call.world.conditions.storeKey), "The receipt is not valid.");
+  Require(call.Text("signature") == BillingService::Sign(text, call.world.conditions.storeKey),
+          "The receipt is not valid.");
   const auto receipt = FromJsonText<StoreReceipt>(text);
   auto& credited = call.world.State<CreditedOrders>().orderIds;
   if (std::ranges::count(credited, receipt.orderId) > 0) return;

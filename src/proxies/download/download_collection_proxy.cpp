@@ -2,15 +2,15 @@
 
 #include "engine/format/strings.h"
 #include "foundation/utils/utils.h"
-#include "records/gacha/gacha_dto.h"
-#include "records/home/appeal_animation_dto.h"
-#include "records/home/banner_dto.h"
-#include "records/item/item_dto.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/home/appeal_animation_dto.h"
+#include "records/home/banner_dto.h"
+#include "records/item/item_dto.h"
 
 namespace tunora {
 namespace {
@@ -116,7 +116,8 @@ void DownloadCollectionProxy::RequestBanner(Action<std::vector<Shared<BannerDTO>
 void DownloadCollectionProxy::RequestAppealAnimation(Action<std::vector<Shared<AppealAnimationDTO>>> resfunc) {
   RequestJson<DebugListsVO>("/api/debug/appeal_animation_masters", [=, this](Shared<DebugListsVO> vo) {
     std::vector<Shared<AppealAnimationDTO>> movies;
-    for (const auto& movie : vo->appeal_animation_masters) movies.push_back(MakeShared<AppealAnimationDTO>(movie, MasterFinder()));
+    for (const auto& movie : vo->appeal_animation_masters)
+      movies.push_back(MakeShared<AppealAnimationDTO>(movie, MasterFinder()));
     Utils::Call(resfunc, movies);
   });
 }

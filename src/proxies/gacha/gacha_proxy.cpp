@@ -24,7 +24,8 @@ std::optional<TargetKeys> KeysOf(Rarity target) {
 
 }  // namespace
 
-void GachaProxy::RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored, Action<Shared<GachasDTO>> resfunc) {
+void GachaProxy::RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored,
+                               Action<Shared<GachasDTO>> resfunc) {
   const auto request = CreateGetRequest().SetInterruptIgnored(isInterruptIgnored);
   RequestJson<GachasVO>("/api/gachas", request, [=, this](Shared<GachasVO> vo) {
     m_gachas = MakeShared<GachasDTO>(vo, m_bannerGachaCode, items, MasterFinder());
@@ -48,12 +49,16 @@ void GachaProxy::RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Sh
   const auto convert = [=, this](Shared<GachaCardDetailsVO> vo) {
     *details = MakeShared<GachaCardDetailsDTO>(vo, *gacha, MasterFinder());
   };
-  RequestJsonOnBgThread<GachaCardDetailsVO>("/api/gachas/detail", request, convert, [=] { Utils::Call(resfunc, *details); });
+  RequestJsonOnBgThread<GachaCardDetailsVO>("/api/gachas/detail", request, convert,
+                                            [=] { Utils::Call(resfunc, *details); });
 }
 
-void GachaProxy::RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode, const Shared<LoginDTO>& login, bool isSkipAnimation, Action<Shared<GachaResultDTO>> resfunc) {
+void GachaProxy::RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode,
+                                  const Shared<LoginDTO>& login, bool isSkipAnimation,
+                                  Action<Shared<GachaResultDTO>> resfunc) {
   auto request = CreatePostRequest();
-  AddGacha(request, {course.GachaCode(), course.PickUpType(), course.TermPickUpGachaMasterCode(), course.TargetingGroupCode()});
+  AddGacha(request,
+           {course.GachaCode(), course.PickUpType(), course.TermPickUpGachaMasterCode(), course.TargetingGroupCode()});
   request.AddPayload("course_index", course.CourseIndex()).AddPayload("item_master_code", itemMasterCode);
   RequestJson<GachaResultVO>("/api/gachas/draw", request, [=, this](Shared<GachaResultVO> vo) {
     const auto result = MakeShared<GachaResultDTO>(vo, MasterFinder());
@@ -67,16 +72,21 @@ void GachaProxy::RequestPostReview(int selectType) {
   RequestJson("/api/gacha_review", CreatePostRequest().AddPayload("select_type", selectType), {});
 }
 
-void GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes, Action<> onComplete) {
-  const auto request = CreatePostRequest().AddPayload("card_master_codes", cardMasterCodes).AddPayload("gacha_master_code", gachaMasterCode);
+void GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode,
+                                        const std::vector<std::string>& cardMasterCodes, Action<> onComplete) {
+  const auto request = CreatePostRequest()
+                           .AddPayload("card_master_codes", cardMasterCodes)
+                           .AddPayload("gacha_master_code", gachaMasterCode);
   RequestJson("/api/debug/add_debug_gacha_cards", request, std::move(onComplete));
 }
 
-void GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards, const Action<const NodesByCard&>& callback) {
+void GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards,
+                                         const Action<const NodesByCard&>& callback) {
   m_cardNodeMasterDic.clear();
   for (const auto& card : cards) {
     if (!card || m_cardNodeMasterDic.contains(card->Code())) continue;
-    m_cardNodeMasterDic[card->Code()] = MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
+    m_cardNodeMasterDic[card->Code()] =
+        MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
   }
   Utils::Call(callback, m_cardNodeMasterDic);
 }
@@ -88,7 +98,8 @@ Shared<CardMasterDTO> GachaProxy::LoadSelectedCard(Rarity target, const std::str
   return code.empty() ? nullptr : MasterFinder().FindMaster<CardMasterDTO>(code);
 }
 
-void GachaProxy::SaveSelectedCard(Rarity target, const std::string& targetingGroupCode, const std::string& cardMasterCode) {
+void GachaProxy::SaveSelectedCard(Rarity target, const std::string& targetingGroupCode,
+                                  const std::string& cardMasterCode) {
   const auto keys = KeysOf(target);
   if (!keys) return;
   SetWritableMaster(keys->group, targetingGroupCode);

@@ -26,11 +26,13 @@ class GachaProxy : public MasterUsableProxy {
   void RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored, Action<Shared<GachasDTO>> resfunc);
   void RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Shared<GachaCardDetailsDTO>> resfunc);
   /// Adds the cards to the login record. The balances after the draw are left to the caller.
-  void RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode, const Shared<LoginDTO>& login, bool isSkipAnimation, Action<Shared<GachaResultDTO>> resfunc);
+  void RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode, const Shared<LoginDTO>& login,
+                        bool isSkipAnimation, Action<Shared<GachaResultDTO>> resfunc);
   /// 1 when the player went to the store's review, else 0.
   void RequestPostReview(int selectType);
   /// For the developers' animation viewer.
-  void RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes, Action<> onComplete);
+  void RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes,
+                              Action<> onComplete);
 
   /// None before the first answer.
   const Shared<GachasDTO>& GetGachas() const { return m_gachas; }
@@ -40,12 +42,14 @@ class GachaProxy : public MasterUsableProxy {
   const std::string& CurrentGachaCode() const { return m_currentGachaCode; }
   void SetCurrentGachaCode(std::string code) { m_currentGachaCode = std::move(code); }
 
-  void CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards, const Action<const NodesByCard&>& callback);
+  void CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards,
+                               const Action<const NodesByCard&>& callback);
   const NodesByCard& CardNodeMasterDic() const { return m_cardNodeMasterDic; }
 
   /// Only SR and SSR cards can be targets, and a pick holds for one targeting group.
   Shared<CardMasterDTO> LoadSelectedCard(CardMasterDTO::RarityEnum target, const std::string& targetingGroupCode) const;
-  void SaveSelectedCard(CardMasterDTO::RarityEnum target, const std::string& targetingGroupCode, const std::string& cardMasterCode);
+  void SaveSelectedCard(CardMasterDTO::RarityEnum target, const std::string& targetingGroupCode,
+                        const std::string& cardMasterCode);
   std::vector<std::string> GetTargetingCardMasterCodes(const std::string& targetingGroupCode) const;
 
  private:

@@ -34,7 +34,8 @@ void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, ShopCallback resf
   RequestBuyShop(data, nullptr, std::move(resfunc), std::move(errfunc));
 }
 
-void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc, Action<std::string> errfunc) {
+void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,
+                                   Action<std::string> errfunc) {
   const auto request = CreatePostRequest().SetPayload(data);
   RequestJson<GameShopVO>("/api/game_shops/purchase", request, [=, this](Shared<GameShopVO> vo) {
     if (!vo->error.empty()) return Utils::Call(errfunc, vo->error);

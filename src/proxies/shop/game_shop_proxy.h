@@ -18,7 +18,8 @@ class GameShopProxy : public MasterUsableProxy {
   /// Leaves the user's record to the caller.
   void RequestBuyShop(const GameShopBuysVO& data, ShopCallback resfunc, Action<std::string> errfunc);
   /// Updates the user's record, but only after `resfunc`.
-  void RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc, Action<std::string> errfunc);
+  void RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,
+                      Action<std::string> errfunc);
 
   bool IsAlreadyShowChibiCosGuide() const;
   void SaveShowChibiCosGuideState(bool state);

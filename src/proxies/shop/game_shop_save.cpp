@@ -13,7 +13,9 @@ namespace {
 
 /// Its row only says that something has been stored.
 constexpr char MARKER_KEY[] = "GameShopSaveData";
-constexpr std::array TABLE_KEYS{"GameShopSaveData_Itemshop", "GameShopSaveData_ChibiCharaCostumeShop", "GameShopSaveData_Live2DCostumeShop", "GameShopSaveData_MusicShop", "GameShopSaveData_ItemPackShop"};
+constexpr std::array TABLE_KEYS{"GameShopSaveData_Itemshop", "GameShopSaveData_ChibiCharaCostumeShop",
+                                "GameShopSaveData_Live2DCostumeShop", "GameShopSaveData_MusicShop",
+                                "GameShopSaveData_ItemPackShop"};
 
 std::string Read(IMasterFinder& finder, const std::string& key) {
   const auto row = finder.FindMaster<WritableMasterDTO>(key);
@@ -81,7 +83,9 @@ GameShopSaveData GameShopSave::Load(IMasterFinder& finder, int64_t now) {
 }
 
 void GameShopSave::Save(IMasterWriter& writer, const GameShopSaveData& data) {
-  const auto write = [&](const std::string& key, const std::string& value) { MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, writer); };
+  const auto write = [&](const std::string& key, const std::string& value) {
+    MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, writer);
+  };
   write(MARKER_KEY, "{}");
   for (size_t i = 0; i < TABLE_KEYS.size(); ++i) write(TABLE_KEYS[i], Base64::Encode(ToJsonText(data.m_tables[i])));
 }

@@ -23,7 +23,9 @@ class GameShopSaveData {
   bool IsMusicShopNew() const { return HasUnseen(MUSIC); }
   bool IsItemPackNew() const { return HasUnseen(ITEM_PACK); }
   /// For the menu's mark, which item packs do not light.
-  bool IsNew() const { return IsItemShopNew() || IsChibiCharaCostumeShopNew() || IsLive2DCostumeShopNew() || IsMusicShopNew(); }
+  bool IsNew() const {
+    return IsItemShopNew() || IsChibiCharaCostumeShopNew() || IsLive2DCostumeShopNew() || IsMusicShopNew();
+  }
 
  private:
   friend class GameShopSave;

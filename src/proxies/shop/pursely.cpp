@@ -42,10 +42,12 @@ void Fail(const Signal<std::string>& event, const std::string& text) {
 }
 
 bool ShouldCloseTransaction(const Response& response, bool isRestarted) {
-  if (isRestarted && response.GetFirstHeaderValue(CUSTOM_ERROR_CODE_HEADER) == CUSTOM_ERROR_CODE_PURCHASE_LIMIT) return true;
+  if (isRestarted && response.GetFirstHeaderValue(CUSTOM_ERROR_CODE_HEADER) == CUSTOM_ERROR_CODE_PURCHASE_LIMIT)
+    return true;
   const std::string body = response.DataAsText();
   try {
-    return IsJsonWith(body, "store_transaction_close") && FromJsonText<VerifyReceiptError>(body).store_transaction_close > 0;
+    return IsJsonWith(body, "store_transaction_close") &&
+           FromJsonText<VerifyReceiptError>(body).store_transaction_close > 0;
   } catch (const std::exception&) {
     return false;
   }
@@ -53,7 +55,8 @@ bool ShouldCloseTransaction(const Response& response, bool isRestarted) {
 
 void VerifyReceipt(const PurselyTransaction& transaction, bool isRestarted) {
   const bool isMonthly = isBuyingMonthly;
-  const auto request = std::make_shared<Sigwell::AuthHTTPRequest>(HttpMethods::Post, isMonthly ? "/api/shop/buy_monthly_product" : "api/shop/buy_pulse_gem");
+  const auto request = std::make_shared<Sigwell::AuthHTTPRequest>(
+      HttpMethods::Post, isMonthly ? "/api/shop/buy_monthly_product" : "api/shop/buy_pulse_gem");
   request->payload = {{"receipt", transaction.platformTransaction.receipt},
                       {"signature", transaction.platformTransaction.signature},
                       {"currency", transaction.currency},
@@ -65,7 +68,8 @@ void VerifyReceipt(const PurselyTransaction& transaction, bool isRestarted) {
     IsJsonWith(body, "error") ? Fail(Manager().purchaseProductAbortedEvent, body) : Complete(transaction);
   };
   request->failureCallback = [=](const Response& response) {
-    if (!isMonthly && ShouldCloseTransaction(response, isRestarted)) return BillingService::Instance().Consume(transaction.productId());
+    if (!isMonthly && ShouldCloseTransaction(response, isRestarted))
+      return BillingService::Instance().Consume(transaction.productId());
     Fail(Manager().purchaseProductFailedEvent, response.DataAsText());
   };
   request->Send();
@@ -92,7 +96,8 @@ bool IsJsonWith(std::string_view text, std::string_view key) {
   return text.starts_with('{') && text.ends_with('}') && text.find(key) != std::string_view::npos;
 }
 
-PurselyTransaction::PurselyTransaction(StorePurchase purchase, bool isMonthly) : platformTransaction(std::move(purchase)), IsMonthly(isMonthly) {
+PurselyTransaction::PurselyTransaction(StorePurchase purchase, bool isMonthly)
+    : platformTransaction(std::move(purchase)), IsMonthly(isMonthly) {
   const auto product = Manager().FindProduct(productId());
   if (!product) return;
   currency = product->currency;
@@ -150,7 +155,9 @@ void fetchProducts() {
     for (const auto& product : Manager().Products) productIds.push_back(product->productId);
     BillingService::Instance().QueryInventory(productIds);
   };
-  request->failureCallback = [](const Response& response) { Manager().productListRequestFailedEvent.Emit(response.DataAsText()); };
+  request->failureCallback = [](const Response& response) {
+    Manager().productListRequestFailedEvent.Emit(response.DataAsText());
+  };
   request->Send();
 }
 

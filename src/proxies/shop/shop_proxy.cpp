@@ -38,7 +38,8 @@ const char* TextKeyOf(ShopProxy::StartErrors error) {
 }
 
 const char* TextKeyOf(ShopProxy::PurchaseErrors error) {
-  return error == ShopProxy::PurchaseErrors::PurchaseProductCancelled ? "purchase_product_cancelled" : "purchase_product";
+  return error == ShopProxy::PurchaseErrors::PurchaseProductCancelled ? "purchase_product_cancelled"
+                                                                      : "purchase_product";
 }
 
 std::string ErrorText(std::string_view part, std::string_view key) {
@@ -90,10 +91,12 @@ void ShopProxy::OnEnter() {
   iap.initStoreFailedEvent.Add(this, [this](const std::string& error) { FailStart(StartErrors::InitStore, error); });
   iap.fetchProductIdsSucceededEvent.Add(this, &ShopProxy::OnFetchProductIdsSucceeded);
   iap.productListRequestSucceededEvent.Add(this, &ShopProxy::OnProductListRequestSucceeded);
-  iap.productListRequestFailedEvent.Add(this, [this](const std::string& error) { FailStart(StartErrors::RequestProducts, error); });
+  iap.productListRequestFailedEvent.Add(
+      this, [this](const std::string& error) { FailStart(StartErrors::RequestProducts, error); });
   iap.purchaseProductSucceededEvent.Add(this, &ShopProxy::OnPurchaseProductSucceeded);
   iap.purchaseProductFailedEvent.Add(this, &ShopProxy::OnPurchaseProductFailed);
-  iap.purchaseProductCancelledEvent.Add(this, [this](const std::string& error) { FailPurchase(PurchaseErrors::PurchaseProductCancelled, error); });
+  iap.purchaseProductCancelledEvent.Add(
+      this, [this](const std::string& error) { FailPurchase(PurchaseErrors::PurchaseProductCancelled, error); });
   iap.purchaseProductAbortedEvent.Add(this, &ShopProxy::OnPurchaseProductAborted);
 }
 
@@ -140,12 +143,14 @@ void ShopProxy::FailStart(StartErrors error, const std::string& detail) {
   if (const auto request = std::exchange(m_startRequest, {})) Utils::Call(request->onError, error, detail);
 }
 
-void ShopProxy::Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError) {
+void ShopProxy::Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
+                         OnPurchaseError onError) {
   m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError)};
   PurselyBinding::purchaseProduct(productId);
 }
 
-void ShopProxy::Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError, Action<std::string> onAbort) {
+void ShopProxy::Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
+                        Action<std::string> onAbort) {
   const auto transaction = std::exchange(m_remainTransaction, {});
   if (!transaction) return Utils::Call(onError, PurchaseErrors::PurchaseProduct, "FailedToRestore");
   m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError), std::move(onAbort)};
@@ -187,7 +192,8 @@ Shared<ShopProductDTO> ShopProxy::GetProdcut(const std::string& productId) const
   return PurselyManager::Instance().FindProduct(productId).As<ShopProductDTO>();
 }
 
-void ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded, Action<> onFailed) {
+void ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded,
+                                   Action<> onFailed) {
   const auto request = CreateGetRequest().AddPayload("shop_master_code", product->ShopMasterCode());
   RequestJson<ShopConfirmVO>("/api/shop/confirm", request, [=](Shared<ShopConfirmVO> vo) {
     vo->can_buy ? Utils::Call(onSucceeded, product->ProductId()) : Utils::Call(onFailed);
@@ -198,7 +204,8 @@ void ShopProxy::RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish
   RequestJson<PulseGemUpdatedVO>("/api/user/pulse_gem_detail", std::move(onFinish), std::move(onFailed));
 }
 
-void ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish, Action<> onFailed) {
+void ShopProxy::RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
+                                   Action<> onFailed) {
   const auto onAnswer = [=, this](Shared<ShopProductsMonthlyVO> vo) {
     m_ShopProductsMonthly = MakeShared<ShopProductsMonthlyDTO>(vo);
     if (login) login->UpdateFanClub(m_ShopProductsMonthly->isFanClub());

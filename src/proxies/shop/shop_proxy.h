@@ -32,8 +32,10 @@ class ShopProxy : public MasterUsableProxy {
   /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then Restore.
   void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
   /// `login` may be none. The product is none if it is no longer listed.
-  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError);
-  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError, Action<std::string> onAbort);
+  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
+                OnPurchaseError onError);
+  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
+               Action<std::string> onAbort);
   bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
   Shared<ShopProductDTO> GetProdcut(const std::string& productId) const;
 
@@ -41,7 +43,8 @@ class ShopProxy : public MasterUsableProxy {
   void RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded, Action<> onFailed);
   void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
   /// `login` may be none.
-  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish, Action<> onFailed);
+  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
+                          Action<> onFailed);
   const Shared<ShopProductsMonthlyDTO>& ShopProductsMonthly() const { return m_ShopProductsMonthly; }
 
   // This edition has no limits by age.

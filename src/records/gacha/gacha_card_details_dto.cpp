@@ -14,8 +14,8 @@ namespace {
 bool IsShownPickUp(const GachaDTO& gacha, const std::string& cardMasterCode) {
   if (!gacha.IsTermPickUp()) return true;
   return gacha.TermPickUp() && std::ranges::any_of(gacha.TermPickUp()->TermPickUpCards(), [&](const auto& card) {
-    return card->IsViewPickUp() && card->CardMasterCode() == cardMasterCode;
-  });
+           return card->IsViewPickUp() && card->CardMasterCode() == cardMasterCode;
+         });
 }
 
 }  // namespace
@@ -31,7 +31,8 @@ GachaCardInfoDTO::GachaCardInfoDTO(Shared<GachaCardInfoVO> vo, const GachaCardDe
 
 float GachaCardInfoDTO::Rate() const { return ParseFloat(ReplaceAll(m_vo->rate, "%", "")).value_or(0); }
 
-GachaCardDetailDTO::GachaCardDetailDTO(const Shared<GachaCardDetailVO>& vo, IMasterFinder& finder) : m_rarity(vo->rarity) {
+GachaCardDetailDTO::GachaCardDetailDTO(const Shared<GachaCardDetailVO>& vo, IMasterFinder& finder)
+    : m_rarity(vo->rarity) {
   for (const auto& entry : vo->info) m_infoDTO.push_back(MakeShared<GachaCardInfoDTO>(entry, *vo, finder));
   for (const auto& entry : vo->force) m_forceDTO.push_back(MakeShared<GachaCardInfoDTO>(entry, *vo, finder));
 }
@@ -40,7 +41,8 @@ std::string GachaCardDetailDTO::TotalRate() const { return Format("{0:f3}%", Get
 
 std::string GachaCardDetailDTO::TotalRateForce() const { return Format("{0:f3}%", GetRate(true)); }
 
-GachaCardDetailDTO::Total GachaCardDetailDTO::Sum(const std::vector<Shared<GachaCardInfoDTO>>& entries, std::optional<int> pickType) const {
+GachaCardDetailDTO::Total GachaCardDetailDTO::Sum(const std::vector<Shared<GachaCardInfoDTO>>& entries,
+                                                  std::optional<int> pickType) const {
   Total total;
   if (pickType && m_rarity <= static_cast<int>(CardMasterDTO::RarityEnum::R)) return total;
   for (const auto& entry : entries) {
@@ -51,7 +53,8 @@ GachaCardDetailDTO::Total GachaCardDetailDTO::Sum(const std::vector<Shared<Gacha
   return total;
 }
 
-GachaCardDetailsDTO::GachaCardDetailsDTO(Shared<GachaCardDetailsVO> vo, const GachaDTO& gacha, IMasterFinder& finder) : m_vo(std::move(vo)) {
+GachaCardDetailsDTO::GachaCardDetailsDTO(Shared<GachaCardDetailsVO> vo, const GachaDTO& gacha, IMasterFinder& finder)
+    : m_vo(std::move(vo)) {
   for (const auto& detail : m_vo->detail) m_detail.push_back(MakeShared<GachaCardDetailDTO>(detail, finder));
   std::set<std::string> seen;
   for (const std::string& code : PickupCardCodes()) {

@@ -9,7 +9,9 @@ GachaOmakeDTO::GachaOmakeDTO(Shared<GachaOmakeVO> vo, IMasterFinder& finder)
     : m_vo(std::move(vo)), m_reward(RewardOfRow(*m_vo, finder)) {}
 
 GachaCourseDTO::GachaCourseDTO(Shared<GachaCourseVO> vo, Owner owner, Shared<ItemsDTO> tickets, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_owner(std::move(owner)), m_tickets(std::move(tickets)),
+    : m_vo(std::move(vo)),
+      m_owner(std::move(owner)),
+      m_tickets(std::move(tickets)),
       m_useItemMaster(finder.FindMaster<ItemMasterDTO>(UseItemMasterCode())) {
   if (!SecondaryUseItemMasterCode().empty()) {
     m_secondaryUseItemMaster = finder.FindMaster<ItemMasterDTO>(SecondaryUseItemMasterCode());

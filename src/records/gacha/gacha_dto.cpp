@@ -10,7 +10,8 @@ GachaDTO::GachaDTO(const Shared<GachaVO>& vo, const Shared<ItemsDTO>& tickets, I
   if (vo->term_pick_up) m_termPickUp = MakeShared<GachaTermPickUpDTO>(vo->term_pick_up, finder);
   if (vo->targeting) m_targeting = MakeShared<GachaTargetingDTO>(vo->targeting, finder);
   if (vo->comeback) m_comeback = MakeShared<GachaComebackDTO>(vo->comeback);
-  for (const auto& course : vo->course) m_courses.push_back(MakeShared<GachaCourseDTO>(course, AsOwner(), tickets, finder));
+  for (const auto& course : vo->course)
+    m_courses.push_back(MakeShared<GachaCourseDTO>(course, AsOwner(), tickets, finder));
 }
 
 GachaCourseDTO::Owner GachaDTO::AsOwner() const {
@@ -26,7 +27,8 @@ bool GachaDTO::HasGuaranteedRarity() const {
   });
 }
 
-GachasDTO::GachasDTO(const Shared<GachasVO>& vo, const std::string& focusPageName, const Shared<ItemsDTO>& tickets, IMasterFinder& finder) {
+GachasDTO::GachasDTO(const Shared<GachasVO>& vo, const std::string& focusPageName, const Shared<ItemsDTO>& tickets,
+                     IMasterFinder& finder) {
   for (const auto& gacha : vo->gachas) m_gachas.push_back(MakeShared<GachaDTO>(gacha, tickets, finder));
   std::ranges::stable_sort(m_gachas, std::greater{}, [](const auto& entry) {
     return std::pair(entry->gacha()->viewPriority(), entry->gacha()->IntID());

@@ -44,7 +44,8 @@ class GachaDTO {
 /// The gachas on offer, in the order in which they are shown.
 class GachasDTO {
  public:
-  GachasDTO(const Shared<GachasVO>& vo, const std::string& focusPageName, const Shared<ItemsDTO>& tickets, IMasterFinder& finder);
+  GachasDTO(const Shared<GachasVO>& vo, const std::string& focusPageName, const Shared<ItemsDTO>& tickets,
+            IMasterFinder& finder);
 
   const std::vector<Shared<GachaDTO>>& Gachas() const { return m_gachas; }
 

@@ -9,7 +9,8 @@ namespace tunora {
 namespace {
 
 std::string CommonPicture(std::string_view kind, const std::string& name) {
-  return fmt::format("{0}/gacha_common_{1}/gacha_common_{1}_{2}{3}", GachaInfoDTO::COMMON_ASSET_BUNDLE_DIR_PATH, kind, name, GachaInfoDTO::TEXTURE_FILE_TYPE);
+  return fmt::format("{0}/gacha_common_{1}/gacha_common_{1}_{2}{3}", GachaInfoDTO::COMMON_ASSET_BUNDLE_DIR_PATH, kind,
+                     name, GachaInfoDTO::TEXTURE_FILE_TYPE);
 }
 
 }  // namespace

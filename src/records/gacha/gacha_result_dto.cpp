@@ -6,7 +6,9 @@
 namespace tunora {
 
 GachaResultCardDTO::GachaResultCardDTO(Shared<GachaResultCardVO> vo, Shared<CardVO> addCard, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_addCard(std::move(addCard)), m_cardMaster(finder.FindMaster<CardMasterDTO>(m_vo->card_master_code)) {}
+    : m_vo(std::move(vo)),
+      m_addCard(std::move(addCard)),
+      m_cardMaster(finder.FindMaster<CardMasterDTO>(m_vo->card_master_code)) {}
 
 GachaResultCardsDTO::GachaResultCardsDTO(Shared<GachaResultCardsVO> vo, IMasterFinder& finder) : m_vo(std::move(vo)) {
   for (size_t i = 0; i < m_vo->cards.size(); ++i) {
@@ -21,7 +23,8 @@ std::vector<Shared<CardDTO>> GachaResultCardsDTO::CollectAddedCardDTOs(const Log
   return added;
 }
 
-std::vector<Shared<CharacterDTO>> GachaResultCardsDTO::CollectAddedCharacterDTOs(const std::vector<Shared<CardDTO>>& cards) {
+std::vector<Shared<CharacterDTO>> GachaResultCardsDTO::CollectAddedCharacterDTOs(
+    const std::vector<Shared<CardDTO>>& cards) {
   std::vector<Shared<CharacterDTO>> characters;
   for (const auto& card : cards) characters.push_back(card->Character());
   return characters;

@@ -24,7 +24,8 @@ int UnitPrice(const ShopProductMasterDTO& product, const GameShopCurrencyDTO& cu
   }
 }
 
-Shared<GameShopBuyVO> PurchaseOf(const ShopProductMasterDTO& product, int quantity, const GameShopCurrencyDTO& currency) {
+Shared<GameShopBuyVO> PurchaseOf(const ShopProductMasterDTO& product, int quantity,
+                                 const GameShopCurrencyDTO& currency) {
   const GameShopCurrencyVO payment{.item_master_code = currency.ItemMaster()->Code(),
                                    .type = static_cast<int>(currency.CurrencyType()),
                                    .quantity = GameShopBuyDTO::GetTotalMoney(product, quantity, currency)};
@@ -34,7 +35,9 @@ Shared<GameShopBuyVO> PurchaseOf(const ShopProductMasterDTO& product, int quanti
 }  // namespace
 
 GameShopCurrencyDTO::GameShopCurrencyDTO(const Shared<GameShopCurrencyVO>& vo, IMasterFinder& finder)
-    : m_itemMaster(finder.FindMaster<ItemMasterDTO>(vo->item_master_code)), m_quantity(vo->quantity), m_type(static_cast<Type>(vo->type)) {}
+    : m_itemMaster(finder.FindMaster<ItemMasterDTO>(vo->item_master_code)),
+      m_quantity(vo->quantity),
+      m_type(static_cast<Type>(vo->type)) {}
 
 GameShopCurrencyDTO::GameShopCurrencyDTO(const GameShopCurrencyDTO& currency, const ShopProductMasterDTO& product)
     : GameShopCurrencyDTO(currency) {
@@ -62,8 +65,10 @@ int GameShopCurrencyDTO::GetNowMoney(const UserDTO& user) const {
   }
 }
 
-GameShopListDTO::GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Shared<GameShopCurrencyDTO>>& currencies, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_shopProductMaster(finder.FindMaster<ShopProductMasterDTO>(m_vo->shop_product_master_code)) {
+GameShopListDTO::GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Shared<GameShopCurrencyDTO>>& currencies,
+                                 IMasterFinder& finder)
+    : m_vo(std::move(vo)),
+      m_shopProductMaster(finder.FindMaster<ShopProductMasterDTO>(m_vo->shop_product_master_code)) {
   if (!m_shopProductMaster) return;
   const auto offerFirst = [&](const auto& matches) {
     const auto currency = std::ranges::find_if(currencies, matches);
@@ -71,22 +76,29 @@ GameShopListDTO::GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Sh
     (m_currency1 ? m_currency2 : m_currency1) = MakeShared<GameShopCurrencyDTO>(**currency, *m_shopProductMaster);
   };
   for (const Type type : {Type::SOLBRITE_COIN, Type::GOLD, Type::PULSE_GEM, Type::PAID_PULSE_GEM}) {
-    offerFirst([&](const auto& currency) { return currency->CurrencyType() == type && UnitPrice(*m_shopProductMaster, *currency) > 0; });
+    offerFirst([&](const auto& currency) {
+      return currency->CurrencyType() == type && UnitPrice(*m_shopProductMaster, *currency) > 0;
+    });
   }
   for (const auto& price : m_shopProductMaster->BuyItemMasterCodes()) {
-    offerFirst([&](const auto& currency) { return currency->ItemMaster() && currency->ItemMaster()->Code() == price.itemMasterCode; });
+    offerFirst([&](const auto& currency) {
+      return currency->ItemMaster() && currency->ItemMaster()->Code() == price.itemMasterCode;
+    });
   }
 }
 
 int GameShopListDTO::LestQuantity() const { return m_shopProductMaster->Limit_Quantity() - LimitQuantity(); }
 
 GameShopDTO::GameShopDTO(Shared<GameShopVO> vo, IMasterFinder& finder) : m_vo(std::move(vo)) {
-  for (const auto& currency : m_vo->currencies) m_currencyData.push_back(MakeShared<GameShopCurrencyDTO>(currency, finder));
-  for (const auto& entry : m_vo->list) m_shopListData.push_back(MakeShared<GameShopListDTO>(entry, m_currencyData, finder));
+  for (const auto& currency : m_vo->currencies)
+    m_currencyData.push_back(MakeShared<GameShopCurrencyDTO>(currency, finder));
+  for (const auto& entry : m_vo->list)
+    m_shopListData.push_back(MakeShared<GameShopListDTO>(entry, m_currencyData, finder));
 }
 
 Shared<GameShopCurrencyDTO> GameShopDTO::GetCurrencyDTO(Type type) const {
-  const auto found = std::ranges::find(m_currencyData, type, [](const auto& currency) { return currency->CurrencyType(); });
+  const auto found =
+      std::ranges::find(m_currencyData, type, [](const auto& currency) { return currency->CurrencyType(); });
   return found == m_currencyData.end() ? nullptr : *found;
 }
 
@@ -111,7 +123,8 @@ GameShopBuysVO Buymusicshop(const ShopProductMasterDTO& product, const GameShopC
   return BuyItemshop(product, 1, currency);
 }
 
-GameShopBuysVO BuyCostumeShop(const std::vector<Shared<ShopProductMasterDTO>>& products, const GameShopCurrencyDTO& currency) {
+GameShopBuysVO BuyCostumeShop(const std::vector<Shared<ShopProductMasterDTO>>& products,
+                              const GameShopCurrencyDTO& currency) {
   GameShopBuysVO body;
   for (const auto& product : products) body.purchases.push_back(PurchaseOf(*product, 1, currency));
   return body;

@@ -35,7 +35,8 @@ class GameShopCurrencyDTO {
 /// A product as a shop offers it.
 class GameShopListDTO {
  public:
-  GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Shared<GameShopCurrencyDTO>>& currencies, IMasterFinder& finder);
+  GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Shared<GameShopCurrencyDTO>>& currencies,
+                  IMasterFinder& finder);
 
   const Shared<ShopProductMasterDTO>& ShopProductMaster() const { return m_shopProductMaster; }
   int TotalQuantity() const { return m_vo->total_quantity; }
@@ -77,7 +78,8 @@ int GetTotalMoney(const ShopProductMasterDTO& product, int quantity, const GameS
 GameShopBuysVO BuyItemshop(const ShopProductMasterDTO& product, int quantity, const GameShopCurrencyDTO& currency);
 GameShopBuysVO BuyItemPackshop(const ShopProductMasterDTO& product, int quantity, const GameShopCurrencyDTO& currency);
 GameShopBuysVO Buymusicshop(const ShopProductMasterDTO& product, const GameShopCurrencyDTO& currency);
-GameShopBuysVO BuyCostumeShop(const std::vector<Shared<ShopProductMasterDTO>>& products, const GameShopCurrencyDTO& currency);
+GameShopBuysVO BuyCostumeShop(const std::vector<Shared<ShopProductMasterDTO>>& products,
+                              const GameShopCurrencyDTO& currency);
 
 }  // namespace GameShopBuyDTO
 

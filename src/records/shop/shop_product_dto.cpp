@@ -6,7 +6,8 @@
 
 namespace tunora {
 
-ShopProductDTO::ShopProductDTO(Shared<ShopProductVO> vo, int sale, int bonus) : m_vo(std::move(vo)), m_hasSale(sale > 0), m_hasBonus(bonus > 0) {
+ShopProductDTO::ShopProductDTO(Shared<ShopProductVO> vo, int sale, int bonus)
+    : m_vo(std::move(vo)), m_hasSale(sale > 0), m_hasBonus(bonus > 0) {
   productId = m_vo->product_id;
   quantity = m_vo->quantity;
   status = static_cast<Pursely::ProductStatus>(m_vo->status);
@@ -16,7 +17,8 @@ double ShopProductDTO::PriceValue() const { return ParseDouble(price).value_or(0
 
 std::string ShopProductDTO::PurchaseTimeLimit() const {
   if (m_vo->expired_at < 1) return "";
-  return LocalizationManager::GetText("common/expired_at", UnixTime::FromUnixTime(m_vo->expired_at).ToString("MM/dd HH:mm"));
+  return LocalizationManager::GetText("common/expired_at",
+                                      UnixTime::FromUnixTime(m_vo->expired_at).ToString("MM/dd HH:mm"));
 }
 
 std::optional<DateTime> ShopProductsMonthlyDTO::TimeOf(int64_t unixSeconds) {

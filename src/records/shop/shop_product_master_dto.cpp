@@ -18,15 +18,22 @@ void ShopProductMasterDTO::ResolveCodes(IMasterFinder& finder) {
 
 std::string ShopProductMasterDTO::Name() const { return m_vo->name.empty() ? m_reward->Name() : m_vo->name; }
 
-Shared<CostumeMasterDTO> ShopProductMasterDTO::CostumeMaster() const { return m_reward->Reward().As<CostumeMasterDTO>(); }
+Shared<CostumeMasterDTO> ShopProductMasterDTO::CostumeMaster() const {
+  return m_reward->Reward().As<CostumeMasterDTO>();
+}
 
-Shared<MusicProfileMasterDTO> ShopProductMasterDTO::MusicProfileMaster() const { return m_reward->Reward().As<MusicProfileMasterDTO>(); }
+Shared<MusicProfileMasterDTO> ShopProductMasterDTO::MusicProfileMaster() const {
+  return m_reward->Reward().As<MusicProfileMasterDTO>();
+}
 
-Shared<ItemPackMasterDTO> ShopProductMasterDTO::ItemPackMaster() const { return m_reward->Reward().As<ItemPackMasterDTO>(); }
+Shared<ItemPackMasterDTO> ShopProductMasterDTO::ItemPackMaster() const {
+  return m_reward->Reward().As<ItemPackMasterDTO>();
+}
 
 std::vector<ShopProductMasterDTO::ItemPrice> ShopProductMasterDTO::BuyItemMasterCodes() const {
   std::vector<ItemPrice> prices{{m_vo->buy_item1_master_code, m_vo->buy_item1_price}};
-  if (m_vo->buy_item2_master_code != m_vo->buy_item1_master_code) prices.push_back({m_vo->buy_item2_master_code, m_vo->buy_item2_price});
+  if (m_vo->buy_item2_master_code != m_vo->buy_item1_master_code)
+    prices.push_back({m_vo->buy_item2_master_code, m_vo->buy_item2_price});
   std::erase_if(prices, [](const ItemPrice& price) { return price.itemMasterCode.empty(); });
   return prices;
 }

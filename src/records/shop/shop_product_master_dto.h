@@ -71,7 +71,9 @@ class ShopProductMasterDTO : public MasterDTO<ShopProductMasterVO> {
   DateTime RecommendedEndTime() const { return UnixTime::FromUnixTime(m_vo->recommended_end_at); }
   bool IsPeriodLimited() const { return m_vo->release_end_at > 0; }
   bool IsNew(int64_t now) const { return m_vo->new_start_at < now && now < m_vo->new_end_at; }
-  bool IsRelese(int64_t now) const { return now >= m_vo->release_start_at && (!IsPeriodLimited() || now <= m_vo->release_end_at); }
+  bool IsRelese(int64_t now) const {
+    return now >= m_vo->release_start_at && (!IsPeriodLimited() || now <= m_vo->release_end_at);
+  }
 
   // Lookups find a product whether it is on sale or not: the seen marks must hear of those that have ended.
   int64_t ReleaseStartAt() const override { return 0; }

@@ -23,13 +23,15 @@ class GachaTest : public ProxyTest {
 
   Shared<GachasDTO> List() {
     Result<Shared<GachasDTO>> list;
-    Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false, list.Setter());
+    Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false,
+                                      list.Setter());
     return Await(list);
   }
 
   Result<Shared<GachaResultDTO>> Draw(int course) {
     Result<Shared<GachaResultDTO>> result;
-    Proxy<GachaProxy>().RequestDrawGacha(*List()->Gachas()[0]->courses()[course], "PULSE_GEM", Login(), false, result.Setter());
+    Proxy<GachaProxy>().RequestDrawGacha(*List()->Gachas()[0]->courses()[course], "PULSE_GEM", Login(), false,
+                                         result.Setter());
     return result;
   }
 
@@ -102,7 +104,8 @@ TEST_F(GachaTest, TheListIsSortedAndEachKindSendsWhatItNeeds) {
   proxy.SaveSelectedCard(Rarity::SR, "winter", "card_3102");
   proxy.SaveSelectedCard(Rarity::SSR, "spring", "card_4101");
   Rates(targeting);
-  EXPECT_EQ(Server().LastCall("/api/gachas/detail").payload.at("targeting_card_master_codes"), ParseJson(R"(["card_4101"])"));
+  EXPECT_EQ(Server().LastCall("/api/gachas/detail").payload.at("targeting_card_master_codes"),
+            ParseJson(R"(["card_4101"])"));
 }
 
 }  // namespace

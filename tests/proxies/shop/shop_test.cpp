@@ -40,7 +40,8 @@ class ShopTest : public ProxyTest {
   /// The server's objection, if any.
   std::string Buy(const GameShopBuysVO& order) {
     Result<std::string> outcome;
-    Proxy<GameShopProxy>().RequestBuyShop(order, Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
+    Proxy<GameShopProxy>().RequestBuyShop(
+        order, Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
     return Await(outcome);
   }
 
@@ -61,7 +62,8 @@ class ShopTest : public ProxyTest {
     const auto onPurchased = [done = outcome.Setter()](auto) { done(std::nullopt); };
     const auto onError = [done = outcome.Setter()](ShopProxy::PurchaseErrors error, auto) { done(error); };
     ShopProxy& shop = Proxy<ShopProxy>();
-    productId.empty() ? shop.Restore(Login(), onPurchased, onError, {}) : shop.Purchase(productId, Login(), onPurchased, onError);
+    productId.empty() ? shop.Restore(Login(), onPurchased, onError, {})
+                      : shop.Purchase(productId, Login(), onPurchased, onError);
     return Await(outcome);
   }
 
@@ -156,8 +158,9 @@ TEST_F(ShopTest, DrinksRestoreActionPointsUntilNoneIsLeft) {
   const int before = Login()->User()->CurrentActionPoint();
   const auto drink = [&] {
     Result<std::string> outcome;
-    Proxy<ItemProxy>().RecoveryActionPointByItem(Login()->User(), {MakeShared<ItemVO>(ItemVO{"AP_DRINK_S", held})},
-                                                 [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
+    Proxy<ItemProxy>().RecoveryActionPointByItem(
+        Login()->User(), {MakeShared<ItemVO>(ItemVO{"AP_DRINK_S", held})},
+        [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
     return Await(outcome);
   };
   EXPECT_EQ(drink(), "");
