@@ -17,6 +17,9 @@ constexpr std::array WAYS_ON{
     "StartupPanelMission/NextButton",
     "Unavailable/Back",
 };
+constexpr std::array WAYS_THROUGH_POPUPS{
+    "Tip/Next", "WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok",
+};
 /// Scenes that a tap anywhere moves on.
 constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus"};
 
@@ -58,6 +61,16 @@ void ReachTitle(Player& player) {
 void ReachHome(Player& player) {
   for (int step = 0; step < MAX_STEPS && CurrentScene() != "Home"; ++step) StepTowardsHome(player);
   player.WaitForScene("Home");
+}
+
+void SettleAtHome(Player& player) {
+  ReachHome(player);
+  for (int step = 0; step < MAX_STEPS && Player::Sees("HomeManager/Cover"); ++step) {
+    player.Step(FRAMES_BETWEEN_TAPS);
+    const auto way = std::ranges::find_if(WAYS_THROUGH_POPUPS, &Player::CanTap);
+    if (way != WAYS_THROUGH_POPUPS.end()) player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
+  }
+  player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
 }
 
 void Enter(Player& player, const std::string& field, const std::string& text) {

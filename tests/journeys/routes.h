@@ -16,6 +16,8 @@ void ReachTitle(Player& player);
 /// From the first scene or any later point of the way, for a new or a returning player. It agrees to the terms,
 /// downloads, gives a name and taps through the bonuses.
 void ReachHome(Player& player);
+/// ReachHome, and on through the home screen's tips and pop-ups until its buttons can be used.
+void SettleAtHome(Player& player);
 /// Taps a field that opens the screen keyboard, and puts the text in place of what is there.
 void Enter(Player& player, const std::string& field, const std::string& text);
 

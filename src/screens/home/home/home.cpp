@@ -1,0 +1,176 @@
+#include "screens/home/home/home.h"
+
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/home/home_proxy.h"
+#include "proxies/home/movie_proxy.h"
+#include "proxies/music/parade_music_select_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/tracking/event_tracking_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/birthday/birthday_room_master_dto.h"
+#include "records/item/bg_image_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/web_view/web_view_manager.h"
+#include "screens/home/home/home_events.h"
+#include "screens/home/home/home_manager.h"
+#include "screens/home/popups/home_info_manager.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+constexpr std::pair<const char*, SceneName> DESTINATIONS[] = {
+    {HomeEvents::CAMP, SceneName::Camp},
+    {HomeEvents::GAME, SceneName::MusicSelect},
+    {HomeEvents::PARADE, SceneName::MusicSelectParade},
+    {HomeEvents::STORY, SceneName::Story},
+    {HomeEvents::CARD, SceneName::CardMenu},
+    {HomeEvents::CHARACTER, SceneName::CharacterList},
+    {HomeEvents::GACHA, SceneName::Gacha},
+    {HomeEvents::PRESENT_BOX, SceneName::PresentBox},
+    {HomeEvents::MISSION, SceneName::Mission},
+    {HomeEvents::SETTING, SceneName::HomeSetting},
+    {HomeEvents::BIRTHDAY_CAMP, SceneName::BirthdayRoom},
+};
+
+}  // namespace
+
+DESCRIBE(Home) {}
+
+void Home::OnStart() {
+  Super::OnStart();
+  for (const auto& destination : DESTINATIONS) {
+    AddViewEventHandler(destination.first, [this, scene = destination.second] { FadeOutAndChangeScene(scene, false); });
+  }
+  AddViewEventHandler(HomeEvents::NOTICE, &Home::OnNotice);
+  AddViewEventHandler(HomeManager::BackKeyEvent, &Home::OnBackKeyPressed);
+  AddViewEventHandler(BannerDTO::JumpSceneEvent, &UISceneBase::JumpSceneByBanner);
+  AddViewEventHandler(BannerDTO::DispNoticeEvent, &UISceneBase::DispNoticeByBanner);
+}
+
+const Shared<HomeDTO>& Home::Record() const { return m_HomeProxy->Home(); }
+
+Task Home::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  co_await RequestHomeSetting();
+  m_isPlayingAppealAnimation = HandOverMovies();
+  if (m_isPlayingAppealAnimation) {
+    ShowLoadingView(false);
+    co_return;
+  }
+  co_await CheckPopUp();
+  co_await LoadAssetBundles();
+  co_await CreatePage();
+  co_await DumpEventLog();
+
+  SetBgmCode(Record()->BgImage()->BgmFileName());
+  m_OnetimeLoginBonuses = Record()->OnetimeLoginBonuses();
+  Header()->DispShopLabel(Record()->ShopSale(), Record()->ShopBonus());
+  HideBg();
+  ShowLoadingView(false);
+}
+
+Task Home::RequestHomeSetting() {
+  m_HomeProxy = &GetProxy<HomeProxy>();
+  co_await UntilCalled([&](auto done) { m_HomeProxy->RequestHomeSetting(done); });
+  Record()->UpdateHomeSettings(*GetProxy<UserProxy>().LoginInfo(), GetProxy<MasterProxy>());
+  for (const Shared<AppealAnimationDTO>& movie : Record()->AppealAnimations()) {
+    const Shared<MusicProfileMasterDTO>& song = movie->MusicProfileMaster();
+    if (song && !movie->IsWatched() && song->TermType() == MusicTermTypes::Parade) {
+      GetProxy<ParadeMusicSelectProxy>().PushSelectedParadeMusic(song->Code());
+    }
+  }
+}
+
+bool Home::HandOverMovies() {
+  const auto& movies = Record()->AppealAnimations();
+  if (!movies.empty()) GetProxy<MovieProxy>().SetRecommendMovieList(movies);
+  return std::ranges::any_of(movies, [](const auto& movie) { return !movie->IsWatched(); });
+}
+
+Task Home::CheckPopUp() {
+  if (!Record()->IsPopUp()) co_return;
+  const AsyncWaitObject<Shared<HomePopupDTO>> answer;
+  m_HomeProxy->RequestPopUp(answer.Setter());
+  const Shared<HomePopupDTO> popup = co_await answer;
+  Record()->SetPopUpData(*popup);
+}
+
+Task Home::LoadAssetBundles() {
+  PackPaths packs{Record()->BgImage()->AssetBundlelName()};
+  for (const auto& panel : UnopenedInformations()) packs.push_back(panel->DescriptionAssetBundleName());
+  for (const auto& bonus : Record()->OnetimeLoginBonuses()) {
+    for (const auto& reward : bonus->Rewards()) packs.push_back(reward->AssetName());
+  }
+  if (Record()->IsBirthday()) packs.push_back(BirthdayRoomMasterDTO::AssetBundleName());
+  co_await RequestPreload(packs);
+}
+
+std::vector<Shared<HomeInfomationDTO>> Home::UnopenedInformations() const {
+  auto panels = Record()->HomeInfomations();
+  std::erase_if(panels,
+                [&](const auto& panel) { return m_HomeProxy->IsAlreadyOpenedInfo(panel->DescriptionFileName()); });
+  return panels;
+}
+
+Task Home::CreatePage() {
+  const Ref<HomeManager> page = co_await RequestChangePage<HomeManager>(PrefabName, true);
+  page->SetData(Record());
+  co_await page->UpdateLive2dModels(Record()->Character1(), Record()->Character2());
+  if (const auto panels = UnopenedInformations(); !panels.empty()) {
+    m_EventInfoManager = HomeInfoManager::Create(*AssetsBinder(), GetObject());
+    m_EventInfoManager->Setup(*AssetsBinder(), panels);
+  }
+  m_HomeManager = page;
+}
+
+Task Home::DumpEventLog() {
+  const auto settings = GetProxy<SystemSettingProxy>().SystemSetting();
+  co_await UntilCalled([&](auto done) { GetProxy<EventTrackingProxy>().Dump(settings, done); });
+}
+
+void Home::SceneIn() {
+  if (m_isPlayingAppealAnimation) return ChangeScene(SceneName::Movie, false);
+  Super::SceneIn();
+  m_isFirstTimeTipsWaiting = IsFirstTime();
+  Header()->SetLayoutHome();
+  UpdateHeader();
+  StartTask(ShowPopups());
+}
+
+void Home::SceneOut() {
+  Super::SceneOut();
+  if (Header()) Header()->DispShopLabel(false, false);
+}
+
+Task Home::PlayFirstTimeSequence() {
+  // The tips would be marked as seen without the player having seen them.
+  if (m_isPlayingAppealAnimation) co_return;
+  co_await Super::PlayFirstTimeSequence();
+  m_isFirstTimeTipsWaiting = false;
+}
+
+void Home::OnNotice() {
+  m_HomeProxy->SaveAnnounceID();
+  OpenAnnouncements({});
+}
+
+void Home::OpenAnnouncements(Action<> onClosed) {
+  ShowLoadingView(true);
+  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [this, onClosed](const Ref<WebViewManager>& manager) {
+                           manager->OpenAnnounceDialog(Bind(this, [this] { ShowLoadingView(false); }), onClosed);
+                         }));
+}
+
+void Home::OnBackKeyPressed() {
+  const auto quit = Bind(this, [this] { JumpScene(SceneName::Title); });
+  DialogBuilder::OpenNoTitleYesNoDialog(GetText("home/back_key_description"),
+                                        Bind(this, [this, quit] { FadeOut(quit); }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,100 @@
+// What the home scene shows, one after the other, before the player may use its page.
+
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/play/musical_proxy.h"
+#include "records/system/priority_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/overlays/fade.h"
+#include "screens/home/home/home.h"
+#include "screens/home/home/home_manager.h"
+#include "screens/home/popups/home_info_manager.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+AsyncWaitObject<bool> AskAboutResuming(const std::string& messageCode) {
+  const AsyncWaitObject<bool> answer;
+  DialogBuilder::OpenYesNoDialog(GetText("home/music_resume_title"), GetText(messageCode), answer.Setter(true),
+                                 answer.Setter(false));
+  return answer;
+}
+
+}  // namespace
+
+Task Home::ShowPopups() {
+  m_HomeManager->SetUICover(true);
+  co_await While([this] { return Fade()->IsFading(); });
+  co_await While([this] { return m_isFirstTimeTipsWaiting; });
+  co_await CheckResume();
+  co_await ShowPriorityMasterControlledPopups();
+  m_HomeManager->SetUICover(false);
+  m_HomeManager->Live2DFadeIn();
+}
+
+Task Home::CheckResume() {
+  const Ref<MusicalProxy> play = &GetProxy<MusicalProxy>();
+  if (!play->HasResumeData()) co_return;
+  const AsyncWaitObject<bool> resumes;
+  co_await ShowResumeConfirmationDialog(resumes);
+  if (resumes.Result()) {
+    play->PrepareResume();
+    FadeOutAndChangeScene(SceneName::MusicalScene, false);
+    co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
+  }
+  if (play->IsSeriesResume()) {
+    ShowLoadingView(true);
+    play->RequestSeriesCancel(Bind(this, [this] { ShowLoadingView(false); }));
+  }
+  play->ResetResumeTable();
+}
+
+Task Home::ShowResumeConfirmationDialog(AsyncWaitObject<bool> resumes) {
+  const bool isSeries = GetProxy<MusicalProxy>().IsSeriesResume();
+  const char* resumeQuestion = isSeries ? "home/series_music_resume_message1" : "home/music_resume_message1";
+  const char* discardQuestion = isSeries ? "home/series_music_resume_message2" : "home/music_resume_message2";
+  while (!resumes.IsCompleted()) {
+    if (co_await AskAboutResuming(resumeQuestion)) {
+      resumes.Complete(true);
+    } else if (co_await AskAboutResuming(discardQuestion)) {
+      resumes.Complete(false);
+    }
+  }
+}
+
+Task Home::ShowPriorityMasterControlledPopups() {
+  using enum PriorityMasterDTO::TargetKind;
+  for (const Shared<PriorityMasterDTO>& row : GetPriorityMasters()) {
+    if (row->Target() == HOME_POPUP_NOTICE) co_await ShowAnnouncements();
+    if (row->Target() == HOME_POPUP_EVENT_INFO) co_await ShowEventInfo();
+    if (row->Target() == HOME_POPUP_ONETIME_LOGIN_BONUS) co_await ShowRewardInfo();
+  }
+}
+
+std::vector<Shared<PriorityMasterDTO>> Home::GetPriorityMasters() {
+  const std::string type = std::to_string(static_cast<int>(PriorityMasterDTO::Type::HOME_POPUP));
+  auto rows = GetProxy<MasterProxy>().FindMasters<PriorityMasterDTO>("priority_type", type);
+  std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->OrderIndex(); });
+  return rows;
+}
+
+Task Home::ShowAnnouncements() {
+  if (std::exchange(m_IsCreatedAnnouncements, true)) co_return;
+  co_await UntilCalled([&](auto closed) { OpenAnnouncements(closed); });
+}
+
+Task Home::ShowEventInfo() {
+  const Ref<HomeInfoManager> manager = std::exchange(m_EventInfoManager, nullptr);
+  if (!manager) co_return;
+  for (size_t index = 0; index < manager->InfomationDatas().size(); ++index) {
+    co_await UntilCalled([&](auto closed) { manager->Open(index, closed); });
+  }
+  manager->Owner().Destroy();
+}
+
+Task Home::ShowRewardInfo() { co_return; }
+
+}  // namespace tunora
