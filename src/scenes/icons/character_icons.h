@@ -28,8 +28,7 @@ class CharacterListIconBase : public UIIcon {
   COMPONENT(CharacterListIconBase, UIIcon);
 
  protected:
-  /// Returns the copy of the badge, if there is one.
-  Ref<GameObject> Show(const Shared<CharacterMasterDTO>& master, const Ref<GameObject>& schoolLine,
+  void Show(const Shared<CharacterMasterDTO>& master, const Ref<GameObject>& schoolLine,
                        const Shared<IAssetsBinder>& binder = nullptr);
 
  private:

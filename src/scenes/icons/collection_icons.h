@@ -93,8 +93,7 @@ class BgThumbnail : public UIIcon {
   Ref<GameObject> m_screenEffectIcon;
   Shared<BgImageMasterDTO> m_BgImage;
   bool m_NowLoad = false;
-  Vec2 m_Size;
-  Vec2 m_frameSize;
+  bool m_hasSize = false;
 };
 
 /// A situation card, or its catalogue number while it is locked. The picture waits for LoadTexture.

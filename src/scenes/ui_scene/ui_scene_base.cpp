@@ -8,6 +8,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/header/ui_back_image.h"
+#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/tips/tips_list.h"
 #include "scenes/tutorial/tutorial_guide.h"
@@ -42,7 +43,7 @@ struct CommonParts {
   Ref<AssetsBinder> binder;
   Ref<HeaderManager> header;
   Ref<UIBackImage> bg;
-  Ref<BaseView> iconBuilder;
+  Ref<UIIconBuilder> iconBuilder;
   Ref<TipsList> tipsList;
   Ref<TutorialGuide> tutorialGuide;
 };
@@ -59,7 +60,7 @@ Ref<HeaderManager> UISceneBase::Header() { return s_commonParts.header; }
 
 Ref<UIBackImage> UISceneBase::BgImage() { return s_commonParts.bg; }
 
-Ref<UIIconBuilder> UISceneBase::IconBuilder() { return nullptr; }
+Ref<UIIconBuilder> UISceneBase::IconBuilder() { return s_commonParts.iconBuilder; }
 
 Ref<TipsList> UISceneBase::Tips() { return s_commonParts.tipsList; }
 
@@ -112,8 +113,7 @@ Task UISceneBase::LoadCommonParts() {
   s_commonParts.binder = binder.As<tunora::AssetsBinder>().Get();
   s_commonParts.bg = CreateWithPrefab<UIBackImage>(prefab(UIBackPrefabName), false);
   s_commonParts.header = CreateWithPrefab<HeaderManager>(prefab(UIHeaderPrefabName), false);
-  if (binder->HasAsset(IconBuilderPrefabName))
-    s_commonParts.iconBuilder = CreateWithPrefab<BaseView>(prefab(IconBuilderPrefabName), false);
+  s_commonParts.iconBuilder = CreateWithPrefab<UIIconBuilder>(prefab(IconBuilderPrefabName), false);
   s_commonParts.tipsList = CreateWithPrefab<TipsList>(prefab(TipsPrefabName), false);
   if (IsTutrialGuideEnabled())
     s_commonParts.tutorialGuide = CreateWithPrefab<tunora::TutorialGuide>(prefab(TutorialPrefabName), false);
