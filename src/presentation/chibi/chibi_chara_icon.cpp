@@ -15,7 +15,10 @@ void ChibiCharaIcon::SetData(const std::string& iconCode, const Shared<IAssetsBi
   const std::string number = iconCode.substr(std::min(NUMBER_START, iconCode.size()), NUMBER_LENGTH);
   const std::string path = "contents/camp/chibichara_thumbnail/chara_" + number + "/" + iconCode + ".png";
   const auto show = [this, callback = std::move(callback)](const Shared<Texture>& picture) {
-    if (picture) m_Icon->SetTexture(picture);
+    if (picture) {
+      m_Icon->SetTexture(picture);
+      m_Icon->SetActive(true);
+    }
     if (callback) callback();
   };
   (binder ? binder : AssetsBinder())->LoadAssetAsync<Texture>(path, Bind(this, show));

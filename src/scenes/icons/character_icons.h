@@ -29,7 +29,7 @@ class CharacterListIconBase : public UIIcon {
 
  protected:
   void Show(const Shared<CharacterMasterDTO>& master, const Ref<GameObject>& schoolLine,
-                       const Shared<IAssetsBinder>& binder = nullptr);
+            const Shared<IAssetsBinder>& binder = nullptr);
 
  private:
   Ref<RawImage> m_Icon;

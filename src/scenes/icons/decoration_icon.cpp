@@ -1,6 +1,7 @@
 #include "scenes/icons/decoration_icon.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "foundation/utils/utils.h"
 #include "scenes/widgets/ui_event_trigger.h"

@@ -1,5 +1,6 @@
 #include "scenes/icons/scene_card_icon.h"
 
+#include "engine/core/time.h"
 #include "engine/widgets/button.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/utils.h"
