@@ -37,4 +37,14 @@ void MusicalChibiCharaWrapper::PlayAnimWrap(const std::string& action, float tim
   figure->PlayAnimation(action, time);
 }
 
+DESCRIBE(MusicalAnimatorBehaviour) {}
+
+void MusicalAnimatorBehaviour::OnStateExit(Animator& animator) {
+  const Ref<ChibiCharaBaseParts> parts = animator.GetComponent<ChibiCharaBaseParts>();
+  const std::string stay = EnumName(AnimeType::Stay);
+  // A stroke that another one cuts short keeps what that one has just put in its hand.
+  if (!parts || parts->Owner().Name().find("body") == std::string::npos || animator.StateName() != stay) return;
+  parts->CheckAttachActivate(stay);
+}
+
 }  // namespace tunora

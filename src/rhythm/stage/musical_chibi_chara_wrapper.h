@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/animation/animator.h"
 #include "rhythm/stage/anime_type.h"
 #include "rhythm/stage/motion_table.h"
 
@@ -19,7 +19,6 @@ class MusicalChibiCharaWrapper : public Component {
 
   /// Unless forced, a running loop is not restarted, and Stay does not cut a stroke short.
   void ChangeMotion(AnimeType type, float startTime, bool isForce);
-  AnimeType LastAnimeType() const { return m_lastAnimeType; }
 
  protected:
   void OnEnable() override { m_lastAnimeType = AnimeType::Empty; }
@@ -30,6 +29,14 @@ class MusicalChibiCharaWrapper : public Component {
   AnimeType m_lastAnimeType = AnimeType::Empty;
   int m_lastFaceType = MotionData::NORMAL_FACE;
   MotionTable m_motionTable;
+};
+
+/// On the states that lead back to the stance: gives the body the racket and effects of that.
+class MusicalAnimatorBehaviour : public StateBehaviour {
+  COMPONENT(MusicalAnimatorBehaviour, StateBehaviour);
+
+ public:
+  void OnStateExit(Animator& animator) override;
 };
 
 }  // namespace tunora
