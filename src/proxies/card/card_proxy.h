@@ -16,7 +16,7 @@ class SchoolMasterDTO;
 class CardProxy : public MasterUsableProxy {
  public:
   enum class EStatus { TOTAL = 1, A, B, C, TENSION };
-  enum class ERecommendedFeelType { All, Red, Blue, Green };
+  using ERecommendedFeelType = tunora::ERecommendedFeelType;
 
   /// What a filter key stands for: a feel type or a school.
   struct FilterValue {

@@ -1,6 +1,8 @@
 #include "proxies/event/event_room_proxy.h"
 
 #include "foundation/utils/utils.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_shop_dto.h"
 
 namespace tunora {
 
@@ -16,6 +18,13 @@ void EventRoomProxy::RequestCountdownEventInfo(Action<> callback) {
 void EventRoomProxy::SendFinishEvent(Action<> success) {
   const auto request = CreatePostRequest().AddPayload("event_master_code", m_eventMasterCode);
   RequestJson("/api/event_rooms/finish_initial_event", request, std::move(success));
+}
+
+void EventRoomProxy::RequestExchangeRewardInfo(Action<Shared<ExchangeRewardDTO>> callback) {
+  const auto request = CreatePostRequest().AddPayload("event_exchange_reward_master_code", m_RoomCharacter->ExchangeRewardMasterCode());
+  RequestJson<ExchangeRewardVO>("/api/event_rooms/exchange_reward_info", request, [=, this](Shared<ExchangeRewardVO> vo) {
+    Utils::Call(callback, MakeShared<ExchangeRewardDTO>(vo, MasterFinder()));
+  });
 }
 
 }  // namespace tunora

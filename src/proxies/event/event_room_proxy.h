@@ -6,6 +6,7 @@ namespace tunora {
 
 class EventCharacterListWithExchangeRewardDTO;
 class EventMasterDTO;
+class ExchangeRewardDTO;
 
 /// The valentine room: whether its visit at login is due, and the character and event that it shows.
 class EventRoomProxy : public MasterUsableProxy {
@@ -13,6 +14,8 @@ class EventRoomProxy : public MasterUsableProxy {
   void RequestCountdownEventInfo(Action<> callback);
   /// After this the visit at login is not offered again.
   void SendFinishEvent(Action<> success);
+  /// Of the room's character, which must have been set.
+  void RequestExchangeRewardInfo(Action<Shared<ExchangeRewardDTO>> callback);
 
   bool IsInitialAction() const { return m_isInitialAction; }
   /// Empty unless the visit is due.

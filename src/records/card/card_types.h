@@ -16,4 +16,7 @@ constexpr bool MatchesFeelType(CardFeelTypes card, MusicFeelTypes wanted) {
   }
 }
 
+/// Which cards a recommended deck is made of.
+enum class ERecommendedFeelType { All, Red, Blue, Green };
+
 }  // namespace tunora

@@ -46,4 +46,9 @@ DeckDTO::CardIndex SeriesDeckDTO::GetCardIndex(int64_t cardId) const {
   return CardIndex::None;
 }
 
+ERecommendedFeelType SeriesDeckDTO::GetRecommendedFeelType(int deckIndex) {
+  const MusicFeelTypes feelType = GetDeckFeelType(deckIndex);
+  return feelType == MusicFeelTypes::All ? ERecommendedFeelType::All : static_cast<ERecommendedFeelType>(feelType);
+}
+
 }  // namespace tunora

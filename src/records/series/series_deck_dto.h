@@ -13,6 +13,7 @@ class SeriesDeckDTO : public DeckDTO {
 
   static Shared<SeriesDeckDTO> CreateEmptySeriesDeck(int deckIndex, bool isMain, Shared<Parameters> roomObjectRates);
   static MusicFeelTypes GetDeckFeelType(int deckIndex);
+  static ERecommendedFeelType GetRecommendedFeelType(int deckIndex);
   /// The deck for all types comes first, with 0.
   static int GetDeckFeelTypeOrderIndex(MusicFeelTypes deckFeelType);
   static int GetDeckFeelTypeOrderIndex(int deckIndex) { return GetDeckFeelTypeOrderIndex(GetDeckFeelType(deckIndex)); }
@@ -25,6 +26,7 @@ class SeriesDeckDTO : public DeckDTO {
   void UpdateParams() override { UpdateParams(DeckFeelType()); }
 
   MusicFeelTypes DeckFeelType() const { return GetDeckFeelType(DeckIndex()); }
+  ERecommendedFeelType RecommendedFeelType() const { return GetRecommendedFeelType(DeckIndex()); }
   int DeckFeelTypeOrderIndex() const { return GetDeckFeelTypeOrderIndex(DeckFeelType()); }
   CardIndex GetCardIndex(int64_t cardId) const;
   int GetEventBonusA(CardIndex index) const { return BonusAt(index, m_EventRates).A; }

@@ -24,8 +24,6 @@ struct FeatureHooks {
   Action<Request> openInheritanceSetting;
   Action<Request> openSystemSetting;
   Action<Request, ChangeScene> openGameSetting;
-  /// Whether the player is between two songs of a series event.
-  std::function<bool()> isIntervalSeries;
 };
 
 }  // namespace tunora

@@ -7,6 +7,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "proxies/series/series_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/ui_back_image.h"
 #include "scenes/menu/menu_manager.h"
@@ -56,8 +57,7 @@ void UISceneBase::CreateShop() {
 void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {
   if (sceneName == ActiveSceneName()) return;
   PlaySe(SE::COM_OK);
-  const auto& isIntervalSeries = FeatureHooks::Get().isIntervalSeries;
-  if (sceneName == SceneName::MusicSelect && isIntervalSeries && isIntervalSeries()) return OpenConfirRestartSeries();
+  if (sceneName == SceneName::MusicSelect && GetProxy<SeriesProxy>().IsIntervalSeries()) return OpenConfirRestartSeries();
   OnChangeSceneByMenu(Bind(this, [=, this] { JumpOrCallScene(sceneName, shouldCallScene); }));
 }
 

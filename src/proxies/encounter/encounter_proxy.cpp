@@ -1,0 +1,71 @@
+#include "proxies/encounter/encounter_proxy.h"
+
+#include "foundation/utils/utils.h"
+#include "records/encounter/encounter_dto.h"
+#include "records/encounter/encounter_history_dto.h"
+#include "records/event/event_master_dto.h"
+
+namespace tunora {
+
+void EncounterProxy::OnExit() {
+  m_encounterInfo = nullptr;
+  m_encounterEventMaster = nullptr;
+}
+
+void EncounterProxy::RequestInfo(const std::string& eventMasterCode, Action<> callback) {
+  const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
+  RequestJson<EncounterVO>("/api/event_encounters/info", request, [=, this](Shared<EncounterVO> vo) {
+    m_encounterInfo = MakeShared<EncounterDTO>(vo, ServerTime(), MasterFinder());
+    UpdateEncounterEventMaster(eventMasterCode);
+    Utils::Call(callback);
+  });
+}
+
+void EncounterProxy::RequestRetire(const std::string& eventMasterCode, Action<> callback) {
+  const auto request = CreatePutRequest().AddPayload("event_master_code", eventMasterCode);
+  RequestJson("/api/event_encounters/retire", request, [=, this] {
+    if (m_encounterInfo && m_encounterInfo->EncounterCharacter()) m_encounterInfo->EncounterCharacter()->Retire();
+    Utils::Call(callback);
+  });
+}
+
+void EncounterProxy::RequestHistory(const std::string& eventMasterCode, Action<Shared<EncounterHistoryListDTO>> callback) {
+  const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
+  RequestJson<EncounterHistoriesVO>("/api/event_encounters/histories", request, [=, this](Shared<EncounterHistoriesVO> vo) {
+    Utils::Call(callback, MakeShared<EncounterHistoryListDTO>(vo, MasterFinder()));
+  });
+}
+
+Task EncounterProxy::EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback) {
+  co_await Seconds{1};
+  const auto hasArrived = std::make_shared<bool>(false);
+  RequestInfo(EncounterEventMasterCode(), [hasArrived] { *hasArrived = true; });
+  co_await Until{[hasArrived] { return *hasArrived; }};
+  Utils::Call(IsEncounterPeriod(0) ? onRestartTimer : onEventTermEnd);
+  Utils::Call(callback);
+}
+
+void EncounterProxy::UpdateEncounterInfo(const Shared<EncounterVO>& vo) {
+  m_encounterInfo = MakeShared<EncounterDTO>(vo, ServerTime(), MasterFinder());
+  UpdateEncounterEventMaster(vo->event_master_code);
+}
+
+void EncounterProxy::UpdateEncounterEventMaster(const std::string& code) {
+  m_encounterEventMaster = MasterFinder().FindMaster<EventMasterDTO>(code);
+}
+
+std::string EncounterProxy::EncounterEventMasterCode() const { return m_encounterInfo ? m_encounterInfo->EncounterEventMasterCode() : ""; }
+
+bool EncounterProxy::ExistsActiveContact() const {
+  return m_encounterInfo && m_encounterInfo->GetCurrentContactStatus() == EncounterDTO::Status::CONTACT;
+}
+
+bool EncounterProxy::IsEncounterPeriod(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const {
+  return eventMaster && eventMaster->EventType() == EventMasterDTO::Types::ENCOUNTER && eventMaster->InPeriod(CurrentServerTime(), additionalSec);
+}
+
+bool EncounterProxy::IsEncounting(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const {
+  return m_encounterInfo && m_encounterInfo->EncounterCharacter() && IsEncounterPeriod(eventMaster, additionalSec);
+}
+
+}  // namespace tunora

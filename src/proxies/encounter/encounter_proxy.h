@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/proxy/master_usable_proxy.h"
+
+namespace tunora {
+
+class EncounterDTO;
+class EncounterHistoryListDTO;
+class EventMasterDTO;
+
+/// Keeps the player's state in the encounter event: whom they have met, and whether the event still runs.
+class EncounterProxy : public MasterUsableProxy {
+ public:
+  void OnExit() override;
+
+  void RequestInfo(const std::string& eventMasterCode, Action<> callback);
+  void RequestRetire(const std::string& eventMasterCode, Action<> callback);
+  void RequestHistory(const std::string& eventMasterCode, Action<Shared<EncounterHistoryListDTO>> callback);
+  /// For a screen whose timer has run out: fetches the state again, then calls one of the first two and the last.
+  Task EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback);
+
+  const Shared<EncounterDTO>& EncounterInfo() const { return m_encounterInfo; }
+  void UpdateEncounterInfo(const Shared<EncounterVO>& vo);
+  void UpdateEncounterEventMaster(const std::string& code);
+  std::string EncounterEventMasterCode() const;
+
+  bool ExistsActiveContact() const;
+  bool IsEncounterPeriod(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const;
+  bool IsEncounterPeriod(int64_t additionalSec) const { return IsEncounterPeriod(m_encounterEventMaster, additionalSec); }
+  /// Whether a character has been met in that event, whatever has become of the contact.
+  bool IsEncounting(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const;
+
+ private:
+  Shared<EncounterDTO> m_encounterInfo;
+  Shared<EventMasterDTO> m_encounterEventMaster;
+};
+
+}  // namespace tunora
