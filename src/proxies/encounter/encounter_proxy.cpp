@@ -29,11 +29,13 @@ void EncounterProxy::RequestRetire(const std::string& eventMasterCode, Action<> 
   });
 }
 
-void EncounterProxy::RequestHistory(const std::string& eventMasterCode, Action<Shared<EncounterHistoryListDTO>> callback) {
+void EncounterProxy::RequestHistory(const std::string& eventMasterCode,
+                                    Action<Shared<EncounterHistoryListDTO>> callback) {
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
-  RequestJson<EncounterHistoriesVO>("/api/event_encounters/histories", request, [=, this](Shared<EncounterHistoriesVO> vo) {
-    Utils::Call(callback, MakeShared<EncounterHistoryListDTO>(vo, MasterFinder()));
-  });
+  RequestJson<EncounterHistoriesVO>("/api/event_encounters/histories", request,
+                                    [=, this](Shared<EncounterHistoriesVO> vo) {
+                                      Utils::Call(callback, MakeShared<EncounterHistoryListDTO>(vo, MasterFinder()));
+                                    });
 }
 
 Task EncounterProxy::EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback) {
@@ -54,14 +56,17 @@ void EncounterProxy::UpdateEncounterEventMaster(const std::string& code) {
   m_encounterEventMaster = MasterFinder().FindMaster<EventMasterDTO>(code);
 }
 
-std::string EncounterProxy::EncounterEventMasterCode() const { return m_encounterInfo ? m_encounterInfo->EncounterEventMasterCode() : ""; }
+std::string EncounterProxy::EncounterEventMasterCode() const {
+  return m_encounterInfo ? m_encounterInfo->EncounterEventMasterCode() : "";
+}
 
 bool EncounterProxy::ExistsActiveContact() const {
   return m_encounterInfo && m_encounterInfo->GetCurrentContactStatus() == EncounterDTO::Status::CONTACT;
 }
 
 bool EncounterProxy::IsEncounterPeriod(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const {
-  return eventMaster && eventMaster->EventType() == EventMasterDTO::Types::ENCOUNTER && eventMaster->InPeriod(CurrentServerTime(), additionalSec);
+  return eventMaster && eventMaster->EventType() == EventMasterDTO::Types::ENCOUNTER &&
+         eventMaster->InPeriod(CurrentServerTime(), additionalSec);
 }
 
 bool EncounterProxy::IsEncounting(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const {

@@ -26,7 +26,9 @@ class EncounterProxy : public MasterUsableProxy {
 
   bool ExistsActiveContact() const;
   bool IsEncounterPeriod(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const;
-  bool IsEncounterPeriod(int64_t additionalSec) const { return IsEncounterPeriod(m_encounterEventMaster, additionalSec); }
+  bool IsEncounterPeriod(int64_t additionalSec) const {
+    return IsEncounterPeriod(m_encounterEventMaster, additionalSec);
+  }
   /// Whether a character has been met in that event, whatever has become of the contact.
   bool IsEncounting(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const;
 

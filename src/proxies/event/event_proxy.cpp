@@ -47,7 +47,8 @@ void EventProxy::SetEventData(const std::string& code) {
 }
 
 bool EventProxy::CheckForceTransition() {
-  for (const auto& event : MasterFinder().FindMasters<EventMasterDTO>("event_type", std::to_string(static_cast<int>(Types::COOP)))) {
+  for (const auto& event :
+       MasterFinder().FindMasters<EventMasterDTO>("event_type", std::to_string(static_cast<int>(Types::COOP)))) {
     if (!event->InPeriod(ServerTime()) && !event->InResultPeriod(ServerTime())) continue;
     m_eventMasterData = event;
     return true;
@@ -72,14 +73,20 @@ EventProxy::Events EventProxy::GetCurrentEventMastersByType(Types type) {
   return events;
 }
 
-Shared<EventMasterDTO> EventProxy::GetCurrentEventMasterByType(Types type) { return FirstOf(GetCurrentEventMastersByType(type)); }
+Shared<EventMasterDTO> EventProxy::GetCurrentEventMasterByType(Types type) {
+  return FirstOf(GetCurrentEventMastersByType(type));
+}
 
 EventProxy::Events EventProxy::GetSpecialEventMasters(Events events) {
-  std::erase_if(events, [](const auto& event) { return std::ranges::count(EventMasterDTO::SpecialEventTypes, event->EventType()) == 0; });
+  std::erase_if(events, [](const auto& event) {
+    return std::ranges::count(EventMasterDTO::SpecialEventTypes, event->EventType()) == 0;
+  });
   return events;
 }
 
-Shared<EventMasterDTO> EventProxy::GetSpecialEventMaster(const Events& events) { return FirstOf(GetSpecialEventMasters(events)); }
+Shared<EventMasterDTO> EventProxy::GetSpecialEventMaster(const Events& events) {
+  return FirstOf(GetSpecialEventMasters(events));
+}
 
 Shared<EventMasterDTO> EventProxy::GetSpecialEventMaster(bool useAdditionalTime) const {
   const DateTime now = DateTime::LocalFromUnix(ServerTime());
@@ -137,19 +144,24 @@ int EventProxy::GetEventCoopLevel(int64_t totalPoint) const {
 
 int EventProxy::GetEventCoopStage(int64_t totalPoint) const {
   for (const auto& level : CoopLevelsAt(totalPoint)) {
-    if (const auto stage = MasterFinder().FindMaster<EventCoopMasterDTO>(level->EventCoopMasterCode())) return stage->OrderIndex();
+    if (const auto stage = MasterFinder().FindMaster<EventCoopMasterDTO>(level->EventCoopMasterCode()))
+      return stage->OrderIndex();
   }
   return -1;
 }
 
-std::vector<Shared<EventCoopPointRewardMasterDTO>> EventProxy::GetEventCoopPointRewardMasters(const std::string& code, int64_t current, int64_t previous) const {
+std::vector<Shared<EventCoopPointRewardMasterDTO>> EventProxy::GetEventCoopPointRewardMasters(const std::string& code,
+                                                                                              int64_t current,
+                                                                                              int64_t previous) const {
   auto rewards = MasterFinder().FindMasters<EventCoopPointRewardMasterDTO>("event_master_code", code);
-  std::erase_if(rewards, [=](const auto& reward) { return reward->ReachPoint() <= previous || reward->ReachPoint() > current; });
+  std::erase_if(rewards,
+                [=](const auto& reward) { return reward->ReachPoint() <= previous || reward->ReachPoint() > current; });
   return rewards;
 }
 
 void EventProxy::SetEventCoopPoint(int64_t all, int64_t own, int level, int stage) {
-  const EventCoopStateInfo state{std::to_string(own), std::to_string(all), std::to_string(level), std::to_string(stage)};
+  const EventCoopStateInfo state{std::to_string(own), std::to_string(all), std::to_string(level),
+                                 std::to_string(stage)};
   SetPersistentUserDefault(COOP_STATE_KEY, ToJsonText(state));
 }
 

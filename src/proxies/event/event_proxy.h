@@ -32,7 +32,23 @@ class RewardsDTO;
 /// Times are the server's time as of its last answer.
 class EventProxy : public MasterUsableProxy {
  public:
-  enum class EventSubPage { PointStory, PointRanking, PointReward, ItemStory, ItemExchange, SpecialReward, SpecialStory, SeriesStory, SeriesRanking, SeriesReward, CoopReward, ContributionRewad, ValentineReward, ValentineStory, FriendCharacterRanking };
+  enum class EventSubPage {
+    PointStory,
+    PointRanking,
+    PointReward,
+    ItemStory,
+    ItemExchange,
+    SpecialReward,
+    SpecialStory,
+    SeriesStory,
+    SeriesRanking,
+    SeriesReward,
+    CoopReward,
+    ContributionRewad,
+    ValentineReward,
+    ValentineStory,
+    FriendCharacterRanking
+  };
 
   using Events = std::vector<Shared<EventMasterDTO>>;
   template <class T>
@@ -68,7 +84,9 @@ class EventProxy : public MasterUsableProxy {
   int GetEventCoopLevel(int64_t totalPoint) const;
   int GetEventCoopStage(int64_t totalPoint) const;
   /// Those that the shared total has reached since `previous`.
-  std::vector<Shared<EventCoopPointRewardMasterDTO>> GetEventCoopPointRewardMasters(const std::string& code, int64_t current, int64_t previous) const;
+  std::vector<Shared<EventCoopPointRewardMasterDTO>> GetEventCoopPointRewardMasters(const std::string& code,
+                                                                                    int64_t current,
+                                                                                    int64_t previous) const;
 
   // What the co-op page showed last.
   void SetEventCoopPoint(int64_t all, int64_t own, int level, int stage);
@@ -84,7 +102,8 @@ class EventProxy : public MasterUsableProxy {
   void RequestEventReturn(const std::string& code, OnRecord<EventReturnDTO> callback);
   void RequestEventSeries(const std::string& code, OnRecord<EventSeriesDTO> callback);
   /// Also gives the encounter proxy its state, if it has none or when forced.
-  void RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate, OnRecord<EventEncounterDTO> callback);
+  void RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate,
+                             OnRecord<EventEncounterDTO> callback);
   void RequestEventCoop(const std::string& code, OnRecord<EventCoopDTO> callback);
   const Shared<EventSpecialDTO>& EventSpecialData() const { return m_eventSpecialData; }
   const Shared<EventSeriesDTO>& EventSeriesData() const { return m_eventSeriesData; }
@@ -110,11 +129,14 @@ class EventProxy : public MasterUsableProxy {
   void RequestSubRanking(const std::string& displayCode, const std::string& code, OnList<EventSubRankingDTO> callback);
 
   void RequestEventCharacterList(const std::string& code, OnList<EventCharacterListDTO> callback);
-  void RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode, OnRecord<EventCharacterDetailDTO> callback);
-  void RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint, OnRecord<EventUsePointDTO> callback);
+  void RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode,
+                                   OnRecord<EventCharacterDetailDTO> callback);
+  void RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint,
+                       OnRecord<EventUsePointDTO> callback);
 
   void RequestEventShop(const std::string& code, OnList<EventShopItemDTO> callback);
-  void RequestSpecificCategoryEventShop(const std::string& code, const std::string& category, OnList<EventShopItemDTO> callback);
+  void RequestSpecificCategoryEventShop(const std::string& code, const std::string& category,
+                                        OnList<EventShopItemDTO> callback);
   void RequestExchange(const std::string& shopMasterCode, int count, OnRecord<EventShopExchangeDTO> callback);
 
   // What one event screen leaves for the next.
@@ -128,7 +150,8 @@ class EventProxy : public MasterUsableProxy {
   /// Passes on a record that is made of the answer and the finder.
   template <class Answer, class Record>
   void Fetch(const std::string& url, const ApiRequest& request, OnRecord<Record> callback);
-  void FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback, Action<> failed = {});
+  void FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback,
+                    Action<> failed = {});
   void FetchShop(const std::string& url, const ApiRequest& request, OnList<EventShopItemDTO> callback);
 
   std::string GetDispStateEventKey() const;

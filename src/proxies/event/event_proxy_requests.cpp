@@ -34,10 +34,12 @@ std::vector<Shared<Record>> RecordsOf(const Entries& entries, IMasterFinder& fin
 
 template <class Answer, class Record>
 void EventProxy::Fetch(const std::string& url, const ApiRequest& request, OnRecord<Record> callback) {
-  RequestJson<Answer>(url, request, [=, this](Shared<Answer> vo) { Utils::Call(callback, MakeShared<Record>(vo, MasterFinder())); });
+  RequestJson<Answer>(url, request,
+                      [=, this](Shared<Answer> vo) { Utils::Call(callback, MakeShared<Record>(vo, MasterFinder())); });
 }
 
-void EventProxy::FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback, Action<> failed) {
+void EventProxy::FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback,
+                              Action<> failed) {
   const auto onAnswer = [=, this](Shared<RewardsVO> vo) {
     const auto rewards = MakeShared<RewardsDTO>();
     rewards->SetVO(vo, MasterFinder());
@@ -84,11 +86,14 @@ void EventProxy::RequestEventSeries(const std::string& code, OnRecord<EventSerie
   });
 }
 
-void EventProxy::RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate, OnRecord<EventEncounterDTO> callback) {
+void EventProxy::RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate,
+                                       OnRecord<EventEncounterDTO> callback) {
   RequestJson<EventEncounterVO>(STATE_PATH, Get(code), [=, this](Shared<EventEncounterVO> vo) {
     m_eventEncounterData = MakeShared<EventEncounterDTO>(vo, code, MasterFinder(), ServerTime());
     if (forceUpdate || !encounterProxy->EncounterInfo()) {
-      encounterProxy->UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{vo->event_master_code, vo->total_encounter_count, vo->last_encountered_at, vo->current_event_encount_character}));
+      encounterProxy->UpdateEncounterInfo(
+          MakeShared<EncounterVO>(EncounterVO{vo->event_master_code, vo->total_encounter_count, vo->last_encountered_at,
+                                              vo->current_event_encount_character}));
     }
     Utils::Call(callback, m_eventEncounterData);
   });
@@ -102,7 +107,8 @@ void EventProxy::RequestEventCoop(const std::string& code, OnRecord<EventCoopDTO
 }
 
 void EventProxy::RequestAddStory(const std::string& code, Action<> callback) {
-  RequestJson("/api/events/add_playing_event_story", CreatePostRequest().AddPayload(EVENT_KEY, code), std::move(callback));
+  RequestJson("/api/events/add_playing_event_story", CreatePostRequest().AddPayload(EVENT_KEY, code),
+              std::move(callback));
 }
 
 void EventProxy::RequestEventReturnExchange(const std::string& exchangeRewardCode, OnRecord<RewardDTO> callback) {
@@ -115,15 +121,19 @@ void EventProxy::RequestEventReturnConditionRewardReceived(const std::string& co
 }
 
 void EventProxy::RequestTwitterReward(const std::string& code, int condition, OnRecord<RewardsDTO> callback) {
-  FetchRewards("/api/events/condition_reward", Put(code).AddPayload("require_condition", condition), std::move(callback));
+  FetchRewards("/api/events/condition_reward", Put(code).AddPayload("require_condition", condition),
+               std::move(callback));
 }
 
 void EventProxy::RequestEventCoopUpdatePoint(const std::string& code, Action<int64_t> onTotalPoint) {
-  RequestJson<EventCoopVO>("/api/events/coop_total_point", Get(code), [=](Shared<EventCoopVO> vo) { Utils::Call(onTotalPoint, vo->total_point); });
+  RequestJson<EventCoopVO>("/api/events/coop_total_point", Get(code),
+                           [=](Shared<EventCoopVO> vo) { Utils::Call(onTotalPoint, vo->total_point); });
 }
 
 void EventProxy::RequestRecoverAP(const std::string& code, OnRecord<EventRecoverDTO> callback) {
-  RequestJson<EventRecoverVO>("/api/events/recover_ap_per_day", Put(code), [=](Shared<EventRecoverVO> vo) { Utils::Call(callback, MakeShared<EventRecoverDTO>(vo)); });
+  RequestJson<EventRecoverVO>("/api/events/recover_ap_per_day", Put(code), [=](Shared<EventRecoverVO> vo) {
+    Utils::Call(callback, MakeShared<EventRecoverDTO>(vo));
+  });
 }
 
 void EventProxy::RequestCoopEventFinish(const std::string& code, OnRecord<RewardsDTO> callback, Action<> failed) {
@@ -138,8 +148,10 @@ void EventProxy::RequestEventMyRanking(const std::string& code, OnRecord<EventRa
   Fetch<EventRankingsVO>("/api/events/my_ranking", Get(code), std::move(callback));
 }
 
-void EventProxy::RequestEventHiScoreRanking(const std::string& code, int startIndex, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/high_score_ranking", Get(code).AddPayload("start_index", startIndex), std::move(callback));
+void EventProxy::RequestEventHiScoreRanking(const std::string& code, int startIndex,
+                                            OnRecord<EventRankingsDTO> callback) {
+  Fetch<EventRankingsVO>("/api/events/high_score_ranking", Get(code).AddPayload("start_index", startIndex),
+                         std::move(callback));
 }
 
 void EventProxy::RequestEventMyHiScoreRanking(const std::string& code, OnRecord<EventRankingsDTO> callback) {
@@ -154,14 +166,16 @@ void EventProxy::RequestCoopFriendRanking(const std::string& code, OnRecord<Even
   Fetch<EventRankingsVO>("/api/events/coop_friend_ranking", Get(code), std::move(callback));
 }
 
-void EventProxy::RequestEventFriendCharacterRanking(const std::string& code, OnList<EventFriendCharacterRankingDTO> callback) {
+void EventProxy::RequestEventFriendCharacterRanking(const std::string& code,
+                                                    OnList<EventFriendCharacterRankingDTO> callback) {
   const auto onAnswer = [=, this](Shared<EventFriendCharacterRankingsVO> vo) {
     Utils::Call(callback, RecordsOf<EventFriendCharacterRankingDTO>(vo->friend_ranking_list, MasterFinder()));
   };
   RequestJson<EventFriendCharacterRankingsVO>("/api/events/friend_character_ranking_list", Get(code), onAnswer);
 }
 
-void EventProxy::RequestSubRanking(const std::string& displayCode, const std::string& code, OnList<EventSubRankingDTO> callback) {
+void EventProxy::RequestSubRanking(const std::string& displayCode, const std::string& code,
+                                   OnList<EventSubRankingDTO> callback) {
   const auto request = CreateGetRequest().AddPayload("display_code", displayCode).AddPayload(EVENT_KEY, code);
   RequestJson<EventSubRankingsVO>("/api/events/character_ranking", request, [=, this](Shared<EventSubRankingsVO> vo) {
     Utils::Call(callback, RecordsOf<EventSubRankingDTO>(vo->ranking, MasterFinder()));
@@ -171,19 +185,23 @@ void EventProxy::RequestSubRanking(const std::string& displayCode, const std::st
 void EventProxy::RequestEventCharacterList(const std::string& code, OnList<EventCharacterListDTO> callback) {
   const auto onAnswer = [=, this](Shared<EventCharactertListArrayVO> vo) {
     std::vector<Shared<EventCharacterListDTO>> characters;
-    for (const auto& entry : vo->characters) characters.push_back(MakeShared<EventCharacterListDTO>(*entry, MasterFinder()));
+    for (const auto& entry : vo->characters)
+      characters.push_back(MakeShared<EventCharacterListDTO>(*entry, MasterFinder()));
     Utils::Call(callback, characters);
   };
   RequestJson<EventCharactertListArrayVO>("/api/events/character_list", Get(code), onAnswer);
 }
 
-void EventProxy::RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode, OnRecord<EventCharacterDetailDTO> callback) {
+void EventProxy::RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode,
+                                             OnRecord<EventCharacterDetailDTO> callback) {
   const auto request = Get(code).AddPayload("character_master_code", characterMasterCode);
   Fetch<EventCharacterDetailVO>("/api/events/character_detail", request, std::move(callback));
 }
 
-void EventProxy::RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint, OnRecord<EventUsePointDTO> callback) {
-  const auto request = Put(code).AddPayload("character_master_code", characterMasterCode).AddPayload("point", std::to_string(usePoint));
+void EventProxy::RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint,
+                                 OnRecord<EventUsePointDTO> callback) {
+  const auto request =
+      Put(code).AddPayload("character_master_code", characterMasterCode).AddPayload("point", std::to_string(usePoint));
   Fetch<EventUsePointVO>("/api/events/use_point", request, std::move(callback));
 }
 
@@ -191,12 +209,16 @@ void EventProxy::RequestEventShop(const std::string& code, OnList<EventShopItemD
   FetchShop("/api/event_shops", Get(code), std::move(callback));
 }
 
-void EventProxy::RequestSpecificCategoryEventShop(const std::string& code, const std::string& category, OnList<EventShopItemDTO> callback) {
+void EventProxy::RequestSpecificCategoryEventShop(const std::string& code, const std::string& category,
+                                                  OnList<EventShopItemDTO> callback) {
   FetchShop("/api/event_shops/specific_list", Get(code).AddPayload("category", category), std::move(callback));
 }
 
-void EventProxy::RequestExchange(const std::string& shopMasterCode, int count, OnRecord<EventShopExchangeDTO> callback) {
-  const auto request = CreatePutRequest().AddPayload("event_shop_master_code", shopMasterCode).AddPayload("count", std::to_string(count));
+void EventProxy::RequestExchange(const std::string& shopMasterCode, int count,
+                                 OnRecord<EventShopExchangeDTO> callback) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("event_shop_master_code", shopMasterCode)
+                           .AddPayload("count", std::to_string(count));
   Fetch<EventShopExchangeVO>("/api/event_shops", request, std::move(callback));
 }
 

@@ -21,10 +21,12 @@ void EventRoomProxy::SendFinishEvent(Action<> success) {
 }
 
 void EventRoomProxy::RequestExchangeRewardInfo(Action<Shared<ExchangeRewardDTO>> callback) {
-  const auto request = CreatePostRequest().AddPayload("event_exchange_reward_master_code", m_RoomCharacter->ExchangeRewardMasterCode());
-  RequestJson<ExchangeRewardVO>("/api/event_rooms/exchange_reward_info", request, [=, this](Shared<ExchangeRewardVO> vo) {
-    Utils::Call(callback, MakeShared<ExchangeRewardDTO>(vo, MasterFinder()));
-  });
+  const auto request =
+      CreatePostRequest().AddPayload("event_exchange_reward_master_code", m_RoomCharacter->ExchangeRewardMasterCode());
+  RequestJson<ExchangeRewardVO>("/api/event_rooms/exchange_reward_info", request,
+                                [=, this](Shared<ExchangeRewardVO> vo) {
+                                  Utils::Call(callback, MakeShared<ExchangeRewardDTO>(vo, MasterFinder()));
+                                });
 }
 
 }  // namespace tunora

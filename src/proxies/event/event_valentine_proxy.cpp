@@ -22,17 +22,20 @@ void EventValentineProxy::RequestEventValentine(const std::string& code, Action<
   });
 }
 
-void EventValentineProxy::RequestEventCharacterListWithExchangeReward(const std::string& code, Action<std::vector<Shared<Character>>> callback) {
+void EventValentineProxy::RequestEventCharacterListWithExchangeReward(const std::string& code,
+                                                                      Action<std::vector<Shared<Character>>> callback) {
   using Answer = EventCharacterListWithExchangeRewardArrayVO;
   const auto request = CreateGetRequest().AddPayload("event_master_code", code);
   RequestJson<Answer>("/api/events/character_list_with_exchange_reward", request, [=, this](Shared<Answer> vo) {
     std::vector<Shared<Character>> characters;
-    for (const auto& entry : vo->characters) characters.push_back(MakeShared<Character>(*entry, entry->event_exchange_reward_master_code, MasterFinder()));
+    for (const auto& entry : vo->characters)
+      characters.push_back(MakeShared<Character>(*entry, entry->event_exchange_reward_master_code, MasterFinder()));
     Utils::Call(callback, characters);
   });
 }
 
-Shared<EventValentineProxy::Character> EventValentineProxy::CreateEventCharacterListWithExchangeRewardDTO(const EventCharacterListDTO& character, const std::string& rewardMasterCode) const {
+Shared<EventValentineProxy::Character> EventValentineProxy::CreateEventCharacterListWithExchangeRewardDTO(
+    const EventCharacterListDTO& character, const std::string& rewardMasterCode) const {
   return MakeShared<Character>(character.CloneVO(), rewardMasterCode, MasterFinder());
 }
 
@@ -70,7 +73,8 @@ int EventValentineProxy::SpanOfDays() const {
 
 std::vector<Shared<EventCharacterGradeMasterDTO>> EventValentineProxy::GetEventCharacterGradeMasters() {
   if (!ValentineEventMaster()) return {};
-  auto grades = MasterFinder().FindMasters<EventCharacterGradeMasterDTO>("event_master_code", m_ValentineEventMaster->Code());
+  auto grades =
+      MasterFinder().FindMasters<EventCharacterGradeMasterDTO>("event_master_code", m_ValentineEventMaster->Code());
   std::ranges::stable_sort(grades, std::greater{}, [](const auto& grade) { return grade->Grade(); });
   return grades;
 }

@@ -29,8 +29,10 @@ class EventValentineProxy : public MasterUsableProxy {
   void OnExit() override { m_ValentineEventMaster = nullptr; }
 
   void RequestEventValentine(const std::string& code, Action<Shared<EventValentineDTO>> callback);
-  void RequestEventCharacterListWithExchangeReward(const std::string& code, Action<std::vector<Shared<Character>>> callback);
-  Shared<Character> CreateEventCharacterListWithExchangeRewardDTO(const EventCharacterListDTO& character, const std::string& rewardMasterCode) const;
+  void RequestEventCharacterListWithExchangeReward(const std::string& code,
+                                                   Action<std::vector<Shared<Character>>> callback);
+  Shared<Character> CreateEventCharacterListWithExchangeRewardDTO(const EventCharacterListDTO& character,
+                                                                  const std::string& rewardMasterCode) const;
   const Shared<EventValentineDTO>& EventValentineData() const { return m_eventValentineData; }
 
   /// The one that is running or showing its results, looked up at first use.

@@ -7,7 +7,8 @@
 
 namespace tunora {
 
-void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard, const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc) {
+void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
+                                const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc) {
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
   RequestJson<SeriesVO>("/api/series", request, [=, this](Shared<SeriesVO> vo) {
     const auto event = MasterFinder().FindMaster<EventMasterDTO>(eventMasterCode);
@@ -19,7 +20,10 @@ void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::Car
 }
 
 ApiRequest SeriesProxy::CreateDrawRequest(const std::string& eventMasterCode) const {
-  return CreatePutRequest().AddPayload("event_master_code", eventMasterCode).AddPayload("lower_level", m_seriesDTO->SelectedMinDifficulty()).AddPayload("upper_level", m_seriesDTO->SelectedMaxDifficulty());
+  return CreatePutRequest()
+      .AddPayload("event_master_code", eventMasterCode)
+      .AddPayload("lower_level", m_seriesDTO->SelectedMinDifficulty())
+      .AddPayload("upper_level", m_seriesDTO->SelectedMaxDifficulty());
 }
 
 void SeriesProxy::SetDrawnSongs(const SeriesChoiceMusicVO& vo) {
@@ -28,18 +32,22 @@ void SeriesProxy::SetDrawnSongs(const SeriesChoiceMusicVO& vo) {
   m_seriesDTO->SeriesMusicList()->SetRandomMusic(codes, MasterFinder());
 }
 
-void SeriesProxy::RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc) {
-  const auto request = CreateDrawRequest(eventMasterCode).AddPayload("boost_quantity", m_seriesDTO->SelectedBoostQuantity());
+void SeriesProxy::RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user,
+                                     Action<> resfunc) {
+  const auto request =
+      CreateDrawRequest(eventMasterCode).AddPayload("boost_quantity", m_seriesDTO->SelectedBoostQuantity());
   RequestJson<SeriesChoiceMusicVO>("/api/series/choice_music", request, [=, this](Shared<SeriesChoiceMusicVO> vo) {
     user->UpdateActionPoint(vo->current_action_point, vo->rest_action_point_recovery_seconds);
     m_seriesDTO->ResetPlayStatus();
     SetDrawnSongs(*vo);
-    if (GetSelectedDifficulty() == MusicDifficulties::Invalid) m_seriesDTO->SetSpecialMatchMusic(MusicDifficulties::Invalid);
+    if (GetSelectedDifficulty() == MusicDifficulties::Invalid)
+      m_seriesDTO->SetSpecialMatchMusic(MusicDifficulties::Invalid);
     Utils::Call(resfunc);
   });
 }
 
-void SeriesProxy::RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc) {
+void SeriesProxy::RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user,
+                                       Action<> resfunc) {
   const auto request = CreateDrawRequest(eventMasterCode);
   RequestJson<SeriesChoiceMusicVO>("/api/series/rechoice_music", request, [=, this](Shared<SeriesChoiceMusicVO> vo) {
     user->UpdateGold(vo->user->gold);
@@ -48,16 +56,21 @@ void SeriesProxy::RequestRechoiceMusic(const std::string& eventMasterCode, const
   });
 }
 
-bool SeriesProxy::IsIntervalSeries() const { return m_seriesDTO && m_seriesDTO->PlayStatus() == SeriesDTO::SeriesStatus::Interval; }
+bool SeriesProxy::IsIntervalSeries() const {
+  return m_seriesDTO && m_seriesDTO->PlayStatus() == SeriesDTO::SeriesStatus::Interval;
+}
 
-void SeriesProxy::UpdateSeriesDecks(const std::vector<Shared<DeckDTO>>& decks, const Shared<Parameters>& roomObjectRates, const EventMasterDTO& eventMaster) {
+void SeriesProxy::UpdateSeriesDecks(const std::vector<Shared<DeckDTO>>& decks,
+                                    const Shared<Parameters>& roomObjectRates, const EventMasterDTO& eventMaster) {
   if (!m_seriesDTO) return;
   std::vector<Shared<DeckVO>> copies;
   for (const auto& deck : decks) copies.push_back(deck->CloneVO());
   m_seriesDTO->CreateDecks(copies, roomObjectRates, MasterFinder(), eventMaster);
 }
 
-int SeriesProxy::LoadDifficultySetting(const std::string& key) const { return ParseInt(GetWritableMaster(key)).value_or(KEY_NOT_FOUND); }
+int SeriesProxy::LoadDifficultySetting(const std::string& key) const {
+  return ParseInt(GetWritableMaster(key)).value_or(KEY_NOT_FOUND);
+}
 
 MusicDifficulties SeriesProxy::GetSelectedDifficulty() const {
   const int stored = LoadDifficultySetting(SelectedSPDifficultyKey);

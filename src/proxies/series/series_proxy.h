@@ -19,7 +19,8 @@ class SeriesProxy : public MasterUsableProxy {
 
   void OnExit() override { m_seriesDTO = nullptr; }
 
-  void RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard, const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc);
+  void RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
+                     const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc);
   // These two need the series, and send its chosen levels. The first costs action points, a redraw gold.
   void RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
   void RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
@@ -27,7 +28,8 @@ class SeriesProxy : public MasterUsableProxy {
   const Shared<tunora::SeriesDTO>& SeriesDTO() const { return m_seriesDTO; }
   /// Whether the player is between two songs.
   bool IsIntervalSeries() const;
-  void UpdateSeriesDecks(const std::vector<Shared<DeckDTO>>& decks, const Shared<Parameters>& roomObjectRates, const EventMasterDTO& eventMaster);
+  void UpdateSeriesDecks(const std::vector<Shared<DeckDTO>>& decks, const Shared<Parameters>& roomObjectRates,
+                         const EventMasterDTO& eventMaster);
 
   int LoadDifficultySetting(const std::string& key) const;
   void SaveDifficultySetting(const std::string& key, int value) { SetWritableMaster(key, std::to_string(value)); }

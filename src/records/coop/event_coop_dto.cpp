@@ -11,14 +11,18 @@ constexpr char ANIMATION_PREFAB_PATH[] = "out_game/event/event_coop/animation/";
 }  // namespace
 
 EventCoopDTO::EventCoopDTO(Shared<EventCoopVO> vo, std::string eventCode, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_code(std::move(eventCode)), m_eventMaster(finder.FindMaster<EventMasterDTO>(m_code)),
+    : m_vo(std::move(vo)),
+      m_code(std::move(eventCode)),
+      m_eventMaster(finder.FindMaster<EventMasterDTO>(m_code)),
       m_eventCoopMaster(finder.FindMaster<EventCoopMasterDTO>(m_vo->event_coop_master_code)),
       m_eventCoopLevelMaster(finder.FindMaster<EventCoopLevelMasterDTO>(m_vo->event_coop_level_master_code)),
       m_eventCoopPointRewardMasters(finder.FindMasters<EventCoopPointRewardMasterDTO>("event_master_code", m_code)) {
   SetNextReward(finder);
 }
 
-void EventCoopDTO::SetNextReward(IMasterFinder& finder) { m_nextReward = NextEventReward(m_code, Point(), finder).pointReward; }
+void EventCoopDTO::SetNextReward(IMasterFinder& finder) {
+  m_nextReward = NextEventReward(m_code, Point(), finder).pointReward;
+}
 
 Shared<EventCoopPointRewardMasterDTO> EventCoopDTO::NextAllReward() const {
   for (const auto& reward : m_eventCoopPointRewardMasters) {
@@ -46,10 +50,13 @@ std::string EventCoopDTO::AnimationPrefabName(EventAnimationStatus status) const
   return LevelPrefab(status == EventAnimationStatus::INAIR ? "in_air" : "large");
 }
 
-std::string EventCoopDTO::TopEffectPrefabName() const { return fmt::format("{}effect/effect.prefab", ANIMATION_PREFAB_PATH); }
+std::string EventCoopDTO::TopEffectPrefabName() const {
+  return fmt::format("{}effect/effect.prefab", ANIMATION_PREFAB_PATH);
+}
 
 std::string EventCoopDTO::LevelPrefab(std::string_view kind) const {
-  return fmt::format("{}{}_{}_{}.prefab", ANIMATION_PREFAB_PATH, Stage(), m_eventCoopLevelMaster->ObjectFileName(), kind);
+  return fmt::format("{}{}_{}_{}.prefab", ANIMATION_PREFAB_PATH, Stage(), m_eventCoopLevelMaster->ObjectFileName(),
+                     kind);
 }
 
 }  // namespace tunora

@@ -11,7 +11,8 @@ namespace tunora {
 void EventCoopCharacterMasterDTO::ResolveCodes(IMasterFinder& finder) {
   m_characterMaster = finder.FindMaster<CharacterMasterDTO>(m_vo->character_master_code);
   m_voiceMasters.clear();
-  for (const std::string& code : {m_vo->voice_master_code1, m_vo->voice_master_code2, m_vo->voice_master_code3, m_vo->voice_master_code4, m_vo->voice_master_code5}) {
+  for (const std::string& code : {m_vo->voice_master_code1, m_vo->voice_master_code2, m_vo->voice_master_code3,
+                                  m_vo->voice_master_code4, m_vo->voice_master_code5}) {
     if (const auto voice = finder.FindMaster<VoiceMasterDTO>(code)) m_voiceMasters.push_back(voice);
   }
 }
@@ -24,7 +25,8 @@ void EventCoopLevelMasterDTO::ResolveCodes(IMasterFinder& finder) {
   m_eventCoopCharacterMasters = finder.FindMasters<EventCoopCharacterMasterDTO>("event_coop_level_master_code", Code());
 }
 
-std::vector<Shared<EventCoopCharacterMasterDTO>> EventCoopLevelMasterDTO::GetEventCoopCharacterMasters(size_t number) const {
+std::vector<Shared<EventCoopCharacterMasterDTO>> EventCoopLevelMasterDTO::GetEventCoopCharacterMasters(
+    size_t number) const {
   auto characters = m_eventCoopCharacterMasters;
   Random::Shuffle(characters);
   characters.resize(std::min(number, characters.size()));
@@ -37,7 +39,8 @@ void EventCoopMasterDTO::ResolveCodes(IMasterFinder& finder) {
 }
 
 void EventCoopPointRewardMasterDTO::ResolveCodes(IMasterFinder& finder) {
-  m_reward = MakeShared<RewardDTO>(RewardVO{m_vo->gain_category, m_vo->gain_master_code, m_vo->no_gain ? -1 : m_vo->gain_quantity}, finder);
+  m_reward = MakeShared<RewardDTO>(
+      RewardVO{m_vo->gain_category, m_vo->gain_master_code, m_vo->no_gain ? -1 : m_vo->gain_quantity}, finder);
   m_eventMaster = finder.FindMaster<EventMasterDTO>(EventMasterCode());
 }
 

@@ -40,7 +40,9 @@ class EventCoopLevelMasterDTO : public MasterDTO<EventCoopLevelMasterVO> {
   const std::string& ResultBgmFileName() const { return m_vo->sub_bgm_file_name; }
   const std::string& ObjectFileName() const { return m_vo->object_file_name; }
   bool Contains(int64_t totalPoint) const { return PointMin() <= totalPoint && totalPoint <= PointMax(); }
-  const std::vector<Shared<EventCoopCharacterMasterDTO>>& EventCoopCharacterMasters() const { return m_eventCoopCharacterMasters; }
+  const std::vector<Shared<EventCoopCharacterMasterDTO>>& EventCoopCharacterMasters() const {
+    return m_eventCoopCharacterMasters;
+  }
   /// That many different ones at random, or all that the level has.
   std::vector<Shared<EventCoopCharacterMasterDTO>> GetEventCoopCharacterMasters(size_t number) const;
 

@@ -5,7 +5,8 @@
 namespace tunora {
 
 EncounterHistoryDTO::EncounterHistoryDTO(Shared<EncounterHistoryVO> vo, IMasterFinder& finder)
-    : m_vo(std::move(vo)), m_characterMaster(finder.FindMaster<CharacterMasterDTO>(m_vo->character_master_code)),
+    : m_vo(std::move(vo)),
+      m_characterMaster(finder.FindMaster<CharacterMasterDTO>(m_vo->character_master_code)),
       m_encounterLevelMaster(EventEncounterLevelMasterDTO::OfLevel(Level(), finder)) {}
 
 EncounterHistoryDTO::ResultStatus EncounterHistoryDTO::HistoryResultStatus() const {
@@ -14,7 +15,8 @@ EncounterHistoryDTO::ResultStatus EncounterHistoryDTO::HistoryResultStatus() con
   if (Status() != State::COMPLETED) return ResultStatus::TIMED_UP;
 
   const bool isNormal = Rarity() == EncounterCharacterDTO::EncounterCharacterRarity::NORMAL;
-  const auto thresholds = isNormal ? m_encounterLevelMaster->NormalPointRanks() : m_encounterLevelMaster->SpecialPointRanks();
+  const auto thresholds =
+      isNormal ? m_encounterLevelMaster->NormalPointRanks() : m_encounterLevelMaster->SpecialPointRanks();
   const auto missed = std::ranges::find_if(thresholds, [this](int threshold) { return Point() < threshold; });
   return static_cast<ResultStatus>(static_cast<int>(ResultStatus::CLEARED_LOWER_C) + (missed - thresholds.begin()));
 }

@@ -5,7 +5,8 @@
 namespace tunora {
 
 EventCharacterListDTO::EventCharacterListDTO(const EventCharactertListVO& vo, IMasterFinder& finder)
-    : m_vo(MakeShared<EventCharactertListVO>(vo)), m_characterMaster(finder.FindMaster<CharacterMasterDTO>(vo.character_master_code)) {}
+    : m_vo(MakeShared<EventCharactertListVO>(vo)),
+      m_characterMaster(finder.FindMaster<CharacterMasterDTO>(vo.character_master_code)) {}
 
 EventCharacterDetailDTO::EventCharacterDetailDTO(const Shared<EventCharacterDetailVO>& vo, IMasterFinder& finder)
     : m_stories(CreateStories(vo->story, finder)) {

@@ -29,7 +29,8 @@ class EventCharacterListDTO {
 
 class EventCharacterListWithExchangeRewardDTO : public EventCharacterListDTO {
  public:
-  EventCharacterListWithExchangeRewardDTO(const EventCharactertListVO& vo, std::string rewardMasterCode, IMasterFinder& finder)
+  EventCharacterListWithExchangeRewardDTO(const EventCharactertListVO& vo, std::string rewardMasterCode,
+                                          IMasterFinder& finder)
       : EventCharacterListDTO(vo, finder), m_exchangeRewardMasterCode(std::move(rewardMasterCode)) {}
 
   const std::string& ExchangeRewardMasterCode() const { return m_exchangeRewardMasterCode; }
@@ -42,7 +43,8 @@ class EventCharacterListWithExchangeRewardDTO : public EventCharacterListDTO {
 class EventUsePointDTO {
  public:
   EventUsePointDTO(Shared<EventUsePointVO> vo, IMasterFinder& finder)
-      : m_vo(std::move(vo)), m_eventCharacterListDTO(MakeShared<tunora::EventCharacterListDTO>(*m_vo->character, finder)) {}
+      : m_vo(std::move(vo)),
+        m_eventCharacterListDTO(MakeShared<tunora::EventCharacterListDTO>(*m_vo->character, finder)) {}
 
   const Shared<tunora::EventCharacterListDTO>& EventCharacterListDTO() const { return m_eventCharacterListDTO; }
   int UsablePoint() const { return m_vo->usable_point; }

@@ -9,12 +9,15 @@ std::string NumberOf(const std::string& characterCode) { return ReplaceAll(chara
 
 }  // namespace
 
-Shared<EventCharacterRankMasterDTO> EventCharacterRankMasterDTO::GetEventCharacterRankMaster(IMasterFinder& finder, const std::string& eventCode, int rank) {
+Shared<EventCharacterRankMasterDTO> EventCharacterRankMasterDTO::GetEventCharacterRankMaster(
+    IMasterFinder& finder, const std::string& eventCode, int rank) {
   return finder.FindMaster<EventCharacterRankMasterDTO>(fmt::format("{}_{}", eventCode, rank));
 }
 
-Shared<EventCharacterRankRewardMasterDTO> EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(IMasterFinder& finder, const std::string& eventCode, const std::string& characterCode, int rank) {
-  return finder.FindMaster<EventCharacterRankRewardMasterDTO>(fmt::format("{}_{}_{}", eventCode, NumberOf(characterCode), rank));
+Shared<EventCharacterRankRewardMasterDTO> EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
+    IMasterFinder& finder, const std::string& eventCode, const std::string& characterCode, int rank) {
+  return finder.FindMaster<EventCharacterRankRewardMasterDTO>(
+      fmt::format("{}_{}_{}", eventCode, NumberOf(characterCode), rank));
 }
 
 std::string EventChibiCharaCostumeMasterDTO::CostumeMasterCode() const {

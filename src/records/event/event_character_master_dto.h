@@ -11,7 +11,8 @@ class RewardDTO;
 /// A step of the ladder that characters climb in a special event.
 class EventCharacterRankMasterDTO : public MasterDTO<EventCharacterRankMasterVO> {
  public:
-  static Shared<EventCharacterRankMasterDTO> GetEventCharacterRankMaster(IMasterFinder& finder, const std::string& eventCode, int rank);
+  static Shared<EventCharacterRankMasterDTO> GetEventCharacterRankMaster(IMasterFinder& finder,
+                                                                         const std::string& eventCode, int rank);
 
   const std::string& EventMasterCode() const { return m_vo->event_master_code; }
   int Rank() const { return m_vo->rank; }
@@ -21,7 +22,10 @@ class EventCharacterRankMasterDTO : public MasterDTO<EventCharacterRankMasterVO>
 
 class EventCharacterRankRewardMasterDTO : public MasterDTO<EventCharacterRankRewardMasterVO> {
  public:
-  static Shared<EventCharacterRankRewardMasterDTO> GetEventCharacterRankRewardMaster(IMasterFinder& finder, const std::string& eventCode, const std::string& characterCode, int rank);
+  static Shared<EventCharacterRankRewardMasterDTO> GetEventCharacterRankRewardMaster(IMasterFinder& finder,
+                                                                                     const std::string& eventCode,
+                                                                                     const std::string& characterCode,
+                                                                                     int rank);
 
   const std::string& EventMasterCode() const { return m_vo->event_master_code; }
   const std::string& CharacterMasterCode() const { return m_vo->character_master_code; }

@@ -17,7 +17,8 @@ void EventProgress::ResolveMedal(const std::string& itemMasterCode, IMasterFinde
   m_medalItem = finder.FindMaster<ItemMasterDTO>(itemMasterCode);
 }
 
-void EventProgress::CountStories(const std::vector<Shared<StoryVO>>& owned, const std::vector<Shared<StoryKeyVO>>& keys) {
+void EventProgress::CountStories(const std::vector<Shared<StoryVO>>& owned,
+                                 const std::vector<Shared<StoryKeyVO>>& keys) {
   m_storyCount = static_cast<int>(std::ranges::count_if(owned, [](const auto& story) { return story->is_new > 0; }));
   for (const auto& key : keys) m_storyKeys[key->item_master_code] = key->quantity;
 }
@@ -26,7 +27,8 @@ void EventProgress::UpdateStoryKeys(const std::string& itemMasterCode, int quant
   if (m_storyKeys.contains(itemMasterCode)) m_storyKeys[itemMasterCode] = quantity;
 }
 
-void EventProgress::FindEventChapter(const std::vector<Shared<StoryVO>>& owned, const std::string& eventCode, IMasterFinder& finder, int64_t now) {
+void EventProgress::FindEventChapter(const std::vector<Shared<StoryVO>>& owned, const std::string& eventCode,
+                                     IMasterFinder& finder, int64_t now) {
   StoriesDTO stories;
   for (const auto& story : CreateStories(owned, finder)) stories.SetStoryData(story);
   stories.SetEventStoryData(finder, now);
@@ -36,7 +38,9 @@ void EventProgress::FindEventChapter(const std::vector<Shared<StoryVO>>& owned, 
     return event && event->Code() == eventCode;
   };
   for (const auto& chapter : stories.EventStoryChapters()) {
-    if (chapter->StoryType() == StoryMasterDTO::StoryTypes::Event && std::ranges::any_of(chapter->StoryList(), isOfThisEvent)) return SetEventChapter(chapter);
+    if (chapter->StoryType() == StoryMasterDTO::StoryTypes::Event &&
+        std::ranges::any_of(chapter->StoryList(), isOfThisEvent))
+      return SetEventChapter(chapter);
   }
 }
 

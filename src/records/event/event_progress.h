@@ -41,14 +41,17 @@ class EventProgress {
  protected:
   template <class State>
   EventProgress(const State& vo, const std::string& eventCode, IMasterFinder& finder)
-      : m_status(static_cast<tunora::EventStatus>(vo.event_status)), m_isWithMission(vo.with_mission == 1), m_completeMissionCount(vo.complete_mission_count) {
+      : m_status(static_cast<tunora::EventStatus>(vo.event_status)),
+        m_isWithMission(vo.with_mission == 1),
+        m_completeMissionCount(vo.complete_mission_count) {
     ResolveCodes(eventCode, vo.playing_story, finder);
     CountStories(vo.story, vo.story_keys);
     if constexpr (requires { vo.medal_item_master_code; }) ResolveMedal(vo.medal_item_master_code, finder);
   }
 
   /// The chapter of the event stories that belongs to this event, if there is one.
-  void FindEventChapter(const std::vector<Shared<StoryVO>>& owned, const std::string& eventCode, IMasterFinder& finder, int64_t now);
+  void FindEventChapter(const std::vector<Shared<StoryVO>>& owned, const std::string& eventCode, IMasterFinder& finder,
+                        int64_t now);
 
  private:
   void ResolveCodes(const std::string& eventCode, const std::string& playingStory, IMasterFinder& finder);

@@ -18,7 +18,9 @@ std::string EventRankingUserDTO::CardAssetBundleName() const {
   return IsAwake() ? m_mainCard->AssetBundleAwakeName() : m_mainCard->AssetBundleNormalName();
 }
 
-std::string EventRankingUserDTO::DecorationAssetBundleName() const { return m_decoration ? m_decoration->AssetBundleName() : ""; }
+std::string EventRankingUserDTO::DecorationAssetBundleName() const {
+  return m_decoration ? m_decoration->AssetBundleName() : "";
+}
 
 EventRankingsDTO::EventRankingsDTO(Shared<EventRankingsVO> vo, IMasterFinder& finder) : m_vo(std::move(vo)) {
   for (const auto& row : m_vo->ranking) m_eventRankingList.push_back(MakeShared<EventRankingDTO>(row, finder));
@@ -27,7 +29,8 @@ EventRankingsDTO::EventRankingsDTO(Shared<EventRankingsVO> vo, IMasterFinder& fi
 EventSubRankingDTO::EventSubRankingDTO(Shared<EventSubRankingVO> vo, IMasterFinder& finder)
     : m_vo(std::move(vo)), m_characterMaster(finder.FindMaster<CharacterMasterDTO>(m_vo->character_master_code)) {}
 
-EventFriendCharacterRankingDTO::EventFriendCharacterRankingDTO(const Shared<EventFriendCharacterRankingVO>& vo, IMasterFinder& finder) {
+EventFriendCharacterRankingDTO::EventFriendCharacterRankingDTO(const Shared<EventFriendCharacterRankingVO>& vo,
+                                                               IMasterFinder& finder) {
   // The answer holds a friend's keys under their usual names.
   const auto user = MakeShared<FriendVO>(FromJson<FriendVO>(ToJson(*vo)));
   user->status = static_cast<int>(FriendDTO::STATUS::FRIEND);

@@ -21,7 +21,9 @@ float EventRepeatMasterDTO::TotalRate() const {
 }
 
 bool EventRepeatMasterDTO::IsSameRate() const {
-  return std::ranges::all_of(m_repeatRewardMasters, [this](const auto& reward) { return reward->Rate() == m_repeatRewardMasters.front()->Rate(); });
+  return std::ranges::all_of(m_repeatRewardMasters, [this](const auto& reward) {
+    return reward->Rate() == m_repeatRewardMasters.front()->Rate();
+  });
 }
 
 std::vector<std::string> EventRepeatMasterDTO::GetRewardAssetNames() const {

@@ -5,7 +5,9 @@
 namespace tunora {
 
 EventShopItemDTO::EventShopItemDTO(const Shared<EventShopItemVO>& vo, IMasterFinder& finder)
-    : ExchangedCount(vo->exchange_count), CanExchange(vo->can_exchange), m_shopItem(finder.FindMaster<EventShopMasterDTO>(vo->code)) {
+    : ExchangedCount(vo->exchange_count),
+      CanExchange(vo->can_exchange),
+      m_shopItem(finder.FindMaster<EventShopMasterDTO>(vo->code)) {
   for (const auto& detail : finder.FindMasters<EventShopDetailMasterDTO>("event_shop_master_code", vo->code)) {
     m_materials.push_back({finder.FindMaster<ItemMasterDTO>(detail->RequiredItemCode()), detail->RequiredQuantity()});
   }

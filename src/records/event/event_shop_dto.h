@@ -22,7 +22,9 @@ class EventShopItemDTO {
   const Shared<EventShopMasterDTO>& ShopItem() const { return m_shopItem; }
   const std::vector<Material>& Materials() const { return m_materials; }
   bool IsExchangeLimit() const { return ExchangedCount >= m_shopItem->ExchangeLimit(); }
-  bool IsShowable() const { return !IsExchangeLimit() || m_shopItem->ViewType() == EventShopMasterDTO::ListViewType::LEAVE_ZERO; }
+  bool IsShowable() const {
+    return !IsExchangeLimit() || m_shopItem->ViewType() == EventShopMasterDTO::ListViewType::LEAVE_ZERO;
+  }
 
   // The screens keep these up to date.
   int ExchangedCount;
@@ -52,7 +54,8 @@ class EventShopExchangeDTO {
 
 class ExchangeRewardDTO : public RewardDTO {
  public:
-  ExchangeRewardDTO(const Shared<ExchangeRewardVO>& vo, IMasterFinder& finder) : RewardDTO(*vo, finder), IsNew(vo->is_new == 1) {}
+  ExchangeRewardDTO(const Shared<ExchangeRewardVO>& vo, IMasterFinder& finder)
+      : RewardDTO(*vo, finder), IsNew(vo->is_new == 1) {}
 
   bool IsNew;
 };

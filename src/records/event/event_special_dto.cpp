@@ -5,7 +5,9 @@
 namespace tunora {
 
 EventSpecialDTO::EventSpecialDTO(Shared<EventSpecialVO> vo, const std::string& eventCode, IMasterFinder& finder)
-    : EventProgress(*vo, eventCode, finder), m_vo(std::move(vo)), m_next(eventCode, m_vo->point, finder),
+    : EventProgress(*vo, eventCode, finder),
+      m_vo(std::move(vo)),
+      m_next(eventCode, m_vo->point, finder),
       m_eventDetailMaster(finder.FindMaster<EventDetailMasterDTO>(m_vo->event_detail_master_code)) {
   SetEventChapter(MakeShared<StoryChapterDTO>());
   for (const auto& story : CreateStories(m_vo->story, finder)) EventChapter()->AddStory(story);
@@ -14,7 +16,9 @@ EventSpecialDTO::EventSpecialDTO(Shared<EventSpecialVO> vo, const std::string& e
     return std::ranges::any_of(m_vo->story, [&](const auto& story) { return story->code == code; });
   };
   for (const auto& master : finder.FindMasters<StoryMasterDTO>("target_master_code", eventCode)) {
-    if (master->StoryType() != StoryMasterDTO::StoryTypes::Special_Event || master->CharacterMaster() || isOwned(master->Code())) continue;
+    if (master->StoryType() != StoryMasterDTO::StoryTypes::Special_Event || master->CharacterMaster() ||
+        isOwned(master->Code()))
+      continue;
     const auto locked = MakeShared<StoryDTO>(master, false);
     if (!master->RequireStoryCode().empty()) locked->SetCanRelease(isOwned(master->RequireStoryCode()));
     EventChapter()->AddStory(locked);

@@ -4,7 +4,8 @@
 
 namespace tunora {
 
-EventSeriesDTO::EventSeriesDTO(Shared<EventSeriesVO> vo, const std::string& eventCode, IMasterFinder& finder, int64_t now)
+EventSeriesDTO::EventSeriesDTO(Shared<EventSeriesVO> vo, const std::string& eventCode, IMasterFinder& finder,
+                               int64_t now)
     : EventProgress(*vo, eventCode, finder), m_vo(std::move(vo)) {
   if (!m_vo->total) m_vo->total = MakeShared<EventRankToPointVO>();
   if (!m_vo->high_score) m_vo->high_score = MakeShared<EventRankToPointVO>();
@@ -18,7 +19,8 @@ void EventSeriesDTO::FindRankingReward(const std::string& eventCode, IMasterFind
   for (const auto& band : finder.FindMasters<EventRankingRewardMasterDTO>("event_master_code", eventCode)) {
     if (band->RankingRewardType() != EventRankingRewardMasterDTO::RewardType::HISCORE) continue;
     if (band->Contains(HiScoreRank())) {
-      const auto details = finder.FindMasters<EventRankingRewardDetailMasterDTO>("event_ranking_master_code", band->Code());
+      const auto details =
+          finder.FindMasters<EventRankingRewardDetailMasterDTO>("event_ranking_master_code", band->Code());
       if (!details.empty()) m_rankingReward = details.front();
       return;
     }

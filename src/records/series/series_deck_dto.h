@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/card/card_types.h"
 #include "records/deck/deck_dto.h"
 
 namespace tunora {

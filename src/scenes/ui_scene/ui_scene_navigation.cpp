@@ -4,10 +4,10 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/utils.h"
+#include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/settings/system_config_dto.h"
-#include "proxies/series/series_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/ui_back_image.h"
 #include "scenes/menu/menu_manager.h"
@@ -57,7 +57,8 @@ void UISceneBase::CreateShop() {
 void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {
   if (sceneName == ActiveSceneName()) return;
   PlaySe(SE::COM_OK);
-  if (sceneName == SceneName::MusicSelect && GetProxy<SeriesProxy>().IsIntervalSeries()) return OpenConfirRestartSeries();
+  if (sceneName == SceneName::MusicSelect && GetProxy<SeriesProxy>().IsIntervalSeries())
+    return OpenConfirRestartSeries();
   OnChangeSceneByMenu(Bind(this, [=, this] { JumpOrCallScene(sceneName, shouldCallScene); }));
 }
 
