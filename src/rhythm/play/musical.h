@@ -36,8 +36,8 @@ class Musical : public BasePage {
   static bool IsInstanced() { return static_cast<bool>(s_instance); }
 
   /// Without a writer the play leaves nothing to resume from. The callback must be bound.
-  void Setup(Shared<MusicalParam> param, Action<MusicalSequence> onSeqChanged, IMasterWriter* writer,
-             bool isFirstTutorial);
+  void Setup(Shared<MusicalParam> param, std::optional<SeriesRules> series, Action<MusicalSequence> onSeqChanged,
+             IMasterWriter* writer, bool isFirstTutorial);
   void SetTutorial(bool isDuringTutorial, TutorialStatuses status);
   void SetTutorialText(bool isFirst);
 
@@ -85,7 +85,6 @@ class Musical : public BasePage {
   Ref<MusicalPauseManager> PauseManager() const { return m_pauseManager; }
   Ref<tunora::MusicalSoundPlayer> MusicalSoundPlayer() const { return m_soundPlayer; }
   Ref<Camera> MusicalMainCamera() const { return m_mainCamera; }
-  Ref<Camera> DialogCamera() const { return m_dialogCamera; }
   /// The canvas behind the notes.
   Ref<GameObject> MusicPlayerCanvas() const { return m_notesBackCanvas; }
   bool IsResumed() const { return m_isResumed; }
@@ -97,20 +96,15 @@ class Musical : public BasePage {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool isPaused) override;
 
  private:
-  void SetUpGameData(IMasterWriter* writer, bool isFirstTutorial);
   void SetUpCameras();
-  void SetUpPauseManager();
-  void ChooseIntro();
   void SetSequence(MusicalSequence sequence);
   bool IsRunning() const;
   void StartSongPaused();
   void ShowField();
   void GoOn();
-  void UpdateProgress(float playTime);
   Task WatchForEnd();
   void ShowNicePlay();
   void OnLose();
@@ -141,7 +135,6 @@ class Musical : public BasePage {
   Ref<MusicalPauseManager> m_pauseManager;
   Ref<tunora::MusicalSoundPlayer> m_soundPlayer;
   Ref<Camera> m_mainCamera;
-  Ref<Camera> m_dialogCamera;
   MusicalSequence m_sequence = MusicalSequence::NONE;
   Action<MusicalSequence> m_sequenceChanged;
   Signal<> m_onIntro;

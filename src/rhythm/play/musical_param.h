@@ -100,7 +100,6 @@ class MusicalParam : public Object {
   struct LoadList {
     std::vector<std::string> packs;
     std::vector<std::string> assets;
-    std::vector<std::string> effects;
   };
 
   static tunora::ResourceMng& Resources();
@@ -120,7 +119,6 @@ class MusicalParam : public Object {
   Task CacheStavioBg(std::string name, std::string path);
   Task CreateMidiFile();
   Task LoadSpecialBlow();
-  void CacheEffect(const std::vector<std::string>& paths) const;
 
   Shared<MusicMasterDTO> m_musicMaster;
   GameSettingDTO m_gameSetting;

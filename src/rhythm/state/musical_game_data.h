@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "proxies/play/musical_game_data_source.h"
 #include "records/music/music_types.h"
 #include "rhythm/state/active_skills.h"
-#include "server/vo/play_vo.h"
 
 namespace tunora {
 
 class IMasterWriter;
-class MusicalParam;
 
 namespace RhythmComboParam {
 inline constexpr int COUNT_EFFECT = 10;
@@ -31,8 +30,6 @@ struct SeriesRules {
 
 /// Everything that the arithmetic of a play depends on.
 struct PlayRules {
-  static PlayRules Of(const MusicalParam& param, bool isFirstTutorial);
-
   MusicDifficulties difficulty = MusicDifficulties::Easy;
   int difficultyLevel = 0;
   int maxCombo = 1;
@@ -49,7 +46,7 @@ struct PlayRules {
 
 /// The state of a play: it turns judgements into score, combo and tension, logs them, and builds the result.
 /// Times are milliseconds of the song.
-class MusicalGameData {
+class MusicalGameData : public IMusicalGameData {
  public:
   static constexpr int64_t InvincibleTimeAfterContinue = 3000;
 
@@ -105,11 +102,13 @@ class MusicalGameData {
   int CreateEncounterScore(float bonusPer, int actionPoint, int dividePoint);
   void SetAssumedEncounterScore(int points) { m_assumedEncounterScore = points; }
 
-  std::vector<TapLogVO> TapLogs() const { return m_tapLogList; }
-  MusicalResultVO GetResult() const;
-  MusicalSeriesResultVO GetSeriesResult() const;
-  MusicalEncounterResultVO GetEncounterResult() const;
-  MusicalDetailVO GetDetail() const;
+  std::vector<TapLogVO> TapLogs() const override { return m_tapLogList; }
+  MusicalResultVO GetResult() const override;
+  MusicalSeriesResultVO GetSeriesResult() const override;
+  MusicalEncounterResultVO GetEncounterResult() const override;
+  MusicalDetailVO GetDetail() const override;
+  std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return m_skills.CreateSkillEvents(); }
+  ResultDTO::GameData CreateResultGameData(bool isClear, bool isAutoPlay, bool useAutoTicket) const override;
 
  private:
   class Observable {

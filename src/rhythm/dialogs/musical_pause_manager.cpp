@@ -1,0 +1,67 @@
+#include "rhythm/dialogs/musical_pause_manager.h"
+
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "rhythm/play/musical.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+DESCRIBE(MusicalPauseManager) {
+  REQUIRED_FIELDS(m_pauseDialog, m_noGameDialog, m_interruptionDialog, m_pgRetryDialog, m_cancelText);
+  REQUIRED_FIELDS(m_interruptionCancelText, m_noGameCancelText, m_noGameDescription, m_noGameText);
+  REQUIRED_FIELDS(m_pauseDescriptionText, m_pauseDescription);
+}
+
+void MusicalPauseManager::OnStart() {
+  m_noGameDialog->SetOkSE(SE::COM_CANCEL);
+  m_pauseDialog->SetCancelSE(SE::COM_OK);
+
+  const MusicalParam& param = *Musical::SI()->Param();
+  if (param.IsNotNewStory()) m_cancelText->SetText(GetText("common/skip"));
+  if (param.IsStory() && param.IsNewStory()) {
+    m_pauseDescription->SetActive(true);
+    m_noGameDescription->SetText(GetText("musical_pause_manager/match_suspend_description"));
+  }
+  if (!Musical::SI()->IsDuringTutorial()) return;
+  for (const Ref<Text>& label : {m_cancelText, m_interruptionCancelText, m_noGameCancelText}) {
+    label->SetText(GetText("common/skip"));
+  }
+  m_noGameDescription->SetText(GetText("musical_pause_manager/no_game_description"));
+  m_noGameText->SetText(GetText("musical_pause_manager/no_game"));
+}
+
+void MusicalPauseManager::SetTutorialText(bool isFirst) {
+  m_pauseDescription->SetActive(!isFirst);
+  m_pauseDescriptionText->SetText(GetText("musical_pause_manager/pause_description"));
+}
+
+void MusicalPauseManager::OpenPauseDialog(Action<> okCallback, Action<> cancelCallback) {
+  AwaitAnswer(m_pauseDialog, okCallback, cancelCallback);
+  m_pauseDialog->ShowAndOpen();
+}
+
+void MusicalPauseManager::OpenNoGameDialog(Action<> okCallback, Action<> cancelCallback) {
+  AwaitAnswer(m_noGameDialog, okCallback, cancelCallback);
+  m_noGameDialog->ShowAndOpen();
+}
+
+void MusicalPauseManager::OpenInterruptionDialog(int continueStoneNum, Action<> okCallback, Action<> cancelCallback) {
+  AwaitAnswer(m_interruptionDialog, okCallback, cancelCallback);
+  m_interruptionDialog->Open(continueStoneNum);
+}
+
+void MusicalPauseManager::OpenPGRetryDialog(int pulseGem, int continueStone, Action<> okCallback,
+                                            Action<> cancelCallback) {
+  AwaitAnswer(m_pgRetryDialog, okCallback, cancelCallback);
+  m_pgRetryDialog->Open(pulseGem, continueStone);
+}
+
+void MusicalPauseManager::AwaitAnswer(const Ref<BaseDialog>& dialog, const Action<>& okCallback,
+                                      const Action<>& cancelCallback) {
+  dialog->SetOkCallback(Bind(dialog, [dialog, okCallback] { dialog->CloseAndHide(okCallback); }));
+  dialog->SetCancelCallback(Bind(dialog, [dialog, cancelCallback] { dialog->CloseAndHide(cancelCallback); }));
+}
+
+}  // namespace tunora
