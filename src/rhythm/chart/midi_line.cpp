@@ -8,9 +8,20 @@ namespace {
 using enum MidiWord::KeyValueType;
 
 constexpr std::pair<std::string_view, MidiWord::KeyValueType> KEYWORDS[] = {
-    {"MFile", Header}, {"MTrk", StartTrack}, {"TrkEnd", EndTrack},       {"Meta", Meta},             {"Tempo", Tempo},
-    {"On", NoteOn},    {"Off", NoteOff},     {"n", Note},                {"ch", Channel},            {"c", Control},
-    {"v", Velocity},   {"p", Program},       {"TimeOffset", TimeOffset}, {"TimeSig", TimeSignature},
+    {"MFile", Header},
+    {"MTrk", StartTrack},
+    {"TrkEnd", EndTrack},
+    {"Meta", Meta},
+    {"Tempo", Tempo},
+    {"On", NoteOn},
+    {"Off", NoteOff},
+    {"n", Note},
+    {"ch", Channel},
+    {"c", Control},
+    {"v", Velocity},
+    {"p", Program},
+    {"TimeOffset", TimeOffset},
+    {"TimeSig", TimeSignature},
 };
 
 }  // namespace

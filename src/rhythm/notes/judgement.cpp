@@ -56,16 +56,11 @@ SwipeDirection GetSwipeDirection(const MidiData& start, bool isEnd) {
   }
   if (start.SlideFrom || start.SlideTo) return start.SlideTo.Direction;
   switch (start.NoteNo) {
-    case SwipeHex::NOTE_D:
-      return SwipeDirection::Up;
-    case SwipeHex::NOTE_E:
-      return SwipeDirection::Down;
-    case SwipeHex::NOTE_F:
-      return SwipeDirection::Left;
-    case SwipeHex::NOTE_G:
-      return SwipeDirection::Right;
-    default:
-      return SwipeDirection::None;
+    case SwipeHex::NOTE_D: return SwipeDirection::Up;
+    case SwipeHex::NOTE_E: return SwipeDirection::Down;
+    case SwipeHex::NOTE_F: return SwipeDirection::Left;
+    case SwipeHex::NOTE_G: return SwipeDirection::Right;
+    default: return SwipeDirection::None;
   }
 }
 

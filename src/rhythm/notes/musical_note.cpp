@@ -88,7 +88,8 @@ void MusicalNote::UpdateWithPlayTime(float playTime, float timeToTapPoint) {
 void MusicalNote::UpdateTransform(float playTime, float timeToTapPoint) {
   const float rate = (playTime - (Event().Time - timeToTapPoint)) / timeToTapPoint;
   if (rate < 0) return;
-  const float step = m_isKeeped ? NotePath::TARGET_STEP : std::min<float>(NotePath::TARGET_STEP * rate, NotePath::LAST_STEP);
+  const float step =
+      m_isKeeped ? NotePath::TARGET_STEP : std::min<float>(NotePath::TARGET_STEP * rate, NotePath::LAST_STEP);
   m_pathPointIndex = static_cast<int>(step);
   GetTransform().SetLocalPosition(m_settings.path.At(step));
   GetTransform().SetLocalScale(Clamp01(rate));

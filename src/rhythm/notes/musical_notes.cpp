@@ -28,7 +28,8 @@ void ReportDuplicateTimes(int track, const std::vector<MidiData>& events) {
   std::set<float> times;
   for (const MidiData& event : events) {
     if (times.insert(event.Time).second) continue;
-    DialogBuilder::OpenOkDialog("runtime_error", LocalizationManager::GetText("track_data/error", event.Time, track + 1));
+    DialogBuilder::OpenOkDialog("runtime_error",
+                                LocalizationManager::GetText("track_data/error", event.Time, track + 1));
   }
 }
 
@@ -80,7 +81,8 @@ void MusicalNotes::UpdateWithPlayTime(float playTime) {
   }
   // A line may reach into any other lane, so all of them move first.
   for (TrackData& track : m_trackData) track.UpdateLines();
-  m_isAllTrackEnded = std::ranges::all_of(m_trackData, [&](const TrackData& track) { return track.HasEnded(m_playTime); });
+  m_isAllTrackEnded =
+      std::ranges::all_of(m_trackData, [&](const TrackData& track) { return track.HasEnded(m_playTime); });
 }
 
 void MusicalNotes::OnFixedUpdate() {
@@ -191,16 +193,11 @@ const MusicalNotes::Sprites& MusicalNotes::SpritesOf(const MidiData& start, Part
   if (part == Part::LineStart) return m_long;
   const SwipeDirection onward = start.SlideTo.Direction;
   switch (onward != SwipeDirection::None ? onward : Judgement::GetSwipeDirection(start, false)) {
-    case SwipeDirection::Up:
-      return m_swipeUp;
-    case SwipeDirection::Down:
-      return m_swipeDown;
-    case SwipeDirection::Left:
-      return m_swipeLeft;
-    case SwipeDirection::Right:
-      return m_swipeRight;
-    default:
-      return part == Part::SinglePoint ? m_normal : m_long;
+    case SwipeDirection::Up: return m_swipeUp;
+    case SwipeDirection::Down: return m_swipeDown;
+    case SwipeDirection::Left: return m_swipeLeft;
+    case SwipeDirection::Right: return m_swipeRight;
+    default: return part == Part::SinglePoint ? m_normal : m_long;
   }
 }
 

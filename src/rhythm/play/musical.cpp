@@ -35,17 +35,18 @@ constexpr float FULL_BRIGHTNESS = 5;
 
 PlayRules RulesOf(const MusicalParam& param, std::optional<SeriesRules> series, bool isFirstTutorial) {
   const MusicMasterDTO& song = *param.MusicMaster();
-  return {.difficulty = song.Difficulty(),
-          .difficultyLevel = song.DifficultyLevel(),
-          .maxCombo = song.MaxCombo(),
-          .rankScores = {song.ClearScoreRankC(), song.ClearScoreRankB(), song.ClearScoreRankA(), song.ClearScoreRankS()},
-          .totalOrderValue = param.TotalOrderValue(),
-          .totalTension = param.TotalTension(),
-          .specialSkill = param.SpecialSkillMaster(),
-          .skills = param.SkillMasters(),
-          .isAutoPlay = param.IsAutoPlay(),
-          .isInvincible = param.IsNotNewStory() || isFirstTutorial,
-          .series = std::move(series)};
+  return {
+      .difficulty = song.Difficulty(),
+      .difficultyLevel = song.DifficultyLevel(),
+      .maxCombo = song.MaxCombo(),
+      .rankScores = {song.ClearScoreRankC(), song.ClearScoreRankB(), song.ClearScoreRankA(), song.ClearScoreRankS()},
+      .totalOrderValue = param.TotalOrderValue(),
+      .totalTension = param.TotalTension(),
+      .specialSkill = param.SpecialSkillMaster(),
+      .skills = param.SkillMasters(),
+      .isAutoPlay = param.IsAutoPlay(),
+      .isInvincible = param.IsNotNewStory() || isFirstTutorial,
+      .series = std::move(series)};
 }
 
 MusicalIntro::IntroType IntroTypeOf(const MusicalParam& param, const MusicalProxy& proxy) {
@@ -80,8 +81,8 @@ void Musical::OnCreate() {
   m_notes->SetActive(false);
 }
 
-void Musical::Setup(Shared<MusicalParam> param, std::optional<SeriesRules> series,
-                    Action<MusicalSequence> onSeqChanged, IMasterWriter* writer, bool isFirstTutorial) {
+void Musical::Setup(Shared<MusicalParam> param, std::optional<SeriesRules> series, Action<MusicalSequence> onSeqChanged,
+                    IMasterWriter* writer, bool isFirstTutorial) {
   m_param = std::move(param);
   m_sequenceChanged = std::move(onSeqChanged);
   m_gameData = MakeShared<MusicalGameData>(RulesOf(*m_param, std::move(series), isFirstTutorial), writer);

@@ -95,8 +95,7 @@ MusicalParam::MusicalParam(MusicalProxy& proxy, Shared<DeckDTO> deck, GameSettin
 
 void MusicalParam::CreateCardParams(const Shared<CharacterGroupMemberMasterDTO>& enemy) {
   std::vector<CardParam::iSettings> cards = m_deckMaster ? SettingsOf(*m_deckMaster) : SettingsOf(*m_deck);
-  cards.push_back(
-      {.Key = ENEMY, .CardMasterDto = enemy->CardMaster(), .CostumeMasterDto = enemy->CostumeMaster()});
+  cards.push_back({.Key = ENEMY, .CardMasterDto = enemy->CardMaster(), .CostumeMasterDto = enemy->CostumeMaster()});
 
   // The leader strikes the special blow, and the opponent takes it.
   Shared<SpecialSkillMasterDTO> special;

@@ -9,11 +9,11 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/logging/debug.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "proxies/event/flash_event_proxy.h"
 #include "proxies/play/result_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/story/story_proxy.h"
-#include "proxies/system/flash_event_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
@@ -173,24 +173,15 @@ void MusicalSceneManager::PauseSilently() {
 void MusicalSceneManager::SequenceChangedCallback(MusicalSequence sequence) {
   switch (sequence) {
     case MusicalSequence::NONE:
-    case MusicalSequence::GAME_GOING:
-      break;
-    case MusicalSequence::FULL_COMBO_FINISHED:
-      m_pauseButton->SetInteractable(false);
-      break;
-    case MusicalSequence::NICE_PLAY:
-      m_musical->SetEnabledIconTouch(false);
-      break;
+    case MusicalSequence::GAME_GOING: break;
+    case MusicalSequence::FULL_COMBO_FINISHED: m_pauseButton->SetInteractable(false); break;
+    case MusicalSequence::NICE_PLAY: m_musical->SetEnabledIconTouch(false); break;
     case MusicalSequence::FINISHED:
       Device::Current().SetHeadsetHandler({});
       EndGame(true);
       break;
-    case MusicalSequence::PAUSED:
-      CallDialog(m_pauseDialogType);
-      break;
-    case MusicalSequence::SUSPENDED:
-      CallDialog(DialogType::Tension0);
-      break;
+    case MusicalSequence::PAUSED: CallDialog(m_pauseDialogType); break;
+    case MusicalSequence::SUSPENDED: CallDialog(DialogType::Tension0); break;
   }
 }
 
@@ -215,23 +206,16 @@ void MusicalSceneManager::CallDialog(DialogType type) {
                               }));
       break;
     }
-    case PauseNoGame:
-      dialogs.OpenNoGameDialog(giveUp, ToDialog(Pause));
-      break;
-    case NoGame:
-      dialogs.OpenNoGameDialog(giveUp, ToDialog(Tension0));
-      break;
-    case Tension0:
-      dialogs.OpenInterruptionDialog(m_continueStoneNum, ToDialog(Continue), ToDialog(NoGame));
-      break;
+    case PauseNoGame: dialogs.OpenNoGameDialog(giveUp, ToDialog(Pause)); break;
+    case NoGame: dialogs.OpenNoGameDialog(giveUp, ToDialog(Tension0)); break;
+    case Tension0: dialogs.OpenInterruptionDialog(m_continueStoneNum, ToDialog(Continue), ToDialog(NoGame)); break;
     case Continue: {
       const int held = LoginInfo()->User()->PulseGemNum();
       const auto goOn = Bind(this, [this, held] { ContinueOrShowShop(held >= m_continueStoneNum); });
       dialogs.OpenPGRetryDialog(held, m_continueStoneNum, goOn, ToDialog(Tension0));
       break;
     }
-    case Empty:
-      break;
+    case Empty: break;
   }
 }
 

@@ -13,7 +13,6 @@
 #include "rhythm/scene/musical_scene_manager.h"
 #include "rhythm/stage/musical_stage.h"
 #include "scenes/dialog/dialog_builder.h"
-#include "scenes/tutorial/tutorial_guide.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -29,9 +28,6 @@ constexpr float P3M = 67;
 constexpr float P3E = 76;
 constexpr float P4S = 85;
 constexpr float FADE_POINTS[] = {P1E, P2S, P2E, P3S, P3E, P4S};
-
-constexpr int LAST_LESSON_TIP = 4;
-constexpr int SECOND_PLAY_TIP = 17;
 
 int64_t Milliseconds(float seconds) { return static_cast<int64_t>(seconds * 1000); }
 
@@ -64,17 +60,17 @@ Task MusicalTutorial::Run() {
 Task MusicalTutorial::TeachLesson() {
   StartTask(CheckBgmVolume());
   co_await WaitForSongTime(P1S);
-  co_await PlaySegment({.tip = 1, .start = P1S, .end = P1E, .midCheck = P1E});
-  co_await PlaySegment({.tip = 2, .start = P2S, .end = P2E, .midCheck = P2E});
-  co_await PlaySegment({.tip = 3, .start = P3S, .end = P3E, .midCheck = P3M});
+  co_await PlaySegment({.tip = Tips::MusicOperation, .start = P1S, .end = P1E, .midCheck = P1E});
+  co_await PlaySegment({.tip = Tips::MusicFlickAndSwipe, .start = P2S, .end = P2E, .midCheck = P2E});
+  co_await PlaySegment({.tip = Tips::MusicSpecial, .start = P3S, .end = P3E, .midCheck = P3M});
   SkipTo(P4S);
-  co_await ShowTutorialTips(LAST_LESSON_TIP);
+  co_await ShowTutorialTips(Tips::MusicScore);
 }
 
 Task MusicalTutorial::IntroduceSecondPlay() {
   co_await WaitForSongTime(P1S);
   SkipTo(P1S);
-  co_await ShowTutorialTips(SECOND_PLAY_TIP);
+  co_await ShowTutorialTips(Tips::MusicContinue);
 }
 
 /// Until it is played without a mistake, or the player would rather go on.
@@ -116,7 +112,7 @@ void MusicalTutorial::SkipTo(float seconds) {
   Play().Skip(seconds);
 }
 
-Task MusicalTutorial::ShowTutorialTips(int tip) {
+Task MusicalTutorial::ShowTutorialTips(Tips tip) {
   const Ref<TutorialGuide> guide = m_scene->TutorialGuide();
   guide->Show();
   m_scene->PauseSilently();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "scenes/tutorial/tutorial_guide.h"
 
 namespace tunora {
 
@@ -20,9 +21,11 @@ class MusicalTutorial : public Component {
   Task Run();
 
  private:
+  using Tips = TutorialGuide::Tips;
+
   /// In seconds of the song.
   struct Segment {
-    int tip;
+    Tips tip;
     float start;
     float end;
     /// From here on a mistake ends it at once.
@@ -37,7 +40,7 @@ class MusicalTutorial : public Component {
   Until WaitForSongTime(float seconds) const;
   int Mistakes() const;
   void SkipTo(float seconds);
-  Task ShowTutorialTips(int tip);
+  Task ShowTutorialTips(Tips tip);
   Task CheckBgmVolume();
   Task FinishLesson();
   Task FinishSecondPlay();

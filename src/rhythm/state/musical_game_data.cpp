@@ -86,7 +86,8 @@ void MusicalGameData::UpdateWithEvaluation(int64_t timeMs, MusicalEvaluation eva
     m_maxCombo = std::max(m_maxCombo, combo);
   }
   if (const int gain = CalculateDeltaScore(combo, evaluation); gain > 0) SetScore(Score() + gain);
-  if (!m_rules.isInvincible && m_tensionInvincibleTime < timeMs) UpdateTension(CalculateDeltaTension(combo, evaluation));
+  if (!m_rules.isInvincible && m_tensionInvincibleTime < timeMs)
+    UpdateTension(CalculateDeltaTension(combo, evaluation));
   ++m_tapCounts.at(IndexOf(evaluation));
   const bool startsSpecial = isSpecial && IsHit(evaluation) && m_skills.StartSpecialSkill(timeMs);
   AddTapLog(evaluation, timeMs, track, id, startsSpecial, {});

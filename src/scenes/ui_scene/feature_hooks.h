@@ -13,6 +13,8 @@ struct FeatureHooks {
     Ref<GameObject> parent;
     /// To be called once the page is there: it takes the loading view down.
     Action<> onOpened;
+    /// To be called, if it is set, once the player has left the page.
+    Action<> onClosed = {};
   };
   /// The flag is true for a call and false for a jump.
   using ChangeScene = Action<SceneName, bool>;
@@ -24,6 +26,10 @@ struct FeatureHooks {
   Action<Request> openInheritanceSetting;
   Action<Request> openSystemSetting;
   Action<Request, ChangeScene> openGameSetting;
+  /// Whether the player is between two songs of a series event.
+  std::function<bool()> isIntervalSeries;
+  /// Has the story scene wait for taps again after its song.
+  Action<> stopStoryAutoSkip;
 };
 
 }  // namespace tunora
