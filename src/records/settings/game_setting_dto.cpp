@@ -17,7 +17,7 @@ void GameSettingDTO::SetToMusicalLog(MusicalLogVO& log) const { log.game_setting
 
 float GameSettingDTO::MusicSpeedRate() const {
   // Speeds 1 to 100 run from a factor of 1 down to 0; those from 101 to 120 are a second scale, from 2.05 to 1.1.
-  const auto speed = static_cast<float>(m_vo.music_speed);
+  const auto speed = static_cast<float>(std::min(m_vo.music_speed, 120));
   return speed <= 100 ? (100 - speed) / 99 : (120 - speed) / 20 + 1.1f;
 }
 

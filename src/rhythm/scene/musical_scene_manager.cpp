@@ -112,6 +112,8 @@ Task MusicalSceneManager::LoadParam() {
   if (!Proxy().MusicMaster()) co_return;
 
   if (Proxy().IsEventSeries()) {
+    // After a restart nobody has asked for the series yet.
+    if (m_isResumed) co_await RefreshSeries();
     m_musicalParam = CreateSeriesParam();
   } else {
     m_musicalParam =
