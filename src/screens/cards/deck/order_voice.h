@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "records/deck/deck_dto.h"
+
+namespace tunora {
+
+/// Lets the character whose card has just joined a deck speak, once the deck is back on the screen.
+class OrderVoice : public Component {
+  COMPONENT(OrderVoice, Component);
+
+ public:
+  using LoadVoiceFunc = Action<Shared<CardDTO>, Action<> /*onLoaded*/>;
+  using PlayVoiceFunc = Action<std::string /*sheet*/, std::string /*cue*/, Action<> /*onPlayed*/>;
+
+  /// Replaces any request that has not been played. Bind `play`.
+  void RequestVoice(Shared<CardDTO> card, DeckDTO::CardIndex cardIndex, const LoadVoiceFunc& load, PlayVoiceFunc play);
+  /// Waits for the voice pack if it must. Does nothing without a request.
+  void PlayVoice();
+
+ private:
+  struct VoiceParam {
+    DeckDTO::CardIndex cardIndex;
+    Shared<CardDTO> card;
+    bool isLoaded = false;
+  };
+
+  Task PlayWhenLoaded();
+
+  Shared<VoiceParam> m_voiceParam;
+  PlayVoiceFunc m_playVoiceFunc;
+};
+
+}  // namespace tunora
