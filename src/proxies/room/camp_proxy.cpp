@@ -13,14 +13,17 @@ namespace {
 
 constexpr char VER_190_KEY[] = "CampVer190Initialized";
 
-ApiRequest ForRoom(HttpMethods method, int roomIndex) { return ApiRequest(method, true).AddPayload("room_index", std::to_string(roomIndex)); }
+ApiRequest ForRoom(HttpMethods method, int roomIndex) {
+  return ApiRequest(method, true).AddPayload("room_index", std::to_string(roomIndex));
+}
 
 ApiRequest ForObject(int roomObjectId) { return ApiRequest::CreatePut().AddPayload("room_object_id", roomObjectId); }
 
 }  // namespace
 
 template <class Answer, class Record>
-void CampProxy::RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login, OnRecord<Record> success, Action<> abort) {
+void CampProxy::RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login,
+                                 OnRecord<Record> success, Action<> abort) {
   const auto onAnswer = [=, this](Shared<Answer> vo) {
     UpdateFunds(login, vo->user);
     Utils::Call(success, MakeShared<Record>(vo, MasterFinder()));
@@ -70,24 +73,32 @@ void CampProxy::RequestSaveCampData(int roomIndex, Action<> resfunc) {
 }
 
 void CampProxy::RequestCreateNewCampData(int roomIndex, const std::string& captureData, Action<> resfunc) {
-  RequestJson("/api/rooms", ForRoom(HttpMethods::Post, roomIndex).AddPayload("capture_data", captureData), std::move(resfunc));
+  RequestJson("/api/rooms", ForRoom(HttpMethods::Post, roomIndex).AddPayload("capture_data", captureData),
+              std::move(resfunc));
 }
 
 void CampProxy::RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects, Action<> resfunc) {
-  const auto request = ForRoom(HttpMethods::Put, roomIndex).AddPayload("target_room_index", targetRoomIndex).AddPayload("move_setup_room_objects", moveSetupRoomObjects);
+  const auto request = ForRoom(HttpMethods::Put, roomIndex)
+                           .AddPayload("target_room_index", targetRoomIndex)
+                           .AddPayload("move_setup_room_objects", moveSetupRoomObjects);
   RequestJson("/api/rooms/copy", request, std::move(resfunc));
 }
 
 void CampProxy::RequestResetCampData(int roomIndex, const std::string& captureData, Action<> resfunc) {
-  RequestJson("/api/rooms/reset", ForRoom(HttpMethods::Put, roomIndex).AddPayload("capture_data", captureData), std::move(resfunc));
+  RequestJson("/api/rooms/reset", ForRoom(HttpMethods::Put, roomIndex).AddPayload("capture_data", captureData),
+              std::move(resfunc));
 }
 
 void CampProxy::RequestChangeMainCamp(int roomIndex, Action<> resfunc) {
   RequestJson("/api/rooms/change_main", ForRoom(HttpMethods::Put, roomIndex), std::move(resfunc));
 }
 
-void CampProxy::RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock, Action<std::string> success, Action<> abort) {
-  const auto request = ForRoom(HttpMethods::Put, roomIndex).AddPayload("name", name).AddPayload("disclosure_range", std::to_string(disclosureRange)).AddPayload("is_lock", isLock);
+void CampProxy::RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
+                                         Action<std::string> success, Action<> abort) {
+  const auto request = ForRoom(HttpMethods::Put, roomIndex)
+                           .AddPayload("name", name)
+                           .AddPayload("disclosure_range", std::to_string(disclosureRange))
+                           .AddPayload("is_lock", isLock);
   const auto onAnswer = [=](Shared<CampErrorVO> vo) { Utils::Call(success, OrEmpty(vo)->error); };
   RequestJson<CampErrorVO>("/api/rooms/change_room_settings", request, onAnswer, std::move(abort));
 }
@@ -95,23 +106,31 @@ void CampProxy::RequestChangeCampSetting(int roomIndex, const std::string& name,
 void CampProxy::RequestGetCapture(int roomIndex, const std::string& displayCode, Action<std::string> onCapture) {
   auto request = ForRoom(HttpMethods::Get, roomIndex);
   if (!displayCode.empty()) request.AddPayload("display_code", displayCode);
-  RequestJson<CampCaptureVO>("/api/rooms/show_capture", request, [=](Shared<CampCaptureVO> vo) { Utils::Call(onCapture, vo->capture_data); });
+  RequestJson<CampCaptureVO>("/api/rooms/show_capture", request,
+                             [=](Shared<CampCaptureVO> vo) { Utils::Call(onCapture, vo->capture_data); });
 }
 
-void CampProxy::RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode, OnRecord<CampCaptureDataDTO> onCaptures) {
+void CampProxy::RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode,
+                                     OnRecord<CampCaptureDataDTO> onCaptures) {
   std::vector<CampCaptureVO> targets;
   for (const int roomIndex : roomIndexes) targets.push_back({roomIndex, displayCode});
-  RequestJson<GetAllCaptureVO>("/api/rooms/show_captures", CreatePutRequest().AddPayload("targets", targets), std::move(onCaptures));
+  RequestJson<GetAllCaptureVO>("/api/rooms/show_captures", CreatePutRequest().AddPayload("targets", targets),
+                               std::move(onCaptures));
 }
 
 void CampProxy::RequestUpdateCapture(int roomIndex, const std::string& captureData, Action<> success) {
-  RequestJson("/api/rooms/update_capture", ForRoom(HttpMethods::Put, roomIndex).AddPayload("capture_data", captureData), std::move(success));
+  RequestJson("/api/rooms/update_capture", ForRoom(HttpMethods::Put, roomIndex).AddPayload("capture_data", captureData),
+              std::move(success));
 }
 
-void CampProxy::RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc) { RequestCharacters(ForRoom(HttpMethods::Get, roomIndex), std::move(resfunc)); }
+void CampProxy::RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc) {
+  RequestCharacters(ForRoom(HttpMethods::Get, roomIndex), std::move(resfunc));
+}
 
-void CampProxy::RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters, Action<Characters> resfunc) {
-  RequestCharacters(CreatePutRequest().AddPayload("room_characters", characters).AddPayload("room_index", roomIndex), std::move(resfunc));
+void CampProxy::RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters,
+                                        Action<Characters> resfunc) {
+  RequestCharacters(CreatePutRequest().AddPayload("room_characters", characters).AddPayload("room_index", roomIndex),
+                    std::move(resfunc));
 }
 
 void CampProxy::RequestCharacters(const ApiRequest& request, Action<Characters> resfunc) {
@@ -121,22 +140,29 @@ void CampProxy::RequestCharacters(const ApiRequest& request, Action<Characters> 
   });
 }
 
-void CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort) {
+void CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
+                                              Action<> abort) {
   const auto request = ForRoom(HttpMethods::Post, roomIndex).AddPayload("room_object_id", roomObjectId);
   RequestJson<CampObjectLevelupVO>("/api/room_objects/start_level_up", request, std::move(success), std::move(abort));
 }
 
-void CampProxy::RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort) {
-  RequestJson<CampObjectLevelupVO>("/api/room_objects/cancel_level_up", ForObject(roomObjectId), std::move(success), std::move(abort));
+void CampProxy::RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
+                                               Action<> abort) {
+  RequestJson<CampObjectLevelupVO>("/api/room_objects/cancel_level_up", ForObject(roomObjectId), std::move(success),
+                                   std::move(abort));
 }
 
-void CampProxy::RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success, Action<> abort) {
+void CampProxy::RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish,
+                                                 OnRecord<CampObjectLevelupCompDTO> success, Action<> abort) {
   const auto request = ForObject(roomObjectId).AddPayload("force_finish", forceFinish);
-  const auto onAnswer = [=](Shared<CampObjectLevelupCompVO> vo) { Utils::Call(success, MakeShared<CampObjectLevelupCompDTO>(*vo)); };
+  const auto onAnswer = [=](Shared<CampObjectLevelupCompVO> vo) {
+    Utils::Call(success, MakeShared<CampObjectLevelupCompDTO>(*vo));
+  };
   RequestJson<CampObjectLevelupCompVO>("/api/room_objects/finish_level_up", request, onAnswer, std::move(abort));
 }
 
-void CampProxy::RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code, OnRecord<CampSetupObjectDTO> success, Action<> abort) {
+void CampProxy::RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
+                                            OnRecord<CampSetupObjectDTO> success, Action<> abort) {
   const auto request = ForRoom(HttpMethods::Put, roomIndex).AddPayload("room_object_id", roomObjectId);
   const auto onAnswer = [=, this](Shared<CampSetupObjectVO> vo) {
     // The server sends only the timers.
@@ -152,29 +178,44 @@ void CampProxy::RequestRemoveCampCollectObject(int roomObjectId, Action<> succes
   RequestJson("/api/room_objects/remove_collect_object", ForObject(roomObjectId), std::move(success), std::move(abort));
 }
 
-void CampProxy::RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveDTO> success, Action<> abort) {
-  RequestWithFunds<CampObjectReceiveVO>("/api/room_objects/collect_item", ForObject(roomObjectId), login, std::move(success), std::move(abort));
+void CampProxy::RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
+                                                OnRecord<CampObjectReceiveDTO> success, Action<> abort) {
+  RequestWithFunds<CampObjectReceiveVO>("/api/room_objects/collect_item", ForObject(roomObjectId), login,
+                                        std::move(success), std::move(abort));
 }
 
-void CampProxy::RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success, Action<> abort) {
-  RequestWithFunds<CampObjectReceiveAllVO>("/api/room_objects/collect_all_item", CreatePutRequest(), login, std::move(success), std::move(abort));
+void CampProxy::RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login,
+                                                   OnRecord<CampObjectReceiveAllDTO> success, Action<> abort) {
+  RequestWithFunds<CampObjectReceiveAllVO>("/api/room_objects/collect_all_item", CreatePutRequest(), login,
+                                           std::move(success), std::move(abort));
 }
 
-void CampProxy::UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const { login.UpdateRoomObjects(codes, MasterFinder()); }
+void CampProxy::UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const {
+  login.UpdateRoomObjects(codes, MasterFinder());
+}
 
 void CampProxy::RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort) {
-  const auto onAnswer = [=](Shared<CampShopContentsVO> vo) { Utils::Call(success, MakeShared<CampShopContentsDTO>(*vo)); };
+  const auto onAnswer = [=](Shared<CampShopContentsVO> vo) {
+    Utils::Call(success, MakeShared<CampShopContentsDTO>(*vo));
+  };
   RequestJson<CampShopContentsVO>("/api/room_shops", onAnswer, std::move(abort));
 }
 
-void CampProxy::RequestCheckedNewItem(Action<> success) { RequestJson("/api/room_shops/check_new_shop_item", CreatePutRequest(), std::move(success)); }
+void CampProxy::RequestCheckedNewItem(Action<> success) {
+  RequestJson("/api/room_shops/check_new_shop_item", CreatePutRequest(), std::move(success));
+}
 
-void CampProxy::RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login, OnRecord<CampShopBuyDTO> success, Action<> abort) {
-  const auto request = CreatePutRequest().AddPayload("room_object_master_code", code).AddPayload("quantity", quantity).AddPayload("buy_type", static_cast<int>(buyType));
+void CampProxy::RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType,
+                                     const Shared<LoginDTO>& login, OnRecord<CampShopBuyDTO> success, Action<> abort) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("room_object_master_code", code)
+                           .AddPayload("quantity", quantity)
+                           .AddPayload("buy_type", static_cast<int>(buyType));
   RequestWithFunds<CampShopBuyVO>("/api/room_shops", request, login, std::move(success), std::move(abort));
 }
 
-void CampProxy::RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login, OnRecord<CampShopBuyDTO> success, Action<> abort) {
+void CampProxy::RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
+                                      OnRecord<CampShopBuyDTO> success, Action<> abort) {
   const auto request = ForObject(roomObjectId).AddPayload("quantity", quantity);
   RequestWithFunds<CampShopBuyVO>("/api/room_objects/sell", request, login, std::move(success), std::move(abort));
 }
@@ -189,7 +230,8 @@ void CampProxy::RequestRemoveFavoriteCampObject(const std::string& code, Action<
   RequestJson("/api/room_shops/remove_favorite_room_object", request, std::move(success), std::move(abort));
 }
 
-void CampProxy::RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success, Action<> abort, const Shared<LoginDTO>& login) {
+void CampProxy::RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success,
+                                       Action<> abort, const Shared<LoginDTO>& login) {
   const auto request = CreateGetRequest().AddPayload("nice_type", static_cast<int>(niceType));
   const auto onAnswer = [=, this](Shared<CampNiceHistoryVO> vo) {
     if (niceType == CampNiceHistoryDTO::NiceType::GiftedNice && !vo->rewards.empty()) UpdateFunds(login, vo->user);
@@ -198,7 +240,8 @@ void CampProxy::RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, On
   RequestJson<CampNiceHistoryVO>("/api/room_nice_histories", request, onAnswer, std::move(abort));
 }
 
-void CampProxy::RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login, OnRecord<CampNiceRewardDTO> success, Action<> abort) {
+void CampProxy::RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
+                                      OnRecord<CampNiceRewardDTO> success, Action<> abort) {
   const auto request = CreatePutRequest().AddPayload("display_code", displayCode).AddPayload("room_index", roomIndex);
   const auto onAnswer = [=, this](Shared<CampNiceRewardVO> vo) {
     const auto reward = MakeShared<CampNiceRewardDTO>(OrEmpty(vo), MasterFinder());
@@ -216,7 +259,9 @@ void CampProxy::RequestBirthdayRoomInfo(OnRecord<BirthdayRoomDTO> resfunc) {
 }
 
 void CampProxy::RequestGetBirthdayComment(const std::string& voiceCode, Action<> resfunc) {
-  const auto request = CreatePutRequest().AddPayload("birthday_room_master_code", m_BirthdayRoomCode).AddPayload("voice_master_code", voiceCode);
+  const auto request = CreatePutRequest()
+                           .AddPayload("birthday_room_master_code", m_BirthdayRoomCode)
+                           .AddPayload("voice_master_code", voiceCode);
   RequestJson("/api/birthday_rooms/character_comment", request, std::move(resfunc));
 }
 

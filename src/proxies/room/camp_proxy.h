@@ -10,7 +10,8 @@ namespace tunora {
 class BirthdayRoomDTO;
 class LoginDTO;
 
-/// Every call of the room game. Rooms are numbered from 1. The server wants some numbers as text and others as they are.
+/// Every call of the room game. Rooms are numbered from 1. The server wants some numbers as text and others as they
+/// are.
 class CampProxy : public MasterUsableProxy {
  public:
   enum class BuyType { Gold = 1, PulseGem };
@@ -34,37 +35,49 @@ class CampProxy : public MasterUsableProxy {
   void RequestResetCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
   void RequestChangeMainCamp(int roomIndex, Action<> resfunc);
   /// `success` gets the server's objection, which is empty when it has none.
-  void RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock, Action<std::string> success, Action<> abort);
+  void RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
+                                Action<std::string> success, Action<> abort);
 
   // A capture is a room's thumbnail: a PNG picture in Base64.
   void RequestGetCapture(int roomIndex, const std::string& displayCode, Action<std::string> onCapture);
-  void RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode, OnRecord<CampCaptureDataDTO> onCaptures);
+  void RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode,
+                            OnRecord<CampCaptureDataDTO> onCaptures);
   void RequestUpdateCapture(int roomIndex, const std::string& captureData, Action<> success);
 
   void RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc);
-  void RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters, Action<Characters> resfunc);
+  void RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters,
+                               Action<Characters> resfunc);
   const Characters& CampCharaterGetDTOs() const { return m_CampCharaterGetDTOs; }
 
-  void RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort);
+  void RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
+                                     Action<> abort);
   void RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort);
-  void RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success, Action<> abort);
-  void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code, OnRecord<CampSetupObjectDTO> success, Action<> abort);
+  void RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success,
+                                        Action<> abort);
+  void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
+                                   OnRecord<CampSetupObjectDTO> success, Action<> abort);
   void RequestRemoveCampCollectObject(int roomObjectId, Action<> success, Action<> abort);
-  void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveDTO> success, Action<> abort);
-  void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success, Action<> abort);
+  void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
+                                       OnRecord<CampObjectReceiveDTO> success, Action<> abort);
+  void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success,
+                                          Action<> abort);
   /// Makes the placed objects' status-up rows the bonus of every deck.
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;
 
   void RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort);
   void RequestCheckedNewItem(Action<> success);
-  void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login, OnRecord<CampShopBuyDTO> success, Action<> abort);
-  void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login, OnRecord<CampShopBuyDTO> success, Action<> abort);
+  void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login,
+                            OnRecord<CampShopBuyDTO> success, Action<> abort);
+  void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
+                             OnRecord<CampShopBuyDTO> success, Action<> abort);
   void RequestRegistrationFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
   void RequestRemoveFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
 
   /// `login` is needed only for the likes that the player got.
-  void RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success, Action<> abort, const Shared<LoginDTO>& login);
-  void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login, OnRecord<CampNiceRewardDTO> success, Action<> abort);
+  void RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success,
+                              Action<> abort, const Shared<LoginDTO>& login);
+  void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
+                             OnRecord<CampNiceRewardDTO> success, Action<> abort);
 
   void SetBirthdayRoomCode(std::string code) { m_BirthdayRoomCode = std::move(code); }
   void RequestBirthdayRoomInfo(OnRecord<BirthdayRoomDTO> resfunc);
@@ -79,7 +92,8 @@ class CampProxy : public MasterUsableProxy {
  private:
   /// For an answer that brings the player's funds, which go into the login record before the callback runs.
   template <class Answer, class Record>
-  void RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login, OnRecord<Record> success, Action<> abort);
+  void RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login,
+                        OnRecord<Record> success, Action<> abort);
   void RequestCharacters(const ApiRequest& request, Action<Characters> resfunc);
   void UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserParamVO>& user) const;
 

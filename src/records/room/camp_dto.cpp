@@ -6,10 +6,12 @@
 
 namespace tunora {
 
-CampDTO::CampDTO(Shared<CampVO> vo, IMasterFinder& finder) : m_vo(std::move(vo)), m_campStatus(MakeShared<CampStatusDTO>(OrEmpty(m_vo->room_status))) {
+CampDTO::CampDTO(Shared<CampVO> vo, IMasterFinder& finder)
+    : m_vo(std::move(vo)), m_campStatus(MakeShared<CampStatusDTO>(OrEmpty(m_vo->room_status))) {
   for (int index = 1; index <= ROOM_COUNT; ++index) {
     Shared<CampParamVO> room = GetCampParamVO(index - 1);
-    if (!room) room = MakeShared<CampParamVO>(CampParamVO{.name = LocalizationManager::GetText("camp_dto/my_space", index)});
+    if (!room)
+      room = MakeShared<CampParamVO>(CampParamVO{.name = LocalizationManager::GetText("camp_dto/my_space", index)});
     if (room->is_main) MainMySpaceIndex = index;
     m_rooms.push_back(MakeShared<CampParamDTO>(room));
   }
@@ -24,7 +26,9 @@ CampDTO::CampDTO(Shared<CampVO> vo, IMasterFinder& finder) : m_vo(std::move(vo))
   if (m_vo->user) m_friend = MakeShared<FriendDTO>(m_vo->user, finder);
 }
 
-Shared<CampParamDTO> CampDTO::GetCampParam(int index) const { return index >= 1 && index <= ROOM_COUNT ? m_rooms[index - 1] : nullptr; }
+Shared<CampParamDTO> CampDTO::GetCampParam(int index) const {
+  return index >= 1 && index <= ROOM_COUNT ? m_rooms[index - 1] : nullptr;
+}
 
 void CampDTO::SetCampParam(int index, Shared<CampParamDTO> room) {
   if (index >= 1 && index <= ROOM_COUNT) m_rooms[index - 1] = std::move(room);
@@ -37,7 +41,9 @@ Shared<CampParamVO> CampDTO::GetCampParamVO(int position) const {
   return nullptr;
 }
 
-void CampDTO::SetRoomData(int position, const CampDataDTO& layout) { GetCampParamVO(position)->room_data = MakeShared<CampDataVO>(layout.ToVO()); }
+void CampDTO::SetRoomData(int position, const CampDataDTO& layout) {
+  GetCampParamVO(position)->room_data = MakeShared<CampDataVO>(layout.ToVO());
+}
 
 Shared<CampPossessionObjectDTO> CampDTO::GetCampPossessionObjectDTO(const std::string& code) const {
   return PossessionObjectDictionary.contains(code) ? PossessionObjectDictionary.at(code) : nullptr;

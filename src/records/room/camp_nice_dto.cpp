@@ -20,12 +20,16 @@ CampNiceListDTO::CampNiceListDTO(Shared<CampNiceListVO> vo, IMasterFinder& finde
 }
 
 bool CampNiceListDTO::IsVisitable() const {
-  return RoomDisclosureRange() == DisclosureType::ALL || (RoomDisclosureRange() == DisclosureType::FRIEND && FriendStatus() == StatusType::Friend);
+  return RoomDisclosureRange() == DisclosureType::ALL ||
+         (RoomDisclosureRange() == DisclosureType::FRIEND && FriendStatus() == StatusType::Friend);
 }
 
-std::string CampNiceListDTO::ActionedTime() const { return UnixTime::FromUnixTime(m_vo->actioned_at).ToString("yyyy/M/d\nHH:mm"); }
+std::string CampNiceListDTO::ActionedTime() const {
+  return UnixTime::FromUnixTime(m_vo->actioned_at).ToString("yyyy/M/d\nHH:mm");
+}
 
-CampNiceHistoryDTO::CampNiceHistoryDTO(const Shared<CampNiceHistoryVO>& vo, IMasterFinder& finder) : m_niceCountDTO(MakeShared<CampNiceCountDTO>(OrEmpty(vo->nice_counts))) {
+CampNiceHistoryDTO::CampNiceHistoryDTO(const Shared<CampNiceHistoryVO>& vo, IMasterFinder& finder)
+    : m_niceCountDTO(MakeShared<CampNiceCountDTO>(OrEmpty(vo->nice_counts))) {
   for (const auto& like : vo->list) {
     m_niceList.push_back(MakeShared<CampNiceListDTO>(like, finder));
     if (like->is_new) ++NewNiceCount;

@@ -9,9 +9,11 @@ namespace tunora {
 CampBaseObjectDataDTO::CampBaseObjectDataDTO(Shared<CampPossessionObjectVO> vo, IMasterFinder& finder)
     : m_vo(std::move(vo)), m_roomObjectMaster(finder.FindMaster<RoomObjectMasterDTO>(m_vo->room_object_master_code)) {}
 
-CampShopBuyDTO::CampShopBuyDTO(const Shared<CampShopBuyVO>& vo, IMasterFinder& finder) : CampBaseObjectDataDTO(OrEmpty(vo->room_object), finder) {}
+CampShopBuyDTO::CampShopBuyDTO(const Shared<CampShopBuyVO>& vo, IMasterFinder& finder)
+    : CampBaseObjectDataDTO(OrEmpty(vo->room_object), finder) {}
 
-CampPossessionObjectDTO::CampPossessionObjectDTO(const Shared<CampPossessionObjectVO>& vo, IMasterFinder& finder) : CampBaseObjectDataDTO(vo, finder) {
+CampPossessionObjectDTO::CampPossessionObjectDTO(const Shared<CampPossessionObjectVO>& vo, IMasterFinder& finder)
+    : CampBaseObjectDataDTO(vo, finder) {
   for (const std::string_view use : vo->use_quantity_all) {  // "room:count"
     const size_t colon = use.find(':');
     if (colon == std::string_view::npos) continue;
@@ -49,12 +51,19 @@ int CampPossessionObjectDTO::RoomObjectUseStatus() const {
 }
 
 CampSetupObjectDTO::CampSetupObjectDTO(const CampSetupObjectVO& vo, IMasterFinder& finder)
-    : RoomObjectMasterCode(vo.room_object_master_code), RoomObjectMaster(finder.FindMaster<RoomObjectMasterDTO>(vo.room_object_master_code)),
-      RoomObjectID(vo.room_object_id), RoomIndex(vo.room_index), LevelupStatus(vo.level_up_status), RemainLevelupSec(vo.remain_level_up_sec),
-      ReceivePopItemQuantity(vo.receive_pop_item_quantity), RemainPopItemReceiveSec(vo.remain_pop_item_receive_sec), NextPopItemReceiveTime(vo.next_pop_item_receive_time) {}
+    : RoomObjectMasterCode(vo.room_object_master_code),
+      RoomObjectMaster(finder.FindMaster<RoomObjectMasterDTO>(vo.room_object_master_code)),
+      RoomObjectID(vo.room_object_id),
+      RoomIndex(vo.room_index),
+      LevelupStatus(vo.level_up_status),
+      RemainLevelupSec(vo.remain_level_up_sec),
+      ReceivePopItemQuantity(vo.receive_pop_item_quantity),
+      RemainPopItemReceiveSec(vo.remain_pop_item_receive_sec),
+      NextPopItemReceiveTime(vo.next_pop_item_receive_time) {}
 
 std::string CampSetupObjectDTO::CountDownOjbectTextureName(int remainDayCount) const {
-  return fmt::format("in_game/camp/objects/prefab/{0}/texture/{0}_{1}.png", RoomObjectMaster->file_name(), remainDayCount);
+  return fmt::format("in_game/camp/objects/prefab/{0}/texture/{0}_{1}.png", RoomObjectMaster->file_name(),
+                     remainDayCount);
 }
 
 }  // namespace tunora

@@ -18,10 +18,12 @@ CampObjectReceiveDataDTO::CampObjectReceiveDataDTO(const Shared<CampObjectReceiv
   }
 }
 
-CampEventReceipt::CampEventReceipt(const Shared<CampObjectEventReceiveDataVO>& points, const Shared<EventRewardVO>& rewards, IMasterFinder& finder)
+CampEventReceipt::CampEventReceipt(const Shared<CampObjectEventReceiveDataVO>& points,
+                                   const Shared<EventRewardVO>& rewards, IMasterFinder& finder)
     : m_points(*OrEmpty(points)), m_eventRewards(MakeShared<EventRewardDTO>(OrEmpty(rewards), finder)) {}
 
-CampObjectReceiveAllDTO::CampObjectReceiveAllDTO(const Shared<CampObjectReceiveAllVO>& vo, IMasterFinder& finder) : CampEventReceipt(vo->event_data, vo->point_event, finder) {
+CampObjectReceiveAllDTO::CampObjectReceiveAllDTO(const Shared<CampObjectReceiveAllVO>& vo, IMasterFinder& finder)
+    : CampEventReceipt(vo->event_data, vo->point_event, finder) {
   for (const auto& entry : vo->collect_items) {
     CampObjectReceiveDataDTO& object = m_objects.emplace_back(entry->items, finder);
     object.room_object_id = entry->room_object_id;

@@ -36,7 +36,8 @@ class CampEventReceipt {
   const Shared<EventRewardDTO>& EventRewards() const { return m_eventRewards; }
 
  protected:
-  CampEventReceipt(const Shared<CampObjectEventReceiveDataVO>& points, const Shared<EventRewardVO>& rewards, IMasterFinder& finder);
+  CampEventReceipt(const Shared<CampObjectEventReceiveDataVO>& points, const Shared<EventRewardVO>& rewards,
+                   IMasterFinder& finder);
 
  private:
   CampObjectEventReceiveDataVO m_points;
