@@ -94,6 +94,8 @@ void MusicalStage::ChangeSpCutinImage(const GameObject& blow) {
   if (!picture || !node) return;
   node->GetTransform().SetLocalScale(CUT_IN_SCALE);
   SetSprite(node, picture);
+  // The card's ordinary picture only stands in for a cut-in that it lacks.
+  if (const Ref<GameObject> standIn = blow.FindDeep("cutin_card")) standIn->SetActive(false);
 }
 
 }  // namespace tunora

@@ -1,0 +1,119 @@
+#include "engine/core/scene.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "rhythm/effects/musical_special_blow.h"
+#include "rhythm/effects/tap_effect_view.h"
+#include "rhythm/hud/musical_skill_effect.h"
+#include "rhythm/hud/musical_skill_icon.h"
+#include "rhythm/stage/musical_chibi_chara_wrapper.h"
+#include "rhythm/stage/musical_stage.h"
+#include "scenes/control/scene_base.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char HARD_SONG[] = "music_30_0101_0001_4";
+constexpr char STAGE_MUSICAL[] = "music_30_5001_0001_2";
+const PlayOptions OUTSIDE{.firstScene = "Unavailable"};
+
+MusicalStage& Stage() { return *Musical::SI()->MusicalStage(); }
+
+bool IsBlowShowing() { return static_cast<bool>(Stage().MusicalSpecialBlow()->Go()); }
+
+template <class T>
+size_t CountShown(const Ref<GameObject>& root = Musical::SI()->GetObject()) {
+  return root->GetComponentsInChildren<T>().size();
+}
+
+void ShootScene(Player& player, const std::string& scene) {
+  player.WaitUntil(scene + " shows",
+                   [&] { return Musical::SI() && Musical::SI()->Owner().FindDeep(scene + "(Clone)"); });
+  player.Wait(1.3);
+  player.Shot(scene);
+}
+
+void PlayOn(SongPlayer& song, float seconds) { song.PlayTo(SongPlayer::ChartTime() + seconds); }
+
+}  // namespace
+
+JOURNEY(stage, shows_a_match_from_intro_to_finish) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(OUTSIDE, [](Player& player) {
+    EnterSong(player, HARD_SONG);
+    ShootScene(player, "line_up");
+    ShootScene(player, "versus");
+
+    SongPlayer song(player);
+    song.PlayUntil("a skill cuts in", [] { return CountShown<MusicalSkillCutIn>() > 0; });
+    PlayOn(song, 0.6f);
+    EXPECT_GT(CountShown<MusicalSkillIcon>(), 0u);
+    player.Shot("skill");
+    song.PlayUntil("a rally", [] { return CountShown<MusicalChibiCharaWrapper>(Stage().Stage()) == 6; });
+    PlayOn(song, 4.4f);
+    player.Shot("rally");
+
+    song.PlayUntil("the special blow", IsBlowShowing);
+    const Ref<GameObject> blow = Stage().MusicalSpecialBlow()->Go();
+    PlayOn(song, 0.8f);
+    player.Shot("blow_cut_in");
+    Musical::SI()->ShowSpecialBlow();
+    EXPECT_EQ(Stage().MusicalSpecialBlow()->Go(), blow);
+    EXPECT_EQ(CountShown<MusicalChibiCharaWrapper>(blow), 2u);
+    PlayOn(song, 1.55f);
+    player.Shot("blow_hit");
+    song.PlayUntil("the blow ends", [] { return !IsBlowShowing(); });
+    EXPECT_EQ(Stage().Stage()->GetTransform().WorldPosition().x, 0);
+
+    song.PlayUntil("the full combo", [] { return Musical::SI()->GetSequence() == MusicalSequence::NICE_PLAY; });
+    ShootScene(player, "full_combo");
+    ShootScene(player, "finish");
+    player.WaitUntil("the play ends", [] { return Musical::SI()->GetSequence() == MusicalSequence::FINISHED; });
+  });
+}
+
+JOURNEY(stage, is_plain_with_the_effects_off) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(OUTSIDE, [](Player& player) {
+    player.WaitForScene("Unavailable");
+    GameSettingProxy& settings = Scene::FindComponent<SceneBase>()->GetProxy<GameSettingProxy>();
+    settings.GameSetting()->SetShouldShowNormalEffect(false);
+    settings.GameSetting()->SetShouldShowSkillEffect(false);
+    settings.GameSetting()->SetShouldShowSpecialEffect(false);
+    settings.Save();
+    EnterSong(player, HARD_SONG);
+
+    SongPlayer song(player);
+    song.PlayUntil("a skill's icon lights", [] { return CountShown<MusicalSkillIcon>() > 0; });
+    PlayOn(song, 0.6f);
+    EXPECT_EQ(CountShown<MusicalSkillCutIn>(), 0u);
+    song.PlayUntil("a rally", [] { return static_cast<bool>(Stage().Stage()->Find("Enemy")); });
+    EXPECT_TRUE(Stage().Stage()->Find("Enemy")->GetComponent<SpriteRenderer>()->Sprite());
+    EXPECT_EQ(CountShown<MusicalChibiCharaWrapper>(), 0u);
+    EXPECT_FALSE(Musical::SI()->GetComponentInChildren<TapEffectView>()->GetComponentInChildren<ParticleSystem>(
+        Search::IncludeInactive));
+    PlayOn(song, 2);
+    player.Shot("plain");
+    song.PlayUntil("the special skill", [] { return Musical::SI()->GameData()->Skills().HasActiveSkill(0); });
+    EXPECT_FALSE(IsBlowShowing());
+  });
+}
+
+JOURNEY(stage, a_musical_has_pictures_and_a_finale) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(OUTSIDE, [](Player& player) {
+    EnterSong(player, STAGE_MUSICAL);
+    ShootScene(player, "overture");
+    SongPlayer song(player);
+    const Ref<SpriteRenderer> first = Stage().Stage()->Find("Layer2")->GetComponent<SpriteRenderer>();
+    song.PlayUntil("the first picture is half wiped", [&] { return first->GetMaterial().range > 0.5f; });
+    player.Shot("wipe");
+    song.PlayUntil("the full combo", [] { return Musical::SI()->GetSequence() == MusicalSequence::NICE_PLAY; });
+    ShootScene(player, "finale");
+    player.WaitUntil("the play ends", [] { return Musical::SI()->GetSequence() == MusicalSequence::FINISHED; });
+  });
+}
+
+}  // namespace tunora::journey
