@@ -6,6 +6,7 @@
 #include "rhythm/effects/tap_effect_view.h"
 #include "rhythm/hud/musical_skill_effect.h"
 #include "rhythm/hud/musical_skill_icon.h"
+#include "rhythm/play/musical_sound_player.h"
 #include "rhythm/stage/musical_chibi_chara_wrapper.h"
 #include "rhythm/stage/musical_stage.h"
 #include "scenes/control/scene_base.h"
@@ -62,6 +63,11 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     Musical::SI()->ShowSpecialBlow();
     EXPECT_EQ(Stage().MusicalSpecialBlow()->Go(), blow);
     EXPECT_EQ(CountShown<MusicalChibiCharaWrapper>(blow), 2u);
+    player.Tap("Pause");
+    player.Wait(5);
+    EXPECT_TRUE(IsBlowShowing());
+    player.Tap("PauseDialog/Right");
+    player.WaitUntil("the play goes on", [] { return !Musical::SI()->IsPause(); });
     PlayOn(song, 1.55f);
     player.Shot("blow_hit");
     song.PlayUntil("the blow ends", [] { return !IsBlowShowing(); });
@@ -71,6 +77,41 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     ShootScene(player, "full_combo");
     ShootScene(player, "finish");
     player.WaitUntil("the play ends", [] { return Musical::SI()->GetSequence() == MusicalSequence::FINISHED; });
+  });
+}
+
+JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(OUTSIDE, [](Player& player) {
+    EnterSong(player);
+    SongPlayer song(player);
+    // While the song stands still no skill of the deck's own gets in the way.
+    Musical::SI()->MusicalSoundPlayer()->Pause();
+    const Ref<MusicalSkillEffect> board = Musical::SI()->GetComponentInChildren<MusicalSkillEffect>();
+    const auto cutIns = board->GetComponentsInChildren<MusicalSkillCutIn>(Search::IncludeInactive);
+    for (int support = 0; support < 3; ++support) board->StartTask(board->Play(support, "", ""));
+    player.Wait(0.5);
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (slot > 1) player.Wait(1);
+      EXPECT_TRUE(cutIns[slot]->IsActiveSelf()) << slot;
+      EXPECT_FALSE(cutIns[slot + 1]->IsActiveSelf()) << slot;
+    }
+    Musical::SI()->ShowSpecialBlow();
+    player.Wait(0.4);
+    EXPECT_FALSE(cutIns[3]->IsPlaying());
+
+    const auto ended = MakeShared<std::string>();
+    Musical::SI()->Restart([=] { *ended += "first "; });
+    Musical::SI()->Restart([=] { *ended += "second"; });
+    ShootScene(player, "countdown");
+    EXPECT_EQ(*ended, "first ");
+    player.Wait(2);
+    EXPECT_EQ(*ended, "first second");
+
+    Musical::SI()->ShowSPMatch([] {}, [=] { *ended = "tapped"; });
+    ShootScene(player, "special_match");
+    player.TapAt({640, 600});
+    EXPECT_EQ(*ended, "tapped");
   });
 }
 
