@@ -17,7 +17,8 @@ void SchoolFilterDialog::Setup(const std::optional<std::vector<int>>& filters, c
   m_filterToggles.clear();
   CreateSchoolToggles(filterDic, 1);
   EnableFilterSe(false);
-  for (const auto& [code, toggle] : m_filterToggles) toggle->SetIsOn(!filters || std::ranges::count(*filters, code) > 0);
+  for (const auto& [code, toggle] : m_filterToggles)
+    toggle->SetIsOn(!filters || std::ranges::count(*filters, code) > 0);
   EnableFilterSe(true);
   SetOkSE(SE::COM_OK_S);
   SetCancelSE(SE::COM_OK_S);

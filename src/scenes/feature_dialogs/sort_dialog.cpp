@@ -9,12 +9,12 @@ DESCRIBE(SortDialog) { REQUIRED_FIELDS(m_filterToggles, m_sortToggles); }
 
 void SortDialog::OnCreate() {
   for (int index = 0; index < std::ssize(m_filterToggles); ++index) {
-    m_filterToggles[index]->OnValueChanged().Connect(Bind(this, [this, index](bool isOn) {
+    m_filterToggles[index]->OnValueChanged().Add(Bind(this, [this, index](bool isOn) {
       if (isOn) UpdateFilter(static_cast<MusicDTO::Filter>(index));
     }));
   }
   for (int index = 0; index < std::ssize(m_sortToggles); ++index) {
-    m_sortToggles[index]->OnValueChanged().Connect(Bind(this, [this, index](bool isOn) {
+    m_sortToggles[index]->OnValueChanged().Add(Bind(this, [this, index](bool isOn) {
       if (isOn) UpdateSort(static_cast<MusicDTO::Sort>(index + 1));
     }));
   }
