@@ -29,7 +29,12 @@ class EventProxyTest : public ProxyTest {
   /// An event that ends so long from now.
   EventMasterVO Event(std::string code, Types type, int64_t endsIn) {
     const int64_t end = Server().Now() + endsIn;
-    return {.code = std::move(code), .event_type = static_cast<int>(type), .start_at = end - 100 * HOUR, .end_at = end, .result_start_at = end + HOUR, .result_end_at = end + 10 * HOUR};
+    return {.code = std::move(code),
+            .event_type = static_cast<int>(type),
+            .start_at = end - 100 * HOUR,
+            .end_at = end,
+            .result_start_at = end + HOUR,
+            .result_end_at = end + 10 * HOUR};
   }
 
   void LogInWith(const std::vector<EventMasterVO>& events) {
@@ -41,7 +46,8 @@ class EventProxyTest : public ProxyTest {
 };
 
 TEST_F(EventProxyTest, FindsTheEventsThatRunNow) {
-  LogInWith({Event("over", Types::SPECIAL, -5 * 60), Event("sweets", Types::VALENTINE, HOUR), Event("results", Types::COOP, -2 * HOUR)});
+  LogInWith({Event("over", Types::SPECIAL, -5 * 60), Event("sweets", Types::VALENTINE, HOUR),
+             Event("results", Types::COOP, -2 * HOUR)});
   EXPECT_EQ(Events().CurrentEventMasters().size(), 1);
   EXPECT_EQ(EventProxy::GetSpecialEventMaster(Events().CurrentEventMasters())->Code(), "sweets");
   EXPECT_FALSE(Events().GetSpecialEventMaster(false));
@@ -52,8 +58,11 @@ TEST_F(EventProxyTest, FindsTheEventsThatRunNow) {
 }
 
 TEST_F(EventProxyTest, CoopLevelsAreThoseOfTheShownEvent) {
-  Server().SetTable<EventCoopMasterVO>({{.code = "old", .event_master_code = "spring", .order_index = 4}, {.code = "new", .event_master_code = "summer", .order_index = 1}});
-  Server().SetTable<EventCoopLevelMasterVO>({{.code = "a", .event_coop_master_code = "old", .level = 9, .point_max = 500}, {.code = "b", .event_coop_master_code = "new", .level = 2, .point_max = 500}});
+  Server().SetTable<EventCoopMasterVO>({{.code = "old", .event_master_code = "spring", .order_index = 4},
+                                        {.code = "new", .event_master_code = "summer", .order_index = 1}});
+  Server().SetTable<EventCoopLevelMasterVO>(
+      {{.code = "a", .event_coop_master_code = "old", .level = 9, .point_max = 500},
+       {.code = "b", .event_coop_master_code = "new", .level = 2, .point_max = 500}});
   LogInWith({Event("spring", Types::COOP, -900 * HOUR), Event("summer", Types::COOP, HOUR)});
   Events().SetEventData("summer");
   EXPECT_EQ(Events().GetEventCoopLevel(500), 2);
@@ -70,7 +79,8 @@ TEST_F(EventProxyTest, TheDeviceRemembersWhatWasShown) {
 
   QuitClient();
   LogIn();
-  EXPECT_EQ(Events().GetPersistentUserDefault("EventCoopStateInfo"), R"({"m_ownPoint":"120","m_allPoint":"4500","m_level":"3","m_stage":"2"})");
+  EXPECT_EQ(Events().GetPersistentUserDefault("EventCoopStateInfo"),
+            R"({"m_ownPoint":"120","m_allPoint":"4500","m_level":"3","m_stage":"2"})");
   EXPECT_EQ(Events().GetEventCoopAllPoint(), 4500);
   Events().SetEventData("one");
   EXPECT_TRUE(Events().IsDispEventInfo());
@@ -86,7 +96,8 @@ TEST_F(EventProxyTest, NumbersTravelAsTheServerWantsThemAndFriendsAreRanked) {
   EXPECT_EQ(Await(spent)->EventCharacterListDTO()->Rank(), 4);
   EXPECT_EQ(Server().LastCall().payload.at("point"), "30");
 
-  Server().Serve("/api/events/friend_character_ranking_list", R"({"friend_ranking_list": [{"name": "Mio", "decoration_master_codes": ["deco_rookie"], "ranking": [
+  Server().Serve("/api/events/friend_character_ranking_list",
+                 R"({"friend_ranking_list": [{"name": "Mio", "decoration_master_codes": ["deco_rookie"], "ranking": [
     {"rank": 9, "score": 3}, {"rank": 2, "score": 2, "character_master_code": "chara_0102"}, {"rank": 2, "score": 1, "character_master_code": "chara_0101"}]}]})");
   Result<std::vector<Shared<EventFriendCharacterRankingDTO>>> friends;
   Events().RequestEventFriendCharacterRanking("e", friends.Setter());
@@ -100,7 +111,8 @@ TEST_F(EventProxyTest, TheEventPageFeedsTheEncounterOnlyWhenItHasNoneOrIsForced)
   LogInWith({Event("meet", Types::ENCOUNTER, -5 * 60)});
   EncounterProxy& encounter = Proxy<EncounterProxy>();
   const auto countAfter = [&](int count, bool forceUpdate) {
-    Server().Serve("/api/events", fmt::format(R"({{"event_master_code": "meet", "total_encounter_count": {}}})", count));
+    Server().Serve("/api/events",
+                   fmt::format(R"({{"event_master_code": "meet", "total_encounter_count": {}}})", count));
     Result<Shared<EventEncounterDTO>> state;
     Events().RequestEventEncounter("meet", &encounter, forceUpdate, state.Setter());
     Await(state);
@@ -123,7 +135,8 @@ TEST_F(EventProxyTest, ADrawOfSongsEndsTheIntervalOfASeries) {
   const auto login = Proxy<UserProxy>().LoginInfo();
   SeriesProxy& proxy = Proxy<SeriesProxy>();
   Result<Shared<SeriesDTO>> loaded;
-  proxy.RequestSeries("series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(), loaded.Setter());
+  proxy.RequestSeries(
+      "series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(), loaded.Setter());
   const auto series = Await(loaded);
   EXPECT_TRUE(proxy.IsIntervalSeries());
 
@@ -139,9 +152,10 @@ TEST_F(EventProxyTest, ADrawOfSongsEndsTheIntervalOfASeries) {
 
 TEST_F(EventProxyTest, TheValentineCalendarAndGrades) {
   Server().SetTable<EventDetailMasterVO>({{.code = "detail", .countdown_target_at = Server().Now() + 30 * HOUR}});
-  Server().SetTable<EventCharacterGradeMasterVO>({{.code = "a", .event_master_code = "v", .grade = 1},
-      {.code = "c", .event_master_code = "v", .grade = 3, .reach_rank = 10, .is_action = 1},
-      {.code = "b", .event_master_code = "v", .grade = 2, .reach_rank = 5, .is_action = 1}});
+  Server().SetTable<EventCharacterGradeMasterVO>(
+      {{.code = "a", .event_master_code = "v", .grade = 1},
+       {.code = "c", .event_master_code = "v", .grade = 3, .reach_rank = 10, .is_action = 1},
+       {.code = "b", .event_master_code = "v", .grade = 2, .reach_rank = 5, .is_action = 1}});
   LogInWith({Event("v", Types::VALENTINE, HOUR)});
   Server().Serve("/api/events", R"({"event_detail_master_code": "detail"})");
   EventValentineProxy& proxy = Proxy<EventValentineProxy>();

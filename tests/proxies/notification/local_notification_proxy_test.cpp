@@ -18,7 +18,7 @@ class LocalNotificationTest : public ProxyTest {
 
   /// In minutes, soonest first.
   std::vector<int> Scheduled() {
-    Step(2);
+    StepFrames(2);
     std::vector<int> delays;
     for (const auto& [id, notification] : RecordingDevice::Current().notifications) {
       delays.push_back((notification.delaySeconds + 30) / 60);
@@ -30,6 +30,7 @@ class LocalNotificationTest : public ProxyTest {
 
 TEST_F(LocalNotificationTest, EachKindIsScheduledOnceAndOnlyWhileItIsWanted) {
   const auto settings = Proxy<SystemSettingProxy>().SystemSetting();
+  Notifications().Init(settings);
   settings->SetIsApLocalNotifyEnabled(true);
   settings->SetIsCampLocalNotifyEnabled(true);
   Notifications().RegisterApEvent(600);

@@ -25,7 +25,8 @@ class CampProxyTest : public ProxyTest {
 };
 
 TEST_F(CampProxyTest, ALoadFillsTenRoomsAndCountsWhereObjectsStand) {
-  const auto camp = Load(R"({"user": {"name": "Me"}, "rooms": [{"room_index": 1, "name": "Den"}, {"room_index": 3, "is_main": true}],
+  const auto camp =
+      Load(R"({"user": {"name": "Me"}, "rooms": [{"room_index": 1, "name": "Den"}, {"room_index": 3, "is_main": true}],
     "room_objects": [{"room_object_master_code": "sofa", "use_quantity_all": ["1:0", "3:2", "junk", "2:1"]}],
     "setup_room_objects": [{"room_object_master_code": "well", "level_up_status": 1}, {"room_object_master_code": "tree"}]})");
   EXPECT_TRUE(Server().LastCall().payload.empty());
@@ -46,14 +47,16 @@ TEST_F(CampProxyTest, ALoadFillsTenRoomsAndCountsWhereObjectsStand) {
 TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
   const auto camp = Load(R"({"rooms": [{"room_index": 1}, {"room_index": 2}]})");
   camp->GetCampParam(2)->SetName("Attic");
-  camp->SetRoomData(1, {.bgMasterCode = "sky", .areas = {{"tiles", {1, 1}, 2, "brick"}}, .objects = {{"sofa", {3, 7}, 1}}});
+  camp->SetRoomData(
+      1, {.bgMasterCode = "sky", .areas = {{"tiles", {1, 1}, 2, "brick"}}, .objects = {{"sofa", {3, 7}, 1}}});
   Result<> saved;
   Camp().RequestSaveCampData(2, saved.Setter());
   Await(saved);
 
   const Settings::CipherKey& key = Settings::Current().apiKey;
   const auto cdata = FromJson<std::string>(Server().LastCall().payload.at("cdata"));
-  const CampParamDTO sent(MakeShared<CampParamVO>(FromJsonText<CampParamVO>(AesCryptography::Create(key.key, key.iv).DecodeBase64AndDecrypt(cdata))));
+  const CampParamDTO sent(MakeShared<CampParamVO>(
+      FromJsonText<CampParamVO>(AesCryptography::Create(key.key, key.iv).DecodeBase64AndDecrypt(cdata))));
   EXPECT_EQ(sent.Index(), 2);
   EXPECT_EQ(sent.Name(), "Attic");
   EXPECT_EQ(sent.CampDataDTO.areas.at(0).wall_master_code, "brick");
@@ -61,7 +64,9 @@ TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
 }
 
 TEST_F(CampProxyTest, AVisitShowsTheOwnerAndTheirCharactersAtRankOne) {
-  Server().Serve("/api/rooms/visit", R"({"user": {"decoration_master_codes": ["deco_rookie"]}, "room_characters": [{"character_master_code": "chara_0201"}]})");
+  Server().Serve(
+      "/api/rooms/visit",
+      R"({"user": {"decoration_master_codes": ["deco_rookie"]}, "room_characters": [{"character_master_code": "chara_0201"}]})");
   Result<Shared<CampDTO>> visit;
   Camp().RequestVisitCampData("", visit.Setter());
   const auto camp = Await(visit);

@@ -33,7 +33,9 @@ class StoryProxyTest : public ProxyTest {
   static std::vector<std::string> Describe(const StoryChapterDTO& chapter) {
     std::vector<std::string> lines;
     for (const auto& story : chapter.StoryList()) {
-      lines.push_back(story->StoryMaster()->Code() + (story->IsLock() ? " locked" : story->IsReserve() ? " reserved" : ""));
+      lines.push_back(story->StoryMaster()->Code() + (story->IsLock()      ? " locked"
+                                                      : story->IsReserve() ? " reserved"
+                                                                           : ""));
     }
     return lines;
   }
@@ -72,7 +74,8 @@ TEST_F(StoryProxyTest, AStoryGoesFromItsFirstScriptToItsLast) {
 }
 
 TEST(StoryResources, EachKindOfLineNamesItsPack) {
-  const auto resources = StoryResources::Parse("sprite,contents/bg/court\nprefab,common/star\nfont,/Arial\nsprite\n", false);
+  const auto resources =
+      StoryResources::Parse("sprite,contents/bg/court\nprefab,common/star\nfont,/Arial\nsprite\n", false);
   EXPECT_THAT(resources.unpackAssetNames, ElementsAre("contents/bg/court/court.png", "common/star.prefab"));
   EXPECT_THAT(resources.preloadNames, IsSupersetOf({"contents/bg/court.orvex3d"}));
   EXPECT_EQ(resources.preloadNames.size(), 2) << "only the motions besides: the common pack is always there";

@@ -22,17 +22,21 @@ Shared<T> Read(std::string_view json) {
 TEST(EventRecords, PointRewardsComeInTurnAndThenRepeat) {
   FakeMasters masters;
   for (const int point : {100, 500, 10000}) {
-    masters.Add(EventPointRewardMasterVO{.code = std::to_string(point), .event_master_code = "e", .reach_point = point});
+    masters.Add(
+        EventPointRewardMasterVO{.code = std::to_string(point), .event_master_code = "e", .reach_point = point});
   }
-  masters.Add(EventRepeatMasterVO{.code = "by_rank", .event_master_code = "e", .repeat_target_type = 2, .repetition_value = 7});
-  masters.Add(EventRepeatMasterVO{.code = "by_point", .event_master_code = "e", .repeat_target_type = 1, .repetition_value = 2000});
+  masters.Add(
+      EventRepeatMasterVO{.code = "by_rank", .event_master_code = "e", .repeat_target_type = 2, .repetition_value = 7});
+  masters.Add(EventRepeatMasterVO{
+      .code = "by_point", .event_master_code = "e", .repeat_target_type = 1, .repetition_value = 2000});
 
   struct Case {
     int point;
     int nextReward;
     int toNextRepeat;
   };
-  for (const auto [point, nextReward, toNextRepeat] : {Case{0, 100, 0}, {499, 500, 0}, {500, 10000, 0}, {10000, 0, 2000}, {12000, 0, 2000}, {13500, 0, 500}}) {
+  for (const auto [point, nextReward, toNextRepeat] :
+       {Case{0, 100, 0}, {499, 500, 0}, {500, 10000, 0}, {10000, 0, 2000}, {12000, 0, 2000}, {13500, 0, 500}}) {
     SCOPED_TRACE(point);
     const EventPointDTO event(MakeShared<EventPointVO>(EventPointVO{.point = point}), "e", masters, masters.now);
     EXPECT_EQ(event.NextPointReward() ? event.NextPointReward()->ReachPoint() : 0, nextReward);
@@ -44,7 +48,8 @@ TEST(EventRecords, ARankingBandHoldsItsLastRankAndMayHaveNoEnd) {
   FakeMasters masters;
   const auto addBand = [&](const std::string& event, int first, int last) {
     const std::string code = fmt::format("{}{}", event, first);
-    masters.Add(EventRankingRewardMasterVO{.code = code, .event_master_code = event, .reward_type = 3, .rank_start = first, .rank_end = last});
+    masters.Add(EventRankingRewardMasterVO{
+        .code = code, .event_master_code = event, .reward_type = 3, .rank_start = first, .rank_end = last});
     masters.Add(EventRankingRewardDetailMasterVO{.code = code, .event_ranking_master_code = code});
   };
   addBand("a", 1, 1);
@@ -59,9 +64,11 @@ TEST(EventRecords, ARankingBandHoldsItsLastRankAndMayHaveNoEnd) {
     std::string band;
     int rankToReach;
   };
-  for (const auto& [event, rank, band, rankToReach] : {Case{"a", 1, "a1", 0}, {"a", 100, "a2", 0}, {"a", 9000, "a101", 0}, {"a", 0, "", 100}, {"b", 51, "", 50}}) {
+  for (const auto& [event, rank, band, rankToReach] :
+       {Case{"a", 1, "a1", 0}, {"a", 100, "a2", 0}, {"a", 9000, "a101", 0}, {"a", 0, "", 100}, {"b", 51, "", 50}}) {
     SCOPED_TRACE(rank);
-    const EventSeriesDTO series(Read<EventSeriesVO>(fmt::format(R"({{"high_score": {{"rank": {}}}}})", rank)), event, masters, masters.now);
+    const EventSeriesDTO series(Read<EventSeriesVO>(fmt::format(R"({{"high_score": {{"rank": {}}}}})", rank)), event,
+                                masters, masters.now);
     EXPECT_EQ(series.RankingReward() ? series.RankingReward()->Code() : "", band);
     EXPECT_EQ(series.NextHiScoreRanking, rankToReach);
   }
@@ -70,9 +77,14 @@ TEST(EventRecords, ARankingBandHoldsItsLastRankAndMayHaveNoEnd) {
 TEST(EventRecords, ASpecialEventListsOwnedStoriesOnceAndLocksTheRest) {
   FakeMasters masters;
   masters.Add(StoryMasterVO{.code = "one", .target_master_code = "e", .story_type = 7});
-  masters.Add(StoryMasterVO{.code = "two", .target_master_code = "e", .story_type = 7, .require_story_master_code = "one"});
-  masters.Add(StoryMasterVO{.code = "three", .target_master_code = "e", .story_type = 7, .require_story_master_code = "two"});
-  EventSpecialDTO event(Read<EventSpecialVO>(R"({"story": [{"code": "one", "is_new": 1}], "story_keys": [{"item_master_code": "KEY", "quantity": 2}]})"), "e", masters);
+  masters.Add(
+      StoryMasterVO{.code = "two", .target_master_code = "e", .story_type = 7, .require_story_master_code = "one"});
+  masters.Add(
+      StoryMasterVO{.code = "three", .target_master_code = "e", .story_type = 7, .require_story_master_code = "two"});
+  EventSpecialDTO event(
+      Read<EventSpecialVO>(
+          R"({"story": [{"code": "one", "is_new": 1}], "story_keys": [{"item_master_code": "KEY", "quantity": 2}]})"),
+      "e", masters);
 
   std::vector<std::string> shown;
   for (const auto& story : event.EventChapter()->StoryList()) {
@@ -89,7 +101,8 @@ TEST(EventRecords, ASpecialEventListsOwnedStoriesOnceAndLocksTheRest) {
 TEST(EventRecords, ACoopLevelGivesNoMoreCharactersThanItHas) {
   FakeMasters masters;
   masters.Add(EventCoopLevelMasterVO{.code = "level"});
-  for (const char* code : {"a", "b", "c"}) masters.Add(EventCoopCharacterMasterVO{.code = code, .event_coop_level_master_code = "level"});
+  for (const char* code : {"a", "b", "c"})
+    masters.Add(EventCoopCharacterMasterVO{.code = code, .event_coop_level_master_code = "level"});
   const auto level = masters.FindMaster<EventCoopLevelMasterDTO>("level");
   EXPECT_EQ(level->GetEventCoopCharacterMasters(5).size(), 3);
   const auto two = level->GetEventCoopCharacterMasters(2);
@@ -109,8 +122,14 @@ TEST(EventRecords, AFinishedEncounterIsGradedByItsRaritysThresholds) {
     int point;
     EncounterHistoryDTO::ResultStatus result;
   };
-  for (const auto [status, rarity, point, result] : {Case{1, 0, 99, CLEARED_LOWER_C}, {1, 0, 250, CLEARED_B}, {1, 0, 400, CLEARED_S}, {1, 1, 250, CLEARED_C}, {2, 0, 400, RETIRED}, {3, 0, 400, TIMED_UP}}) {
-    const auto vo = MakeShared<EncounterHistoryVO>(EncounterHistoryVO{.status = status, .rarity = rarity, .level = 1, .point = point});
+  for (const auto [status, rarity, point, result] : {Case{1, 0, 99, CLEARED_LOWER_C},
+                                                     {1, 0, 250, CLEARED_B},
+                                                     {1, 0, 400, CLEARED_S},
+                                                     {1, 1, 250, CLEARED_C},
+                                                     {2, 0, 400, RETIRED},
+                                                     {3, 0, 400, TIMED_UP}}) {
+    const auto vo = MakeShared<EncounterHistoryVO>(
+        EncounterHistoryVO{.status = status, .rarity = rarity, .level = 1, .point = point});
     EXPECT_EQ(EncounterHistoryDTO(vo, masters).HistoryResultStatus(), result) << point;
   }
 }
