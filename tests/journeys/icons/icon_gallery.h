@@ -19,6 +19,12 @@ class IconGallery : public UISceneBase {
   Ref<GameObject> Slot(float x, float y, const std::string& name = "Slot");
   Ref<GameObject> Shelf() const { return m_shelf; }
   void Load(Player& player, PackPaths packs);
+  using BasePage::AddViewEventHandler;
+  /// One of the layout's widgets or dialogs, active or not.
+  template <class T>
+  Ref<T> Find() const {
+    return GetComponentInChildren<T>(Search::IncludeInactive);
+  }
   MasterProxy& Masters() { return GetProxy<MasterProxy>(); }
   Shared<RewardDTO> Reward(const std::string& category, const std::string& code, int quantity);
 
