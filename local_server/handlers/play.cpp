@@ -1,4 +1,5 @@
 #include "foundation/codecs/binary_compressor.h"
+#include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
@@ -8,6 +9,9 @@
 
 namespace tunora::local {
 namespace {
+
+constexpr int TUTORIAL_PLAY_STEP = 29;
+constexpr char TUTORIAL_SONG[] = "music_30_0101_0000_1";
 
 /// With an item, the item decides the boost.
 const MusicBoostMasterVO* FindBoost(const Masters& masters, int quantity, const std::string& itemCode) {
@@ -96,6 +100,13 @@ PulseGemUpdatedVO ContinueSong(Call& call) {
   PayGems(call.Me(), Tuning::GAME_CONTINUE_COST);
   return PulseGems(call.Me());
 }
+
+/// The tutorial's second play is reported as a step, without its figures. It pays as a first clear does.
+const On<TutorialStep> SETTLE_TUTORIAL_PLAY([](Player& player, TutorialStep& step) {
+  if (step.status != TUTORIAL_PLAY_STEP) return;
+  const bool isFirst = RecordOf(player, TUTORIAL_SONG).playCount == 0;
+  step.answer = ToJson(SettlePlay(player, {.musicCode = TUTORIAL_SONG}, {}, isFirst));
+});
 
 const Routes ROUTES{Post("/api/musics", StartSong), Put("/api/musics", ClearSong), Put("/api/musics/nogame", LoseSong),
                     Put("/api/musics/continue", ContinueSong)};

@@ -133,6 +133,8 @@ void Musical::SetTutorialText(bool isFirst) { m_pauseManager->SetTutorialText(is
 void Musical::OnUpdate() {
   if (!m_soundPlayer) return;
   m_pauseBlock->SetActive(!IsRunning());
+  // On a narrow screen the canvas shrinks to fit, and the notes must still land on its targets.
+  m_notes->GetTransform().SetLocalScale(m_notesFrontCanvas->GetTransform().WorldScale().x);
   const float playTime = m_soundPlayer->PlayTime();
   m_order->UpdateMe(playTime);
   m_notes->UpdateMe(playTime);

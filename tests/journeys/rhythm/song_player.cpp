@@ -57,7 +57,10 @@ void SongPlayer::ReadChart() {
       const bool isLong = !RhythmIconTime::IsSixteenNote(chart.Division, events[i + 1].IntTime - start.IntTime);
       const float end = (isLong ? events[i + 1] : start).Time + m_style.lateBy;
       if (end < ChartTime()) continue;
-      m_strokes.push_back({track, start.Time + m_style.lateBy, end, Judgement::GetSwipeDirection(start, isLong)});
+      const SwipeDirection flick = Judgement::GetSwipeDirection(start, isLong);
+      // A finger is seen where it lands for a frame, before it can flick.
+      const float lead = !isLong && flick != SwipeDirection::None ? FRAME : 0;
+      m_strokes.push_back({track, start.Time + m_style.lateBy - lead, end, flick});
     }
   }
   std::ranges::stable_sort(m_strokes, {}, &Stroke::down);
