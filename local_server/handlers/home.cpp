@@ -23,6 +23,19 @@ struct BannerMasterVO : BannerVO {
                 period_end_at)
 };
 
+Array<Shared<BannerVO>> CurrentBanners(const World& world) {
+  Array<Shared<BannerVO>> banners;
+  for (const auto& banner : world.masters.All<BannerMasterVO>()) {
+    if (IsWithin(world.now, banner.period_start_at, banner.period_end_at))
+      banners.push_back(MakeShared<BannerVO>(banner));
+  }
+  return banners;
+}
+
+const On<MusicProfileArrayVO> ADD_BANNERS([](Player& player, MusicProfileArrayVO& list) {
+  list.banners = CurrentBanners(player.world);
+});
+
 /// A row of "onetime_bonus_masters", which only the server reads: a gift for a player who has been here so long.
 struct OnetimeBonusMasterVO {
   std::string code;
@@ -120,11 +133,7 @@ HomeVO GetHome(Call& call) {
               .popup = !DueBonuses(player).empty(),
               .shop_sale = marks.shop_sale,
               .shop_bonus = marks.shop_bonus};
-  for (const auto& banner : call.masters.All<BannerMasterVO>()) {
-    if (IsWithin(call.now, banner.period_start_at, banner.period_end_at)) {
-      home.banners.push_back(MakeShared<BannerVO>(banner));
-    }
-  }
+  home.banners = CurrentBanners(player.world);
   Raise(player, home);
   return home;
 }

@@ -73,6 +73,13 @@ void SettleAtHome(Player& player) {
   player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
 }
 
+void ReachSongList(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MainButtons/Game");
+  player.WaitForScene("MusicSelect");
+  player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+}
+
 void Enter(Player& player, const std::string& field, const std::string& text) {
   player.Tap(field);
   player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");

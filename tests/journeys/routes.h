@@ -18,6 +18,8 @@ void ReachTitle(Player& player);
 void ReachHome(Player& player);
 /// ReachHome, and on through the home screen's tips and pop-ups until its buttons can be used.
 void SettleAtHome(Player& player);
+/// From wherever SettleAtHome starts, to a song list that is at rest.
+void ReachSongList(Player& player);
 /// Taps a field that opens the screen keyboard, and puts the text in place of what is there.
 void Enter(Player& player, const std::string& field, const std::string& text);
 

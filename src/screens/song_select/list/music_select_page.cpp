@@ -1,0 +1,381 @@
+#include "screens/song_select/list/music_select_page.h"
+
+#include "engine/graphics/image.h"
+#include "engine/text/text.h"
+#include "engine/widgets/toggle.h"
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/sound_names.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/ranking/ranking_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/encounter/encounter_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/ranking/ranking_dto.h"
+#include "records/reward/reward_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/feature_dialogs/sort_dialog.h"
+#include "scenes/paging/slide.h"
+#include "screens/song_select/dialogs/detail_dialog.h"
+#include "screens/song_select/dialogs/ranking_dialog.h"
+#include "screens/song_select/dialogs/reward_dialog.h"
+#include "screens/song_select/list/info_script.h"
+#include "screens/song_select/list/list_view_script.h"
+#include "screens/song_select/list/music_banner_controller.h"
+#include "screens/song_select/list/music_select_category_list.h"
+#include "screens/song_select/list/music_select_jacket_view.h"
+#include "server/load/assets_binder.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+DESCRIBE(MusicSelectPage) {
+  REQUIRED_FIELDS(m_infoView, m_jacketFrame, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
+                  m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide);
+  FIELDS(m_listView, detail, reward, sort, ranking, m_AchievementDialog, sortText, termText, m_termButton,
+         m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_CategoryList, m_ParadeNewBallon,
+         m_UpArrow);
+  ACTIONS(OnDecide, OnSetting, OnSort, OnTerm, OnToggleEasy, OnToggleNormal, OnToggleHard, OnToggleChallenge,
+          OnEncounterTimerButton);
+}
+
+MusicSelectProxy& MusicSelectPage::Proxy() { return GetProxy<MusicSelectProxy>(); }
+
+void MusicSelectPage::OnStart() {
+  Header()->SetLayoutPatternB(Bind(this, [this] { DispatchViewEvent(MusicSelectEvent::ReturnHome); }), [] {});
+  UpdateHeader();
+  m_bottomSlide->onBottomIn();
+  m_RightSlide->onRightIn();
+  m_leftSlide->onLeftIn(Bind(this, &MusicSelectPage::OnLeftInEnd));
+  SetupBanners();
+  m_jacketFrame->SetWeekdayBonuses(Proxy().WeekdayBonuses());
+  if (m_ParadeNewBallon)
+    m_ParadeNewBallon->SetActive(!GetProxy<UserProxy>().IsDuringTutorial() && Proxy().IsParadeNew());
+  SetupEncounterTimer();
+  AddHandlers();
+  SetupFirstMusic();
+  SetupMusics();
+}
+
+void MusicSelectPage::SetupBanners() {
+  if (!m_bannerController) return;
+  const bool isShown = !Proxy().Banners().empty() && !GetProxy<UserProxy>().IsDuringTutorial();
+  m_bannerController->SetActive(isShown);
+  if (!isShown) return;
+  m_positionAdjustmentRightSlide->onRightIn();
+  m_bannerController->SetData(Proxy().Banners());
+}
+
+void MusicSelectPage::AddHandlers() {
+  namespace Event = MusicSelectEvent;
+  AddViewEventHandler(Event::ChangeMusic, &MusicSelectPage::ChangeMusic);
+  AddViewEventHandler(Event::ChangeFilterAndSort, &MusicSelectPage::ChangeFilterAndSort);
+  AddViewEventHandler(Event::ChangeInfoTexture, [this](Event::InfoTextureParam param, bool isLoadingView) {
+    m_jacketFrame->SetJacketTexture(param.tex, param.index, isLoadingView);
+  });
+  AddViewEventHandler(Event::MoveInfo, [this](float rate) { m_jacketFrame->SetJacketMovingRate(rate); });
+  AddViewEventHandler(Event::ShowDetail, &MusicSelectPage::ShowDetail);
+  AddViewEventHandler(Event::ShowRanking, [this] { StartTask(ShowRanking()); });
+  AddViewEventHandler(Event::ShowReward, &MusicSelectPage::ShowReward);
+  AddViewEventHandler(Event::ShowRewardDetail, &MusicSelectPage::ShowRewardDetail);
+  AddViewEventHandler(MusicSelectCategoryList::NodeEvent, &MusicSelectPage::EventCategory);
+}
+
+void MusicSelectPage::OnUpdate() {
+  if (m_termButton && m_termButton->IsActiveSelf()) m_termButtonCover->SetActive(!CanChangeTerm());
+}
+
+void MusicSelectPage::OnLeftInEnd() { m_jacketFrame->SetParentFrameImage(m_infoView->GetObject()); }
+
+// The list
+
+void MusicSelectPage::SetupFirstMusic() {
+  m_selectedTerm = Proxy().SelectedTerm();
+  m_selectedMusicData = Proxy().PullSelectedMusic(m_selectedTerm);
+  ChangeBgAndPlayInto(m_selectedMusicData);
+  if (!m_selectedMusicData) return;
+  m_selectedDifficulty = Proxy().SelectedDifficulty();
+  m_selectedFilter = Proxy().SelectedFilter();
+  m_selectedSort = Proxy().SelectedSort();
+  InitToggle();
+}
+
+void MusicSelectPage::SetupMusics() {
+  UpdateView();
+  if (!m_selectedMusicData) OnLeftInEnd();
+}
+
+void MusicSelectPage::ShowMusics(bool isNewTerm) {
+  const Musics musics = Proxy().UpdateMusics(m_selectedDifficulty, m_selectedTerm, m_selectedFilter, m_selectedSort);
+  UpdateButtonTexts();
+  UpdateToggle();
+  m_termButton->SetActive(Proxy().HasAnyTermMusics());
+  const int index = MusicSelectProxy::FindMusicIndex(musics, m_selectedMusicData);
+  // So that the intro and the background follow the category, whichever song it shows.
+  if (isNewTerm) m_selectedMusicData = nullptr;
+  UpdateList(musics, index);
+}
+
+void MusicSelectPage::UpdateButtonTexts() {
+  sortText->SetText(MusicDTO::GetFilterText(m_selectedFilter));
+  termText->SetText(Proxy().GetCateGory(m_selectedTerm));
+}
+
+void MusicSelectPage::UpdateList(const Musics& musics, int index) {
+  if (m_listView) m_listView->Create(musics, index);
+  ChangeMusic(musics.empty() ? nullptr : musics.at(index));
+}
+
+void MusicSelectPage::ChangeMusic(Shared<MusicDTO> music) {
+  if (m_isDecided) return;
+  const Shared<MusicDTO> previous = std::exchange(m_selectedMusicData, music);
+  if (newIcon) newIcon->SetActive(music && music->IsNew());
+  const auto met = EncounterCharacter();
+  if (m_UpArrow) m_UpArrow->SetActive(music && met && met->BonusType() == music->FeelType());
+  if (!previous || !music || previous->ProfileMasterCode() != music->ProfileMasterCode()) ChangeBgAndPlayInto(music);
+
+  Shared<EventMasterDTO> event;
+  if (music && music->TermType() == MusicTermTypes::Event) {
+    event = GetProxy<MasterProxy>().FindMaster<EventMasterDTO>(music->MusicProfileMaster()->EventMasterCode());
+  }
+  m_infoView->ChangeMusic(music, event);
+  m_jacketFrame->ChangeMusic(music);
+  if (music) Proxy().PushSelectedMusic(music->ProfileMasterCode());
+  UpdateToggle();
+  UpdateEventMedal(music);
+  CreateChibiChara();
+}
+
+void MusicSelectPage::UpdateEventMedal(const Shared<MusicDTO>& music) {
+  if (!m_EventMedal) return;
+  m_EventMedal->SetActive(music && music->TermType() == MusicTermTypes::Event);
+  if (!m_EventMedal->IsActiveSelf()) return;
+  const auto item = GetProxy<MasterProxy>().FindMaster<ItemMasterDTO>(music->MusicMaster()->RequeiredItemCode());
+  if (const auto icon = AssetsBinder()->LoadAsset<Sprite>(item->TextureName(SizeType::SIZE_S))) {
+    m_medalIcon->SetSprite(icon);
+  }
+  m_EventMedal->GetComponentInChildren<Text>()->SetText(std::to_string(Proxy().GetItemQuantity(*music)));
+}
+
+void MusicSelectPage::CreateChibiChara() {
+  m_jacketFrame->DeleteChibiCharacter();
+  const Shared<MusicDTO> music = SelectedMusic();
+  if (!music || music->TermType() == MusicTermTypes::Musical) return;
+  const auto enemy = music->EnemyCharacterMaster();
+  if (!enemy || !enemy->ChibiCharaMaster()) return;
+
+  const auto met = EncounterCharacter();
+  DispatchViewEvent(
+      MusicSelectEvent::CreateChibiChara,
+      MusicSelectEvent::CreateChibiCharaParam{
+          .costume = met ? met->ChibiCharaCostumeMaster()->CostumeDetailMaster() : music->EnemyCostumeDetailMaster(),
+          .character = met ? met->CharacterMaster() : enemy,
+          .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
+          .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
+          .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
+            // The next song may have no figure to take the place of a late one.
+            if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
+          })});
+}
+
+// Intro and background
+
+void MusicSelectPage::ChangeBgAndPlayInto(const Shared<MusicDTO>& music) {
+  DispatchViewEvent(MusicSelectEvent::PlayIntro, music ? music->SongName() : std::string());
+  if (music) return ChangeBg(*music);
+
+  const Shared<MusicDTO> first = Proxy().GetTermTypeMusic(m_selectedTerm);
+  if (!first) {
+    Proxy().PushSelectedTerm(m_selectedTerm);
+    m_canChangeTerm = true;
+  } else if (first->TermType() == MusicTermTypes::Event) {
+    ChangeBg(*first);
+  } else {
+    const Action<> onOpened = Bind(this, [this, first] {
+      if (!m_selectedMusicData) ChangeBg(*first);
+    });
+    DispatchViewEvent(ListViewScript::PreloadJacketTexture, first, onOpened);
+  }
+}
+
+void MusicSelectPage::ChangeBg(const MusicDTO& music) {
+  const bool isEvent = music.TermType() == MusicTermTypes::Event;
+  const auto picture = AssetsBinder()->LoadAsset<Texture>(isEvent ? music.MusicProfileMaster()->EventBgTextureName()
+                                                                  : music.LargeJacketTextureName());
+  if (!picture) return;
+  Proxy().PushSelectedTerm(music.TermType());
+  DispatchViewEvent(MusicSelectEvent::ChangeBgTexture, picture);
+  m_canChangeTerm = true;
+}
+
+void MusicSelectPage::SetSelectedBgTexture(const Shared<MusicDTO>& music) {
+  if (m_selectedMusicData && m_selectedMusicData->ProfileMasterCode() == music->ProfileMasterCode()) ChangeBg(*music);
+}
+
+void MusicSelectPage::SetJacketTexture(const MusicDTO& music) {
+  if (m_listView) m_listView->SetMiddleJacketTexture(music);
+}
+
+// Difficulty, category, filter and sort
+
+Toggle& MusicSelectPage::ToggleOf(MusicDifficulties difficulty) {
+  const std::array toggles{toggleEasy, toggleNormal, toggleHard, toggleChallenge};
+  return *toggles.at(static_cast<size_t>(difficulty) - 1);
+}
+
+void MusicSelectPage::InitToggle() {
+  m_isToggleSupressed = true;
+  ToggleOf(m_selectedDifficulty).SetIsOn(true);  // their group switches the others off
+  m_isToggleSupressed = false;
+}
+
+void MusicSelectPage::UpdateToggle() {
+  for (const auto difficulty : PLAYABLE_DIFFICULTIES)
+    ToggleOf(difficulty).SetInteractable(Proxy().HasAnyMusics(difficulty));
+}
+
+void MusicSelectPage::PressToggle(const Toggle& toggle, MusicDifficulties difficulty) {
+  if (m_isToggleSupressed || m_isDecided || !toggle.IsOn() || difficulty == m_selectedDifficulty) return;
+  PlaySe(SE::COM_OK_S);
+  m_selectedDifficulty = difficulty;
+  UpdateView();
+}
+
+void MusicSelectPage::OnTerm() {
+  if (!CanChangeTerm()) return;
+  PlaySe(SE::COM_OK);
+  m_CategoryList->SetActive(true);
+  m_CategoryList->OnOpen(Proxy().MusicCategorys(), m_selectedTerm);
+  m_ParadeNewBallon->SetActive(false);
+}
+
+void MusicSelectPage::EventCategory(MusicTermTypes type) {
+  if (type == MusicTermTypes::Parade) return DispatchViewEvent(MusicSelectEvent::ParadeSceneChange);
+  m_canChangeTerm = false;
+  m_selectedTerm = type;
+  m_selectedMusicData = Proxy().PullSelectedMusic(type);
+  ShowMusics(true);
+  m_CategoryList->OnClose();
+}
+
+void MusicSelectPage::OnSort() {
+  PlaySe(SE::COM_OK);
+  sort->SetActive(true);
+  sort->Open(m_selectedFilter, m_selectedSort);
+}
+
+void MusicSelectPage::ChangeFilterAndSort(Ref<SortDialog> dialog) {
+  m_selectedFilter = dialog->SelectedFilter();
+  m_selectedSort = dialog->SelectedSort();
+  UpdateView();
+}
+
+// Leaving
+
+void MusicSelectPage::OnDecide() {
+  if (!SelectedMusic() || m_isDecided) return;
+  m_isDecided = true;
+  PlaySe(SE::COM_OK);
+  StartTask(PlayEnemyVoiceAndMove());
+}
+
+Task MusicSelectPage::PlayEnemyVoiceAndMove() {
+  const auto met = EncounterCharacter();
+  const auto speaker = met ? met->CharacterMaster() : SelectedMusic()->EnemyCharacterMaster();
+  if (speaker && SelectedMusic()->TermType() != MusicTermTypes::Musical) {
+    ShowLoadingView(true);
+    const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
+    PreloadWithNewBinder({Voice::GetCpkName(speaker->VoiceCode())}, opened.Setter());
+    const Shared<IAssetsBindable> binder = co_await opened;
+    ShowLoadingView(false);
+    PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [binder] { binder->Release(); });
+  }
+  MoveOrder();
+}
+
+void MusicSelectPage::MoveOrder() {
+  Header()->OnOutAnimation();
+  m_positionAdjustmentRightSlide->onRightOut();
+  m_RightSlide->onRightOut();
+  m_jacketFrame->SetParentFrameImage(m_jacketFrame->GetObject());
+  m_leftSlide->onLeftOut();
+  m_bottomSlide->onBottomOut(Bind(this, [this] { DispatchViewEvent(MusicSelectEvent::GoToOrder); }));
+}
+
+// The encounter event
+
+Shared<EncounterCharacterDTO> MusicSelectPage::EncounterCharacter() {
+  auto& encounter = GetProxy<EncounterProxy>();
+  return encounter.ExistsActiveContact() ? encounter.EncounterInfo()->EncounterCharacter() : nullptr;
+}
+
+void MusicSelectPage::SetupEncounterTimer() {}
+
+void MusicSelectPage::OnEncounterTimerButton() {
+  PlaySe(SE::COM_OK);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::Encounter, false); }));
+}
+
+// Dialogs
+
+void MusicSelectPage::OnSetting() {
+  PlaySe(SE::COM_OK);
+  DialogBuilder::OpenOkDialog(GetText("music_select_page/setting"), "");
+}
+
+void MusicSelectPage::ShowDetail() {
+  PlaySe(SE::COM_OK);
+  detail->SetActive(true);
+  detail->Open(*SelectedMusic());
+}
+
+void MusicSelectPage::ShowReward() {
+  PlaySe(SE::COM_OK);
+  reward->SetActive(true);
+  reward->Open(SelectedMusic());
+}
+
+void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param) {
+  PlaySe(SE::COM_OK_S);
+  const auto step = SelectedMusic()->MusicMaster()->GetRewardMaster(param.missionType, param.rank);
+  if (!step) return;
+  ShowLoadingView(true);
+  Preload({step->Reward()->AssetName()}, Bind(this, [this, step, param] {
+            ShowLoadingView(false);
+            m_AchievementDialog->SetActive(true);
+            m_AchievementDialog->Open(*step, param.missionScore, IconBuilder());
+          }));
+}
+
+Task MusicSelectPage::ShowRanking() {
+  PlaySe(SE::COM_OK);
+  ShowLoadingView(true);
+  const Shared<MusicDTO> music = SelectedMusic();
+  const auto answer = AsyncWaitObject<Shared<RankingsDTO>>::Create();
+  GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code(), answer.Setter());
+  const Shared<RankingsDTO> rankings = co_await answer;
+
+  PackPaths packs = rankings->CardAssetsBindleNames();
+  std::ranges::copy(rankings->DecoraionAssetsBindleNames(), std::back_inserter(packs));
+  Shared<IAssetsBindable> binder;
+  Action<> onClosed;
+  if (!packs.empty()) {
+    const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
+    PreloadWithNewBinder(packs, opened.Setter());
+    binder = co_await opened;
+    co_await UntilCalled([&](auto done) { AddAssetsBinderWait(RankingAssetsBinderKey, binder, done); });
+    onClosed = Bind(this, [this] { DeleteAssetsBinder(RankingAssetsBinderKey, [] {}); });
+  }
+  ShowLoadingView(false);
+  ranking->SetActive(true);
+  ranking->Open(music, rankings, IconBuilder(), binder, onClosed);
+}
+
+}  // namespace tunora

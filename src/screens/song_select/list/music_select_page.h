@@ -1,0 +1,128 @@
+#pragma once
+
+#include "records/music/music_dto.h"
+#include "scenes/ui_scene/ui_base_page.h"
+#include "scenes/view/music_select_event.h"
+
+namespace engine {
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace tunora {
+
+class DetailDialog;
+class EncounterCharacterDTO;
+class InfoScript;
+class ListViewScript;
+class MusicBannerController;
+class MusicSelectCategoryList;
+class MusicSelectJacketView;
+class MusicSelectProxy;
+class RankingDialog;
+class RewardAchievementDialog;
+class RewardDialog;
+class Slide;
+class SortDialog;
+
+/// The song list: one category at one difficulty, filtered and sorted, with one song selected. The choice itself is
+/// kept by the proxy, and outlives the page.
+class MusicSelectPage : public UIBasePage {
+  COMPONENT(MusicSelectPage, UIBasePage);
+
+ public:
+  static constexpr char RankingAssetsBinderKey[] = "MusicSelectRanking";
+
+  // The category stays as it is while the scene builds a figure.
+  void SetCanChangeTermLoadStart() { m_canChangeTerm2 = true; }
+  void SetCanChangeTermLoadEnd() { m_canChangeTerm2 = false; }
+  // After the song's jacket pack has been opened.
+  void SetSelectedBgTexture(const Shared<MusicDTO>& music);
+  void SetJacketTexture(const MusicDTO& music);
+
+  void OnDecide();
+  void OnSetting();
+  void OnSort();
+  void OnTerm();
+  void OnToggleEasy() { PressToggle(*toggleEasy, MusicDifficulties::Easy); }
+  void OnToggleNormal() { PressToggle(*toggleNormal, MusicDifficulties::Normal); }
+  void OnToggleHard() { PressToggle(*toggleHard, MusicDifficulties::Hard); }
+  void OnToggleChallenge() { PressToggle(*toggleChallenge, MusicDifficulties::Expert); }
+  void OnEncounterTimerButton();
+
+ protected:
+  using Musics = std::vector<Shared<MusicDTO>>;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  virtual MusicSelectProxy& Proxy();
+  virtual Shared<MusicDTO> SelectedMusic() { return m_selectedMusicData; }
+  virtual void OnLeftInEnd();
+  virtual void SetupFirstMusic();
+  virtual void SetupMusics();
+  virtual void SetupEncounterTimer();
+  virtual void CreateChibiChara();
+  virtual void ChangeBgAndPlayInto(const Shared<MusicDTO>& music);
+  virtual void ChangeMusic(Shared<MusicDTO> music);
+  virtual void UpdateView() { ShowMusics(false); }
+  virtual void UpdateButtonTexts();
+  virtual void UpdateToggle();
+  virtual void UpdateList(const Musics& musics, int index);
+  virtual void PressToggle(const Toggle& toggle, MusicDifficulties difficulty);
+  virtual void MoveOrder();
+  virtual void EventCategory(MusicTermTypes type);
+
+  void InitToggle();
+  Toggle& ToggleOf(MusicDifficulties difficulty);
+
+  Ref<InfoScript> m_infoView;
+  Ref<MusicSelectJacketView> m_jacketFrame;
+  Ref<Slide> m_bottomSlide, m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide;
+  Shared<MusicDTO> m_selectedMusicData;
+  MusicDifficulties m_selectedDifficulty = MusicDifficulties::Easy;
+  MusicTermTypes m_selectedTerm = MusicTermTypes::Default;
+
+ private:
+  void AddHandlers();
+  void SetupBanners();
+  void ShowMusics(bool isNewTerm);
+  void ChangeBg(const MusicDTO& music);
+  void UpdateEventMedal(const Shared<MusicDTO>& music);
+  void ChangeFilterAndSort(Ref<SortDialog> dialog);
+  bool CanChangeTerm() const { return m_canChangeTerm && !m_canChangeTerm2; }
+  Task PlayEnemyVoiceAndMove();
+  /// None unless a contact is under way.
+  Shared<EncounterCharacterDTO> EncounterCharacter();
+
+  void ShowDetail();
+  void ShowReward();
+  void ShowRewardDetail(MusicSelectEvent::RewardDetailParam param);
+  Task ShowRanking();
+
+  Ref<ListViewScript> m_listView;
+  Ref<DetailDialog> detail;
+  Ref<RewardDialog> reward;
+  Ref<SortDialog> sort;
+  Ref<RankingDialog> ranking;
+  Ref<RewardAchievementDialog> m_AchievementDialog;
+  Ref<Toggle> toggleEasy, toggleNormal, toggleHard, toggleChallenge;
+  Ref<Text> sortText, termText;
+  Ref<GameObject> m_termButton, m_termButtonCover, newIcon;
+  Ref<MusicBannerController> m_bannerController;
+  Ref<GameObject> m_EventMedal;
+  Ref<Image> m_medalIcon;
+  Ref<MusicSelectCategoryList> m_CategoryList;
+  Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
+
+  MusicDTO::Filter m_selectedFilter = MusicDTO::Filter::None;
+  MusicDTO::Sort m_selectedSort = MusicDTO::Sort::Default;
+  bool m_isToggleSupressed = false;
+  /// The background of the category has arrived.
+  bool m_canChangeTerm = false;
+  bool m_canChangeTerm2 = false;
+  bool m_isDecided = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,80 @@
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/sound_names.h"
+#include "proxies/deck/deck_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/character/character_master_dto.h"
+#include "screens/cards/deck/order_voice.h"
+#include "screens/song_select/order/order_page.h"
+#include "screens/song_select/scene/music_select_scene.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+void MusicSelectScene::PrepareDeckPages() { m_orderVoice = Owner().AddComponent<OrderVoice>(); }
+
+void MusicSelectScene::AddDeckPageHandlers() {
+  AddViewEventHandler(MusicSelectEvent::OrderPageReady, [this] {
+    Header()->SetLayoutPatternC(GetText("music_select_scene/order_selection"), true,
+                                Bind(this, &MusicSelectScene::OnBack),
+                                Bind(this, [this] { m_orderVoice->PlayVoice(); }));
+    UpdateHeader();
+  });
+  AddViewEventHandler(OrderPage::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
+    Preload(CostumeIconPacks(characterCode), std::move(onFinish));
+  });
+}
+
+Task MusicSelectScene::ChangeOrderPage(bool isFromCardList) {
+  co_await WaitForFigure();
+  ChangePage<OrderPage>(OrderPrefabName, true, [this, isFromCardList](const Ref<OrderPage>& page) {
+    m_orderPage = page;
+    page->SetIsFromCardList(isFromCardList);
+    page->SetActive(true);
+    UpdateHeader();
+  });
+}
+
+Task MusicSelectScene::CardSelectToOrderList(Shared<CardDTO> card) {
+  const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
+  TaskHandle loading;
+  const auto load = [&](Shared<CardDTO> speaker, Action<> onLoaded) {
+    loading = StartTask(LoadVoice(speaker, onLoaded));
+  };
+  m_orderVoice->RequestVoice(card, slot, load,
+                             Bind(this, [this](std::string sheet, std::string cue, Action<> onPlayed) {
+                               PlayVoice(sheet, cue, std::move(onPlayed));
+                             }));
+  co_await loading;
+  co_await ChangeOrderPage(true);
+}
+
+Task MusicSelectScene::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
+  ShowLoadingView(true);
+  const PackPaths packs{Voice::GetCpkName(card->CharacterMaster()->VoiceCode())};
+  const Shared<IAssetsBindable> binder = co_await RequestNewBinder(packs);
+  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Owner().Name(), binder, done); });
+  ShowLoadingView(false);
+  onLoaded();
+}
+
+void MusicSelectScene::OnBack() {
+  m_orderPage->HideContents();
+  m_orderPage->SlideOutAnimation();
+  Header()->OnOutAnimation(Bind(this, [this] {
+    m_orderPage = nullptr;
+    ChangePage(MusicSelectPrefabName, true);
+  }));
+}
+
+void MusicSelectScene::OnPlayDeclined() {
+  if (m_orderPage) m_orderPage->CancelStart();
+}
+
+bool MusicSelectScene::IsCostumeDialog(const ChibiRequest& request) const {
+  return m_orderPage && m_orderPage->IsCostumeDialog() && request.pageKind == ChibiRequest::PageKind::ECostumeDialog;
+}
+
+}  // namespace tunora
