@@ -1,5 +1,10 @@
 #include "engine/audio/audio.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/raw_image.h"
+#include "presentation/audio/sound_names.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/music/music_select_proxy.h"
+#include "proxies/profile/profile_choice.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -9,6 +14,109 @@ namespace tunora::journey {
 namespace {
 
 Shared<MusicDTO> SelectedSong() { return Root::Get().Proxy().GetProxy<MusicSelectProxy>().PullSelectedMusic(); }
+
+void WaitForIntro(Player& player) {
+  const std::string cue = Song::GetShortSongName(SelectedSong()->SongName());
+  player.WaitUntil("the intro " + cue, [&] { return std::ranges::count(Audio::PlayingCues(), cue) > 0; });
+}
+
+int FigureCount() { return static_cast<int>(Scene::FindComponents<ChibiCharaBase>().size()); }
+
+void ChooseCategory(Player& player, const std::string& name) {
+  player.Tap("RightSlide/Term");
+  player.TapText(name);
+  player.WaitUntilGone("Categories");
+  player.Wait(1);
+}
+
+void Filter(Player& player, const std::string& choice) {
+  player.Tap("RightSlide/Sort");
+  player.Tap(choice);
+  player.Tap("SortDialog/Ok");
+  player.WaitUntilGone("SortDialog");
+  player.Wait(1);
+}
+
+/// The picture of the banner in the middle of the carousel; null while that moves.
+const Texture* MiddleBanner() {
+  for (const auto& banner : Sight::FindAll("Banners/Strip").front()->Children()) {
+    if (std::abs(banner->GetTransform().AnchoredPosition().x) < 1)
+      return &*banner->GetComponentInChildren<RawImage>()->Texture();
+  }
+  return nullptr;
+}
+
+JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_filter_and_the_category) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    const auto first = SelectedSong();
+    WaitForIntro(player);
+
+    // Slow drags: short of half a row the wheel falls back, beyond it the next song comes.
+    player.Drag("SongList", {0, 45}, 1);
+    player.Wait(0.5);
+    EXPECT_EQ(SelectedSong(), first);
+    player.Drag("SongList", {0, 90}, 1);
+    player.Wait(0.5);
+    const auto second = SelectedSong();
+    EXPECT_NE(second, first);
+    WaitForIntro(player);
+    player.Tap("Arrows/Previous");
+    player.Wait(0.5);
+    EXPECT_EQ(SelectedSong(), first);
+
+    player.Drag("SongList", {0, 200}, 0.1);
+    player.Step(2);
+    player.Shot("coasting");
+    player.Wait(2);
+    const auto flicked = SelectedSong();
+    EXPECT_NE(flicked, first);
+    EXPECT_NE(flicked, second);
+    EXPECT_EQ(FigureCount(), 1);
+
+    player.Tap("Difficulties/Expert");
+    player.Wait(1);
+    EXPECT_EQ(SelectedSong()->Difficulty(), MusicDifficulties::Expert);
+    EXPECT_EQ(SelectedSong()->ProfileMasterCode(), flicked->ProfileMasterCode());
+    EXPECT_EQ(player.TextOf("InfoGroup/Cost"), std::to_string(SelectedSong()->RequiredActionPoint()));
+    player.Shot("expert");
+
+    Filter(player, "OnlyBlue");
+    EXPECT_EQ(SelectedSong()->FeelType(), MusicFeelTypes::Blue);
+    WaitForIntro(player);
+    ChooseCategory(player, "Stage Musical");
+    Filter(player, "OnlyNone");
+    EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Musical);
+    EXPECT_EQ(FigureCount(), 0);
+    EXPECT_FALSE(player.Sees("Arrows"));
+    player.Shot("musical");
+
+    Filter(player, SelectedSong()->FeelType() == MusicFeelTypes::Red ? "OnlyBlue" : "OnlyRed");
+    EXPECT_TRUE(player.SeesText("No song matches"));
+    EXPECT_FALSE(player.Sees("ButtonDecide"));
+    player.Shot("empty");
+    ChooseCategory(player, "Standard Songs");
+    EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Default);
+    EXPECT_EQ(FigureCount(), 1);
+  });
+}
+
+JOURNEY(song_list, three_banners_all_take_their_turn_and_can_be_dragged_back) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    std::vector<const Texture*> shown{MiddleBanner()};
+    for (int turn = 0; turn < 7; ++turn) {
+      player.WaitUntil("the next banner", [&] { return MiddleBanner() && MiddleBanner() != shown.back(); });
+      shown.push_back(MiddleBanner());
+    }
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3u);
+    EXPECT_EQ(shown[7], shown[1]);
+    player.Wait(0.5);
+    player.Drag("Banners", {240, 0}, 1.5);
+    player.Wait(1);
+    EXPECT_EQ(MiddleBanner(), shown[6]);
+  });
+}
 
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
@@ -45,8 +153,13 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.Tap("ThisWeek");
     player.Step(2);
     EXPECT_EQ(player.TextOf("RankingDialog/Players"), thisWeek);
-    player.Tap("RankingDialog/Close");
-    player.WaitUntilGone("RankingDialog");
+    player.TapAt(Sight::CenterOf(*player.WaitFor("RankRow/Card")));
+    player.WaitForScene("Profile");
+    EXPECT_FALSE(Profile::DisplayCode.empty());
+    player.Wait(0.5);
+    player.PressBack();
+    player.WaitForScene("MusicSelect");
+    WaitForIntro(player);
 
     player.Tap("RightSlide/Term");
     player.Wait(0.5);

@@ -80,7 +80,10 @@ void MusicSelectPage::AddHandlers() {
   AddViewEventHandler(Event::ChangeInfoTexture, [this](Event::InfoTextureParam param, bool isLoadingView) {
     m_jacketFrame->SetJacketTexture(param.tex, param.index, isLoadingView);
   });
-  AddViewEventHandler(Event::MoveInfo, [this](float rate) { m_jacketFrame->SetJacketMovingRate(rate); });
+  AddViewEventHandler(Event::MoveInfo, [this](float rate) {
+    m_jacketFrame->SetJacketMovingRate(rate);
+    if (newIcon) newIcon->SetActive(rate == 0 && m_selectedMusicData && m_selectedMusicData->IsNew());
+  });
   AddViewEventHandler(Event::ShowDetail, &MusicSelectPage::ShowDetail);
   AddViewEventHandler(Event::ShowRanking, [this] { StartTask(ShowRanking()); });
   AddViewEventHandler(Event::ShowReward, &MusicSelectPage::ShowReward);
