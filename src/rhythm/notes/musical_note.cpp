@@ -91,7 +91,8 @@ void MusicalNote::UpdateTransform(float playTime, float timeToTapPoint) {
   const float step =
       m_isKeeped ? NotePath::TARGET_STEP : std::min<float>(NotePath::TARGET_STEP * rate, NotePath::LAST_STEP);
   m_pathPointIndex = static_cast<int>(step);
-  GetTransform().SetLocalPosition(m_settings.path.At(step));
+  // The further along a note is, the nearer: it covers those that follow it.
+  GetTransform().SetLocalPosition(m_settings.path.At(step) - Vec3(0, 0, step));
   GetTransform().SetLocalScale(Clamp01(rate));
 }
 

@@ -71,28 +71,37 @@ GameSettingDTO& Settings(Player& player) {
 
 }  // namespace
 
-JOURNEY(rhythm, every_chart_can_be_played_flawlessly) {
-  PreparePlainPlays(Server());
-  // One song for each piece of music.
-  for (const std::string song : {"0101_0001", "0201_0001", "4001_0001", "4012_0001", "5001_0001"}) {
-    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-      const std::string code = "music_30_" + song + "_" + std::to_string(difficulty);
-      Play({.firstScene = "Unavailable", .device = code}, [&](Player& player) {
-        SCOPED_TRACE(code);
-        EnterSong(player, code);
+/// One song for each piece of music: all four of its charts are full-comboed with the top grade.
+class rhythm_charts : public Journey {
+ protected:
+  void PlayEveryChart(const std::string& song) {
+    PreparePlainPlays(Server());
+    for (const std::string difficulty : {"1", "2", "3", "4"}) {
+      Play({.firstScene = "Unavailable", .device = difficulty}, [&](Player& player) {
+        SCOPED_TRACE("difficulty " + difficulty);
+        EnterSong(player, "music_30_" + song + "_" + difficulty);
         ExpectFlawless(*SongPlayer(player).PlayToEnd());
       });
     }
   }
-}
+};
+
+TEST_F(rhythm_charts, first_piece) { PlayEveryChart("0101_0001"); }
+TEST_F(rhythm_charts, second_piece) { PlayEveryChart("0201_0001"); }
+TEST_F(rhythm_charts, third_piece) { PlayEveryChart("4001_0001"); }
+TEST_F(rhythm_charts, lesson) { PlayEveryChart("4012_0001"); }
+TEST_F(rhythm_charts, musical) { PlayEveryChart("5001_0001"); }
 
 JOURNEY(rhythm, the_densest_chart_can_be_full_comboed_by_keys) {
   PreparePlainPlays(Server());
   Play(ANYWHERE, [](Player& player) {
     EnterSong(player, DENSEST_SONG);
     SongPlayer song(player, {.usesKeys = true});
-    song.PlayTo(38);
-    player.Shot("dense_notes");
+    const auto isSlideNear = [](const Ref<MusicalNote>& note) {
+      return note->Event().SlideFrom && note->Event().Time < SongPlayer::ChartTime() + 0.6f;
+    };
+    song.PlayUntil("a slide", [&] { return std::ranges::any_of(Scene::FindComponents<MusicalNote>(), isSlideNear); });
+    player.Shot("slide");
     EXPECT_TRUE(song.PlayToEnd()->IsFullCombo());
   });
 }
