@@ -46,9 +46,24 @@ struct OnetimeBonusMasterVO {
   RECORD_FIELDS(code, title, body, days_since_start, rewards)
 };
 
+/// A row of "home_information_masters", which only the server reads.
+struct HomeInformationMasterVO : HomeInfomationVO {
+  std::string code;
+  int days_since_start = 0;
+  RECORD_FIELDS(code, description_title, description_file_name, days_since_start)
+};
+
+/// A row of "appeal_movie_masters", which only the server reads.
+struct AppealMovieMasterVO {
+  std::string code;
+  AppealAnimationVO movie;
+  int days_since_start = 0;
+  RECORD_FIELDS(code, movie, days_since_start)
+};
+
 /// The characters' costumes are kept with the characters.
 struct HomeState {
-  /// Empty until the player chooses: the main deck's leader stands in.
+  /// While both are empty, the main deck's leader stands in.
   std::string firstCharacter;
   std::string secondCharacter;
   std::string background;
@@ -98,7 +113,7 @@ std::vector<Shared<BgImageVO>> Backgrounds(Player& player) {
 
 std::vector<Shared<HomeSettingVO>> SettingsOf(Player& player) {
   HomeState state = player.State<HomeState>();
-  if (state.firstCharacter.empty()) {
+  if (state.firstCharacter.empty() && state.secondCharacter.empty()) {
     const auto leader = OwnedCard(player, MainDeck(player)->card_id1);
     state.firstCharacter = OwnedCharacter(player, leader->character_id)->character_master_code;
   }
@@ -109,12 +124,26 @@ std::vector<Shared<HomeSettingVO>> SettingsOf(Player& player) {
           CharacterSetting(player, SECOND_CHARACTER, state.secondCharacter), MakeShared<HomeSettingVO>(background)};
 }
 
+bool HasPlayedFor(Player& player, int days) {
+  return player.world.now >= Calendar::DayStart(player.State<UserState>().registeredAt) + days * TimeSpan::DAY;
+}
+
+/// The client remembers which of these it has shown.
+void AddPromotions(Player& player, HomeVO& home) {
+  for (const auto& row : player.world.masters.All<HomeInformationMasterVO>()) {
+    if (HasPlayedFor(player, row.days_since_start)) home.home_informations.push_back(MakeShared<HomeInfomationVO>(row));
+  }
+  for (const auto& row : player.world.masters.All<AppealMovieMasterVO>()) {
+    if (HasPlayedFor(player, row.days_since_start))
+      home.appeal_animations.push_back(MakeShared<AppealAnimationVO>(row.movie));
+  }
+}
+
 std::vector<const OnetimeBonusMasterVO*> DueBonuses(Player& player) {
-  const int64_t firstDay = Calendar::DayStart(player.State<UserState>().registeredAt);
   std::vector<const OnetimeBonusMasterVO*> due;
   for (const auto& bonus : player.world.masters.All<OnetimeBonusMasterVO>()) {
     const bool isGiven = std::ranges::count(player.State<HomeState>().givenBonuses, bonus.code) > 0;
-    if (!isGiven && player.world.now >= firstDay + bonus.days_since_start * TimeSpan::DAY) due.push_back(&bonus);
+    if (!isGiven && HasPlayedFor(player, bonus.days_since_start)) due.push_back(&bonus);
   }
   return due;
 }
@@ -134,6 +163,7 @@ HomeVO GetHome(Call& call) {
               .shop_sale = marks.shop_sale,
               .shop_bonus = marks.shop_bonus};
   home.banners = CurrentBanners(player.world);
+  AddPromotions(player, home);
   Raise(player, home);
   return home;
 }
@@ -154,8 +184,9 @@ HomePopUpVO GiveBonuses(Call& call) {
   return popUp;
 }
 
-/// Returns the character's code.
+/// Returns the character's code, or "" for an empty slot.
 std::string Dress(Player& player, const HomeSettingVO& setting) {
+  if (setting.category_code.empty()) return "";
   const auto character = FindCharacter(player, setting.category_code);
   Require(character != nullptr, "That character has not joined you.");
   const auto& costume = player.world.masters.Get<CostumeMasterVO>(setting.costume_master_code);
@@ -173,7 +204,7 @@ HomeResponseVO ChangeHome(Call& call) {
     if (setting->category_type == FIRST_CHARACTER) {
       state.firstCharacter = Dress(player, *setting);
     } else if (setting->category_type == SECOND_CHARACTER) {
-      state.secondCharacter = setting->category_code.empty() ? "" : Dress(player, *setting);
+      state.secondCharacter = Dress(player, *setting);
     } else {
       const auto& background = call.masters.Get<BgImageMasterVO>(setting->category_code);
       Require(CanUse(player, Category::BACKGROUND, background), "You do not have that background.");

@@ -13,9 +13,7 @@ constexpr int FRAMES_BETWEEN_TAPS = 3;
 
 /// What leads on, wherever it turns up on the way. The first that can be tapped is.
 constexpr std::array WAYS_ON{
-    "Agreement/Agree",
-    "StartupPanelMission/NextButton",
-    "Unavailable/Back",
+    "Agreement/Agree", "StartupPanelMission/NextButton", "MovieManager/Skip", "MovieManager/Next", "Unavailable/Back",
 };
 constexpr std::array WAYS_THROUGH_POPUPS{
     "Tip/Next", "WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok",
@@ -59,8 +57,13 @@ void ReachTitle(Player& player) {
 }
 
 void ReachHome(Player& player) {
-  for (int step = 0; step < MAX_STEPS && CurrentScene() != "Home"; ++step) StepTowardsHome(player);
+  for (int step = 0; step < MAX_STEPS && !Player::Sees("HomeManager"); ++step) StepTowardsHome(player);
   player.WaitForScene("Home");
+}
+
+void ReachScene(Player& player, const std::string& scene) {
+  for (int step = 0; step < MAX_STEPS && CurrentScene() != scene; ++step) StepTowardsHome(player);
+  player.WaitForScene(scene);
 }
 
 void SettleAtHome(Player& player) {

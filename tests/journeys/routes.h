@@ -16,6 +16,8 @@ void ReachTitle(Player& player);
 /// From the first scene or any later point of the way, for a new or a returning player. It agrees to the terms,
 /// downloads, gives a name and taps through the bonuses.
 void ReachHome(Player& player);
+/// The same way, as far as a scene that lies on it.
+void ReachScene(Player& player, const std::string& scene);
 /// ReachHome, and on through the home screen's tips and pop-ups until its buttons can be used.
 void SettleAtHome(Player& player);
 /// From wherever SettleAtHome starts, to a song list that is at rest.

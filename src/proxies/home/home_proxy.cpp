@@ -15,7 +15,7 @@ Json Setting(HomeDTO::CategoryTypes category, const std::optional<std::string>& 
                                       .category_code = code.value_or(""),
                                       .costume_master_code = costume,
                                       .is_view = code.has_value()});
-  if (!code) setting.as_object()["category_code"] = nullptr;
+  if (code.value_or("").empty()) setting.as_object()["category_code"] = nullptr;
   return setting;
 }
 

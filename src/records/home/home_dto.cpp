@@ -83,7 +83,8 @@ HomeDTO::HomeDTO(Shared<HomeVO> vo, bool paradeMovieFlag, IMasterFinder& finder)
 }
 
 void HomeDTO::UpdateHomeSettings(LoginDTO& login, IMasterFinder& finder) {
-  // A second character who was sent away has a setting without a code.
+  // A character who was sent away has a setting without a code.
+  m_first = {};
   m_second = {};
   for (const auto& setting : m_vo->user_home_settings) {
     if (setting->category_code.empty()) continue;

@@ -40,7 +40,7 @@ class SimpleRewardDialogItemBase : public Component {
  public:
   void Setup(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& iconBuilder);
 
- private:
+ protected:
   Ref<GameObject> m_Icon;
   Ref<Text> m_Text;
 };

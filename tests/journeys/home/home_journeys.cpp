@@ -1,25 +1,212 @@
 #include "engine/audio/audio.h"
+#include "engine/format/date_time.h"
+#include "proxies/home/home_proxy.h"
+#include "screens/home/popups/home_info_manager.h"
+#include "server/master/master_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/banner_dto.h"
+#include "scenes/control/scene_base.h"
+#include "screens/home/home/home_banner.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
 namespace tunora::journey {
 namespace {
 
-JOURNEY(home, a_new_player_arrives_hears_the_character_and_goes_to_play) {
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr double APPEARING_SECONDS = 1.5;
+
+/// The scene that the banner in view leads to; "" for the one that opens an announcement.
+std::string ShownBanner() {
+  const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+  return top->GetComponentInParent<HomeBanner>()->Banner()->LinkTarget();
+}
+
+SceneBase& HomeScene(Player& player) { return *player.WaitFor("Home")->GetComponent<SceneBase>(); }
+
+JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
   Play([](Player& player) {
+    ReachHome(player);
+    player.WaitForText("1/3");
+    EXPECT_FALSE(player.Sees("WebViewManager"));
     SettleAtHome(player);
-    player.Wait(1.5);
+    player.Wait(APPEARING_SECONDS);
     player.Shot("home");
+    EXPECT_EQ(player.TextOf("Left/Mission/Count"), "1");
+
     player.Tap("Touch1");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("Subtitle"));
+    player.Wait(0.3);
+    EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0101")));
+    EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Haru"));
     player.Shot("speaking");
+    player.WaitUntilGone("Subtitle");
+    player.Tap("Touch1");
+    player.WaitFor("Subtitle", 1);
+
+    const Vec2 place = player.PointOf("Touch1");
     player.Tap("HideAll");
     player.Wait(0.6);
-    player.Shot("hidden");
+    EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
+    player.Shot("without_interface");
     player.TapAt({1200, 300});
-    player.Tap("MainButtons/Game");
-    player.WaitForScene("MusicSelect");
+    player.Wait(0.6);
+    EXPECT_NEAR(player.PointOf("Touch1").x, place.x, 0.1);
+
+    player.Tap("Left/Notice");
+    player.Tap("WebViewManager/Close");
+    player.WaitUntilGone("WebViewManager");
+    player.PressBack();
+    player.Tap("SystemDialog/No");
+    player.WaitUntilGone("SystemDialog");
+    player.PressBack();
+    player.Tap("SystemDialog/Yes");
+    player.WaitForScene("Title");
+    ReachHome(player);
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("MainButtons/Game")) << "neither the tips nor the news come again";
+    EXPECT_FALSE(player.Sees("Notice/New"));
+  });
+}
+
+JOURNEY(home, every_button_goes_and_comes_back) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const std::pair<const char*, const char*> ways[] = {
+        {"MainButtons/Game", "MusicSelect"},   {"MainButtons/Story", "Story"}, {"Bottom/Card", "CardMenu"},
+        {"Bottom/Character", "CharacterList"}, {"Bottom/Camp", "Camp"},        {"Bottom/Gacha", "Gacha"},
+        {"Left/PresentBox", "PresentBox"},     {"Left/Mission", "Mission"},    {"Left/Setting", "HomeSetting"},
+        {"Parade", "MusicSelectParade"},
+    };
+    for (const auto& [button, scene] : ways) {
+      player.Tap(button);
+      player.WaitForScene(scene);
+      for (int presses = 0; presses < 20 && CurrentScene() != "Home"; ++presses) {
+        player.Wait(0.7);
+        // The scene's first-time tips come before its back button.
+        player.CanTap("Tip/Next") ? player.Tap("Tip/Next") : player.PressBack();
+        player.Wait(0.5);
+      }
+      player.WaitForScene("Home");
+    }
+  });
+}
+
+JOURNEY(home, banners_turn_round_and_lead_somewhere) {
+  Play({.width = 1024, .height = 768}, [](Player& player) {
+    SettleAtHome(player);
+    player.WaitUntil("the last banner", [] { return ShownBanner() == "Mission"; });
+    player.Wait(4.5);
+    EXPECT_EQ(ShownBanner(), "Mission");
+    player.Shot("narrow");
+    player.Wait(1.6);
+    const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "Mission"},
+                                                   {-60, ""}, {-400, "Mission"}, {60, "Gacha"}};
+    for (const auto& [distance, shown] : drags) {
+      if (distance != 0) player.Drag("Banners", {distance, 0});
+      player.Wait(0.7);
+      EXPECT_EQ(ShownBanner(), shown) << "after a drag of " << distance;
+    }
+    player.Drag("Banners", {60, 0});
+    player.Wait(0.7);
+    player.Tap("Banners");
+    player.Tap("WebViewManager/Close");
+    player.WaitUntil("the gacha's banner", [] { return !Player::Sees("WebViewManager") && ShownBanner() == "Gacha"; });
+    player.Wait(0.6);
+    player.Tap("Banners");
+    player.WaitForScene("Gacha");
+  });
+}
+
+JOURNEY(home, after_a_week_movies_and_pop_ups_come_in_order_and_only_once) {
+  Play(SettleAtHome);
+  AdvanceDate(7 * TimeSpan::DAY);
+  Play([](Player& player) {
+    ReachScene(player, "Movie");
+    player.WaitForText("The rivals have arrived");
+    player.WaitUntil(
+        "the movie's voice", [] { return std::ranges::count(Audio::PlayingCues(), "cv_26_0201_0001") > 0; }, 5);
+    player.Wait(0.4);
+    player.Shot("movie");
+    player.WaitForText("Confetti March");
+    player.Tap("TapArea");
+    player.WaitFor("Introduction", 1);
+    player.Wait(1);
+    player.Shot("introduction");
+    player.Tap("Introduction/Next");
+
+    player.Tap("WebViewManager/Close");
+    player.WaitForText("1/2");
+    player.Wait(0.5);
+    player.Shot("information");
+    EXPECT_FALSE(player.Sees("HomeInfo/Done") || player.Sees("HomeRewardDialog"));
+    player.Tap("HomeInfo/Next");
+    player.Tap("HomeInfo/Done");
+    player.WaitForText("One Week on the Court");
+    player.Wait(0.5);
+    player.Shot("one_time_bonus");
+    EXPECT_THAT(player.TextOf("HomeRewardDialog/Reward"), HasSubstr("×250"));
+    SettleAtHome(player);
+  });
+  Play([](Player& player) {
+    ReachScene(player, "Home");
+    player.Tap("WebViewManager/Close");
+    player.WaitUntilGone("HomeManager/Cover", 2);
+  });
+}
+
+JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Wait(APPEARING_SECONDS);
+    SceneBase& scene = HomeScene(player);
+    HomeDTO& home = *scene.GetProxy<HomeProxy>().Home();
+    home.FindHomeSetting(HomeDTO::CategoryTypes::Chara1)->play_voice_master_code = {};
+    home.UpdateHomeSettings(*scene.GetProxy<UserProxy>().LoginInfo(), scene.GetProxy<MasterProxy>());
+    player.ExpectError("voiceName is empty");
+    for (int tap = 0; tap < 2; ++tap) {
+      player.Tap("Touch1");
+      player.WaitFor("Subtitle", 1)->SetActive(false);
+    }
+
+    const auto panels = HomeInfoManager::Create(*scene.AssetsBinder(), scene.GetObject());
+    const auto blank = MakeShared<HomeInfomationVO>(HomeInfomationVO{"Blank", "blank"});
+    panels->Setup(*scene.AssetsBinder(), {MakeShared<HomeInfomationDTO>(blank, HomeDTO::AssetPath)});
+    player.ExpectError("has no pictures");
+    bool isClosed = false;
+    panels->Open(0, [&] { isClosed = true; });
+    EXPECT_TRUE(isClosed);
+
+    home.BgList().at(1)->code = "bg_withdrawn";
+    player.Tap("Left/Setting");
+    player.Tap("NextBackground");
+    EXPECT_EQ(player.TextOf("BgName"), "The Pier at Dawn");
+  });
+}
+
+JOURNEY(home, a_song_that_was_cut_off_is_given_up_only_at_the_second_question) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    auto& play = HomeScene(player).GetProxy<MusicalProxy>();
+    play.SetMusicMasterCode("music_30_0101_0001_1", "", 1, "", false, false, false, 1, "");
+    const TaskHandle start = StartGlobalTask(play.StartApi(HomeScene(player).GetProxy<UserProxy>().LoginInfo()));
+    player.WaitUntil("the song's start", [&] { return !start.IsRunning(); });
+    play.SaveResumeData("");
+  });
+  Play([](Player& player) {
+    ReachHome(player);
+    const std::pair<const char*, const char*> answers[] = {
+        {"Go on from", "No"}, {"Give the song up", "No"}, {"Go on from", "No"}, {"Give the song up", "Yes"}};
+    for (const auto& [question, answer] : answers) {
+      player.WaitForText(question);
+      EXPECT_FALSE(player.Sees("WebViewManager"));
+      player.Tap(std::string("SystemDialog/") + answer);
+    }
+    player.WaitFor("WebViewManager");
+    EXPECT_FALSE(HomeScene(player).GetProxy<MusicalProxy>().HasResumeData());
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
+#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/home/movie_proxy.h"
 #include "proxies/music/parade_music_select_proxy.h"
@@ -9,6 +10,7 @@
 #include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/birthday/birthday_room_master_dto.h"
+#include "records/event/event_master_dto.h"
 #include "records/item/bg_image_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
@@ -36,6 +38,14 @@ constexpr std::pair<const char*, SceneName> DESTINATIONS[] = {
     {HomeEvents::SETTING, SceneName::HomeSetting},
     {HomeEvents::BIRTHDAY_CAMP, SceneName::BirthdayRoom},
 };
+
+/// "Event_" and four digits.
+bool IsEventCode(std::string_view code) {
+  constexpr std::string_view PREFIX = "Event_";
+  constexpr size_t DIGITS = 4;
+  return code.starts_with(PREFIX) && code.size() == PREFIX.size() + DIGITS &&
+         code.find_first_not_of("0123456789", PREFIX.size()) == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -65,6 +75,7 @@ Task Home::Prepare() {
   }
   co_await CheckPopUp();
   co_await LoadAssetBundles();
+  co_await CheckEncounterEvent();
   co_await CreatePage();
   co_await DumpEventLog();
 
@@ -116,6 +127,17 @@ std::vector<Shared<HomeInfomationDTO>> Home::UnopenedInformations() const {
   std::erase_if(panels,
                 [&](const auto& panel) { return m_HomeProxy->IsAlreadyOpenedInfo(panel->DescriptionFileName()); });
   return panels;
+}
+
+Task Home::CheckEncounterEvent() {
+  const Ref<EncounterProxy> encounter = &GetProxy<EncounterProxy>();
+  if (encounter->EncounterInfo() && encounter->IsEncounterPeriod(0)) co_return;
+  const std::vector<std::string> codes = Record()->HoldingEventMasterCodes();
+  const auto held = std::ranges::find_if(codes, [&](const std::string& code) {
+    const auto event = IsEventCode(code) ? GetProxy<MasterProxy>().FindMaster<EventMasterDTO>(code) : nullptr;
+    return event && event->EventType() == EventMasterDTO::Types::ENCOUNTER;
+  });
+  if (held != codes.end()) co_await UntilCalled([&](auto done) { encounter->RequestInfo(*held, done); });
 }
 
 Task Home::CreatePage() {

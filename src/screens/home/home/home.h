@@ -33,6 +33,7 @@ class Home : public UISceneBase {
   bool HandOverMovies();
   Task CheckPopUp();
   Task LoadAssetBundles();
+  Task CheckEncounterEvent();
   Task CreatePage();
   Task DumpEventLog();
   std::vector<Shared<HomeInfomationDTO>> UnopenedInformations() const;

@@ -12,12 +12,17 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/model/live2d_view.h"
 #include "presentation/model/ui_live2d_player.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "proxies/room/camp_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/birthday/birthday_room_master_dto.h"
+#include "records/encounter/encounter_dto.h"
 #include "records/home/home_dto.h"
 #include "records/item/bg_image_master_dto.h"
+#include "scenes/indicators/get_up_icon_manager.h"
 #include "scenes/paging/slide.h"
 #include "scenes/widgets/voice_subtitle_panel.h"
+#include "screens/events/encounter/encounter_timer.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/home/home/home_banner_control.h"
 #include "screens/home/home/home_events.h"
@@ -46,12 +51,12 @@ Tween Shift(Transform& transform, float distance) {
 }  // namespace
 
 DESCRIBE(HomeManager) {
-  REQUIRED_FIELDS(m_LeftSlide, m_RightSlide, m_HomeBanner, m_appealBanner, m_contactBadge, m_UICover);
+  REQUIRED_FIELDS(m_LeftSlide, m_RightSlide, m_HomeBanner, m_appealBanner, m_contactBadge, m_encounterTimer, m_UICover);
   REQUIRED_FIELDS(m_CharacterNew, m_CardNew, m_CampNew, m_StoryNew, m_MusicNew, m_ParadeNew);
   REQUIRED_FIELDS(m_gachaRibbonObj, m_gachaRibbon, m_BirthdayObj, m_GoToBirthdayRoom, m_BgImage, m_BgEffect);
   REQUIRED_FIELDS(m_PresentBoxCount, m_PresentBoxValue, m_MissionCount, m_MissionValue);
   REQUIRED_FIELDS(m_Live2D, m_Live2DButton1, m_Live2DButton2, m_SubtitlePanel);
-  FIELDS(m_NoticeNew, m_gachaRibbonSprites, m_MissionIcon, m_ExIconList);
+  FIELDS(m_NoticeNew, m_GetUpIcon, m_gachaRibbonSprites, m_MissionIcon, m_ExIconList);
   FIELDS(m_CharaOnePosX, m_CharaTwoPosX1, m_CharaTwoPosX2, m_CharaPosY, m_CharaScale);
   FIELDS(m_Live2DButtonSize, m_Live2DButtonPosY, m_Live2DButtonOnePosX, m_Live2DButtonTwoPosX1, m_Live2DButtonTwoPosX2);
   FIELDS(m_UI_Bg_Move, m_UI_Live2d_Move, m_UI_Live2dButton_Move);
@@ -61,6 +66,7 @@ DESCRIBE(HomeManager) {
 
 void HomeManager::OnStart() {
   AddViewEventHandler("ClosePGShop", [this] { Header()->DispShopLabel(UserProxy::ShopSale, UserProxy::ShopBonus); });
+  StartEncounterTimer();
 }
 
 void HomeManager::SetData(Shared<HomeDTO> home) {
@@ -73,9 +79,11 @@ void HomeManager::SetData(Shared<HomeDTO> home) {
         }));
   }
   ShowBackground();
+  ShowWeekdayBonuses();
   ShowNewMarks();
   ShowGachaRibbon();
   ShowCounts();
+  m_contactBadge->SetActive(!m_HomeDTO->AppealBanner()->IsEmpty() && GetProxy<EncounterProxy>().ExistsActiveContact());
   CreateBirthdayButtons();
   if (HomeDTO::GetHomeMenuIcon(GetProxy<MasterProxy>(), ServerTime()) == HomeMenuMasterDTO::HOME_ICON_TYPE::PARADE) {
     m_ExIconList.at(0)->SetActive(true);
@@ -94,6 +102,13 @@ void HomeManager::ShowBackground() {
   if (const auto effect = AssetsBinder()->LoadAsset<Prefab>(background->EffectName())) {
     Instantiate<Transform>(effect, m_BgEffect);
   }
+}
+
+void HomeManager::ShowWeekdayBonuses() {
+  if (!m_GetUpIcon) return;
+  std::vector<int> types;
+  for (const HomeDTO::UpIconType type : m_HomeDTO->WeekdayBonuses()) types.push_back(static_cast<int>(type));
+  m_GetUpIcon->SetUp(types);
 }
 
 void HomeManager::ShowNewMarks() {
@@ -143,6 +158,26 @@ void HomeManager::CreateBirthdayButtons() {
   }
 }
 
+void HomeManager::StartEncounterTimer() {
+  if (!m_contactBadge->IsActiveSelf()) return;
+  const Shared<EncounterCharacterDTO> character = GetProxy<EncounterProxy>().EncounterInfo()->EncounterCharacter();
+  if (!character) return m_contactBadge->SetActive(false);
+  const auto onTimeUp = Bind(this, [this, character](EncounterTimer::TimeUpCause cause) {
+    if (cause == EncounterTimer::TimeUpCause::EVENT_LIMIT) return OnEncounterEventOver();
+    m_contactBadge->SetActive(false);
+    character->TimeUp();
+  });
+  m_encounterTimer->StartTimer(*character, onTimeUp, EncounterTimer::Mode::NO_DISPLAY);
+}
+
+void HomeManager::OnEncounterEventOver() {
+  ShowLoadingView(true);
+  // Hosted by the timer, since a tap on a character stops this page's own tasks.
+  m_encounterTimer->StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(
+      Bind(this, &HomeManager::StartEncounterTimer), Bind(this, [this] { m_contactBadge->SetActive(false); }),
+      Bind(this, [this] { ShowLoadingView(false); })));
+}
+
 void HomeManager::GoTo(const char* event) {
   PlaySe(SE::COM_OK);
   DispatchViewEvent(event);
@@ -164,7 +199,8 @@ void HomeManager::GoToNotice() {
   if (m_NoticeNew) m_NoticeNew->SetActive(false);
 }
 
-void HomeManager::GoToBirthdayCamp(const std::string& /*roomCode*/) {
+void HomeManager::GoToBirthdayCamp(const std::string& roomCode) {
+  GetProxy<CampProxy>().SetBirthdayRoomCode(roomCode);
   PlaySe(SE::CAMP_CHARACTER_APPEAR);
   DispatchViewEvent(HomeEvents::BIRTHDAY_CAMP);
 }

@@ -12,6 +12,8 @@ class Text;
 namespace tunora {
 
 class CharacterDTO;
+class EncounterTimer;
+class GetUpIconManager;
 class HomeBanner;
 class HomeBannerControl;
 class HomeDTO;
@@ -56,11 +58,14 @@ class HomeManager : public UIBasePage {
   void OnStart() override;
   void GoTo(const char* event);
   void ShowBackground();
+  void ShowWeekdayBonuses();
   void ShowNewMarks();
   void ShowGachaRibbon();
   void ShowBanners();
   void ShowCounts();
   void CreateBirthdayButtons();
+  void StartEncounterTimer();
+  void OnEncounterEventOver();
   void UiMove(float direction);
 
   // home_manager_characters.cpp. A slot is 0 or 1.
@@ -75,6 +80,7 @@ class HomeManager : public UIBasePage {
   Ref<HomeBannerControl> m_HomeBanner;
   Ref<HomeBanner> m_appealBanner;
   Ref<GameObject> m_contactBadge;
+  Ref<EncounterTimer> m_encounterTimer;
   Ref<GameObject> m_CharacterNew;
   Ref<GameObject> m_CardNew;
   Ref<GameObject> m_CampNew;
@@ -116,6 +122,7 @@ class HomeManager : public UIBasePage {
   float m_UI_Bg_Move = 0;
   float m_UI_Live2d_Move = 0;
   float m_UI_Live2dButton_Move = 0;
+  Ref<GetUpIconManager> m_GetUpIcon;
   Ref<GameObject> m_GoToBirthdayRoom;
   /// By HomeMenuMasterDTO::HOME_ICON_TYPE.
   std::vector<Ref<GameObject>> m_ExIconList;

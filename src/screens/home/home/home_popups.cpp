@@ -5,10 +5,12 @@
 #include "proxies/play/musical_proxy.h"
 #include "records/system/priority_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/overlays/fade.h"
 #include "screens/home/home/home.h"
 #include "screens/home/home/home_manager.h"
 #include "screens/home/popups/home_info_manager.h"
+#include "screens/home/popups/home_reward_dialog.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -95,6 +97,14 @@ Task Home::ShowEventInfo() {
   manager->Owner().Destroy();
 }
 
-Task Home::ShowRewardInfo() { co_return; }
+Task Home::ShowRewardInfo() {
+  const auto bonuses = std::exchange(m_OnetimeLoginBonuses, {});
+  if (bonuses.empty()) co_return;
+  const Ref<HomeRewardDialog> dialog = HomeRewardDialog::Create(*AssetsBinder(), GetObject());
+  for (const Shared<OnetimeLoginBonusDTO>& bonus : bonuses) {
+    dialog->Open(*bonus, IconBuilder());
+    co_await While([dialog] { return dialog->IsActiveSelf(); });
+  }
+}
 
 }  // namespace tunora

@@ -1,0 +1,90 @@
+#include "screens/events/common/event_base_page_manager.h"
+
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/music/music_select_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
+#include "screens/events/common/event_info.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+DESCRIBE(EventBasePageManager) {
+  FIELDS(m_BgImage, m_Title, m_BgEffect, m_DurationHeld, m_DurationResult, m_Duration, m_EventInfo);
+  FIELDS(m_StoryButton, m_StoryBalloon, m_StoryNumber, m_EventClose, m_NormalClose, m_GameClose);
+  FIELDS(m_EventButton, m_NormalButton, m_GameButton);
+  FIELDS(m_GoToMission, m_MissionBalloon, m_MissionNumber, m_MissionImageObject);
+  ACTIONS(onInformation, onInformationClose, onGotoMission, onEventGame, onNormalGame);
+}
+
+void EventBasePageManager::SetGotoMissionButton(bool active, int count) {
+  m_GoToMission->SetActive(active);
+  SetMission(count);
+}
+
+void EventBasePageManager::SetMission(int count) {
+  m_MissionNumber->SetText(std::to_string(count));
+  m_MissionBalloon->SetActive(count != 0);
+  SetMissionBoard(count != 0);
+}
+
+void EventBasePageManager::SetMissionBoard(bool isAccept) {
+  m_MissionImageObject.at(0)->SetActive(!isAccept);
+  m_MissionImageObject.at(1)->SetActive(isAccept);
+}
+
+void EventBasePageManager::SetTitleImage(const std::string& path) {
+  if (!m_Title) return;
+  const auto logo = AssetsBinder()->LoadAsset<Texture>(path);
+  m_Title->SetActive(static_cast<bool>(logo));
+  m_Title->SetTexture(logo);
+}
+
+void EventBasePageManager::SetInfoCloseCallback(Action<> finish) { m_EventInfo->SetCloseCallback(std::move(finish)); }
+
+void EventBasePageManager::onInformation() {
+  m_EventInfo->onOpen();
+  PlaySe(SE::COM_OK);
+}
+
+void EventBasePageManager::onInformationClose() {
+  m_EventInfo->onClose();
+  PlaySe(SE::COM_CANCEL);
+}
+
+void EventBasePageManager::onGotoMission() {
+  DispatchViewEvent(GotoMissionEvent);
+  PlaySe(SE::COM_OK);
+}
+
+void EventBasePageManager::onEventGame() {
+  const std::string& eventCode = GetProxy<EventProxy>().EventMasterData()->Code();
+  const auto songs = GetProxy<MasterProxy>().FindMasters<MusicProfileMasterDTO>("event_master_code", eventCode);
+  MusicSelectProxy& selection = GetProxy<MusicSelectProxy>();
+  selection.PushSelectedTerm(songs.empty() ? MusicTermTypes::Default : MusicTermTypes::Event);
+  if (!songs.empty()) {
+    selection.PushSelectedMusic(
+        std::ranges::min(songs, {}, [](const auto& song) { return song->ViewIndex(); })->Code());
+  }
+  GoToSongs();
+}
+
+void EventBasePageManager::onNormalGame() {
+  MusicSelectProxy& selection = GetProxy<MusicSelectProxy>();
+  const Shared<MusicDTO> music = selection.PullSelectedMusic(MusicTermTypes::Default);
+  const Shared<MusicProfileMasterDTO> song = music ? music->MusicMaster()->MusicProfileMaster() : nullptr;
+  selection.PushSelectedTerm(MusicTermTypes::Default);
+  selection.PushSelectedMusic(song && song->TermType() == MusicTermTypes::Default ? song->Code() : "");
+  GoToSongs();
+}
+
+void EventBasePageManager::GoToSongs() {
+  PlaySe(SE::COM_OK);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::MusicSelect, false); }));
+}
+
+}  // namespace tunora

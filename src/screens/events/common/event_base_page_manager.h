@@ -1,0 +1,64 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Button;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class EventInfo;
+
+/// The base of every kind of event's top page: the widgets that they all have, and the buttons that all treat alike.
+class EventBasePageManager : public UIBasePage {
+  COMPONENT(EventBasePageManager, UIBasePage);
+
+ public:
+  static constexpr char GotoMissionEvent[] = "GotoMission";
+
+  void SetGotoMissionButton(bool active, int count);
+  void SetMission(int count);
+  void SetMissionBoard(bool isAccept);
+  /// Hides the logo when no loaded pack has that picture.
+  void SetTitleImage(const std::string& path);
+  void SetInfoCloseCallback(Action<> finish);
+
+  void onInformation();
+  void onInformationClose();
+  void onGotoMission();
+  /// To the song list, at the event's first song if it has any.
+  void onEventGame();
+  void onNormalGame();
+
+ protected:
+  Ref<RawImage> m_BgImage;
+  Ref<RawImage> m_Title;
+  Ref<GameObject> m_BgEffect;
+  Ref<GameObject> m_DurationHeld;
+  Ref<GameObject> m_DurationResult;
+  Ref<Text> m_Duration;
+  Ref<GameObject> m_StoryButton;
+  Ref<GameObject> m_StoryBalloon;
+  Ref<Text> m_StoryNumber;
+  Ref<GameObject> m_EventClose;
+  Ref<GameObject> m_NormalClose;
+  Ref<GameObject> m_GameClose;
+  Ref<Button> m_EventButton;
+  Ref<Button> m_NormalButton;
+  Ref<Button> m_GameButton;
+  Ref<EventInfo> m_EventInfo;
+
+ private:
+  void GoToSongs();
+
+  Ref<GameObject> m_GoToMission;
+  Ref<GameObject> m_MissionBalloon;
+  Ref<Text> m_MissionNumber;
+  /// Without, and with, missions to receive.
+  std::vector<Ref<GameObject>> m_MissionImageObject;
+};
+
+}  // namespace tunora
