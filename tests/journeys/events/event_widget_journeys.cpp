@@ -93,8 +93,9 @@ JOURNEY(event_widgets, the_encounter_timer_counts_down_and_names_what_ran_out) {
 }
 
 JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
-  Server().Serve("/api/event_encounters/histories",
-                 R"({"histories": [{"character_master_code": "chara_0201", "status": 2, "level": 3, "add_event_point": 70},
+  Server().Serve(
+      "/api/event_encounters/histories",
+      R"({"histories": [{"character_master_code": "chara_0201", "status": 2, "level": 3, "add_event_point": 70},
                                    {"character_master_code": "chara_0202", "status": 3, "level": 12}]})");
   Play(IN_GALLERY, [](Player& player) {
     EventGallery& scene = Gallery(player);
