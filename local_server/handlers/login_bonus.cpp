@@ -1,3 +1,5 @@
+#include "engine/format/date_time.h"
+#include "engine/format/strings.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/calendar.h"
@@ -8,9 +10,23 @@
 namespace tunora::local {
 namespace {
 
-/// A day of the sheet, which starts over after its last. The day's character hands the reward over.
+constexpr int64_t DAY = 24 * 60 * 60;
+constexpr int64_t COMEBACK_AFTER = 14 * DAY;
+constexpr int64_t COMEBACK_LASTS = 14 * DAY;
+constexpr int BIRTHDAY_GEMS = 50;
+
+constexpr char NORMAL[] = "normal";
+constexpr char START_DASH[] = "start_dash";
+constexpr char COMEBACK[] = "comeback";
+
+/// A day of a sheet. The day's character, if it has one, hands the reward over.
 struct LoginBonusMasterVO : BaseMasterVO {
   std::string code;
+  /// One of the three above, or else the name of a special sheet, which runs from `start_at` to `end_at`.
+  std::string sheet;
+  int line_index = 1;
+  int64_t start_at = 0;
+  int64_t end_at = 0;
   std::string name;
   std::string file_name;
   std::string gain_category;
@@ -19,7 +35,7 @@ struct LoginBonusMasterVO : BaseMasterVO {
   std::string character_master_code;
   std::string voice_master_code;
   std::string costume_master_code;
-  RECORD_FIELDS(code, name, file_name, gain_category, gain_master_code, gain_quantity, character_master_code,
+  RECORD_FIELDS(code, sheet, line_index, start_at, end_at, name, file_name, gain_category, gain_master_code, gain_quantity, character_master_code,
                 voice_master_code, costume_master_code)
 };
 
@@ -31,30 +47,35 @@ struct TotalLoginMasterVO : TotalLoginRewardVO {
 struct LoginBonusState {
   int64_t lastClaimAt = 0;
   int days = 0;
-  RECORD_FIELDS(lastClaimAt, days)
+  int64_t cameBackAt = 0;
+  /// How many days of each sheet are stamped.
+  std::map<std::string, int> stamps;
+  RECORD_FIELDS(lastClaimAt, days, cameBackAt, stamps)
 };
 
-Shared<LoginBonusVO> StampSheet(Call& call, int daysBefore) {
-  const auto& days = call.masters.All<LoginBonusMasterVO>();
-  if (days.empty()) return nullptr;
-  const int index = daysBefore % static_cast<int>(days.size());
-  const LoginBonusMasterVO& today = days[index];
+/// None for a sheet that is full or does not run now. Only the normal one starts over.
+Shared<LoginBonusVO> StampSheet(Call& call, const std::string& name) {
+  const auto days = call.masters.Where(&LoginBonusMasterVO::sheet, name);
+  int& stamps = call.Me().State<LoginBonusState>().stamps[name];
+  if (name == NORMAL && stamps >= std::ssize(days)) stamps = 0;
+  if (stamps >= std::ssize(days) || !IsWithin(call.now, days[0]->start_at, days[0]->end_at)) return nullptr;
+  const LoginBonusMasterVO& today = *days[stamps++];
   Deliver(call.Me(), RewardOf(today), today.name);
 
   LoginBonusVO sheet{.name = today.name,
-                     .panel_number = index + 1,
+                     .panel_number = stamps,
                      .file_name = today.file_name,
                      .character_master_code = today.character_master_code,
                      .voice_master_code = today.voice_master_code,
-                     .costume_master_code = today.costume_master_code};
-  for (const LoginBonusMasterVO& day : days) {
+                     .costume_master_code = today.costume_master_code, .start_at = today.start_at, .end_at = today.end_at};
+  for (const LoginBonusMasterVO* day : days) {
     sheet.panel_list.push_back(MakeShared<PanelListVO>(PanelListVO{
-        .login_bonus_master_code = day.code,
-        .line_index = 1,
+        .login_bonus_master_code = day->code,
+        .line_index = day->line_index,
         .panel_number = static_cast<int>(sheet.panel_list.size()) + 1,
-        .gain_category = day.gain_category,
-        .gain_master_code = day.gain_master_code,
-        .gain_quantity = day.gain_quantity,
+        .gain_category = day->gain_category,
+        .gain_master_code = day->gain_master_code,
+        .gain_quantity = day->gain_quantity,
     }));
   }
   return MakeShared<LoginBonusVO>(std::move(sheet));
@@ -70,13 +91,54 @@ Shared<TotalLoginVO> RewardTotal(Call& call, int days) {
   return total;
 }
 
+Shared<LoginBonusVO> StampComeback(Call& call, LoginBonusState& state) {
+  if (state.days > 0 && call.now - state.lastClaimAt >= COMEBACK_AFTER) {
+    state.cameBackAt = call.now;
+    state.stamps[COMEBACK] = 0;
+  }
+  const Shared<LoginBonusVO> sheet = call.now - state.cameBackAt < COMEBACK_LASTS ? StampSheet(call, COMEBACK) : nullptr;
+  if (sheet) {
+    sheet->start_at = state.cameBackAt;
+    sheet->end_at = state.cameBackAt + COMEBACK_LASTS;
+  }
+  return sheet;
+}
+
+void StampSpecials(Call& call, LoginBonusListVO& list) {
+  std::set<std::string> done{NORMAL, START_DASH, COMEBACK};
+  for (const auto& day : call.masters.All<LoginBonusMasterVO>()) {
+    if (!done.insert(day.sheet).second) continue;
+    if (const auto sheet = StampSheet(call, day.sheet)) list.special.push_back(sheet);
+  }
+}
+
+void CelebrateBirthdays(Call& call, LoginBonusListVO& list) {
+  const DateTime today = DateTime::LocalFromUnix(Calendar::DayStart(call.now));
+  for (const auto& profile : call.masters.All<CharacterProfileMasterVO>()) {
+    if (profile.birth_month != today.Month() || profile.birth_day != today.Day()) continue;
+    const std::string number = ReplaceAll(profile.character_master_code, "chara_", "");
+    Deliver(call.Me(), {"ItemMaster", "PULSE_GEM", BIRTHDAY_GEMS}, "A birthday treat");
+    list.birthday_characters.push_back(MakeShared<BirthdayCharacterVO>(BirthdayCharacterVO{
+        profile.character_master_code, fmt::format("cv_26_{}_0092", number), fmt::format("costume_{}_02", number)}));
+  }
+}
+
 LoginBonusListVO ClaimBonuses(Call& call) {
   LoginBonusState& state = call.Me().State<LoginBonusState>();
   if (state.lastClaimAt >= Calendar::DayStart(call.now)) return {.total_login_days = state.days};
+
+  LoginBonusListVO list{.normal = StampSheet(call, NORMAL), .comeback = StampComeback(call, state)};
+  // A first day is busy enough without these.
+  if (state.days > 0) {
+    list.start_dash = StampSheet(call, START_DASH);
+    StampSpecials(call, list);
+    CelebrateBirthdays(call, list);
+  }
   state.lastClaimAt = call.now;
-  const Shared<LoginBonusVO> sheet = StampSheet(call, state.days++);
+  list.total_login_days = ++state.days;
+  list.total_login = RewardTotal(call, state.days);
   Raise(call.Me(), Deed{Deed::LOG_IN});
-  return {.normal = sheet, .total_login = RewardTotal(call, state.days), .total_login_days = state.days};
+  return list;
 }
 
 const Routes ROUTES{Put("/api/login_bonuses", ClaimBonuses)};

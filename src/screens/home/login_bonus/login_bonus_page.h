@@ -5,6 +5,13 @@
 namespace tunora {
 
 namespace LoginBonusEvent {
+inline constexpr char MoveHome[] = "MoveHome";
+inline constexpr char CreateNormalLive2d[] = "CreateNormalLive2d";
+inline constexpr char NormalPlayScript[] = "NormalPlayScript";
+inline constexpr char DeleteNormalLive2d[] = "DeleteNormalLive2d";
+inline constexpr char CreateComebackLive2d[] = "CreateComebackLive2d";
+inline constexpr char ComebackPlayScript[] = "ComebackPlayScript";
+inline constexpr char DeleteComebackLive2d[] = "DeleteComebackLive2d";
 /// With the Shared<BirthdayCharacterDTO>.
 inline constexpr char CreateBirthdayLive2d[] = "CreateBirthdayLive2d";
 // These two come with the voice's code and the costume's.

@@ -1,0 +1,101 @@
+#include "screens/home/login_bonus/login_bonus_manager.h"
+
+#include "engine/animation/tweens.h"
+#include "foundation/async/until_called.h"
+#include "records/birthday/birthday_character_dto.h"
+#include "records/login_bonus/login_bonus_list_dto.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+namespace {
+
+constexpr float OPENING_SECONDS = 1;
+
+}  // namespace
+
+DESCRIBE(LoginBonusManager) {
+  FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage, m_TapToNext, m_Background, m_BirthdayDotBg, m_Stand, m_RibbonSeal);
+  ACTIONS(OnClickSkipAnimation, OnClickNext);
+}
+
+void LoginBonusManager::Init(const Shared<LoginBonusListDTO>& list) {
+  if (const auto sheet = list->Comeback()) {
+    m_Comeback->SetUp(*sheet);
+    m_pages.push_back({sheet->TextureFile(), [this] { return m_Comeback->Show(); }});
+  }
+  if (const auto sheet = list->Normal()) {
+    m_Normal->SetUp(*sheet, list->TotalLoginBonus(), list->TotalLoginDays());
+    m_pages.push_back({sheet->TextureFile(), [this] { return m_Normal->Show(); }});
+  }
+  if (const auto sheet = list->StartDash()) {
+    m_StartDash->SetUp(*sheet);
+    m_pages.push_back({sheet->TextureFile(), [this] { return m_StartDash->Show(); }});
+  }
+  if (const auto birthdays = list->BirthdayLoginBonus()) {
+    for (const auto& character : birthdays->Characters()) AddBirthday(character);
+  }
+  for (const auto& sheet : list->Special()) {
+    m_Special->SetUp(sheet);
+    m_pages.push_back({sheet->TextureFile(), [this] { return m_Special->Show(); }});
+  }
+}
+
+void LoginBonusManager::AddBirthday(const Shared<BirthdayCharacterDTO>& character) {
+  const bool isGorgeous = character->IsBirthdayStory();
+  const Ref<BirthdayLoginBonusPage> page = isGorgeous ? Ref<BirthdayLoginBonusPage>(m_BirthdayGorgeous) : m_BirthdayNormal;
+  const auto seal = std::ranges::find(m_RibbonSeal, character->SchoolType(), &RibbonAndSeal::m_SchoolType);
+  page->SetUp(character, seal == m_RibbonSeal.end() ? std::nullopt : std::optional(seal->m_RibbonSeal));
+  page->AddSprites(AssetsBinder()->LoadAsset<Sprite>(character->DateTexture()), AssetsBinder()->LoadAsset<Sprite>(character->NameTexture()));
+  m_pages.push_back({character->BgTexture(), [=, this] {
+                       m_BirthdayDotBg->SetActive(isGorgeous);
+                       return page->Show();
+                     }});
+}
+
+void LoginBonusManager::OnStart() { StartTask(ShowPages()); }
+
+void LoginBonusManager::ShowNextPage() {
+  const Page& page = m_pages.at(m_PageCount++);
+  m_BirthdayDotBg->SetActive(false);
+  m_TapToNext->SetActive(false);
+  if (!page.background.empty()) m_Background->SetSprite(AssetsBinder()->LoadAsset<Sprite>(page.background));
+  if (m_LoginBonusPage) m_LoginBonusPage->Hide();
+  m_LoginBonusPage = page.show();
+  m_IsNext = false;
+}
+
+Task LoginBonusManager::ShowPages() {
+  ShowNextPage();
+  co_await Tweens::Fade(m_FadeImage, 0, OPENING_SECONDS);
+  m_FadeImage->SetActive(false);
+  co_await RunPage();
+  while (m_PageCount < m_pages.size()) {
+    co_await UntilCalled([this](auto done) { FadeOut(done); });
+    ShowNextPage();
+    co_await RunPage();
+  }
+  DispatchViewEvent(LoginBonusEvent::MoveHome);
+}
+
+Task LoginBonusManager::RunPage() {
+  co_await UntilCalled([this](auto done) { UnloadUnusedAssets(done); });
+  m_LoginBonusPage->PlayScriptLive2d();
+  if (m_PageCount > 1) co_await UntilCalled([this](auto done) { FadeIn(done); });
+  m_LoginAnimation = StartTask(m_LoginBonusPage->LoginBonusAnimation());
+  co_await Until{[this] { return m_IsNext || !m_LoginBonusPage->InAnimation(); }};
+  m_TapToNext->SetActive(!m_LoginBonusPage->InAnimation());
+  co_await Until{[this] { return m_IsNext; }};
+  StopVoice();
+}
+
+void LoginBonusManager::OnClickSkipAnimation() {
+  if (!m_LoginBonusPage->InAnimation()) return OnClickNext();
+  m_LoginAnimation.Stop();
+  m_LoginBonusPage->SkipAnimation();
+}
+
+void LoginBonusManager::OnClickNext() {
+  if (!std::exchange(m_IsNext, true)) PlaySe(SE::COM_OK);
+}
+
+}  // namespace tunora
