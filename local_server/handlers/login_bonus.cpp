@@ -35,8 +35,8 @@ struct LoginBonusMasterVO : BaseMasterVO {
   std::string character_master_code;
   std::string voice_master_code;
   std::string costume_master_code;
-  RECORD_FIELDS(code, sheet, line_index, start_at, end_at, name, file_name, gain_category, gain_master_code, gain_quantity, character_master_code,
-                voice_master_code, costume_master_code)
+  RECORD_FIELDS(code, sheet, line_index, start_at, end_at, name, file_name, gain_category, gain_master_code,
+                gain_quantity, character_master_code, voice_master_code, costume_master_code)
 };
 
 /// A reward for a total number of days.
@@ -67,7 +67,9 @@ Shared<LoginBonusVO> StampSheet(Call& call, const std::string& name) {
                      .file_name = today.file_name,
                      .character_master_code = today.character_master_code,
                      .voice_master_code = today.voice_master_code,
-                     .costume_master_code = today.costume_master_code, .start_at = today.start_at, .end_at = today.end_at};
+                     .costume_master_code = today.costume_master_code,
+                     .start_at = today.start_at,
+                     .end_at = today.end_at};
   for (const LoginBonusMasterVO* day : days) {
     sheet.panel_list.push_back(MakeShared<PanelListVO>(PanelListVO{
         .login_bonus_master_code = day->code,
@@ -96,7 +98,8 @@ Shared<LoginBonusVO> StampComeback(Call& call, LoginBonusState& state) {
     state.cameBackAt = call.now;
     state.stamps[COMEBACK] = 0;
   }
-  const Shared<LoginBonusVO> sheet = call.now - state.cameBackAt < COMEBACK_LASTS ? StampSheet(call, COMEBACK) : nullptr;
+  const Shared<LoginBonusVO> sheet =
+      call.now - state.cameBackAt < COMEBACK_LASTS ? StampSheet(call, COMEBACK) : nullptr;
   if (sheet) {
     sheet->start_at = state.cameBackAt;
     sheet->end_at = state.cameBackAt + COMEBACK_LASTS;

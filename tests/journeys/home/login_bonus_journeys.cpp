@@ -34,10 +34,17 @@ void See(Player& player, const std::string& page, const std::string& shot, bool 
 std::string Sheet(int today, const std::vector<int>& lines, const std::string& picture) {
   JsonArray panels;
   for (const int line : lines) {
-    panels.push_back(JsonObject{{"line_index", line}, {"panel_number", panels.size() + 1}, {"gain_category", "ItemMaster"},
-                                {"gain_master_code", "GOLD"}, {"gain_quantity", 101 + panels.size()}});
+    panels.push_back(JsonObject{{"line_index", line},
+                                {"panel_number", panels.size() + 1},
+                                {"gain_category", "ItemMaster"},
+                                {"gain_master_code", "GOLD"},
+                                {"gain_quantity", 101 + panels.size()}});
   }
-  return SerializeJson(JsonObject{{"panel_number", today}, {"file_name", picture}, {"panel_list", panels}, {"start_at", 1'799'000'000}, {"end_at", 1'801'000'000}});
+  return SerializeJson(JsonObject{{"panel_number", today},
+                                  {"file_name", picture},
+                                  {"panel_list", panels},
+                                  {"start_at", 1'799'000'000},
+                                  {"end_at", 1'801'000'000}});
 }
 
 TEST_F(login_bonus, a_returning_player_is_welcomed_back_on_a_birthday) {
@@ -55,10 +62,13 @@ TEST_F(login_bonus, a_returning_player_is_welcomed_back_on_a_birthday) {
 
 TEST_F(login_bonus, odd_sheets_are_shown_as_far_as_they_go) {
   Play(ReachHome);
-  Server().Serve("/api/login_bonuses", fmt::format(R"({{"comeback": {}, "normal": {}, "special": [{}, {}, {}], "total_login_days": 10,
+  Server().Serve(
+      "/api/login_bonuses",
+      fmt::format(R"({{"comeback": {}, "normal": {}, "special": [{}, {}, {}], "total_login_days": 10,
       "total_login": {{"rewards": [{{"total_login_days": 10, "gain_category": "ItemMaster", "gain_master_code": "PULSE_GEM", "gain_quantity": 100}}]}},
       "birthday_characters": [{{"character_master_code": "chara_0202", "voice_master_code": "cv_26_0202_0092", "costume_master_code": "costume_0202_03", "is_birthday_story": true}}]}})",
-      Sheet(2, {1, 9, 1}, "42_0003"), Sheet(3, {1, 1, 1, 1, 1, 1, 1}, "42_0001"), Sheet(1, {2, 2}, "42_0004"), Sheet(9, {1, 1, 1}, "42_0004"), Sheet(3, {1, 1, 2, 2}, "42_0004")));
+                  Sheet(2, {1, 9, 1}, "42_0003"), Sheet(3, {1, 1, 1, 1, 1, 1, 1}, "42_0001"),
+                  Sheet(1, {2, 2}, "42_0004"), Sheet(9, {1, 1, 1}, "42_0004"), Sheet(3, {1, 1, 2, 2}, "42_0004")));
   Play([](Player& player) {
     StartGame(player);
     player.WaitForText("×103");
@@ -77,7 +87,8 @@ TEST_F(login_bonus, odd_sheets_are_shown_as_far_as_they_go) {
 }
 
 TEST_F(login_bonus, a_list_without_a_page_leads_home) {
-  Server().Serve("/api/login_bonuses", R"({"total_login": {"rewards": [{"gain_category": "ItemMaster", "gain_master_code": "GOLD"}]}})");
+  Server().Serve("/api/login_bonuses",
+                 R"({"total_login": {"rewards": [{"gain_category": "ItemMaster", "gain_master_code": "GOLD"}]}})");
   Play(ReachHome);
 }
 

@@ -13,7 +13,8 @@ using present_box = Journey;
 void FillBox(local::Player& player) {
   player.State<local::PresentsState>().presents.clear();
   player.State<local::UserState>().freeGems = 0;
-  for (int n = 1; n <= 25; ++n) local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
+  for (int n = 1; n <= 25; ++n)
+    local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
 
 void OpenBox(Player& player) {

@@ -34,7 +34,8 @@ std::vector<Shared<LoginBonusDTO>> SheetsOf(const LoginBonusListDTO& list) {
 }
 
 std::vector<Shared<BirthdayCharacterDTO>> BirthdaysOf(const LoginBonusListDTO& list) {
-  return list.BirthdayLoginBonus() ? list.BirthdayLoginBonus()->Characters() : std::vector<Shared<BirthdayCharacterDTO>>();
+  return list.BirthdayLoginBonus() ? list.BirthdayLoginBonus()->Characters()
+                                   : std::vector<Shared<BirthdayCharacterDTO>>();
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ Task LoginBonus::Prepare() {
   using namespace LoginBonusEvent;
   AddViewEventHandler(MoveHome, [this] { FadeOutAndChangeScene(SceneName::TransitionToHome, false); });
   AddSheetHandlers(m_LoginBonusList->Normal(), NORMAL_X, CreateNormalLive2d, NormalPlayScript, DeleteNormalLive2d);
-  AddSheetHandlers(m_LoginBonusList->Comeback(), COMEBACK_X, CreateComebackLive2d, ComebackPlayScript, DeleteComebackLive2d);
+  AddSheetHandlers(m_LoginBonusList->Comeback(), COMEBACK_X, CreateComebackLive2d, ComebackPlayScript,
+                   DeleteComebackLive2d);
   AddBirthdayHandlers();
 
   m_manager = co_await RequestChangePage<LoginBonusManager>(PREFAB_PATH, false);
@@ -72,7 +74,8 @@ PackPaths LoginBonus::CollectPacks() const {
   const auto addSpeaker = [&](const auto& bonus) {
     const auto& character = bonus.CharacterMaster();
     if (!character) return;
-    packs.insert({LoginBonusListDTO::Live2dMotionFile(), bonus.CostumeMaster()->Live2dModelFile(), character->CharaScriptAssetBundeName(), Voice::GetCpkName(character->VoiceCode())});
+    packs.insert({LoginBonusListDTO::Live2dMotionFile(), bonus.CostumeMaster()->Live2dModelFile(),
+                  character->CharaScriptAssetBundeName(), Voice::GetCpkName(character->VoiceCode())});
   };
   for (const auto& sheet : SheetsOf(*m_LoginBonusList)) {
     addSpeaker(*sheet);
@@ -88,10 +91,14 @@ PackPaths LoginBonus::CollectPacks() const {
   return {packs.begin(), packs.end()};
 }
 
-void LoginBonus::AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, const char* create, const char* play, const char* remove) {
+void LoginBonus::AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, const char* create, const char* play,
+                                  const char* remove) {
   if (!sheet || !sheet->CharacterMaster()) return;
-  AddViewEventHandler(create, [=, this] { CreateLive2dModel(*sheet->CharacterMaster(), *sheet->CostumeMaster(), x, false); });
-  AddViewEventHandler(play, [=, this] { StartTask(Greet(sheet->VoiceMaster()->FileName(), sheet->CostumeMaster()->Live2dBaseName())); });
+  AddViewEventHandler(create,
+                      [=, this] { CreateLive2dModel(*sheet->CharacterMaster(), *sheet->CostumeMaster(), x, false); });
+  AddViewEventHandler(play, [=, this] {
+    StartTask(Greet(sheet->VoiceMaster()->FileName(), sheet->CostumeMaster()->Live2dBaseName()));
+  });
   AddViewEventHandler(remove, &LoginBonus::DeleteLive2dModel);
 }
 
@@ -104,11 +111,13 @@ void LoginBonus::AddBirthdayHandlers() {
   AddViewEventHandler(LoginBonusEvent::DeleteBirthdayLive2d, &LoginBonus::DeleteLive2dModel);
 }
 
-void LoginBonus::CreateLive2dModel(const CharacterMasterDTO& character, const CostumeMasterDTO& costume, float x, bool isHidden) {
+void LoginBonus::CreateLive2dModel(const CharacterMasterDTO& character, const CostumeMasterDTO& costume, float x,
+                                   bool isHidden) {
   m_LoginBonusLive2d = MakeShared<UILive2DPlayer>(Bind(this, &LoginBonus::PlayVoice));
   m_LoginBonusLive2d->ParseScript(AssetsBinder()->LoadAsset<TextAsset>(character.CharaScriptAssetName())->Text());
   const Vec3 position(x, character.Live2DSize() == Live2dSizes::LLLL ? TALLEST_MODEL_Y : MODEL_Y, 0);
-  const auto model = Live2dView::Create(AssetsBinder(), costume.Live2dModelJson(), character.Code(), "UI", m_manager->Stand(), position);
+  const auto model = Live2dView::Create(AssetsBinder(), costume.Live2dModelJson(), character.Code(), "UI",
+                                        m_manager->Stand(), position);
   m_LoginBonusLive2d->SetLive2dView(model, isHidden);
 }
 

@@ -14,7 +14,8 @@ constexpr float OPENING_SECONDS = 1;
 }  // namespace
 
 DESCRIBE(LoginBonusManager) {
-  FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage, m_TapToNext, m_Background, m_BirthdayDotBg, m_Stand, m_RibbonSeal);
+  FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage, m_TapToNext,
+         m_Background, m_BirthdayDotBg, m_Stand, m_RibbonSeal);
   ACTIONS(OnClickSkipAnimation, OnClickNext);
 }
 
@@ -42,10 +43,12 @@ void LoginBonusManager::Init(const Shared<LoginBonusListDTO>& list) {
 
 void LoginBonusManager::AddBirthday(const Shared<BirthdayCharacterDTO>& character) {
   const bool isGorgeous = character->IsBirthdayStory();
-  const Ref<BirthdayLoginBonusPage> page = isGorgeous ? Ref<BirthdayLoginBonusPage>(m_BirthdayGorgeous) : m_BirthdayNormal;
+  const Ref<BirthdayLoginBonusPage> page =
+      isGorgeous ? Ref<BirthdayLoginBonusPage>(m_BirthdayGorgeous) : m_BirthdayNormal;
   const auto seal = std::ranges::find(m_RibbonSeal, character->SchoolType(), &RibbonAndSeal::m_SchoolType);
   page->SetUp(character, seal == m_RibbonSeal.end() ? std::nullopt : std::optional(seal->m_RibbonSeal));
-  page->AddSprites(AssetsBinder()->LoadAsset<Sprite>(character->DateTexture()), AssetsBinder()->LoadAsset<Sprite>(character->NameTexture()));
+  page->AddSprites(AssetsBinder()->LoadAsset<Sprite>(character->DateTexture()),
+                   AssetsBinder()->LoadAsset<Sprite>(character->NameTexture()));
   m_pages.push_back({character->BgTexture(), [=, this] {
                        m_BirthdayDotBg->SetActive(isGorgeous);
                        return page->Show();

@@ -55,7 +55,8 @@ void StampSheet::SkipAnimation() {
 
 DESCRIBE(NormalLoginBonus) { FIELDS(m_Items, m_LoginDays, m_TotalLoginBonus, m_CharaComment); }
 
-void NormalLoginBonus::SetUp(const LoginBonusDTO& sheet, const std::vector<Shared<TotalLoginBonusDTO>>& totalBonuses, int totalDays) {
+void NormalLoginBonus::SetUp(const LoginBonusDTO& sheet, const std::vector<Shared<TotalLoginBonusDTO>>& totalBonuses,
+                             int totalDays) {
   m_CharaComment->SetText(CommentOf(sheet));
   m_LoginDays.Show(totalDays);
   FillSlots(m_Items, sheet);
@@ -127,7 +128,9 @@ Ref<LoginBonusPage> SpecialLoginBonus::Show() {
   const auto& panels = sheet.PanelList();
   m_Period->SetText(GetText("special_login_bonus/period", StartOf(sheet), EndOf(sheet)));
 
-  const auto hasLine = [&](int line) { return std::ranges::any_of(panels, [=](const auto& panel) { return panel->LineIndex() == line; }); };
+  const auto hasLine = [&](int line) {
+    return std::ranges::any_of(panels, [=](const auto& panel) { return panel->LineIndex() == line; });
+  };
   const bool isTopOnly = hasLine(TOP_LINE) && !hasLine(BOTTOM_LINE);
   m_TopGroup->SetActive(hasLine(TOP_LINE));
   m_BottomGroup->SetActive(!isTopOnly);

@@ -41,7 +41,8 @@ void PresentBoxItem::SetData(UIIconBuilder& icons, const PresentReceivedBoxDTO& 
   ShowTime(*m_GetDay, *m_GetTime, present.Received());
 }
 
-void PresentBoxItem::ShowReward(UIIconBuilder& icons, const Shared<RewardDTO>& reward, int quantity, const std::string& message) {
+void PresentBoxItem::ShowReward(UIIconBuilder& icons, const Shared<RewardDTO>& reward, int quantity,
+                                const std::string& message) {
   const bool isMessage = reward->MasterType() == RewardDTO::Type::MESSAGE;
   m_ItemName->SetText(isMessage ? reward->Name() : fmt::format("{}  x{}", reward->Name(), quantity));
   m_Description->SetText(message);
@@ -65,7 +66,8 @@ DESCRIBE(PresentAllReceveDialog) { FIELDS(m_receveCountText, m_scroll, m_cantRec
 void PresentAllReceveDialog::SetUp(UIIconBuilder& icons, const PresentBoxOpenAllDTO& result) {
   m_receveCountText->SetText(GetText("present_box_manager/receive_all", result.ReceiveCount()));
   m_cantReceveText->SetText(result.HasErrorMessage() ? "※" + ReplaceAll(result.ErrorMessage(), "\n", "") : "");
-  for (const auto& reward : result.RewardsDTO()) Clone(m_rewardIconPrefab, &m_scroll->Content()->Owner())->SetUp(reward, icons);
+  for (const auto& reward : result.RewardsDTO())
+    Clone(m_rewardIconPrefab, &m_scroll->Content()->Owner())->SetUp(reward, icons);
 
   SetScrollCallback(Bind(this, [this] { m_scroll->SetVerticalNormalizedPosition(1); }), HOLD_LIST_FROM_SECONDS);
   SetCancelCallback(Bind(this, [this] { Close(Bind(this, [this] { Owner().Destroy(); })); }));

@@ -15,7 +15,9 @@ namespace tunora {
 using LocalizationManager::GetText;
 
 DESCRIBE(PresentBoxManager) {
-  FIELDS(m_ItemList, m_ReceivedItemList, m_AllReceveDialog, m_Slide, m_ScrollRect, m_NotPresentText, m_NotGetPresentText, m_OpenDescription, m_NotOpenDescription, m_AllGetObject, m_AllGetButton, m_PageLabel, m_RightArrow, m_LeftArrow, m_SortLabel, m_SortIcon, m_SortNewSprite, m_SortOldSprite);
+  FIELDS(m_ItemList, m_ReceivedItemList, m_AllReceveDialog, m_Slide, m_ScrollRect, m_NotPresentText,
+         m_NotGetPresentText, m_OpenDescription, m_NotOpenDescription, m_AllGetObject, m_AllGetButton, m_PageLabel,
+         m_RightArrow, m_LeftArrow, m_SortLabel, m_SortIcon, m_SortNewSprite, m_SortOldSprite);
   ACTIONS(OnUnreceivedTab, OnReceivedTab, OnNextPresentList, OnBackPresentList, OnSortPresentList, OnAllOpen);
 }
 
@@ -123,12 +125,16 @@ Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
   ShowLoadingView(true);
   const int page = m_UnreceivedPresentBox->Presents().size() == 1 ? PageAfterEmptying() : m_CurrentPage;
   const AsyncWaitObject<Shared<PresentBoxOpenDTO>> answer;
-  GetProxy<PresentBoxProxy>().RequestOpen(GetProxy<UserProxy>().LoginInfo(), present->PresentType(), present->PresentId(), answer.Setter());
+  GetProxy<PresentBoxProxy>().RequestOpen(GetProxy<UserProxy>().LoginInfo(), present->PresentType(),
+                                          present->PresentId(), answer.Setter());
   const auto result = co_await answer;
   UpdateHeader();
   co_await Load(page, true);
 
-  DialogBuilder::OpenNoTitleOkDialog(result->HasErrorMessage() ? result->ErrorMessage() : GetText("present_box_manager/receive_one", present->Reward()->Name(), present->Quantity()));
+  DialogBuilder::OpenNoTitleOkDialog(
+      result->HasErrorMessage()
+          ? result->ErrorMessage()
+          : GetText("present_box_manager/receive_one", present->Reward()->Name(), present->Quantity()));
   ShowLoadingView(false);
 }
 
@@ -141,7 +147,8 @@ void PresentBoxManager::OnAllOpen() {
 Task PresentBoxManager::OpenAll() {
   ShowLoadingView(true);
   const AsyncWaitObject<Shared<PresentBoxOpenAllDTO>> answer;
-  GetProxy<PresentBoxProxy>().RequestOpenAll(m_UnreceivedPresentBox->Presents(), GetProxy<UserProxy>().LoginInfo(), answer.Setter());
+  GetProxy<PresentBoxProxy>().RequestOpenAll(m_UnreceivedPresentBox->Presents(), GetProxy<UserProxy>().LoginInfo(),
+                                             answer.Setter());
   const auto result = co_await answer;
   UpdateHeader();
   const bool isRefused = result->HasErrorMessage() && result->ReceiveCount() == 0;
