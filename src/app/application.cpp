@@ -5,6 +5,8 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "screens/player/inheritance/inheritance_manager.h"
+#include "screens/player/settings/game_setting_manager.h"
+#include "screens/player/settings/system_setting_manager.h"
 #include "server/load/load_proxy.h"
 
 namespace tunora::Application {
@@ -13,6 +15,16 @@ namespace {
 void ConnectHooks() {
   LoadProxy::SetConfirmDialog(&DialogBuilder::OpenDownloadDialog);
   SceneControlManager::SetSceneFileResolver(&UnavailableScene::SceneFileOf);
+  FeatureHooks::Get().openSystemSetting = [](const FeatureHooks::Request& request) {
+    SystemSettingManager::Create(request.binder, request.parent,
+                                 [&](Ref<SystemSettingManager> page) { page->Init(request.onOpened); });
+  };
+  FeatureHooks::Get().openGameSetting = [](const FeatureHooks::Request& request, FeatureHooks::ChangeScene change) {
+    GameSettingManager::CreateGameSettingDialog(request.binder, request.parent, [&](Ref<GameSettingManager> page) {
+      page->SetChangeSceneAction(change);
+      page->init(request.onOpened);
+    });
+  };
   FeatureHooks::Get().openInheritanceSetting = [](const FeatureHooks::Request& request) {
     InheritanceSettingManager::Create(request.binder, request.parent,
                                       [&](Ref<InheritanceSettingManager> page) { page->Init(request.onOpened); });

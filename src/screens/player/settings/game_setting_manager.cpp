@@ -1,0 +1,68 @@
+#include "screens/player/settings/game_setting_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/event/flash_event_proxy.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "screens/player/settings/game_setting_dialog.h"
+
+namespace tunora {
+
+DESCRIBE(GameSettingManager) {
+  REQUIRED_FIELDS(m_gameSettingDialog);
+  ACTIONS(OnClickMoveTapTimingSetting);
+}
+
+void GameSettingManager::CreateGameSettingDialog(const Shared<IAssetsBinder>& assetsBinder,
+                                                 const Ref<GameObject>& parent,
+                                                 const Action<Ref<GameSettingManager>>& callback) {
+  const auto manager = Instantiate<GameSettingManager>(assetsBinder->LoadAsset<Prefab>(PrefabName), parent);
+  if (callback) callback(manager);
+}
+
+void GameSettingManager::init(Action<> callback) {
+  GameSettingDTO& setting = *GetProxy<GameSettingProxy>().GameSetting();
+  const auto& flashEvents = GetProxy<FlashEventProxy>();
+  flashEvents.AccessFirstAprilFools(setting);
+
+  m_gameSettingDialog->ShowAndOpen(std::move(callback));
+  m_gameSettingDialog->SetIsAprilFools(flashEvents.IsAprilFools());
+  m_gameSettingDialog->SetParamater(setting, SoundPlayer());
+  m_gameSettingDialog->SetOkCallback(
+      Bind(this, [this] { m_gameSettingDialog->Close(Bind(this, &GameSettingManager::SaveAndLeave)); }));
+  m_gameSettingDialog->SetCancelCallback(Bind(this, [this] {
+    m_gameSettingDialog->Close(Bind(this, [this] {
+      SetSystemVolume();
+      Owner().Destroy();
+    }));
+  }));
+}
+
+void GameSettingManager::SaveAndLeave() {
+  auto& proxy = GetProxy<GameSettingProxy>();
+  m_gameSettingDialog->Save(*proxy.GameSetting());
+  SetSystemVolume();
+  proxy.Save(Bind(this, [this] { Owner().Destroy(); }));
+}
+
+void GameSettingManager::SetSystemVolume() {
+  ApplySystemVolumes(*SoundPlayer(), *GetProxy<SystemSettingProxy>().SystemSetting());
+}
+
+void GameSettingManager::OnClickMoveTapTimingSetting() {
+  if (!m_ChangeScene) PlaySe(SE::COM_OK);
+  ShowLoadingView(true);
+  GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(),
+                                    Bind(this, &GameSettingManager::MoveToTapTimingSetting));
+}
+
+void GameSettingManager::MoveToTapTimingSetting() {
+  ShowLoadingView(false);
+  if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, false);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,86 @@
+#include "screens/player/settings/system_setting_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/notification/local_notification_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/root/root.h"
+#include "screens/player/settings/common_packs.h"
+#include "screens/player/settings/system_setting_dialog.h"
+#include "screens/player/user_name/edit_user_name_dialog.h"
+
+namespace tunora {
+
+DESCRIBE(SystemSettingManager) {
+  REQUIRED_FIELDS(m_SystemSetting, m_ErrorDialog, m_ErrorMessage);
+  ACTIONS(OnClickDataDownload);
+}
+
+void SystemSettingManager::Create(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
+                                  const Action<Ref<SystemSettingManager>>& callback) {
+  callback(Instantiate<SystemSettingManager>(assetsBinder->LoadAsset<Prefab>(PrefabName), parent));
+}
+
+Task SystemSettingManager::SetUp(Action<> createdCallback) {
+  ShowLoadingView(true);
+  co_await RequestPreload(SampleVoicePacks(GetProxy<SystemSettingProxy>().MasterFinder()));
+  ShowLoadingView(false);
+
+  AddViewEventHandler(SystemSettingEvent::DeleteManager, &SystemSettingManager::OnClosed);
+  AddViewEventHandler(SystemSettingEvent::UpdateUserName, &SystemSettingManager::UpdateUserName);
+  m_ErrorDialog->HideOnCancel();
+  m_SystemSetting->Open(SoundPlayer(), GetProxy<UserProxy>().LoginInfo()->User()->Name(),
+                        GetProxy<SystemSettingProxy>().SystemSetting(), std::move(createdCallback));
+}
+
+void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
+  if (!edited) return Owner().Destroy();
+  ShowLoadingView(true);
+  auto& proxy = GetProxy<SystemSettingProxy>();
+  proxy.SetSystemSetting(std::move(edited));
+  proxy.Save(Bind(this, [this] {
+    ShowLoadingView(false);
+    GetProxy<LocalNotificationProxy>().UpdateEvents();
+    Owner().Destroy();
+  }));
+}
+
+void SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {
+  ShowLoadingView(true);
+  auto& proxy = GetProxy<UserProxy>();
+  const Shared<UserDTO> user = proxy.LoginInfo()->User();
+  const auto accept = [this, user, name, onAccepted = std::move(onAccepted)] {
+    user->UpdateUserName(name);
+    onAccepted();
+    ShowLoadingView(false);
+  };
+  const auto refuse = [this](const std::string& error) {
+    m_ErrorMessage->SetText(error);
+    m_ErrorDialog->ShowAndOpen();
+    ShowLoadingView(false);
+  };
+  proxy.RequestUserStatus(name, user->Comment(), Bind(this, accept), Bind(this, refuse));
+}
+
+void SystemSettingManager::OnClickDataDownload() {
+  PlaySe(SE::COM_OK_S);
+  ShowLoadingView(true);
+  Root::SetIsBulkDownload(true);
+  const auto finish = [this] {
+    EndDataDownload();
+    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("system_setting_manager/data_download"),
+                                LocalizationManager::GetText("system_setting_manager/data_download_finish"));
+  };
+  Download(CommonPacks(GetProxy<SystemSettingProxy>().MasterFinder()), Bind(this, finish),
+           Bind(this, &SystemSettingManager::EndDataDownload));
+}
+
+void SystemSettingManager::EndDataDownload() {
+  Root::SetIsBulkDownload(false);
+  ShowLoadingView(false);
+}
+
+}  // namespace tunora

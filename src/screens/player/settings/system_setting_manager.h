@@ -1,0 +1,40 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tunora {
+
+class BaseDialog;
+class SystemSettingDialog;
+class SystemSettingDTO;
+
+/// Opens the device's settings, does what they ask of the server and the store, and removes itself afterwards.
+class SystemSettingManager : public UIBasePage {
+  COMPONENT(SystemSettingManager, UIBasePage);
+
+ public:
+  static constexpr char PrefabName[] = "out_game/setting/system_setting_manager.prefab";
+
+  static void Create(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
+                     const Action<Ref<SystemSettingManager>>& callback);
+  /// The callback runs once the dialog has opened.
+  void Init(Action<> createdCallback) { StartTask(SetUp(std::move(createdCallback))); }
+
+  void OnClickDataDownload();
+
+ private:
+  Task SetUp(Action<> createdCallback);
+  void OnClosed(Shared<SystemSettingDTO> edited);
+  void UpdateUserName(std::string name, Action<> onAccepted);
+  void EndDataDownload();
+
+  Ref<SystemSettingDialog> m_SystemSetting;
+  Ref<BaseDialog> m_ErrorDialog;
+  Ref<Text> m_ErrorMessage;
+};
+
+}  // namespace tunora

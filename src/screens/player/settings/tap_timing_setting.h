@@ -1,0 +1,82 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/player/settings/setting_controls.h"
+
+namespace tunora {
+
+namespace TapTimingSettingEvent {
+inline constexpr char BackScene[] = "BackScene";
+inline constexpr char ReSetting[] = "ReSetting";
+inline constexpr char Cancel[] = "Cancel";
+/// With the milliseconds (int).
+inline constexpr char Save[] = "Save";
+inline constexpr char Init[] = "Init";
+}  // namespace TapTimingSettingEvent
+
+/// The mean of the taps' distances from the beat (seconds), in whole milliseconds within the setting's range.
+int AverageTapTiming(const std::vector<float>& differences);
+
+/// Shows what was measured, and lets the player adjust it.
+class TapTimingResultDialog : public BaseDialog {
+  COMPONENT(TapTimingResultDialog, BaseDialog);
+
+ public:
+  void Open(int value);
+  void OnClickInitialize();
+  void OnClickReSetting();
+  void OnSetSlider() { PlaySe(SE::COM_OK_S); }
+
+ private:
+  Ref<SteppedSlider> m_Slider;
+  Ref<ConfirInitialize> m_ConfirInit;
+};
+
+/// Plays a metronome, measures how late the player taps on its fourth tick, and stores the result.
+class TapTimingSettingManager : public UIBasePage {
+  COMPONENT(TapTimingSettingManager, UIBasePage);
+
+ public:
+  void OnClickTap() { m_Tap = m_PlaySE; }
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  Task PlayBars(bool isMeasured);
+  Task Measure();
+  void MeasureAfterClosing(BaseDialog& dialog);
+  void LightBeat(std::optional<int> beat);
+  void Store(int milliseconds);
+
+  Ref<Text> m_Countdown;
+  Ref<Text> m_progress;
+  /// A lamp for each tick of a bar.
+  std::vector<Ref<GameObject>> m_beats;
+  Ref<BaseDialog> m_StartSetting;
+  Ref<TapTimingResultDialog> m_TapTimingResult;
+  /// Whether this bar still waits for its tap.
+  bool m_PlaySE = false;
+  bool m_Tap = false;
+  /// Seconds after the tick that is being measured.
+  float m_Time = 0;
+  std::vector<float> m_Difference;
+  TaskHandle m_Observer;
+};
+
+/// The scene in which the tap timing is calibrated.
+class TapTimingSetting : public UISceneBase {
+  COMPONENT(TapTimingSetting, UISceneBase);
+
+ public:
+  static constexpr char PrefabPath[] = "out_game/setting/tap_timing_setting_manager.prefab";
+
+ protected:
+  Task Prepare() override;
+  void SceneIn() override;
+
+ private:
+  void BackScene();
+};
+
+}  // namespace tunora

@@ -1,0 +1,162 @@
+#include "presentation/audio/game_audio_manager.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+using testing::HasSubstr;
+
+const GameSettingDTO& PlaySettings() { return *Root::Get().Proxy().GetProxy<GameSettingProxy>().GameSetting(); }
+const SystemSettingDTO& DeviceSettings() { return *Root::Get().Proxy().GetProxy<SystemSettingProxy>().SystemSetting(); }
+GameAudioManager& Sound() { return *GameAudioManager::Instance(); }
+
+/// `entry` is the menu's button; the page is named after it.
+void OpenFromMenu(Player& player, const std::string& entry) {
+  if (!Player::Sees("MenuDialog")) player.Tap("MenuButton");
+  player.Tap("MenuDialog/" + entry);
+  player.PointOf(entry + "Manager/Dialog/Ok");
+}
+
+void Answer(Player& player, const std::string& entry, const std::string& button) {
+  player.Tap(entry + "Manager/Dialog/" + button);
+  player.WaitUntilGone(entry + "Manager");
+}
+
+/// Taps too early, then `lateness` after the beat, then once more: only the second of each bar may count.
+void TapAlong(Player& player, double lateness) {
+  const Vec2 point = player.PointOf("TapArea");
+  for (int bar = 0; bar < 5; ++bar) {
+    player.WaitFor("Beat1/Lit");
+    player.TapAt(point);
+    player.WaitFor("Beat4/Lit");
+    if (bar == 0) player.Shot("measuring");
+    player.Wait(lateness);
+    player.TapAt(point);
+    player.TapAt(point);
+  }
+  player.PointOf("Result/Ok");
+}
+
+JOURNEY(settings, hold_after_a_restart) {
+  const int timing = Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "SystemSetting");
+    player.Tap("Bgm/Slider");
+    player.Tap("Se/Mute");
+    player.Tap("RotateRight");
+    player.Tap("NotifyCamp");
+    player.Shot("system_settings");
+    Answer(player, "SystemSetting", "Ok");
+
+    OpenFromMenu(player, "GameSetting");
+    player.Tap("Speed/Add");
+    player.Tap("NormalEffect/OptionOff");
+    player.Tap("Colour2");
+    player.Tap("TapSound3");
+    player.Tap("Song/Mute");
+    player.Shot("play_settings");
+    EXPECT_EQ(Sound().GetBgmVolume(), 0);
+    Answer(player, "GameSetting", "Ok");
+    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.5f);
+
+    OpenFromMenu(player, "GameSetting");
+    player.Tap("Song/Mute");
+    player.Tap("Se/Mute");
+    player.Tap("Calibrate");
+    player.WaitForScene("TapTimingSetting");
+    player.PointOf("Start");
+    player.Shot("explanation");
+    EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
+    player.Tap("Start");
+    player.WaitUntilGone("Explanation");
+    TapAlong(player, 0.2);
+    player.Shot("result");
+    const int measured = std::stoi(player.TextOf("Result/Number"));
+    EXPECT_NEAR(measured, 250, 60);
+    player.Tap("Result/Sub");
+    player.Tap("Result/Ok");
+    player.WaitForScene("Home");
+    EXPECT_EQ(Sound().GetSeVolume(), 0);
+    return measured - 1;
+  });
+
+  Play([timing](Player& player) {
+    SettleAtHome(player);
+    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.5f);
+    EXPECT_EQ(Sound().GetSeVolume(), 0);
+    EXPECT_TRUE(DeviceSettings().IsRotateRSD());
+    EXPECT_FALSE(DeviceSettings().IsRotateAuto());
+    EXPECT_FALSE(DeviceSettings().IsCampLocalNotifyEnabled());
+    EXPECT_FALSE(PlaySettings().ShouldShowSpecialEffect());
+    EXPECT_TRUE(PlaySettings().ShouldShowSkillEffect());
+    EXPECT_TRUE(PlaySettings().IsMuteSong());
+
+    OpenFromMenu(player, "GameSetting");
+    EXPECT_EQ(player.TextOf("Speed/Number"), "51");
+    EXPECT_EQ(player.TextOf("Timing/Number"), std::to_string(timing));
+    for (const char* chosen : {"NormalEffect/OptionOff", "SkillEffect/OptionOn", "Colour2", "TapSound3"}) {
+      EXPECT_TRUE(Player::Sees(std::string(chosen) + "/Mark")) << chosen;
+    }
+  });
+}
+
+JOURNEY(settings, reset_and_cancel) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "GameSetting");
+    player.Hold("Speed/Add", 0.7);
+    EXPECT_EQ(player.TextOf("Speed/Number"), "51");
+    player.Hold("Speed/Add", 3);
+    EXPECT_EQ(player.TextOf("Speed/Number"), "100");
+    player.Tap("Se/Mute");
+    player.Tap("Song/Slider");
+    player.Tap("VolumeSection/Reset");
+    player.PointOf("Confirm");
+    player.Shot("reset_question");
+    player.Tap("Confirm");
+    EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.7f);
+    player.Tap("Voice/Slider");
+    Answer(player, "GameSetting", "Cancel");
+    EXPECT_EQ(PlaySettings().MusicSpeed(), 50);
+    EXPECT_FLOAT_EQ(Sound().GetVoiceVolume(), 0.7f);
+
+    OpenFromMenu(player, "SystemSetting");
+    player.Tap("Voice/Slider");
+    player.Tap("Bgm/Mute");
+    Answer(player, "SystemSetting", "Cancel");
+    EXPECT_EQ(DeviceSettings().VoiceValue(), 70);
+    EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.7f);
+  });
+}
+
+JOURNEY(settings, renames_and_downloads_everything) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "SystemSetting");
+    player.Tap("ChangeName");
+    Enter(player, "NameField", "Admin");
+    player.Tap("EditUserName/Ok");
+    player.Tap("Error/Ok");
+    Enter(player, "NameField", "Volley");
+    player.Tap("EditUserName/Ok");
+    player.WaitUntilGone("EditUserName");
+    EXPECT_THAT(player.TextOf("UserName"), HasSubstr("Volley"));
+
+    player.Tap("Download");
+    player.WaitUntil("the download", [&] {
+      if (Player::SeesText("All data has been downloaded.")) return true;
+      if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
+      return false;
+    });
+    EXPECT_FALSE(Root::IsBulkDownload());
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
