@@ -71,9 +71,8 @@ void TapTimingSettingManager::OnStart() {
     Store(milliseconds);
     leave();
   });
-  FadeIn(Bind(this, [this] {
-    m_StartSetting->ShowAndOpen(Bind(this, [this] { m_Observer = StartTask(PlayBars(false)); }));
-  }));
+  FadeIn(Bind(
+      this, [this] { m_StartSetting->ShowAndOpen(Bind(this, [this] { m_Observer = StartTask(PlayBars(false)); })); }));
 }
 
 void TapTimingSettingManager::OnUpdate() {
