@@ -9,7 +9,9 @@
 #include "records/reward/reward_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/all_vo.h"
 #include "tests/journeys/icons/icon_gallery.h"
+#include "tests/support/fake_masters.h"
 
 namespace tunora::journey {
 namespace {
@@ -24,10 +26,20 @@ Shared<RewardDTO> FirstReward(IconGallery& gallery, const std::string& category)
   return gallery.Reward(category, gallery.Masters().FindAllMasters<Master>().at(0)->Code(), 3);
 }
 
+/// A story and a room object, beside the game's own items, whose pictures stand for them.
+void AddStoryAndRoomObject(FakeMasters& masters, IconGallery& gallery) {
+  for (const auto& item : gallery.Masters().FindAllMasters<ItemMasterDTO>())
+    masters.Add(ItemMasterVO{.code = item->Code(), .file_name = item->FileName()});
+  masters.Add(StoryMasterVO{.code = "story"});
+  masters.Add(RoomObjectMasterVO{.code = "chair", .object_type = 5});
+}
+
 JOURNEY(icons, rewards_of_every_kind_and_size) {
   Play(IconGallery::OPTIONS, [](Player& player) {
     IconGallery& gallery = IconGallery::Enter(player);
     const auto builder = gallery.IconBuilder();
+    FakeMasters extra;
+    AddStoryAndRoomObject(extra, gallery);
     struct Case {
       Shared<RewardDTO> reward;
       bool hasSmallest;
@@ -41,22 +53,27 @@ JOURNEY(icons, rewards_of_every_kind_and_size) {
         {FirstReward<BgImageMasterDTO>(gallery, "BgImageMaster"), true},
         {FirstReward<SituationCardMasterDTO>(gallery, "SituationCardMaster"), true},
         {FirstReward<DecorationMasterDTO>(gallery, "DecorationMaster"), true},
+        {MakeShared<RewardDTO>(RewardVO{"StoryMaster", "story", 1}, extra), true},
+        {MakeShared<RewardDTO>(RewardVO{"RoomObjectMaster", "chair", 1}, extra), true},
+        {gallery.Reward("", "", 1), true},  // a message
     };
-    float x = 90;
+    float x = 86;
+    bool isRaised = true;  // the largest icons stand in two rows
     for (const auto& [reward, hasSmallest] : cases) {
       SCOPED_TRACE(reward->GainCategory());
       gallery.Load(player, {reward->AssetName()});
-      const Ref<UIIcon> icons[] = {builder->CreateIconL(gallery.Slot(x, 130), reward, 1200),
-                                   builder->CreateIcon(gallery.Slot(x, 300), reward, 0),
-                                   builder->CreateIconS(gallery.Slot(x, 430), reward, -1),
-                                   builder->CreateIconS2(gallery.Slot(x, 530), reward, 3)};
+      const Ref<UIIcon> icons[] = {builder->CreateIconL(gallery.Slot(x, isRaised ? 100 : 260), reward, 1200),
+                                   builder->CreateIcon(gallery.Slot(x, 420), reward, 0),
+                                   builder->CreateIconS(gallery.Slot(x, 540), reward, -1),
+                                   builder->CreateIconS2(gallery.Slot(x, 640), reward, 3)};
       player.Step(2);
       ASSERT_TRUE(icons[0] && icons[1] && icons[2]);
       EXPECT_EQ(static_cast<bool>(icons[3]), hasSmallest);
       for (const auto& icon : icons) EXPECT_TRUE(!icon || ShowsPicture(icon));
       EXPECT_EQ(Sight::TextsOf(icons[1]->Owner()).find("×0") != std::string::npos, hasSmallest);
       EXPECT_EQ(Sight::TextsOf(icons[2]->Owner()).find("×"), std::string::npos);
-      x += 156;
+      x += 111;
+      isRaised = !isRaised;
     }
     EXPECT_FALSE(builder->CreateIcon(gallery.Shelf(), gallery.Reward("ItemMaster", "no_such_item", 1), 1));
     player.Shot("rewards");
@@ -112,6 +129,38 @@ JOURNEY(icons, cards_characters_and_collections) {
     EXPECT_TRUE(ShowsPicture(decoration));
     EXPECT_TRUE(decoration->GetComponentInChildren<DecorationIconOverlay>());
     player.Shot("cards");
+  });
+}
+
+JOURNEY(icons, backgrounds_load_on_demand_and_figures_report_their_pictures) {
+  Play(IconGallery::OPTIONS, [](Player& player) {
+    IconGallery& gallery = IconGallery::Enter(player);
+    const auto builder = gallery.IconBuilder();
+    const auto background = gallery.Masters().FindAllMasters<BgImageMasterDTO>().at(0);
+    const auto who = gallery.Masters().FindAllMasters<CharacterMasterDTO>().at(0);
+    gallery.Load(player, {BgImageMasterDTO::ThumbnailAssetBundlelName(), who->CharacterCardAssetBundleName(),
+                          "contents/camp/chibichara_thumbnail/chara_0103.orvex3d"});
+
+    const auto open = builder->CreateBgThumbnail(gallery.Slot(200, 150), background, true, true, false, {256, 144});
+    const auto locked = builder->CreateBgThumbnail(gallery.Slot(500, 150), background, false, false, true, {256, 144});
+    std::vector<Ref<UIIcon>> reported;
+    const auto report = [&](const Ref<UIIcon>& icon) { reported.push_back(icon); };
+    const std::string figure = "myspace_chibichara_38_0103_0003";
+    const Ref<UIIcon> icons[] = {builder->CreateChibiChara(gallery.Slot(800, 150), figure, report),
+                                 builder->CreateChibiCharaL(gallery.Slot(1050, 150), figure, report),
+                                 builder->CreateCharacter3(gallery.Slot(200, 450), gallery.AssetsBinder(), who),
+                                 builder->CreateCharacter4(gallery.Slot(500, 450), who),
+                                 builder->CreateCharacterS(gallery.Slot(800, 450), who),
+                                 locked};
+    player.Step(3);
+    for (const auto& icon : icons) EXPECT_TRUE(ShowsPicture(icon)) << icon->Owner().Name();
+    EXPECT_THAT(reported, testing::UnorderedElementsAre(icons[0], icons[1]));
+
+    EXPECT_FALSE(ShowsPicture(open));
+    open->LoadTexture();
+    player.Step(3);
+    EXPECT_TRUE(ShowsPicture(open));
+    player.Shot("backgrounds_and_figures");
   });
 }
 

@@ -1,5 +1,9 @@
+#include <fstream>
+
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/text/text.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
@@ -11,6 +15,8 @@ namespace {
 using local::LocalServer;
 
 std::map<std::string, int> s_prepareCounts;
+/// By the scene's name.
+std::map<std::string, std::string> s_music;
 
 /// A scene under any name, with buttons that call the server and load a pack.
 class GalleryScene : public SceneBase {
@@ -19,6 +25,7 @@ class GalleryScene : public SceneBase {
   Task Prepare() override {
     co_await Super::Prepare();
     ++s_prepareCounts[SceneControl().ActiveSceneName()];
+    SetBgmCode(s_music[SceneControl().ActiveSceneName()]);
     m_status->SetText(ReceiveSceneParams<std::string>().value_or("No parameters"));
   }
   void OnPut() { RootProxy()->RequestJson("/api/user/login", BaseProxy::CreatePutRequest(), Show("Put done")); }
@@ -77,6 +84,43 @@ JOURNEY(scenes, change_call_swap_return_and_jump) {
   });
 }
 
+JOURNEY(scenes, music_cross_fades_goes_on_or_ends_with_the_scene) {
+  Play(IN_GALLERY, [](Player& player) {
+    using testing::ElementsAre;
+    const std::string first = "bgm_32_0001_0001";
+    const std::string second = "bgm_32_0001_0011";
+    s_music = {{"A", first}, {"B", second}, {"C", second}};
+    SceneControlManager& scenes = EnterGallery(player);
+    const auto goTo = [&](const std::string& name) {
+      scenes.ChangeScene(name, false);
+      player.WaitForScene(name);
+    };
+    const auto listen = [&] {
+      AudioTap ears;
+      player.Wait(1.5);
+      return ears.TakeLevel();
+    };
+    EXPECT_THAT(Audio::PlayingCues(), ElementsAre(first));
+
+    goTo("B");
+    EXPECT_THAT(Audio::PlayingCues(), ElementsAre(first, second));
+    EXPECT_GT(listen(), 0.005);
+    goTo("C");
+    EXPECT_THAT(Audio::PlayingCues(), ElementsAre(second)) << "the same piece is not started again";
+
+    GameAudioManager::Instance()->SetBgmVolume(0);
+    player.Step(2);
+    EXPECT_EQ(listen(), 0);
+    GameAudioManager::Instance()->SetBgmVolume(1);
+    EXPECT_GT(listen(), 0.005);
+
+    goTo("Silent");
+    EXPECT_THAT(Audio::PlayingCues(), ElementsAre(second));
+    player.Wait(1.2);
+    EXPECT_THAT(Audio::PlayingCues(), testing::IsEmpty());
+  });
+}
+
 JOURNEY(scenes, a_scene_may_be_left_while_its_request_and_download_run) {
   Play(IN_GALLERY, [](Player& player) {
     SceneControlManager& scenes = EnterGallery(player);
@@ -116,7 +160,37 @@ JOURNEY(scenes, failures_offer_a_retry) {
   });
 }
 
+JOURNEY(scenes, a_damaged_pack_is_fetched_again_on_a_retry) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    const std::string pack = "out_game/tips.orvex3d";
+    bool isDownloaded = false;
+    Root::Get().Download({pack}, [&] { isDownloaded = true; }, {}, false);
+    player.WaitUntil("the download", [&] { return isDownloaded; });
+    const std::string path = Root::Get().Proxy().DownloadsPath() + pack;
+    const std::string rubbish(std::filesystem::file_size(path), 'x');
+    std::ofstream(path) << rubbish;
+
+    player.Tap("Load");
+    player.WaitForText("The file tips is damaged");
+    player.Wait(0.5);
+    player.Shot("damaged_pack_dialog");
+    player.Tap("Yes");
+    player.WaitForText("Load done");
+  });
+}
+
 JOURNEY(scenes, interrupts_lead_to_the_title) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::masterVersion, "next"); });
+    player.Tap("Get");
+    player.WaitForText("New game data is available.");
+    player.Wait(0.5);
+    player.PressBack();
+    player.WaitForScene("Title");
+    EXPECT_FALSE(Root::Get().Proxy().IsMaintenance());
+  });
   Play(IN_GALLERY, [](Player& player) {
     EnterGallery(player);
     player.OnServer([](LocalServer& server) { server.SetCondition(&local::Conditions::maintenance, "Back at noon."); });
