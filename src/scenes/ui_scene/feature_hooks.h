@@ -23,6 +23,8 @@ struct FeatureHooks {
   static void ShowUnavailable();
 
   Action<Request, Action<> /*onPurchased*/> openGemShop;
+  /// Tells the player that action points are short, and offers to restore them.
+  Action<Request, bool /*hasRecoveryItem*/, Action<> /*onRecovered*/> openApRecovery;
   Action<Request> openInheritanceSetting;
   Action<Request> openSystemSetting;
   Action<Request, ChangeScene> openGameSetting;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "screens/cards/deck/order_content_base.h"
+#include "scenes/view/music_select_event.h"
+
+namespace tunora {
+
+class OrderList;
+
+/// A deck's panel on the order page: it adds the leader's figure, and arrows on the cards that match the song.
+class OrderContent : public OrderContentBase {
+  COMPONENT(OrderContent, OrderContentBase);
+
+ public:
+  void Setup(MusicFeelTypes feelType, int deckIndex, const Shared<DeckDTO>& deck, int64_t serverTime,
+             const Ref<UIIconBuilder>& iconBuilder, Ref<OrderList> orderList, Shared<Sprite> specialEventSpSprite,
+             SceneCardIconSp::Mode spIconMode);
+  /// Unless forced, a request for the figure that was last asked for is dropped.
+  void CreateChibiChara(const Shared<CostumeMasterDTO>& costumeMaster, bool force);
+  void AddChibiCharacter(Ref<ChibiCharaBase> figure, std::string motionName);
+  void DeleteChibiCharacter();
+  void HideChibiCharacter();
+
+ private:
+  void AttachObjects(const std::vector<Shared<CardDTO>>& cards) override;
+  bool IsRequested(const CardDTO& leader, const Shared<CostumeMasterDTO>& costumeMaster) const;
+
+  Ref<GameObject> m_chibiCharaBase;
+  Ref<GameObject> m_cautionText;
+  Ref<GameObject> m_cardArrowPrefab;
+  Ref<GameObject> m_shadow;
+
+  MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
+  Ref<OrderList> m_orderList;
+  std::optional<MusicSelectEvent::CreateChibiCharaParam> m_previousChibiChara;
+};
+
+}  // namespace tunora

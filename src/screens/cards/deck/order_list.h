@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/cards/deck/order_list_base.h"
+#include "scenes/view/music_select_event.h"
+
+namespace tunora {
+
+class OrderContent;
+
+/// The decks of the order page. Only the one in view has its leader's figure.
+class OrderList : public OrderListBase {
+  COMPONENT(OrderList, OrderListBase);
+
+ public:
+  /// By slot; none where the deck record's costume stands.
+  using DeckCostumes = std::array<Shared<CostumeMasterDTO>, DeckDTO::CardIndexes.size()>;
+
+  void CreateOrderList(MusicFeelTypes feelType, Params params);
+  /// Once the panels exist: shows the costumes as they have been edited, and the selected deck's figure.
+  void CreatedOrderList(const std::vector<DeckCostumes>& deckCostumes, const Ref<UIIconBuilder>& iconBuilder,
+                        int selectedDeckIndex);
+  /// The number of the deck in view; 0 without decks.
+  int CurrentDeckIndex() const;
+  Shared<CharacterMasterDTO> CurrentLeaderCharacterMaster() const;
+  /// Hides the figures of all decks but the one of that number.
+  void CheckHideContents(int currentDeckIndex);
+  void DeleteChibiCharacterAll();
+  void RequestChibiChara(const MusicSelectEvent::CreateChibiCharaParam& param);
+  void OnUpdateCostume(int index, Shared<CostumeMasterDTO> costume) override;
+
+ private:
+  Ref<OrderContentBase> CreateItem(int index, const Ref<GameObject>& instance) override;
+  void OnUpdateSlide(int index) override;
+  Ref<OrderContent> Panel(int index) const;
+
+  MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
+  std::vector<Shared<CostumeMasterDTO>> m_leaderCostumeMasters;
+};
+
+}  // namespace tunora

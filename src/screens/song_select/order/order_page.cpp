@@ -1,0 +1,256 @@
+#include "screens/song_select/order/order_page.h"
+
+#include "engine/animation/animator.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/music/music_event_item_dto.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/paging/slide.h"
+#include "scenes/ui_scene/feature_hooks.h"
+#include "screens/cards/costume/costume_dialog.h"
+#include "screens/cards/deck/event_badges.h"
+#include "screens/cards/deck/order_header.h"
+#include "screens/cards/deck/order_list.h"
+#include "screens/cards/status/order_status_dialog.h"
+#include "screens/song_select/boost/boost_dialog_base.h"
+#include "screens/song_select/boost/change_boost_dialog.h"
+#include "screens/song_select/order/order_music_info.h"
+
+namespace tunora {
+namespace {
+
+using CardIndex = DeckDTO::CardIndex;
+
+/// Where the challenge button's clip is at rest.
+constexpr float PLAY_BUTTON_REST = 0.9f;
+
+Shared<EventMasterDTO> EventOf(const MusicDTO& music, const MusicSelectProxy& proxy) {
+  return proxy.MasterFinder().FindMaster<EventMasterDTO>(music.MusicProfileMaster()->EventMasterCode());
+}
+
+std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
+  std::vector<OrderList::DeckCostumes> decks;
+  for (const PutDeckDTO& deck : proxy.PutDecks()) {
+    OrderList::DeckCostumes& costumes = decks.emplace_back();
+    for (size_t slot = 0; slot < costumes.size(); ++slot) {
+      const PutDeckDTO::PutCardDTO& card = deck.putCardDTOs[slot];
+      if (card.card_id > 0 && !card.costume_master_code.empty())
+        costumes[slot] = proxy.MasterFinder().FindMaster<CostumeMasterDTO>(card.costume_master_code);
+    }
+  }
+  return decks;
+}
+
+}  // namespace
+
+DESCRIBE(OrderPage) {
+  REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
+                  m_costumeDialogPrefab, m_orderStatusDialogPrefab, m_BoostSettingButton, m_BaseMultipleBoostDialog,
+                  m_BaseBoostDialog, m_ChangeBoostDialog);
+  ACTIONS(OnTapNext, OnBoostSetting, OnSetting);
+}
+
+MusicSelectProxy& OrderPage::MusicSelectProxy() { return GetProxy<tunora::MusicSelectProxy>(); }
+
+Shared<MusicDTO> OrderPage::GetSelectedMusic() { return MusicSelectProxy().PullSelectedMusic(); }
+
+void OrderPage::SlideInAnimation(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
+
+void OrderPage::SlideOutAnimation(Action<> callback) { m_Slide->onRightOut(std::move(callback)); }
+
+void OrderPage::HideContents() { m_list->CheckHideContents(m_list->CurrentDeckIndex()); }
+
+void OrderPage::StartSub() {
+  Setup();
+  if (IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) CallBoostGuide();
+  m_costumeDialog = Clone(m_costumeDialogPrefab, GetObject());
+}
+
+void OrderPage::Setup() {
+  m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
+  PullMusicData(1, "");
+  CreateDeckPanels();
+  m_BoostSettingButton->SetActive(IsBoostEnabled());
+  if (IsBoostEnabled()) BoostInit();
+  if (m_UserDto->IsDuringTutorial()) MusicSelectProxy().SetLastAutoPlay(false);
+}
+
+void OrderPage::PullMusicData(int magnification, const std::string& itemCode) {
+  const Shared<MusicDTO> music = GetSelectedMusic();
+  if (!music) return;
+  if (music->TermType() == MusicTermTypes::Event) {
+    m_musicInfo->SetData(*music, MusicSelectProxy(), EventOf(*music, MusicSelectProxy()), magnification);
+  } else {
+    m_musicInfo->SetData(*music, *m_UserDto, magnification, itemCode);
+  }
+  m_feelType = music->FeelType();
+}
+
+void OrderPage::CreateDeckPanels() {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  OnSlide(decks.SelectEditableDeckIndex());
+  for (const Shared<DeckDTO>& deck : decks.EditableDecks()) deck->SetFeelType(m_feelType);
+
+  OrderList::Params params{
+      .decks = decks.EditableDecks(),
+      .putDecks = decks.PutDecks(),
+      .iconBuilder = IconBuilder(),
+      .editableDeckIndex = decks.SelectEditableDeckIndex(),
+      .updateSlideCallback = Bind(this, &Self::OnSlide),
+      .cardClickCallback = Bind(this, [this](int slot) { ClickCard(static_cast<CardIndex>(slot), nullptr); }),
+      .serverTime = GetProxy<CardProxy>().GetServerTime(),
+      .spIconMode = EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM),
+  };
+  const auto keepMark = [&params](Shared<Sprite> mark) { params.specialEventSpSprite = std::move(mark); };
+  DispatchViewEvent(MusicSelectEvent::OrderPagePrepare, MusicSelectEvent::PrepareParam{keepMark});
+  AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnListCreated);
+  m_list->CreateOrderList(m_feelType, std::move(params));
+}
+
+void OrderPage::OnListCreated() {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  m_list->CreatedOrderList(EditedCostumes(decks), IconBuilder(), decks.SelectEditableDeckIndex());
+
+  using namespace OrderContentEvent;
+  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, &Self::OnCardIconClick);
+  AddViewEventHandler(EVENT_COSTUMEICON_CLICK,
+                      [this](const ChangeCostumeParam& param) { OnCostumeIconClick(param.cardIndex); });
+  AddViewEventHandler(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [this](int index) { m_list->PageSlide(index); });
+  AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
+
+  SlideInAnimation(Bind(this, [this] {
+    if (!IsFromCardList) m_descriptionLine->Play("DescriptionLineFadeInOut");
+  }));
+  DispatchViewEvent(MusicSelectEvent::OrderPageReady);
+}
+
+void OrderPage::OnSlide(int index) {
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  decks.SetSelectEditableDeckIndex(index);
+  CheckLeaderCard(decks.SelectEditableDeck()->LeaderCard());
+  m_header->ChangePage(index);
+}
+
+void OrderPage::CheckLeaderCard(const Shared<CardDTO>& leader) {
+  if (!leader != (m_playButtonAnimation->Speed() == 0)) {
+    m_playButtonAnimation->PlayFrom("ani_music_select_challengeicon", PLAY_BUTTON_REST);
+    m_playButtonAnimation->SetSpeed(leader ? 1 : 0);
+  }
+  m_disableMask->SetActive(!leader);
+}
+
+void OrderPage::OnDetail(const Shared<DeckDTO>& deck) {
+  PlaySe(SE::COM_OK);
+  Clone(m_orderStatusDialogPrefab, GetObject())
+      ->Open(deck, IconBuilder(), OrderStatusParam::EnumMode::OrderSelect, m_feelType);
+}
+
+void OrderPage::OnCardIconClick(const Shared<CardDTO>& card) {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  const auto& slots = decks.PutDecks().at(decks.SelectEditableDeckIndex()).putCardDTOs;
+  const auto slot = std::ranges::find(slots, card->ID(), &PutDeckDTO::PutCardDTO::card_id);
+  ClickCard(slot == slots.end() ? CardIndex::None : static_cast<CardIndex>(slot - slots.begin()), card);
+}
+
+void OrderPage::ClickCard(CardIndex slot, Shared<CardDTO> card) {
+  if (!m_cardClick.IsRunning()) m_cardClick = StartTask(ClickCardTask(slot, std::move(card)));
+}
+
+Task OrderPage::ClickCardTask(CardIndex slot, Shared<CardDTO> card) {
+  PlaySe(SE::COM_OK);
+  if (!GetProxy<DeckProxy>().SelectEditableDeck()->LeaderCard()) m_list->DeleteChibiCharacterAll();
+  if (!m_loadedCard) {
+    PackPaths packs;
+    for (const Shared<CardDTO>& owned : GetProxy<UserProxy>().LoginInfo()->Cards())
+      packs.push_back(owned->AssetBundleName());
+    ShowLoadingView(true);
+    co_await RequestPreload(std::move(packs));
+    ShowLoadingView(false);
+    m_loadedCard = true;
+  }
+  if (slot == CardIndex::None) co_return;
+  GetProxy<DeckProxy>().SetSelectCardIndex(static_cast<int>(slot));
+  DispatchViewEvent(MusicSelectEvent::OrderPageCardClick, MusicSelectEvent::CardClickParam{slot, std::move(card)});
+}
+
+void OrderPage::OnSetting() {
+  PlaySe(SE::COM_OK);
+  const auto& open = FeatureHooks::Get().openGameSetting;
+  if (!open) return FeatureHooks::ShowUnavailable();
+  ShowLoadingView(true);
+  const Ref<UISceneBase> scene = GetRootPage().As<UISceneBase>();
+  open({AssetsBinder(), scene->GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
+       Bind(scene, &UISceneBase::JumpSceneFromMenu));
+}
+
+void OrderPage::OnTapNext() {
+  if (m_IsOnTapNext) return;
+  switch (CheckCost()) {
+    case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL:
+      return ShowLackMedal();
+    case GoToRhythmStatus::STATUS_NEED_MORE_AP:
+      return ShowLackAP();
+    case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST:
+      return OpenChangeBoostDialog();
+    case GoToRhythmStatus::STATUS_NO_PROBLEM:
+      return GotoRhythm();
+  }
+}
+
+OrderPage::GoToRhythmStatus OrderPage::CheckCost() {
+  using enum GoToRhythmStatus;
+  const Shared<MusicDTO> music = GetSelectedMusic();
+  const int magnification = std::max(1, m_CurrentMagnification);
+  if (music->TermType() == MusicTermTypes::Event) {
+    const bool isShort = MusicSelectProxy().GetItemQuantity(*music) < magnification * music->RequiredItemQuantity();
+    return isShort ? STATUS_NEED_MORE_EVENT_MEDAL : STATUS_NO_PROBLEM;
+  }
+  if (!m_ItemMasterCode.empty())
+    return MusicSelectProxy().CheckItemBoostCanPlay(m_ItemMasterCode) ? STATUS_NO_PROBLEM : STATUS_NEED_CHANGE_BOOST;
+  const bool isShort = m_UserDto->CurrentActionPoint() < magnification * music->RequiredActionPoint();
+  return isShort ? STATUS_NEED_MORE_AP : STATUS_NO_PROBLEM;
+}
+
+void OrderPage::ShowLackAP() {
+  const auto& open = FeatureHooks::Get().openApRecovery;
+  if (!open) return FeatureHooks::ShowUnavailable();
+  const auto onRecovered = Bind(this, [this] {
+    m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
+    PullMusicData(m_CurrentMagnification, m_ItemMasterCode);
+    UpdateHeader();
+  });
+  ShowLoadingView(true);
+  open({AssetsBinder(), GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
+       GetProxy<ItemProxy>().IsRecoveryItem(), onRecovered);
+}
+
+void OrderPage::ShowLackMedal() {
+  const Shared<MusicDTO> music = GetSelectedMusic();
+  const int needed = std::max(1, m_CurrentMagnification) * music->RequiredItemQuantity();
+  const std::string description = LocalizationManager::GetText(
+      "order_page/lack_event_item", MusicEventItemDTO::GetItemName(EventOf(*music, MusicSelectProxy())), needed,
+      MusicSelectProxy().GetItemQuantity(*music));
+  DialogBuilder::OpenNoTitleYesNoDialog(description, Bind(this, [this] {
+                                          MusicSelectProxy().PushSelectedMusic("");
+                                          MusicSelectProxy().PushSelectedTerm(MusicTermTypes::Default);
+                                          Header()->OnBack();
+                                        }));
+}
+
+void OrderPage::GotoRhythm() {
+  m_IsOnTapNext = true;
+  DispatchViewEvent(MusicSelectEvent::GoToRhythm, MusicSelectEvent::GoToRhythmParam{
+                                                      .deckIndex = m_list->CurrentDeckIndex(),
+                                                      .currentMagnification = m_CurrentMagnification,
+                                                      .itemMasterCode = m_ItemMasterCode,
+                                                  });
+}
+
+}  // namespace tunora
