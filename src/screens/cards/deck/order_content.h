@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/cards/deck/order_content_base.h"
 #include "scenes/view/music_select_event.h"
+#include "screens/cards/deck/order_content_base.h"
 
 namespace tunora {
 

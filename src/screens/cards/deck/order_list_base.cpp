@@ -41,7 +41,8 @@ Task OrderListBase::CreatePanels() {
 }
 
 void OrderListBase::UpdateCard(const Shared<CardDTO>& card, int64_t serverTime) {
-  for (const Ref<OrderContentBase>& panel : m_contentList) panel->UpdateCardIcon(card, serverTime, m_params.iconBuilder);
+  for (const Ref<OrderContentBase>& panel : m_contentList)
+    panel->UpdateCardIcon(card, serverTime, m_params.iconBuilder);
 }
 
 void OrderListBase::UpdateDeck(int index, std::vector<Shared<DeckDTO>> decks, std::vector<PutDeckDTO> putDecks,

@@ -23,13 +23,16 @@ void SetValues(const GameObject& row, const Values& values, Sign sign) {
   for (size_t column = 0; column < numbers.size(); ++column) {
     const Ref<GameObject> cell = row.Find("Value" + std::to_string(column + 1));
     const int number = numbers[column];
-    if (cell) cell->GetComponent<Text>()->SetText((sign == Sign::Always && number > 0 ? "+" : "") + std::to_string(number));
+    if (cell)
+      cell->GetComponent<Text>()->SetText((sign == Sign::Always && number > 0 ? "+" : "") + std::to_string(number));
   }
 }
 
 }  // namespace
 
-DESCRIBE(OrderStatusTable) { REQUIRED_FIELDS(m_card, m_hakoniwa, m_playerSkill, m_bonuses, m_battle, m_event, m_totals); }
+DESCRIBE(OrderStatusTable) {
+  REQUIRED_FIELDS(m_card, m_hakoniwa, m_playerSkill, m_bonuses, m_battle, m_event, m_totals);
+}
 
 Values OrderStatusTable::ShowSources(EnumMode mode, const Sources& sources) {
   m_bonuses->SetActive(mode == EnumMode::OrderSelect);

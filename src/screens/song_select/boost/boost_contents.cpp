@@ -45,7 +45,8 @@ void BoostContentsBase::Fill(const MusicBoostDTO& boost, BoostType type, SelectA
 
   m_PriodText->SetActive(boost.IsPeriod());
   const DateTime& end = boost.PreiodTime();
-  m_PriodText->SetText(Format("〜{0}/{1}/{2} {3}:{4:D2}", end.Year(), end.Month(), end.Day(), end.Hour(), end.Minute()));
+  m_PriodText->SetText(
+      Format("〜{0}/{1}/{2} {3}:{4:D2}", end.Year(), end.Month(), end.Day(), end.Hour(), end.Minute()));
 }
 
 void BoostContentsBase::SetActivate(bool isSelected) {
@@ -76,7 +77,7 @@ void ItemBoostContents::Setup(const MusicBoostItemDTO& item, SelectAction select
   m_LimitText->SetActive(item.IsLimit());
   m_LimitText->SetText(GetText("boost_item_contents/limit_count", item.RemainCount()));
   m_HasText->SetText(std::to_string(std::min(item.Quantity(), MAX_SHOWN_QUANTITY)));
-  LoadAssetAsync<Texture>(item.ItemMaster()->TextureName(SizeType::M),
+  LoadAssetAsync<Texture>(item.ItemMaster()->TextureName(SizeType::SIZE_M),
                           [this](Shared<Texture> texture) { m_BoostItemIcon->SetTexture(std::move(texture)); });
 }
 

@@ -45,7 +45,8 @@ void BoostDialogBase::CreateApContents(const std::vector<Shared<MusicBoostDTO>>&
 void BoostDialogBase::CreateContents(const std::vector<Shared<MusicBoostDTO>>& boosts, int limit, int required) {
   for (const Shared<MusicBoostDTO>& boost : boosts) {
     const Ref<BoostItemContents> row = Clone(m_ContentBase, m_ContentParent);
-    row->Setup(*boost, m_IsEvent, Bind(this, &Self::OnMagnification), required * boost->ResourceBoostQuantity() <= limit);
+    row->Setup(*boost, m_IsEvent, Bind(this, &Self::OnMagnification),
+               required * boost->ResourceBoostQuantity() <= limit);
     m_BoostContents.push_back(row);
   }
 }
@@ -111,7 +112,8 @@ int BoostDialogBase::GetCurrentContentIndex(int magnification, const std::string
 }
 
 std::string BoostDialogBase::BoostText() const {
-  return m_Magnification < 2 ? GetText("order_page/boost_rate") : GetText("order_page/boost_rate_color", m_Magnification);
+  return m_Magnification < 2 ? GetText("order_page/boost_rate")
+                             : GetText("order_page/boost_rate_color", m_Magnification);
 }
 
 void BoostDialogBase::ResetMagnification() {

@@ -10,7 +10,6 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/music/music_event_item_dto.h"
-#include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/paging/slide.h"
 #include "scenes/ui_scene/feature_hooks.h"
@@ -185,22 +184,16 @@ void OrderPage::OnSetting() {
   const auto& open = FeatureHooks::Get().openGameSetting;
   if (!open) return FeatureHooks::ShowUnavailable();
   ShowLoadingView(true);
-  const Ref<UISceneBase> scene = GetRootPage().As<UISceneBase>();
-  open({AssetsBinder(), scene->GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
-       Bind(scene, &UISceneBase::JumpSceneFromMenu));
+  open({AssetsBinder(), GetRootPage()->GetObject(), Bind(this, [this] { ShowLoadingView(false); })}, {});
 }
 
 void OrderPage::OnTapNext() {
   if (m_IsOnTapNext) return;
   switch (CheckCost()) {
-    case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL:
-      return ShowLackMedal();
-    case GoToRhythmStatus::STATUS_NEED_MORE_AP:
-      return ShowLackAP();
-    case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST:
-      return OpenChangeBoostDialog();
-    case GoToRhythmStatus::STATUS_NO_PROBLEM:
-      return GotoRhythm();
+    case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL: return ShowLackMedal();
+    case GoToRhythmStatus::STATUS_NEED_MORE_AP: return ShowLackAP();
+    case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST: return OpenChangeBoostDialog();
+    case GoToRhythmStatus::STATUS_NO_PROBLEM: return GotoRhythm();
   }
 }
 

@@ -63,7 +63,8 @@ void OrderPage::OpenCostumeDialog(const Shared<CardDTO>& card, const std::string
       .possessedCardDefaultCostumeCodes =
           DefaultCostumeCodes(*GetProxy<UserProxy>().LoginInfo(), *card->CharacterMaster()),
   };
-  const auto preview = Bind(this, [this, card](const Shared<CostumeMasterDTO>& costume) { PreviewCostume(card, costume); });
+  const auto preview =
+      Bind(this, [this, card](const Shared<CostumeMasterDTO>& costume) { PreviewCostume(card, costume); });
   m_costumeDialog->SetActive(true);
   m_costumeDialog->Setup(pack, chosenCode, IconBuilder(), preview, GetProxy<DeckProxy>().ServerTime());
   m_costumeDialog->Open([preview, chosen = pack.FindOrDefault(chosenCode)] { preview(chosen); });
