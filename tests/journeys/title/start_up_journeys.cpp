@@ -106,7 +106,7 @@ JOURNEY(start_up, a_completed_sheet_is_celebrated_and_the_next_received) {
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& me) {
         for (int kind = Deed::LOG_IN; kind <= Deed::EDIT_DECK; ++kind)
-          Raise(me, Deed{static_cast<Deed::Kind>(kind), 3});
+          Raise(me, Deed{static_cast<Deed::Kind>(kind), 3, "music_30_0101_0001_1"});
       });
     });
     gallery.GetProxy<MissionProxy>().RequestPanelMissions(Bind(gallery.Find<PanelPage>(), &PanelPage::Show));
