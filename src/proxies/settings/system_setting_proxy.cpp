@@ -10,7 +10,7 @@ void SystemSettingProxy::Save(Action<> onFinish) {
 }
 
 void SystemSettingProxy::Reset(Action<> onFinish) {
-  m_systemSetting = MakeShared<SystemSettingDTO>();
+  *m_systemSetting = SystemSettingDTO();
   Save(std::move(onFinish));
 }
 

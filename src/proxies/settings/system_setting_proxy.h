@@ -13,12 +13,13 @@ class SystemSettingProxy : public MasterUsableProxy {
 
   void OnEnter() override;
 
+  /// One record for the whole run, since the notifications keep it: new values are copied into it.
   const Shared<SystemSettingDTO>& SystemSetting() const { return m_systemSetting; }
-  void SetSystemSetting(Shared<SystemSettingDTO> setting) { m_systemSetting = std::move(setting); }
+  void SetSystemSetting(const Shared<SystemSettingDTO>& setting) { *m_systemSetting = *setting; }
 
   /// Stores the settings as they are now, in the background.
   void Save(Action<> onFinish = {});
-  /// Replaces the record by one with the defaults, and saves that.
+  /// Goes back to the defaults, and saves them.
   void Reset(Action<> onFinish = {});
 
  private:

@@ -32,6 +32,9 @@ class DecorationMasterDTO : public RewardMasterDTO<DecorationMasterVO> {
   /// None for a title of no school.
   const Shared<SchoolMasterDTO>& SchoolMaster() const { return m_schoolMaster; }
 
+  // The finder lists a decoration whatever its window: ask IsReleaseTerm.
+  int64_t ReleaseStartAt() const override { return 0; }
+  int64_t ReleaseEndAt() const override { return 0; }
   int64_t StartAt() const { return m_vo->release_start_at; }
   int64_t EndAt() const { return m_vo->release_end_at; }
   /// Unlike IsAppeared, neither end counts.

@@ -4,7 +4,9 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/common_title_dialog.h"
+#include "scenes/feature_dialogs/download_dialog.h"
 #include "scenes/feature_dialogs/item_contents.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/feature_dialogs/reward_dialogs.h"
@@ -141,6 +143,30 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("Extra/Extra/Count"), "×3");
     player.Shot("extra");
+  });
+}
+
+JOURNEY(feature_dialogs, downloads_are_confirmed_or_cancelled) {
+  Play(IconGallery::OPTIONS, [](Player& player) {
+    IconGallery& gallery = IconGallery::Enter(player);
+    for (const char* button : {"Ok", "Cancel"}) {
+      gallery.Find<DownloadDialog>()->Open();
+      player.Wait(0.5);
+      player.Shot("song_download");
+      player.Tap(button);
+      player.WaitUntilGone("SongDownload");
+    }
+
+    std::string answers;
+    for (const char* label : {"Download", "Cancel"}) {
+      DialogBuilder::OpenDownloadDialog(
+          "Game data", "12.00 MB", true, [&] { answers += 'y'; }, [&] { answers += 'n'; });
+      player.Wait(0.5);
+      player.Shot("data_download");
+      player.TapText(label);
+      player.Wait(0.5);
+    }
+    EXPECT_EQ(answers, "yn");
   });
 }
 

@@ -47,5 +47,21 @@ TEST_F(LocalNotificationTest, EachKindIsScheduledOnceAndOnlyWhileItIsWanted) {
   EXPECT_THAT(Scheduled(), ElementsAre());
 }
 
+TEST_F(LocalNotificationTest, TheSwitchesOfAnEditedCopyAndOfAResetAreHeeded) {
+  auto& settings = Proxy<SystemSettingProxy>();
+  Notifications().Init(settings.SystemSetting());
+  Notifications().RegisterApEvent(600);
+
+  const auto edited = MakeShared<SystemSettingDTO>(*settings.SystemSetting());
+  edited->SetIsApLocalNotifyEnabled(false);
+  settings.SetSystemSetting(edited);
+  Notifications().UpdateEvents();
+  EXPECT_THAT(Scheduled(), ElementsAre());
+
+  settings.Reset();
+  Notifications().UpdateEvents();
+  EXPECT_THAT(Scheduled(), ElementsAre(10));
+}
+
 }  // namespace
 }  // namespace tunora
