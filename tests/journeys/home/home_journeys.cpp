@@ -164,12 +164,15 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
     player.Wait(APPEARING_SECONDS);
     SceneBase& scene = HomeScene(player);
     HomeDTO& home = *scene.GetProxy<HomeProxy>().Home();
-    home.FindHomeSetting(HomeDTO::CategoryTypes::Chara1)->play_voice_master_code = {};
-    home.UpdateHomeSettings(*scene.GetProxy<UserProxy>().LoginInfo(), scene.GetProxy<MasterProxy>());
+    auto& voices = home.FindHomeSetting(HomeDTO::CategoryTypes::Chara1)->play_voice_master_code;
+    std::remove_reference_t<decltype(voices)> others;
     player.ExpectError("voiceName is empty");
-    for (int tap = 0; tap < 2; ++tap) {
+    for (const bool hasVoices : {false, true}) {
+      std::swap(voices, others);
+      home.UpdateHomeSettings(*scene.GetProxy<UserProxy>().LoginInfo(), scene.GetProxy<MasterProxy>());
       player.Tap("Touch1");
-      player.WaitFor("Subtitle", 1)->SetActive(false);
+      player.Wait(0.2);
+      EXPECT_EQ(player.SeesText("Haru"), hasVoices);
     }
 
     const auto panels = HomeInfoManager::Create(*scene.AssetsBinder(), scene.GetObject());
