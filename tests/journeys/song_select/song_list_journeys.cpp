@@ -1,8 +1,10 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/raw_image.h"
+#include "local_server/local_server.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/root/root_proxy.h"
@@ -115,6 +117,34 @@ JOURNEY(song_list, three_banners_all_take_their_turn_and_can_be_dragged_back) {
     player.Drag("Banners", {240, 0}, 1.5);
     player.Wait(1);
     EXPECT_EQ(MiddleBanner(), shown[6]);
+  });
+}
+
+JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_runs_out) {
+  Server().SetTable<EventMasterVO>({{.code = "meeting", .end_at = 4'000'000'000}});
+  Server().SetTable<EventEncounterCharacterMasterVO>(
+      {{.code = "guest", .event_encounter_master_code = "rules", .character_master_code = "chara_0203"}});
+  Play([](Player& player) {
+    SettleAtHome(player);
+    RootProxy& root = Root::Get().Proxy();
+    const EncounterCharacterVO guest{.event_master_code = "meeting",
+                                     .event_encounter_master_code = "rules",
+                                     .character_master_code = "chara_0203",
+                                     .bonus_type = static_cast<int>(MusicFeelTypes::Red),
+                                     .end_limit_at = root.ServerTime() + 8};
+    root.GetProxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
+        .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+    player.Tap("MainButtons/Game");
+    player.WaitFor("Encounter/Countdown");
+    player.Wait(1.5);
+    player.Shot("encounter");
+    EXPECT_TRUE(player.Sees("UpArrow"));
+    const int guestFigure = Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode();
+
+    player.WaitUntilGone("Encounter/Countdown");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("UpArrow") || player.Sees("ScoreUp"));
+    EXPECT_NE(Scene::FindComponent<ChibiCharaBase>()->ChibiCharaCode(), guestFigure);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "screens/song_select/list/music_select_page.h"
 
+#include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
@@ -21,6 +22,8 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/sort_dialog.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/encounter/encounter_bonus_views.h"
+#include "screens/events/encounter/encounter_timer.h"
 #include "screens/song_select/dialogs/detail_dialog.h"
 #include "screens/song_select/dialogs/ranking_dialog.h"
 #include "screens/song_select/dialogs/reward_dialog.h"
@@ -33,15 +36,24 @@
 #include "server/master/master_proxy.h"
 
 namespace tunora {
+namespace {
 
 using LocalizationManager::GetText;
+
+/// None for the figure's own.
+Shared<CostumeDetailMasterDTO> CostumeOf(const EncounterCharacterDTO& character) {
+  const auto costume = character.ChibiCharaCostumeMaster();
+  return costume ? costume->CostumeDetailMaster() : nullptr;
+}
+
+}  // namespace
 
 DESCRIBE(MusicSelectPage) {
   REQUIRED_FIELDS(m_infoView, m_jacketFrame, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
                   m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide);
   FIELDS(m_listView, detail, reward, sort, ranking, m_AchievementDialog, sortText, termText, m_termButton,
          m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_CategoryList, m_ParadeNewBallon,
-         m_UpArrow);
+         m_UpArrow, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);
   ACTIONS(OnDecide, OnSetting, OnSort, OnTerm, OnToggleEasy, OnToggleNormal, OnToggleHard, OnToggleChallenge,
           OnEncounterTimerButton);
 }
@@ -120,6 +132,10 @@ void MusicSelectPage::ShowMusics(bool isNewTerm) {
   UpdateButtonTexts();
   UpdateToggle();
   m_termButton->SetActive(Proxy().HasAnyTermMusics());
+  // In the event's own category the medals take the timer's place.
+  const auto timerGroup = m_encounterTimerObj->GetComponent<CanvasGroup>();
+  timerGroup->SetAlpha(m_selectedTerm == MusicTermTypes::Event ? 0 : 1);
+  timerGroup->SetBlocksRaycasts(m_selectedTerm != MusicTermTypes::Event);
   const int index = MusicSelectProxy::FindMusicIndex(musics, m_selectedMusicData);
   // So that the intro and the background follow the category, whichever song it shows.
   if (isNewTerm) m_selectedMusicData = nullptr;
@@ -175,24 +191,26 @@ void MusicSelectPage::CreateChibiChara() {
   if (!enemy || !enemy->ChibiCharaMaster()) return;
 
   const auto met = EncounterCharacter();
-  DispatchViewEvent(
-      MusicSelectEvent::CreateChibiChara,
-      MusicSelectEvent::CreateChibiCharaParam{
-          .costume = met ? met->ChibiCharaCostumeMaster()->CostumeDetailMaster() : music->EnemyCostumeDetailMaster(),
-          .character = met ? met->CharacterMaster() : enemy,
-          .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
-          .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
-          .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
-            // The next song may have no figure to take the place of a late one.
-            if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
-          })});
+  DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
+                    MusicSelectEvent::CreateChibiCharaParam{
+                        .costume = met ? CostumeOf(*met) : music->EnemyCostumeDetailMaster(),
+                        .character = met ? met->CharacterMaster() : enemy,
+                        .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
+                        .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
+                        .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
+                          // The next song may have no figure to take the place of a late one.
+                          if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
+                        })});
 }
 
 // Intro and background
 
 void MusicSelectPage::ChangeBgAndPlayInto(const Shared<MusicDTO>& music) {
   DispatchViewEvent(MusicSelectEvent::PlayIntro, music ? music->SongName() : std::string());
-  if (music) return ChangeBg(*music);
+  if (music) {
+    ChangeBg(*music);
+    return UpdateEncounterScoreUpInfo();
+  }
 
   const Shared<MusicDTO> first = Proxy().GetTermTypeMusic(m_selectedTerm);
   if (!first) {
@@ -319,7 +337,39 @@ Shared<EncounterCharacterDTO> MusicSelectPage::EncounterCharacter() {
   return encounter.ExistsActiveContact() ? encounter.EncounterInfo()->EncounterCharacter() : nullptr;
 }
 
-void MusicSelectPage::SetupEncounterTimer() {}
+void MusicSelectPage::SetupEncounterTimer() {
+  const auto met = EncounterCharacter();
+  if (!m_encounterTimer || !met) return;
+  m_encounterTimerObj->SetActive(true);
+  const auto onTimeUp = Bind(this, [this](EncounterTimer::TimeUpCause cause) {
+    OnEncounterTimeUp(cause == EncounterTimer::TimeUpCause::EVENT_LIMIT);
+  });
+  m_encounterTimer->StartTimer(*met, onTimeUp, EncounterTimer::Mode::DEFAULT);
+}
+
+void MusicSelectPage::OnEncounterTimeUp(bool isEventOver) {
+  m_EncounterScoreUpInfo->SetActive(false);
+  m_UpArrow->SetActive(false);
+  const Action<> endContact = Bind(this, [this] {
+    m_encounterTimerObj->SetActive(false);
+    CreateChibiChara();
+  });
+  auto& encounter = GetProxy<EncounterProxy>();
+  if (!isEventOver) {
+    encounter.EncounterInfo()->EncounterCharacter()->TimeUp();
+    return endContact();
+  }
+  ShowLoadingView(true);
+  StartTask(encounter.EventEncounterTermOver(Bind(this, &MusicSelectPage::SetupEncounterTimer), endContact,
+                                             Bind(this, [this] { ShowLoadingView(false); })));
+}
+
+void MusicSelectPage::UpdateEncounterScoreUpInfo() {
+  if (!m_EncounterScoreUpInfo) return;
+  const auto met = EncounterCharacter();
+  m_EncounterScoreUpInfo->SetActive(static_cast<bool>(met));
+  if (met) m_EncounterScoreUpInfo->Setup(static_cast<int>(met->BonusType()));
+}
 
 void MusicSelectPage::OnEncounterTimerButton() {
   PlaySe(SE::COM_OK);

@@ -14,6 +14,8 @@ namespace tunora {
 
 class DetailDialog;
 class EncounterCharacterDTO;
+class EncounterScoreUpInfo;
+class EncounterTimer;
 class InfoScript;
 class ListViewScript;
 class MusicBannerController;
@@ -93,6 +95,8 @@ class MusicSelectPage : public UIBasePage {
   void ChangeFilterAndSort(Ref<SortDialog> dialog);
   bool CanChangeTerm() const { return m_canChangeTerm && !m_canChangeTerm2; }
   Task PlayEnemyVoiceAndMove();
+  void OnEncounterTimeUp(bool isEventOver);
+  void UpdateEncounterScoreUpInfo();
   /// None unless a contact is under way.
   Shared<EncounterCharacterDTO> EncounterCharacter();
 
@@ -113,6 +117,9 @@ class MusicSelectPage : public UIBasePage {
   Ref<MusicBannerController> m_bannerController;
   Ref<GameObject> m_EventMedal;
   Ref<Image> m_medalIcon;
+  Ref<GameObject> m_encounterTimerObj;
+  Ref<EncounterTimer> m_encounterTimer;
+  Ref<EncounterScoreUpInfo> m_EncounterScoreUpInfo;
   Ref<MusicSelectCategoryList> m_CategoryList;
   Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
 
