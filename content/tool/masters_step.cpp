@@ -30,7 +30,46 @@ Json CheckedRow(const Value& source, const MasterTable& table) {
   return row;
 }
 
-void BuildTable(Build& build, const std::string& name, const Location& where) {
+/// Of every table, the empty ones that the client knows included.
+using CodesByTable = std::map<std::string, std::set<std::string>>;
+
+/// "ItemPackMaster" gives "item_pack_masters".
+std::string TableOfCategory(const std::string& category) {
+  std::string table;
+  for (const char letter : category) {
+    if (std::isupper(letter) && !table.empty()) table += '_';
+    table += static_cast<char>(std::tolower(letter));
+  }
+  return table + "s";
+}
+
+/// The table that a column such as "required_item_master_code2" or "gain_master_code" refers to; empty for none.
+std::string TableOfColumn(const Value& row, const std::string& column, const CodesByTable& codes) {
+  const size_t stemEnd = column.find("_master_code");
+  if (stemEnd == std::string::npos) return "";
+  std::string stem = column.substr(0, stemEnd);
+  for (const Value::Member& member : row.Members()) {
+    if (member.key == stem + "_category") return TableOfCategory(member.value.Text());
+  }
+  while (!codes.contains(stem + "_masters")) {
+    const size_t wordEnd = stem.find('_');
+    if (wordEnd == std::string::npos) return "";
+    stem.erase(0, wordEnd + 1);
+  }
+  return stem + "_masters";
+}
+
+void CheckReferences(const Value& row, const CodesByTable& codes) {
+  for (const Value::Member& member : row.Members()) {
+    const auto table = codes.find(TableOfColumn(row, member.key, codes));
+    if (table == codes.end() || member.value.IsNull()) continue;
+    const std::string code = member.value.Text();
+    if (!code.empty() && !table->second.contains(code))
+      member.value.Fail(fmt::format("{} has no code '{}'", table->first, code));
+  }
+}
+
+void BuildTable(Build& build, const std::string& name, const Location& where, const CodesByTable& allCodes) {
   // A table that the client does not download has its row type in the server, out of this tool's sight.
   const auto known = std::ranges::find(MasterTables(), name, &MasterTable::name);
   JsonArray rows;
@@ -38,6 +77,7 @@ void BuildTable(Build& build, const std::string& name, const Location& where) {
   for (const Value& row : build.GetSources().Table(name).Items()) {
     const std::string code = row["code"].Text();
     if (!codes.insert(code).second) row["code"].Fail(fmt::format("{} has the code '{}' twice", name, code));
+    CheckReferences(row, allCodes);
     rows.push_back(known == MasterTables().end() ? row.ToJson() : CheckedRow(row, *known));
   }
   build.AddFile(fmt::format("masters/{}.json", name), Blob(SerializeJson(JsonObject{{name, std::move(rows)}})), where);
@@ -50,8 +90,13 @@ void BuildMasters(Build& build) {
     if (path.starts_with(MASTERS_FOLDER) && path.ends_with("_masters.yaml")) firstFiles.emplace(BaseName(path), path);
   }
   const std::vector<std::pair<std::string, std::string>> tables(firstFiles.begin(), firstFiles.end());
+  CodesByTable codes;
+  for (const MasterTable& table : MasterTables()) codes[std::string(table.name)];
+  for (const auto& [name, file] : tables) {
+    for (const Value& row : build.GetSources().Table(name).Items()) codes[name].insert(row["code"].Text());
+  }
   build.ForEach(tables.size(),
-                [&](size_t i) { BuildTable(build, tables[i].first, {InternPath(tables[i].second), 1}); });
+                [&](size_t i) { BuildTable(build, tables[i].first, {InternPath(tables[i].second), 1}, codes); });
 }
 
 const bool REGISTERED = RegisterStep("masters", &BuildMasters);
