@@ -1,5 +1,7 @@
 #include "server/master/master_proxy.h"
 
+#include <future>
+
 #include "proxies/system/fluffet_master_proxy.h"
 #include "records/system/help_master_dto.h"
 #include "records/system/tips_master_dto.h"
@@ -129,6 +131,24 @@ TEST_F(MasterProxyTest, ListsWholeTablesDespiteMissesAndKeepsToReleaseWindows) {
   LearnServerTime();
   EXPECT_THAT(TipCodes(), UnorderedElementsAre("a", "b", "soon"));
   EXPECT_FALSE(Proxy<FluffetMasterProxy>().GetFluffetChange());
+}
+
+TEST_F(MasterProxyTest, ThreadsSeeWholeTablesWhileTheCachesAreDropped) {
+  SetTips({{.code = "a"}, {.code = "b"}, {.code = "c"}});
+  LogIn();
+  MasterProxy& masters = Proxy<MasterProxy>();
+  const auto countWrongListings = [&masters] {
+    int wrong = 0;
+    for (int i = 0; i < 500; ++i) {
+      masters.FindMaster<TipsMasterDTO>(std::to_string(i));
+      wrong += masters.FindAllMasters<TipsMasterDTO>().size() != 3;
+    }
+    return wrong;
+  };
+  std::array readers{std::async(std::launch::async, countWrongListings),
+                     std::async(std::launch::async, countWrongListings)};
+  for (int i = 0; i < 100; ++i) masters.Reset();
+  for (auto& reader : readers) EXPECT_EQ(reader.get(), 0);
 }
 
 }  // namespace
