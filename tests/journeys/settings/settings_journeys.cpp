@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
@@ -122,6 +123,7 @@ JOURNEY(settings, reset_and_cancel) {
     EXPECT_FLOAT_EQ(Sound().GetSeVolume(), 0.7f);
     EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.7f);
     player.Tap("Voice/Slider");
+    EXPECT_THAT(Audio::PlayingCues(), testing::Contains(testing::StartsWith("cv_26_0101_")));
     Answer(player, "GameSetting", "Cancel");
     EXPECT_EQ(PlaySettings().MusicSpeed(), 50);
     EXPECT_FLOAT_EQ(Sound().GetVoiceVolume(), 0.7f);
@@ -132,6 +134,30 @@ JOURNEY(settings, reset_and_cancel) {
     Answer(player, "SystemSetting", "Cancel");
     EXPECT_EQ(DeviceSettings().VoiceValue(), 70);
     EXPECT_FLOAT_EQ(Sound().GetBgmVolume(), 0.7f);
+  });
+}
+
+JOURNEY(settings, calibration_reset_outlasts_a_cancel) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "GameSetting");
+    player.Tap("Timing/Add");
+    Answer(player, "GameSetting", "Ok");
+    OpenFromMenu(player, "GameSetting");
+    player.Tap("Calibrate");
+    player.Tap("Explanation/Start");
+    player.WaitUntilGone("Explanation");
+    TapAlong(player, 0.1);
+    player.Tap("Result/Again");
+    player.WaitUntilGone("Result");
+    EXPECT_EQ(player.TextOf("Result/Number"), "0");
+    EXPECT_EQ(PlaySettings().TapTiming(), 1);
+    player.Tap("Result/Reset");
+    player.Tap("Confirm");
+    player.Tap("Result/Add");
+    player.Tap("Result/Cancel");
+    player.WaitForScene("Home");
+    EXPECT_EQ(PlaySettings().TapTiming(), 0);
   });
 }
 
@@ -149,11 +175,8 @@ JOURNEY(settings, renames_and_downloads_everything) {
     EXPECT_THAT(player.TextOf("UserName"), HasSubstr("Volley"));
 
     player.Tap("Download");
-    player.WaitUntil("the download", [&] {
-      if (Player::SeesText("All data has been downloaded.")) return true;
-      if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
-      return false;
-    });
+    player.Tap("SystemDialog/Yes");
+    player.WaitForText("All data has been downloaded.");
     EXPECT_FALSE(Root::IsBulkDownload());
   });
 }

@@ -7,6 +7,7 @@
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "screens/player/settings/common_packs.h"
 #include "screens/player/settings/game_setting_dialog.h"
 
 namespace tunora {
@@ -27,6 +28,8 @@ void GameSettingManager::init(Action<> callback) {
   GameSettingDTO& setting = *GetProxy<GameSettingProxy>().GameSetting();
   const auto& flashEvents = GetProxy<FlashEventProxy>();
   flashEvents.AccessFirstAprilFools(setting);
+  // The scene below may have no use of its own for the sample voices.
+  StartTask(RequestPreload(SampleVoicePacks(flashEvents.MasterFinder())));
 
   m_gameSettingDialog->ShowAndOpen(std::move(callback));
   m_gameSettingDialog->SetIsAprilFools(flashEvents.IsAprilFools());
