@@ -45,7 +45,7 @@ JOURNEY(icons, rewards_of_every_kind_and_size) {
       bool hasSmallest;
     };
     const Case cases[] = {
-        {FirstReward<ItemMasterDTO>(gallery, "ItemMaster"), true},
+        {gallery.Reward("ItemMaster", "GOLD", 3), true},
         {FirstReward<CardMasterDTO>(gallery, "CardMaster"), false},
         {FirstReward<CostumeMasterDTO>(gallery, "CostumeMaster"), false},
         {FirstReward<MusicProfileMasterDTO>(gallery, MusicProfileMasterDTO::MASTER_NAME), false},
