@@ -1,0 +1,61 @@
+#include "screens/cards/list/card_sort_dialog.h"
+
+#include "engine/text/text.h"
+#include "engine/widgets/toggle.h"
+#include "records/profile/school_master_dto.h"
+
+namespace tunora {
+
+DESCRIBE(CardSortDialog) {
+  REQUIRED_FIELDS(m_schollCheckPrefab, m_schollCheckGroup);
+  FIELDS(m_sortToggles, m_typeToggles);
+  ACTIONS(OnFilterAllOn, OnFilterAllOff, OnToggle);
+}
+
+void CardSortDialog::Setup(const SortParamDTO& sortParam,
+                           Action<CardSortDialogEvent::CardSortDialogParam> decideCallback,
+                           const FilterDic& filterDic) {
+  m_decideCallback = std::move(decideCallback);
+  m_filterToggles = m_typeToggles;
+  m_schollCheckGroup->DestroyChildren();
+  for (const auto& [key, value] : filterDic) {
+    if (!value.m_schoolMasterDTO) continue;
+    const Ref<Toggle> box = Clone(m_schollCheckPrefab, m_schollCheckGroup);
+    box->Owner().GetComponentInChildren<Text>(Search::IncludeInactive)->SetText(value.m_schoolMasterDTO->ShortName());
+    box->OnValueChanged().Add(Bind(this, [this](bool) { OnToggle(); }));
+    m_filterToggles.push_back(box);
+  }
+
+  const std::vector<int>& filters = sortParam.Filters();
+  for (int key = 1; const Ref<Toggle>& box : m_filterToggles)
+    box->SetIsOnWithoutNotify(std::ranges::find(filters, key++) != filters.end());
+  m_sortToggles.at(static_cast<size_t>(sortParam.Sort()) - 1)->SetIsOnWithoutNotify(true);
+  SetOkSE(SE::COM_OK_S);
+  SetCancelSE(SE::COM_OK_S);
+}
+
+void CardSortDialog::Open() {
+  SetOkCallback(Bind(this, &Self::OnDecide));
+  HideOnCancel();
+  ShowAndOpen();
+}
+
+void CardSortDialog::SetAllFilters(bool isOn) {
+  PlaySe(SE::COM_OK_S);
+  for (const Ref<Toggle>& box : m_filterToggles) box->SetIsOnWithoutNotify(isOn);
+}
+
+void CardSortDialog::OnDecide() {
+  CardSortDialogEvent::CardSortDialogParam choice;
+  for (int i = 0; i < std::ssize(m_sortToggles); ++i) {
+    if (m_sortToggles[i]->IsOn()) choice.sort = static_cast<CardDTO::Sort>(i + 1);
+  }
+  for (int i = 0; i < std::ssize(m_filterToggles); ++i) {
+    if (m_filterToggles[i]->IsOn()) choice.filters.push_back(i + 1);
+  }
+  choice.closeCallback = Bind(this, [this] { CloseAndHide(); });
+  DispatchViewEvent(CardSortDialogEvent::EVENT_CARDSORTDIALOG_DECIDE, choice);
+  m_decideCallback(choice);
+}
+
+}  // namespace tunora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "screens/cards/list/card_list_header.h"
+#include "screens/cards/picker/order_icon_manager.h"
+
+namespace tunora {
+
+/// The card picker's grid, with its header.
+class OrderSelectCardList : public BaseView {
+  COMPONENT(OrderSelectCardList, BaseView);
+
+ public:
+  /// Carries the card.
+  static constexpr char EVENT_ORDERSELECTCARDLIST_CARDCLICK[] = "EVENT_ORDERSELECTCARDLIST_CARDCLICK";
+
+  struct Data {
+    Shared<OrderIconManager> iconManager;
+    std::vector<Shared<CardDTO>> cards;
+    /// By slot.
+    std::vector<Shared<CardDTO>> deckCards;
+    Ref<GameObject> dialogParent;
+    Shared<SortParamDTO> sortParam;
+    /// The card in the slot that is being filled; none for an empty one.
+    Shared<CardDTO> selectCard;
+    /// From 0.
+    int deckIndex = 0;
+    CardSortDialog::FilterDic filterDic;
+    int totalCards = 0;
+    Shared<Sprite> specialEventSpSprite;
+    int64_t serverTime = 0;
+    SceneCardIconSp::Mode spIconMode = SceneCardIconSp::Mode::TOP;
+  };
+
+  /// Fills the grid anew over a few frames, and then calls back. Bind the callback.
+  void SetData(Data data, Action<> createdCallback);
+  /// Keeps the pictures of only those icons that are in view or next to it.
+  void onIconLoadUpdate();
+
+ protected:
+  virtual void AddCard(const Shared<CardDTO>& card);
+
+  Data m_data;
+
+ private:
+  Task Create();
+  bool CanPick(const CardDTO& card) const;
+
+  Ref<Transform> m_ScrollViewRect, m_ContentRect;
+  Ref<CardListHeader> m_CardListHeader;
+
+  std::vector<Ref<SceneCardIcon>> m_IconList;
+  TaskHandle m_createCoroutine;
+  Action<> m_createdCallback;
+};
+
+}  // namespace tunora
