@@ -2,7 +2,7 @@
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/costume/costume_master_dto.h"
+#include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
@@ -55,11 +55,12 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     player.Wait(1);
     EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), DeckDTO::DECK_LIMIT - 1);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "10");
-    EXPECT_FALSE(player.CanTap("Challenge"));
-    player.Shot("empty_deck");
     player.Tap("DeckArrows/RightArrow");
     player.Wait(1);
-    EXPECT_TRUE(player.CanTap("Challenge"));
+    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
+    player.DragAt({700, 300}, {-20, 0});
+    player.Wait(1);
+    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), 0);
 
     player.Tap("Panel/Detail");
     player.Wait(0.5);
@@ -68,13 +69,55 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
               std::to_string(Proxy<DeckProxy>().SelectEditableDeck()->TotalOrderValue()));
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
+  });
+}
 
+JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
+  const auto supporterAndCostume = [] {
+    const PutDeckDTO& deck = Proxy<DeckProxy>().PutDecks().front();
+    return std::to_string(deck.putCardDTOs[1].card_id) + " " + deck.putCardDTOs[0].costume_master_code;
+  };
+  const Json edited = Play([&](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const std::vector<int64_t> before = Proxy<DeckProxy>().SelectEditableDeck()->CardIds();
+    player.Tap("CardSlot2");
+    player.Tap("ListHeader/Sort");
+    player.Tap("CardSortDialog/Red");
+    player.Tap("CardSortDialog/Key4");
+    player.Shot("card_sort");
+    player.Tap("CardSortDialog/Ok");
+    player.WaitUntilGone("CardSortDialog");
+    player.Shot("card_picker");
+    const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+    for (const auto& icon : icons) EXPECT_NE(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
+    const int64_t picked = icons.back()->CardDTO()->ID();
+    player.TapAt(Sight::CenterOf(icons.back()->Owner()));
     player.Tap("CostumeTab");
-    player.Wait(0.3);
+    EXPECT_NE(picked, before[1]);
+    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], picked);
+
+    player.Wait(1);
     player.Shot("costumes");
     player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog");
     player.Wait(2);
     player.Shot("costume_picker");
+    player.Tap("CostumeDialog/Locked");
+    player.Wait(0.5);
+    player.Shot("costume_condition");
+    player.PressBack();
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntilGone("CostumeDialog");
+    EXPECT_NE(Proxy<DeckProxy>().PutDecks().front().putCardDTOs[0].costume_master_code, "");
+
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    return ToJson(supporterAndCostume());
+  });
+  Play([&](Player& player) {
+    ReachSongList(player);
+    EXPECT_EQ(supporterAndCostume(), FromJson<std::string>(edited));
   });
 }
 

@@ -7,7 +7,8 @@ void OrderIconManager::CreateCardIcons(const Ref<UIIconBuilder>& builder, const 
   m_parent = parent;
   m_icons.clear();
   for (const Shared<CardDTO>& card : cards) {
-    if (card->ID() != 0) m_icons[card->ID()] = builder->CreateCardM(parent, card, true, true, SceneCardIcon::Mode::CARD110);
+    if (card->ID() != 0)
+      m_icons[card->ID()] = builder->CreateCardM(parent, card, true, true, SceneCardIcon::Mode::CARD110);
   }
   DetachAll();
 }

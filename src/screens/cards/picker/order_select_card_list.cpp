@@ -55,8 +55,8 @@ void OrderSelectCardList::AddCard(const Shared<CardDTO>& card) {
   icon->GetTransform().SetLocalScale(1);
   icon->SetActive(true);
   icon->SetOnClick(Bind(this, [this, card] { DispatchViewEvent(EVENT_ORDERSELECTCARDLIST_CARDCLICK, card); }));
-  icon->SetOnLongPressed(
-      Bind(this, [this, icon] { DispatchViewEvent(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, icon); }));
+  icon->SetOnLongPressed(Bind(
+      this, [this, icon] { DispatchViewEvent(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, icon); }));
   icon->ShowSp(m_data.spIconMode, m_data.specialEventSpSprite, m_data.serverTime);
   icon->ShowOrder(std::ranges::any_of(m_data.deckCards, [&](const auto& member) { return IsSame(member, *card); }));
   icon->SetEnable(CanPick(*card));

@@ -102,7 +102,7 @@ class MusicSelectScene : public UISceneBase {
   Ref<MusicSelectPage> m_MusicSelectPage;
   Ref<OrderPage> m_orderPage;
   Ref<OrderSelectCardPage> m_orderSelectCard;
-  Ref<OrderIconManager> m_orderIconManager;
+  Shared<OrderIconManager> m_orderIconManager;
   Ref<OrderVoice> m_orderVoice;
   Shared<Sprite> m_specialEventSpSprite;
   int m_HaveAutoTicket = 0;

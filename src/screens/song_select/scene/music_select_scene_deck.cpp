@@ -2,9 +2,11 @@
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/deck/deck_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
 #include "screens/cards/deck/order_voice.h"
+#include "screens/cards/picker/order_select_card_page.h"
 #include "screens/song_select/order/order_page.h"
 #include "screens/song_select/scene/music_select_scene.h"
 #include "server/load/assets_binder.h"
@@ -13,7 +15,11 @@ namespace tunora {
 
 using LocalizationManager::GetText;
 
-void MusicSelectScene::PrepareDeckPages() { m_orderVoice = Owner().AddComponent<OrderVoice>(); }
+void MusicSelectScene::PrepareDeckPages() {
+  m_orderVoice = Owner().AddComponent<OrderVoice>();
+  m_orderIconManager = MakeShared<OrderIconManager>();
+  m_orderIconManager->CreateCardIcons(IconBuilder(), GetObject(), GetProxy<UserProxy>().LoginInfo()->Cards());
+}
 
 void MusicSelectScene::AddDeckPageHandlers() {
   AddViewEventHandler(MusicSelectEvent::OrderPageReady, [this] {
@@ -21,6 +27,13 @@ void MusicSelectScene::AddDeckPageHandlers() {
                                 Bind(this, &MusicSelectScene::OnBack),
                                 Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     UpdateHeader();
+  });
+  AddViewEventHandler(MusicSelectEvent::OrderPageCardClick, &MusicSelectScene::OnCardClick);
+  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK,
+                      [this](Shared<CardDTO> card) { StartTask(OnCardPicked(std::move(card))); });
+  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
+    Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectScene::OnBack),
+                                [] {});
   });
   AddViewEventHandler(OrderPage::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
     Preload(CostumeIconPacks(characterCode), std::move(onFinish));
@@ -31,10 +44,36 @@ Task MusicSelectScene::ChangeOrderPage(bool isFromCardList) {
   co_await WaitForFigure();
   ChangePage<OrderPage>(OrderPrefabName, true, [this, isFromCardList](const Ref<OrderPage>& page) {
     m_orderPage = page;
+    m_orderSelectCard = nullptr;
     page->SetIsFromCardList(isFromCardList);
     page->SetActive(true);
     UpdateHeader();
   });
+}
+
+void MusicSelectScene::OnCardClick(MusicSelectEvent::CardClickParam param) {
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  decks.SetSelectCardIndex(static_cast<int>(param.cardIndex));
+  decks.SetSelectCard(param.cardDTO);
+  m_orderPage->SlideOutAnimation();
+  Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeCardSelectPage()); }));
+}
+
+Task MusicSelectScene::ChangeCardSelectPage() {
+  co_await WaitForFigure();
+  ChangePage<OrderSelectCardPage>(OrderSelectCardPage::PrefabName, true, [this](const Ref<OrderSelectCardPage>& page) {
+    m_orderSelectCard = page;
+    page->SetActive(true);
+    page->Setup(m_orderIconManager, false, m_specialEventSpSprite);
+    UpdateHeader();
+  });
+}
+
+Task MusicSelectScene::OnCardPicked(Shared<CardDTO> card) {
+  co_await PreloadChibiCharaCostume(card);
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  if (card != decks.SelectCard()) decks.ChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), card);
+  Header()->OnOutAnimation(Bind(this, [this, card] { StartTask(CardSelectToOrderList(card)); }));
 }
 
 Task MusicSelectScene::CardSelectToOrderList(Shared<CardDTO> card) {
@@ -61,6 +100,11 @@ Task MusicSelectScene::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
 }
 
 void MusicSelectScene::OnBack() {
+  if (m_orderSelectCard) {
+    m_orderSelectCard->SlideOutAnimation();
+    Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeOrderPage(true)); }));
+    return;
+  }
   m_orderPage->HideContents();
   m_orderPage->SlideOutAnimation();
   Header()->OnOutAnimation(Bind(this, [this] {
