@@ -121,7 +121,7 @@ TEST_F(RulesTest, RewardsGoWhereTheirCategorySays) {
     Deliver(player, {Category::ROOM_OBJECT, "chair", 2}, "A gift");
     EXPECT_TRUE(Owns(player, Category::VOICE, "hello"));
     EXPECT_FALSE(Owns(player, Category::ROOM_OBJECT, "chair"));
-    EXPECT_EQ(player.State<PresentsState>().presents.at(0).quantity, 2);
+    EXPECT_EQ(player.State<PresentsState>().presents.back().quantity, 2);
   });
 }
 
