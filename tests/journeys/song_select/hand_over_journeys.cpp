@@ -8,6 +8,8 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "server/load/load_proxy.h"
+#include "tests/journeys/result/result_route.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -41,7 +43,7 @@ void StoreDamagedSong(Player& player) {
   copy_file(downloads / intro, downloads / SongPack(), std::filesystem::copy_options::overwrite_existing);
 }
 
-JOURNEY(song_list, the_choice_survives_the_order_page_and_is_handed_to_the_play) {
+JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its_best_score) {
   Play([](Player& player) {
     ReachSongList(player);
     player.Tap("Arrows/Next");
@@ -56,6 +58,22 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_is_handed_to_the_play)
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(Proxy<MusicalProxy>().MusicMasterCode(), code);
+
+    FinishSong(player);
+    player.WaitForScene("Result");
+    LeaveResults(player);
+    player.WaitForScene("MusicSelect");
+    player.Wait(1);
+    player.Shot("played");
+    const auto played = Proxy<MusicSelectProxy>().PullSelectedMusic();
+    EXPECT_EQ(played->MusicMaster()->Code(), code);
+    EXPECT_GT(played->BestScore(), 0);
+    player.Tap("Frame/Reward");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("RewardDialog/Combo/Step4/Reached"));
+    EXPECT_TRUE(player.Sees("RewardDialog/Clear/Step1/Reached"));
+    EXPECT_FALSE(player.Sees("RewardDialog/Clear/Step2/Reached"));
+    player.Shot("rewards_reached");
   });
 }
 
