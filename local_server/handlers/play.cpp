@@ -83,7 +83,8 @@ bool IsReadableLog(const std::string& packedLog) {
 }
 
 RhythmEndVO EndSong(Call& call, bool isClear) {
-  const Play play = EndPlay(call);
+  Play play = EndPlay(call);
+  play.encounterPoints = call.ValueOr("event_encounter_point", 0);
   const auto result = call.Payload<MusicalResultVO>();
   const int maxCombo = call.masters.Get<MusicMasterVO>(play.musicCode).max_combo;
   Require(result.total_score >= 0 && result.max_combo >= 0 && result.max_combo <= maxCombo && IsReadableLog(result.log),

@@ -51,6 +51,8 @@ struct Play {
   int boost = 1;
   bool isAuto = false;
   bool isAutoTicket = false;
+  /// Reported with the play's end, and so never stored.
+  int encounterPoints = 0;
   RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket)
 };
 

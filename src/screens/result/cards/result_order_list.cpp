@@ -35,10 +35,15 @@ void ResultOrderList::SetUp(const Ref<UIIconBuilder>& iconBuilder, const std::ve
     m_OrderList.push_back(node);
   }
   m_ArrowButtonGroup->SetActive(IsExistsMultiOrder());
-  SetDragMode(Mode::ModeX, Bind(this, &ResultOrderList::DragMove), {}, {}, {}, Bind(this, [this](const PointerEvent&) {
-                m_touchStart = Time::Game();
-                m_MovingDistance = 0;
-              }));
+  SetDragMode(
+      Mode::ModeX, [this](float delta) { DragMove(delta); }, [this](float) { m_IsTouch = false; }, {}, {},
+      [this](const PointerEvent&) { NoteTouch(); });
+}
+
+void ResultOrderList::NoteTouch() {
+  if (std::exchange(m_IsTouch, true)) return;
+  m_touchStart = Time::Game();
+  m_MovingDistance = 0;
 }
 
 void ResultOrderList::SetCallback(Action<> tap, Action<> beginDrag, Action<> endSlide) {
@@ -74,6 +79,7 @@ void ResultOrderList::DragMove(float delta) {
 }
 
 void ResultOrderList::OnPointerUp(const PointerEvent&) {
+  m_IsTouch = false;
   if (!std::exchange(m_CanSlide, false) && Time::Game() - m_touchStart < TAP_SECONDS) {
     Utils::Call(m_TapCallback);
   } else if (std::abs(m_MovingDistance) <= TURN_DISTANCE) {

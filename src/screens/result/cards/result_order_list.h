@@ -34,6 +34,8 @@ class ResultOrderList : public DragMoveBaseView, public IPointerUpHandler {
   size_t IndexAt(Direction direction) const;
   /// Shows the deck in the centre and the one on that side, and hides the rest.
   void ShowBeside(Direction direction);
+  /// Called for every event of a touch.
+  void NoteTouch();
   void DragMove(float delta);
 
   Ref<Transform> m_RectCanvas, m_MoveParent;
@@ -44,6 +46,7 @@ class ResultOrderList : public DragMoveBaseView, public IPointerUpHandler {
   std::vector<Ref<ResultCard>> m_resultCards;
   size_t m_CenterIndex = 0;
   float m_MovingDistance = 0;
+  bool m_IsTouch = false;
   bool m_CanSlide = false;
   double m_touchStart = 0;
   Action<> m_TapCallback, m_BeginDragCallback, m_EndSlideCallback;

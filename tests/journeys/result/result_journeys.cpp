@@ -1,0 +1,206 @@
+#include "engine/core/scene.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/character_ranks.h"
+#include "local_server/rules/user.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/play/result_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "scenes/control/scene_base.h"
+#include "screens/result/common/result_page.h"
+#include "tests/journeys/result/result_route.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr int TUTORIAL_DONE = 999;
+
+/// The easy song gives 40 EXP and 500 gold.
+Shared<ResultDTO> PlayAndGetResult(Player& player) {
+  player.WaitForScene("Unavailable");
+  EnterSong(player);
+  FinishSong(player);
+  player.WaitForScene("Result");
+  return Scene::FindComponent<SceneBase>()->GetProxy<ResultProxy>().GetResult();
+}
+
+void ComeCloseToRankUps(Player& player) {
+  player.WaitForScene("Unavailable");
+  player.OnServer([](local::LocalServer& server) {
+    server.WithPlayer([](local::Player& account) {
+      local::AddRankExp(account, 90);
+      for (const auto& character : account.State<local::CharactersState>().characters)
+        local::RaiseCharacterRank(account, *character, 49);
+    });
+  });
+}
+
+int SelectedBestScore(Player& player) {
+  player.WaitForScene("MusicSelect");
+  return Scene::FindComponent<SceneBase>()->GetProxy<MusicSelectProxy>().PullSelectedMusic()->BestScore();
+}
+
+void CloseDialog(Player& player, const std::string& name) {
+  player.Tap(name + "/Ok");
+  player.Wait(0.5);
+}
+
+void GoOn(Player& player, const std::string& shot) {
+  player.WaitFor("TapNext");
+  player.Shot(shot);
+  TapResultPage(player);
+  player.WaitUntilGone("TapNext");
+}
+
+JOURNEY(result, waiting_shows_every_page_and_dialog) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, ComeCloseToRankUps);
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    const Shared<ResultDTO> result = PlayAndGetResult(player);
+    player.WaitFor("Subtitle");
+    EXPECT_EQ(player.TextOf("Score/Value"), GroupedNumber(result->Score()));
+    EXPECT_TRUE(Player::Sees("ScoreRecord"));
+    GoOn(player, "score");
+
+    player.PointOf("RankUpDialog/Ok");
+    EXPECT_EQ(player.TextOf("NewRank"), "2");
+    player.Shot("rank_up");
+    CloseDialog(player, "RankUpDialog");
+    EXPECT_EQ(player.TextOf("GainedGold"), "500");
+    EXPECT_EQ(player.TextOf("NextRank"), "170 EXP to the next rank");
+    GoOn(player, "rewards");
+
+    std::map<std::string, int> dialogs;
+    player.WaitFor("RankupRewards");
+    for (int round = 0; round < 50 && !Player::Sees("TapNext"); ++round) {
+      player.Wait(0.5);
+      for (const std::string name : {"RankupRewards", "SituationCard"}) {
+        if (!Player::CanTap(name + "/Ok")) continue;
+        if (++dialogs[name] == 1) player.Shot(name);
+        CloseDialog(player, name);
+      }
+    }
+    EXPECT_EQ(dialogs["RankupRewards"], std::ssize(result->CharacterRankupRewards()));
+    EXPECT_GE(dialogs["SituationCard"], 1);
+    GoOn(player, "growth");
+
+    player.PointOf("GoalRewards/Ok");
+    player.Shot("goal_rewards");
+    CloseDialog(player, "GoalRewards");
+    player.Tap("Combo/Goal4");
+    player.WaitForText("COMBO 66");
+    player.Wait(0.5);
+    player.Shot("goal_detail");
+    CloseDialog(player, "GoalDetail");
+    GoOn(player, "goals");
+    player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(result, tapping_through_returns_to_the_song_with_its_best_score) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, ComeCloseToRankUps);
+  const int score = Play({.firstScene = "Unavailable"}, [](Player& player) {
+    const int reached = PlayAndGetResult(player)->Score();
+    player.Wait(0.3);
+    TapResultPage(player);
+    player.Step(3);
+    EXPECT_EQ(player.TextOf("Score/Value"), GroupedNumber(reached));
+    LeaveResults(player);
+    EXPECT_EQ(SelectedBestScore(player), reached);
+    return reached;
+  });
+  Play({.firstScene = "MusicSelect"}, [score](Player& player) { EXPECT_EQ(SelectedBestScore(player), score); });
+}
+
+JOURNEY(result, several_decks_turn_like_a_carousel) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    const Shared<ResultDTO> result = PlayAndGetResult(player);
+    LeaveResults(player);
+    player.WaitForScene("MusicSelect");
+
+    // Four decks, each led by the next card of the one that played.
+    ResultProxy::Cards deck = result->PreviousCardDTOs();
+    ResultProxy::Cards cards;
+    for (int i = 0; i < 4; ++i) {
+      cards.insert(cards.end(), deck.begin(), deck.end());
+      std::ranges::rotate(deck, deck.begin() + 1);
+    }
+    cards.back() = nullptr;
+    const Ref<SceneBase> scene = Scene::FindComponent<SceneBase>();
+    scene->GetProxy<ResultProxy>().SetData(result->RhythmEnd(), {}, result->PreviousUserDTO(), cards);
+    scene->FadeOutAndChangeScene(SceneName::Result, false);
+    player.WaitForScene("Result");
+    GoOn(player, "lost");
+    GoOn(player, "lost_rewards");
+    player.WaitFor("TapNext");
+
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= 4; ++slot) names.push_back(player.TextOf("Card" + std::to_string(slot) + "/CharaName"));
+    for (const auto& [distance, leader] : {std::pair{-300, 1}, {-60, 1}, {300, 0}, {300, 3}}) {
+      player.DragAt({640, 360}, Vec2(distance, 0));
+      player.Wait(0.7);
+      EXPECT_EQ(player.TextOf("Card1/CharaName"), names[leader]) << "after a drag of " << distance;
+    }
+    EXPECT_EQ(player.TextOf("Card5/CharaName"), "---");
+    player.Tap("Arrows/Right");
+    player.Wait(0.7);
+    EXPECT_EQ(player.TextOf("Card1/CharaName"), names[0]);
+    GoOn(player, "decks");
+    // A play that was not cleared has no page of goals.
+    player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(result, an_encounter_adds_its_page) {
+  static constexpr char EVENT[] = "event_practice";
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  EventMasterVO event;
+  event.code = EVENT;
+  event.event_type = static_cast<int>(EventMasterDTO::Types::ENCOUNTER);
+  event.end_at = event.result_end_at = std::numeric_limits<int>::max();
+  Server().SetTable(std::vector{event});
+  EventEncounterLevelMasterVO level;
+  level.code = "soon_reached";
+  level.level = 1;
+  level.normal_point_rank_c = 10;
+  level.normal_point_rank_b = 20;
+  level.normal_point_rank_a = 35;
+  level.normal_point_rank_s = 50;
+  Server().SetTable(std::vector{level});
+
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    player.WaitForScene("Unavailable");
+    const Ref<SceneBase> scene = Scene::FindComponent<SceneBase>();
+    scene->GetProxy<EncounterProxy>().RequestInfo(EVENT, {});
+    player.WaitUntil("a partner is met", [&] { return scene->GetProxy<EncounterProxy>().ExistsActiveContact(); });
+    scene->GetProxy<MusicalProxy>().SetMusicMasterCode(EASY_SONG, EVENT, 1, "", false, false, false, 1, "");
+    scene->FadeOutAndChangeScene(SceneName::MusicalScene, false);
+    player.WaitUntil("the play begins", [] { return CurrentScene() != "Unavailable"; });
+    FinishSong(player);
+
+    player.WaitForScene("Result");
+    GoOn(player, "event_score");
+    GoOn(player, "event_points");
+    player.WaitFor("PracticePanel");
+    GoOn(player, "encounter");
+    player.Wait(3);
+    EXPECT_EQ(player.TextOf("RankBonus/Value"), "+40%");
+    EXPECT_EQ(player.TextOf("EventTotal/Value"), "150");
+    GoOn(player, "encounter_points");
+    player.PointOf("EventRewards/Ok");
+    player.WaitForText("100 pt reached");
+    player.Shot("encounter_rewards");
+    CloseDialog(player, "EventRewards");
+    GoOn(player, "encounter_end");
+    player.WaitFor("GainedGold");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
