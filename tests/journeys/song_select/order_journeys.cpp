@@ -1,5 +1,6 @@
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/music/music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/icons/scene_card_icon.h"
@@ -42,8 +43,18 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     player.WaitUntilGone("BoostDialog");
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(2 * cost) + ")");
 
+    // Enough for the plain song, but not for the boost: no play, and the button still works afterwards.
+    const Shared<UserDTO> user = Proxy<UserProxy>().LoginInfo()->User();
+    const int actionPoints = user->CurrentActionPoint();
+    user->SetCurrentActionPoint(2 * cost - 1);
+    player.Tap("Challenge");
+    player.WaitForText("enough AP");
+    player.TapText("OK");
+    user->SetCurrentActionPoint(actionPoints);
+
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
+    EXPECT_EQ(Proxy<MusicalProxy>().CurrentMagnification(), 2);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "screens/cards/deck/order_encounter_info.h"
 #include "screens/cards/deck/order_list.h"
 
 namespace tunora {
@@ -16,7 +17,7 @@ constexpr int SUB_COSTUME_CHIBI_CODE = 107;
 
 }  // namespace
 
-DESCRIBE(OrderContent) { REQUIRED_FIELDS(m_chibiCharaBase, m_cautionText, m_cardArrowPrefab, m_shadow); }
+DESCRIBE(OrderContent) { REQUIRED_FIELDS(m_chibiCharaBase, m_cautionText, m_cardArrowPrefab, m_shadow, m_orderEncounterInfoContent); }
 
 void OrderContent::Setup(MusicFeelTypes feelType, int deckIndex, const Shared<DeckDTO>& deck, int64_t serverTime,
                          const Ref<UIIconBuilder>& iconBuilder, Ref<OrderList> orderList,
@@ -26,7 +27,17 @@ void OrderContent::Setup(MusicFeelTypes feelType, int deckIndex, const Shared<De
   m_spIconMode = spIconMode;
   SetDeck(deckIndex, deck, deck->Name(), serverTime, iconBuilder, std::move(specialEventSpSprite));
   m_cautionText->SetActive(!deck->LeaderCard());
+  SetupOrderEncounterInfo();
   m_previousChibiChara.reset();
+}
+
+void OrderContent::SetupOrderEncounterInfo() {
+  Ref<OrderEncounterInfo> info;
+  const Action<Ref<OrderEncounterInfo>> keep = [&info](Ref<OrderEncounterInfo> answer) { info = answer; };
+  DispatchViewEvent(MusicSelectEvent::GetOrderEncounterInfo, keep);
+  const bool isShown = info && info->IsEncounterEvent() && m_deck->LeaderCard();
+  m_orderEncounterInfoContent->SetActive(isShown);
+  if (isShown) m_orderEncounterInfoContent->Setup(info, m_deck->TotalOrderValue());
 }
 
 bool OrderContent::IsRequested(const CardDTO& leader, const Shared<CostumeMasterDTO>& costumeMaster) const {

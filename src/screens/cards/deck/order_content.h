@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+class OrderEncounterInfoContent;
 class OrderList;
 
 /// A deck's panel on the order page: it adds the leader's figure, and arrows on the cards that match the song.
@@ -23,12 +24,14 @@ class OrderContent : public OrderContentBase {
 
  private:
   void AttachObjects(const std::vector<Shared<CardDTO>>& cards) override;
+  void SetupOrderEncounterInfo();
   bool IsRequested(const CardDTO& leader, const Shared<CostumeMasterDTO>& costumeMaster) const;
 
   Ref<GameObject> m_chibiCharaBase;
   Ref<GameObject> m_cautionText;
   Ref<GameObject> m_cardArrowPrefab;
   Ref<GameObject> m_shadow;
+  Ref<OrderEncounterInfoContent> m_orderEncounterInfoContent;
 
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
   Ref<OrderList> m_orderList;

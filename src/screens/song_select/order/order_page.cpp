@@ -15,9 +15,11 @@
 #include "scenes/ui_scene/feature_hooks.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/deck/event_badges.h"
+#include "screens/cards/deck/order_encounter_info.h"
 #include "screens/cards/deck/order_header.h"
 #include "screens/cards/deck/order_list.h"
 #include "screens/cards/status/order_status_dialog.h"
+#include "screens/events/encounter/encounter_bonus_views.h"
 #include "screens/song_select/boost/boost_dialog_base.h"
 #include "screens/song_select/boost/change_boost_dialog.h"
 #include "screens/song_select/order/order_music_info.h"
@@ -52,7 +54,7 @@ std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
 DESCRIBE(OrderPage) {
   REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
                   m_costumeDialogPrefab, m_orderStatusDialogPrefab, m_BoostSettingButton, m_BaseMultipleBoostDialog,
-                  m_BaseBoostDialog, m_ChangeBoostDialog);
+                  m_BaseBoostDialog, m_ChangeBoostDialog, m_orderEncounterInfo, m_encounterSpDialogPrefab);
   ACTIONS(OnTapNext, OnBoostSetting, OnSetting);
 }
 
@@ -75,6 +77,7 @@ void OrderPage::StartSub() {
 void OrderPage::Setup() {
   m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
   PullMusicData(1, "");
+  SetupEncounter();
   CreateDeckPanels();
   m_BoostSettingButton->SetActive(IsBoostEnabled());
   if (IsBoostEnabled()) BoostInit();
@@ -165,18 +168,19 @@ void OrderPage::ClickCard(CardIndex slot, Shared<CardDTO> card) {
 Task OrderPage::ClickCardTask(CardIndex slot, Shared<CardDTO> card) {
   PlaySe(SE::COM_OK);
   if (!GetProxy<DeckProxy>().SelectEditableDeck()->LeaderCard()) m_list->DeleteChibiCharacterAll();
-  if (!m_loadedCard) {
-    PackPaths packs;
-    for (const Shared<CardDTO>& owned : GetProxy<UserProxy>().LoginInfo()->Cards())
-      packs.push_back(owned->AssetBundleName());
-    ShowLoadingView(true);
-    co_await RequestPreload(std::move(packs));
-    ShowLoadingView(false);
-    m_loadedCard = true;
-  }
+  if (!m_loadedCard) co_await PreloadCards(GetProxy<UserProxy>().LoginInfo()->Cards());
+  m_loadedCard = true;
   if (slot == CardIndex::None) co_return;
   GetProxy<DeckProxy>().SetSelectCardIndex(static_cast<int>(slot));
   DispatchViewEvent(MusicSelectEvent::OrderPageCardClick, MusicSelectEvent::CardClickParam{slot, std::move(card)});
+}
+
+Task OrderPage::PreloadCards(std::vector<Shared<CardDTO>> cards) {
+  PackPaths packs;
+  for (const Shared<CardDTO>& card : cards) packs.push_back(card->AssetBundleName());
+  ShowLoadingView(true);
+  co_await RequestPreload(std::move(packs));
+  ShowLoadingView(false);
 }
 
 void OrderPage::OnSetting() {
@@ -213,7 +217,10 @@ OrderPage::GoToRhythmStatus OrderPage::CheckCost() {
 
 void OrderPage::ShowLackAP() {
   const auto& open = FeatureHooks::Get().openApRecovery;
-  if (!open) return FeatureHooks::ShowUnavailable();
+  if (!open) {
+    DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("order_page/lack_ap"));
+    return;
+  }
   const auto onRecovered = Bind(this, [this] {
     m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
     PullMusicData(m_CurrentMagnification, m_ItemMasterCode);

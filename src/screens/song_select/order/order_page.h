@@ -14,8 +14,10 @@ class BoostDialogBase;
 class ChangeBoostDialog;
 class CostumeDialog;
 class DeckCostumeDTO;
+class EncounterSpDialog;
 class MusicDTO;
 class MusicSelectProxy;
+class OrderEncounterInfo;
 class OrderHeader;
 class OrderList;
 class OrderMusicInfo;
@@ -71,6 +73,7 @@ class OrderPage : public UIBasePage {
   void OnCardIconClick(const Shared<CardDTO>& card);
   void ClickCard(DeckDTO::CardIndex slot, Shared<CardDTO> card);
   Task ClickCardTask(DeckDTO::CardIndex slot, Shared<CardDTO> card);
+  Task PreloadCards(std::vector<Shared<CardDTO>> cards);
 
   GoToRhythmStatus CheckCost();
   void ShowLackAP();
@@ -85,6 +88,12 @@ class OrderPage : public UIBasePage {
   void OpenBoostDialog();
   void OpenChangeBoostDialog();
   void CallBoostGuide();
+
+  // In order_page_encounter.cpp.
+  void SetupEncounter();
+  std::vector<Shared<CardDTO>> BonusCards(int64_t serverTime);
+  Task OpenEncounterSpDialog();
+  void OnEncounterTermOver();
 
   // In order_page_costume.cpp.
   void OnCostumeIconClick(int slot);
@@ -106,6 +115,8 @@ class OrderPage : public UIBasePage {
   Ref<BoostDialogBase> m_BaseMultipleBoostDialog;
   Ref<BoostDialogBase> m_BaseBoostDialog;
   Ref<ChangeBoostDialog> m_ChangeBoostDialog;
+  Ref<OrderEncounterInfo> m_orderEncounterInfo;
+  Ref<EncounterSpDialog> m_encounterSpDialogPrefab;
 
   Ref<BoostDialogBase> m_BoostDialog;
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
