@@ -1,8 +1,11 @@
+#include "local_server/local_server.h"
 #include "proxies/deck/deck_proxy.h"
+#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -54,7 +57,7 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
 
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
-    EXPECT_EQ(Proxy<MusicalProxy>().CurrentMagnification(), 2);
+    EXPECT_EQ(Proxy<MusicalProxy>().Magnification(), 2);
   });
 }
 
@@ -129,6 +132,34 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
   Play([&](Player& player) {
     ReachSongList(player);
     EXPECT_EQ(supporterAndCostume(), FromJson<std::string>(edited));
+  });
+}
+
+JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
+  constexpr int ENCOUNTER = static_cast<int>(EventMasterDTO::Types::ENCOUNTER);
+  Server().SetTable<EventMasterVO>({{.code = "meeting", .event_type = ENCOUNTER, .end_at = 4'000'000'000}});
+  Server().SetTable<EventEncounterMasterVO>({{.code = "rules"}});
+  Server().SetTable<EventEncounterCharacterMasterVO>(
+      {{.code = "guest", .event_encounter_master_code = "rules", .character_master_code = "chara_0203"}});
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play({.firstScene = "MusicSelect"}, [](Player& player) {
+    player.WaitForScene("MusicSelect");
+    const EncounterCharacterVO guest{.event_master_code = "meeting",
+                                     .event_encounter_master_code = "rules",
+                                     .character_master_code = "chara_0203",
+                                     .end_limit_at = Root::Get().Proxy().ServerTime() + 12};
+    Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
+        .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+    OpenOrderPage(player);
+    player.WaitFor("EncounterInfo/Timer");
+    player.Shot("order_encounter");
+    EXPECT_EQ(player.TextOf("EncounterInfo/Line1"), "+0%");
+    EXPECT_NE(player.TextOf("EncounterInfo/Line2"), "---");
+    player.WaitFor("EncounterInfo/NoContact");
+    EXPECT_EQ(player.TextOf("EncounterInfo/Line2"), "---");
+    player.Tap("EncounterInfo");
+    player.Wait(0.5);
+    player.Shot("order_encounter_cards");
   });
 }
 

@@ -17,7 +17,9 @@ constexpr int SUB_COSTUME_CHIBI_CODE = 107;
 
 }  // namespace
 
-DESCRIBE(OrderContent) { REQUIRED_FIELDS(m_chibiCharaBase, m_cautionText, m_cardArrowPrefab, m_shadow, m_orderEncounterInfoContent); }
+DESCRIBE(OrderContent) {
+  REQUIRED_FIELDS(m_chibiCharaBase, m_cautionText, m_cardArrowPrefab, m_shadow, m_orderEncounterInfoContent);
+}
 
 void OrderContent::Setup(MusicFeelTypes feelType, int deckIndex, const Shared<DeckDTO>& deck, int64_t serverTime,
                          const Ref<UIIconBuilder>& iconBuilder, Ref<OrderList> orderList,

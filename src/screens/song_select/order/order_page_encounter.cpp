@@ -12,7 +12,8 @@ namespace tunora {
 
 std::vector<Shared<CardDTO>> OrderPage::BonusCards(int64_t serverTime) {
   std::vector<Shared<CardDTO>> cards = GetProxy<UserProxy>().LoginInfo()->Cards();
-  std::erase_if(cards, [&](const auto& card) { return card->EventBonusType(serverTime) == CardDTO::EEventBonusType::None; });
+  std::erase_if(cards,
+                [&](const auto& card) { return card->EventBonusType(serverTime) == CardDTO::EEventBonusType::None; });
   return cards;
 }
 
