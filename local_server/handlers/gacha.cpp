@@ -33,6 +33,12 @@ struct GachaState {
   RECORD_FIELDS(byCourse)
 };
 
+/// Cards that a developer has asked a gacha to give next, in order.
+struct DebugGachaState {
+  std::map<std::string, std::vector<std::string>> cardsByGacha;
+  RECORD_FIELDS(cardsByGacha)
+};
+
 bool IsOpen(const GachaMasterVO& gacha, int64_t now) { return IsWithin(now, gacha.info.start_at, gacha.info.end_at); }
 
 DrawCount& DrawsOf(Player& player, const GachaMasterVO& gacha, const GachaCourseVO& course) {
@@ -102,10 +108,18 @@ void PayForDraw(Player& player, const GachaCourseVO& course, const std::string& 
   isFirst&& course.is_paid ? PayPaidGems(player, price) : PayItem(player, item, price);
 }
 
-void DrawCard(Player& player, const std::vector<double>& rates, GachaResultCardsVO& result) {
-  const int rarity = static_cast<int>(player.world.PickWeighted(rates)) + 1;
+std::string PickCard(Player& player, const GachaMasterVO& gacha, int guaranteedRarity) {
+  if (auto& asked = player.State<DebugGachaState>().cardsByGacha[gacha.code]; !asked.empty()) {
+    std::string code = std::move(asked.front());
+    asked.erase(asked.begin());
+    return code;
+  }
+  const int rarity = static_cast<int>(player.world.PickWeighted(RatesFrom(gacha, guaranteedRarity))) + 1;
   const auto cards = player.world.masters.Where(&CardMasterVO::rarity, rarity);
-  const std::string& code = cards.at(player.world.Random(0, static_cast<int>(cards.size())))->code;
+  return cards.at(player.world.Random(0, static_cast<int>(cards.size())))->code;
+}
+
+void GiveCard(Player& player, const std::string& code, GachaResultCardsVO& result) {
   const AddedCard added = AddCard(player, code);
   result.cards.push_back(MakeShared<GachaResultCardVO>(
       GachaResultCardVO{code, added.card->limit_break, added.isNewCard, added.gachaPoints, added.isNewCharacter}));
@@ -136,7 +150,7 @@ GachaResultVO Draw(Call& call) {
 
   const auto result = MakeShared<GachaResultCardsVO>();
   for (int left = course->chain_count; left > 0; --left) {
-    DrawCard(player, RatesFrom(gacha, left == 1 ? course->guaranteed_minimum_rarity : 0), *result);
+    GiveCard(player, PickCard(player, gacha, left == 1 ? course->guaranteed_minimum_rarity : 0), *result);
   }
   for (const auto& bonus : course->bonuses) Deliver(player, RewardOf(*bonus), "A gift with your draw.");
   Raise(player, Deed{Deed::DRAW_GACHA, course->chain_count, gacha.code});
@@ -147,8 +161,17 @@ GachaResultVO Draw(Call& call) {
 /// This server never asks for a review, so it has no use for the answer.
 void AcceptReview(Call&) {}
 
+void AddDebugCards(Call& call) {
+  const auto& gacha = call.masters.Get<GachaMasterVO>(call.Text("gacha_master_code"));
+  auto& asked = call.Me().State<DebugGachaState>().cardsByGacha[gacha.code];
+  for (const std::string& code : call.Value<std::vector<std::string>>("card_master_codes")) {
+    asked.push_back(call.masters.Get<CardMasterVO>(code).code);
+  }
+}
+
 const Routes ROUTES{Get("/api/gachas", ListGachas), Put("/api/gachas/detail", ShowRates),
-                    Post("/api/gachas/draw", Draw), Post("/api/gacha_review", AcceptReview)};
+                    Post("/api/gachas/draw", Draw), Post("/api/gacha_review", AcceptReview),
+                    Post("/api/debug/add_debug_gacha_cards", AddDebugCards)};
 
 }  // namespace
 }  // namespace tunora::local

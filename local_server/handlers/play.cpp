@@ -109,8 +109,15 @@ const On<TutorialStep> SETTLE_TUTORIAL_PLAY([](Player& player, TutorialStep& ste
   step.answer = ToJson(SettlePlay(player, {.musicCode = TUTORIAL_SONG}, {}, isFirst));
 });
 
-const Routes ROUTES{Post("/api/musics", StartSong), Put("/api/musics", ClearSong), Put("/api/musics/nogame", LoseSong),
-                    Put("/api/musics/continue", ContinueSong)};
+/// A story's play costs nothing and gains nothing, so there is only the story's code to check.
+void NoteStoryPlay(Call& call) { call.masters.Get<StoryMasterVO>(call.Text("story_master_code")); }
+
+const Routes ROUTES{Post("/api/musics", StartSong),
+                    Put("/api/musics", ClearSong),
+                    Put("/api/musics/nogame", LoseSong),
+                    Put("/api/musics/continue", ContinueSong),
+                    Post("/api/collections/story_game_start", NoteStoryPlay),
+                    Put("/api/collections/story_game_end", NoteStoryPlay)};
 
 }  // namespace
 }  // namespace tunora::local

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/format/strings.h"
+#include "engine/format/unicode.h"
 #include "foundation/utils/orvex_utils.h"
 #include "proxies/card/card_proxy.h"
 #include "records/character/character_master_dto.h"
@@ -39,7 +39,7 @@ int64_t NumberOf(const CardDTO& card, Sort sort) {
 
 std::strong_ordering Compare(const CardDTO& a, const CardDTO& b, Sort sort) {
   if (sort != Sort::Alphabetical) return NumberOf(a, sort) <=> NumberOf(b, sort);
-  return ToLower(a.CharacterMaster()->NameKana()) <=> ToLower(b.CharacterMaster()->NameKana());
+  return CompareText(a.CharacterMaster()->NameKana(), b.CharacterMaster()->NameKana()) <=> 0;
 }
 
 /// Breaks ties, the same way in either order.

@@ -57,6 +57,18 @@ TEST_F(GachaTest, TenCardsArePaidForKeepTheGuaranteeAndStayOwned) {
   for (const auto& card : result->cards()) EXPECT_TRUE(Login()->GetCard(card->AddCardVO()->id));
 }
 
+TEST_F(GachaTest, TheCardsThatADeveloperAsksForAreDrawnFirst) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 2500; });
+  const std::vector<std::string> codes{"card_4101", "card_1203"};
+  Result<> added;
+  Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes, added.Setter());
+  Await(added);
+  const auto cards = Await(Draw(1))->result()->cards();
+  ASSERT_EQ(cards.size(), 10);
+  EXPECT_EQ(cards[0]->AddCardVO()->card_master_code, codes[0]);
+  EXPECT_EQ(cards[1]->AddCardVO()->card_master_code, codes[1]);
+}
+
 TEST_F(GachaTest, TheDailyDrawComesBackNextDayAndTheRatesAddUp) {
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().paidGems = 60; });
   Await(Draw(2));

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/music/parade_music_select_proxy.h"
@@ -205,6 +207,24 @@ TEST_F(PlayTest, AStoryTakesThePlaceOfAnUnfinishedSeries) {
   Play().SetStoryMusicMasterCode(FIRST_SERVE_EASY, *Finder().FindMaster<StoryMasterDTO>("story"));
   EXPECT_FALSE(Play().IsEventSeries());
   EXPECT_EQ(Play().CourtCategory(), "clay");
+}
+
+TEST_F(PlayTest, AStorysPlayNeedsNoKeyAndItsEndDropsTheResumeData) {
+  Server().SetTable("story_masters", ParseJson(R"([{"code": "story"}])"));
+  LogIn();
+  Result<> started;
+  Play().RequestStoryGameStart("story", started.Setter());
+  Await(started);
+  Play().SaveResumeData("story");
+  ASSERT_TRUE(Play().HasResumeData());
+
+  Result<> ended;
+  Play().RequestStoryGameEnd("story", ended.Setter());
+  Await(ended);
+  EXPECT_FALSE(Play().HasResumeData());
+
+  Play().RequestStoryGameStart("no_such_story", {});
+  EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("no_such_story"));
 }
 
 TEST_F(PlayTest, TheListIsFilteredSortedAndKeepsItsSelection) {
