@@ -42,6 +42,10 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     player.TapAt(player.PointOf("BoostDialog/Select"));
     player.Wait(0.3);
     player.Shot("boost");
+    player.Tap("ItemTab");
+    player.WaitFor("BoostDialog/Held");
+    EXPECT_FALSE(player.Sees("BoostDialog/Multiple"));
+    player.Shot("boost_items");
     player.Tap("BoostDialog/Ok");
     player.WaitUntilGone("BoostDialog");
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(2 * cost) + ")");
@@ -138,7 +142,7 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
 JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
   constexpr int ENCOUNTER = static_cast<int>(EventMasterDTO::Types::ENCOUNTER);
   Server().SetTable<EventMasterVO>({{.code = "meeting", .event_type = ENCOUNTER, .end_at = 4'000'000'000}});
-  Server().SetTable<EventEncounterMasterVO>({{.code = "rules"}});
+  Server().SetTable<EventEncounterMasterVO>({{.code = "rules", .event_master_code = "meeting", .divide_point = 6}});
   Server().SetTable<EventEncounterCharacterMasterVO>(
       {{.code = "guest", .event_encounter_master_code = "rules", .character_master_code = "chara_0203"}});
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
@@ -154,7 +158,9 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     player.WaitFor("EncounterInfo/Timer");
     player.Shot("order_encounter");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line1"), "+0%");
-    EXPECT_NE(player.TextOf("EncounterInfo/Line2"), "---");
+    // 4 AP, times the deck's power, times 1.5, divided by 6.
+    EXPECT_EQ(player.TextOf("EncounterInfo/Line2"),
+              std::to_string(Proxy<DeckProxy>().SelectEditableDeck()->TotalOrderValue()));
     player.WaitFor("EncounterInfo/NoContact");
     EXPECT_EQ(player.TextOf("EncounterInfo/Line2"), "---");
     player.Tap("EncounterInfo");

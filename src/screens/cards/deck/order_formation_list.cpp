@@ -1,0 +1,28 @@
+#include "screens/cards/deck/order_formation_list.h"
+
+namespace tunora {
+
+DESCRIBE(OrderFormationContent) { ACTIONS(OnChangeName); }
+
+void OrderFormationContent::OnChangeName() {
+  using namespace OrderFormationContentEvent;
+  const auto showName = [this](std::string name) { m_orderName->SetText(std::move(name)); };
+  DispatchViewEvent(EVENT_ORDERFORMATIONCONTENT_CHANGENAME, ChangeNameParam{m_deckIndex, Bind(this, showName)});
+}
+
+void OrderFormationContent::SetOnLongPressed(const Ref<SceneCardIcon>& icon) {
+  icon->SetOnLongPressed(Bind(
+      this, [this, icon] { DispatchViewEvent(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, icon); }));
+}
+
+DESCRIBE(OrderFormationList) {}
+
+Ref<OrderContentBase> OrderFormationList::CreateItem(int index, const Ref<GameObject>& instance) {
+  const Ref<OrderFormationContent> panel = instance->GetComponent<OrderFormationContent>();
+  panel->SetSpIconMode(m_params.spIconMode);
+  panel->SetDeck(index + 1, m_params.decks[index], m_params.putDecks[index].name, m_params.serverTime,
+                 m_params.iconBuilder, m_params.specialEventSpSprite);
+  return panel;
+}
+
+}  // namespace tunora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/cards/deck/order_list_base.h"
+
+namespace tunora {
+
+namespace OrderFormationContentEvent {
+
+/// Carries a ChangeNameParam.
+inline constexpr char EVENT_ORDERFORMATIONCONTENT_CHANGENAME[] = "EVENT_ORDERFORMATIONCONTENT_CHANGENAME";
+
+struct ChangeNameParam {
+  int deckIndex = 0;
+  /// Shows the new name on the panel.
+  Action<std::string> updateName;
+};
+
+}  // namespace OrderFormationContentEvent
+
+/// A deck's panel on the formation page: it can be renamed, and its cards answer a long press.
+class OrderFormationContent : public OrderContentBase {
+  COMPONENT(OrderFormationContent, OrderContentBase);
+
+ public:
+  void SetSpIconMode(SceneCardIconSp::Mode mode) { m_spIconMode = mode; }
+  void OnChangeName();
+
+ private:
+  void SetOnLongPressed(const Ref<SceneCardIcon>& icon) override;
+};
+
+/// The decks of the formation page.
+class OrderFormationList : public OrderListBase {
+  COMPONENT(OrderFormationList, OrderListBase);
+
+ private:
+  Ref<OrderContentBase> CreateItem(int index, const Ref<GameObject>& instance) override;
+};
+
+}  // namespace tunora
