@@ -65,6 +65,32 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
   });
 }
 
+JOURNEY(order, an_item_boost_is_kept_across_the_picker_and_the_settings_and_costs_no_ap) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    player.Tap("Boost");
+    player.Tap("ItemTab");
+    player.Tap("BoostDialog/Select");
+    player.Tap("BoostDialog/Ok");
+    player.Tap("CardSlot1");
+    player.Tap("ListHeader/SortOrder");
+    player.Wait(1);
+    player.PressBack();
+    player.Tap("OrderPage/Settings");
+    player.Wait(2);
+    EXPECT_FALSE(player.CanTap("Challenge"));
+    player.Shot("order_settings");
+    player.PressBack();
+    EXPECT_EQ(player.TextOf("Cost/Needs"), "(-0)");
+
+    const int actionPoints = Proxy<UserProxy>().LoginInfo()->User()->CurrentActionPoint();
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->CurrentActionPoint(), actionPoints);
+  });
+}
+
 JOURNEY(order, decks_are_swiped_and_inspected) {
   Play([](Player& player) {
     ReachSongList(player);
