@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <mutex>
+
 #include "engine/assets/pack_format.h"
 #include "foundation/codecs/aes_cryptography.h"
 
@@ -15,13 +17,19 @@ void Check(bool isDone) {
   if (!isDone) throw std::runtime_error("Cannot write a zip");
 }
 
+/// libzip fills in some static state at its first opening, unguarded; a thread that meets it half done cannot write.
+zip_t* OpenEmpty(zip_source_t* memory) {
+  static std::mutex opening;
+  const std::scoped_lock lock(opening);
+  return zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+}
+
 /// Nothing is compressed: most of the bytes are pictures and sounds, which already are.
 std::string Zip(const std::map<std::string, Blob>& files) {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), &zip_source_free);
   zip_source_keep(memory.get());
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),
-                                                         &zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenEmpty(memory.get()), &zip_discard);
   Check(archive != nullptr);
 
   std::deque<std::string> contents;  // read only when the archive is closed
