@@ -22,14 +22,6 @@ constexpr size_t KEY_BYTES = 32;
 constexpr size_t IV_BYTES = 16;
 constexpr int NOT_FOUND = 404;
 
-struct RunningPlayState {
-  Play play;
-  /// Base64; empty while no play is running.
-  std::string key;
-  std::string iv;
-  RECORD_FIELDS(play, key, iv)
-};
-
 /// A row of "music_drop_masters", which only the server reads: something that a cleared song may drop.
 struct MusicDropMasterVO {
   std::string code;

@@ -56,6 +56,14 @@ struct Play {
   RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket)
 };
 
+struct RunningPlayState {
+  Play play;
+  /// Base64; empty while no play is running.
+  std::string key;
+  std::string iv;
+  RECORD_FIELDS(play, key, iv)
+};
+
 /// Raised once the player has been paid for a play. Missions and events add their part to the answer.
 struct SongPlayed {
   const Play& play;

@@ -277,8 +277,10 @@ void Musical::SetModelsMoving(bool isMoving) {
 Task Musical::ChangeModelSpeed(float speed) {
   co_await Until{[this] { return static_cast<bool>(m_stage->Stage()); }};
   if (m_param->IsStavio()) {
-    const Ref<MusicalBgTransition> pictures = m_stage->StavioEffect();
-    speed > 0 ? pictures->Play() : pictures->Pause();
+    // There are none while the timeline has named only court scenes.
+    if (const Ref<MusicalBgTransition> pictures = m_stage->StavioEffect()) {
+      speed > 0 ? pictures->Play() : pictures->Pause();
+    }
     co_return;
   }
   SetAnimatorSpeeds(m_stage->Stage(), speed);

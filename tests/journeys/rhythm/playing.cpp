@@ -1,6 +1,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/input/raw_input.h"
+#include "foundation/codecs/aes_cryptography.h"
+#include "foundation/codecs/base64.h"
+#include "foundation/codecs/binary_compressor.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
@@ -51,6 +54,12 @@ int GemsOnServer(local::LocalServer& server) {
 
 void SetGems(local::LocalServer& server, int gems) {
   server.WithPlayer([&](local::Player& user) { user.State<local::UserState>().freeGems = gems; });
+}
+
+MusicalLogVO DecryptLog(const local::RunningPlayState& play, const std::string& envelope) {
+  const auto cipher = AesCryptography::Create(Base64::Decode(play.key), Base64::Decode(play.iv));
+  const auto result = FromJsonText<MusicalResultVO>(cipher.DecodeBase64AndDecrypt(envelope));
+  return FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(result.log));
 }
 
 MusicalGameData& Figures() { return *Musical::SI()->GameData(); }
@@ -126,24 +135,78 @@ JOURNEY(rhythm, notes_land_on_their_targets_on_any_screen) {
   }
 }
 
-JOURNEY(rhythm, the_server_gets_the_score_that_the_rules_give) {
+JOURNEY(rhythm, the_server_gets_the_score_and_the_log_that_the_rules_give) {
+  static constexpr int NOTES = 66;
   PreparePlainPlays(Server());
   const int score = Play(ANYWHERE, [](Player& player) {
     EnterSong(player);
     SongPlayer song(player);
-    // 66 notes at level 3: each is worth 1.2 * 4.6 of a 66th of the team's power, and up to as much again by the combo.
-    const double perNote = 1.2 * 4.6 * Musical::SI()->Param()->TotalOrderValue() / 66;
-    int byHand = 0;
-    for (int combo = 1; combo <= 66; ++combo) byHand += static_cast<int>(std::lround(perNote * (1 + combo / 66.0)));
-    EXPECT_EQ(song.PlayToEnd()->Score(), byHand);
+    const Shared<MusicalParam> param = Musical::SI()->Param();
+    const auto key = player.OnServer([](local::LocalServer& server) {
+      local::RunningPlayState running;
+      server.WithPlayer([&](local::Player& user) { running = user.State<local::RunningPlayState>(); });
+      return running;
+    });
+    const Shared<MusicalGameData> figures = song.PlayToEnd();
     WaitUntilLeft(player);
+    const MusicalLogVO log = DecryptLog(key, player.OnServer([](local::LocalServer& server) {
+      return FromJson<std::string>(server.LastCall("/api/musics").payload.at("cdata"));
+    }));
+
+    // At level 3 each note is worth 1.2 * 4.6 of a 66th of the team's power, and up to as much again by the combo.
+    const double perNote = 1.2 * 4.6 * param->TotalOrderValue() / NOTES;
+    int byHand = 0;
+    int combo = 0;
+    std::set<std::pair<int, int>> notes;
+    for (const Shared<TapLogVO>& row : log.taplog) {
+      SCOPED_TRACE(++combo);
+      byHand += static_cast<int>(std::lround(perNote * (1 + combo / static_cast<double>(NOTES))));
+      EXPECT_EQ(row->score, byHand);
+      EXPECT_EQ(row->combo, combo);
+      EXPECT_EQ(row->eval, static_cast<int>(SSS));
+      EXPECT_EQ(row->tension, param->TotalTension());
+      EXPECT_NEAR(row->TimeSeconds(), param->MidiFile().Tracks.at(row->track).Datas.at(row->id).Time, 0.02f);
+      notes.emplace(row->track, row->id);
+    }
+    EXPECT_EQ(combo, NOTES);
+    EXPECT_EQ(std::ssize(notes), NOTES);
+    EXPECT_EQ(log.detail->total_notes, NOTES);
+    EXPECT_EQ(log.detail->total_value, param->TotalOrderValue());
+    EXPECT_EQ(figures->Score(), byHand);
     return byHand;
   });
-  // The server refuses a result whose log it cannot read.
   const local::SongRecord record = RecordOnServer(Server(), EASY_SONG);
   EXPECT_EQ(record.bestScore, score);
-  EXPECT_EQ(record.bestCombo, 66);
+  EXPECT_EQ(record.bestCombo, NOTES);
   EXPECT_EQ(record.clearCount, 1);
+}
+
+JOURNEY(rhythm, a_finger_far_from_every_target_touches_no_note) {
+  PreparePlainPlays(Server());
+  Play({.firstScene = "Unavailable", .width = 640, .height = 1280}, [](Player& player) {
+    constexpr int STRAY_FINGER = 77;
+    EnterSong(player);
+    SongPlayer song(player);
+    const auto playWhileScrubbingAt = [&](Vec2 point, float seconds) {
+      for (const float end = SongPlayer::ChartTime() + seconds; SongPlayer::ChartTime() < end;) {
+        RawInput::FingerDown(STRAY_FINGER, point);
+        song.PlayTo(SongPlayer::ChartTime() + 0.02f);
+        RawInput::FingerMove(STRAY_FINGER, point + Vec2(40, 0));
+        song.PlayTo(SongPlayer::ChartTime() + 0.02f);
+        RawInput::FingerUp(STRAY_FINGER);
+        song.PlayTo(SongPlayer::ChartTime() + 0.02f);
+      }
+    };
+    const auto spoiledNotes = [] { return std::ssize(Figures().TapLogs()) - Figures().Count(SSS); };
+
+    // A target reaches 1000 units, which on this screen are 500 pixels.
+    const Vec2 target = player.PointOf("Target1");
+    playWhileScrubbingAt(target + Vec2(0, 510), 25);
+    EXPECT_GT(Figures().GetCombo(), 0);
+    EXPECT_EQ(spoiledNotes(), 0);
+    playWhileScrubbingAt(target + Vec2(0, 490), 15);
+    EXPECT_GT(spoiledNotes(), 0);
+  });
 }
 
 JOURNEY(rhythm, a_late_player_gets_the_grades_of_the_windows) {
