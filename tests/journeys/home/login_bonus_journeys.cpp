@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
@@ -73,8 +74,14 @@ TEST_F(login_bonus, odd_sheets_are_shown_as_far_as_they_go) {
     StartGame(player);
     player.WaitForText("×103");
     EXPECT_FALSE(Player::SeesText("×102")) << "its line does not exist";
+    EXPECT_THAT(player.TextOf("Comeback/Term"), testing::StartsWith("2 days"));
     See(player, "Comeback", "comeback_without_today");
     See(player, "Normal", "milestone");
+    player.WaitFor("LoginBonusManager/BirthdayGorgeous");
+    player.Wait(0.5);
+    player.Tap("LoginBonusManager/Touch");
+    player.WaitUntil("the greeting of a guest whose entrance was skipped",
+                     [] { return std::ranges::count(Audio::PlayingCues(), "cv_26_0202_0092") > 0; });
     See(player, "BirthdayGorgeous", "birthday_with_a_story");
     See(player, "Special", "special_bottom_row");
     player.WaitForText("×103");

@@ -78,7 +78,7 @@ JOURNEY(settings, hold_after_a_restart) {
     TapAlong(player, 0.2);
     player.Shot("result");
     const int measured = std::stoi(player.TextOf("Result/Number"));
-    EXPECT_NEAR(measured, 250, 60);
+    EXPECT_NEAR(measured, 200 + 33 - 9, 2) << "the touch arrives a frame later, and 9 ms late counts as perfect";
     player.Tap("Result/Sub");
     player.Tap("Result/Ok");
     player.WaitForScene("Home");

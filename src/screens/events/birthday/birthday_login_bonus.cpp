@@ -52,11 +52,14 @@ Task BirthdayLoginBonusPage::LoginBonusAnimation() {
 }
 
 void BirthdayLoginBonusPage::FadeInLive2d() {
+  m_FadeInLive2D = true;
   DispatchViewEvent(LoginBonusEvent::BirthdayPlayScript, m_VoiceCode, m_CostumeCode);
 }
 
-void BirthdayLoginBonusPage::SkipClip() {
+void BirthdayLoginBonusPage::SkipAnimation() {
   m_InAnimation = false;
+  // The clip does not raise the events that it jumps over.
+  if (!m_FadeInLive2D) DispatchViewEvent(LoginBonusEvent::SkipFadeLive2d, m_VoiceCode, m_CostumeCode);
   m_Animation->SkipToEnd(m_Animation->DefaultClipName());
 }
 
@@ -65,6 +68,7 @@ void BirthdayLoginBonusPage::Hide() {
   CurrentGuest().presents->SetActive(false);
   m_Animation->SetTime(m_Animation->DefaultClipName(), 0);
   m_IsAnimation = true;
+  m_FadeInLive2D = false;
   if (++m_PlayerCount == m_guests.size()) return Owner().Destroy();
   Super::Hide();
 }
@@ -73,21 +77,6 @@ DESCRIBE(BirthdayNormalLoginBonus) {}
 
 BirthdayType BirthdayNormalLoginBonus::TypeOf(const BirthdayCharacterDTO& character) const {
   return character.BirthdayRoomMaster() ? BirthdayType::NORMAL : BirthdayType::FIRST;
-}
-
-void BirthdayNormalLoginBonus::FadeInLive2d() {
-  m_FadeInLive2D = true;
-  Super::FadeInLive2d();
-}
-
-void BirthdayNormalLoginBonus::SkipAnimation() {
-  if (!m_FadeInLive2D) DispatchViewEvent(LoginBonusEvent::SkipFadeLive2d, m_VoiceCode, m_CostumeCode);
-  SkipClip();
-}
-
-void BirthdayNormalLoginBonus::Hide() {
-  m_FadeInLive2D = false;
-  Super::Hide();
 }
 
 DESCRIBE(BirthdayGorgeousLoginBonus) {
@@ -112,7 +101,7 @@ Ref<LoginBonusPage> BirthdayGorgeousLoginBonus::Show() {
 }
 
 void BirthdayGorgeousLoginBonus::SkipAnimation() {
-  SkipClip();
+  Super::SkipAnimation();
   StartTask(SkipRibbon());
 }
 

@@ -26,9 +26,10 @@ class BirthdayLoginBonusPage : public LoginBonusPage {
   Ref<LoginBonusPage> Show() override;
   void Hide() override;
   Task LoginBonusAnimation() override;
+  void SkipAnimation() override;
 
   // The clip's events.
-  virtual void FadeInLive2d();
+  void FadeInLive2d();
   void EndCallback() { m_IsAnimation = false; }
 
  protected:
@@ -40,10 +41,6 @@ class BirthdayLoginBonusPage : public LoginBonusPage {
 
   virtual BirthdayType TypeOf(const BirthdayCharacterDTO&) const { return BirthdayType::FIRST; }
   const Guest& CurrentGuest() const { return m_guests.at(m_PlayerCount); }
-  void SkipClip();
-
-  std::string m_VoiceCode;
-  std::string m_CostumeCode;
 
  private:
   Ref<Image> m_BirthdayDate;
@@ -58,21 +55,18 @@ class BirthdayLoginBonusPage : public LoginBonusPage {
   std::vector<std::pair<Shared<Sprite>, Shared<Sprite>>> m_BirthdaySprites;
   size_t m_PlayerCount = 0;
   bool m_IsAnimation = true;
+  /// Whether the current character has been asked to appear.
+  bool m_FadeInLive2D = false;
+  std::string m_VoiceCode;
+  std::string m_CostumeCode;
 };
 
 /// For characters without a birthday story.
 class BirthdayNormalLoginBonus : public BirthdayLoginBonusPage {
   COMPONENT(BirthdayNormalLoginBonus, BirthdayLoginBonusPage);
 
- public:
-  void Hide() override;
-  void SkipAnimation() override;
-  void FadeInLive2d() override;
-
  private:
   BirthdayType TypeOf(const BirthdayCharacterDTO& character) const override;
-
-  bool m_FadeInLive2D = false;
 };
 
 /// For characters with a birthday story: it comes wrapped in their school's ribbons.

@@ -101,14 +101,16 @@ void ComebackLoginBonus::SetUp(const LoginBonusDTO& sheet) {
   m_CharaComment->SetText(CommentOf(sheet));
   for (const auto& row : m_Groups) row->SetActive(false);
   const auto& panels = sheet.PanelList();
+  int slots = 0;
   for (size_t i = 0; i < panels.size(); ++i) {
     const int line = panels[i]->LineIndex();
     if (line < 1 || line > std::ssize(m_Groups)) continue;
     const Ref<GameObject>& row = m_Groups[line - 1];
     row->SetActive(true);
     FillSlot(Clone(i + 1 == panels.size() ? m_LastDayReward : m_NormalDayReward, row), sheet, i);
+    ++slots;
   }
-  m_Period->SetText(GetText("comeback_login_bonus/period_text", StartOf(sheet), EndOf(sheet), panels.size()));
+  m_Period->SetText(GetText("comeback_login_bonus/period_text", StartOf(sheet), EndOf(sheet), slots));
 }
 
 Ref<LoginBonusPage> ComebackLoginBonus::Show() {

@@ -1,17 +1,15 @@
 #include "screens/player/panel_mission/panel_sheet_list.h"
 
-#include "engine/graphics/image.h"
-#include "engine/graphics/sprite.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
-#include "records/item/item_master_dto.h"
 #include "records/mission/mission_master_dto.h"
 #include "records/mission/panel_missions_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_names.h"
+#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/widgets/animation_relays.h"
 #include "screens/player/panel_mission/panel_mission_events.h"
 
@@ -22,25 +20,24 @@ using namespace PanelSheetListEvent;
 
 constexpr float FIRST_STAMP_DELAY = 1;
 constexpr float STAMP_INTERVAL = 0.5f;
+constexpr int NO_COUNT = -1;
 
 }  // namespace
 
 DESCRIBE(PanelMemberContent) {
-  REQUIRED_FIELDS(m_TitleText, m_QuantityText, m_IconParent, m_Button, m_ButtonText, m_DisableImage, m_ClearParent,
-                  m_ClearMarkAnimator, m_SceneNames, m_DisableButtonMask);
+  REQUIRED_FIELDS(m_TitleText, m_QuantityText, m_IconParent, m_Gift, m_Button, m_ButtonText, m_DisableImage,
+                  m_ClearParent, m_ClearMarkAnimator, m_SceneNames, m_DisableButtonMask);
   ACTIONS(OnJump);
 }
 
-void PanelMemberContent::Setup(Shared<PanelMemberDTO> member, const Ref<UIIconBuilder>&, int64_t serverTime) {
+void PanelMemberContent::Setup(Shared<PanelMemberDTO> member, const Ref<UIIconBuilder>& iconBuilder,
+                               int64_t serverTime) {
   m_member = std::move(member);
   const auto& mission = m_member->PanelMemberMaster()->MissionMaster();
   m_TitleText->SetText(mission->Description());
   m_QuantityText->SetText(fmt::format("×{}", mission->Reward()->GainQuantity()));
   SetupButton(mission->TargetScene());
-  if (const auto item = mission->Reward()->Reward().As<ItemMasterDTO>()) {
-    const auto icon = m_IconParent->GetComponentInChildren<Image>();
-    icon->SetSprite(AssetsBinder()->LoadAsset<Sprite>(item->TextureName(SizeType::SIZE_S)));
-  }
+  m_Gift->SetActive(!iconBuilder->CreateIconS2(m_IconParent, mission->Reward(), NO_COUNT));
 
   const bool isDone = m_member->Status() == PanelStatus::CleardAfterAction;
   const bool isExpired = mission->PeriodEndAt() >= 1 && serverTime >= mission->PeriodEndAt();

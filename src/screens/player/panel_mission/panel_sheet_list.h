@@ -36,6 +36,8 @@ class PanelMemberContent : public BaseView {
   Ref<Text> m_TitleText;
   Ref<Text> m_QuantityText;
   Ref<GameObject> m_IconParent;
+  /// Stands in for a reward that has no icon this small.
+  Ref<GameObject> m_Gift;
   Ref<Button> m_Button;
   Ref<Text> m_ButtonText;
   Ref<GameObject> m_DisableImage;

@@ -15,8 +15,8 @@ constexpr int BARS = 5;
 constexpr int TICKS_PER_BAR = 4;
 constexpr int TARGET_TICK = TICKS_PER_BAR - 1;
 constexpr float TICK_SECONDS = 0.57f;
-/// The time at the tick before the target, from which a tap counts.
-constexpr float WINDOW_START = -0.579f;
+/// A tap this long after the target tick measures zero.
+constexpr double PERFECT_DELAY = 0.009;
 
 }  // namespace
 
@@ -75,12 +75,8 @@ void TapTimingSettingManager::OnStart() {
       this, [this] { m_StartSetting->ShowAndOpen(Bind(this, [this] { m_Observer = StartTask(PlayBars(false)); })); }));
 }
 
-void TapTimingSettingManager::OnUpdate() {
-  if (!m_PlaySE) return;
-  m_Time += Time::Delta();
-  if (!std::exchange(m_Tap, false)) return;
-  m_PlaySE = false;
-  m_Difference.push_back(m_Time);
+void TapTimingSettingManager::OnClickTap() {
+  if (std::exchange(m_PlaySE, false)) m_tappedAt = Time::Game();
 }
 
 void TapTimingSettingManager::MeasureAfterClosing(BaseDialog& dialog) {
@@ -104,17 +100,17 @@ Task TapTimingSettingManager::Measure() {
 Task TapTimingSettingManager::PlayBars(bool isMeasured) {
   for (int bar = 1; bar <= BARS; ++bar) {
     if (isMeasured) m_progress->SetText(LocalizationManager::GetText("tap_timing_setting/progress", bar, BARS));
+    // The waits round up to whole frames, so a tap is compared with the moment at which the tick really sounded.
+    double targetAt = 0;
     for (int tick = 0; tick < TICKS_PER_BAR; ++tick) {
       PlaySe(tick == TARGET_TICK ? SE::STORY_HIT_BALL_HARD : SE::COM_BOUNCE_0);
       LightBeat(tick);
-      if (isMeasured && tick == TARGET_TICK - 1) {
-        m_PlaySE = true;
-        m_Time = WINDOW_START;
-      }
+      if (tick == TARGET_TICK - 1) m_PlaySE = isMeasured;
+      if (tick == TARGET_TICK) targetAt = Time::Game() + PERFECT_DELAY;
       co_await Seconds{TICK_SECONDS};
     }
     m_PlaySE = false;
-    m_Tap = false;
+    if (const auto tap = std::exchange(m_tappedAt, {})) m_Difference.push_back(static_cast<float>(*tap - targetAt));
   }
   LightBeat(std::nullopt);
 }

@@ -38,11 +38,10 @@ class TapTimingSettingManager : public UIBasePage {
   COMPONENT(TapTimingSettingManager, UIBasePage);
 
  public:
-  void OnClickTap() { m_Tap = m_PlaySE; }
+  void OnClickTap();
 
  private:
   void OnStart() override;
-  void OnUpdate() override;
   Task PlayBars(bool isMeasured);
   Task Measure();
   void MeasureAfterClosing(BaseDialog& dialog);
@@ -57,9 +56,7 @@ class TapTimingSettingManager : public UIBasePage {
   Ref<TapTimingResultDialog> m_TapTimingResult;
   /// Whether this bar still waits for its tap.
   bool m_PlaySE = false;
-  bool m_Tap = false;
-  /// Seconds after the tick that is being measured.
-  float m_Time = 0;
+  std::optional<double> m_tappedAt;
   std::vector<float> m_Difference;
   TaskHandle m_Observer;
 };
