@@ -7,14 +7,25 @@
 #include "screens/player/inheritance/inheritance_manager.h"
 #include "screens/player/settings/game_setting_manager.h"
 #include "screens/player/settings/system_setting_manager.h"
+#include "screens/shop/gems/pg_shop_manager.h"
 #include "server/load/load_proxy.h"
 
 namespace tunora::Application {
 namespace {
 
+void OpenGemShop(const FeatureHooks::Request& request, const Action<>& onPurchased) {
+  PGShopManager::CreatePGShop(request.binder, request.parent, [&](Ref<PGShopManager> page) {
+    page->SetOnPurchased(onPurchased);
+    page->SetPGShopClosedCallback(request.onClosed);
+    page->SetOnProductZero(request.onClosed);
+    request.onOpened();
+  });
+}
+
 void ConnectHooks() {
   LoadProxy::SetConfirmDialog(&DialogBuilder::OpenDownloadDialog);
   SceneControlManager::SetSceneFileResolver(&UnavailableScene::SceneFileOf);
+  FeatureHooks::Get().openGemShop = &OpenGemShop;
   FeatureHooks::Get().openSystemSetting = [](const FeatureHooks::Request& request) {
     SystemSettingManager::Create(request.binder, request.parent,
                                  [&](Ref<SystemSettingManager> page) { page->Init(request.onOpened); });

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "proxies/shop/shop_proxy.h"
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace tunora {
+
+class BaseDialog;
+class PGShopAgeConfirmationDialog;
+class PGShopAgeInputDialog;
+class PGShopDialog;
+class PGShopParentConfirmationDialog;
+class PGShopPurchaseLimitDialog;
+class PGShopSuccessDialog;
+class UserDTO;
+class WebViewManager;
+
+/// The gem shop, which any screen can lay over itself. It destroys itself when the player leaves.
+class PGShopManager : public UIBasePage {
+  COMPONENT(PGShopManager, UIBasePage);
+
+ public:
+  static constexpr char PrefabName[] = "out_game/shop/pgshop_manager.prefab";
+  /// Raised after the closed callback.
+  static constexpr char CloseEvent[] = "ClosePGShop";
+
+  static void CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
+                           const Action<Ref<PGShopManager>>& callback);
+
+  void SetOnPurchased(Action<> callback) { m_onPurchased = std::move(callback); }
+  void SetPGShopClosedCallback(Action<> callback) { m_PGShopClosedCallback = std::move(callback); }
+  /// Runs in place of the closed callback when the shop leaves because nothing is on sale.
+  void SetOnProductZero(Action<> callback) { m_onProductZero = std::move(callback); }
+
+ private:
+  void Init();
+  void OnDestroy() override;
+  const UserDTO& User();
+  void UpdateShopList();
+  void OnShopList(const ShopProxy::ProductList& products);
+  void OnStartError(ShopProxy::StartErrors error, const std::string& detail);
+  void Restore();
+  void ShowShopDialog();
+  void OpenAgeInput();
+  void CheckPurchase(Shared<ShopProductDTO> product);
+  void Purchase(Shared<ShopProductDTO> product);
+  void OnPurchased(const Shared<ShopProductDTO>& product);
+  void OnPurchaseError(ShopProxy::PurchaseErrors error, const std::string& detail);
+  void OnProductZero();
+  void OpenLegalText(void (WebViewManager::*open)(Action<>, Action<>));
+  void OnCloseButton();
+  void CloseShop();
+
+  Ref<PGShopDialog> m_PGShopDialog;
+  Ref<PGShopSuccessDialog> m_PurchaseSuccess;
+  Ref<BaseDialog> m_PurchaseFailed;
+  Ref<PGShopAgeInputDialog> m_AgeInputDialog;
+  Ref<PGShopAgeConfirmationDialog> m_AgeConfDialog;
+  Ref<PGShopParentConfirmationDialog> m_ParentConfDialog;
+  Ref<PGShopPurchaseLimitDialog> m_PurchaseLimitDialog;
+  Action<> m_PGShopClosedCallback;
+  Action<> m_onPurchased;
+  Action<> m_onProductZero;
+  ShopProxy::ProductList m_Products;
+  bool m_IsMultiTapEnabled = true;
+  bool m_IsClosing = false;
+  double m_shopOpenTime = 0;
+};
+
+}  // namespace tunora

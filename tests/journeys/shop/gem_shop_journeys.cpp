@@ -1,0 +1,64 @@
+#include "engine/input/input.h"
+#include "local_server/local_server.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+int PaidGems() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(); }
+
+JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const bool wasMultiTouch = Input::MultiTouchEnabled();
+    player.Tap("BuyButton");
+    player.WaitForText("Starter Pouch");
+    player.Wait(1);
+    player.Shot("gem_shop");
+    EXPECT_FALSE(player.SeesText("Fan Club Pass"));
+    EXPECT_FALSE(player.SeesText("+0 free"));
+    EXPECT_EQ(player.TextOf("LeftCount"), "1");
+
+    player.Tap("Products/Buy");
+    player.WaitForText("You got 250 gems, and 250 more");
+    player.Wait(0.5);
+    player.Shot("gem_shop_success");
+    player.Tap("Success/Ok");
+    player.WaitUntil("the pack to be sold out", [] { return !Player::SeesText("Starter Pouch"); });
+    EXPECT_EQ(player.TextOf("Paid/Amount"), "250");
+
+    player.Tap("PaymentServicesAct");
+    player.Wait(2);
+    player.Shot("gem_shop_legal");
+    player.PressBack();
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    EXPECT_EQ(Input::MultiTouchEnabled(), wasMultiTouch);
+  });
+}
+
+JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/shop/buy_pulse_gem", local::Status::BAD_REQUEST, "Try later.");
+    });
+    player.Tap("Products/Buy");
+    player.WaitForText("Try later.");
+    EXPECT_EQ(PaidGems(), 0);
+    player.TapText("OK");
+    player.Wait(2);
+    player.Shot("gem_shop_pending");
+    player.TapText("OK");
+    player.WaitForText("You got 250 gems");
+    EXPECT_EQ(PaidGems(), 250);
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
