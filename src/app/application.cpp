@@ -8,6 +8,7 @@
 #include "screens/player/settings/game_setting_manager.h"
 #include "screens/player/settings/system_setting_manager.h"
 #include "screens/shop/gems/pg_shop_manager.h"
+#include "screens/shop/recovery/lack_ap_page.h"
 #include "server/load/load_proxy.h"
 
 namespace tunora::Application {
@@ -22,10 +23,19 @@ void OpenGemShop(const FeatureHooks::Request& request, const Action<>& onPurchas
   });
 }
 
+void OpenApRecovery(const FeatureHooks::Request& request, bool hasRecoveryItem, const Action<>& onRecovered) {
+  const Ref<LackAPPage> page = LackAPPage::Of(request.parent, request.binder);
+  page->SetCloseAfterUseItemDialogCallback(onRecovered);
+  page->SetCloseAfterUsePulseGemDialog(onRecovered);
+  page->ShowLackAP(1, hasRecoveryItem ? 1 : 0);
+  request.onOpened();
+}
+
 void ConnectHooks() {
   LoadProxy::SetConfirmDialog(&DialogBuilder::OpenDownloadDialog);
   SceneControlManager::SetSceneFileResolver(&UnavailableScene::SceneFileOf);
   FeatureHooks::Get().openGemShop = &OpenGemShop;
+  FeatureHooks::Get().openApRecovery = &OpenApRecovery;
   FeatureHooks::Get().openSystemSetting = [](const FeatureHooks::Request& request) {
     SystemSettingManager::Create(request.binder, request.parent,
                                  [&](Ref<SystemSettingManager> page) { page->Init(request.onOpened); });

@@ -83,6 +83,15 @@ void ReachSongList(Player& player) {
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
 }
 
+void OpenOrderPage(Player& player) {
+  player.Tap("ButtonDecide");
+  player.WaitFor("Challenge");
+  player.Wait(1);
+  if (player.Sees("Guide")) player.Tap("Guide/Next");
+  player.WaitUntilGone("Guide");
+  player.Wait(1);
+}
+
 void Enter(Player& player, const std::string& field, const std::string& text) {
   player.Tap(field);
   player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");

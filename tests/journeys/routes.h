@@ -22,6 +22,8 @@ void ReachScene(Player& player, const std::string& scene);
 void SettleAtHome(Player& player);
 /// From wherever SettleAtHome starts, to a song list that is at rest.
 void ReachSongList(Player& player);
+/// From the song list, and past the guide to boosts, which opens on the first visit.
+void OpenOrderPage(Player& player);
 /// Taps a field that opens the screen keyboard, and puts the text in place of what is there.
 void Enter(Player& player, const std::string& field, const std::string& text);
 

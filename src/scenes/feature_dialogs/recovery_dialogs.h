@@ -12,6 +12,7 @@ class UserDTO;
 namespace RecoveryEvent {
 inline constexpr char UsePulseGem[] = "UsePulseGem";
 inline constexpr char ShowLackAP[] = "ShowLackAP";
+inline constexpr char ShowUsePulseGem[] = "ShowUsePulseGem";
 inline constexpr char ShowSelectUseItem[] = "ShowSelectUseItem";
 // These two come with a Shared<ItemDTO>.
 inline constexpr char UseItem[] = "UseItem";

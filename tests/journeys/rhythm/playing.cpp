@@ -344,6 +344,10 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     player.WaitForText("You do not have enough");
     player.PointOf("RetryDialog/Left");
     player.Shot("too_few_gems");
+    player.Tap("RetryDialog/Right");
+    player.PointOf("ShopDialog/Close");
+    player.Shot("gem_shop_in_play");
+    player.Tap("ShopDialog/Close");
     player.Tap("RetryDialog/Left");
     player.Tap("InterruptionDialog/Left");
     player.Tap("NoGameDialog/Right");

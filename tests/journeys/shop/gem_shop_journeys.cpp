@@ -2,7 +2,9 @@
 #include "local_server/local_server.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "scenes/lists/drumlist_scroll.h"
 #include "scenes/root/root.h"
+#include "screens/shop/gems/pg_shop_age_dialogs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -57,6 +59,30 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
     player.TapText("OK");
     player.WaitForText("You got 250 gems");
     EXPECT_EQ(PaidGems(), 250);
+  });
+}
+
+// No sale is limited by age in this edition, so the dialog is opened by hand.
+JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    const auto input = player.WaitFor("ShopDialog")->Parent()->Find("AgeInput")->GetComponent<PGShopAgeInputDialog>();
+    constexpr int64_t MID_MARCH_2000 = 953'100'000;
+    input->Open(DateTime::LocalFromUnix(MID_MARCH_2000));
+    const auto pickMonth = [&](int month) {
+      player.Tap("AgeInput/Month");
+      player.Wait(1);
+      player.WaitFor("Picker")->GetComponentInChildren<DrumlistScroll>()->SetScrollCenter(month - 1, false);
+      player.Tap("Picker/Ok");
+      player.Wait(1);
+    };
+    pickMonth(2);
+    EXPECT_EQ(input->SelectedMonth(), 2);
+    pickMonth(3);
+    EXPECT_EQ(input->SelectedMonth(), 2);
+    EXPECT_TRUE(player.Sees("Picker"));
+    player.Shot("gem_shop_age");
   });
 }
 

@@ -19,16 +19,6 @@ T& Proxy() {
   return Root::Get().Proxy().GetProxy<T>();
 }
 
-/// Past the guide to boosts, which opens on the first visit.
-void OpenOrderPage(Player& player) {
-  player.Tap("ButtonDecide");
-  player.WaitFor("Challenge");
-  player.Wait(1);
-  if (player.Sees("Guide")) player.Tap("Guide/Next");
-  player.WaitUntilGone("Guide");
-  player.Wait(1);
-}
-
 JOURNEY(order, a_boosted_play_costs_its_multiple) {
   Play([](Player& player) {
     ReachSongList(player);
@@ -56,7 +46,7 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     user->SetCurrentActionPoint(2 * cost - 1);
     player.Tap("Challenge");
     player.WaitForText("enough AP");
-    player.TapText("OK");
+    player.Tap("LackAP/Close");
     user->SetCurrentActionPoint(actionPoints);
 
     player.Tap("Challenge");

@@ -1,0 +1,104 @@
+#include "screens/shop/recovery/lack_ap_page.h"
+
+#include "engine/assets/prefab.h"
+#include "foundation/async/async_wait_object.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/item/item_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/user_rank_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/feature_dialogs/recovery_dialogs.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/shop/recovery/lack_ap_dialogs.h"
+#include "screens/shop/recovery/select_using_item_dialog.h"
+
+namespace tunora {
+namespace {
+
+constexpr int UNCHANGED = -1;
+
+}  // namespace
+
+DESCRIBE(LackAPPage) {
+  REQUIRED_FIELDS(lackAP, m_selectuseItemDialog, m_afterUseItemDialog, m_usePulseGemDialog, m_afterUsePulseGemDialog,
+                  m_lackPulseGemDialog);
+}
+
+Ref<LackAPPage> LackAPPage::Of(const Ref<GameObject>& host, const Shared<IAssetsBinder>& assetsBinder) {
+  if (const auto page = host->GetComponentInChildren<LackAPPage>()) return page;
+  return Instantiate<LackAPPage>(assetsBinder->LoadAsset<Prefab>(PrefabName), host);
+}
+
+void LackAPPage::OnCreate() {
+  AddViewEventHandler(RecoveryEvent::ShowLackAP, [this] { lackAP->Open(UNCHANGED, UNCHANGED); });
+  AddViewEventHandler(RecoveryEvent::ShowUsePulseGem, &LackAPPage::ShowUsePulseGemDialog);
+  AddViewEventHandler(RecoveryEvent::UsePulseGem, [this] { StartTask(RecoveryActionPointByPulseGem()); });
+  AddViewEventHandler(RecoveryEvent::ShowSelectUseItem, [this] { StartTask(ShowSelectUseItem()); });
+  AddViewEventHandler(SelectUsingItemDialog::RequestUseItemEvent, &LackAPPage::RequestUseItem);
+}
+
+void LackAPPage::SetCloseAfterUseItemDialogCallback(Action<> callback) {
+  m_afterUseItemDialog->CloseCallback = std::move(callback);
+}
+
+void LackAPPage::SetCloseAfterUsePulseGemDialog(Action<> callback) {
+  m_afterUsePulseGemDialog->CloseCallback = std::move(callback);
+}
+
+Shared<UserDTO> LackAPPage::User() { return GetProxy<UserProxy>().LoginInfo()->User(); }
+
+void LackAPPage::ShowLackAP(int gemState, int itemState) {
+  PlaySe(SE::COM_OK);
+  lackAP->Open(gemState, itemState);
+}
+
+void LackAPPage::ShowUsePulseGemDialog() {
+  const int cost = RootProxy()->SystemConfig()->ActionPointRecoveryCost();
+  if (User()->PulseGemNum() < cost) return m_lackPulseGemDialog->Open(*User());
+  m_usePulseGemDialog->Open(User(), cost);
+}
+
+Task LackAPPage::RecoveryActionPointByPulseGem() {
+  const int beforeAP = User()->CurrentActionPoint();
+  ShowLoadingView(true);
+  const AsyncWaitObject<Shared<RecoveryActionPointVO>> answer;
+  GetProxy<ItemProxy>().RecoveryActionPointByPulseGem(User(), answer.Setter());
+  co_await answer;
+  ShowLoadingView(false);
+  UpdateHeader();
+  m_afterUsePulseGemDialog->Open(RootProxy()->SystemConfig()->ActionPointRecoveryCost(), *User(), beforeAP);
+}
+
+Task LackAPPage::ShowSelectUseItem() {
+  ItemProxy& proxy = GetProxy<ItemProxy>();
+  const auto masters = proxy.MasterFinder().FindMasters<ItemMasterDTO>("category", "AP_RECOVER_ITEM");
+  PackPaths icons;
+  for (const auto& master : masters) icons.push_back(master->AssetBundleName());
+  ShowLoadingView(true);
+  co_await RequestPreload(icons);
+  const AsyncWaitObject<Shared<ItemsDTO>> answer;
+  proxy.RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM, answer.Setter());
+  const Shared<ItemsDTO> held = co_await answer;
+  ShowLoadingView(false);
+  m_selectuseItemDialog->Open(masters, held, *IconBuilder(), User()->CurrentActionPoint(),
+                              User()->UserRankMaster()->ActionPointMax(), ServerTime());
+}
+
+void LackAPPage::RequestUseItem(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held) {
+  ShowLoadingView(true);
+  const int beforeAP = User()->CurrentActionPoint();
+  const auto onRecovered = [this, held, beforeAP](const Shared<RecoveryActionPointByItemDTO>& result) {
+    ShowLoadingView(false);
+    m_afterUseItemDialog->Open(*result, *held, *User(), beforeAP);
+    UpdateHeader();
+  };
+  const auto onRefused = [this](const std::string& error) {
+    ShowLoadingView(false);
+    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("common/error"), error);
+  };
+  GetProxy<ItemProxy>().RecoveryActionPointByItem(User(), chosen, Bind(this, onRecovered), Bind(this, onRefused));
+}
+
+}  // namespace tunora
