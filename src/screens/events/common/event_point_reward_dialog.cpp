@@ -16,6 +16,8 @@ namespace {
 using LocalizationManager::GetText;
 using Types = EventMasterDTO::Types;
 
+constexpr float SCROLL_DELAY = 0.1f;
+
 size_t IndexOf(Types type) { return static_cast<size_t>(type) - 1; }
 
 std::string TitleOf(const RewardDTO& reward) {
@@ -73,7 +75,7 @@ void EventPointRewardDialogItem::SetNode(const Shared<RewardDTO>& reward, const 
 }
 
 DESCRIBE(EventPointRewardDialog) {
-  REQUIRED_FIELDS(m_TitleLabels, m_CoopLabels, m_content, m_dialogItem, m_Description);
+  REQUIRED_FIELDS(m_TitleLabels, m_CoopLabels, m_content, m_dialogItem, m_ScrollRect, m_Description);
 }
 
 void EventPointRewardDialog::Setup(const std::vector<Shared<EventRewardDTO>>& rewards, Builder iconBuilder,
@@ -103,6 +105,7 @@ void EventPointRewardDialog::Setup(const std::vector<Shared<EventPointRewardMast
   }
   for (const auto& reward : repeatRewards)
     CreateRewardElement(IndexOf(type), reward->Point(), reward, eventDetail, iconBuilder);
+  ScrollToTop();
 }
 
 void EventPointRewardDialog::Setup(const std::vector<Shared<EventCoopPointRewardMasterDTO>>& coopRewards,
@@ -113,6 +116,7 @@ void EventPointRewardDialog::Setup(const std::vector<Shared<EventCoopPointReward
   for (const auto& master : coopRewards) {
     CreateRewardElement(IndexOf(Types::COOP), master->ReachPoint(), master->Reward(), eventDetail, iconBuilder, true);
   }
+  ScrollToTop();
 }
 
 void EventPointRewardDialog::CreateRewardElement(size_t typeIndex, int64_t point, const Shared<RewardDTO>& reward,
@@ -120,6 +124,10 @@ void EventPointRewardDialog::CreateRewardElement(size_t typeIndex, int64_t point
   const auto row = Clone(m_dialogItem, m_content);
   row->SetTitle(typeIndex, point, eventDetail);
   row->SetNode(reward, iconBuilder, entirety);
+}
+
+void EventPointRewardDialog::ScrollToTop() {
+  SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_DELAY);
 }
 
 void EventPointRewardDialog::ClosedCallback() {

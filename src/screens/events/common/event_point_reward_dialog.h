@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/base_dialog.h"
 
 namespace tunora {
@@ -54,6 +55,8 @@ class EventPointRewardDialog : public BaseDialog {
  private:
   void CreateRewardElement(size_t typeIndex, int64_t point, const Shared<RewardDTO>& reward, Detail eventDetail,
                            Builder iconBuilder, bool entirety = false);
+  /// While the dialog opens, so that an earlier opening's scrolling does not carry over.
+  void ScrollToTop();
 
   /// By the event's type less one.
   std::vector<Ref<GameObject>> m_TitleLabels;
@@ -61,6 +64,7 @@ class EventPointRewardDialog : public BaseDialog {
   std::vector<Ref<GameObject>> m_CoopLabels;
   Ref<GameObject> m_content;
   Ref<EventPointRewardDialogItem> m_dialogItem;
+  Ref<ScrollView> m_ScrollRect;
   Ref<Text> m_Description;
 };
 

@@ -8,6 +8,11 @@
 #include "screens/result/common/result_page.h"
 
 namespace tunora {
+namespace {
+
+constexpr float SCROLL_DELAY = 0.1f;
+
+}  // namespace
 
 DESCRIBE(ResultEventRewardInfo) {
   REQUIRED_FIELDS(m_spUnitWord, m_rewardNumberText, m_spNumberText, m_gainTotalNumberText, m_gainTotalUnitText,
@@ -47,7 +52,7 @@ void CharacterRankEventRewardDialogItem::Setup(int point, const Shared<RewardDTO
   Super::Setup(Format("{0}{1} {2}", m_achievementPointWard1, point, m_achievementPointWard2), reward, iconBuilder, "");
 }
 
-DESCRIBE(CharacterRankEventRewardDialog) { REQUIRED_FIELDS(m_content, m_dialogItem, m_titleImage); }
+DESCRIBE(CharacterRankEventRewardDialog) { REQUIRED_FIELDS(m_content, m_dialogItem, m_ScrollRect, m_titleImage); }
 
 void CharacterRankEventRewardDialog::Setup(const std::vector<Shared<EventPointRewardMasterDTO>>& pointRewards,
                                            const std::vector<Shared<RepeatRewardDTO>>& repeatRewards,
@@ -59,6 +64,7 @@ void CharacterRankEventRewardDialog::Setup(const std::vector<Shared<EventPointRe
     Clone(m_dialogItem, m_content)->Setup(master->ReachPoint(), master->Reward(), iconBuilder);
   }
   for (const auto& reward : repeatRewards) Clone(m_dialogItem, m_content)->Setup(reward->Point(), reward, iconBuilder);
+  SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_DELAY);
 }
 
 }  // namespace tunora

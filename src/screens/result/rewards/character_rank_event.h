@@ -2,6 +2,7 @@
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
+#include "engine/widgets/scroll_view.h"
 #include "scenes/feature_dialogs/reward_dialogs.h"
 
 namespace tunora {
@@ -54,6 +55,7 @@ class CharacterRankEventRewardDialog : public AchievementRewardDialogBase {
  private:
   Ref<GameObject> m_content;
   Ref<CharacterRankEventRewardDialogItem> m_dialogItem;
+  Ref<ScrollView> m_ScrollRect;
   Ref<Image> m_titleImage;
 };
 
