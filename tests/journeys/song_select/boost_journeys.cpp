@@ -1,0 +1,74 @@
+#include "engine/widgets/toggle.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/items.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+template <class T>
+T& Proxy() {
+  return Root::Get().Proxy().GetProxy<T>();
+}
+
+/// Back to the home screen and in again, so that the song list, with its boosts, is asked for anew.
+void EnterSongListAgain(Player& player) {
+  player.PressBack();
+  player.WaitFor("InfoGroup/Frame");
+  player.PressBack();
+  player.WaitForScene("Home");
+  player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
+  player.Tap("MainButtons/Game");
+  player.WaitForScene("MusicSelect");
+  player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+}
+
+JOURNEY(order, a_boost_item_that_has_run_out_is_exchanged_for_another_boost_before_the_play) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    player.Tap("Boost");
+    player.Tap("ItemTab");
+    player.Tap("BoostDialog/Select");
+    player.Tap("BoostDialog/Ok");
+    player.WaitUntilGone("BoostDialog");
+    const std::string item = Proxy<MusicSelectProxy>().BoostItemCode();
+    ASSERT_FALSE(item.empty());
+    player.OnServer(
+        [](local::LocalServer& server, std::string code) {
+          server.WithPlayer(
+              [&](local::Player& account) { local::PayItem(account, code, local::ItemCount(account, code)); });
+        },
+        item);
+
+    EnterSongListAgain(player);
+    OpenOrderPage(player);
+    EXPECT_EQ(player.TextOf("Cost/Needs"), "(-0)") << "the chosen item boost is kept";
+    player.Tap("Challenge");
+    player.WaitForText("none of this boost item left");
+    player.Wait(0.5);
+    player.Shot("boost_run_out");
+    player.TapText("OK");
+    player.WaitFor("BoostDialog/Ok");
+    player.Wait(0.5);
+    player.Shot("boost_again");
+    EXPECT_TRUE(Sight::FindAll("ApTab").front()->GetComponent<Toggle>()->IsOn())
+        << "with no item boost left, the choice is back on action points";
+    player.Tap("BoostDialog/Ok");
+    player.WaitUntilGone("BoostDialog");
+    const int cost = Proxy<MusicSelectProxy>().PullSelectedMusic()->RequiredActionPoint();
+    EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(cost) + ")");
+
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+    EXPECT_EQ(Proxy<MusicalProxy>().Magnification(), 1);
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
