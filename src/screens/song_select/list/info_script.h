@@ -23,7 +23,7 @@ class InfoScript : public BaseView {
   virtual void ChangeMusic(const Shared<MusicDTO>& music, const Shared<EventMasterDTO>& eventMaster);
   void ChangeDifficulty(const Shared<MusicDTO>& music, const Shared<EventMasterDTO>& eventMaster);
 
- private:
+ protected:
   Ref<Stars> m_stars;
   Ref<Text> m_apLabel;
   Ref<Text> m_ap;

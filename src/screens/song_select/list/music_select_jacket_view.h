@@ -47,7 +47,7 @@ class MusicSelectJacketView : public BaseView {
 
   void OnCreate() override { AwakeSub(); }
   virtual void AwakeSub();
-  void ShowFrame();
+  virtual void ShowFrame();
   void HideFrame();
   void ShowChibiChara();
   void SetMusicButtonsEnabled(bool isEnabled);
@@ -56,6 +56,10 @@ class MusicSelectJacketView : public BaseView {
   void SetDefaultTransform();
 
   Shared<MusicDTO> m_music;
+
+  Ref<IconImageTable> m_scoreBoardIcons, m_frameIcons, m_feelTypeIcons, m_rankIcons;
+  Ref<Image> m_frameImage, m_feelTypeImage, m_scoreBoardImage, m_scoreRankImage, m_comboRankImage, m_clearRankImage;
+  std::vector<Ref<Button>> m_musicButtons;
 
  private:
   /// Puts a slot that far on its way to the place of another.
@@ -67,9 +71,6 @@ class MusicSelectJacketView : public BaseView {
   std::vector<Ref<Transform>> m_loadingJackets;
   /// Active for as long as the frame counts as shown.
   Ref<GameObject> m_chibiCharaBase;
-  Ref<IconImageTable> m_scoreBoardIcons, m_frameIcons, m_feelTypeIcons, m_rankIcons;
-  Ref<Image> m_frameImage, m_feelTypeImage, m_scoreBoardImage, m_scoreRankImage, m_comboRankImage, m_clearRankImage;
-  std::vector<Ref<Button>> m_musicButtons;
   Ref<GetUpIconManager> m_GetUpIcon;
 
   std::vector<FrameTransform> m_baseTransforms;

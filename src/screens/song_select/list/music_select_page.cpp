@@ -49,18 +49,20 @@ Shared<CostumeDetailMasterDTO> CostumeOf(const EncounterCharacterDTO& character)
 }  // namespace
 
 DESCRIBE(MusicSelectPage) {
-  REQUIRED_FIELDS(m_infoView, m_jacketFrame, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
-                  m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide);
-  FIELDS(m_listView, detail, reward, sort, ranking, m_AchievementDialog, sortText, termText, m_termButton,
-         m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_CategoryList, m_ParadeNewBallon,
-         m_UpArrow, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);
+  REQUIRED_FIELDS(m_infoView, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide, m_leftSlide,
+                  m_RightSlide, m_positionAdjustmentRightSlide);
+  FIELDS(m_jacketFrame, m_listView, detail, reward, sort, ranking, m_AchievementDialog, sortText, termText,
+         m_termButton, m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_CategoryList,
+         m_ParadeNewBallon, m_UpArrow, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);
   ACTIONS(OnDecide, OnSetting, OnSort, OnTerm, OnToggleEasy, OnToggleNormal, OnToggleHard, OnToggleChallenge,
           OnEncounterTimerButton);
 }
 
 MusicSelectProxy& MusicSelectPage::Proxy() { return GetProxy<MusicSelectProxy>(); }
 
-void MusicSelectPage::OnStart() {
+void MusicSelectPage::OnStart() { StartSub(); }
+
+void MusicSelectPage::StartSub() {
   Header()->SetLayoutPatternB(Bind(this, [this] { DispatchViewEvent(MusicSelectEvent::ReturnHome); }), [] {});
   UpdateHeader();
   m_bottomSlide->onBottomIn();

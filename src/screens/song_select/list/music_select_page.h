@@ -76,8 +76,11 @@ class MusicSelectPage : public UIBasePage {
   virtual void MoveOrder();
   virtual void EventCategory(MusicTermTypes type);
 
+  /// The whole start of the page, which a derived page runs from its own.
+  void StartSub();
   void InitToggle();
   Toggle& ToggleOf(MusicDifficulties difficulty);
+  void UpdateEventMedal(const Shared<MusicDTO>& music);
 
   Ref<InfoScript> m_infoView;
   Ref<MusicSelectJacketView> m_jacketFrame;
@@ -85,13 +88,22 @@ class MusicSelectPage : public UIBasePage {
   Shared<MusicDTO> m_selectedMusicData;
   MusicDifficulties m_selectedDifficulty = MusicDifficulties::Easy;
   MusicTermTypes m_selectedTerm = MusicTermTypes::Default;
+  MusicDTO::Filter m_selectedFilter = MusicDTO::Filter::None;
+  MusicDTO::Sort m_selectedSort = MusicDTO::Sort::Default;
+  Ref<Toggle> toggleEasy, toggleNormal, toggleHard, toggleChallenge;
+  Ref<Text> sortText, termText;
+  Ref<GameObject> newIcon;
+  bool m_isToggleSupressed = false;
+  /// The background of the category has arrived.
+  bool m_canChangeTerm = false;
+  bool m_canChangeTerm2 = false;
+  bool m_isDecided = false;
 
  private:
   void AddHandlers();
   void SetupBanners();
   void ShowMusics(bool isNewTerm);
   void ChangeBg(const MusicDTO& music);
-  void UpdateEventMedal(const Shared<MusicDTO>& music);
   void ChangeFilterAndSort(Ref<SortDialog> dialog);
   bool CanChangeTerm() const { return m_canChangeTerm && !m_canChangeTerm2; }
   Task PlayEnemyVoiceAndMove();
@@ -111,9 +123,7 @@ class MusicSelectPage : public UIBasePage {
   Ref<SortDialog> sort;
   Ref<RankingDialog> ranking;
   Ref<RewardAchievementDialog> m_AchievementDialog;
-  Ref<Toggle> toggleEasy, toggleNormal, toggleHard, toggleChallenge;
-  Ref<Text> sortText, termText;
-  Ref<GameObject> m_termButton, m_termButtonCover, newIcon;
+  Ref<GameObject> m_termButton, m_termButtonCover;
   Ref<MusicBannerController> m_bannerController;
   Ref<GameObject> m_EventMedal;
   Ref<Image> m_medalIcon;
@@ -122,14 +132,6 @@ class MusicSelectPage : public UIBasePage {
   Ref<EncounterScoreUpInfo> m_EncounterScoreUpInfo;
   Ref<MusicSelectCategoryList> m_CategoryList;
   Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
-
-  MusicDTO::Filter m_selectedFilter = MusicDTO::Filter::None;
-  MusicDTO::Sort m_selectedSort = MusicDTO::Sort::Default;
-  bool m_isToggleSupressed = false;
-  /// The background of the category has arrived.
-  bool m_canChangeTerm = false;
-  bool m_canChangeTerm2 = false;
-  bool m_isDecided = false;
 };
 
 }  // namespace tunora

@@ -5,32 +5,26 @@
 #include "engine/graphics/raw_image.h"
 #include "engine/widgets/button.h"
 #include "foundation/async/until_called.h"
-#include "foundation/localization/localization_manager.h"
-#include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_manager.h"
 #include "proxies/deck/deck_proxy.h"
-#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/item/item_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
-#include "proxies/profile/profile_choice.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/character/character_group_master_dto.h"
-#include "records/encounter/encounter_dto.h"
+#include "records/event/event_master_dto.h"
 #include "records/home/banner_dto.h"
 #include "records/item/auto_ticket_dto.h"
 #include "records/music/music_auto_mode_dto.h"
-#include "records/ranking/ranking_dto.h"
-#include "scenes/dialog/dialog_builder.h"
-#include "scenes/root/root.h"
+#include "records/music/music_boost_dto.h"
+#include "scenes/tips/guide.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
-#include "server/load/assets_binder.h"
-#include "server/load/load_proxy.h"
+#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -83,141 +77,14 @@ void MusicSelectScene::SceneIn() {
 }
 
 void MusicSelectScene::AddHandlers() {
-  namespace Event = MusicSelectEvent;
-  AddViewEventHandler(Event::ReturnHome, [this] { FadeOutAndReturnScene(false); });
-  AddViewEventHandler(Event::GoToOrder, [this] { StartTask(ChangeOrderPage(false)); });
-  AddViewEventHandler(Event::GoToRhythm, [this](Event::GoToRhythmParam param) { StartTask(GoToRhythm(param)); });
-  AddViewEventHandler(Event::CreateChibiChara, &MusicSelectScene::CreateChibiChara);
-  AddViewEventHandler(Event::ChangeBgTexture, &MusicSelectScene::ChangeBgTexture);
-  AddViewEventHandler(Event::PlayIntro, &MusicSelectScene::PlayIntro);
-  AddViewEventHandler(BannerDTO::JumpSceneEvent, &MusicSelectScene::JumpSceneByBanner);
-  AddViewEventHandler(BannerDTO::DispNoticeEvent, &MusicSelectScene::DispNoticeByBanner);
-  AddViewEventHandler(Event::RankingItemClick, &MusicSelectScene::GoToProfile);
-  AddViewEventHandler(Event::ParadeSceneChange, [this] { ChangeScene(SceneName::MusicSelectParade, false); });
-  AddViewEventHandler(Event::OrderPagePrepare,
-                      [this](Event::PrepareParam param) { param.callback(m_specialEventSpSprite); });
-  AddViewEventHandler(Event::UpdateHaveAutoTicket, [this](int count) { m_HaveAutoTicket = count; });
-  AddViewEventHandler(Event::GetAutoTicketQuantity, [this](Action<int> callback) { callback(m_HaveAutoTicket); });
+  AddSharedHandlers();
+  AddViewEventHandler(MusicSelectEvent::ChangeBgTexture, &MusicSelectScene::ChangeBgTexture);
+  AddViewEventHandler(MusicSelectEvent::ParadeSceneChange,
+                      [this] { ChangeScene(SceneName::MusicSelectParade, false); });
   AddViewEventHandler(ListViewScript::PreloadJacketTexture, &MusicSelectScene::StartPreloadAssetBundleJacketTexture);
-  AddDeckPageHandlers();
 }
 
-// The ways out
-
-Task MusicSelectScene::WaitLoadCo(Action<> action, bool savesDecks) {
-  if (savesDecks) {
-    ShowLoadingView(true);
-    co_await UntilCalled(
-        [&](auto done) { GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(), done); });
-    ShowLoadingView(false);
-  }
-  co_await WaitForFigure();
-  action();
-}
-
-void MusicSelectScene::ChangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
-  StartTask(WaitLoadCo([=, this] { Super::ChangeScene(sceneName, shouldPushCurrentScene); }, true));
-}
-
-void MusicSelectScene::CallScene(SceneName sceneName, bool shouldPushCurrentScene) {
-  StartTask(WaitLoadCo([=, this] { Super::CallScene(sceneName, shouldPushCurrentScene); }, true));
-}
-
-void MusicSelectScene::ReturnScene(bool shouldPushCurrentScene) {
-  StartTask(WaitLoadCo([=, this] { Super::ReturnScene(shouldPushCurrentScene); }, true));
-}
-
-void MusicSelectScene::ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
-  const auto keep = [this](const Ref<MusicSelectPage>& page) { m_MusicSelectPage = page; };
-  StartTask(WaitLoadCo([=, this] { ChangePage<MusicSelectPage>(nextPageName, shouldDestroyCurrentPage, keep); }, true));
-}
-
-void MusicSelectScene::JumpSceneByBanner(Shared<BannerDTO> banner) {
-  Header()->OnTouchOff();
-  const auto jump = [this, banner] {
-    Header()->OnTouchOn();
-    Super::JumpSceneByBanner(banner);
-  };
-  StartTask(WaitLoadCo(jump, true));
-}
-
-void MusicSelectScene::GoToProfile(Shared<RankDTO> rank) {
-  Profile::DisplayCode = rank->DisplayCode();
-  FadeOutAndCallScene(SceneName::Profile, false);
-}
-
-// The start of a play
-
-Task MusicSelectScene::GoToRhythm(MusicSelectEvent::GoToRhythmParam param) {
-  const Shared<MusicDTO> music = m_proxy->PullSelectedMusic();
-  bool isPlayable = false;
-  co_await DownloadSong(music->SongName(), [&isPlayable](bool result) { isPlayable = result; });
-  if (!isPlayable) co_return OnPlayDeclined();
-
-  PlaySe(SE::COM_OK_L);
-  auto enemy = music->EnemyCharacterGroupMemberMaster();
-  std::string eventCode;
-  const auto& encounter = GetProxy<EncounterProxy>();
-  const auto event = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::ENCOUNTER);
-  if (encounter.ExistsActiveContact() && encounter.IsEncounterPeriod(event, 0)) {
-    const auto& met = encounter.EncounterInfo()->EncounterCharacter()->EventEncounterCharacterMaster();
-    enemy = met->CharacterGroupMaster()->EnemyCharacterGroupMemberMaster();
-    eventCode = event->Code();
-  }
-  GetProxy<MusicalProxy>().SetMusicMasterCode(music->MusicMaster()->Code(), eventCode, param.deckIndex,
-                                              enemy ? enemy->Code() : "", param.usePulseGem, param.isAutoMode,
-                                              param.useAutoTicket, param.currentMagnification, param.itemMasterCode);
-  FadeOutAndChangeScene(SceneName::MusicalScene, false);
-}
-
-Task MusicSelectScene::DownloadSong(std::string songName, Action<bool> onFinish) {
-  const std::string pack = Song::GetSongCpkName(songName);
-  while (true) {
-    ShowLoadingView(true);
-    const bool isDownloaded = GetProxy<LoadProxy>().NeedsToDownload(pack);
-    Root::SetDownloadCheckRef(false);
-    const Shared<IAssetsBindable> binder = co_await RequestNewBinder({pack});
-    Root::SetDownloadCheckRef(true);
-    const auto validated = AsyncWaitObject<bool>::Create();
-    co_await SoundPlayer()->ValidateSong(songName, validated.Setter());
-    const bool isValid = co_await validated;
-    binder->Release();
-    ShowLoadingView(false);
-    if (isValid) {
-      if (isDownloaded) m_proxy->SaveExpireDate(songName);
-      co_return onFinish(true);
-    }
-
-    m_proxy->EraseExpireDate(songName);
-    GetProxy<LoadProxy>().DeleteAsset(pack);
-    const auto again = AsyncWaitObject<bool>::Create();
-    DialogBuilder::OpenNoTitleYesNoDialog(LocalizationManager::GetText("music_select_scene/download_song"),
-                                          std::bind_front(again.Setter(), true),
-                                          std::bind_front(again.Setter(), false));
-    if (!co_await again) co_return onFinish(false);
-  }
-}
-
-// Intro and background
-
-void MusicSelectScene::UpdateBgm() {
-  const std::string songName = std::exchange(m_introSongName, "");
-  songName.empty() ? Super::UpdateBgm() : PlayIntro(songName);
-}
-
-void MusicSelectScene::PlayIntro(std::string songName) {
-  if (std::exchange(m_introSongName, songName) == songName) return;
-  if (songName.empty()) return SoundPlayer()->StopBgm(CROSS_FADE_SECONDS);
-
-  const std::string pack = Song::GetIntroCpkName(songName);
-  const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
-  if (mustDownload) ShowLoadingView(true);
-  PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
-                         if (mustDownload) ShowLoadingView(false);
-                         if (m_introSongName != songName) return binder->Release();
-                         SoundPlayer()->PlayIntro(songName, binder, true);
-                       }));
-}
+// The background
 
 void MusicSelectScene::ChangeBgTexture(Shared<Texture> texture) {
   if (m_inBg->Texture() == texture) return;
@@ -243,6 +110,50 @@ void MusicSelectScene::ChangeBgTexture(Shared<Texture> texture) {
 void MusicSelectScene::ResizeBg(RawImage& image, MusicTermTypes term) {
   const Vec2 nativeSize{image.PreferredWidth(), image.PreferredHeight()};
   image.GetTransform().SetSize(term == MusicTermTypes::Event ? nativeSize : JACKET_BG_SIZE);
+}
+
+// The list and its packs
+
+Task MusicSelectScene::LoadMusics() {
+  co_await UntilCalled([&](auto done) { m_proxy->RequestMusicsSelect(done); });
+  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
+}
+
+PackPaths MusicSelectScene::CollectAssetBundleNamesForDownload() const {
+  const auto profiles = m_proxy->GetAllMusicProfiles();
+  PackPaths packs;
+  for (const auto& profile : profiles) packs.push_back(Song::GetIntroCpkName(profile->FileName()));
+  for (const auto& profile : profiles) packs.push_back(profile->JacketAssetBundleName());
+  return packs;
+}
+
+PackPaths MusicSelectScene::CollectAssetBundleNamesForPreload(const Shared<EventMasterDTO>& specialEvent) {
+  PackPaths packs = CollectAssetBundleNamesForOrder();
+  if (m_proxy->IsEventHolding()) {
+    for (const auto& profile : m_proxy->GetAllMusicProfiles()) {
+      if (profile->TermType() != MusicTermTypes::Event || profile->EventAssetBundleName().empty()) continue;
+      packs.push_back(profile->EventAssetBundleName());
+    }
+  }
+  for (const auto& banner : m_proxy->Banners()) packs.push_back(banner->AssetBundleName());
+  if (specialEvent) packs.push_back(specialEvent->AssetBundleName());
+  packs.push_back(Guide::TexAssetBundleName(Guide::GuideTips::Boost));
+  if (m_proxy->IsItemBoost()) packs.push_back(Guide::TexAssetBundleName(Guide::GuideTips::ItemBoost));
+  for (const std::string& code : m_proxy->GetItemCodes()) {
+    packs.push_back(GetProxy<MasterProxy>().FindMaster<ItemMasterDTO>(code)->AssetBundleName());
+  }
+  for (const auto& boost : m_proxy->MusicItemBoosts()) packs.push_back(boost->ItemMaster()->AssetBundleName());
+  return packs;
+}
+
+void MusicSelectScene::StartPreloadAssetBundleJacketTexture(Shared<MusicDTO> music, Action<> onFinish) {
+  Preload({music->JacketAssetBundleName()}, Bind(this, [this, music, onFinish] {
+            if (m_MusicSelectPage) {
+              m_MusicSelectPage->SetSelectedBgTexture(music);
+              m_MusicSelectPage->SetJacketTexture(*music);
+            }
+            if (onFinish) onFinish();
+          }));
 }
 
 // The tutorial

@@ -1,3 +1,5 @@
+#include "screens/song_select/scene/music_select_scene_base.h"
+
 #include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
@@ -8,31 +10,30 @@
 #include "screens/cards/deck/order_voice.h"
 #include "screens/cards/picker/order_select_card_page.h"
 #include "screens/song_select/order/order_page.h"
-#include "screens/song_select/scene/music_select_scene.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
 
 using LocalizationManager::GetText;
 
-void MusicSelectScene::PrepareDeckPages() {
+void MusicSelectSceneBase::PrepareDeckPages() {
   m_orderVoice = Owner().AddComponent<OrderVoice>();
   m_orderIconManager = MakeShared<OrderIconManager>();
   m_orderIconManager->CreateCardIcons(IconBuilder(), GetObject(), GetProxy<UserProxy>().LoginInfo()->Cards());
 }
 
-void MusicSelectScene::AddDeckPageHandlers() {
+void MusicSelectSceneBase::AddDeckPageHandlers() {
   AddViewEventHandler(MusicSelectEvent::OrderPageReady, [this] {
     Header()->SetLayoutPatternC(GetText("music_select_scene/order_selection"), true,
-                                Bind(this, &MusicSelectScene::OnBack),
+                                Bind(this, &MusicSelectSceneBase::OnBack),
                                 Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     UpdateHeader();
   });
-  AddViewEventHandler(MusicSelectEvent::OrderPageCardClick, &MusicSelectScene::OnCardClick);
+  AddViewEventHandler(MusicSelectEvent::OrderPageCardClick, &MusicSelectSceneBase::OnCardClick);
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK,
                       [this](Shared<CardDTO> card) { StartTask(OnCardPicked(std::move(card))); });
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
-    Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectScene::OnBack),
+    Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectSceneBase::OnBack),
                                 [] {});
   });
   AddViewEventHandler(OrderPage::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
@@ -40,9 +41,9 @@ void MusicSelectScene::AddDeckPageHandlers() {
   });
 }
 
-Task MusicSelectScene::ChangeOrderPage(bool isFromCardList) {
+Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
   co_await WaitForFigure();
-  ChangePage<OrderPage>(OrderPrefabName, true, [this, isFromCardList](const Ref<OrderPage>& page) {
+  ChangePage<OrderPage>(OrderPagePath(), true, [this, isFromCardList](const Ref<OrderPage>& page) {
     m_orderPage = page;
     m_orderSelectCard = nullptr;
     page->SetIsFromCardList(isFromCardList);
@@ -51,7 +52,7 @@ Task MusicSelectScene::ChangeOrderPage(bool isFromCardList) {
   });
 }
 
-void MusicSelectScene::OnCardClick(MusicSelectEvent::CardClickParam param) {
+void MusicSelectSceneBase::OnCardClick(MusicSelectEvent::CardClickParam param) {
   DeckProxy& decks = GetProxy<DeckProxy>();
   decks.SetSelectCardIndex(static_cast<int>(param.cardIndex));
   decks.SetSelectCard(param.cardDTO);
@@ -59,7 +60,7 @@ void MusicSelectScene::OnCardClick(MusicSelectEvent::CardClickParam param) {
   Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeCardSelectPage()); }));
 }
 
-Task MusicSelectScene::ChangeCardSelectPage() {
+Task MusicSelectSceneBase::ChangeCardSelectPage() {
   co_await WaitForFigure();
   ChangePage<OrderSelectCardPage>(OrderSelectCardPage::PrefabName, true, [this](const Ref<OrderSelectCardPage>& page) {
     m_orderSelectCard = page;
@@ -69,14 +70,14 @@ Task MusicSelectScene::ChangeCardSelectPage() {
   });
 }
 
-Task MusicSelectScene::OnCardPicked(Shared<CardDTO> card) {
+Task MusicSelectSceneBase::OnCardPicked(Shared<CardDTO> card) {
   co_await PreloadChibiCharaCostume(card);
   DeckProxy& decks = GetProxy<DeckProxy>();
   if (card != decks.SelectCard()) decks.ChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), card);
   Header()->OnOutAnimation(Bind(this, [this, card] { StartTask(CardSelectToOrderList(card)); }));
 }
 
-Task MusicSelectScene::CardSelectToOrderList(Shared<CardDTO> card) {
+Task MusicSelectSceneBase::CardSelectToOrderList(Shared<CardDTO> card) {
   const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
   TaskHandle loading;
   const auto load = [&](Shared<CardDTO> speaker, Action<> onLoaded) {
@@ -86,11 +87,11 @@ Task MusicSelectScene::CardSelectToOrderList(Shared<CardDTO> card) {
                              Bind(this, [this](std::string sheet, std::string cue, Action<> onPlayed) {
                                PlayVoice(sheet, cue, std::move(onPlayed));
                              }));
-  co_await loading;
+  if (WaitsForVoice()) co_await loading;
   co_await ChangeOrderPage(true);
 }
 
-Task MusicSelectScene::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
+Task MusicSelectSceneBase::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
   ShowLoadingView(true);
   const PackPaths packs{Voice::GetCpkName(card->CharacterMaster()->VoiceCode())};
   const Shared<IAssetsBindable> binder = co_await RequestNewBinder(packs);
@@ -99,7 +100,7 @@ Task MusicSelectScene::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
   onLoaded();
 }
 
-void MusicSelectScene::OnBack() {
+void MusicSelectSceneBase::OnBack() {
   if (m_orderSelectCard) {
     m_orderSelectCard->SlideOutAnimation();
     Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeOrderPage(true)); }));
@@ -109,15 +110,15 @@ void MusicSelectScene::OnBack() {
   m_orderPage->SlideOutAnimation();
   Header()->OnOutAnimation(Bind(this, [this] {
     m_orderPage = nullptr;
-    ChangePage(MusicSelectPrefabName, true);
+    ChangePage(SongPagePath(), true);
   }));
 }
 
-void MusicSelectScene::OnPlayDeclined() {
+void MusicSelectSceneBase::OnPlayDeclined() {
   if (m_orderPage) m_orderPage->CancelStart();
 }
 
-bool MusicSelectScene::IsCostumeDialog(const ChibiRequest& request) const {
+bool MusicSelectSceneBase::IsCostumeDialog(const ChibiRequest& request) const {
   return m_orderPage && m_orderPage->IsCostumeDialog() && request.pageKind == ChibiRequest::PageKind::ECostumeDialog;
 }
 

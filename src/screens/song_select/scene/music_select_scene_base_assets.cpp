@@ -1,22 +1,17 @@
+#include "screens/song_select/scene/music_select_scene_base.h"
+
 #include "foundation/async/until_called.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_manager.h"
 #include "proxies/character/costume_proxy.h"
-#include "proxies/item/item_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
-#include "records/event/event_master_dto.h"
-#include "records/home/banner_dto.h"
-#include "records/music/music_boost_dto.h"
-#include "scenes/tips/guide.h"
 #include "screens/song_select/list/music_select_page.h"
-#include "screens/song_select/scene/music_select_scene.h"
 #include "server/load/load_proxy.h"
-#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -32,12 +27,7 @@ std::string StandbyMotion(const CharacterMasterDTO& character) {
 
 }  // namespace
 
-Task MusicSelectScene::LoadMusics() {
-  co_await UntilCalled([&](auto done) { m_proxy->RequestMusicsSelect(done); });
-  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
-}
-
-Task MusicSelectScene::CheckExpireMusics() {
+Task MusicSelectSceneBase::CheckExpireMusics() {
   // The proxies outlive the workers.
   const auto deleteExpired = [&songs = *m_proxy, &packs = GetProxy<LoadProxy>(),
                               profiles = m_proxy->GetAllMusicProfiles()] {
@@ -54,15 +44,7 @@ Task MusicSelectScene::CheckExpireMusics() {
   co_await UntilCalled([&](Action<> done) { OrvexUtils::PerformOnBgThread(Action<>(deleteExpired), done); });
 }
 
-PackPaths MusicSelectScene::CollectAssetBundleNamesForDownload() const {
-  const auto profiles = m_proxy->GetAllMusicProfiles();
-  PackPaths packs;
-  for (const auto& profile : profiles) packs.push_back(Song::GetIntroCpkName(profile->FileName()));
-  for (const auto& profile : profiles) packs.push_back(profile->JacketAssetBundleName());
-  return packs;
-}
-
-PackPaths MusicSelectScene::CollectAssetBundleNamesForOrder() {
+PackPaths MusicSelectSceneBase::CollectAssetBundleNamesForOrder() {
   PackPaths packs;
   for (const auto& deck : GetProxy<UserProxy>().LoginInfo()->Decks()) {
     for (const auto& card : deck->ValidCards()) packs.push_back(card->AssetBundleName());
@@ -73,26 +55,7 @@ PackPaths MusicSelectScene::CollectAssetBundleNamesForOrder() {
   return packs;
 }
 
-PackPaths MusicSelectScene::CollectAssetBundleNamesForPreload(const Shared<EventMasterDTO>& specialEvent) {
-  PackPaths packs = CollectAssetBundleNamesForOrder();
-  if (m_proxy->IsEventHolding()) {
-    for (const auto& profile : m_proxy->GetAllMusicProfiles()) {
-      if (profile->TermType() != MusicTermTypes::Event || profile->EventAssetBundleName().empty()) continue;
-      packs.push_back(profile->EventAssetBundleName());
-    }
-  }
-  for (const auto& banner : m_proxy->Banners()) packs.push_back(banner->AssetBundleName());
-  if (specialEvent) packs.push_back(specialEvent->AssetBundleName());
-  packs.push_back(Guide::TexAssetBundleName(Guide::GuideTips::Boost));
-  if (m_proxy->IsItemBoost()) packs.push_back(Guide::TexAssetBundleName(Guide::GuideTips::ItemBoost));
-  for (const std::string& code : m_proxy->GetItemCodes()) {
-    packs.push_back(GetProxy<MasterProxy>().FindMaster<ItemMasterDTO>(code)->AssetBundleName());
-  }
-  for (const auto& boost : m_proxy->MusicItemBoosts()) packs.push_back(boost->ItemMaster()->AssetBundleName());
-  return packs;
-}
-
-PackPaths MusicSelectScene::CostumeIconPacks(const std::string& characterCode) {
+PackPaths MusicSelectSceneBase::CostumeIconPacks(const std::string& characterCode) {
   PackPaths packs;
   for (const auto& costume : GetProxy<CostumeProxy>().GetChibicharaCostumes(characterCode)) {
     packs.push_back(costume->IconAssetBundlelName());
@@ -100,24 +63,14 @@ PackPaths MusicSelectScene::CostumeIconPacks(const std::string& characterCode) {
   return packs;
 }
 
-Task MusicSelectScene::PreloadChibiCharaCostume(Shared<CardDTO> card) {
+Task MusicSelectSceneBase::PreloadChibiCharaCostume(Shared<CardDTO> card) {
   PackPaths packs = CostumeIconPacks(card->CharacterMaster()->Code());
   packs.insert(packs.begin(), {card->DefaultChibiCostumeMaster()->IconAssetBundlelName(),
                                card->ChibiCostumeMaster()->IconAssetBundlelName()});
   return RequestPreload(std::move(packs));
 }
 
-void MusicSelectScene::StartPreloadAssetBundleJacketTexture(Shared<MusicDTO> music, Action<> onFinish) {
-  Preload({music->JacketAssetBundleName()}, Bind(this, [this, music, onFinish] {
-            if (m_MusicSelectPage) {
-              m_MusicSelectPage->SetSelectedBgTexture(music);
-              m_MusicSelectPage->SetJacketTexture(*music);
-            }
-            if (onFinish) onFinish();
-          }));
-}
-
-AsyncWaitObject<Shared<IAssetsBindable>> MusicSelectScene::RequestNewBinder(const PackPaths& paths) {
+AsyncWaitObject<Shared<IAssetsBindable>> MusicSelectSceneBase::RequestNewBinder(const PackPaths& paths) {
   const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
   PreloadWithNewBinder(paths, opened.Setter());
   return opened;
@@ -125,22 +78,22 @@ AsyncWaitObject<Shared<IAssetsBindable>> MusicSelectScene::RequestNewBinder(cons
 
 // Figures
 
-void MusicSelectScene::CreateChibiChara(ChibiRequest request) {
+void MusicSelectSceneBase::CreateChibiChara(ChibiRequest request) {
   m_chibiCharaRequest = std::move(request);
   if (!std::exchange(m_isLoadingChibiChara, true)) StartTask(UpdateCreateChibiChara());
 }
 
 // Tasks end when the scene is hidden.
-void MusicSelectScene::OnDisable() {
+void MusicSelectSceneBase::OnDisable() {
   Super::OnDisable();
   m_isLoadingChibiChara = false;
 }
 
-Task MusicSelectScene::WaitForFigure() {
+Task MusicSelectSceneBase::WaitForFigure() {
   while (m_isLoadingChibiChara) co_await NextFrame{};
 }
 
-Task MusicSelectScene::UpdateCreateChibiChara() {
+Task MusicSelectSceneBase::UpdateCreateChibiChara() {
   co_await NextFrame{};
   if (m_MusicSelectPage) m_MusicSelectPage->SetCanChangeTermLoadStart();
   while (m_chibiCharaRequest) co_await BuildChibiChara(*std::exchange(m_chibiCharaRequest, std::nullopt));
@@ -148,7 +101,7 @@ Task MusicSelectScene::UpdateCreateChibiChara() {
   m_isLoadingChibiChara = false;
 }
 
-Task MusicSelectScene::BuildChibiChara(ChibiRequest request) {
+Task MusicSelectSceneBase::BuildChibiChara(ChibiRequest request) {
   const auto container = ChibiCharaManager::CheckWithMotions({{request.character->ChibiCharaMaster(), request.costume}},
                                                              request.motionNames);
   if (container.ChibiCharaDatas().empty()) co_return;
@@ -170,7 +123,7 @@ Task MusicSelectScene::BuildChibiChara(ChibiRequest request) {
   if (figure && !figure->Owner().Parent()) figure->Owner().Destroy();  // nobody wanted it any more
 }
 
-bool MusicSelectScene::IsCreateChibiCharaPage(const ChibiRequest& request) const {
+bool MusicSelectSceneBase::IsCreateChibiCharaPage(const ChibiRequest& request) const {
   return request.pageKind == (m_orderPage ? PageKind::EOrderPage : PageKind::EMusicSelectPage);
 }
 

@@ -1,0 +1,175 @@
+#include "screens/song_select/scene/music_select_scene_base.h"
+
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "presentation/audio/sound_names.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/profile/profile_choice.h"
+#include "proxies/user/user_proxy.h"
+#include "records/character/character_group_master_dto.h"
+#include "records/encounter/encounter_dto.h"
+#include "records/home/banner_dto.h"
+#include "records/ranking/ranking_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/root/root.h"
+#include "screens/song_select/list/music_select_page.h"
+#include "server/load/assets_binder.h"
+#include "server/load/load_proxy.h"
+
+namespace tunora {
+namespace {
+
+constexpr float CROSS_FADE_SECONDS = 0.5f;
+
+}  // namespace
+
+DESCRIBE(MusicSelectSceneBase) {}
+
+void MusicSelectSceneBase::AddSharedHandlers() {
+  namespace Event = MusicSelectEvent;
+  AddViewEventHandler(Event::ReturnHome, [this] { FadeOutAndReturnScene(false); });
+  AddViewEventHandler(Event::GoToOrder, [this] { StartTask(ChangeOrderPage(false)); });
+  AddViewEventHandler(Event::GoToRhythm, [this](Event::GoToRhythmParam param) { StartTask(GoToRhythm(param)); });
+  AddViewEventHandler(Event::CreateChibiChara, &MusicSelectSceneBase::CreateChibiChara);
+  AddViewEventHandler(Event::PlayIntro, &MusicSelectSceneBase::PlayIntro);
+  AddViewEventHandler(BannerDTO::JumpSceneEvent, &MusicSelectSceneBase::JumpSceneByBanner);
+  AddViewEventHandler(BannerDTO::DispNoticeEvent, &MusicSelectSceneBase::DispNoticeByBanner);
+  AddViewEventHandler(Event::RankingItemClick, &MusicSelectSceneBase::GoToProfile);
+  AddViewEventHandler(Event::OrderPagePrepare,
+                      [this](Event::PrepareParam param) { param.callback(m_specialEventSpSprite); });
+  AddViewEventHandler(Event::UpdateHaveAutoTicket, [this](int count) { m_HaveAutoTicket = count; });
+  AddViewEventHandler(Event::GetAutoTicketQuantity, [this](Action<int> callback) {
+    if (callback) callback(m_HaveAutoTicket);
+  });
+  AddDeckPageHandlers();
+}
+
+// The ways out
+
+Task MusicSelectSceneBase::WaitLoadCo(Action<> action, bool savesDecks) {
+  if (savesDecks) {
+    ShowLoadingView(true);
+    co_await UntilCalled(
+        [&](auto done) { GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(), done); });
+    ShowLoadingView(false);
+  }
+  co_await WaitForFigure();
+  action();
+}
+
+void MusicSelectSceneBase::ChangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
+  StartTask(WaitLoadCo([=, this] { Super::ChangeScene(sceneName, shouldPushCurrentScene); }, true));
+}
+
+void MusicSelectSceneBase::CallScene(SceneName sceneName, bool shouldPushCurrentScene) {
+  StartTask(WaitLoadCo([=, this] { Super::CallScene(sceneName, shouldPushCurrentScene); }, true));
+}
+
+void MusicSelectSceneBase::ReturnScene(bool shouldPushCurrentScene) {
+  StartTask(WaitLoadCo([=, this] { Super::ReturnScene(shouldPushCurrentScene); }, true));
+}
+
+void MusicSelectSceneBase::ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
+  const auto keep = [this](const Ref<MusicSelectPage>& page) { m_MusicSelectPage = page; };
+  StartTask(WaitLoadCo([=, this] { ChangePage<MusicSelectPage>(nextPageName, shouldDestroyCurrentPage, keep); }, true));
+}
+
+void MusicSelectSceneBase::JumpSceneByBanner(Shared<BannerDTO> banner) {
+  Header()->OnTouchOff();
+  const auto jump = [this, banner] {
+    Header()->OnTouchOn();
+    Super::JumpSceneByBanner(banner);
+  };
+  StartTask(WaitLoadCo(jump, true));
+}
+
+void MusicSelectSceneBase::GoToProfile(Shared<RankDTO> rank) {
+  Profile::DisplayCode = rank->DisplayCode();
+  FadeOutAndCallScene(SceneName::Profile, false);
+}
+
+// The start of a play
+
+Task MusicSelectSceneBase::GoToRhythm(MusicSelectEvent::GoToRhythmParam param) {
+  const Shared<MusicDTO> music = m_proxy->PullSelectedMusic();
+  bool isPlayable = false;
+  co_await DownloadSong(music->SongName(), [&isPlayable](bool result) { isPlayable = result; });
+  if (!isPlayable) co_return OnPlayDeclined();
+
+  PlaySe(SE::COM_OK_L);
+  auto enemy = music->EnemyCharacterGroupMemberMaster();
+  std::string eventCode;
+  const auto& encounter = GetProxy<EncounterProxy>();
+  const auto event = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::ENCOUNTER);
+  if (encounter.ExistsActiveContact() && encounter.IsEncounterPeriod(event, 0)) {
+    const auto& met = encounter.EncounterInfo()->EncounterCharacter()->EventEncounterCharacterMaster();
+    enemy = met->CharacterGroupMaster()->EnemyCharacterGroupMemberMaster();
+    eventCode = event->Code();
+  }
+  GetProxy<MusicalProxy>().SetMusicMasterCode(music->MusicMaster()->Code(), eventCode, param.deckIndex,
+                                              enemy ? enemy->Code() : "", param.usePulseGem, param.isAutoMode,
+                                              param.useAutoTicket, param.currentMagnification, BoostItemCode(param));
+  FadeOutAndChangeScene(SceneName::MusicalScene, false);
+}
+
+Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFinish) {
+  const std::string pack = Song::GetSongCpkName(songName);
+  while (true) {
+    ShowLoadingView(true);
+    const bool isDownloaded = GetProxy<LoadProxy>().NeedsToDownload(pack);
+    const bool suspendsCheck = SuspendsDownloadCheck();
+    if (suspendsCheck) Root::SetDownloadCheckRef(false);
+    const Shared<IAssetsBindable> binder = co_await RequestNewBinder({pack});
+    if (suspendsCheck) Root::SetDownloadCheckRef(true);
+    const auto validated = AsyncWaitObject<bool>::Create();
+    co_await SoundPlayer()->ValidateSong(songName, validated.Setter());
+    const bool isValid = co_await validated;
+    binder->Release();
+    ShowLoadingView(false);
+    if (isValid) {
+      if (isDownloaded) m_proxy->SaveExpireDate(songName);
+      co_return onFinish(true);
+    }
+
+    m_proxy->EraseExpireDate(songName);
+    GetProxy<LoadProxy>().DeleteAsset(pack);
+    const auto again = AsyncWaitObject<bool>::Create();
+    DialogBuilder::OpenNoTitleYesNoDialog(LocalizationManager::GetText("music_select_scene/download_song"),
+                                          std::bind_front(again.Setter(), true),
+                                          std::bind_front(again.Setter(), false));
+    if (!co_await again) co_return onFinish(false);
+  }
+}
+
+// The intro
+
+void MusicSelectSceneBase::UpdateBgm() {
+  const std::string songName = std::exchange(m_introSongName, "");
+  if (songName.empty()) return Super::UpdateBgm();
+  PlayIntro(songName == IdleMusicName() ? "" : songName);
+}
+
+void MusicSelectSceneBase::PlayIntro(std::string songName) {
+  const std::string shown = songName.empty() ? IdleMusicName() : songName;
+  if (std::exchange(m_introSongName, shown) == shown) return;
+  if (songName.empty()) {
+    if (shown.empty()) return SoundPlayer()->StopBgm(CROSS_FADE_SECONDS);
+    return SoundPlayer()->PlayBgm(shown, CROSS_FADE_SECONDS, true);
+  }
+
+  const std::string pack = Song::GetIntroCpkName(songName);
+  const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
+  if (mustDownload) ShowLoadingView(true);
+  PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
+                         if (mustDownload) ShowLoadingView(false);
+                         if (m_introSongName != songName) return binder->Release();
+                         SoundPlayer()->PlayIntro(songName, binder, true);
+                       }));
+}
+
+}  // namespace tunora
