@@ -98,6 +98,62 @@ JOURNEY(song_list, a_damaged_song_is_fetched_again_and_a_refusal_leaves_the_butt
   });
 }
 
+JOURNEY(song_list, a_fetched_song_is_kept_for_thirty_days_from_its_download) {
+  constexpr int64_t THIRTY_DAYS = 2'592'000;
+  const auto expiryOf = [](const std::string& songName) {
+    return Proxy<MusicSelectProxy>().GetWritableMaster(songName + "_expire_date");
+  };
+  const auto startPlay = [](Player& player) {
+    ReachOrderPage(player);
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+  };
+
+  const auto fetched = Play([&](Player& player) {
+    ReachSongList(player);
+    const std::string played = Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName();
+    EXPECT_EQ(expiryOf(played), "");
+    // The first download brought every song; this one comes again at the start of the play.
+    Proxy<LoadProxy>().DeleteAsset(SongPack());
+    EXPECT_TRUE(Proxy<LoadProxy>().NeedsToDownload(SongPack()));
+    const int64_t before = Root::Get().Proxy().ServerTime();
+    startPlay(player);
+    const int64_t date = std::stoll(expiryOf(played));
+    EXPECT_GE(date, before + THIRTY_DAYS);
+    EXPECT_LE(date, Root::Get().Proxy().ServerTime() + THIRTY_DAYS);
+    return std::vector<std::string>{played, std::to_string(date)};
+  });
+  const std::string& songName = fetched.at(0);
+  const std::string& expiry = fetched.at(1);
+
+  // Each run leaves in the middle of its play, which home offers to take up again.
+  const auto reachSongList = [](Player& player) {
+    ReachHome(player);
+    player.WaitForText("Interrupted Song");
+    player.TapText("No");
+    player.WaitForText("Give the song up?");
+    player.TapText("Yes");
+    ReachSongList(player);
+  };
+
+  // A day short of the date, the song is still there, and playing it again does not put the date off.
+  AdvanceDate(THIRTY_DAYS - 86'400);
+  Play([&](Player& player) {
+    reachSongList(player);
+    EXPECT_FALSE(Proxy<LoadProxy>().NeedsToDownload(Song::GetSongCpkName(songName)));
+    ASSERT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName(), songName);
+    startPlay(player);
+    EXPECT_EQ(expiryOf(songName), expiry);
+  });
+
+  AdvanceDate(2 * 86'400);
+  Play([&](Player& player) {
+    reachSongList(player);
+    EXPECT_TRUE(Proxy<LoadProxy>().NeedsToDownload(Song::GetSongCpkName(songName)));
+    EXPECT_EQ(expiryOf(songName), "");
+  });
+}
+
 JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 10);
   Play({.firstScene = "MusicSelect"}, [](Player& player) {
