@@ -5,7 +5,9 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/character/character_group_master_dto.h"
 #include "records/event/event_master_dto.h"
+#include "records/music/music_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -153,6 +155,40 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
     ReachSongList(player);
     EXPECT_EQ(supporterAndCostume(), FromJson<std::string>(edited));
   });
+}
+
+JOURNEY(order, a_met_character_is_the_opponent_only_while_its_event_runs) {
+  constexpr int ENCOUNTER = static_cast<int>(EventMasterDTO::Types::ENCOUNTER);
+  Server().SetTable<EventEncounterMasterVO>({{.code = "rules", .event_master_code = "meeting"}});
+  Server().SetTable<EventEncounterCharacterMasterVO>({{.code = "guest",
+                                                       .event_encounter_master_code = "rules",
+                                                       .character_master_code = "chara_0203",
+                                                       .character_group_master_code = "CG_3"}});
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  // Whose first member is the one met. The contact outlasts the event in the second run.
+  constexpr char GUEST_AS_OPPONENT[] = "CGM_3_0202";
+  for (const bool isRunning : {true, false}) {
+    Server().SetTable<EventMasterVO>(
+        {{.code = "meeting", .event_type = ENCOUNTER, .end_at = isRunning ? 4'000'000'000 : 1'000'000'000}});
+    Play({.firstScene = "MusicSelect"}, [&](Player& player) {
+      player.WaitForScene("MusicSelect");
+      const EncounterCharacterVO guest{.event_master_code = "meeting",
+                                       .event_encounter_master_code = "rules",
+                                       .character_master_code = "chara_0203",
+                                       .end_limit_at = Root::Get().Proxy().ServerTime() + 600};
+      Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
+          .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+      ASSERT_TRUE(Proxy<EncounterProxy>().ExistsActiveContact());
+      const std::string ownOpponent =
+          Proxy<MusicSelectProxy>().PullSelectedMusic()->EnemyCharacterGroupMemberMaster()->Code();
+      OpenOrderPage(player);
+      player.Tap("Challenge");
+      player.WaitForScene("MusicalScene");
+      const MusicalProxy& play = Proxy<MusicalProxy>();
+      EXPECT_EQ(play.EventMasterCode(), isRunning ? "meeting" : "");
+      EXPECT_EQ(play.EnemyCgmmCode(), isRunning ? GUEST_AS_OPPONENT : ownOpponent);
+    });
+  }
 }
 
 JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
