@@ -191,9 +191,12 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.WaitForScene("MusicSelect");
     WaitForIntro(player);
 
+    // The categories stay shut until the figure and the background have come.
+    player.WaitUntilGone("TermCover");
     player.Tap("RightSlide/Term");
     player.Wait(0.5);
     player.Shot("categories");
+    EXPECT_TRUE(player.Sees("Categories/Fold"));
     player.PressBack();
     player.WaitUntilGone("Categories");
     player.PressBack();
