@@ -1,5 +1,6 @@
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
@@ -67,6 +68,30 @@ JOURNEY(order, a_boost_item_that_has_run_out_is_exchanged_for_another_boost_befo
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(Proxy<MusicalProxy>().Magnification(), 1);
+  });
+}
+
+JOURNEY(order, a_deck_without_a_leader_cannot_start_a_play) {
+  Play([](Player& player) {
+    ReachHome(player);
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) {
+        for (const auto card : local::DECK_CARDS) (*account.State<local::DecksState>().decks.at(1)).*card = 0;
+      });
+    });
+  });
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    EXPECT_TRUE(Player::CanTap("Challenge"));
+    player.Tap("DeckArrows/RightArrow");
+    player.Wait(1);
+    EXPECT_FALSE(Player::CanTap("Challenge"));
+    player.Shot("no_leader");
+    player.Tap("DeckArrows/LeftArrow");
+    player.Wait(1);
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
   });
 }
 
