@@ -154,6 +154,26 @@ JOURNEY(song_list, a_fetched_song_is_kept_for_thirty_days_from_its_download) {
   });
 }
 
+JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_the_stories) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 30);
+  Play({.firstScene = "MusicSelect"}, [](Player& player) {
+    player.WaitForScene("MusicSelect");
+    while (!Player::CanTap("TutorialGuide/MenuButton")) {
+      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+      player.Wait(0.5);
+    }
+    EXPECT_FALSE(Player::CanTap("ButtonDecide"));
+    player.Shot("story_lesson");
+    player.Tap("TutorialGuide/MenuButton");
+    player.WaitFor("TutorialGuide/Story");
+    player.Wait(1);
+    player.Shot("story_lesson_menu");
+    EXPECT_FALSE(Player::CanTap("MenuDialog/Home"));
+    player.Tap("TutorialGuide/Story");
+    player.WaitUntil("the song list is left", [] { return CurrentScene() != "MusicSelect"; });
+  });
+}
+
 JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 10);
   Play({.firstScene = "MusicSelect"}, [](Player& player) {
