@@ -157,6 +157,51 @@ JOURNEY(order, a_changed_card_and_costume_hold_after_a_restart) {
   });
 }
 
+JOURNEY(order, decks_are_saved_on_the_way_out_and_only_when_changed) {
+  Play([](Player& player) {
+    const auto savedDecks = [&player] {
+      return player.OnServer([](local::LocalServer& server) {
+        return std::ranges::count(server.Calls("/api/decks"), "PUT", &local::Request::method);
+      });
+    };
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const int64_t before = Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1];
+
+    // A look at the cards without a choice, and back: nothing changed.
+    player.Tap("CardSlot2");
+    player.WaitFor("Grid/Content");
+    player.Wait(1);
+    player.PressBack();
+    player.WaitFor("Challenge");
+    player.Wait(1);
+    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], before);
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    EXPECT_EQ(savedDecks(), 0);
+
+    OpenOrderPage(player);
+    player.Tap("CardSlot2");
+    player.WaitFor("Grid/Content");
+    player.Wait(1);
+    const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+    ASSERT_FALSE(icons.empty());
+    player.TapAt(Sight::CenterOf(icons.back()->Owner()));
+    player.WaitFor("Challenge");
+    player.Wait(1);
+    EXPECT_NE(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], before);
+    EXPECT_EQ(savedDecks(), 0) << "not before the song list is left";
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    EXPECT_EQ(savedDecks(), 1);
+
+    OpenOrderPage(player);
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    EXPECT_EQ(savedDecks(), 1);
+  });
+}
+
 JOURNEY(order, a_met_character_is_the_opponent_only_while_its_event_runs) {
   constexpr int ENCOUNTER = static_cast<int>(EventMasterDTO::Types::ENCOUNTER);
   Server().SetTable<EventEncounterMasterVO>({{.code = "rules", .event_master_code = "meeting"}});
