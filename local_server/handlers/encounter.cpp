@@ -111,6 +111,14 @@ const On<SongPlayed> PRACTISE([](Player& player, SongPlayed& played) {
   played.answer.event_encounter_result = MakeShared<EncounterResultVO>(result);
 });
 
+/// The home screen asks for the partner of each encounter event that it is told is being held.
+const On<HomeVO> NAME_HELD_EVENTS([](Player& player, HomeVO& home) {
+  for (const auto& rules : player.world.masters.All<EventEncounterMasterVO>()) {
+    if (IsHeld(player.world, rules.event_master_code))
+      home.holding_event_master_codes.push_back(rules.event_master_code);
+  }
+});
+
 const Routes ROUTES{Get("/api/event_encounters/info", GetEncounter)};
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "local_server/core/world.h"
+#include "local_server/local_server.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "scenes/root/root.h"
+#include "server/vo/card_master_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+DeckProxy& Decks() { return Root::Get().Proxy().GetProxy<DeckProxy>(); }
+
+/// The saves of the decks that the server has had: the list of decks is only ever sent with PUT.
+int DeckSaves(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    return static_cast<int>(std::ranges::count(server.Calls("/api/decks"), "PUT", &local::Request::method));
+  });
+}
+
+void SwipeDecks(Player& player, float distance) {
+  player.DragAt({700, 300}, {distance, 0});
+  player.Wait(1);
+}
+
+void LeaveForHome(Player& player) {
+  player.PressBack();
+  player.WaitFor("ButtonDecide");
+  player.PressBack();
+  player.WaitForScene("Home");
+}
+
+JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at_all) {
+  const auto edited = Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const int before = DeckSaves(player);
+
+    // On to the second deck, back past the first to the last, and round to the first again.
+    SwipeDecks(player, -300);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
+    player.Shot("second_deck");
+    SwipeDecks(player, 300);
+    SwipeDecks(player, 300);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), DeckDTO::DECK_LIMIT - 1);
+    player.Tap("DeckArrows/RightArrow");
+    player.Wait(1);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 0);
+
+    player.Tap("CardSlot3");
+    const auto pickable = [&] { return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>(); };
+    player.WaitUntil("the cards to pick from", [&] { return !pickable().empty(); });
+    player.Wait(0.5);
+    player.Shot("card_picker");
+    // Another card of the same deck, which changes places with the slot's own.
+    const int64_t replaced = Decks().SelectEditableDeck()->CardIds()[2];
+    const auto icons = pickable();
+    const auto other = std::ranges::find_if(icons, [&](const auto& icon) { return icon->CardDTO()->ID() != replaced; });
+    if (other == icons.end()) throw std::runtime_error("the deck has no other card");
+    const int64_t picked = (*other)->CardDTO()->ID();
+    player.TapAt(Sight::CenterOf((*other)->Owner()));
+    player.WaitFor("CostumeTab");
+    const std::vector<int64_t> ids = Decks().SelectEditableDeck()->CardIds();
+    EXPECT_EQ(ids[2], picked);
+    EXPECT_EQ(std::ranges::count(ids, replaced), 1);
+
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog");
+    player.Wait(1);
+    player.Shot("costumes");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntilGone("CostumeDialog");
+    const std::string costume = Decks().PutDecks().front().putCardDTOs[0].costume_master_code;
+    EXPECT_NE(costume, "");
+
+    player.Tap("Panel/Detail");
+    player.WaitFor("StatusDialog");
+    player.Wait(0.5);
+    player.Shot("deck_status");
+    EXPECT_EQ(player.TextOf("StatusDialog/Sum/Value4"),
+              std::to_string(Decks().SelectEditableDeck()->TotalOrderValue()));
+    player.PressBack();
+    player.WaitUntilGone("StatusDialog");
+    EXPECT_EQ(DeckSaves(player), before) << "nothing is sent while the decks are edited";
+
+    LeaveForHome(player);
+    EXPECT_EQ(DeckSaves(player), before + 1);
+    const std::string saved = player.OnServer(
+        [](local::LocalServer& server) { return SerializeJson(server.Calls("/api/decks").back().payload); });
+    EXPECT_THAT(saved, testing::HasSubstr(std::to_string(picked)));
+    EXPECT_THAT(saved, testing::HasSubstr(costume));
+
+    // Looked at, swiped and left again: nothing to send.
+    ReachSongList(player);
+    OpenOrderPage(player);
+    SwipeDecks(player, -300);
+    player.Tap("Panel/Detail");
+    player.WaitFor("StatusDialog");
+    player.PressBack();
+    player.WaitUntilGone("StatusDialog");
+    LeaveForHome(player);
+    EXPECT_EQ(DeckSaves(player), before + 1);
+    return std::to_string(picked) + " " + costume;
+  });
+  Play([&](Player& player) {
+    ReachSongList(player);
+    const PutDeckDTO& first = Decks().PutDecks().front();
+    EXPECT_EQ(std::to_string(first.putCardDTOs[2].card_id) + " " + first.putCardDTOs[0].costume_master_code, edited);
+  });
+}
+
+JOURNEY(decks, cards_without_a_leader_skill_or_a_special_skill_leave_those_texts_empty) {
+  std::vector<CardMasterVO> cards;
+  Server().WithWorld([&](local::World& world) { cards = world.masters.All<CardMasterVO>(); });
+  for (CardMasterVO& card : cards) {
+    card.leader_skill_master_code.clear();
+    card.special_skill_master_code.clear();
+  }
+  Server().SetTable(cards);
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    EXPECT_EQ(player.TextOf("Panel/SkillName"), "");
+    player.Tap("Panel/Detail");
+    player.WaitFor("StatusDialog");
+    player.Wait(0.5);
+    player.Shot("no_skills");
+    for (const char* text : {"Ability", "SpecialName", "SpecialText"}) {
+      const auto shown = Sight::FindAll(std::string("StatusDialog/") + text);
+      ASSERT_FALSE(shown.empty()) << text;
+      for (const auto& panel : shown) EXPECT_EQ(Sight::TextsOf(*panel), "") << text;
+    }
+    EXPECT_NE(player.TextOf("StatusDialog/SupportName"), "");
+    player.PressBack();
+    player.WaitUntilGone("StatusDialog");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
