@@ -276,7 +276,7 @@ void MusicSelectPage::OnTerm() {
   PlaySe(SE::COM_OK);
   m_CategoryList->SetActive(true);
   m_CategoryList->OnOpen(Proxy().MusicCategorys(), m_selectedTerm);
-  m_ParadeNewBallon->SetActive(false);
+  if (m_ParadeNewBallon) m_ParadeNewBallon->SetActive(false);
 }
 
 void MusicSelectPage::EventCategory(MusicTermTypes type) {
