@@ -1,5 +1,6 @@
 #include "local_server/core/world.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/rewards.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/icons/scene_card_icon.h"
@@ -10,6 +11,9 @@
 
 namespace tunora::journey {
 namespace {
+
+/// The chibi figure's school uniform of the first deck's leader.
+constexpr char UNIFORM[] = "costume_38_0101_0002";
 
 DeckProxy& Decks() { return Root::Get().Proxy().GetProxy<DeckProxy>(); }
 
@@ -35,6 +39,10 @@ void LeaveForHome(Player& player) {
 JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at_all) {
   const auto edited = Play([](Player& player) {
     ReachSongList(player);
+    // The leader's school uniform, which the first deck's figure can then wear.
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) { local::Grant(account, {"CostumeMaster", UNIFORM, 1}); });
+    });
     OpenOrderPage(player);
     const int before = DeckSaves(player);
 
@@ -72,11 +80,15 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     player.Tap("CostumeSlot1");
     player.WaitFor("CostumeDialog");
     player.Wait(1);
-    player.Shot("costumes");
+    player.Tap("CostumeDialog/Select");
+    player.Wait(1);
+    player.Shot("costume_chosen");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
     const std::string costume = Decks().PutDecks().front().putCardDTOs[0].costume_master_code;
-    EXPECT_NE(costume, "");
+    EXPECT_EQ(costume, UNIFORM);
+    player.Wait(1);
+    player.Shot("costume_worn");
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");
