@@ -196,6 +196,19 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.Tap("RightSlide/Term");
     player.Wait(0.5);
     player.Shot("categories");
+    const int categories = player.WaitFor("Categories/Fold")->ChildCount();
+    EXPECT_EQ(categories, 4);
+    // The back key folds the list away, and leaves the song list as it was.
+    player.PressBack();
+    player.WaitUntilGone("Categories");
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "MusicSelect");
+    // Opened again, each category is there once; the one shown cannot be chosen.
+    player.Tap("RightSlide/Term");
+    player.Wait(0.5);
+    EXPECT_EQ(player.WaitFor("Categories/Fold")->ChildCount(), categories);
+    player.TapText("Standard Songs");
+    player.Wait(0.5);
     EXPECT_TRUE(player.Sees("Categories/Fold"));
     player.PressBack();
     player.WaitUntilGone("Categories");
