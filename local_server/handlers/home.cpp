@@ -7,6 +7,7 @@
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
+#include "records/music/music_types.h"
 
 namespace tunora::local {
 namespace {
@@ -138,6 +139,19 @@ void AddPromotions(Player& player, HomeVO& home) {
       home.appeal_animations.push_back(MakeShared<AppealAnimationVO>(row.movie));
   }
 }
+
+/// The parade opens with the movies of its own songs, as they come due.
+const On<ParadeMusicProfileArrayVO> ADD_PARADE_MOVIES([](Player& player, ParadeMusicProfileArrayVO& list) {
+  const Masters& masters = player.world.masters;
+  list.appeal_animations = Array<Shared<AppealAnimationVO>>::Empty();
+  for (const auto& row : masters.All<AppealMovieMasterVO>()) {
+    const auto* song = masters.Find<MusicProfileMasterVO>(row.movie.music_profile_master_code);
+    const bool isParade = song && song->term_type == static_cast<int>(MusicTermTypes::Parade);
+    if (isParade && HasPlayedFor(player, row.days_since_start)) {
+      list.appeal_animations.push_back(MakeShared<AppealAnimationVO>(row.movie));
+    }
+  }
+});
 
 std::vector<const OnetimeBonusMasterVO*> DueBonuses(Player& player) {
   std::vector<const OnetimeBonusMasterVO*> due;

@@ -1,9 +1,14 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/local_server.h"
 #include "proxies/music/parade_music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "records/music/parade_music_dto.h"
+#include "records/series/series_dto.h"
 #include "scenes/root/root.h"
 #include "screens/song_select/parade/parade_music_list.h"
 #include "tests/journeys/result/result_route.h"
@@ -35,15 +40,19 @@ void WaitForRest(Player& player) {
   player.Wait(0.5);
 }
 
-/// From the song list's categories, to a parade page at rest.
-void ReachParade(Player& player) {
-  ReachSongList(player);
+/// From a song list at rest, through its categories, to a parade page at rest.
+void EnterParade(Player& player) {
   player.Wait(1);  // the category waits for the opponent's figure
   player.Tap("RightSlide/Term");
   player.Tap("Categories/Parade");
   player.WaitForScene("MusicSelectParade");
   player.WaitFor("Songs/Cards");
   player.Wait(1.5);
+}
+
+void ReachParade(Player& player) {
+  ReachSongList(player);
+  EnterParade(player);
 }
 
 void ReachOrderPage(Player& player) {
@@ -117,6 +126,80 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Shot("categories");
     player.TapText("Standard Songs");
     player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTable("appeal_movie_masters", ParseJson(R"([{"code": "confetti_march", "days_since_start": 0,
+    "movie": {"code": "confetti_march", "file_name": "appeal_confetti", "order_index": 2, "has_voice": true,
+              "music_profile_master_code": "music_profile_30_6001_0001"}}])"));
+  Play({.firstScene = "MusicSelectParade"}, [](Player& player) {
+    player.WaitForScene("Movie");
+    player.WaitForText("Confetti March");
+    player.Wait(0.5);
+    player.Shot("movie");
+    player.Tap("TapArea");
+    player.WaitFor("Introduction/Next");
+    player.Tap("Introduction/Next");
+    player.WaitForScene("MusicSelectParade");
+    player.WaitFor("Songs/Cards");
+    player.Wait(1.5);
+    EXPECT_EQ(CurrentScene(), "MusicSelectParade");
+    EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
+    player.Shot("after_the_movie");
+  });
+}
+
+JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choose) {
+  std::vector<MusicMasterVO> songs;
+  Server().WithWorld([&](local::World& world) { songs = world.masters.All<MusicMasterVO>(); });
+  std::erase_if(songs, [](const MusicMasterVO& song) { return song.code == "music_30_6001_0001_4"; });
+  Server().SetTable(songs);
+
+  Play([](Player& player) {
+    ReachSongList(player);
+    Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
+    EnterParade(player);
+    player.Shot("without_expert");
+    EXPECT_FALSE(IsEnabled(player, "ButtonDecide"));
+    EXPECT_FALSE(IsEnabled(player, "Difficulties/Expert"));
+    for (const char* open : {"Difficulties/Easy", "Difficulties/Normal", "Difficulties/Hard"}) {
+      EXPECT_TRUE(IsEnabled(player, open)) << open;
+    }
+
+    player.Tap("Difficulties/Hard");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsEnabled(player, "ButtonDecide"));
+    EXPECT_EQ(Proxy<ParadeMusicSelectProxy>().PullSelectedMusic()->MusicMaster()->Code(), "music_30_6001_0001_3");
+  });
+}
+
+JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) {
+  constexpr int SERIES = static_cast<int>(EventMasterDTO::Types::SERIES);
+  Server().SetTable<EventMasterVO>({{.code = "series", .event_type = SERIES, .end_at = 4'000'000'000}});
+  Server().Serve("/api/series", R"({"play_info": {"play_status": 2, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}})");
+  Play([](Player& player) {
+    ReachSongList(player);
+    const auto login = Proxy<UserProxy>().LoginInfo();
+    bool isLoaded = false;
+    Proxy<SeriesProxy>().RequestSeries(
+        "series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
+        [&](const Shared<SeriesDTO>&) { isLoaded = true; });
+    player.WaitUntil("the series", [&] { return isLoaded; });
+    ASSERT_TRUE(Proxy<SeriesProxy>().IsIntervalSeries());
+
+    player.Wait(1);
+    player.Tap("RightSlide/Term");
+    player.Tap("Categories/Parade");
+    player.WaitForScene("MusicSelectParade");
+    player.WaitForText("between two songs of a series");
+    player.Wait(2);
+    EXPECT_EQ(CurrentScene(), "MusicSelectParade");
+    player.Shot("series_under_way");
+    player.TapText("No");
+    player.WaitForScene("Home");
   });
 }
 
