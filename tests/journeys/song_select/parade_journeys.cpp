@@ -1,6 +1,9 @@
+#include <filesystem>
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/local_server.h"
+#include "presentation/audio/sound_names.h"
 #include "proxies/music/parade_music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/series/series_proxy.h"
@@ -9,8 +12,11 @@
 #include "records/music/music_profile_master_dto.h"
 #include "records/music/parade_music_dto.h"
 #include "records/series/series_dto.h"
+#include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
+#include "screens/song_select/parade/music_select_parade.h"
 #include "screens/song_select/parade/parade_music_list.h"
+#include "server/load/load_proxy.h"
 #include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
@@ -67,6 +73,9 @@ void ReachOrderPage(Player& player) {
 
 JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
   Play([](Player& player) {
+    // Release times are shown in the device's time zone.
+    setenv("TZ", "JST-9", 1);
+    tzset();
     ReachParade(player);
     player.Shot("parade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
@@ -77,7 +86,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Shot("locked");
     EXPECT_EQ(SelectedParadeSong(), VICTORY_LAP);
     EXPECT_TRUE(player.Sees("LockJacket"));
-    EXPECT_EQ(player.TextOf("Release"), "2026/01/01 12:00 release");
+    EXPECT_EQ(player.TextOf("Release"), "2026/01/01 21:00 release");
     EXPECT_FALSE(IsEnabled(player, "ButtonDecide"));
     EXPECT_FALSE(IsEnabled(player, "Difficulties/Normal"));
     EXPECT_FALSE(IsEnabled(player, "Missions"));
@@ -126,6 +135,60 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Shot("categories");
     player.TapText("Standard Songs");
     player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
+  const auto index = [] { return Scene::FindComponent<ParadeMusicList>()->CurrentIndex(); };
+  const auto plays = [](const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; };
+  Play([&](Player& player) {
+    ReachParade(player);
+    const Vec2 songs = player.PointOf("Songs");
+    player.DragAt(songs, {200, 0});  // past the first song
+    WaitForRest(player);
+    EXPECT_EQ(index(), 0);
+    player.DragAt(songs, {-25, 0});
+    WaitForRest(player);
+    EXPECT_EQ(index(), 0);
+
+    player.DragAt(songs, {-200, 0});
+    WaitForRest(player);
+    EXPECT_EQ(index(), 1);
+    player.WaitUntil("the parade's music", [&] { return plays(MusicSelectParade::ParadeMusicName); });
+    player.DragAt(songs, {-200, 0});  // past the last one
+    WaitForRest(player);
+    EXPECT_EQ(index(), 1);
+    EXPECT_EQ(SelectedParadeSong(), VICTORY_LAP);
+    player.Tap("Dots/Row/UnlockSmall");
+    WaitForRest(player);
+    EXPECT_EQ(index(), 0);
+    const std::string intro = Song::GetShortSongName(Proxy<ParadeMusicSelectProxy>().PullSelectedMusic()->SongName());
+    player.WaitUntil("the intro", [&] { return plays(intro); });
+  });
+}
+
+JOURNEY(parade, a_damaged_song_is_offered_again_and_a_refusal_leaves_the_button_working) {
+  Play([](Player& player) {
+    ReachParade(player);
+    player.ExpectError("CantPlaySong");
+    const std::string song = Proxy<ParadeMusicSelectProxy>().PullSelectedMusic()->SongName();
+    // A pack that opens but lacks the song.
+    bool isStored = false;
+    Scene::FindComponent<SceneBase>()->Download({Song::GetSongCpkName(song)}, [&] { isStored = true; });
+    player.WaitUntil("the song is stored", [&] { return isStored; });
+    const std::filesystem::path downloads = Root::Get().Proxy().DownloadsPath();
+    copy_file(downloads / Song::GetIntroCpkName(song), downloads / Song::GetSongCpkName(song),
+              std::filesystem::copy_options::overwrite_existing);
+
+    ReachOrderPage(player);
+    player.Tap("Challenge");
+    player.WaitForText("Download it again?");
+    player.PressBack();
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_TRUE(Proxy<LoadProxy>().NeedsToDownload(Song::GetSongCpkName(song)));
+    player.Tap("Challenge");  // fetches it afresh
+    player.WaitForScene("MusicalScene");
+    EXPECT_EQ(Proxy<MusicalProxy>().ItemMasterCode(), "");
   });
 }
 
