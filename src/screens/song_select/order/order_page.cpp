@@ -1,6 +1,7 @@
 #include "screens/song_select/order/order_page.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
@@ -9,7 +10,8 @@
 #include "proxies/user/user_proxy.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/event/event_master_dto.h"
-#include "records/music/music_event_item_dto.h"
+#include "records/item/auto_ticket_dto.h"
+#include "records/music/music_auto_mode_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/paging/slide.h"
 #include "scenes/ui_scene/feature_hooks.h"
@@ -19,7 +21,9 @@
 #include "screens/cards/deck/order_header.h"
 #include "screens/cards/deck/order_list.h"
 #include "screens/cards/status/order_status_dialog.h"
+#include "screens/events/common/event_play_dialogs.h"
 #include "screens/events/encounter/encounter_bonus_views.h"
+#include "screens/shop/auto_ticket/auto_setting_manager.h"
 #include "screens/song_select/boost/boost_dialog_base.h"
 #include "screens/song_select/boost/change_boost_dialog.h"
 #include "screens/song_select/order/order_music_info.h"
@@ -54,7 +58,9 @@ std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
 DESCRIBE(OrderPage) {
   REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
                   m_costumeDialogPrefab, m_orderStatusDialogPrefab, m_BoostSettingButton, m_BaseMultipleBoostDialog,
-                  m_BaseBoostDialog, m_ChangeBoostDialog, m_orderEncounterInfo, m_encounterSpDialogPrefab);
+                  m_BaseBoostDialog, m_ChangeBoostDialog, m_orderEncounterInfo, m_encounterSpDialogPrefab, m_lackMedal,
+                  m_usePulseGem, m_lackPulseGem, m_autoSetting, m_AutoBalloon, m_playButtonImage, m_autoPlaySprite,
+                  m_playSprite);
   ACTIONS(OnTapNext, OnBoostSetting, OnSetting);
 }
 
@@ -70,7 +76,12 @@ void OrderPage::HideContents() { m_list->CheckHideContents(m_list->CurrentDeckIn
 
 void OrderPage::StartSub() {
   Setup();
-  if (IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) CallBoostGuide();
+  if (IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) {
+    CallBoostGuide();
+  } else {
+    m_autoSetting->CheckNoticeUseTicket();
+  }
+  AddViewEventHandler(MusicSelectEvent::GoToRhythmFromEvent, &Self::GotoRhythm);
   m_costumeDialog = Clone(m_costumeDialogPrefab, GetObject());
 }
 
@@ -81,7 +92,36 @@ void OrderPage::Setup() {
   CreateDeckPanels();
   m_BoostSettingButton->SetActive(IsBoostEnabled());
   if (IsBoostEnabled()) BoostInit();
-  if (m_UserDto->IsDuringTutorial()) MusicSelectProxy().SetLastAutoPlay(false);
+  SetupAuto();
+}
+
+void OrderPage::SetupAuto() {
+  m_AutoBalloon->SetActive(false);
+  if (m_UserDto->IsDuringTutorial()) {
+    m_autoSetting->SetActive(false);
+    return MusicSelectProxy().SetLastAutoPlay(false);
+  }
+  const Shared<MusicAutoModeDTO>& mode = MusicSelectProxy().AutoMode();
+  if (!mode || !mode->IsAutoModeEnable()) return m_autoSetting->SetActive(false);
+  m_autoSetting->Init(
+      MusicSelectProxy(), AssetsBinder(), Bind(this, &Self::UpdateAutoDisplay),
+      Bind(this, [this](int count) { DispatchViewEvent(MusicSelectEvent::UpdateHaveAutoTicket, count); }));
+  UpdateAutoDisplay();
+}
+
+void OrderPage::UpdateAutoDisplay() {
+  m_AutoBalloon->SetActive(IsAutoMode());
+  m_playButtonImage->SetSprite(IsAutoMode() ? m_autoPlaySprite : m_playSprite);
+}
+
+bool OrderPage::IsAutoMode() const { return m_autoSetting->IsInitialized() && m_autoSetting->IsEnableAuto(); }
+
+bool OrderPage::UseAutoTicket() {
+  if (!m_autoSetting->IsInitialized()) return false;
+  int tickets = 0;
+  DispatchViewEvent(MusicSelectEvent::GetAutoTicketQuantity, Action<int>([&tickets](int count) { tickets = count; }));
+  const Shared<AutoTicketDTO>& held = MusicSelectProxy().AutoMode()->AutoTicket();
+  return m_autoSetting->IsEnableAuto() && m_autoSetting->UseTicket() && held && held->ItemMaster() && tickets > 0;
 }
 
 void OrderPage::PullMusicData(int magnification, const std::string& itemCode) {
@@ -197,8 +237,12 @@ void OrderPage::OnTapNext() {
     case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL: return ShowLackMedal();
     case GoToRhythmStatus::STATUS_NEED_MORE_AP: return ShowLackAP();
     case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST: return OpenChangeBoostDialog();
-    case GoToRhythmStatus::STATUS_NO_PROBLEM: return GotoRhythm();
+    case GoToRhythmStatus::STATUS_NO_PROBLEM: break;
   }
+  if (IsAutoMode() && m_autoSetting->UseTicket() && !m_autoSetting->HaveTicket()) {
+    return m_autoSetting->OnAutoTicketShop(false);
+  }
+  GotoRhythm();
 }
 
 OrderPage::GoToRhythmStatus OrderPage::CheckCost() {
@@ -234,20 +278,21 @@ void OrderPage::ShowLackAP() {
 void OrderPage::ShowLackMedal() {
   const Shared<MusicDTO> music = GetSelectedMusic();
   const int needed = std::max(1, m_CurrentMagnification) * music->RequiredItemQuantity();
-  const std::string description = LocalizationManager::GetText(
-      "order_page/lack_event_item", MusicEventItemDTO::GetItemName(EventOf(*music, MusicSelectProxy())), needed,
-      MusicSelectProxy().GetItemQuantity(*music));
-  DialogBuilder::OpenNoTitleYesNoDialog(description, Bind(this, [this] {
-                                          MusicSelectProxy().PushSelectedMusic("");
-                                          MusicSelectProxy().PushSelectedTerm(MusicTermTypes::Default);
-                                          Header()->OnBack();
-                                        }));
+  m_lackMedal->OpenDialog(EventOf(*music, MusicSelectProxy()), needed, MusicSelectProxy().GetItemQuantity(*music),
+                          Bind(this, [this] {
+                            MusicSelectProxy().PushSelectedMusic("");
+                            MusicSelectProxy().PushSelectedTerm(MusicTermTypes::Default);
+                            Header()->OnBack();
+                          }));
 }
 
 void OrderPage::GotoRhythm() {
   m_IsOnTapNext = true;
   DispatchViewEvent(MusicSelectEvent::GoToRhythm, MusicSelectEvent::GoToRhythmParam{
                                                       .deckIndex = m_list->CurrentDeckIndex(),
+                                                      .usePulseGem = m_usePulseGem->UsePulseGem(),
+                                                      .isAutoMode = IsAutoMode(),
+                                                      .useAutoTicket = UseAutoTicket(),
                                                       .currentMagnification = m_CurrentMagnification,
                                                       .itemMasterCode = m_ItemMasterCode,
                                                   });

@@ -5,16 +5,22 @@
 
 namespace engine {
 class Animator;
+class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
 namespace tunora {
 
+class AutoSettingManager;
 class BoostDialogBase;
 class ChangeBoostDialog;
 class CostumeDialog;
 class DeckCostumeDTO;
 class EncounterSpDialog;
+class EventLackMedal;
+class EventLackPulseGem;
+class EventUsePulseGem;
 class MusicDTO;
 class MusicSelectProxy;
 class OrderEncounterInfo;
@@ -80,6 +86,12 @@ class OrderPage : public UIBasePage {
   void ShowLackMedal();
   void GotoRhythm();
 
+  // Auto play.
+  void SetupAuto();
+  void UpdateAutoDisplay();
+  bool IsAutoMode() const;
+  bool UseAutoTicket();
+
   // In order_page_boost.cpp.
   bool IsBoostEnabled();
   void BoostInit();
@@ -132,6 +144,14 @@ class OrderPage : public UIBasePage {
   TaskHandle m_cardClick;
   bool m_loadedCard = false;
   bool m_IsOnTapNext = false;
+  Ref<EventLackMedal> m_lackMedal;
+  Ref<EventUsePulseGem> m_usePulseGem;
+  Ref<EventLackPulseGem> m_lackPulseGem;
+  Ref<AutoSettingManager> m_autoSetting;
+  Ref<GameObject> m_AutoBalloon;
+  Ref<Image> m_playButtonImage;
+  Shared<Sprite> m_autoPlaySprite;
+  Shared<Sprite> m_playSprite;
 };
 
 }  // namespace tunora

@@ -1,0 +1,191 @@
+#include "screens/shop/auto_ticket/auto_ticket_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/format/format.h"
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/item/auto_ticket_dto.h"
+#include "records/reward/reward_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/shop/gems/pg_shop_manager.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+constexpr int NO_COUNT = -1;
+constexpr float HOLD_LIST_FROM_SECONDS = 0.1f;
+
+std::string Amount(int value) { return Format("{0:#,0}", value); }
+
+int TicketsOf(const AutoTicketListDTO::Product& product) { return product.goods->Reward()->GainQuantity(); }
+
+int PriceOf(const AutoTicketListDTO::Product& product) { return product.price ? product.price->RequiredQuantity() : 0; }
+
+}  // namespace
+
+DESCRIBE(AutoTicketProductNode) {
+  REQUIRED_FIELDS(m_TicketIcon, m_Quantity, m_ProductName, m_Price, m_DisableCover);
+  ACTIONS(OnBuy);
+}
+
+void AutoTicketProductNode::Setup(const AutoTicketListDTO::Product& product, int haveTicket, UIIconBuilder& icons) {
+  m_product = product;
+  icons.CreateIcon(m_TicketIcon, product.goods->Reward(), NO_COUNT);
+  m_Quantity->SetText(fmt::format("×{}", TicketsOf(product)));
+  m_Quantity->Owner().SetAsLastSibling();
+  m_ProductName->SetText(GetText("auto_ticket_product_node/product_name", TicketsOf(product)));
+  m_Price->SetText(GetText("auto_ticket_product_node/price", Amount(PriceOf(product))));
+  UpdateCover(haveTicket);
+}
+
+void AutoTicketProductNode::UpdateCover(int haveTicket) {
+  const auto item = m_product.goods->Reward()->Reward().As<ItemMasterDTO>();
+  m_DisableCover->SetActive(item && item->LimitQuantuty() < haveTicket + TicketsOf(m_product));
+}
+
+void AutoTicketProductNode::OnBuy() {
+  PlaySe(SE::COM_OK_S);
+  DispatchViewEvent(AutoTicketEvent::ShowConfirExchange, m_product);
+}
+
+DESCRIBE(ExchangeAutoTicketPopup) {
+  REQUIRED_FIELDS(m_HaveTicket, m_HavePulseGem, m_PaidValue, m_FreeValue, m_ProductList, m_ProductNode, m_Spacer);
+  ACTIONS(OnBuyGems);
+}
+
+void ExchangeAutoTicketPopup::Open(const AutoTicketListDTO& list, const UserDTO& user, UIIconBuilder& icons) {
+  SetActive(true);
+  m_HaveTicket->SetText(std::to_string(list.HaveTicketQuantity()));
+  ShowPulseGems(user);
+  if (!std::exchange(m_IsAlreadyOpen, true)) {
+    for (const auto& product : list.Products()) {
+      const auto node = m_Nodes.emplace_back(Clone(m_ProductNode, &m_ProductList->Content()->Owner()));
+      node->SetActive(true);
+      node->Setup(product, list.HaveTicketQuantity(), icons);
+    }
+    m_Spacer->SetAsLastSibling();
+  }
+  SetScrollCallback(Bind(this, [this] { m_ProductList->SetVerticalNormalizedPosition(1); }), HOLD_LIST_FROM_SECONDS);
+  SetCancelCallback(Bind(this, [this] {
+    Close(Bind(this, [this] { Owner().GetComponentInParent<AutoTicketManager>()->Owner().Destroy(); }));
+  }));
+  Super::Open();
+}
+
+void ExchangeAutoTicketPopup::Refresh(int haveTicket, const UserDTO& user) {
+  m_HaveTicket->SetText(std::to_string(haveTicket));
+  for (const auto& node : m_Nodes) node->UpdateCover(haveTicket);
+  ShowPulseGems(user);
+}
+
+void ExchangeAutoTicketPopup::ShowPulseGems(const UserDTO& user) {
+  m_HavePulseGem->SetText(Amount(user.PulseGemNum()));
+  m_PaidValue->SetText(Amount(user.PaidPulseGem()));
+  m_FreeValue->SetText(Amount(user.FreePulseGem()));
+}
+
+void ExchangeAutoTicketPopup::OnBuyGems() {
+  PlaySe(SE::COM_OK);
+  DispatchViewEvent(AutoTicketEvent::PurchasePulseGem, false);
+}
+
+DESCRIBE(ConfirExchangeAutoTicketPopup) {
+  REQUIRED_FIELDS(m_ConfirLabel, m_BeforePulseGem, m_AfterPulseGem, m_ShortageLabel);
+}
+
+void ConfirExchangeAutoTicketPopup::OnCreate() {
+  // The page closes the pop-up once the exchange is done.
+  SetOkCallback(Bind(this, [this] {
+    if (m_IsShortagePulseGem) return DispatchViewEvent(AutoTicketEvent::PurchasePulseGem, true);
+    DispatchViewEvent(AutoTicketEvent::ExchangeAutoTicket, m_MasterCode);
+  }));
+  HideOnCancel();
+}
+
+void ConfirExchangeAutoTicketPopup::Open(const AutoTicketListDTO::Product& product, const UserDTO& user) {
+  SetActive(true);
+  m_MasterCode = product.goods->Code();
+  m_Price = PriceOf(product);
+  m_ConfirLabel->SetText(
+      GetText("confir_exchange_auto_ticket_popup/confirm_label", Amount(m_Price), TicketsOf(product)));
+  ShowPulseGems(user);
+  Super::Open();
+}
+
+void ConfirExchangeAutoTicketPopup::ShowPulseGems(const UserDTO& user) {
+  const int after = user.PulseGemNum() - m_Price;
+  m_BeforePulseGem->SetText(Amount(user.PulseGemNum()));
+  m_AfterPulseGem->SetText(Amount(std::max(0, after)));
+  m_IsShortagePulseGem = after < 0;
+  m_ShortageLabel->SetActive(m_IsShortagePulseGem);
+}
+
+DESCRIBE(AutoTicketManager) { REQUIRED_FIELDS(m_ExchangeTicket, m_ConfirExchange); }
+
+void AutoTicketManager::Create(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
+                               const Action<Ref<AutoTicketManager>>& callback) {
+  const auto page = Instantiate<AutoTicketManager>(assetsBinder->LoadAsset<Prefab>(PrefabName), parent);
+  page->Init();
+  if (callback) callback(page);
+}
+
+const UserDTO& AutoTicketManager::User() { return *GetProxy<UserProxy>().LoginInfo()->User(); }
+
+void AutoTicketManager::Init() {
+  ShowLoadingView(true);
+  AddViewEventHandler(AutoTicketEvent::ShowConfirExchange,
+                      [this](const AutoTicketListDTO::Product& product) { m_ConfirExchange->Open(product, User()); });
+  AddViewEventHandler(AutoTicketEvent::PurchasePulseGem,
+                      [this](bool isFromConfirmation) { StartTask(PurchasePulseGem(isFromConfirmation)); });
+  AddViewEventHandler(AutoTicketEvent::ExchangeAutoTicket,
+                      [this](const std::string& code) { StartTask(Exchange(code)); });
+  StartTask(SetUp());
+}
+
+Task AutoTicketManager::SetUp() {
+  const AsyncWaitObject<Shared<AutoTicketListDTO>> answer;
+  GetProxy<MusicSelectProxy>().RequestAutoTicketList(answer.Setter());
+  m_AutoTicketListDTO = co_await answer;
+  m_HaveTicket = m_AutoTicketListDTO->HaveTicketQuantity();
+  PackPaths icons;
+  for (const auto& product : m_AutoTicketListDTO->Products()) icons.push_back(product.goods->Reward()->AssetName());
+  std::erase(icons, "");
+  co_await RequestPreload(icons);
+  m_ExchangeTicket->Open(*m_AutoTicketListDTO, User(), *IconBuilder());
+  ShowLoadingView(false);
+}
+
+Task AutoTicketManager::PurchasePulseGem(bool isFromConfirmation) {
+  ShowLoadingView(true);
+  if (isFromConfirmation) co_await UntilCalled([&](auto done) { m_ConfirExchange->Close(done); });
+  PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), [&](const Ref<PGShopManager>& shop) {
+    shop->SetOnPurchased(Bind(this, [this] { m_ExchangeTicket->Refresh(m_HaveTicket, User()); }));
+    shop->SetPGShopClosedCallback(Bind(this, [this, isFromConfirmation] {
+      if (!isFromConfirmation) return m_ExchangeTicket->Refresh(m_HaveTicket, User());
+      m_ConfirExchange->ShowPulseGems(User());
+      m_ConfirExchange->Open();
+    }));
+    ShowLoadingView(false);
+  });
+}
+
+Task AutoTicketManager::Exchange(std::string code) {
+  ShowLoadingView(true);
+  const AsyncWaitObject<Shared<ExchangedAutoTicketDTO>> answer;
+  GetProxy<MusicSelectProxy>().RequestExchangeAutoTicket(code, answer.Setter());
+  const Shared<ExchangedAutoTicketDTO> exchanged = co_await answer;
+  m_HaveTicket = exchanged->AutoTicket()->Quantity();
+  GetProxy<UserProxy>().LoginInfo()->User()->UpdatePulseGem(exchanged->PGUpdateData());
+  UpdateHeader();
+  m_ExchangeTicket->Refresh(m_HaveTicket, User());
+  if (m_ExchangedCallback) m_ExchangedCallback(m_HaveTicket);
+  m_ConfirExchange->CloseAndHide();
+  ShowLoadingView(false);
+}
+
+}  // namespace tunora

@@ -1,0 +1,40 @@
+#include "screens/shop/item_box/item_box.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "proxies/item/item_proxy.h"
+#include "records/item/item_dto.h"
+#include "screens/shop/item_box/item_box_manager.h"
+
+namespace tunora {
+
+DESCRIBE(ItemBox) {}
+
+Task ItemBox::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  const AsyncWaitObject<Shared<ItemsDTO>> answer;
+  GetProxy<ItemProxy>().RequestItemBox(answer.Setter());
+  const Shared<ItemsDTO> items = co_await answer;
+  PackPaths packs;
+  for (const auto& item : items->Items()) {
+    if (item->ItemMaster()) packs.push_back(item->ItemMaster()->AssetBundleName());
+  }
+  co_await RequestPreload(packs);
+  m_page = co_await RequestChangePage<ItemBoxManager>(ItemBoxManager::PrefabName, false);
+  m_page->SetData(*items);
+  ShowLoadingView(false);
+}
+
+void ItemBox::SceneIn() {
+  Super::SceneIn();
+  ShowBg();
+  Header()->SetLayoutPatternC(LocalizationManager::GetText("item_box/header"), true, Bind(this, &ItemBox::OnBack),
+                              [] {});
+  UpdateHeader();
+}
+
+void ItemBox::OnBack() {
+  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,56 @@
+#include "screens/shop/top/game_shop.h"
+
+#include "engine/assets/prefab.h"
+#include "foundation/localization/localization_manager.h"
+#include "scenes/header/ui_back_image.h"
+#include "screens/shop/top/game_shop_manager.h"
+
+namespace tunora {
+
+DESCRIBE(GameShop) {}
+
+Task GameShop::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  co_await RequestPreload();
+  BgImage()->CreateShopMenu(AssetsBinder()->LoadAsset<Prefab>(UIBackImage::ShopMenuBgPrefabName));
+  m_Page = co_await RequestChangePage<GameShopManager>(PrefabName, false);
+  m_Page->SetData();
+  ShowLoadingView(false);
+}
+
+void GameShop::SceneIn() {
+  Super::SceneIn();
+  ShowBg();
+  Header()->SetLayoutPatternD(LocalizationManager::GetText("game_shop/title"), true, Bind(this, &GameShop::OnBack),
+                              [] {});
+  UpdateHeader();
+  BgImage()->ShopBgIn();
+
+  using Event = GameShopManager;
+  const std::pair<const char*, SceneName> shops[] = {
+      {Event::ItemShopEvent, SceneName::ItemShop},
+      {Event::ChibiCostumeShopEvent, SceneName::ChibiCharaCostumeShop},
+      {Event::Live2DCostumeShopEvent, SceneName::Live2DCostumeShop},
+      {Event::MusicShopEvent, SceneName::MusicShop},
+      {Event::FanClubEvent, SceneName::FanClub},
+      {Event::ItemPackShopEvent, SceneName::ItemPackShop},
+  };
+  for (const auto& [event, shop] : shops) AddViewEventHandler(event, [this, shop] { EnterShop(shop); });
+}
+
+void GameShop::EnterShop(SceneName shop) {
+  Header()->OnOutAnimation(Bind(this, [this, shop] { CallScene(shop, false); }));
+  m_Page->OutPage();
+  BgImage()->ShopBgOut();
+}
+
+void GameShop::OnBack() {
+  FadeOut(Bind(this, [this] {
+    HideBg();
+    BgImage()->AllClear();
+    ReturnScene(false);
+  }));
+}
+
+}  // namespace tunora

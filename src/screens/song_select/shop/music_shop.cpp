@@ -1,0 +1,37 @@
+#include "screens/song_select/shop/music_shop.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "proxies/shop/game_shop_proxy.h"
+#include "records/shop/game_shop_dto.h"
+#include "screens/song_select/shop/music_shop_manager.h"
+
+namespace tunora {
+
+DESCRIBE(MusicShop) {}
+
+Task MusicShop::Prepare() {
+  ShowLoadingView(true);
+  co_await Super::Prepare();
+  const AsyncWaitObject<Shared<GameShopDTO>> answer;
+  GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::MUSIC, answer.Setter());
+  m_GameShopDTO = co_await answer;
+  m_MusicShopManager = co_await RequestChangePage<MusicShopManager>(PrefabPath, false);
+  co_await m_MusicShopManager->Init(m_GameShopDTO->ShopListData());
+  ShowLoadingView(false);
+}
+
+void MusicShop::SceneIn() {
+  Super::SceneIn();
+  ShowBg();
+  Header()->SetLayoutPatternD(LocalizationManager::GetText("music_shop/title"), true, Bind(this, &MusicShop::OnBack),
+                              [] {});
+  UpdateHeader();
+}
+
+void MusicShop::OnBack() {
+  m_MusicShopManager->OnRightOut();
+  Header()->OnOutAnimation();
+  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,117 @@
+#include "engine/audio/audio.h"
+#include "engine/widgets/button.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/user.h"
+#include "presentation/audio/sound_names.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/music/music_profile_master_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char GOLDEN_DEUCE[] = "product_song_0102_0002";
+constexpr char MIDNIGHT_TIEBREAK[] = "product_song_0202_0002";
+
+const UserDTO& User() { return *Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User(); }
+
+std::string Row(const char* product, const std::string& part) { return std::string(product) + "/" + part; }
+
+bool CanPay(Player& player, const std::string& button) {
+  return player.WaitFor(button)->GetComponent<Button>()->Interactable();
+}
+
+void Photograph(Player& player, const std::string& shot) {
+  player.Wait(0.6);
+  player.Shot(shot);
+}
+
+JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_the_way) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) {
+    auto& user = account.State<local::UserState>();
+    user.gold = 3000;
+    user.freeGems = 0;
+    user.paidGems = 0;
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Destinations/Shop");
+    player.WaitForScene("GameShop");
+    EXPECT_TRUE(player.Sees("Songs/New"));
+    Photograph(player, "game_shop");
+    player.Tap("Shops/Songs");
+    player.WaitForScene("MusicShop");
+    player.WaitFor(GOLDEN_DEUCE);
+    Photograph(player, "song_shop");
+
+    // Highest order first; each price shows only in the currencies that the song is sold for.
+    EXPECT_GT(player.PointOf(GOLDEN_DEUCE).y, player.PointOf(MIDNIGHT_TIEBREAK).y);
+    EXPECT_FALSE(player.Sees(Row(GOLDEN_DEUCE, "ByCoins")));
+    EXPECT_EQ(player.TextOf(Row(GOLDEN_DEUCE, "ByGold/Amount")), "3,000");
+    EXPECT_FALSE(CanPay(player, Row(MIDNIGHT_TIEBREAK, "ByCoins")));
+    EXPECT_TRUE(CanPay(player, Row(MIDNIGHT_TIEBREAK, "ByGems")));
+    EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "New")));
+    EXPECT_FALSE(player.Sees(Row(GOLDEN_DEUCE, "New")));
+
+    player.Tap(Row(GOLDEN_DEUCE, "Listen"));
+    const std::string intro = Song::GetShortSongName("song_0002");
+    player.WaitUntil("the intro", [&] { return std::ranges::count(Audio::PlayingCues(), intro) > 0; });
+    player.Wait(2);
+    EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Stop")));
+    Photograph(player, "song_shop_intro");
+
+    // Gold that covers the price to the coin.
+    player.Tap(Row(GOLDEN_DEUCE, "ByGold"));
+    player.WaitFor("PurchaseCheck");
+    EXPECT_EQ(player.TextOf("Funds/Before"), "3,000");
+    EXPECT_EQ(player.TextOf("Funds/After"), "0");
+    EXPECT_FALSE(player.Sees("CantPay"));
+    Photograph(player, "song_shop_check");
+    EXPECT_EQ(std::ranges::count(Audio::PlayingCues(), intro), 1);
+    player.Tap("CheckButtons/Ok");
+    player.WaitFor("DoneButtons");
+    Photograph(player, "song_shop_bought");
+    EXPECT_EQ(User().Gold(), 0);
+    EXPECT_FALSE(player.Sees(GOLDEN_DEUCE));
+    // A purchase brings the shop's own music back.
+    player.WaitUntil("the intro to stop", [&] { return std::ranges::count(Audio::PlayingCues(), intro) == 0; });
+    player.Tap("DoneButtons/Close");
+    player.WaitUntilGone("PurchaseCheck");
+
+    // Too few gems: the gem shop on the way, and back to the check with the new balance.
+    player.Tap(Row(MIDNIGHT_TIEBREAK, "ByGems"));
+    player.WaitFor("PurchaseCheck");
+    EXPECT_EQ(player.TextOf("Funds/After"), "0");
+    EXPECT_TRUE(player.Sees("CantPay"));
+    Photograph(player, "song_shop_check_short");
+    player.Tap("CheckButtons/Ok");
+    player.Tap("Products/Buy");
+    player.Tap("Success/Ok");
+    player.Tap("ShopDialog/Close");
+    player.WaitFor("PurchaseCheck");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("Funds/Before"), "500");
+    EXPECT_EQ(player.TextOf("Funds/After"), "200");
+    EXPECT_FALSE(player.Sees("CantPay"));
+    player.Tap("CheckButtons/Ok");
+    player.WaitFor("DoneButtons");
+    EXPECT_TRUE(player.Sees("Songs/Nothing"));
+    Photograph(player, "song_shop_sold_out");
+    EXPECT_EQ(User().PulseGemNum(), 200);
+
+    player.Tap("DoneButtons/Go");
+    player.WaitForScene("MusicSelect");
+    const auto chosen = Root::Get().Proxy().GetProxy<MusicSelectProxy>().PullSelectedMusic();
+    EXPECT_EQ(chosen->MusicProfileMaster()->Title(), "Midnight Tiebreak");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
