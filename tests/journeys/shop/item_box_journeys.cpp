@@ -1,0 +1,59 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/items.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+void ChooseTab(Player& player, const std::string& tab) {
+  player.Tap("Tabs/" + tab);
+  player.Wait(0.5);
+}
+
+void Photograph(Player& player, const std::string& shot) {
+  player.Wait(0.5);
+  player.Shot(shot);
+}
+
+JOURNEY(item_box, lists_what_is_held_by_kind) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { local::AddItem(account, "FESTIVAL_RIBBON", 3); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Tools/ItemBox");
+    player.WaitForScene("ItemBox");
+    player.WaitFor("Tabs/Training");
+    Photograph(player, "item_box_growth");
+    // A new player has no growth items.
+    EXPECT_TRUE(player.Sees("Empty"));
+    EXPECT_FALSE(player.Sees("Items/Name"));
+
+    ChooseTab(player, "Board");
+    EXPECT_FALSE(player.Sees("Empty"));
+    EXPECT_EQ(Sight::FindAll("Items/Name").size(), 3);
+    EXPECT_TRUE(player.SeesText("20/9999"));
+    Photograph(player, "item_box_balls");
+
+    // By the order of their strength, not of the server's list.
+    ChooseTab(player, "Recovery");
+    const auto drinks = Sight::FindAll("Items/Name");
+    ASSERT_EQ(drinks.size(), 2);
+    EXPECT_EQ(Sight::TextsOf(*drinks[0]), "Lemon Drink");
+    EXPECT_EQ(Sight::TextsOf(*drinks[1]), "Sports Drink");
+
+    ChooseTab(player, "Other");
+    EXPECT_TRUE(player.SeesText("Festival Ribbon"));
+    EXPECT_TRUE(player.SeesText("Until 2027/09/30 23:59"));
+    EXPECT_TRUE(player.SeesText("3/99"));
+    Photograph(player, "item_box_other");
+
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

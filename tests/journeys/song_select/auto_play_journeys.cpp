@@ -1,0 +1,115 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/user.h"
+#include "proxies/music/music_select_proxy.h"
+#include "proxies/play/musical_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/user/user_dto.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/result/result_route.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+/// The songs are long: an auto play runs them to the end at the speed of the music.
+constexpr double A_SONG = 300;
+
+const UserDTO& User() { return *Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User(); }
+
+struct Figures {
+  int actionPoints = 0;
+  int gold = 0;
+};
+
+/// Starts the play on the order page and lets the team play it; returns what it cost and what it paid.
+Figures PlayByItself(Player& player) {
+  const Figures before{User().CurrentActionPoint(), User().Gold()};
+  player.Tap("Challenge");
+  player.WaitForScene("MusicalScene");
+  const int cost = before.actionPoints - User().CurrentActionPoint();
+  EXPECT_TRUE(Root::Get().Proxy().GetProxy<MusicalProxy>().AutoPlay());
+  player.WaitForScene("Result", A_SONG);
+  LeaveResults(player);
+  player.WaitForScene("MusicSelect");
+  player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+  return {cost, User().Gold() - before.gold};
+}
+
+void ChooseBoost(Player& player, int rowAfterTheFirst) {
+  player.Tap("Boost");
+  player.WaitFor("BoostDialog/Select");
+  player.Wait(0.5);
+  player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(static_cast<size_t>(rowAfterTheFirst))));
+  player.Wait(0.3);
+  player.Tap("BoostDialog/Ok");
+  player.WaitUntilGone("BoostDialog");
+}
+
+JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays_three_times) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) {
+    local::PlaysToday(account).autoPlays = 1;
+    local::PayItem(account, local::AUTO_TICKET, local::ItemCount(account, local::AUTO_TICKET) - 1);
+  });
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Free 2");
+    EXPECT_FALSE(player.Sees("AutoSetting/Exchange"));
+    player.Tap("AutoSetting/Switch/On");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("AutoBalloon"));
+    player.Shot("auto_on");
+    PlayByItself(player);  // the first clear of the song also meets its first goals
+
+    // The switch keeps its place; the last free play, and then a boost of three on a ticket.
+    OpenOrderPage(player);
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Free 1");
+    const Figures single = PlayByItself(player);
+    OpenOrderPage(player);
+    player.WaitFor("AutoNotice");
+    player.Wait(0.6);
+    player.Shot("auto_tickets_notice");
+    player.Tap("AutoNotice/Ok");
+    player.WaitUntilGone("AutoNotice");
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×1");
+    ChooseBoost(player, 1);
+    player.Shot("auto_ticket_boosted");
+    const Figures tripled = PlayByItself(player);
+    EXPECT_EQ(tripled.actionPoints, 3 * single.actionPoints);
+    EXPECT_EQ(tripled.gold, 3 * single.gold);
+    EXPECT_GT(single.gold, 0);
+
+    // No ticket left: the play button leads to the ticket shop, where gems buy more.
+    OpenOrderPage(player);
+    EXPECT_FALSE(player.Sees("AutoNotice"));
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×0");
+    player.Tap("Challenge");
+    player.WaitFor("TicketList");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("TicketList/Held/Value"), "0");
+    player.Shot("ticket_shop");
+    player.Tap("Product/Buy");
+    player.WaitFor("ConfirmTickets");
+    player.Wait(0.6);
+    player.Shot("ticket_confirm");
+    player.Tap("ConfirmTickets/Ok");
+    player.WaitUntilGone("ConfirmTickets");
+    EXPECT_EQ(player.TextOf("TicketList/Held/Value"), "1");
+    player.Tap("TicketList/Close");
+    player.WaitUntilGone("TicketList");
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×1");
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+    EXPECT_TRUE(Root::Get().Proxy().GetProxy<MusicalProxy>().UseAutoTicket());
+  });
+  Server().WithPlayer([](local::Player& account) { EXPECT_EQ(local::ItemCount(account, local::AUTO_TICKET), 0); });
+}
+
+}  // namespace
+}  // namespace tunora::journey
