@@ -121,6 +121,13 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.WaitFor("Clear/Stamp");
     player.Wait(1.5);
     player.Shot("first_clear");
+    player.Tap("Missions");
+    player.WaitFor("ParadeRewardDialog/Ok");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("ParadeRewardDialog/Stamp"));
+    player.Shot("missions_stamped");
+    player.Tap("ParadeRewardDialog/Ok");
+    player.WaitUntilGone("ParadeRewardDialog");
 
     // The mission's reward opened the second song.
     player.Tap("Arrows/RightArrow");
@@ -164,6 +171,31 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     EXPECT_EQ(index(), 0);
     const std::string intro = Song::GetShortSongName(Proxy<ParadeMusicSelectProxy>().PullSelectedMusic()->SongName());
     player.WaitUntil("the intro", [&] { return plays(intro); });
+
+    // The song's dialogs, and the order road there and back.
+    player.Tap("Frame/Detail");
+    player.Wait(0.6);
+    player.Shot("detail");
+    player.PressBack();
+    player.WaitUntilGone("DetailDialog");
+    player.Tap("Frame/Ranking");
+    player.WaitFor("RankingDialog");
+    player.Wait(0.6);
+    player.Shot("ranking");
+    player.PressBack();
+    player.WaitUntilGone("RankingDialog");
+    ReachOrderPage(player);
+    player.Tap("CardSlot2");
+    player.WaitFor("Grid/Content");
+    player.Wait(1);
+    player.Shot("card_picker");
+    player.PressBack();
+    player.WaitFor("Challenge");
+    player.PressBack();
+    player.WaitFor("Songs/Cards");
+    player.Wait(1.5);
+    EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
+    player.Shot("back_from_the_order");
   });
 }
 
