@@ -5,14 +5,24 @@
 #include "local_server/core/listener.h"
 
 namespace tunora::local {
+namespace {
+
+/// How often the fault mode spoils an answer: one in this many.
+constexpr int FAULT_ODDS = 10;
+constexpr std::chrono::milliseconds STALL_CLOCK_POLL{5};
+
+}  // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : m_options(std::move(options)), m_api(std::make_unique<Api>(m_options)) {
+    : m_options(std::move(options)),
+      m_api(std::make_unique<Api>(m_options)),
+      m_faultRandom(m_options.faultSeed.value_or(0)) {
   std::lock_guard holdBackCalls(m_mutex);
   m_listener = std::make_unique<Listener>(m_options.port, [this](const Request& request) {
-    Listener::Delivery delivery{Answer(request)};
+    const std::optional<FaultKind> randomFault = DrawRandomFault();
+    Listener::Delivery delivery{Answer(request, randomFault)};
     std::lock_guard lock(m_mutex);
-    delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value();
+    delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value() || randomFault == FaultKind::Cut;
     return delivery;
   });
   m_api->port = Port();
@@ -31,12 +41,14 @@ int LocalServer::Port() const { return m_listener->Port(); }
 
 std::string LocalServer::Address() const { return fmt::format("http://{}:{}", Listener::HOST, Port()); }
 
-Reply LocalServer::Answer(const Request& request) {
+Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> randomFault) {
   std::unique_lock lock(m_mutex);
   if (m_options.keepsCalls) m_calls.push_back(request);
+  if (randomFault == FaultKind::Fail) return Reply::Error(Status::SERVER_ERROR, "");
   if (TakeFault(request.path, FaultKind::Stall)) {
-    ++m_stalledCount;
-    m_released.wait(lock, [this, before = m_releaseCount] { return m_releaseCount != before; });
+    Stall(lock, std::nullopt);
+  } else if (randomFault == FaultKind::Stall) {
+    Stall(lock, m_options.stallSeconds);
   }
 
   const std::optional<Reply> handWritten = HandWrittenReply(request.path);
@@ -51,6 +63,32 @@ Reply LocalServer::Answer(const Request& request) {
   Reply reply = m_api->Answer(request, handWritten);
   const std::optional<Fault> loss = TakeFault(request.path, FaultKind::Lose);
   return loss ? loss->reply : reply;
+}
+
+/// Until ReleaseStalled, or until the clock has moved on by `seconds`.
+void LocalServer::Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds) {
+  ++m_stalledCount;
+  const int before = m_releaseCount;
+  const auto isReleased = [&] { return m_releaseCount != before; };
+  if (!seconds) return m_released.wait(lock, isReleased);
+  const double end = static_cast<double>(m_api->Now()) + *seconds;
+  while (!isReleased() && static_cast<double>(m_api->Now()) < end) m_released.wait_for(lock, STALL_CLOCK_POLL);
+  if (!isReleased()) --m_stalledCount;
+}
+
+std::optional<LocalServer::FaultKind> LocalServer::DrawRandomFault() {
+  std::lock_guard lock(m_mutex);
+  if (!m_options.faultSeed || std::uniform_int_distribution(1, FAULT_ODDS)(m_faultRandom) != 1) return std::nullopt;
+  switch (std::uniform_int_distribution(0, 2)(m_faultRandom)) {
+    case 0: ++m_spoiled.failed; return FaultKind::Fail;
+    case 1: ++m_spoiled.stalled; return FaultKind::Stall;
+    default: ++m_spoiled.cut; return FaultKind::Cut;
+  }
+}
+
+LocalServer::SpoiledAnswers LocalServer::Spoiled() {
+  std::lock_guard lock(m_mutex);
+  return m_spoiled;
 }
 
 std::optional<Reply> LocalServer::HandWrittenReply(const std::string& path) {

@@ -57,6 +57,14 @@ class LocalServer {
   /// How many calls are waiting now: what MainThread::SetStepped asks for.
   int StalledCount();
 
+  /// What the options' fault mode has done so far.
+  struct SpoiledAnswers {
+    int failed = 0;
+    int stalled = 0;
+    int cut = 0;
+  };
+  SpoiledAnswers Spoiled();
+
   /// From now on such calls get this answer, unchecked and unencrypted, with the usual headers besides its own.
   void Serve(const std::string& path, Reply reply);
   void Serve(const std::string& path, std::string json) { Serve(path, Reply{.body = std::move(json)}); }
@@ -78,9 +86,11 @@ class LocalServer {
 
   void ChangeConditions(const Action<Conditions&>& change);
   void AddFault(Fault fault);
+  std::optional<FaultKind> DrawRandomFault();
+  void Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds);
   std::optional<Fault> TakeFault(const std::string& path, FaultKind kind);
   std::optional<Reply> HandWrittenReply(const std::string& path);
-  Reply Answer(const Request& request);
+  Reply Answer(const Request& request, std::optional<FaultKind> randomFault);
 
   const ServerOptions m_options;
   std::mutex m_mutex;
@@ -91,6 +101,8 @@ class LocalServer {
   std::condition_variable m_released;
   int m_stalledCount = 0;
   int m_releaseCount = 0;
+  std::mt19937 m_faultRandom;
+  SpoiledAnswers m_spoiled;
   std::unique_ptr<Listener> m_listener;
 };
 

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   app.add_option("--port", port, "Instead of the settings file's port; 0 takes any free one");
   app.add_option("--content", options.contentFolder, "The built content")->capture_default_str();
   app.add_option("--web", options.webFolder, "The web pages")->capture_default_str();
+  app.add_option("--faults", options.faultSeed,
+                 "Spoils one answer in ten, picked with this seed: a 500, a long stall or a cut-off body");
   CLI11_PARSE(app, argc, argv);
 
   const bool didServe = RunGuarded([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/time.h"
 
@@ -19,6 +20,11 @@ struct ServerOptions {
   /// Unix seconds. Called on the server's threads.
   std::function<int64_t()> clock = Time::UnixSeconds;
   uint32_t seed = 1;
+  /// When set, one answer in ten, picked at random from this seed, is spoiled: refused with a 500, held back for
+  /// `stallSeconds` of the clock before it is run, or cut off halfway. For trying the client under a bad network.
+  std::optional<uint32_t> faultSeed;
+  /// Longer than the client waits for any answer: a minute for a call, four minutes for a pack.
+  double stallSeconds = 250;
   /// Whether Calls() is kept. It grows without limit and holds whatever was sent, so it is for tests only.
   bool keepsCalls = true;
 };

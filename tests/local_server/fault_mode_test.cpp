@@ -1,0 +1,63 @@
+#include "engine/device/file_io.h"
+#include "engine/http/http_transfer.h"
+#include "tests/support/server_test.h"
+
+namespace tunora::local {
+namespace {
+
+constexpr int CALLS = 300;
+
+class FaultModeTest : public ServerTest {
+ protected:
+  /// What became of each of the calls, in order: "ok", "500", "cut" or "stalled".
+  std::vector<std::string> Outcomes(std::optional<uint32_t> seed) {
+    auto options = ServerOptions::ForThisBuild(Folder() / fmt::format("server{}", ++m_servers));
+    options.contentFolder = Folder() / "content";
+    options.faultSeed = seed;
+    options.stallSeconds = 3;
+    // Each reading moves the clock on by a second, so that a stall ends soon in real time.
+    options.clock = [seconds = std::make_shared<std::atomic<int64_t>>(0)] { return (*seconds)++; };
+    WriteFileAtomically(options.contentFolder / "packs/one.pack", AsBytes(std::string(4096, 'p')));
+    LocalServer server(options);
+
+    std::vector<std::string> outcomes;
+    for (int call = 0; call < CALLS; ++call) {
+      const int stalledBefore = server.Spoiled().stalled;
+      Result<HttpResponse> response;
+      HttpTransfer::Send({.url = server.Address() + "/cdn/1/zh/Android/one.pack"}, response.Setter());
+      const HttpResponse& answer = Await(response);
+      if (answer.status == 500) {
+        outcomes.emplace_back("500");
+      } else if (answer.IsNetworkError()) {
+        outcomes.emplace_back("cut");
+      } else {
+        EXPECT_EQ(answer.body.size(), 4096u);
+        outcomes.emplace_back(server.Spoiled().stalled > stalledBefore ? "stalled" : "ok");
+      }
+    }
+    EXPECT_EQ(server.StalledCount(), 0);
+    const LocalServer::SpoiledAnswers spoiled = server.Spoiled();
+    EXPECT_EQ(std::ranges::count(outcomes, "500"), spoiled.failed);
+    EXPECT_EQ(std::ranges::count(outcomes, "cut"), spoiled.cut);
+    EXPECT_EQ(std::ranges::count(outcomes, "stalled"), spoiled.stalled);
+    return outcomes;
+  }
+
+ private:
+  int m_servers = 0;
+};
+
+TEST_F(FaultModeTest, ASeedSpoilsOneAnswerInTenTheSameWayEachTime) {
+  const std::vector<std::string> first = Outcomes(7);
+  for (const char* kind : {"500", "cut", "stalled"}) EXPECT_GT(std::ranges::count(first, kind), 0) << kind;
+  const auto spoiled = CALLS - std::ranges::count(first, "ok");
+  EXPECT_GT(spoiled, CALLS / 20);
+  EXPECT_LT(spoiled, CALLS / 5);
+
+  EXPECT_EQ(Outcomes(7), first);
+  EXPECT_NE(Outcomes(8), first);
+  EXPECT_EQ(std::ranges::count(Outcomes(std::nullopt), "ok"), CALLS);
+}
+
+}  // namespace
+}  // namespace tunora::local
