@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/task.h"
 #include "engine/http/http_transfer.h"
 
 namespace engine {
@@ -12,11 +13,14 @@ namespace engine {
 struct HttpTransfer::State {
   /// On the main thread. Only the first call counts.
   void End(HttpResponse result);
+  /// On the main thread: ends it as the network does when a request takes too long.
+  void TimeOut();
 
   // The main thread's own.
   bool isDone = false;
   HttpResponse response;
   OnDone onDone;
+  TaskHandle steppedLimit;
 
   std::atomic<bool> isAborted = false;
   std::atomic<int64_t> receivedBytes = 0;

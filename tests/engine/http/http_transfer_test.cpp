@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "engine/core/main_thread.h"
 #include "engine/device/file_io.h"
 #include "engine/http/file_receiver.h"
 #include "tests/support/engine_test.h"
@@ -90,6 +91,20 @@ TEST_F(Http, AFileAppearsOnlyWhenAllOfItHasArrived) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_TRUE(download("/pack", "a").body.empty());
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "a"), PACK_BYTES);
+}
+
+// A test that holds an answer back lets its frames run on without it, so the limit must hold in their time too.
+TEST_F(Http, AnAnswerHeldBackByATestTimesOutInSteppedTime) {
+  MainThread::SetStepped([] { return 1; });
+  std::optional<HttpResponse> answer;
+  HttpTransfer::Send({.url = m_base + "/stalled", .timeoutSeconds = 60}, [&](const auto& response) { answer = response; });
+  StepSeconds(59);
+  EXPECT_FALSE(answer);
+  StepSeconds(2);
+  MainThread::SetStepped();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->failure, HttpFailure::Timeout);
+  EXPECT_THAT(answer->error, testing::HasSubstr("Timeout"));
 }
 
 TEST_F(Http, AnAbortedRequestEndsAtOnceAndNeverCallsBack) {
