@@ -100,7 +100,8 @@ Task LoadProxy::Run(LoadRequest request) {
   if (request.holder && !*failure) co_await OpenPacks(request.fileNames, request.holder, failure);
 
   if (*failure) {
-    Abandon();
+    // The loads queued behind this one go on: their callers wait for them, and a scene that preloads would never open.
+    Finish();
     Utils::Call(request.onError, **failure);
   } else {
     Finish();

@@ -199,5 +199,20 @@ TEST_F(LoadProxyTest, AQueuedDownloadKeepsItsOwnCancelAction) {
   EXPECT_FALSE(IsOnDisk(SECOND));
 }
 
+// Whoever queued a load waits for its callback: a scene that preloads its packs would otherwise never open.
+TEST_F(LoadProxyTest, AFailureLeavesTheLoadsQueuedBehindItToGoOn) {
+  Publish(FIRST, PackOf("a.txt", "one"));
+  Publish(SECOND, PackOf("b.txt", "two"));
+  LogIn();
+  Server().FailNext(FIRST);
+  Result<LoadErrorInfo> first;
+  Result<> second;
+  Proxy<LoadProxy>().Preload({FIRST}, NewBinder(), {}, first.Setter());
+  Proxy<LoadProxy>().Preload({SECOND}, NewBinder(), second.Setter(), {});
+  EXPECT_EQ(Await(first).type, LoadErrorTypes::ResponseCodeNotOK);
+  Await(second);
+  EXPECT_EQ(Load({FIRST}, NewBinder()), LoadErrorTypes::None);
+}
+
 }  // namespace
 }  // namespace tunora
