@@ -79,7 +79,23 @@ std::filesystem::path DatabaseAccessor::FileOf(Types store) const {
   return folder / (m_prefix + (store == Types::Persistent ? "_data" : "_cache"));
 }
 
-void DatabaseAccessor::CreateDB(Types store) { m_databases[static_cast<size_t>(store)].emplace(FileOf(store), m_key); }
+// A cache that cannot be read is begun again, since the server gives all of it back. The player's own store holds the
+// link to the account, so its failure is left to show.
+void DatabaseAccessor::CreateDB(Types store) {
+  std::optional<SqliteDatabase>& database = m_databases[static_cast<size_t>(store)];
+  const std::filesystem::path file = FileOf(store);
+  database.emplace(file, m_key);
+  if (store == Types::Persistent) return;
+  try {
+    database->Query("select count(*) from sqlite_master");
+  } catch (const SqliteError& error) {
+    if (!error.IsUnreadableFile()) throw;
+    Log::Warning("The cache {} cannot be read ({}), and is made again.", file.filename().string(), error.what());
+    database.reset();
+    std::filesystem::remove(file);
+    database.emplace(file, m_key);
+  }
+}
 
 void DatabaseAccessor::DeleteDB(Types store) {
   m_databases[static_cast<size_t>(store)].reset();

@@ -65,6 +65,8 @@ class Statement {
 SqliteError::SqliteError(int resultCode, const std::string& message)
     : std::runtime_error(fmt::format("database error {}: {}", resultCode, message)), m_resultCode(resultCode) {}
 
+bool SqliteError::IsUnreadableFile() const { return m_resultCode == SQLITE_NOTADB || m_resultCode == SQLITE_CORRUPT; }
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, const std::string& key)
     : m_connection(Open(file), sqlite3_close) {
   // A pragma takes no bound values.

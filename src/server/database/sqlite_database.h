@@ -17,6 +17,8 @@ class SqliteError : public std::runtime_error {
   SqliteError(int resultCode, const std::string& message);
 
   int ResultCode() const { return m_resultCode; }
+  /// The file is no database that this key opens, or a damaged one.
+  bool IsUnreadableFile() const;
 
  private:
   int m_resultCode;

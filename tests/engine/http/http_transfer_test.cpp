@@ -97,7 +97,8 @@ TEST_F(Http, AFileAppearsOnlyWhenAllOfItHasArrived) {
 TEST_F(Http, AnAnswerHeldBackByATestTimesOutInSteppedTime) {
   MainThread::SetStepped([] { return 1; });
   std::optional<HttpResponse> answer;
-  HttpTransfer::Send({.url = m_base + "/stalled", .timeoutSeconds = 60}, [&](const auto& response) { answer = response; });
+  HttpTransfer::Send({.url = m_base + "/stalled", .timeoutSeconds = 60},
+                     [&](const auto& response) { answer = response; });
   StepSeconds(59);
   EXPECT_FALSE(answer);
   StepSeconds(2);

@@ -84,6 +84,27 @@ TEST_F(GameDatabaseTest, FilesOpenWithTheKeyAndNotWithout) {
   EXPECT_THROW(GameDatabase("link", "another key", false).CreateUserDefault(), SqliteError);
 }
 
+TEST_F(GameDatabaseTest, ADamagedCacheIsMadeAgainButTheDamagedOwnStoreIsNot) {
+  {
+    GameDatabase database = Open();
+    database.CreateUserDefault();
+    database.SetUserDefault("UUID", "kept");
+    database.CreateMasterTableAndRecords(type, NumberedRows(3, 0));
+  }
+  const DeviceFolders& folders = Device::Current().Folders();
+  for (const auto& file : {folders.cache / "link_cache", folders.cache / "assets"}) {
+    WriteFileAtomically(file, AsBytes(std::string(4096, 'x')));
+  }
+  GameDatabase database = Open();
+  EXPECT_EQ(database.GetMasterNum(type), 0);
+  database.CreateMasterTableAndRecords(type, NumberedRows(2, 0));
+  EXPECT_EQ(database.GetMasterNum(type), 2);
+  EXPECT_EQ(database.GetUserDefault("UUID"), "kept");
+
+  WriteFileAtomically(folders.data / "link_data", AsBytes(std::string(4096, 'x')));
+  EXPECT_THROW(Open().CreateUserDefault(), SqliteError);
+}
+
 TEST_F(GameDatabaseTest, AKillInTheMiddleOfAnUpdateLeavesTheOldTableWhole) {
   Open().CreateMasterTableAndRecords(type, NumberedRows(10, 1));
   const std::filesystem::path file = Device::Current().Folders().cache / "link_cache";
