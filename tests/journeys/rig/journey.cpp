@@ -40,8 +40,15 @@ void Journey::StartServer() {
   auto options = local::ServerOptions::ForThisBuild(m_folder.Path() / "server");
   options.port = m_port;
   options.clock = [date = m_date] { return date->load(); };
+  options.faultSeed = m_faultSeed;
   m_server = std::make_unique<local::LocalServer>(std::move(options));
   m_port = m_server->Port();
+}
+
+void Journey::SpoilAnswers(std::optional<uint32_t> seed) {
+  m_faultSeed = seed;
+  StopServer();
+  StartServer();
 }
 
 Json Journey::Run(const PlayOptions& options, const JsonScript& script) {

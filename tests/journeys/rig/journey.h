@@ -38,6 +38,8 @@ class Journey : public testing::Test {
   void StopServer() { m_server.reset(); }
   /// On the same port and with the same players.
   void StartServer();
+  /// Restarts the server so that from now on it spoils one answer in ten, picked with this seed; none stops that.
+  void SpoilAnswers(std::optional<uint32_t> seed);
 
  protected:
   Journey();
@@ -72,6 +74,7 @@ class Journey : public testing::Test {
   /// The game's stepped date in Unix seconds, in memory that both processes share: it is the server's clock too.
   std::atomic<int64_t>* m_date;
   int m_port = 0;
+  std::optional<uint32_t> m_faultSeed;
   std::unique_ptr<local::LocalServer> m_server;
 };
 

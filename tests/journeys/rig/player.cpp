@@ -43,6 +43,10 @@ void Player::Step(int frames) {
     FrameLoop::Step(1.0 / FrameLoop::TargetRate());
     m_date = Time::UnixSeconds();
     TakeErrors();
+    if (m_kill && --m_kill->frames <= 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(m_kill->microseconds));
+      Kill(m_kill->result);
+    }
   }
 }
 

@@ -72,6 +72,11 @@ class Player {
   void ExpectError(std::string part) { m_expectedErrors[std::move(part)] = 0; }
   /// Ends this run at once, as a crash would. Play returns `result`.
   [[noreturn]] void Kill(const Json& result = nullptr);
+  /// Kills the run once that many more frames have been stepped, and that many microseconds after the last of them,
+  /// while what those frames began (requests, downloads, writes) is still under way.
+  void KillAfter(int frames, int microseconds, Json result = nullptr) {
+    m_kill = {frames, microseconds, std::move(result)};
+  }
   void StopServer();
   void StartServer();
   /// Runs a lambda in the process of the server. It cannot capture: values travel as further arguments and as its
@@ -112,6 +117,12 @@ class Player {
   LogWatch m_log;
   /// With how often each has come.
   std::map<std::string, int> m_expectedErrors;
+  struct PlannedKill {
+    int frames;
+    int microseconds;
+    Json result;
+  };
+  std::optional<PlannedKill> m_kill;
 };
 
 }  // namespace tunora::journey

@@ -1,0 +1,235 @@
+#include <random>
+
+#include "engine/device/device.h"
+#include "local_server/core/database.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/user.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/root/root.h"
+#include "server/vo/system_master_vo.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+/// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
+/// the masters, of a play and of a purchase. Every restart must reach the home screen as the same player, and the
+/// server's books must show nothing paid or granted twice.
+///
+/// CI kills it once at each; a long run is made by hand:
+///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
+namespace tunora::journey {
+namespace {
+
+constexpr int DEFAULT_KILLS = 4;
+constexpr uint32_t DEFAULT_SEED = 1;
+/// After the last frame that the kill waits for: long enough for a request or a write to be half done.
+constexpr int MAX_KILL_MICROSECONDS = 3000;
+constexpr int STARTER_GEMS = 250;
+constexpr int EASY_SONG_GOLD = 500;
+
+enum class Moment { FirstDownload, MasterUpdate, Play, Purchase };
+constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase};
+constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase"};
+
+int FromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::stoi(value) : fallback;
+}
+
+/// What the game says of itself at home.
+struct Identity {
+  int userId = 0;
+  std::string uniqueId;
+  /// The store's purchases that have not been consumed, and how many were ever made.
+  int unconsumed = 0;
+  int ordered = 0;
+  RECORD_FIELDS(userId, uniqueId, unconsumed, ordered)
+};
+
+struct OwnedPurchase {
+  std::string orderId;
+  RECORD_FIELDS(orderId)
+};
+
+struct StoreLedger {
+  int orderCount = 0;
+  std::vector<OwnedPurchase> owned;
+  RECORD_FIELDS(orderCount, owned)
+};
+
+StoreLedger ReadStoreLedger() {
+  return FromJsonText<StoreLedger>(Device::Current().Settings().GetString("store_ledger", "{}"));
+}
+
+Identity IdentityAtHome() {
+  const StoreLedger ledger = ReadStoreLedger();
+  return {.userId = Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->InquiryId(),
+          .uniqueId = Root::Get().Proxy().UniqueId(),
+          .unconsumed = static_cast<int>(ledger.owned.size()),
+          .ordered = ledger.orderCount};
+}
+
+/// Whatever leads up to the moment, which is not killed.
+void Prepare(Player& player, Moment moment) {
+  if (moment == Moment::Play || moment == Moment::Purchase) SettleAtHome(player);
+}
+
+void Live(Player& player, Moment moment) {
+  switch (moment) {
+    case Moment::FirstDownload:
+    case Moment::MasterUpdate: return ReachHome(player);
+    case Moment::Play:
+      EnterSong(player);
+      FinishSong(player);
+      return player.WaitForScene("Result");
+    case Moment::Purchase:
+      player.Tap("BuyButton");
+      player.Tap("Products/Buy");
+      return player.WaitForText("You got 250 gems");
+  }
+}
+
+/// At home after a restart; a purchase that was paid for and not yet credited is finished in the gem shop.
+Identity Restart(Player& player) {
+  ReachHome(player);
+  if (ReadStoreLedger().owned.empty()) return IdentityAtHome();
+  SettleAtHome(player);
+  player.Tap("BuyButton");
+  player.WaitUntil("the paid purchase to be credited", [&] {
+    if (Player::CanTap("Success/Ok")) player.Tap("Success/Ok");
+    return ReadStoreLedger().owned.empty();
+  });
+  return IdentityAtHome();
+}
+
+class KillJourney : public Journey {
+ protected:
+  std::string Query(const std::string& sql, const std::vector<std::string>& values) {
+    std::string answer;
+    Server().WithWorld([&](local::World& world) {
+      if (const auto row = world.Storage().First(sql, values)) answer = row->front();
+    });
+    return answer;
+  }
+
+  int CountPlayers() {
+    int count = 0;
+    Server().WithWorld([&](local::World& world) { count = static_cast<int>(world.Players().size()); });
+    return count;
+  }
+
+  /// A change to a table that every device has, so that the next start fetches it.
+  void ChangeMasters(int weight) {
+    std::vector<TipsMasterVO> tips;
+    Server().WithWorld([&](local::World& world) { tips = world.masters.All<TipsMasterVO>(); });
+    tips.front().weight = weight;
+    Server().SetTable(tips);
+  }
+
+  /// Everything up to the moment, on a device of its own. Returns the player, when there is one yet.
+  std::optional<Identity> SetUp(const std::string& device, Moment moment, int run) {
+    if (moment == Moment::FirstDownload) return std::nullopt;
+    const Identity identity = Play({.device = device}, [](Player& player) {
+      ReachHome(player);
+      return IdentityAtHome();
+    });
+    if (moment == Moment::MasterUpdate) ChangeMasters(run + 2);
+    return identity;
+  }
+
+  /// The frames that the moment lasts when nothing kills it.
+  int MeasureMoment(Moment moment, int run) {
+    const std::string device = fmt::format("measure{}", run);
+    SetUp(device, moment, run);
+    return Play({.device = device}, [moment](Player& player) {
+      Prepare(player, moment);
+      const int64_t start = Time::FrameCount();
+      Live(player, moment);
+      return static_cast<int>(Time::FrameCount() - start);
+    });
+  }
+
+  struct Books {
+    int starts = 0;
+    int ends = 0;
+    int playCount = 0;
+    int gold = 0;
+    int paidGems = 0;
+    int credited = 0;
+  };
+
+  Books ReadBooks(const std::string& uniqueId) {
+    Books books;
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {uniqueId});
+    const auto count = [&](const std::string& call) {
+      return std::stoi(Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, call}));
+    };
+    books.starts = count("POST /api/musics %");
+    books.ends = count("PUT /api/musics %") + count("PUT /api/musics/nogame %");
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      const local::UserState& user = player.State<local::UserState>();
+      books.playCount = local::RecordOf(player, EASY_SONG).playCount;
+      books.gold = user.gold;
+      books.paidGems = user.paidGems;
+    });
+    return books;
+  }
+};
+
+GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_paid_twice, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
+  const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
+  std::mt19937 random(seed);
+
+  std::map<Moment, int> lengths;
+  for (const Moment moment : MOMENTS) lengths[moment] = MeasureMoment(moment, static_cast<int>(lengths.size()));
+
+  int landed = 0;
+  for (int run = 0; run < kills; ++run) {
+    const Moment moment = MOMENTS[run % MOMENTS.size()];
+    const std::string device = fmt::format("killed{}", run);
+    const std::optional<Identity> before = SetUp(device, moment, run + static_cast<int>(MOMENTS.size()));
+    const int players = CountPlayers();
+    const int goldBefore = before ? ReadBooks(before->uniqueId).gold : 0;
+    const int frame = std::uniform_int_distribution(1, lengths[moment])(random);
+    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+    const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[moment],
+                                         MOMENT_NAMES[static_cast<size_t>(moment)], microseconds);
+    SCOPED_TRACE(kill);
+
+    const bool wasKilled = Play({.device = device}, [moment, frame, microseconds](Player& player) {
+      Prepare(player, moment);
+      player.KillAfter(frame, microseconds, true);
+      Live(player, moment);
+      return false;
+    });
+    landed += wasKilled;
+    fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
+
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(Query("select player_id from devices where unique_id = ?", {after.uniqueId}),
+              std::to_string(after.userId));
+    if (before) {
+      EXPECT_EQ(after.userId, before->userId);
+      EXPECT_EQ(after.uniqueId, before->uniqueId);
+    }
+    EXPECT_EQ(CountPlayers(), players + (before ? 0 : 1)) << "a player was made twice";
+
+    const Books books = ReadBooks(after.uniqueId);
+    EXPECT_LE(books.starts, 1) << "a play was paid for twice";
+    EXPECT_LE(books.ends, books.starts);
+    EXPECT_EQ(books.playCount, books.ends) << "a play was rewarded twice";
+    EXPECT_EQ(after.unconsumed, 0) << "a paid purchase was never credited";
+    EXPECT_LE(after.ordered, 1);
+    EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
+    if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
+  }
+  fmt::print("Kills, seed {}: {} runs, {} killed before their moment was over.\n", seed, kills, landed);
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,106 @@
+#include "engine/device/recording_device.h"
+#include "foundation/files/file_utils.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+/// A full disk, a damaged database and a damaged pack: each gives a dialog that says so, or heals itself, and none of
+/// them costs the player the account.
+namespace tunora::journey {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t FULL_DISK_BYTES = 1 << 20;
+constexpr int MAX_STEPS = 1000;
+
+int UserId() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->InquiryId(); }
+
+int ReachHomeAsSomeone(Player& player) {
+  ReachHome(player);
+  return UserId();
+}
+
+/// From the title, as far as the first download's dialog.
+void StartFirstDownload(Player& player) {
+  ReachTitle(player);
+  player.Tap("StartButton");
+  player.Tap("Agreement/Agree");
+}
+
+void Spoil(const fs::path& file) {
+  const std::string rubbish(std::max<uintmax_t>(fs::file_size(file), 64), 'x');
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << rubbish;
+}
+
+JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry) {
+  const int userId = Play([](Player& player) {
+    RecordingDevice::Current().freeBytes = FULL_DISK_BYTES;
+    StartFirstDownload(player);
+    player.WaitForText("There is not enough free space");
+    player.Wait(0.5);
+    player.Shot("full_disk");
+    player.Tap("SystemDialog/Yes");
+    player.Wait(1);
+    player.Shot("full_disk_again");
+    player.WaitForText("There is not enough free space");
+
+    RecordingDevice::Current().freeBytes.reset();
+    player.Tap("SystemDialog/Yes");
+    return ReachHomeAsSomeone(player);
+  });
+  EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+}
+
+std::vector<fs::path> FilesNamed(const fs::path& folder, const std::function<bool(const std::string&)>& isWanted) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (isWanted(entry.path().filename().string())) files.push_back(entry.path());
+  }
+  return files;
+}
+
+JOURNEY(storage, damaged_caches_are_made_again_and_the_player_stays) {
+  const int userId = Play(ReachHomeAsSomeone);
+  const auto caches =
+      FilesNamed(DeviceFolder(), [](const std::string& name) { return name == "assets" || name.ends_with("_cache"); });
+  ASSERT_THAT(caches, testing::SizeIs(2));
+  for (const fs::path& cache : caches) Spoil(cache);
+  EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+  EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+}
+
+JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {
+  const std::string downloads = Play([](Player& player) {
+    ReachHome(player);
+    return Root::Get().Proxy().DownloadsPath();
+  });
+  const fs::path pack = fs::path(downloads) / "out_game/out_game_ui.orvex3d";
+  ASSERT_TRUE(fs::exists(pack));
+  Spoil(pack);
+  Server().ClearCalls();
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    bool isToldOfDamage = false;
+    for (int step = 0; step < MAX_STEPS && !Player::Sees("HomeManager"); ++step) {
+      if (Player::SeesText("The file out_game_ui is damaged") && !std::exchange(isToldOfDamage, true)) {
+        player.Wait(0.5);
+        player.Shot("damaged_pack");
+      }
+      if (Player::CanTap("SystemDialog/Yes"))
+        player.TapAt(Sight::CenterOf(*Sight::FindAll("SystemDialog/Yes").front()));
+      player.Step();
+    }
+    EXPECT_TRUE(isToldOfDamage);
+    SettleAtHome(player);
+    player.Wait(1);
+    player.Shot("home_after_damaged_pack");
+  });
+  EXPECT_THAT(Server().Calls("out_game_ui.orvex3d"), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,167 @@
+#include <random>
+
+#include "engine/core/scene.h"
+#include "engine/platform/screen.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/selectable.h"
+#include "scenes/control/scene_control_manager.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+/// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
+/// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state
+/// from which Home cannot be reached fails it.
+///
+/// Its length and seed come from the environment, so that a long run can be made by hand:
+///   TUNORA_MONKEY_ACTIONS=20000 TUNORA_MONKEY_SEED=5 build-asan/bin/journeys --gtest_filter='monkey.*'
+namespace tunora::journey {
+namespace {
+
+constexpr int DEFAULT_ACTIONS = 400;
+constexpr uint32_t DEFAULT_SEED = 1;
+constexpr int ACTIONS_BETWEEN_RETURNS = 500;
+/// Game time on the way home before it counts as stuck: more than the longest that the game waits for a download,
+/// which is how long a stalled answer may hold it.
+constexpr double MAX_SECONDS_HOME = 600;
+constexpr int MAX_FRAMES_AFTER_ACTION = 12;
+
+int FromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::stoi(value) : fallback;
+}
+
+struct MonkeyReport {
+  int actions = 0;
+  int returnsHome = 0;
+  double gameSeconds = 0;
+  std::vector<std::string> scenes;
+  RECORD_FIELDS(actions, returnsHome, gameSeconds, scenes)
+};
+
+bool IsAtRestAtHome() {
+  if (CurrentScene() != "Home" || !Player::Sees("HomeManager")) return false;
+  const Ref<SceneControlManager> scenes = Root::Get().SceneController();
+  return !scenes->IsLoading() && !Root::Get().IsLoadingViewShowing() && !scenes->Fade()->IsFading();
+}
+
+std::vector<Ref<GameObject>> TouchableControls() {
+  std::vector<Ref<GameObject>> controls;
+  for (const Ref<Selectable>& control : Scene::FindComponents<Selectable>()) {
+    if (control->IsUsable() && Sight::IsTouchable(control->Owner())) controls.push_back(control->GetObject());
+  }
+  return controls;
+}
+
+class Monkey {
+ public:
+  Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) {}
+
+  void Act() {
+    const int roll = Between(1, 100);
+    if (roll <= 60) {
+      TapAControl();
+    } else if (roll <= 72) {
+      m_player.TapAt(RandomPoint());
+    } else if (roll <= 88) {
+      const Vec2 distance{Between(-600, 600), Between(-400, 400)};
+      m_player.DragAt(RandomPoint(), distance, Between(1, 6) / 10.0);
+    } else if (roll <= 97) {
+      m_player.PressBack();
+    } else {
+      TypeIfAsked();
+    }
+    m_player.Step(Between(1, MAX_FRAMES_AFTER_ACTION));
+  }
+
+  /// Presses back, answers dialogs and walks the way in, as a player who wants the home screen would.
+  void ReturnHome() {
+    for (const double end = Time::Real() + MAX_SECONDS_HOME; Time::Real() < end;) {
+      if (IsAtRestAtHome()) return;
+      StepTowardsHome();
+    }
+    throw std::runtime_error(fmt::format("The home screen could not be reached from {}", CurrentScene()));
+  }
+
+ private:
+  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+  Vec2 RandomPoint() {
+    const Vec2 size = Screen::Size();
+    return {Between(0, static_cast<int>(size.x) - 1), Between(0, static_cast<int>(size.y) - 1)};
+  }
+
+  void TapAControl() {
+    const std::vector<Ref<GameObject>> controls = TouchableControls();
+    if (controls.empty()) return m_player.TapAt(RandomPoint());
+    m_player.TapAt(Sight::CenterOf(*controls[Between(0, static_cast<int>(controls.size()) - 1)]));
+  }
+
+  void TypeIfAsked() {
+    if (!Player::CanTap("Bar/Field")) return m_player.PressBack();
+    m_player.Type(fmt::format("Monkey{}", Between(0, 99)));
+  }
+
+  void StepTowardsHome() {
+    m_player.Step(20);
+    if (IsAtRestAtHome()) return;
+    if (Player::SeesText("Quit Tunora?")) return m_player.Tap("SystemDialog/No");
+    // A failed call offers to try again; going home means doing so.
+    for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Bar/Field"}) {
+      if (!Player::CanTap(way)) continue;
+      if (std::string_view(way) == "Bar/Field") return m_player.Type(PLAYER_NAME);
+      return m_player.TapAt(Sight::CenterOf(*Sight::FindAll(way).front()));
+    }
+    const std::string scene = CurrentScene();
+    if (scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty()) {
+      return m_player.TapAt(Screen::Size() / 2.0f);
+    }
+    m_player.PressBack();
+  }
+
+  Player& m_player;
+  std::mt19937 m_random;
+};
+
+JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
+  const int actions = FromEnvironment("TUNORA_MONKEY_ACTIONS", DEFAULT_ACTIONS);
+  const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_MONKEY_SEED", DEFAULT_SEED));
+  Play(ReachHome);
+  SpoilAnswers(seed);
+
+  const auto started = std::chrono::steady_clock::now();
+  const auto report = Play([actions, seed](Player& player) {
+    Monkey monkey(player, seed);
+    MonkeyReport report;
+    const double start = Time::Real();
+    try {
+      for (; report.actions < actions; ++report.actions) {
+        monkey.Act();
+        if (std::ranges::count(report.scenes, CurrentScene()) == 0) report.scenes.push_back(CurrentScene());
+        if ((report.actions + 1) % ACTIONS_BETWEEN_RETURNS == 0) {
+          monkey.ReturnHome();
+          ++report.returnsHome;
+        }
+      }
+      monkey.ReturnHome();
+      ++report.returnsHome;
+    } catch (const std::exception& error) {
+      throw std::runtime_error(
+          fmt::format("After {} actions, {} s of game time: {}", report.actions, Time::Real() - start, error.what()));
+    }
+    report.gameSeconds = Time::Real() - start;
+    return report;
+  });
+
+  const auto spoiled = Server().Spoiled();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  fmt::print(
+      "Monkey, seed {}: {} actions in {:.0f} s ({:.0f} s of game time), home {} times; the server refused {}, "
+      "stalled {} and cut {} answers of {}. Scenes: {}.\n",
+      seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
+      spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
+}
+
+}  // namespace
+}  // namespace tunora::journey
