@@ -1,12 +1,15 @@
 #include "local_server/local_server.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
+#include "records/event/event_master_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/music_select_event.h"
 #include "screens/events/common/event_base_page_manager.h"
 #include "screens/events/common/event_bg.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_play_dialogs.h"
 #include "screens/events/encounter/encounter_bonus_views.h"
 #include "screens/events/encounter/encounter_history_dialog.h"
 #include "screens/events/encounter/encounter_timer.h"
@@ -23,6 +26,7 @@ class EventGallery : public UISceneBase {
   T& The() {
     return *GetComponentInChildren<T>(Search::IncludeInactive);
   }
+  void Handle(const std::string& event, Action<> handler) { AddViewEventHandler(event, std::move(handler)); }
   void Load(Player& player, const PackPaths& packs) {
     const TaskHandle loading = StartTask(RequestPreload(packs));
     player.WaitUntil("the packs", [&] { return !loading.IsRunning(); });
@@ -117,6 +121,60 @@ JOURNEY(event_widgets, the_encounter_dialogs_list_contacts_and_bonus_cards) {
     EXPECT_THAT(player.TextOf("BonusCards/Row/Breaks"), HasSubstr("0/"));
     player.PressBack();
     player.WaitUntilGone("BonusCards");
+  });
+}
+
+JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_keep_the_answer) {
+  Play(IN_GALLERY, [](Player& player) {
+    EventGallery& scene = Gallery(player);
+    const auto encounter = scene.GetProxy<UserProxy>().MasterFinder().FindMaster<EventMasterDTO>("event_practice");
+    int backs = 0;
+    auto& lackMedal = scene.The<EventLackMedal>();
+    lackMedal.OpenDialog(encounter, 6, 2, [&] { ++backs; });
+    player.WaitFor("LackMedal/Ok");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("LackMedal/Message"), "You need more Contact Pieces for this song.");
+    EXPECT_EQ(player.TextOf("Need/What"), "Pieces needed");
+    EXPECT_EQ(player.TextOf("Need/Value"), "6");
+    EXPECT_THAT(player.TextOf("Have/Value"), HasSubstr(">2<"));
+    player.Shot("event_lack_medal");
+    player.Tap("LackMedal/Ok");
+    player.WaitUntilGone("LackMedal");
+    EXPECT_EQ(backs, 1);
+    // Any other kind of event asks for medals; cancelling leads nowhere.
+    lackMedal.OpenDialog(nullptr, 3, 0, [&] { ++backs; });
+    player.WaitFor("LackMedal/Cancel");
+    EXPECT_EQ(player.TextOf("Need/What"), "Medals needed");
+    player.Tap("LackMedal/Cancel");
+    player.WaitUntilGone("LackMedal");
+    EXPECT_EQ(backs, 1);
+
+    // The answer of the last opening: a cancel after an earlier OK leaves it false. The count after may go below zero.
+    auto& useGems = scene.The<EventUsePulseGem>();
+    int plays = 0;
+    scene.Handle(MusicSelectEvent::GoToRhythmFromEvent, [&] { ++plays; });
+    useGems.Open(100, 150);
+    player.WaitFor("UseEventGems/Ok");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("EventGems/After"), "-50");
+    player.Shot("event_use_gems");
+    player.Tap("UseEventGems/Ok");
+    player.WaitUntilGone("UseEventGems");
+    EXPECT_TRUE(useGems.UsePulseGem());
+    EXPECT_EQ(plays, 1);
+    useGems.Open(100, 50);
+    player.Tap("UseEventGems/Cancel");
+    player.WaitUntilGone("UseEventGems");
+    EXPECT_FALSE(useGems.UsePulseGem());
+    EXPECT_EQ(plays, 1);
+
+    scene.The<EventLackPulseGem>().Open(40);
+    player.WaitFor("LackEventGems/Ok");
+    player.Wait(0.5);
+    player.Shot("event_lack_gems");
+    player.Tap("LackEventGems/Ok");
+    player.WaitFor("ShopDialog");
+    EXPECT_FALSE(player.Sees("LackEventGems"));
   });
 }
 

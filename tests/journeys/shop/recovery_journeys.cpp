@@ -3,7 +3,9 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/user/user_rank_master_dto.h"
+#include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/root/root.h"
+#include "scenes/view/base_view.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -77,6 +79,19 @@ JOURNEY(recovery, missing_gems_are_bought_on_the_way) {
     player.Tap("GemResult/Ok");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
+  });
+}
+
+// A view of the song list that finds action points short hands the choice of recovery to the list's own page.
+JOURNEY(recovery, the_song_list_offers_the_recoveries_its_views_ask_for) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.WaitFor("InfoGroup")->GetComponentInChildren<BaseView>()->DispatchViewEvent(RecoveryEvent::ShowLackAP, 1, 0);
+    Photograph(player, "LackAP", "ap_short_song_list");
+    EXPECT_TRUE(player.Sees("NoItems"));
+    EXPECT_FALSE(player.Sees("NoGems"));
+    player.Tap("ByGems");
+    player.WaitFor("UseGems");
   });
 }
 

@@ -20,10 +20,12 @@
 #include "records/ranking/ranking_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/feature_dialogs/sort_dialog.h"
 #include "scenes/paging/slide.h"
 #include "screens/events/encounter/encounter_bonus_views.h"
 #include "screens/events/encounter/encounter_timer.h"
+#include "screens/shop/recovery/lack_ap_page.h"
 #include "screens/song_select/dialogs/detail_dialog.h"
 #include "screens/song_select/dialogs/ranking_dialog.h"
 #include "screens/song_select/dialogs/reward_dialog.h"
@@ -67,6 +69,9 @@ void MusicSelectPage::StartSub() {
   UpdateHeader();
   m_bottomSlide->onBottomIn();
   m_RightSlide->onRightIn();
+  m_LackAPPage = LackAPPage::Of(GetObject(), AssetsBinder());
+  m_LackAPPage->SetCloseAfterUseItemDialogCallback(Bind(this, [this] { UpdateHeader(); }));
+  m_LackAPPage->SetCloseAfterUsePulseGemDialog(Bind(this, [this] { UpdateHeader(); }));
   m_leftSlide->onLeftIn(Bind(this, &MusicSelectPage::OnLeftInEnd));
   SetupBanners();
   m_jacketFrame->SetWeekdayBonuses(Proxy().WeekdayBonuses());
@@ -103,6 +108,8 @@ void MusicSelectPage::AddHandlers() {
   AddViewEventHandler(Event::ShowReward, &MusicSelectPage::ShowReward);
   AddViewEventHandler(Event::ShowRewardDetail, &MusicSelectPage::ShowRewardDetail);
   AddViewEventHandler(MusicSelectCategoryList::NodeEvent, &MusicSelectPage::EventCategory);
+  AddViewEventHandler(RecoveryEvent::ShowLackAP,
+                      [this](int gemState, int itemState) { m_LackAPPage->ShowLackAP(gemState, itemState); });
 }
 
 void MusicSelectPage::OnUpdate() {

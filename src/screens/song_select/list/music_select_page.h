@@ -17,6 +17,7 @@ class EncounterCharacterDTO;
 class EncounterScoreUpInfo;
 class EncounterTimer;
 class InfoScript;
+class LackAPPage;
 class ListViewScript;
 class MusicBannerController;
 class MusicSelectCategoryList;
@@ -132,6 +133,8 @@ class MusicSelectPage : public UIBasePage {
   Ref<EncounterScoreUpInfo> m_EncounterScoreUpInfo;
   Ref<MusicSelectCategoryList> m_CategoryList;
   Ref<GameObject> m_ParadeNewBallon, m_UpArrow;
+  /// Made when the page starts, for the shortages that its views report.
+  Ref<LackAPPage> m_LackAPPage;
 };
 
 }  // namespace tunora
