@@ -25,12 +25,14 @@ Shared<RhythmEndDTO> WithRankEvent(const RhythmEndDTO& played, const std::string
   return end;
 }
 
-// No server runs such an event yet, so the result of a plain play is given one.
+// No server runs such an event yet, so the result of a plain play is given one and shown again.
 JOURNEY(result, rank_event_rewards_open_without_a_title_picture_when_no_special_event_runs) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
-  Play({.firstScene = "Unavailable"}, [](Player& player) {
-    player.WaitForScene("Unavailable");
-    EnterSong(player);
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
     FinishSong(player);
     player.WaitForScene("Result");
     const Shared<ResultDTO> played = Scene::FindComponent<SceneBase>()->GetProxy<ResultProxy>().GetResult();
