@@ -41,8 +41,11 @@ void CardListHeader::ShowChoice(CardDTO::Sort sort, const std::vector<int>& filt
   const bool isFiltered = filters.size() < m_filterDic.size();
   m_filterOn->SetActive(isFiltered);
   m_filterOff->SetActive(!isFiltered);
-  const std::string name = SORT_NAMES.at(static_cast<size_t>(sort) - 1);
-  m_filterText->SetText(LocalizationManager::GetText("card_list_header/filter_" + name));
+  // A kept key from another version may be one that this one does not know.
+  const auto key = static_cast<size_t>(sort) - 1;
+  m_filterText->SetText(key < SORT_NAMES.size()
+                            ? LocalizationManager::GetText(std::string("card_list_header/filter_") + SORT_NAMES[key])
+                            : "");
 }
 
 void CardListHeader::OnSort() {

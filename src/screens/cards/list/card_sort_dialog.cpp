@@ -29,7 +29,8 @@ void CardSortDialog::Setup(const SortParamDTO& sortParam,
   const std::vector<int>& filters = sortParam.Filters();
   for (int key = 1; const Ref<Toggle>& box : m_filterToggles)
     box->SetIsOnWithoutNotify(std::ranges::find(filters, key++) != filters.end());
-  m_sortToggles.at(static_cast<size_t>(sortParam.Sort()) - 1)->SetIsOnWithoutNotify(true);
+  if (const auto key = static_cast<size_t>(sortParam.Sort()) - 1; key < m_sortToggles.size())
+    m_sortToggles[key]->SetIsOnWithoutNotify(true);
   SetOkSE(SE::COM_OK_S);
   SetCancelSE(SE::COM_OK_S);
 }

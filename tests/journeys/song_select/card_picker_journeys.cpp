@@ -1,0 +1,119 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "records/card/card_master_dto.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::journey {
+namespace {
+
+template <class T>
+T& Proxy() {
+  return Root::Get().Proxy().GetProxy<T>();
+}
+
+std::vector<Ref<SceneCardIcon>> Listed(Player& player) {
+  return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+}
+
+/// The picker for the third slot of the first deck, once its cards are in.
+void OpenPicker(Player& player) {
+  ReachSongList(player);
+  OpenOrderPage(player);
+  player.Tap("CardSlot3");
+  player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
+  player.Wait(0.5);
+}
+
+void Choose(Player& player, const std::vector<std::string>& toggles) {
+  player.Tap("ListHeader/Sort");
+  player.WaitFor("CardSortDialog/Ok");
+  player.Wait(0.5);
+  for (const std::string& toggle : toggles) player.Tap("CardSortDialog/" + toggle);
+  player.Tap("CardSortDialog/Ok");
+  player.WaitUntilGone("CardSortDialog");
+  player.Wait(0.3);
+}
+
+bool IsOn(Player& player, const std::string& toggle) {
+  return player.WaitFor("CardSortDialog/" + toggle)->GetComponent<Toggle>()->IsOn();
+}
+
+/// In the order in which they are obtained.
+std::vector<int64_t> Ids(Player& player) {
+  std::vector<int64_t> ids;
+  for (const auto& icon : Listed(player)) ids.push_back(icon->CardDTO()->ID());
+  return ids;
+}
+
+JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kept_choice) {
+  Play([](Player& player) {
+    OpenPicker(player);
+    const std::vector<Shared<CardDTO>> deck = Proxy<DeckProxy>().SelectEditableDeck()->Cards();
+    for (const auto& icon : Listed(player)) {
+      const bool isInSlot = icon->CardDTO()->ID() == deck[2]->ID();
+      EXPECT_EQ(icon->GetComponent<Button>()->Interactable(), !isInSlot)
+          << "only the card of the slot cannot be picked";
+    }
+    const size_t owned = Listed(player).size();
+
+    Choose(player, {"Key12", "AllOff"});
+    player.Shot("nothing_shown");
+    EXPECT_TRUE(Listed(player).empty());
+    EXPECT_EQ(player.TextOf("ListHeader/Count"), std::to_string(owned)) << "the count is of all owned cards";
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
+    EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
+
+    // An unconfirmed change is forgotten.
+    player.Tap("ListHeader/Sort");
+    player.WaitFor("CardSortDialog/Ok");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsOn(player, "Key12"));
+    EXPECT_FALSE(IsOn(player, "Red"));
+    player.Shot("sort_dialog");
+    player.Tap("CardSortDialog/Key5");
+    player.Tap("CardSortDialog/Cancel");
+    player.WaitUntilGone("CardSortDialog");
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
+
+    Choose(player, {"Red"});
+    const auto shown = Listed(player);
+    ASSERT_GE(shown.size(), 2);
+    for (const auto& icon : shown) EXPECT_EQ(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
+    EXPECT_TRUE(std::ranges::is_sorted(Ids(player), std::greater{})) << "a new choice sorts the newest first";
+
+    player.Tap("ListHeader/SortOrder");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("ListHeader/Ascending"));
+    EXPECT_TRUE(std::ranges::is_sorted(Ids(player)));
+    player.Shot("red_oldest_first");
+  });
+  Play([](Player& player) {
+    OpenPicker(player);
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
+    EXPECT_TRUE(player.Sees("ListHeader/Ascending"));
+    for (const auto& icon : Listed(player)) EXPECT_EQ(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
+  });
+}
+
+JOURNEY(card_picker, opens_with_a_kept_sort_key_that_it_does_not_know) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    Proxy<CardProxy>().SetWritableMaster("SortParam", R"({"filters": [1, 2, 3], "sort": 99, "sort_order": 1})");
+    OpenOrderPage(player);
+    player.Tap("CardSlot3");
+    player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "");
+
+    Choose(player, {"Key2"});
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
