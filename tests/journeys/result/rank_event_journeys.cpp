@@ -51,6 +51,8 @@ JOURNEY(result, rank_event_rewards_open_without_a_title_picture_when_no_special_
     player.Wait(0.5);
     player.Shot("rank_event_rewards");
     EXPECT_FALSE(Player::Sees("GiftRewards/GiftTitle"));
+    const Vec2 top = Sight::FindAll("GiftRewards/GiftList")[0]->GetTransform().OffsetMax();
+    EXPECT_EQ(top.y, 0) << "the list takes the picture's place";
     EXPECT_FALSE(Player::Sees("Result2Page/Gifts")) << "without a special event there is no point panel";
     EXPECT_EQ(Sight::FindAll("GiftRewards/GiftList/Content")[0]->Children().size(), 1u);
     player.Tap("GiftRewards/Ok");

@@ -59,6 +59,10 @@ void CharacterRankEventRewardDialog::Setup(const std::vector<Shared<EventPointRe
                                            const std::string& titleImagePath, const Ref<UIIconBuilder>& iconBuilder) {
   m_titleImage->SetActive(!titleImagePath.empty());
   if (!titleImagePath.empty()) m_titleImage->SetSprite(AssetsBinder()->LoadAsset<Sprite>(titleImagePath));
+  // Without the picture the list moves up into its place.
+  Transform& list = m_ScrollRect->GetTransform();
+  if (!m_listTop) m_listTop = list.OffsetMax().y;
+  list.SetOffsets(list.OffsetMin(), {list.OffsetMax().x, titleImagePath.empty() ? 0 : *m_listTop});
   m_content->DestroyChildren();
   for (const auto& master : pointRewards) {
     Clone(m_dialogItem, m_content)->Setup(master->ReachPoint(), master->Reward(), iconBuilder);

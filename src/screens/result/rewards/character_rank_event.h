@@ -57,6 +57,8 @@ class CharacterRankEventRewardDialog : public AchievementRewardDialogBase {
   Ref<CharacterRankEventRewardDialogItem> m_dialogItem;
   Ref<ScrollView> m_ScrollRect;
   Ref<Image> m_titleImage;
+  /// Where the layout puts the list's top, below the picture.
+  std::optional<float> m_listTop;
 };
 
 }  // namespace tunora
