@@ -103,7 +103,7 @@ Ref<PGShopProductFrame> PGShopDialog::FrameOf(const std::string& productId) {
 
 DESCRIBE(PGShopSuccessDialog) { REQUIRED_FIELDS(m_Description); }
 
-void PGShopSuccessDialog::Open(const Shared<ShopProductDTO>& product) {
+void PGShopSuccessDialog::Open(const Shared<ShopProductDTO>& product, Action<> opened) {
   if (!product) {
     m_Description->SetText(GetText("pg_shop_success_dialog/unlisted"));
   } else if (GivesBonus(*product)) {
@@ -112,7 +112,7 @@ void PGShopSuccessDialog::Open(const Shared<ShopProductDTO>& product) {
   } else {
     m_Description->SetText(GetText("pg_shop_success_dialog/description", product->Quantity()));
   }
-  ShowAndOpen();
+  ShowAndOpen(std::move(opened));
 }
 
 }  // namespace tunora

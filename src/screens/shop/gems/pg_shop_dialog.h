@@ -80,7 +80,7 @@ class PGShopSuccessDialog : public BaseDialog {
 
  public:
   /// The product is none when a restored purchase is no longer listed.
-  void Open(const Shared<ShopProductDTO>& product);
+  void Open(const Shared<ShopProductDTO>& product, Action<> opened = {});
 
  private:
   Ref<Text> m_Description;
