@@ -246,6 +246,16 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
   });
 }
 
+JOURNEY(parade, over_sends_the_player_to_the_standard_songs) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTable<ParadeMasterVO>({{.code = "parade_0001", .start_at = 1'577'836'800, .end_at = 1'600'000'000}});
+  Play({.firstScene = "MusicSelectParade"}, [](Player& player) {
+    player.WaitForScene("MusicSelect");
+    player.WaitFor("ButtonDecide");
+    EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Default);
+  });
+}
+
 JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choose) {
   std::vector<MusicMasterVO> songs;
   Server().WithWorld([&](local::World& world) { songs = world.masters.All<MusicMasterVO>(); });
