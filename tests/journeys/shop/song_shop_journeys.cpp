@@ -60,12 +60,30 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "New")));
     EXPECT_FALSE(player.Sees(Row(GOLDEN_DEUCE, "New")));
 
+    // One intro at a time; the same button again brings the shop's music back.
+    const auto plays = [](const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; };
+    const std::string shopMusic = "bgm_32_0001_0005";
+    const std::string otherIntro = Song::GetShortSongName("song_0003");
+    player.Tap(Row(MIDNIGHT_TIEBREAK, "Listen"));
+    player.WaitUntil("the first intro", [&] { return plays(otherIntro); });
+    player.Tap(Row(MIDNIGHT_TIEBREAK, "Listen"));
+    player.WaitUntil("the shop's music", [&] { return plays(shopMusic) && !plays(otherIntro); });
+    EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "Listen/Play")));
+
+    player.Tap(Row(MIDNIGHT_TIEBREAK, "Listen"));
+    player.WaitUntil("the first intro again", [&] { return plays(otherIntro); });
     player.Tap(Row(GOLDEN_DEUCE, "Listen"));
     const std::string intro = Song::GetShortSongName("song_0002");
-    player.WaitUntil("the intro", [&] { return std::ranges::count(Audio::PlayingCues(), intro) > 0; });
+    player.WaitUntil("the intro", [&] { return plays(intro) && !plays(otherIntro); });
     player.Wait(2);
     EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Stop")));
+    EXPECT_TRUE(player.Sees(Row(MIDNIGHT_TIEBREAK, "Listen/Play")));
     Photograph(player, "song_shop_intro");
+    // At its end the bar gives the music back.
+    player.WaitUntil("the intro's end", [&] { return plays(shopMusic) && !plays(intro); }, 120);
+    EXPECT_TRUE(player.Sees(Row(GOLDEN_DEUCE, "Listen/Play")));
+    player.Tap(Row(GOLDEN_DEUCE, "Listen"));
+    player.WaitUntil("the intro once more", [&] { return plays(intro); });
 
     // Gold that covers the price to the coin.
     player.Tap(Row(GOLDEN_DEUCE, "ByGold"));
