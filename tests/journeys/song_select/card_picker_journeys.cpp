@@ -101,6 +101,41 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
   });
 }
 
+JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    DeckProxy& decks = Proxy<DeckProxy>();
+    for (const int deck : {0, 1}) decks.ChangeCard(deck, static_cast<int>(DeckDTO::CardIndex::Support4), nullptr);
+    OpenOrderPage(player);
+
+    const auto greyed = [&] {
+      std::vector<int64_t> ids;
+      for (const auto& icon : Listed(player)) {
+        if (!icon->GetComponent<Button>()->Interactable()) ids.push_back(icon->CardDTO()->ID());
+      }
+      return ids;
+    };
+    const auto pickForLastSlot = [&] {
+      player.Tap("CardSlot5/EmptyButton");
+      player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
+      player.Wait(0.5);
+    };
+    pickForLastSlot();
+    EXPECT_EQ(greyed(), (std::vector<int64_t>{decks.EditableDecks()[0]->LeaderCard()->ID()}));
+    EXPECT_EQ(Sight::FindAll("Grid/Content/Order").size(), 4) << "the card taken out is marked no more";
+    player.Shot("first_deck_empty_slot");
+    player.PressBack();
+    player.WaitFor("CostumeTab");
+    player.Wait(1);
+
+    player.DragAt({700, 300}, {-300, 0});
+    player.Wait(1);
+    ASSERT_EQ(decks.SelectEditableDeckIndex(), 1);
+    pickForLastSlot();
+    EXPECT_THAT(greyed(), testing::IsEmpty());
+  });
+}
+
 JOURNEY(card_picker, opens_with_a_kept_sort_key_that_it_does_not_know) {
   Play([](Player& player) {
     ReachSongList(player);
