@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include "engine/device/recording_device.h"
 #include "foundation/files/file_utils.h"
 #include "proxies/root/root_proxy.h"
@@ -52,6 +54,51 @@ JOURNEY(storage, a_full_disk_stops_the_first_download_with_a_dialog_and_a_retry)
     return ReachHomeAsSomeone(player);
   });
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+}
+
+/// A file system of that size, for as long as it lives; none when this process may not mount one.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(fs::path folder, int kilobytes) : m_folder(std::move(folder)) {
+    fs::create_directories(m_folder);
+    const std::string options = fmt::format("size={}k", kilobytes);
+    m_isMounted = mount("tunora-test", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  ~SmallFileSystem() {
+    if (m_isMounted) umount2(m_folder.c_str(), MNT_DETACH);
+  }
+
+  bool IsMounted() const { return m_isMounted; }
+
+ private:
+  fs::path m_folder;
+  bool m_isMounted = false;
+};
+
+// On a disk that is really full, rather than one that says so. Once the check is passed, the disk fills up during the
+// download, as when another program takes the space.
+JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
+  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "cache/downloads", 256);
+  if (!disk->IsMounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string uniqueId = Play([](Player& player) -> std::string {
+    StartFirstDownload(player);
+    player.WaitForText("There is not enough free space");
+    RecordingDevice::Current().freeBytes = int64_t{1} << 40;
+    player.Tap("SystemDialog/Yes");
+    player.WaitForText("The data could not be downloaded");
+    player.Wait(0.5);
+    player.Shot("disk_filled_up");
+    player.Kill(ToJson(Root::Get().Proxy().UniqueId()));
+  });
+  disk.reset();
+  EXPECT_EQ(Play([](Player& player) {
+              ReachHome(player);
+              return Root::Get().Proxy().UniqueId();
+            }),
+            uniqueId);
+  Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
 std::vector<fs::path> FilesNamed(const fs::path& folder, const std::function<bool(const std::string&)>& isWanted) {

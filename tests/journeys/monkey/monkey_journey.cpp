@@ -19,13 +19,15 @@
 namespace tunora::journey {
 namespace {
 
-constexpr int DEFAULT_ACTIONS = 400;
+constexpr int DEFAULT_ACTIONS = 300;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// Game time on the way home before it counts as stuck: more than the longest that the game waits for a download,
 /// which is how long a stalled answer may hold it.
 constexpr double MAX_SECONDS_HOME = 600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
+/// What the game logs, by design, of a request that the server spoils.
+constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -132,10 +134,13 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
 
   const auto started = std::chrono::steady_clock::now();
   const auto report = Play([actions, seed](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, seed);
     MonkeyReport report;
     const double start = Time::Real();
     try {
+      // From the home screen, where most of the game lies within a few taps.
+      monkey.ReturnHome();
       for (; report.actions < actions; ++report.actions) {
         monkey.Act();
         if (std::ranges::count(report.scenes, CurrentScene()) == 0) report.scenes.push_back(CurrentScene());

@@ -169,8 +169,12 @@ void Player::TakeErrors() {
   for (const std::string& error : m_log.TakeErrors()) {
     const auto expected = std::ranges::find_if(
         m_expectedErrors, [&](const auto& entry) { return error.find(entry.first) != std::string::npos; });
-    if (expected == m_expectedErrors.end()) throw std::runtime_error("The game logged an error: " + error);
-    ++expected->second;
+    if (expected != m_expectedErrors.end()) {
+      ++expected->second;
+    } else if (std::ranges::none_of(m_allowedErrors,
+                                    [&](const auto& part) { return error.find(part) != std::string::npos; })) {
+      throw std::runtime_error("The game logged an error: " + error);
+    }
   }
 }
 

@@ -70,6 +70,8 @@ class Player {
   // The world around the game.
   /// Errors that contain this text no longer fail the journey; at least one must come.
   void ExpectError(std::string part) { m_expectedErrors[std::move(part)] = 0; }
+  /// Errors that contain this text no longer fail the journey, whether or not any comes.
+  void AllowError(std::string part) { m_allowedErrors.push_back(std::move(part)); }
   /// Ends this run at once, as a crash would. Play returns `result`.
   [[noreturn]] void Kill(const Json& result = nullptr);
   /// Kills the run once that many more frames have been stepped, and that many microseconds after the last of them,
@@ -117,6 +119,7 @@ class Player {
   LogWatch m_log;
   /// With how often each has come.
   std::map<std::string, int> m_expectedErrors;
+  std::vector<std::string> m_allowedErrors;
   struct PlannedKill {
     int frames;
     int microseconds;
