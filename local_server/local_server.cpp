@@ -18,7 +18,7 @@ LocalServer::LocalServer(ServerOptions options)
       m_api(std::make_unique<Api>(m_options)),
       m_faultRandom(m_options.faultSeed.value_or(0)) {
   std::lock_guard holdBackCalls(m_mutex);
-  m_listener = std::make_unique<Listener>(m_options.port, [this](const Request& request) {
+  m_listener = std::make_unique<Listener>(m_options.port, m_options.bytesPerSecond, [this](const Request& request) {
     const std::optional<FaultKind> randomFault = DrawRandomFault();
     Listener::Delivery delivery{Answer(request, randomFault)};
     std::lock_guard lock(m_mutex);

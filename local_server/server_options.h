@@ -27,6 +27,8 @@ struct ServerOptions {
   double stallSeconds = 250;
   /// Whether Calls() is kept. It grows without limit and holds whatever was sent, so it is for tests only.
   bool keepsCalls = true;
+  /// What all the answers together may send in a second; 0 for no limit. Loopback is far faster than a player's line.
+  int64_t bytesPerSecond = 0;
 };
 
 }  // namespace tunora::local

@@ -9,6 +9,33 @@ namespace {
 constexpr size_t THREADS = 16;
 constexpr size_t MAX_BODY_BYTES = 16 << 20;
 constexpr std::string_view JSON_SUFFIX = ".json";
+/// What a paced answer sends at a time.
+constexpr size_t PACED_BYTES = 16 << 10;
+
+/// Spreads what all the connections send over time, as one line of that speed would.
+class Pacer {
+ public:
+  explicit Pacer(int64_t bytesPerSecond) : m_bytesPerSecond(static_cast<double>(bytesPerSecond)) {}
+
+  /// Returns when the line would have carried these bytes.
+  void Take(size_t bytes) {
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::duration<double> length(static_cast<double>(bytes) / m_bytesPerSecond);
+    Clock::time_point done;
+    {
+      std::lock_guard lock(m_mutex);
+      m_free = std::max(m_free, Clock::now()) + std::chrono::duration_cast<Clock::duration>(length);
+      done = m_free;
+    }
+    std::this_thread::sleep_until(done);
+  }
+
+ private:
+  double m_bytesPerSecond;
+  std::mutex m_mutex;
+  /// When the line has sent all that it was given.
+  std::chrono::steady_clock::time_point m_free;
+};
 
 Request ReadRequest(const httplib::Request& received) {
   Request request{.method = received.method, .target = received.target, .path = received.path};
@@ -22,10 +49,19 @@ Request ReadRequest(const httplib::Request& received) {
   return request;
 }
 
-void Send(Listener::Delivery delivery, httplib::Response& response) {
+void Send(Listener::Delivery delivery, httplib::Response& response, const std::shared_ptr<Pacer>& pacer) {
   Reply& reply = delivery.reply;
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (pacer && !delivery.isCut) {
+    const auto body = std::make_shared<const std::string>(std::move(reply.body));
+    return response.set_content_provider(body->size(), reply.contentType,
+                                         [body, pacer](size_t offset, size_t, auto& sink) {
+                                           const size_t size = std::min(PACED_BYTES, body->size() - offset);
+                                           pacer->Take(size);
+                                           return sink.write(body->data() + offset, size);
+                                         });
+  }
   if (!delivery.isCut) return response.set_content(reply.body, reply.contentType);
 
   const size_t size = reply.body.size();
@@ -35,15 +71,18 @@ void Send(Listener::Delivery delivery, httplib::Response& response) {
   });
 }
 
-std::unique_ptr<httplib::Server> MakeServer(std::function<Listener::Delivery(const Request&)> handler) {
-  const auto serve = [handler = std::move(handler)](const httplib::Request& received, httplib::Response& response) {
+std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond,
+                                            std::function<Listener::Delivery(const Request&)> handler) {
+  const auto pacer = bytesPerSecond > 0 ? std::make_shared<Pacer>(bytesPerSecond) : nullptr;
+  const auto serve = [handler = std::move(handler), pacer](const httplib::Request& received,
+                                                           httplib::Response& response) {
     Request request;
     try {
       request = ReadRequest(received);
     } catch (const std::exception&) {
-      return Send({Reply::Error(Status::BAD_REQUEST, "The body is not a JSON object.")}, response);
+      return Send({Reply::Error(Status::BAD_REQUEST, "The body is not a JSON object.")}, response, pacer);
     }
-    Send(handler(request), response);
+    Send(handler(request), response, pacer);
   };
 
   auto server = std::make_unique<httplib::Server>();
@@ -72,8 +111,8 @@ int BindPort(httplib::Server& server, int port) {
 
 }  // namespace
 
-Listener::Listener(int port, std::function<Delivery(const Request&)> handler)
-    : m_server(MakeServer(std::move(handler))),
+Listener::Listener(int port, int64_t bytesPerSecond, std::function<Delivery(const Request&)> handler)
+    : m_server(MakeServer(bytesPerSecond, std::move(handler))),
       m_port(BindPort(*m_server, port)),
       m_thread([this] { m_server->listen_after_bind(); }) {
   // Stopping has no effect on a server that has not begun to run.

@@ -21,8 +21,9 @@ class Listener {
     bool isCut = false;
   };
 
-  /// Port 0 takes any free one. Throws std::runtime_error when the port is in use.
-  Listener(int port, std::function<Delivery(const Request&)> handler);
+  /// Port 0 takes any free one, and a rate of 0 sends as fast as it can. Throws std::runtime_error when the port is in
+  /// use.
+  Listener(int port, int64_t bytesPerSecond, std::function<Delivery(const Request&)> handler);
   ~Listener();
 
   int Port() const { return m_port; }

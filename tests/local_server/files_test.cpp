@@ -29,6 +29,25 @@ TEST_F(FilesTest, ServesPacksButNothingOutsideTheirFolder) {
   for (const std::string& name : escapes) EXPECT_EQ(Fetch(packs + name).status, 404) << name;
 }
 
+TEST_F(FilesTest, ALimitedLineCarriesAllAnswersTogetherAtItsSpeed) {
+  auto options = ServerOptions::ForThisBuild(Folder() / "slow_server");
+  options.contentFolder = Folder() / "content";
+  options.bytesPerSecond = 400'000;
+  const std::string body(100'000, 'x');
+  for (const char* name : {"a", "b"}) WriteFileAtomically(options.contentFolder / "packs" / name, AsBytes(body));
+  const LocalServer server(options);
+
+  const auto start = std::chrono::steady_clock::now();
+  Result<HttpResponse> first;
+  Result<HttpResponse> second;
+  HttpTransfer::Send({.url = server.Address() + "/cdn/1/zh/Android/a"}, first.Setter());
+  HttpTransfer::Send({.url = server.Address() + "/cdn/1/zh/Android/b"}, second.Setter());
+  EXPECT_EQ(Await(first).Text(), body);
+  EXPECT_EQ(Await(second).Text(), body);
+  // Both bodies share the line, so they need half a second between them.
+  EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.45);
+}
+
 TEST_F(FilesTest, EveryPageThatTheConfigurationNamesExists) {
   const auto config = FromJsonText<SystemConfigVO>(Fetch(Server().Address() + "/api/system_configs.json").Text());
   const std::string notices = config.web_view_base_url + "/announcements/android";

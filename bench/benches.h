@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/json.h"
+
+/// Each measures one thing in a process of its own, in the folder given, and returns its figures.
+namespace tunora::bench {
+
+Json MeasurePlay(const std::filesystem::path& folder, int notes);
+Json MeasureSceneChange(const std::filesystem::path& folder, int rounds);
+Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted);
+Json MeasureSongClock(double seconds);
+Json MeasureMasterImport(const std::filesystem::path& folder, int rows, int repeats);
+Json MeasureDownloads(const std::filesystem::path& folder, int count, int bytes, int64_t bytesPerSecond);
+
+}  // namespace tunora::bench

@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+
+#include "bench/benches.h"
+#include "engine/assets/schema.h"
+
+using namespace tunora;
+
+// tunora-bench WHAT --folder DIR [options]: one measurement, whose figures are printed as one line of JSON.
+int main(int argc, char** argv) {
+  if (engine::WriteSchemaIfAsked(argc, argv)) return EXIT_SUCCESS;
+  CLI::App app("Measures the game: one thing each run.");
+  app.require_subcommand(1);
+  std::filesystem::path folder;
+  app.add_option("--folder", folder, "An empty folder for the run's files")->required();
+
+  int notes = 1000;
+  app.add_subcommand("play", "Frames of a play on a long chart")->add_option("--notes", notes)->capture_default_str();
+  int sceneRounds = 5;
+  app.add_subcommand("scene", "From home to the song list")->add_option("--rounds", sceneRounds)->capture_default_str();
+  int rounds = 50;
+  int firstCounted = 5;
+  CLI::App* memory = app.add_subcommand("memory", "Boot to result, then rounds of play and result");
+  memory->add_option("--rounds", rounds)->capture_default_str();
+  memory->add_option("--first-counted", firstCounted)->capture_default_str();
+  double seconds = 20;
+  app.add_subcommand("clock", "The song's position in real time")
+      ->add_option("--seconds", seconds)
+      ->capture_default_str();
+  int rows = 50000;
+  int repeats = 3;
+  CLI::App* masters = app.add_subcommand("masters", "A master table into the database");
+  masters->add_option("--rows", rows)->capture_default_str();
+  masters->add_option("--repeats", repeats)->capture_default_str();
+  int packs = 100;
+  int packBytes = 1'000'000;
+  int64_t bytesPerSecond = 12'500'000;
+  CLI::App* downloads = app.add_subcommand("downloads", "Packs from a server with a slow line");
+  downloads->add_option("--packs", packs)->capture_default_str();
+  downloads->add_option("--pack-bytes", packBytes)->capture_default_str();
+  downloads->add_option("--bytes-per-second", bytesPerSecond)->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    std::filesystem::create_directories(folder);
+    const std::string what = app.get_subcommands().front()->get_name();
+    Json figures;
+    if (what == "play") figures = bench::MeasurePlay(folder, notes);
+    if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
+    if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted);
+    if (what == "clock") figures = bench::MeasureSongClock(seconds);
+    if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
+    if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);
+    fmt::print("{}\n", SerializeJson(figures));
+    std::fflush(stdout);
+    _exit(EXIT_SUCCESS);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "tunora-bench: {}\n", error.what());
+    std::fflush(nullptr);
+    _exit(EXIT_FAILURE);
+  }
+}

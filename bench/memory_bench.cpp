@@ -1,0 +1,55 @@
+// Memory: the most the game holds from boot to a result drawn by software GL, and what rounds of play leave behind.
+
+#include "bench/benches.h"
+#include "bench/rig/bench_rig.h"
+#include "tests/journeys/result/result_route.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes.h"
+
+namespace tunora::bench {
+namespace {
+
+/// After the first round, only some frames are drawn, so that fifty rounds take minutes; each picture and text is
+/// still drawn, and so held by the driver.
+constexpr int LATER_DRAWING = 8;
+
+void PlayRound(journey::Player& player) {
+  journey::EnterSong(player);
+  journey::FinishSong(player);
+  journey::LeaveResults(player);
+}
+
+}  // namespace
+
+Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted) {
+  auto options = local::ServerOptions::ForThisBuild(folder / "server");
+  options.keepsCalls = false;
+  const ServerProcess server(options, &SkipTutorial);
+  GameRun game({.folder = folder, .port = server.Port(), .hasWindow = true});
+  journey::Player& player = game.Player();
+  GameRun::DrawEvery(1);
+  const double window = ResidentMegabytes();
+
+  journey::SettleAtHome(player);
+  const double home = PeakResidentMegabytes();
+  PlayRound(player);
+  const double peak = PeakResidentMegabytes();
+
+  GameRun::DrawEvery(LATER_DRAWING);
+  std::vector<double> afterRounds{ResidentMegabytes()};
+  for (int round = 2; round <= rounds; ++round) {
+    PlayRound(player);
+    afterRounds.push_back(ResidentMegabytes());
+    fmt::print(stderr, "round {}: {:.1f} MB\n", round, afterRounds.back());
+  }
+  return JsonObject{{"window_mb", window},
+                    {"peak_to_home_mb", home},
+                    {"peak_to_result_mb", peak},
+                    {"rounds", rounds},
+                    {"first_counted_round", firstCounted},
+                    {"first_counted_mb", afterRounds.at(firstCounted - 1)},
+                    {"last_mb", afterRounds.back()},
+                    {"growth_mb", afterRounds.back() - afterRounds.at(firstCounted - 1)}};
+}
+
+}  // namespace tunora::bench

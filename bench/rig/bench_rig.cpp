@@ -1,0 +1,150 @@
+#include "bench/rig/bench_rig.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/application.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/recording_device.h"
+#include "engine/format/date_time.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "foundation/settings/settings.h"
+#include "local_server/rules/tuning.h"
+
+namespace tunora::bench {
+namespace {
+
+int s_drawEvery = 0;
+
+const FrameHook DRAW_HOOK(FramePhase::End, [] {
+  if (s_drawEvery > 0 && Window::Current() && Time::FrameCount() % s_drawEvery == 0) Window::Current()->Present();
+});
+
+void WriteAll(int file, const void* data, size_t size) {
+  if (TEMP_FAILURE_RETRY(write(file, data, size)) != static_cast<ssize_t>(size)) _exit(EXIT_FAILURE);
+}
+
+[[noreturn]] void Serve(local::ServerOptions options, const ServerProcess::Setup& setup, int portOut, int stopIn) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  int port = -1;
+  std::unique_ptr<local::LocalServer> server;
+  RunGuarded([&] {
+    server = std::make_unique<local::LocalServer>(std::move(options));
+    if (setup) setup(*server);
+    port = server->Port();
+  });
+  WriteAll(portOut, &port, sizeof port);
+  char ignored;
+  while (TEMP_FAILURE_RETRY(read(stopIn, &ignored, 1)) > 0) {
+  }
+  server.reset();
+  std::fflush(nullptr);
+  _exit(EXIT_SUCCESS);
+}
+
+double Seconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A line of /proc/self/status, in kilobytes.
+double StatusKilobytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key) && line[key.size()] == ':') return std::stod(line.substr(key.size() + 1));
+  }
+  throw std::runtime_error(fmt::format("No {} in /proc/self/status", key));
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(local::ServerOptions options, const Setup& setup) {
+  std::array<int, 2> port{};
+  std::array<int, 2> stop{};
+  if (pipe(port.data()) != 0 || pipe(stop.data()) != 0) throw std::runtime_error("No pipe for the server");
+  std::fflush(nullptr);
+  m_pid = fork();
+  if (m_pid < 0) throw std::runtime_error("Cannot fork the server");
+  if (m_pid == 0) {
+    close(port[0]);
+    close(stop[1]);
+    Serve(std::move(options), setup, port[1], stop[0]);
+  }
+  close(port[1]);
+  close(stop[0]);
+  m_stop = stop[1];
+  const bool hasPort = TEMP_FAILURE_RETRY(read(port[0], &m_port, sizeof m_port)) == sizeof m_port;
+  close(port[0]);
+  if (!hasPort || m_port <= 0) throw std::runtime_error("The server did not start; see above.");
+}
+
+ServerProcess::~ServerProcess() {
+  close(m_stop);
+  waitpid(m_pid, nullptr, 0);
+}
+
+void SkipTutorial(local::LocalServer& server) { server.SetCondition(&local::Conditions::newPlayerTutorialStatus, 999); }
+
+GameRun::GameRun(const Options& options)
+    : m_channels(journey::Channel::CreatePair()),
+      m_date(DateTime::Local(2027, 1, 13, 12).UnixSeconds()),
+      m_player(m_channels.first, m_date) {
+  Random::Seed(1);
+  Time::SetSteppedDate(m_date);
+  // A frame waits for the work that is under way, so a figure does not depend on how busy the machine is.
+  if (options.isStepped) MainThread::SetStepped();
+  Screen::SetSize(1280, 720);
+  if (options.hasWindow) m_window = std::make_unique<Window>(Window::Options{});
+  Device::Install(std::make_unique<RecordingDevice>(DeviceFolders::Under(options.folder / "device")));
+  Settings settings = Settings::Load(Settings::DefaultFile());
+  settings.apiPort = options.port;
+  Settings::SetCurrent(std::move(settings));
+  Application::Start(options.firstScene);
+}
+
+GameRun::~GameRun() {
+  s_drawEvery = 0;
+  RunGuarded([] { FrameLoop::ShutDown(); });
+}
+
+void GameRun::DrawEvery(int frames) { s_drawEvery = frames; }
+
+void RunInRealTime(const std::string& what, const std::function<bool()>& condition, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  Clock::time_point last = Clock::now();
+  Clock::time_point next = last;
+  while (!condition()) {
+    if (Clock::now() > end) throw std::runtime_error(fmt::format("Waited {} s in vain for {}", seconds, what));
+    const Clock::time_point now = Clock::now();
+    FrameLoop::Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    next = std::max(next + Clock::duration(std::chrono::seconds(1)) / FrameLoop::TargetRate(), Clock::now());
+    std::this_thread::sleep_until(next);
+  }
+}
+
+double ThreadSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID); }
+
+double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
+
+double ResidentMegabytes() { return StatusKilobytes("VmRSS") / 1024; }
+
+double PeakResidentMegabytes() { return StatusKilobytes("VmHWM") / 1024; }
+
+double Percentile(std::vector<double> values, double percent) {
+  if (values.empty()) throw std::runtime_error("No values for a percentile");
+  std::ranges::sort(values);
+  const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(values.size())));
+  return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+}  // namespace tunora::bench

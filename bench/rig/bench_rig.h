@@ -1,0 +1,78 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "engine/platform/window.h"
+#include "local_server/local_server.h"
+#include "tests/journeys/rig/player.h"
+
+/// What the measurements share: a server in a process of its own, the game in this one, and clocks.
+namespace tunora::bench {
+
+/// The local server, forked before the game starts, so that the game's process holds nothing of it.
+class ServerProcess {
+ public:
+  using Setup = std::function<void(local::LocalServer&)>;
+
+  /// `setup` runs in the server's process before it answers anyone.
+  ServerProcess(local::ServerOptions options, const Setup& setup = {});
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int Port() const { return m_port; }
+
+ private:
+  pid_t m_pid = -1;
+  /// Closing it tells the server to stop.
+  int m_stop = -1;
+  int m_port = 0;
+};
+
+/// Past the tutorial, with nothing else changed: skills and effects stay as a new player has them.
+void SkipTutorial(local::LocalServer& server);
+
+/// The game, started in this process as a journey starts it, and driven by the same hands.
+class GameRun {
+ public:
+  struct Options {
+    std::filesystem::path folder;
+    int port = 0;
+    /// Empty for the real first scene.
+    std::string firstScene;
+    /// Opens a window, on whatever video driver SDL is given, and draws every `drawEvery`th frame into it.
+    bool hasWindow = false;
+    /// Whether a frame waits for the work under way, as in a journey. Without, the frames must be run in real time.
+    bool isStepped = true;
+  };
+
+  explicit GameRun(const Options& options);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  journey::Player& Player() { return m_player; }
+  /// 0 draws nothing.
+  static void DrawEvery(int frames);
+
+ private:
+  std::pair<journey::Channel, journey::Channel> m_channels;
+  std::atomic<int64_t> m_date;
+  journey::Player m_player;
+  std::unique_ptr<engine::Window> m_window;
+};
+
+/// Runs frames in real time, as the game's own loop does, until the condition holds. Throws after `seconds`.
+void RunInRealTime(const std::string& what, const std::function<bool()>& condition, double seconds);
+
+/// Seconds of this thread's processor time, which leaves out waits and other processes.
+double ThreadSeconds();
+double WallSeconds();
+/// Of this process, in megabytes: now, and the most it has held.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+
+/// The nearest-rank percentile, 0 to 100, of values that need not be sorted.
+double Percentile(std::vector<double> values, double percent);
+
+}  // namespace tunora::bench
