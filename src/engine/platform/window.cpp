@@ -83,6 +83,7 @@ void Window::Present() {
   if (m_offscreen || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)) return;
   Rendering::DrawToWindow();
   SDL_GL_SwapWindow(m_window);
+  m_gpu->EndFrame();
 }
 
 float Window::PixelDensity() const {

@@ -11,6 +11,10 @@ namespace {
 constexpr int PICTURE_UNIT = 0;
 constexpr int MASK_UNIT = 1;
 constexpr int WIPE_UNIT = 2;
+/// A driver that works ahead holds each frame's commands until it has drawn them: a software one, tens of megabytes.
+constexpr size_t FRAMES_IN_FLIGHT = 2;
+/// A frame that takes longer than this is not waited for any more.
+constexpr GLuint64 LONGEST_FRAME_NANOSECONDS = 1'000'000'000;
 
 size_t IndexOf(bool first, bool second) { return (first ? 1 : 0) + (second ? 2 : 0); }
 
@@ -64,7 +68,20 @@ Gpu::Gpu() : m_vertexArray(CreateVertexArray()) {
 }
 
 // The context takes its objects with it.
-Gpu::~Gpu() { GpuTexture::ForgetAll(); }
+Gpu::~Gpu() {
+  for (void* fence : m_framesInFlight) glDeleteSync(static_cast<GLsync>(fence));
+  GpuTexture::ForgetAll();
+}
+
+void Gpu::EndFrame() {
+  m_framesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  while (m_framesInFlight.size() > FRAMES_IN_FLIGHT) {
+    const auto oldest = static_cast<GLsync>(m_framesInFlight.front());
+    m_framesInFlight.pop_front();
+    glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_FRAME_NANOSECONDS);
+    glDeleteSync(oldest);
+  }
+}
 
 void Gpu::Draw(const DrawList& list, const Texture* target) {
   GpuTexture::DeleteUnused();

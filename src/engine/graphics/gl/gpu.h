@@ -16,6 +16,9 @@ class Gpu {
 
   /// Into the texture, which has the list's size, or else into the window.
   void Draw(const DrawList& list, const Texture* target);
+  /// After a frame has been shown: waits until the driver has finished all but the newest frames, so that frames
+  /// queued faster than it draws do not pile up in its memory.
+  void EndFrame();
 
  private:
   struct Program {
@@ -36,6 +39,8 @@ class Gpu {
   void Run(const DrawList::Clear& clear);
   void Run(const DrawList::Effect& effect);
 
+  /// The fences of the frames that the driver may still be drawing, oldest first.
+  std::deque<void*> m_framesInFlight;
   unsigned m_vertexArray;
   std::array<Program, 4> m_meshPrograms;  // each compiled when first needed
   Program m_effectProgram;
