@@ -12,8 +12,12 @@ constexpr const char* SORT_PARAM_KEY = "SortParam";
 
 SortParamDTO::SortParamDTO(IMasterFinder& finder, CardDTO::Sort sort, std::vector<int> initFilters) {
   if (const auto stored = finder.FindMaster<WritableMasterDTO>(SORT_PARAM_KEY)) {
-    m_vo = FromJsonText<SortParamVO>(stored->Value());
-    return;
+    // A damaged record gives way to the first choice, which the next change stores over it.
+    try {
+      m_vo = FromJsonText<SortParamVO>(stored->Value());
+      return;
+    } catch (const JsonError&) {
+    }
   }
   SetFilters(std::move(initFilters));
   SetSort(sort);

@@ -3,7 +3,9 @@
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/card/card_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -136,17 +138,28 @@ JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
   });
 }
 
-JOURNEY(card_picker, opens_with_a_kept_sort_key_that_it_does_not_know) {
+JOURNEY(card_picker, opens_with_a_kept_choice_that_it_cannot_read) {
   Play([](Player& player) {
     ReachSongList(player);
-    Proxy<CardProxy>().SetWritableMaster("SortParam", R"({"filters": [1, 2, 3], "sort": 99, "sort_order": 1})");
+    const auto open = [&](const std::string& kept) {
+      Proxy<CardProxy>().SetWritableMaster("SortParam", kept);
+      player.Tap("CardSlot3");
+      player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
+      player.Wait(0.5);
+    };
     OpenOrderPage(player);
-    player.Tap("CardSlot3");
-    player.WaitUntil("the cards to pick from", [&] { return !Listed(player).empty(); });
-    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "");
-
+    open(R"({"filters": [1, 2, 3], "sort": 99, "sort_order": 1})");
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "") << "a key from another version";
     Choose(player, {"Key2"});
     EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
+    player.PressBack();
+    player.WaitFor("CostumeTab");
+    player.Wait(1);
+
+    const size_t owned = Proxy<UserProxy>().LoginInfo()->Cards().size();
+    open(R"({"filters": [1, 2)");
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Rarity") << "a damaged record gives way to the first choice";
+    EXPECT_EQ(Listed(player).size(), owned);
   });
 }
 
