@@ -57,6 +57,9 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     DeckProxy& decks = Proxy<DeckProxy>();
     const Shared<LoginDTO> login = Proxy<UserProxy>().LoginInfo();
     decks.InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
+    // The third deck is emptied.
+    constexpr int EMPTY = 2;
+    for (const DeckDTO::CardIndex slot : DeckDTO::CardIndexes) decks.ChangeCard(EMPTY, static_cast<int>(slot), nullptr);
     PackPaths packs;
     for (const Shared<CardDTO>& card : login->Cards()) packs.push_back(card->AssetBundleName());
     scene.Load(player, packs);
@@ -98,6 +101,13 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
       EXPECT_EQ(Sight::TextsOf(*names[index]),
                 name.empty() ? LocalizationManager::GetText("common/deck_order", index + 1) : name);
     }
+
+    const GameObject& empty = Sight::FindAll("Decks/Strip")[0]->Child(EMPTY);
+    for (const char* stat : {"Total", "Spirit", "Technique", "Physical", "Tension", "Luck"})
+      EXPECT_EQ(Sight::TextsOf(*empty.FindDeep(stat)->FindDeep("Value")), "---") << stat;
+    EXPECT_EQ(Sight::TextsOf(*empty.FindDeep("SkillName")), "---");
+    EXPECT_TRUE(empty.FindDeep("InfoMask")->IsActiveSelf());
+    EXPECT_FALSE(Sight::FindAll("Decks/Strip")[0]->Child(0).FindDeep("InfoMask")->IsActiveSelf());
 
     const auto settle = [&](int index) {
       player.Wait(0.7);
