@@ -33,8 +33,10 @@ void FillDeviceBuffer(void* /*user*/, Uint8* bytes, int size) {
 }
 
 int64_t HeardFromDevice() {
+  // Before the lock, which waits while the device is being filled: the frame asks for what is heard as it begins.
+  const double now = Now();
   SDL_LockAudioDevice(s_device);
-  const int64_t heard = s_clock->Heard(Now());
+  const int64_t heard = s_clock->Heard(now);
   SDL_UnlockAudioDevice(s_device);
   return heard;
 }

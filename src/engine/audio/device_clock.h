@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <deque>
 
 namespace engine {
 
-/// Tells which sample of the output is being heard. The device asks for sound in bursts and never quite on time, so
-/// the clock runs on real time and lets each request only nudge it. Times are in seconds.
+/// Tells which sample of the output is being heard. The device asks for sound in bursts and never quite on time, and
+/// its own clock may run a little fast or slow, so the position follows the straight line that best fits the requests
+/// of the last second, and each request only moves that line a little. Times are in seconds.
 class DeviceClock {
  public:
   /// `latency` is the number of samples that are heard between a request and the sound that answers it.
@@ -18,9 +19,21 @@ class DeviceClock {
   int64_t Heard(double now);
 
  private:
+  /// The sample that a request says was being heard at its time.
+  struct Point {
+    double time;
+    double sample;
+  };
+
+  void Fit();
+
   int m_latency;
-  /// When sample 0 would have been heard.
-  std::optional<double> m_origin;
+  /// The requests of the last second, oldest first.
+  std::deque<Point> m_points;
+  /// The line passes through this point and rises by `m_rate` samples a second.
+  Point m_line{};
+  double m_rate = 0;
+  bool m_hasLine = false;
   int64_t m_end = 0;
   int64_t m_heard = 0;
 };

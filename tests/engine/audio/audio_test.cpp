@@ -180,5 +180,24 @@ TEST(DeviceClockTest, RunsEvenlyBetweenJitteryRequestsAndStopsWhenTheyDo) {
   EXPECT_EQ(clock.Heard(5), mixed);
 }
 
+TEST(DeviceClockTest, KeepsPaceWithADeviceWhoseClockRunsFast) {
+  constexpr int BUFFER = 512;
+  constexpr int LATENCY = 2 * BUFFER;
+  constexpr double PACE = 1.03;
+  DeviceClock clock(LATENCY);
+  int64_t mixed = 0;
+  for (int millisecond = 0; millisecond < 3000; ++millisecond) {
+    const double now = millisecond / 1000.0;
+    const double lateness = mixed / BUFFER % 2 * 0.004;
+    if (now >= static_cast<double>(mixed) / (SAMPLE_RATE * PACE) + lateness) {
+      clock.OnRequest(now, mixed, mixed + BUFFER);
+      mixed += BUFFER;
+    }
+    // The requests come 2.5 ms late on average, on a clock that runs 3% fast.
+    const double heard = static_cast<double>(clock.Heard(now) + LATENCY) / (SAMPLE_RATE * PACE);
+    if (millisecond > 1500) ASSERT_NEAR(heard, now - 0.0025, 0.001) << millisecond;
+  }
+}
+
 }  // namespace
 }  // namespace engine
