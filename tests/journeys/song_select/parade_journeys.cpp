@@ -1,6 +1,7 @@
 #include <filesystem>
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/image.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/local_server.h"
 #include "presentation/audio/sound_names.h"
@@ -15,6 +16,7 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "screens/song_select/parade/music_select_parade.h"
+#include "screens/song_select/parade/music_select_parade_page.h"
 #include "screens/song_select/parade/parade_music_list.h"
 #include "server/load/load_proxy.h"
 #include "tests/journeys/result/result_route.h"
@@ -35,6 +37,11 @@ T& Proxy() {
 
 std::string SelectedParadeSong() {
   return Proxy<ParadeMusicSelectProxy>().PullSelectedParadeMusic()->MusicProfileMaster()->Code();
+}
+
+/// The mark that shows the chosen difficulty.
+Color CheckmarkColor(Player& player, const std::string& difficulty) {
+  return player.WaitFor("Difficulties/" + difficulty + "/Background/Checkmark")->GetComponent<Image>()->Color();
 }
 
 bool IsEnabled(Player& player, const std::string& path) {
@@ -80,6 +87,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Shot("parade");
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     EXPECT_TRUE(player.CanTap("ButtonDecide"));
+    const Color easy = CheckmarkColor(player, "Easy");
 
     player.Tap("Arrows/RightArrow");
     WaitForRest(player);
@@ -91,10 +99,14 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     EXPECT_FALSE(IsEnabled(player, "Difficulties/Normal"));
     EXPECT_FALSE(IsEnabled(player, "Missions"));
     EXPECT_EQ(player.TextOf("InfoGroup/Cost"), "-");
+    const Color dimmed = CheckmarkColor(player, "Easy");
+    EXPECT_FLOAT_EQ(dimmed.b, easy.b * MusicSelectParadePage::DisableColorRate);
+    EXPECT_FLOAT_EQ(dimmed.a, easy.a);
 
     player.Tap("Dots/Row/UnlockSmall");
     WaitForRest(player);
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
+    EXPECT_EQ(CheckmarkColor(player, "Easy"), easy);
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
     player.Wait(0.5);
@@ -196,6 +208,17 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     player.Wait(1.5);
     EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
     player.Shot("back_from_the_order");
+
+    // An arrow tapped while a short drag settles turns the page in one run, and the list is not free before it rests.
+    const auto& list = *Scene::FindComponent<ParadeMusicList>();
+    const float width = Scene::FindComponent<ParadeMusicContent>()->GetTransform().Size().x;
+    player.DragAt(songs, {-25, 0});
+    player.Tap("Arrows/RightArrow");
+    for (int frame = 0; frame < 30; ++frame) {
+      player.Step();
+      if (!list.IsSliding()) EXPECT_FLOAT_EQ(list.GlobalPos(), -width) << frame;
+    }
+    EXPECT_EQ(index(), 1);
   });
 }
 

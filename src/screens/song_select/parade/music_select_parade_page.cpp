@@ -6,13 +6,8 @@
 #include "engine/widgets/toggle.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/sound_names.h"
-#include "presentation/chibi/chibi_chara_base.h"
-#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/parade_music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
-#include "records/character/character_master_dto.h"
-#include "records/costume/costume_master_dto.h"
-#include "records/encounter/encounter_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "records/music/parade_music_dto.h"
 #include "scenes/paging/slide.h"
@@ -24,6 +19,9 @@
 
 namespace tunora {
 namespace {
+
+/// The part of a difficulty's toggle that shows the chosen one.
+constexpr char TOGGLE_CHECKMARK[] = "Background/Checkmark";
 
 Color Dimmed(float factor) { return {factor, factor, factor, 1}; }
 
@@ -53,6 +51,10 @@ Ref<MusicSelectParadeJacketView> MusicSelectParadePage::ParadeJacket() const {
 // The start
 
 void MusicSelectParadePage::OnStart() {
+  // Dimming scales the colour of each difficulty's own mark.
+  for (const auto difficulty : PLAYABLE_DIFFICULTIES) {
+    if (const auto picture = CheckmarkOf(difficulty)) m_checkmarkColors[difficulty] = picture->Color();
+  }
   SetupJacket();
   AddParadeHandlers();
   StartSub();
@@ -159,10 +161,7 @@ void MusicSelectParadePage::ChangeMusic(Shared<ParadeMusicDTO> music) {
     EnableToggleButton(false);
   } else {
     for (const auto difficulty : PLAYABLE_DIFFICULTIES) {
-      const Toggle& toggle = ToggleOf(difficulty);
-      const auto checkmark = toggle.Owner().FindDeep("Background/Checkmark");
-      const auto picture = checkmark ? checkmark->GetComponent<Image>() : nullptr;
-      if (picture) picture->SetColor(Dimmed(toggle.Interactable() ? 1 : DisableColorRate));
+      DimToggle(difficulty, ToggleOf(difficulty).Interactable() ? 1 : DisableColorRate);
     }
   }
   UpdateEventMedal(song);
@@ -179,39 +178,28 @@ void MusicSelectParadePage::EnableDecideButton(bool isEnabled) {
 }
 
 void MusicSelectParadePage::EnableToggleButton(bool isEnabled) {
-  const float factor = isEnabled ? 1 : DisableColorRate;
   for (const auto difficulty : PLAYABLE_DIFFICULTIES) {
-    Toggle& toggle = ToggleOf(difficulty);
-    toggle.SetInteractable(isEnabled);
-    const auto checkmark = toggle.Owner().FindDeep("Background/Checkmark");
-    if (const auto picture = checkmark ? checkmark->GetComponent<Image>() : nullptr) picture->SetColor(Dimmed(factor));
+    ToggleOf(difficulty).SetInteractable(isEnabled);
+    DimToggle(difficulty, isEnabled ? 1 : DisableColorRate);
   }
+}
+
+Ref<Image> MusicSelectParadePage::CheckmarkOf(MusicDifficulties difficulty) {
+  const auto checkmark = ToggleOf(difficulty).Owner().Find(TOGGLE_CHECKMARK);
+  return checkmark ? checkmark->GetComponent<Image>() : nullptr;
+}
+
+void MusicSelectParadePage::DimToggle(MusicDifficulties difficulty, float factor) {
+  const auto picture = CheckmarkOf(difficulty);
+  const auto recorded = m_checkmarkColors.find(difficulty);
+  if (!picture || recorded == m_checkmarkColors.end()) return;
+  const Color& color = recorded->second;
+  picture->SetColor({color.r * factor, color.g * factor, color.b * factor, color.a});
 }
 
 void MusicSelectParadePage::EnableSortButton(bool isEnabled) {
   m_SortButton->SetInteractable(isEnabled);
   m_SortButtonMask->SetActive(!isEnabled);
-}
-
-void MusicSelectParadePage::CreateChibiChara() {
-  m_jacketFrame->DeleteChibiCharacter();
-  const Shared<MusicDTO> music = SelectedMusic();
-  const auto enemy = music ? music->EnemyCharacterMaster() : nullptr;
-  if (!enemy || !enemy->ChibiCharaMaster()) return;
-
-  auto& encounter = GetProxy<EncounterProxy>();
-  const auto met = encounter.ExistsActiveContact() ? encounter.EncounterInfo()->EncounterCharacter() : nullptr;
-  const auto metCostume = met ? met->ChibiCharaCostumeMaster() : nullptr;
-  DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
-                    MusicSelectEvent::CreateChibiCharaParam{
-                        .costume = met ? (metCostume ? metCostume->CostumeDetailMaster() : nullptr)
-                                       : music->EnemyCostumeDetailMaster(),
-                        .character = met ? met->CharacterMaster() : enemy,
-                        .motionNames = MusicSelectEvent::ChibiCharaMotionNames,
-                        .animatorBaseName = MusicSelectEvent::AnimatorNameOrder,
-                        .finish = Bind(this, [this, music](Ref<ChibiCharaBase> figure, std::string motion) {
-                          if (SelectedMusic() == music) m_jacketFrame->AddChibiCharacter(figure, std::move(motion));
-                        })});
 }
 
 // The frame and the first clear

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include "screens/song_select/list/music_select_page.h"
 #include "screens/song_select/parade/parade_events.h"
 
@@ -54,7 +55,6 @@ class MusicSelectParadePage : public MusicSelectPage {
   void SetupFirstMusic() override;
   void SetupMusics() override;
   void SetupEncounterTimer() override {}
-  void CreateChibiChara() override;
   void UpdateView() override { UpdateView(nullptr, true); }
   void UpdateButtonTexts() override;
   void UpdateToggle() override;
@@ -83,6 +83,9 @@ class MusicSelectParadePage : public MusicSelectPage {
   void OpenRewardDialog(const std::vector<Shared<ParadeMissonRewardDTO>>* musicMissions,
                         const std::vector<Shared<ParadeMissonRewardDTO>>* allMissions, Action<> onClosed);
   Ref<MusicSelectParadeJacketView> ParadeJacket() const;
+  Ref<Image> CheckmarkOf(MusicDifficulties difficulty);
+  /// The difficulty's mark in its own colour, times the factor.
+  void DimToggle(MusicDifficulties difficulty, float factor);
 
   Ref<ParadeMusicList> m_List;
   Ref<Slide> m_ParadeSlide;
@@ -100,6 +103,7 @@ class MusicSelectParadePage : public MusicSelectPage {
   bool m_isParadeSlideEnd = false;
   bool m_isParadeRewardEnd = false;
   ParadeMusicSelectProxy* m_paradeProxy = nullptr;
+  std::map<MusicDifficulties, Color> m_checkmarkColors;
 };
 
 }  // namespace tunora

@@ -111,9 +111,7 @@ Task ParadeMusicList::Create() {
   m_GlobalPos = -(static_cast<float>(m_CurrentPosIndex) * PageWidth());
   SetPosition();
   SetArrows();
-  SetDragMode(
-      Mode::ModeX, [this](float delta) { OnDragMove(delta); }, [this](float flick) { OnDragEnd(flick); },
-      [this](float delta) { OnDragMove(delta); }, [this] { OnMoveEnd(); });
+  ContinueDrag();
   DispatchViewEvent(ParadeMusicListEvent::EVENT_PARADEMUSICLIST_CREATED);
 }
 
@@ -215,6 +213,8 @@ void ParadeMusicList::PageSlide(int index) {
 }
 
 void ParadeMusicList::SlideTo(float target, float seconds) {
+  // A turn that begins while the list still settles takes over from the settling.
+  Tweens::KillAll(this);
   Tweens::To(
       this, [this] { return m_GlobalPos; }, [this](float value) { SetGlobalPos(value); }, target, seconds)
       .OnComplete(Bind(this, [this] {
