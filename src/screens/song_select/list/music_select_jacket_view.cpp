@@ -55,13 +55,17 @@ void MusicSelectJacketView::ChangeMusic(Shared<MusicDTO> music) {
     ClearJacketTextures();
     return HideFrame();
   }
-  m_scoreBoardIcons->SetToImage(m_scoreBoardImage, m_music->FeelType());
-  m_frameIcons->SetToImage(m_frameImage, m_music->FeelType());
-  m_feelTypeIcons->SetToImage(m_feelTypeImage, m_music->FeelType());
-  m_rankIcons->SetToImage(m_scoreRankImage, m_music->ScoreRank());
-  m_rankIcons->SetToImage(m_comboRankImage, m_music->ComboRank());
-  m_rankIcons->SetToImage(m_clearRankImage, m_music->ClearRank());
+  ShowFeelAndRanks(*m_music);
   ShowFrame();
+}
+
+void MusicSelectJacketView::ShowFeelAndRanks(const MusicDTO& music) {
+  m_scoreBoardIcons->SetToImage(m_scoreBoardImage, music.FeelType());
+  m_frameIcons->SetToImage(m_frameImage, music.FeelType());
+  m_feelTypeIcons->SetToImage(m_feelTypeImage, music.FeelType());
+  m_rankIcons->SetToImage(m_scoreRankImage, music.ScoreRank());
+  m_rankIcons->SetToImage(m_comboRankImage, music.ComboRank());
+  m_rankIcons->SetToImage(m_clearRankImage, music.ClearRank());
 }
 
 // The jackets

@@ -54,6 +54,8 @@ class MusicSelectJacketView : public BaseView {
   void SetCanvasGroupOpacity(float opacity);
   void ClearJacketTextures();
   void SetDefaultTransform();
+  /// The pictures of the song's feel and of the player's three ranks in it.
+  void ShowFeelAndRanks(const MusicDTO& music);
 
   Shared<MusicDTO> m_music;
 

@@ -42,12 +42,7 @@ void MusicSelectParadeJacketView::ChangeMusic(Shared<MusicDTO> music) {
     image->SetActive(hasMusic);
   }
   if (hasMusic) {
-    m_scoreBoardIcons->SetToImage(m_scoreBoardImage, m_music->FeelType());
-    m_frameIcons->SetToImage(m_frameImage, m_music->FeelType());
-    m_feelTypeIcons->SetToImage(m_feelTypeImage, m_music->FeelType());
-    m_rankIcons->SetToImage(m_scoreRankImage, m_music->ScoreRank());
-    m_rankIcons->SetToImage(m_comboRankImage, m_music->ComboRank());
-    m_rankIcons->SetToImage(m_clearRankImage, m_music->ClearRank());
+    ShowFeelAndRanks(*m_music);
     for (const auto& rank : {m_scoreRankImage, m_comboRankImage, m_clearRankImage}) rank->SetNativeSize();
   } else {
     m_frameImage->SetSprite(m_EmptyFrameTex);
