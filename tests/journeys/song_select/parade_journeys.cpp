@@ -152,6 +152,10 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.WaitFor("Categories/Fold");
     player.Wait(0.5);
     player.Shot("categories");
+    player.Tap("Categories/Parade");  // the category shown is not offered again
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "MusicSelectParade");
+    EXPECT_TRUE(player.Sees("Categories/Fold"));
     player.TapText("Standard Songs");
     player.WaitForScene("MusicSelect");
   });
