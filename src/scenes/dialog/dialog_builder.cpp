@@ -1,6 +1,7 @@
 #include "scenes/dialog/dialog_builder.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/core/scene.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "scenes/dialog/system_dialog.h"
@@ -19,8 +20,11 @@ Action<> ThenDestroy(const Ref<SystemDialog>& dialog, Action<> callback) {
   };
 }
 
+/// A dialog outlives the scene that it opened in: a question that vanished with its scene would leave whoever waits for
+/// the answer, such as a load that failed on the way to another scene, waiting for ever.
 Ref<SystemDialog> Open(const char* layout, const std::string& title, const std::string& description) {
   const auto dialog = Instantiate<SystemDialog>(LocalizationManager::LoadResource<Prefab>(layout));
+  Scene::Persistent().Adopt(dialog->Owner());
   dialog->Show(title, description);
   return dialog;
 }

@@ -133,7 +133,24 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
   SpoilAnswers(seed);
 
   const auto started = std::chrono::steady_clock::now();
-  const auto report = Play([actions, seed](Player& player) {
+  // The server's last calls, for a run that fails.
+  const auto describeCalls = [this] {
+    const std::vector<local::Request> calls = Server().Calls();
+    std::string lines;
+    for (size_t i = calls.size() > 30 ? calls.size() - 30 : 0; i < calls.size(); ++i) {
+      lines += fmt::format("  {} {}\n", calls[i].method, calls[i].path);
+    }
+    return lines;
+  };
+  const auto play = [&](auto script) {
+    try {
+      return Play(script);
+    } catch (const std::exception&) {
+      fmt::print("The last calls to the server:\n{}", describeCalls());
+      throw;
+    }
+  };
+  const auto report = play([actions, seed](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, seed);
     MonkeyReport report;

@@ -220,6 +220,19 @@ JOURNEY(scenes, the_last_button_pressed_answers_a_system_dialog_once) {
   });
 }
 
+JOURNEY(scenes, a_system_dialog_waits_for_its_answer_through_a_change_of_scene) {
+  Play(IN_GALLERY, [](Player& player) {
+    SceneControlManager& scenes = EnterGallery(player);
+    std::string answers;
+    DialogBuilder::OpenYesNoDialog("Download failed", "Try again?", [&] { answers += "yes"; }, {});
+    scenes.ChangeScene("B", false);
+    player.WaitForScene("B");
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(answers, "yes");
+  });
+}
+
 JOURNEY(scenes, a_scene_that_does_not_exist_has_a_way_back) {
   Play({.firstScene = "SceneGallery", .width = 1440}, [](Player& player) {
     player.WaitForText("No parameters");
