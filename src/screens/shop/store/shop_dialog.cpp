@@ -120,7 +120,12 @@ void ShopPurselyEventListener::OnDisable() {
 }
 
 void ShopPurselyEventListener::OnFetchProductIds(const std::string& json) {
-  const auto list = FromJsonText<ShopProductsVO>(json);
+  ShopProductsVO list;
+  try {
+    list = FromJsonText<ShopProductsVO>(json);
+  } catch (const std::exception& error) {
+    return Fail("productListReqeustFailed.", error.what());
+  }
   for (const auto& product : list.product_list) {
     Manager().Products.push_back(MakeShared<ShopProductDTO>(product, list.shop_sale, list.shop_bonus));
   }
