@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
+    // What a run leaves, such as a play to resume, would change the next one.
+    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
+      throw std::runtime_error(fmt::format("{} is not empty", folder.string()));
     std::filesystem::create_directories(folder);
     const std::string what = app.get_subcommands().front()->get_name();
     Json figures;

@@ -12,7 +12,7 @@ NAMED_ENUM(RenderMode, Overlay, Camera, World);
 
 /// The root of a tree of graphics, which are drawn parents first and in sibling order. A root canvas sizes, scales and
 /// places its own transform. A canvas within another does nothing unless it overrides the sorting.
-class Canvas : public Component {
+class Canvas final : public Component {
   COMPONENT(Canvas, Component);
 
  public:

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Fades the graphics at and below its object, and can keep the pointer from them.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   COMPONENT(CanvasGroup, Component);
 
  public:

@@ -12,6 +12,19 @@
 namespace engine {
 namespace {
 
+/// The walk of the whole scene in each frame looks for these two on every object, and dynamic_cast's search of each
+/// component's bases cost more than the rest of the walk. For a final class the exact type says the same.
+template <class T>
+const T* FindOwn(const GameObject& object, bool enabledOnly) {
+  static_assert(std::is_final_v<T>);
+  for (const auto& owned : object.Components()) {
+    const Component& component = *owned;
+    if (typeid(component) == typeid(T) && (!enabledOnly || component.IsEnabled()))
+      return static_cast<const T*>(&component);
+  }
+  return nullptr;
+}
+
 float DistanceOf(const DrawItem& item, const Camera* camera) {
   return item.object->GetTransform().WorldPosition().z - (camera ? camera->GetTransform().WorldPosition().z : 0);
 }
@@ -38,7 +51,7 @@ SortOrder OrderOf(const DrawItem& item, const Camera* camera) {
 }  // namespace
 
 GroupState GroupState::Entering(const GameObject& object) const {
-  const CanvasGroup* group = FirstEnabled<CanvasGroup>(object);
+  const CanvasGroup* group = FindOwn<CanvasGroup>(object, true);
   if (!group) return *this;
   const GroupState above = group->IgnoreParentGroups() ? GroupState() : *this;
   return {above.alpha * Clamp01(group->Alpha()), above.blocksRaycasts && group->BlocksRaycasts()};
@@ -65,7 +78,7 @@ std::vector<const GameObject*> DrawOrder::ChildrenInItem(const GameObject& paren
   for (int i = 0; i < parent.ChildCount(); ++i) {
     const GameObject& child = parent.Child(i);
     if (!child.IsActiveSelf()) continue;
-    const Ref<Canvas> canvas = child.GetComponent<Canvas>();
+    const Canvas* canvas = FindOwn<Canvas>(child, false);
     if (!canvas || (canvas->IsEnabled() && !canvas->OverrideSorting())) children.push_back(&child);
   }
   return children;
@@ -73,7 +86,7 @@ std::vector<const GameObject*> DrawOrder::ChildrenInItem(const GameObject& paren
 
 void DrawOrder::Collect(const GameObject& object, const Canvas* rootCanvas, const GroupState& above) {
   if (!object.IsActiveSelf()) return;
-  if (const Canvas* canvas = object.GetComponent<Canvas>().Get()) {
+  if (const Canvas* canvas = FindOwn<Canvas>(object, false)) {
     if (!canvas->IsEnabled()) return;
     if (!rootCanvas) rootCanvas = canvas;
     if (canvas == rootCanvas || canvas->OverrideSorting()) {
