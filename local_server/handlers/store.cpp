@@ -39,12 +39,22 @@ bool CanBuy(Player& player, const StoreProductMasterVO& product) {
   return product.total_count == 0 || player.State<StoreState>().boughtCounts[product.code] < product.total_count;
 }
 
+bool HasBonus(const Masters& masters, bool isMonthly) {
+  return std::ranges::any_of(masters.All<StoreProductMasterVO>(), [isMonthly](const StoreProductMasterVO& row) {
+    return row.is_monthly == isMonthly && row.additional_quantity > 0;
+  });
+}
+
+// The marks of the gem shop's buttons, on the home screen, the menu and the shop top.
+const On<NewMarkListVO> SHOP_MARKS([](Player& player, NewMarkListVO& marks) {
+  marks.shop_bonus = HasBonus(player.world.masters, false);
+});
+
 ShopProductsVO ListProducts(Call& call, bool isMonthly) {
-  ShopProductsVO list;
+  ShopProductsVO list{.shop_bonus = HasBonus(call.masters, isMonthly) ? 1 : 0};
   for (const auto& row : call.masters.All<StoreProductMasterVO>()) {
     if (row.is_monthly != isMonthly) continue;
     const bool canBuy = CanBuy(call.Me(), row);
-    if (row.additional_quantity > 0) list.shop_bonus = 1;
     list.product_list.push_back(
         MakeShared<ShopProductVO>(ShopProductVO{.product_id = row.product_id,
                                                 .quantity = row.quantity,

@@ -45,5 +45,39 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
   });
 }
 
+JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_back_to_it) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShop(player);
+    // Some gem packs come with a bonus, and none is on sale.
+    EXPECT_TRUE(player.Sees("Gems/Bonus"));
+    EXPECT_FALSE(player.Sees("Gems/Sale"));
+
+    player.Tap("Shops/Gems");
+    player.WaitFor("ShopDialog/Close");
+    player.Wait(0.6);
+    player.Shot("game_shop_gems");
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    EXPECT_TRUE(player.Sees("Gems/Bonus"));
+    EXPECT_FALSE(player.Sees("Gems/Sale"));
+
+    player.Tap("Shops/Tickets");
+    player.WaitFor("TicketList");
+    player.Wait(0.6);
+    player.Shot("game_shop_tickets");
+    const std::string held = player.TextOf("TicketList/Held/Value");
+    player.Tap("Product/Buy");
+    player.WaitFor("ConfirmTickets");
+    player.Wait(0.6);
+    player.Tap("ConfirmTickets/Ok");
+    player.WaitUntilGone("ConfirmTickets");
+    EXPECT_EQ(player.TextOf("TicketList/Held/Value"), std::to_string(std::stoi(held) + 1));
+    player.Tap("TicketList/Close");
+    player.WaitUntilGone("TicketList");
+    EXPECT_TRUE(player.Sees("Shops/Songs"));
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
