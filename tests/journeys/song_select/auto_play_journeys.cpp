@@ -111,5 +111,23 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
   Server().WithPlayer([](local::Player& account) { EXPECT_EQ(local::ItemCount(account, local::AUTO_TICKET), 0); });
 }
 
+JOURNEY(auto_play, the_ticket_notice_waits_for_the_boost_guide_to_close) {
+  Play(SettleAtHome);
+  Server().WithPlayer(
+      [](local::Player& account) { local::PlaysToday(account).autoPlays += local::FreeAutoPlaysLeft(account); });
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Tap("ButtonDecide");
+    player.WaitFor("Guide/Next");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("AutoNotice"));
+    player.Tap("Guide/Next");
+    player.WaitUntilGone("Guide");
+    player.WaitFor("AutoNotice");
+    player.Tap("AutoNotice/Ok");
+    player.WaitUntilGone("AutoNotice");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -2,6 +2,7 @@
 #include "proxies/music/music_select_proxy.h"
 #include "records/user/user_dto.h"
 #include "scenes/tips/guide.h"
+#include "screens/shop/auto_ticket/auto_setting_manager.h"
 #include "screens/song_select/boost/change_boost_dialog.h"
 #include "screens/song_select/boost/multiple_boost_dialog.h"
 #include "screens/song_select/order/order_page.h"
@@ -73,7 +74,10 @@ void OrderPage::OpenChangeBoostDialog() {
 
 void OrderPage::CallBoostGuide() {
   const auto kind = m_BoostDialog.As<MultipleBoostDialog>() ? Guide::GuideTips::ItemBoost : Guide::GuideTips::Boost;
-  const auto show = Bind(this, [this, kind](const Ref<Guide>& guide) { guide->ShowTips(AssetsBinder(), kind); });
+  // The ticket notice waits behind the guide.
+  const auto show = Bind(this, [this, kind](const Ref<Guide>& guide) {
+    guide->ShowTips(AssetsBinder(), kind, Bind(this, [this] { m_autoSetting->CheckNoticeUseTicket(); }));
+  });
   Preload({Guide::TexAssetBundleName(kind)},
           Bind(this, [this, show] { Guide::Create(AssetsBinder(), GetRootPage()->GetObject(), show); }));
   MusicSelectProxy().SetBoostGuideShown();
