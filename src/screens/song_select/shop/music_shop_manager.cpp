@@ -29,7 +29,8 @@ void MusicShopManager::SlideOut() { m_slider->onRightOut(); }
 
 Task MusicShopManager::Init(std::vector<Shared<GameShopListDTO>> products) {
   m_GameShopListDTOs = std::move(products);
-  if (m_GameShopListDTOs.empty()) co_return;
+  // An empty shop says that there is nothing to buy, and needs no handlers.
+  if (m_GameShopListDTOs.empty()) co_return m_MusicShopList->CheckMusicShopList();
   co_await m_MusicShopList->Init(m_GameShopListDTOs);
   m_MusicShopPurchaseCheck->Init();
 

@@ -22,7 +22,7 @@ class MusicShopManager : public UIBasePage {
   static constexpr char PlayMusicIntro[] = "PlayMusicIntro";
   static constexpr char FinishedMusicIntro[] = "FinishedMusicIntro";
 
-  /// With no products the page stays without its handlers.
+  /// With no products the page says so, and stays without its handlers.
   Task Init(std::vector<Shared<GameShopListDTO>> products);
   void OnRightOut() { SlideOut(); }
   /// Back to the scene's music, and no entry playing.
