@@ -58,6 +58,10 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
     player.WaitForText("productListReqeustFailed.");
     player.TapText("OK");
     player.WaitUntilGone("ShopDialog");
+    // The header's back button leaves the empty store.
+    player.Shot("store_closed");
+    player.Tap("BackButton");
+    player.WaitUntilGone("ModalPanel");
   });
 }
 

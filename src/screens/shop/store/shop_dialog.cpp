@@ -21,18 +21,8 @@ constexpr char ROW_RESOURCE[] = "UI/Shop/prefabs/ShopListItem";
 
 PurselyManager& Manager() { return PurselyManager::Instance(); }
 
-/// The first of that name at any depth below, as the row's layout may nest its parts.
-Ref<GameObject> FindBelow(GameObject& object, std::string_view name) {
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    GameObject& child = object.Child(i);
-    if (child.Name() == name) return &child;
-    if (const Ref<GameObject> found = FindBelow(child, name)) return found;
-  }
-  return nullptr;
-}
-
 void SetChildText(GameObject& row, std::string_view child, const std::string& text) {
-  FindBelow(row, child)->GetComponent<Text>()->SetText(text);
+  row.FindDeep(child)->GetComponent<Text>()->SetText(text);
 }
 
 }  // namespace
@@ -42,7 +32,10 @@ DESCRIBE(Shop) {}
 void Shop::SceneIn() {
   Super::SceneIn();
   ShowBg();
-  ShopDialog::Open(GetObject());
+  // Once the dialog has closed, the header's back button is the way out.
+  ShopDialog::Open(GetObject(), Bind(this, [this] {
+                     ShowHeader(LocalizationManager::GetText("shop_dialog/title"), Bind(this, &Shop::OnBack));
+                   }));
 }
 
 void Shop::OnBack() { ReturnScene(false); }
@@ -139,7 +132,7 @@ void ShopPurselyEventListener::OnProductList(const std::vector<Shared<PurselyPro
     SetChildText(*row, "TitleText", product->title);
     SetChildText(*row, "DescriptionText", product->description);
     SetChildText(*row, "PriceText", product->formattedPrice);
-    FindBelow(*row, "PurchaseButton")->GetComponent<Button>()->OnClick().Add([id = product->productId] {
+    row->FindDeep("PurchaseButton")->GetComponent<Button>()->OnClick().Add([id = product->productId] {
       PurselyBinding::purchaseProduct(id);
     });
   }
@@ -177,9 +170,7 @@ void ModalPanelController::OnDestroy() {
 }
 
 void ModalPanelController::Setup(Action<> errorAction, Action<> restoreAction) {
-  const auto buttonOf = [](const Ref<GameObject>& state) {
-    return FindBelow(*state, "Button")->GetComponent<Button>();
-  };
+  const auto buttonOf = [](const Ref<GameObject>& state) { return state->FindDeep("Button")->GetComponent<Button>(); };
   buttonOf(ErrorPanelObject)->OnClick().Add(std::move(errorAction));
   buttonOf(CancelPanelObject)->OnClick().Add(Bind(this, &Self::Close));
   buttonOf(RestorePanelObject)->OnClick().Add(std::move(restoreAction));
@@ -194,7 +185,7 @@ void ModalPanelController::Show(const Ref<GameObject>& state) {
 
 void ModalPanelController::ErrorPanel(const std::string& text) {
   Show(ErrorPanelObject);
-  FindBelow(*ErrorPanelObject, "Text")->GetComponent<Text>()->SetText(text);
+  ErrorPanelObject->FindDeep("Text")->GetComponent<Text>()->SetText(text);
 }
 
 DESCRIBE(ShopPurchaseDailog) { REQUIRED_FIELDS(m_PurchaseSuccess, m_PurchaseFailed, m_FanClubAdmissonDailog); }
