@@ -11,7 +11,7 @@ namespace {
 
 /// After the first round, only some frames are drawn, so that fifty rounds take minutes; each picture and text is
 /// still drawn, and so held by the driver.
-constexpr int LATER_DRAWING = 8;
+constexpr int LATER_DRAWING = 30;
 
 void PlayRound(journey::Player& player) {
   journey::EnterSong(player);
