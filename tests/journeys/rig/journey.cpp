@@ -29,6 +29,22 @@ std::atomic<int64_t>* CreateSharedDate(int64_t unixSeconds) {
 
 }  // namespace
 
+ScreenSize JourneyScreen() {
+  static const ScreenSize screen = [] {
+    const char* named = std::getenv("TUNORA_JOURNEY_SCREEN");
+    if (!named || !*named) return ScreenSize();
+    ScreenSize size;
+    char separator = 0;
+    std::istringstream parts(named);
+    parts >> size.width >> separator >> size.height;
+    if (!parts || !parts.eof() || separator != 'x' || size.width <= 0 || size.height <= 0) {
+      throw std::invalid_argument(fmt::format("TUNORA_JOURNEY_SCREEN is {:?}, not a size such as 1440x720", named));
+    }
+    return size;
+  }();
+  return screen;
+}
+
 Journey::Journey() : m_date(CreateSharedDate(DateTime::Local(2027, 1, 13, 12).UnixSeconds())) { StartServer(); }
 
 Journey::~Journey() {

@@ -22,13 +22,23 @@
 
 namespace tunora::journey {
 
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+
+/// The screen that a run has unless its journey names another: 1280x720, or the size that TUNORA_JOURNEY_SCREEN
+/// gives, such as 1440x720, to look at every scene in that shape. The screenshots of such a size go to
+/// build/shots-1440x720/ instead of build/shots/.
+ScreenSize JourneyScreen();
+
 struct PlayOptions {
   /// The scene that the game starts in; by default the real first one. Any scene logs in by itself as it prepares.
   std::string firstScene;
   /// Another name is another device, with data of its own.
   std::string device = "device";
-  int width = 1280;
-  int height = 720;
+  int width = JourneyScreen().width;
+  int height = JourneyScreen().height;
 };
 
 /// The test process hosts the server. Each run of the game is a child process, since the game has process-wide state.

@@ -13,6 +13,7 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
+#include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {
 namespace {
@@ -23,7 +24,12 @@ constexpr float STILLNESS = 1;
 /// The tree of a busy screen has thousands of lines; the failure shows the first of them and saves the rest.
 constexpr size_t SHOWN_TREE_BYTES = 1500;
 
-std::filesystem::path ShotsFolder() { return Resources::ContentFolder().parent_path() / "shots"; }
+std::filesystem::path ShotsFolder() {
+  const ScreenSize screen = JourneyScreen();
+  const bool isUsual = screen.width == ScreenSize().width && screen.height == ScreenSize().height;
+  return Resources::ContentFolder().parent_path() /
+         (isUsual ? std::string("shots") : fmt::format("shots-{}x{}", screen.width, screen.height));
+}
 
 bool IsSceneCovered() {
   if (!Root::Exists()) return false;
