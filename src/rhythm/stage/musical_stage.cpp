@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "rhythm/effects/musical_special_blow.h"
 #include "rhythm/play/musical.h"
 #include "rhythm/stage/card_param.h"
@@ -26,6 +27,19 @@ void SetSprite(const Ref<GameObject>& node, const Shared<Sprite>& sprite) {
 
 void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
   if (court) SetSprite(court->Find("bgsprite"), sprite);
+}
+
+/// A court is laid out for a 16:9 screen. On a squarer one it is drawn smaller, so that the figures at its sides stay
+/// in view, and its picture as large as before, so that it still fills the screen.
+void FitCourtToScreen(const GameObject& court) {
+  constexpr float LAID_OUT_FOR = 16.f / 9;
+  const float fit = std::min(1.f, Screen::Size().x / Screen::Size().y / LAID_OUT_FOR);
+  if (fit == 1) return;
+  court.GetTransform().SetLocalScale(court.GetTransform().LocalScale() * fit);
+  // The picture itself, since a scene may animate the scale of its parent.
+  if (const Ref<GameObject> picture = court.FindDeep("bgsprite", Search::ActiveOnly)) {
+    picture->GetTransform().SetLocalScale(picture->GetTransform().LocalScale() / fit);
+  }
 }
 
 const char* CourtNodeName(CourtType court) {
@@ -72,6 +86,7 @@ void MusicalStage::ReplaceStage(const Shared<Prefab>& scene, const std::string& 
   }
   m_stage = InstantiateInPlay(scene, m_stageNode);
   SetCourt(m_stage->FindDeep("bg", Search::ActiveOnly), Param().GetNormalBg(effectId));
+  FitCourtToScreen(*m_stage);
 }
 
 void MusicalStage::StavioChangeBg(const std::string& transition, const std::string& pictureName, bool isZoom) {

@@ -8,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/scene_name/scene_name.h"
 #include "foundation/widgets/android_back_key_checker.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/overlays/loading_view.h"
@@ -264,7 +265,10 @@ bool SceneControlManager::CheckPillarbox(float width, float height) {
 
 void SceneControlManager::UpdatePillarbox() {
   // A window can change its shape at any time, so the cameras that were narrowed here follow it, also back to full.
-  const float width = NeedsPillarbox() ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
+  // A play lays its court and lanes out for any width, so it has the whole of a wide screen.
+  const bool isPlay = ActiveSceneName() == EnumName(SceneName::MusicalScene);
+  const float width =
+      NeedsPillarbox() && !isPlay ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
   const float margin = (1 - width) * 0.5f;
   const float oldMargin = std::exchange(m_pillarboxMargin, margin);
   if (margin == 0 && oldMargin == 0) return;

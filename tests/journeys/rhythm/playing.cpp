@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/raw_input.h"
 #include "foundation/codecs/aes_cryptography.h"
 #include "foundation/codecs/base64.h"
@@ -115,7 +116,7 @@ JOURNEY(rhythm, the_densest_chart_can_be_full_comboed_by_keys) {
   });
 }
 
-JOURNEY(rhythm, notes_land_on_their_targets_on_any_screen) {
+JOURNEY(rhythm, notes_land_on_their_targets_and_the_court_fits_any_screen) {
   PreparePlainPlays(Server());
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
     Play({.firstScene = "Unavailable", .device = std::to_string(width), .width = width, .height = height},
@@ -131,6 +132,17 @@ JOURNEY(rhythm, notes_land_on_their_targets_on_any_screen) {
                                   Vec2(target->GetTransform().WorldPosition())) < 0.005f;
            };
            EXPECT_TRUE(std::ranges::any_of(Scene::FindComponents<MusicalNote>(), isOnItsTarget));
+
+           // The figures at the sides of the court stand well inside a squarer screen, and nothing is left dark
+           // at the sides of a wider one.
+           for (const char* side : {"StageNode/Player", "StageNode/Enemy"}) {
+             const float x = Sight::CenterOf(*player.WaitFor(side)).x;
+             EXPECT_GT(x, width * 0.1f) << side;
+             EXPECT_LT(x, width * 0.9f) << side;
+           }
+           const Rect viewport = Musical::SI()->MusicalMainCamera()->Viewport();
+           EXPECT_EQ(viewport.min.x, 0);
+           EXPECT_EQ(viewport.size.x, 1);
          });
   }
 }
