@@ -53,6 +53,8 @@ TEST_F(login_bonus, a_returning_player_is_welcomed_back_on_a_birthday) {
   AdvanceDate(89 * DAY);  // to the 12th of April
   Play([](Player& player) {
     StartGame(player);
+    player.WaitFor("LoginBonusManager/Comeback");
+    EXPECT_THAT(player.TextOf("Comeback/Greeting"), testing::Not(testing::IsEmpty()));
     See(player, "Comeback", "comeback");
     See(player, "Normal", "normal", true);
     See(player, "StartDash", "start_dash");
@@ -75,7 +77,10 @@ TEST_F(login_bonus, odd_sheets_are_shown_as_far_as_they_go) {
     player.WaitForText("×103");
     EXPECT_FALSE(Player::SeesText("×102")) << "its line does not exist";
     EXPECT_THAT(player.TextOf("Comeback/Term"), testing::StartsWith("2 days"));
+    EXPECT_FALSE(Player::Sees("Comeback/Greeting")) << "a sheet without a character has no balloon";
     See(player, "Comeback", "comeback_without_today");
+    player.WaitFor("LoginBonusManager/Normal");
+    EXPECT_FALSE(Player::Sees("Normal/Speech"));
     See(player, "Normal", "milestone");
     player.WaitFor("LoginBonusManager/BirthdayGorgeous");
     player.Wait(0.5);

@@ -20,7 +20,12 @@ std::string StartOf(const LoginBonusDTO& sheet) { return sheet.StartAt().ToStrin
 
 std::string EndOf(const LoginBonusDTO& sheet) { return sheet.EndAt().ToString("yyyy/MM/dd HH:mm"); }
 
-std::string CommentOf(const LoginBonusDTO& sheet) { return sheet.VoiceMaster() ? sheet.VoiceMaster()->Words() : ""; }
+/// The character's words in their balloon; a sheet without a character has neither.
+void ShowComment(Text& comment, const LoginBonusDTO& sheet) {
+  const std::string words = sheet.VoiceMaster() ? sheet.VoiceMaster()->Words() : "";
+  comment.SetText(words);
+  comment.Owner().Parent()->SetActive(!words.empty());
+}
 
 }  // namespace
 
@@ -57,7 +62,7 @@ DESCRIBE(NormalLoginBonus) { FIELDS(m_Items, m_LoginDays, m_TotalLoginBonus, m_C
 
 void NormalLoginBonus::SetUp(const LoginBonusDTO& sheet, const std::vector<Shared<TotalLoginBonusDTO>>& totalBonuses,
                              int totalDays) {
-  m_CharaComment->SetText(CommentOf(sheet));
+  ShowComment(*m_CharaComment, sheet);
   m_LoginDays.Show(totalDays);
   FillSlots(m_Items, sheet);
 
@@ -98,7 +103,7 @@ void StartDashLoginBonus::SetUp(const LoginBonusDTO& sheet) {
 DESCRIBE(ComebackLoginBonus) { FIELDS(m_CharaComment, m_Period, m_Groups, m_NormalDayReward, m_LastDayReward); }
 
 void ComebackLoginBonus::SetUp(const LoginBonusDTO& sheet) {
-  m_CharaComment->SetText(CommentOf(sheet));
+  ShowComment(*m_CharaComment, sheet);
   for (const auto& row : m_Groups) row->SetActive(false);
   const auto& panels = sheet.PanelList();
   int slots = 0;
