@@ -26,17 +26,17 @@ void Play(const std::filesystem::path& settingsFile, const std::filesystem::path
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (WriteSchemaIfAsked(argc, argv)) return EXIT_SUCCESS;
-
-  std::filesystem::path settingsFile = Settings::DefaultFile();
-  std::filesystem::path dataFolder;
-  CLI::App app("Tunora, a rhythm game.");
-  app.add_option("--config", settingsFile, "The settings file: the server's address and the keys")
-      ->capture_default_str();
-  app.add_option("--data", dataFolder, "A folder for the game's data and cache, instead of the user's XDG folders");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    if (WriteSchemaIfAsked(argc, argv)) return EXIT_SUCCESS;
+
+    std::filesystem::path settingsFile = Settings::DefaultFile();
+    std::filesystem::path dataFolder;
+    CLI::App app("Tunora, a rhythm game.");
+    app.add_option("--config", settingsFile, "The settings file: the server's address and the keys")
+        ->capture_default_str();
+    app.add_option("--data", dataFolder, "A folder for the game's data and cache, instead of the user's XDG folders");
+    CLI11_PARSE(app, argc, argv);
+
     Play(settingsFile, dataFolder);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

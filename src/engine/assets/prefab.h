@@ -23,7 +23,7 @@ class Prefab : public Asset {
 ///   const Ref<Fade> fade = Instantiate<Fade>(Resources::Load<Prefab>("Common/UI/Fade"), GetObject());
 template <class T = GameObject>
 Ref<T> Instantiate(const Shared<Prefab>& prefab, const Ref<GameObject>& parent = nullptr) {
-  const Ref<GameObject> object = prefab->Root()->Clone(parent);
+  Ref<GameObject> object = prefab->Root()->Clone(parent);
   if constexpr (std::is_same_v<T, GameObject>) {
     return object;
   } else {

@@ -34,7 +34,7 @@ std::string Trim(std::string_view text) {
   for (size_t next = 0; next < text.size();) {
     const size_t start = next;
     UChar32 letter = 0;
-    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);
+    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
     if (u_isUWhiteSpace(letter)) continue;
     begin = std::min(begin, start);
     end = next;

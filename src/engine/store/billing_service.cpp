@@ -81,7 +81,7 @@ void BillingService::Consume(const std::string& productId) {
   Ledger ledger = ReadLedger();
   const auto owned = std::ranges::find(ledger.owned, productId, &StorePurchase::productId);
   if (owned == ledger.owned.end()) return Answer(onConsumeFailed, "You do not own this product.");
-  const StorePurchase purchase = *owned;
+  StorePurchase purchase = std::move(*owned);
   ledger.owned.erase(owned);
   WriteLedger(ledger);
   Answer(onConsumed, purchase);

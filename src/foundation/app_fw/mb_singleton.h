@@ -8,6 +8,9 @@ namespace tunora::AppFw {
 /// As objects are named and messages spell it: "AppFw.GraphicMng".
 std::string FullTypeName(const std::type_info& type);
 
+template <class T>
+class MngBase;
+
 /// The base of a component class T that has one instance, reachable from anywhere. A newer one replaces the older.
 template <class T>
 class MbSingleton : public Component {
@@ -32,11 +35,20 @@ class MbSingleton : public Component {
   void OnDestroy() override { s_go = nullptr; }
 
  private:
+  // Only T itself can be made of it: a class that names another by mistake would share that one's instance.
+  MbSingleton() = default;
+  friend T;
+  friend MngBase<T>;
+
   static inline Ref<GameObject> s_go;
 };
 
 /// The base of the framework's managers.
 template <class T>
-class MngBase : public MbSingleton<T> {};
+class MngBase : public MbSingleton<T> {
+ private:
+  MngBase() = default;
+  friend T;
+};
 
 }  // namespace tunora::AppFw

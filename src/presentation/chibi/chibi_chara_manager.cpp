@@ -61,7 +61,7 @@ ChibiCharaBase::Part MakePart(const std::string& skeleton, const Templates& temp
                               const ChibiCharaBase& figure) {
   const Shared<Prefab> prefab = LoadBase<Prefab>(skeleton);
   if (costume.empty() || !prefab) return nullptr;
-  const auto part = Instantiate<ChibiCharaBaseParts>(prefab, figure.GetObject());
+  auto part = Instantiate<ChibiCharaBaseParts>(prefab, figure.GetObject());
   if (!part) return nullptr;
   part->SetCostume(CostumeOf(templates, costume));
   part->SetActive(false);
@@ -77,7 +77,7 @@ void AddRacket(ChibiCharaBase& figure, const Templates& templates, const std::st
 }
 
 Ref<ChibiCharaBase> Assemble(const Manager::ChibiCharaData& data, const Templates& templates) {
-  const auto figure = Instantiate<ChibiCharaBase>(LoadBase<Prefab>("ChibiCharaBase"));
+  auto figure = Instantiate<ChibiCharaBase>(LoadBase<Prefab>("ChibiCharaBase"));
   figure->Owner().SetName(data.chibiCharaName);
   figure->SetVoiceCode(data.chibiCharaVoiceCode);
 

@@ -134,7 +134,7 @@ void Live2dActionPlayer::ParseSound(const Tokens& tokens) {
   if (args.Text("file").empty()) return;
   const std::vector<std::string> path = Split(ReplaceAll(args.Text("file"), "\"", ""), '/');
   const std::string sheet = GetCueSheetName(path);
-  const std::string cue = path.back();
+  const std::string& cue = path.back();
   m_sequences.emplace_back(KeyString{args.Text("target"), cue}, m_currentSpawns);
   GetCurrentSpawn().m_callFuncs.emplace_back(Bind(this, [this, sheet, cue](Live2dView& view) {
     view.ModelProxy()->SetVoiceCueSheetName(sheet);

@@ -62,7 +62,7 @@ class ViewEventArgument {
       record.throwTyped(record.pointer.get());
     } catch (T* base) {
       return std::shared_ptr<T>(record.pointer, base);
-    } catch (void*) {
+    } catch (void*) {  // NOLINT(bugprone-empty-catch): it is not a T, which the throw below says
     }
     ThrowBadConversion(typeid(T));
   }

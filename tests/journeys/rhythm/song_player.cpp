@@ -96,7 +96,10 @@ bool SongPlayer::IsHolding() const {
 
 void SongPlayer::MoveFingers() {
   using enum Stroke::Phase;
-  if (m_keyFlickFrames > 0 && --m_keyFlickFrames == 0) RawInput::KeyUp(FLICKS.at(m_keyFlick).key);
+  if (m_keyFlickFrames > 0) {
+    --m_keyFlickFrames;
+    if (m_keyFlickFrames == 0) RawInput::KeyUp(FLICKS.at(m_keyFlick).key);
+  }
   // Each move is made in the frame that is nearest to its time.
   const float now = ChartTime() + FRAME / 2;
   for (Stroke& stroke : m_strokes) {

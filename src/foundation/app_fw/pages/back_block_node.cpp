@@ -8,7 +8,7 @@ namespace tunora::AppFw {
 DESCRIBE(BackBlockNode) {}
 
 Ref<BackBlockNode> BackBlockNode::InsertBackBlockNode(const Ref<GameObject>& go) {
-  const auto node = GoUtil::CreateGo<BackBlockNode>("AppFw/Menu/Layout/BackBlockNodePF", go->Parent());
+  auto node = GoUtil::CreateGo<BackBlockNode>("AppFw/Menu/Layout/BackBlockNodePF", go->Parent());
   if (!node) return nullptr;
   go->SetParent(node->GetObject());
   node->Setup(go);

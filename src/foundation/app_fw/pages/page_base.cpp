@@ -70,7 +70,7 @@ void PageBase::OnChildAction(const SelectAction::Param& sap) {
 
 Ref<PageBase> PageBase::AddChildPage(Factory create, const std::string& path, const Ref<GameObject>& parent,
                                      const std::string& createParam) {
-  const Ref<PageBase> page = create(path, parent);
+  Ref<PageBase> page = create(path, parent);
   if (!page) return nullptr;
   page->CreatePath = path;
   page->CreateParam = createParam;

@@ -16,7 +16,7 @@ void ViewPageBase::OnUpdate() {
 }
 
 Ref<PageBase> ViewPageBase::Push(Factory create, const std::string& path, const std::string& createParam) {
-  const Ref<PageBase> page = AddChildPage(create, path, GetObject(), createParam);
+  Ref<PageBase> page = AddChildPage(create, path, GetObject(), createParam);
   if (!page) return nullptr;
   page->ViewPage = this;
   page->CalledPb = GetActivePage();

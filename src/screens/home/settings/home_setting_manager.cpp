@@ -191,8 +191,10 @@ void HomeSettingManager::onChangeBgImage() {
   }
   if (codes.empty()) return;
   PlaySe(SE::COM_OK_S);
+  // The one after the chosen one, round to the first.
   auto next = std::ranges::find(codes, ChosenBackground()->Code());
-  if (next == codes.end() || ++next == codes.end()) next = codes.begin();
+  if (next != codes.end()) ++next;
+  if (next == codes.end()) next = codes.begin();
   m_HomeBgSelect->SetSelectBgImage(*next);
   SetThumbnail();
   DispatchViewEvent(HomeSetting::ChangeBgmEvent, ChosenBackground()->BgmFileName());

@@ -40,7 +40,7 @@ void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
   if (!edited) return Owner().Destroy();
   ShowLoadingView(true);
   auto& proxy = GetProxy<SystemSettingProxy>();
-  proxy.SetSystemSetting(std::move(edited));
+  proxy.SetSystemSetting(edited);
   proxy.Save(Bind(this, [this] {
     ShowLoadingView(false);
     GetProxy<LocalNotificationProxy>().UpdateEvents();
