@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/platform/screen.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -52,7 +53,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     player.Wait(0.6);
     EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
     player.Shot("without_interface");
-    player.TapAt({1200, 300});
+    player.TapAt({Screen::Size().x - 80, 300});
     player.Wait(0.6);
     EXPECT_NEAR(player.PointOf("Touch1").x, place.x, 0.1);
 

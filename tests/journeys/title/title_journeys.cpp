@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/format/date_time.h"
+#include "engine/platform/screen.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
@@ -136,7 +137,7 @@ JOURNEY(title, the_character_pages_turn_during_the_download) {
     EXPECT_EQ(pages.PageIndex(), 8);
     EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(8));
     for (const auto& [distance, page] : {std::pair{-25.0f, 8}, {-60.0f, 0}, {-900.0f, 1}}) {
-      player.DragAt({1000, 400}, {distance, 0});
+      player.DragAt({Screen::Size().x - 280, 400}, {distance, 0});
       player.Wait(0.8);
       EXPECT_EQ(pages.PageIndex(), page);
       EXPECT_EQ(pages.GlobalPos(), pages.GetGlobalPos(page));
