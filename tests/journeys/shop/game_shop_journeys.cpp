@@ -1,3 +1,5 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/user.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -46,6 +48,12 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
 }
 
 JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_back_to_it) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) {
+    auto& user = account.State<local::UserState>();
+    user.freeGems = 5;
+    user.paidGems = 0;
+  });
   Play([](Player& player) {
     SettleAtHome(player);
     ReachGameShop(player);
@@ -67,9 +75,23 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     player.Wait(0.6);
     player.Shot("game_shop_tickets");
     const std::string held = player.TextOf("TicketList/Held/Value");
+    // Five gems for a price of ten: the gem shop comes first, and then the question again with the new gems.
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
     player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("TicketGems/After"), "0");
+    EXPECT_TRUE(player.Sees("Shortage"));
+    player.Tap("ConfirmTickets/Ok");
+    player.Tap("Products/Buy");
+    player.Tap("Success/Ok");
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    player.WaitFor("ConfirmTickets/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("TicketGems/Before"), "505");
+    EXPECT_EQ(player.TextOf("TicketGems/After"), "495");
+    EXPECT_FALSE(player.Sees("Shortage"));
+    EXPECT_EQ(player.TextOf("TicketList/Gems/Value"), "505");
     player.Tap("ConfirmTickets/Ok");
     player.WaitUntilGone("ConfirmTickets");
     EXPECT_EQ(player.TextOf("TicketList/Held/Value"), std::to_string(std::stoi(held) + 1));
