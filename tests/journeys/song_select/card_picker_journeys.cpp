@@ -71,19 +71,22 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
     EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
 
-    // An unconfirmed change is forgotten.
+    // A choice of no filter opens again with every filter on, and an unconfirmed change is forgotten.
     player.Tap("ListHeader/Sort");
     player.WaitFor("CardSortDialog/Ok");
     player.Wait(0.5);
     EXPECT_TRUE(IsOn(player, "Key12"));
-    EXPECT_FALSE(IsOn(player, "Red"));
+    for (const std::string type : {"Red", "Blue", "Green"}) EXPECT_TRUE(IsOn(player, type)) << type;
+    const auto schools = player.WaitFor("CardSortDialog/Schools")->GetComponentsInChildren<Toggle>();
+    EXPECT_FALSE(schools.empty());
+    for (const auto& school : schools) EXPECT_TRUE(school->IsOn()) << Sight::TextsOf(school->Owner());
     player.Shot("sort_dialog");
     player.Tap("CardSortDialog/Key5");
     player.Tap("CardSortDialog/Cancel");
     player.WaitUntilGone("CardSortDialog");
     EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
 
-    Choose(player, {"Red"});
+    Choose(player, {"AllOff", "Red"});
     const auto shown = Listed(player);
     ASSERT_GE(shown.size(), 2);
     for (const auto& icon : shown) EXPECT_EQ(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);

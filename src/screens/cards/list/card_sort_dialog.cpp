@@ -26,9 +26,12 @@ void CardSortDialog::Setup(const SortParamDTO& sortParam,
     m_filterToggles.push_back(box);
   }
 
+  // With no stored filter (the first opening, or a choice of none) every filter starts on.
   const std::vector<int>& filters = sortParam.Filters();
-  for (int key = 1; const Ref<Toggle>& box : m_filterToggles)
-    box->SetIsOnWithoutNotify(std::ranges::find(filters, key++) != filters.end());
+  for (int key = 1; const Ref<Toggle>& box : m_filterToggles) {
+    box->SetIsOnWithoutNotify(filters.empty() || std::ranges::find(filters, key) != filters.end());
+    ++key;
+  }
   if (const auto key = static_cast<size_t>(sortParam.Sort()) - 1; key < m_sortToggles.size())
     m_sortToggles[key]->SetIsOnWithoutNotify(true);
   SetOkSE(SE::COM_OK_S);
