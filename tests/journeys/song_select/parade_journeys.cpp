@@ -111,6 +111,11 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.WaitFor("ParadeRewardDialog/Ok");
     player.Wait(0.5);
     player.Shot("missions");
+    // A group shows its first mission's text above rewards alone, so that text must tell all of its missions.
+    std::vector<std::string> groups;
+    for (const auto& title : Sight::FindAll("ParadeRewardDialog/GroupTitle")) groups.push_back(Sight::TextsOf(*title));
+    EXPECT_EQ(groups, (std::vector<std::string>{"Clear Confetti March, and clear it on Hard or above",
+                                                "Clear both parade songs"}));
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
 
