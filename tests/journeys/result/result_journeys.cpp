@@ -69,6 +69,10 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     player.PointOf("RankUpDialog/Ok");
     EXPECT_EQ(player.TextOf("NewRank"), "2");
     player.Shot("rank_up");
+    // The new AP limit stands alone, while the friend limit and the AP themselves also show their change.
+    EXPECT_THAT(player.TextOf("StaminaMax/After"), testing::Not(testing::HasSubstr("+")));
+    EXPECT_THAT(player.TextOf("Stamina/After"), testing::HasSubstr("+"));
+    EXPECT_THAT(player.TextOf("Friends/After"), testing::HasSubstr("+1"));
     CloseDialog(player, "RankUpDialog");
     EXPECT_EQ(player.TextOf("GainedGold"), "500");
     EXPECT_EQ(player.TextOf("NextRank"), "170 EXP to the next rank");
