@@ -23,9 +23,7 @@ void ServeUntilInterrupted(const local::ServerOptions& options) {
   sigwait(&stopSignals, &signal);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Serve(int argc, char** argv) {
   auto options = local::ServerOptions::ForThisBuild({});
   options.seed = std::random_device()();
   options.keepsCalls = false;
@@ -41,9 +39,15 @@ int main(int argc, char** argv) {
                  "Spoils one answer in ten, picked with this seed: a 500, a long stall or a cut-off body");
   CLI11_PARSE(app, argc, argv);
 
-  const bool didServe = RunGuarded([&] {
-    options.port = port ? *port : Settings::Load(options.settingsFile).apiPort;
-    ServeUntilInterrupted(options);
-  });
-  return didServe ? EXIT_SUCCESS : EXIT_FAILURE;
+  options.port = port ? *port : Settings::Load(options.settingsFile).apiPort;
+  ServeUntilInterrupted(options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = EXIT_FAILURE;
+  RunGuarded([&] { status = Serve(argc, argv); });
+  return status;
 }

@@ -26,7 +26,7 @@ TEST(AnimationCompiler, RefusesWhatTheLayoutOrTheProgramLacksWithFileAndLine) {
       {"behaviours: Animator", "no StateBehaviour"},
   };
   const TempFolder folder;
-  const std::filesystem::path root = folder.Path();
+  const std::filesystem::path& root = folder.Path();
   create_directories(root / "src");
   create_directories(root / "content");
   WriteSchema(root / "schema.json");

@@ -40,7 +40,7 @@ std::optional<std::string> FillPlaceholder(std::string_view placeholder, std::sp
   if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
   if (!width || *width < -MAX_WIDTH || *width > MAX_WIDTH) return std::nullopt;
 
-  const std::string text = FormatValue(arguments[*index], pattern);
+  std::string text = FormatValue(arguments[*index], pattern);
   if (*width == 0) return text;
   const std::string padding(std::max(0, std::abs(*width) - Utf16Length(text)), ' ');
   return *width > 0 ? padding + text : text + padding;

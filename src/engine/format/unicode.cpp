@@ -34,7 +34,7 @@ std::u32string DecodeUtf8(std::string_view text) {
   std::u32string codePoints;
   for (size_t next = 0; next < text.size();) {
     UChar32 letter = 0;
-    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);
+    U8_NEXT_OR_FFFD(text.data(), next, text.size(), letter);  // NOLINT(bugprone-inc-dec-in-conditions): ICU's
     codePoints += static_cast<char32_t>(letter);
   }
   return codePoints;
@@ -74,6 +74,7 @@ std::string Utf16Substring(std::string_view text, int start, int count) {
 
 std::vector<std::string> Graphemes(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its length goes with it
   const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
   const std::unique_ptr<icu::BreakIterator> breaks(
       icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));

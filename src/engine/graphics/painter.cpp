@@ -35,7 +35,7 @@ PixelRect PixelsOf(const Rect& area, const Affine& toPixels) {
 Pixel Premultiplied(const Color& color, float opacity) {
   const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
   const float alpha = unit(color.a * opacity);
-  const auto byte = [&](float channel) { return static_cast<uint8_t>(unit(channel) * alpha * 255 + 0.5f); };
+  const auto byte = [&](float channel) { return static_cast<uint8_t>(std::lround(unit(channel) * alpha * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

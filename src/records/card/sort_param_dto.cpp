@@ -16,7 +16,7 @@ SortParamDTO::SortParamDTO(IMasterFinder& finder, CardDTO::Sort sort, std::vecto
     try {
       m_vo = FromJsonText<SortParamVO>(stored->Value());
       return;
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): said above
     }
   }
   SetFilters(std::move(initFilters));

@@ -46,7 +46,7 @@ Task TableLayout::AddHangerElement(std::vector<HangerElement::iParam> list, floa
 }
 
 Ref<MenuItemEle> TableLayout::AddMenuItem(const std::string& name, const std::string& text) {
-  const auto item = GoUtil::CreateGo<MenuItemEle>("AppFw/Menu/Util/MenuItemElePF", Content);
+  auto item = GoUtil::CreateGo<MenuItemEle>("AppFw/Menu/Util/MenuItemElePF", Content);
   if (!item) return nullptr;
   item->Owner().SetName(name);
   item->SetText(text);
