@@ -26,6 +26,9 @@ constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// which is how long a stalled answer may hold it.
 constexpr double MAX_SECONDS_HOME = 600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
+/// What a player taps to answer or close a box, in that order.
+constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Ok", "OK", "Close",
+                              "CloseButton",      "Cancel",          "No"};
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
@@ -108,22 +111,24 @@ class Monkey {
   void StepTowardsHome() {
     m_player.Step(20);
     if (IsAtRestAtHome()) return;
-    if (Player::SeesText("Quit Tunora?")) return m_player.Tap("SystemDialog/No");
-    // A failed call offers to try again; going home means doing so.
-    for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Bar/Field"}) {
-      if (!Player::CanTap(way)) continue;
-      if (std::string_view(way) == "Bar/Field") return m_player.Type(PLAYER_NAME);
-      return m_player.TapAt(Sight::CenterOf(*Sight::FindAll(way).front()));
+    if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
+      return m_player.TapAt(Sight::CenterOf(*Sight::FindAll("SystemDialog/No").front()));
+    }
+    if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
+    // A failed call offers to try again, and going home means doing so; any other box is closed.
+    for (const char* way : WAYS_OUT) {
+      if (Player::CanTap(way)) return m_player.TapAt(Sight::CenterOf(*Sight::FindAll(way).front()));
     }
     const std::string scene = CurrentScene();
-    if (scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty()) {
-      return m_player.TapAt(Screen::Size() / 2.0f);
-    }
+    const bool isOnTheWayIn = scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty();
+    // Now and then the back key, for whatever the names above do not close.
+    if (isOnTheWayIn && ++m_stepsOnTheWayIn % 5 != 0) return m_player.TapAt(Screen::Size() / 2.0f);
     m_player.PressBack();
   }
 
   Player& m_player;
   std::mt19937 m_random;
+  int m_stepsOnTheWayIn = 0;
 };
 
 JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
