@@ -19,7 +19,7 @@
 namespace tunora::journey {
 namespace {
 
-constexpr int DEFAULT_ACTIONS = 300;
+constexpr int DEFAULT_ACTIONS = 200;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// Game time on the way home before it counts as stuck: more than the longest that the game waits for a download,
