@@ -24,7 +24,7 @@ std::string Stamp(const std::filesystem::path& file) {
 Output::Output(Build& build) : m_build(build), m_folder(build.Options().output), m_inputs(FingerprintInputs()) {
   try {
     m_state = FromJsonText<State>(ReadFileText(m_folder / STATE_FILE));
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // The first build, or a note that a crash cut short: everything is written.
   }
 }

@@ -102,6 +102,7 @@ StyledText ParseRichText(std::string_view source, bool tags) {
     text.offsets.push_back(at);
     text.styles.push_back(open.Style());
     UChar32 letter = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's
     U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(source.data()), at, length, letter);
     text.letters.push_back(static_cast<char32_t>(letter));
   }

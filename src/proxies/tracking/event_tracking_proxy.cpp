@@ -33,7 +33,7 @@ class EventTrackingMasterDTO : public MasterDTO<EventTrackingMasterVO>,
     ++m_vo->count;
     try {
       writer.WriteMaster(Shared<EventTrackingMasterDTO>(shared_from_this()), *m_vo);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // A lost count is not worth troubling the player; the next write makes up for it.
     }
   }

@@ -117,7 +117,7 @@ TEST_F(PointerTest, WithoutMultiTouchASecondFingerStaysIgnored) {
 TEST_F(PointerTest, TheWheelSpreadsTwoFingersForOneFrame) {
   RawInput::Wheel({400, 300}, 1);
   StepFrames();
-  const std::vector<Touch> touches = Input::Touches();
+  const std::vector<Touch>& touches = Input::Touches();
   ASSERT_EQ(touches.size(), 2u);
   EXPECT_GT(glm::distance(touches[0].position, touches[1].position),
             glm::distance(touches[0].position - touches[0].delta, touches[1].position - touches[1].delta));

@@ -156,7 +156,8 @@ JOURNEY(chibi, every_stage_action_has_its_clips_and_shows_the_racket_of_its_hand
 
     const Names shown{"RightShot", "LeftShot", "JumpSmash", "RightRun", "Blowoff", "Tired"};
     for (size_t i = 0; i < figures.size(); ++i) {
-      figures[i]->PlayAnimation(shown[i % shown.size()], 0.05f + 0.12f * static_cast<float>(i / shown.size()));
+      const size_t round = i / shown.size();
+      figures[i]->PlayAnimation(shown[i % shown.size()], 0.05f + 0.12f * static_cast<float>(round));
     }
     player.Step();
     player.Shot("actions");
