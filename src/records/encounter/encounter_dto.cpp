@@ -73,6 +73,8 @@ int EncounterDTO::GetAssumedPointValue(int totalOrderValue, const MusicMasterDTO
   int bonusPercent = 0;
   if (m_encounterCharacter->BonusType() == profile->FeelType()) bonusPercent += rules->TypeMatchBonusPercent();
   if (profile->EventMasterCode() == rules->EventMasterCode()) bonusPercent += rules->EventSongBonusPercent();
+  // A table without a divisor would make 0/0, which no integer can hold: such a row promises no points.
+  if (rules->DividePoint() <= 0) return 0;
   const float base =
       static_cast<float>(actionPoints * totalOrderValue) * POINT_FACTOR / static_cast<float>(rules->DividePoint());
   return static_cast<int>(std::nearbyint(base + base * static_cast<float>(bonusPercent) / 100));

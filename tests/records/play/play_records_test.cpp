@@ -79,6 +79,18 @@ TEST_F(PlayRecordsTest, APlayEarnsTheRewardsAboveItsOldTotalUpToItsNewOne) {
   EXPECT_EQ(reward.CandidateRepeatRewards().size(), 1);
 }
 
+TEST_F(PlayRecordsTest, AnEncounterWhoseRulesHaveNoDivisorPromisesNoPoints) {
+  m_masters.Add(CharacterMasterVO{.code = "chara_0101", .file_name = "ch_0101"});
+  m_masters.Add(EventEncounterMasterVO{.code = "rules", .event_master_code = "event"});
+  m_masters.Add(EventEncounterCharacterMasterVO{
+      .code = "met", .event_encounter_master_code = "rules", .character_master_code = "chara_0101"});
+  const auto encounter = MakeShared<EncounterDTO>(Read<EncounterVO>(R"({"current_event_encount_character": {
+      "event_master_code": "event", "event_encounter_master_code": "rules", "character_master_code": "chara_0101"}})"),
+                                                  0, m_masters);
+  EXPECT_EQ(encounter->GetAssumedPointValue(0, *Song()), 0);
+  EXPECT_EQ(encounter->GetAssumedPointValue(1000, *Song()), 0);
+}
+
 TEST_F(PlayRecordsTest, AnEncounterAddsItsPointsToThoseOfThePlayIfItHadAny) {
   m_masters.Add(CharacterMasterVO{.code = "chara_0101", .file_name = "ch_0101"});
   m_masters.Add(EventEncounterMasterVO{
