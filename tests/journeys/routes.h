@@ -1,9 +1,17 @@
 #pragma once
 
+#include "proxies/root/root_proxy.h"
+#include "scenes/root/root.h"
 #include "tests/journeys/rig/player.h"
 
 /// The ways that many journeys walk before their own begins.
 namespace tunora::journey {
+
+/// The running game's proxy of that type.
+template <class T>
+T& Proxy() {
+  return Root::Get().Proxy().GetProxy<T>();
+}
 
 /// What ReachHome calls a new player.
 inline constexpr char PLAYER_NAME[] = "Ace";

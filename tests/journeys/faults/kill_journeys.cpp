@@ -64,7 +64,7 @@ StoreLedger ReadStoreLedger() {
 
 Identity IdentityAtHome() {
   const StoreLedger ledger = ReadStoreLedger();
-  return {.userId = Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->InquiryId(),
+  return {.userId = Proxy<UserProxy>().LoginInfo()->User()->InquiryId(),
           .uniqueId = Root::Get().Proxy().UniqueId(),
           .unconsumed = static_cast<int>(ledger.owned.size()),
           .ordered = ledger.orderCount};

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 constexpr int64_t FULL_DISK_BYTES = 1 << 20;
 constexpr int MAX_STEPS = 1000;
 
-int UserId() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->InquiryId(); }
+int UserId() { return Proxy<UserProxy>().LoginInfo()->User()->InquiryId(); }
 
 int ReachHomeAsSomeone(Player& player) {
   ReachHome(player);

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int TUTORIAL_DONE = 999;
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 Shared<MusicDTO> SelectedSong() { return Proxy<MusicSelectProxy>().PullSelectedMusic(); }
 
 /// Registers, and leaves the new player a little short of the next user rank and of every character's next rank.

@@ -12,8 +12,8 @@ namespace {
 
 using testing::HasSubstr;
 
-const GameSettingDTO& PlaySettings() { return *Root::Get().Proxy().GetProxy<GameSettingProxy>().GameSetting(); }
-const SystemSettingDTO& DeviceSettings() { return *Root::Get().Proxy().GetProxy<SystemSettingProxy>().SystemSetting(); }
+const GameSettingDTO& PlaySettings() { return *Proxy<GameSettingProxy>().GameSetting(); }
+const SystemSettingDTO& DeviceSettings() { return *Proxy<SystemSettingProxy>().SystemSetting(); }
 GameAudioManager& Sound() { return *GameAudioManager::Instance(); }
 
 /// `entry` is the menu's button; the page is named after it.

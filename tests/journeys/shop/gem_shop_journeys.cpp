@@ -11,7 +11,7 @@
 namespace tunora::journey {
 namespace {
 
-int PaidGems() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(); }
+int PaidGems() { return Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(); }
 
 JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
   Play([](Player& player) {

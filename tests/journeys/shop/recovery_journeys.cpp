@@ -12,7 +12,7 @@
 namespace tunora::journey {
 namespace {
 
-const UserDTO& User() { return *Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User(); }
+const UserDTO& User() { return *Proxy<UserProxy>().LoginInfo()->User(); }
 
 void SpendEverything(Player& player) {
   SettleAtHome(player);

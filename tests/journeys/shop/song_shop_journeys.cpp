@@ -18,7 +18,7 @@ namespace {
 constexpr char GOLDEN_DEUCE[] = "product_song_0102_0002";
 constexpr char MIDNIGHT_TIEBREAK[] = "product_song_0202_0002";
 
-const UserDTO& User() { return *Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User(); }
+const UserDTO& User() { return *Proxy<UserProxy>().LoginInfo()->User(); }
 
 std::string Row(const char* product, const std::string& part) { return std::string(product) + "/" + part; }
 
@@ -126,7 +126,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
 
     player.Tap("DoneButtons/Go");
     player.WaitForScene("MusicSelect");
-    const auto chosen = Root::Get().Proxy().GetProxy<MusicSelectProxy>().PullSelectedMusic();
+    const auto chosen = Proxy<MusicSelectProxy>().PullSelectedMusic();
     EXPECT_EQ(chosen->MusicProfileMaster()->Title(), "Midnight Tiebreak");
   });
 }

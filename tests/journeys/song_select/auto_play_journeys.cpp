@@ -19,7 +19,7 @@ namespace {
 /// The songs are long: an auto play runs them to the end at the speed of the music.
 constexpr double A_SONG = 300;
 
-const UserDTO& User() { return *Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User(); }
+const UserDTO& User() { return *Proxy<UserProxy>().LoginInfo()->User(); }
 
 struct Figures {
   int actionPoints = 0;
@@ -32,7 +32,7 @@ Figures PlayByItself(Player& player) {
   player.Tap("Challenge");
   player.WaitForScene("MusicalScene");
   const int cost = before.actionPoints - User().CurrentActionPoint();
-  EXPECT_TRUE(Root::Get().Proxy().GetProxy<MusicalProxy>().AutoPlay());
+  EXPECT_TRUE(Proxy<MusicalProxy>().AutoPlay());
   player.WaitForScene("Result", A_SONG);
   LeaveResults(player);
   player.WaitForScene("MusicSelect");
@@ -106,7 +106,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×1");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
-    EXPECT_TRUE(Root::Get().Proxy().GetProxy<MusicalProxy>().UseAutoTicket());
+    EXPECT_TRUE(Proxy<MusicalProxy>().UseAutoTicket());
   });
   Server().WithPlayer([](local::Player& account) { EXPECT_EQ(local::ItemCount(account, local::AUTO_TICKET), 0); });
 }

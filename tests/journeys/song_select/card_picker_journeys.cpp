@@ -14,11 +14,6 @@
 namespace tunora::journey {
 namespace {
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 std::vector<Ref<SceneCardIcon>> Listed(Player& player) {
   return player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
 }

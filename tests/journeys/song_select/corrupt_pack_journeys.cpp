@@ -13,9 +13,7 @@
 namespace tunora::journey {
 namespace {
 
-std::string SongPack() {
-  return Song::GetSongCpkName(Root::Get().Proxy().GetProxy<MusicSelectProxy>().PullSelectedMusic()->SongName());
-}
+std::string SongPack() { return Song::GetSongCpkName(Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName()); }
 
 int PackFetches(Player& player, const std::string& pack) {
   return player.OnServer(
@@ -57,7 +55,7 @@ JOURNEY(corrupt_pack, a_spoilt_song_is_fetched_again_after_the_question_and_play
     player.TapText("Yes");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(PackFetches(player, pack), fetched + 1);
-    EXPECT_FALSE(Root::Get().Proxy().GetProxy<LoadProxy>().NeedsToDownload(pack));
+    EXPECT_FALSE(Proxy<LoadProxy>().NeedsToDownload(pack));
     const Shared<MusicalGameData> played = FinishSong(player);
     EXPECT_TRUE(played->IsFullCombo());
     EXPECT_GT(played->Score(), 0);

@@ -15,7 +15,7 @@ namespace {
 /// The chibi figure's school uniform of the first deck's leader.
 constexpr char UNIFORM[] = "costume_38_0101_0002";
 
-DeckProxy& Decks() { return Root::Get().Proxy().GetProxy<DeckProxy>(); }
+DeckProxy& Decks() { return Proxy<DeckProxy>(); }
 
 /// The saves of the decks that the server has had: the list of decks is only ever sent with PUT.
 int DeckSaves(Player& player) {

@@ -16,11 +16,6 @@
 namespace tunora::journey {
 namespace {
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 std::string SongPack() { return Song::GetSongCpkName(Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName()); }
 
 void ReachOrderPage(Player& player) {

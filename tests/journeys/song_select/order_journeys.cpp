@@ -16,11 +16,6 @@
 namespace tunora::journey {
 namespace {
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 JOURNEY(order, a_boosted_play_costs_its_multiple) {
   Play([](Player& player) {
     ReachSongList(player);

@@ -30,11 +30,6 @@ namespace {
 constexpr char CONFETTI_MARCH[] = "music_profile_30_6001_0001";
 constexpr char VICTORY_LAP[] = "music_profile_30_6002_0001";
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 std::string SelectedParadeSong() {
   return Proxy<ParadeMusicSelectProxy>().PullSelectedParadeMusic()->MusicProfileMaster()->Code();
 }

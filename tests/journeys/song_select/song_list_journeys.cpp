@@ -15,7 +15,7 @@
 namespace tunora::journey {
 namespace {
 
-Shared<MusicDTO> SelectedSong() { return Root::Get().Proxy().GetProxy<MusicSelectProxy>().PullSelectedMusic(); }
+Shared<MusicDTO> SelectedSong() { return Proxy<MusicSelectProxy>().PullSelectedMusic(); }
 
 void WaitForIntro(Player& player) {
   const std::string cue = Song::GetShortSongName(SelectedSong()->SongName());

@@ -12,11 +12,6 @@
 namespace tunora::journey {
 namespace {
 
-template <class T>
-T& Proxy() {
-  return Root::Get().Proxy().GetProxy<T>();
-}
-
 /// Back to the home screen and in again, so that the song list, with its boosts, is asked for anew.
 void EnterSongListAgain(Player& player) {
   player.PressBack();

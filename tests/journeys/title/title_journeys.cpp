@@ -16,11 +16,11 @@ using testing::HasSubstr;
 
 constexpr char UI_PACK[] = "/out_game/out_game_ui.orvex3d";
 
-std::string UserName() { return Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->User()->Name(); }
+std::string UserName() { return Proxy<UserProxy>().LoginInfo()->User()->Name(); }
 
 bool ReachHomeAndTellOfBonus(Player& player) {
   ReachHome(player);
-  const auto& bonuses = Root::Get().Proxy().GetProxy<LoginBonusProxy>().LoginBonusList();
+  const auto& bonuses = Proxy<LoginBonusProxy>().LoginBonusList();
   return bonuses && bonuses->IsExist();
 }
 
