@@ -20,6 +20,11 @@ void App::Initialize() {
   GoUtil::CreateGo<MenuMng>("", GetObject());
 }
 
+void App::Reboot() {
+  CleanMemory();
+  RemoveComponent();
+}
+
 void App::CleanMemory() { Pack::ReleaseUnreferencedAssets(); }
 
 DESCRIBE(AppInit) { FIELDS(m_scenePF); }

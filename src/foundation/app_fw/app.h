@@ -13,6 +13,8 @@ class App : public MbSingleton<App> {
   Ref<GameObject> SceneGo() const { return m_sceneGo; }
   void SetSceneGo(Ref<GameObject> sceneGo) { m_sceneGo = std::move(sceneGo); }
 
+  /// Gives up the registration. The object and its managers stay.
+  void Reboot();
   void CleanMemory();
 
  protected:

@@ -57,6 +57,8 @@ std::vector<int> RandomIndexes(int trialCount, std::vector<int> weightTable) {
 
 bool RandomBoolean() { return Random::Range(0, 2) == 0; }
 
+float Clamp(float val, float min, float max) { return val < min ? min : std::min(val, max); }
+
 AspectTypes GetAspect() { return GetAspect(Screen::Size().x, Screen::Size().y); }
 
 AspectTypes GetAspect(float width, float height) {

@@ -44,6 +44,8 @@ int RandomIndex(const std::vector<int>& weightTable);
 std::vector<int> RandomIndexes(int trialCount, std::vector<int> weightTable);
 bool RandomBoolean();
 
+float Clamp(float val, float min, float max);
+
 // The screen and input.
 
 enum class AspectTypes { TYPE_16_9, TYPE_4_3, TYPE_2_1 };

@@ -11,6 +11,12 @@ Bytes XorBytes(ByteView src, ByteView key) {
   return masked;
 }
 
+// An exception carries only its message and its type, so the other lines stay empty.
+std::string GetExceptionInfoString(const std::exception& exception) {
+  return fmt::format("Message={}\nSource={}\nHelpLink=\nTargetSite=\nStackTrace=\n", exception.what(),
+                     TypeName(typeid(exception)));
+}
+
 bool CompareNames(std::string_view self, const std::vector<std::string>& names) {
   return std::ranges::find(names, self) != names.end();
 }

@@ -27,6 +27,8 @@ void CallCopy(Action<Parameters...> callback, Args&&... arguments) {
 /// The mask repeats over the whole input; an empty one changes nothing.
 Bytes XorBytes(ByteView src, ByteView key);
 
+std::string GetExceptionInfoString(const std::exception& exception);
+
 /// A record's fields by name.
 template <DescribedRecord T>
 JsonObject ToDictionary(const T& record) {

@@ -239,6 +239,14 @@ void GameAudioManager::ReleaseIntroHolder(const std::string& cueSheetName) {
   if (const auto entry = m_introAssetsHolders.extract(cueSheetName)) entry.mapped()->Release();
 }
 
+void GameAudioManager::PauseBgm() {
+  if (m_bgmSource) m_bgmSource->Pause();
+}
+
+void GameAudioManager::ResumeBgm() {
+  if (m_bgmSource) m_bgmSource->Resume();
+}
+
 float GameAudioManager::GetTotalSeconds() const {
   return m_bgmSource ? static_cast<float>(m_bgmSource->TotalTime()) / 1000 : 0;
 }

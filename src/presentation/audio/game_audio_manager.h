@@ -62,6 +62,8 @@ class GameAudioManager : public Component, public ICpkBindable {
   void StopBgm(float duration = 0);
   /// Plays a song's short version as music. The holder of its pack is released when it is over.
   void PlayIntro(const std::string& introName, Shared<IAssetsHoldable> assetsHolder, bool isLoop);
+  void PauseBgm();
+  void ResumeBgm();
   bool IsBgmPlaying() const { return m_bgmSource && m_bgmSource->IsPlaying(); }
   float GetTotalSeconds() const;
   /// `func` takes a BgmGameAudioSource&.

@@ -112,6 +112,15 @@ std::vector<Ref<GameObject>> ChibiCharaBase::AttachObjects() const {
   return objects;
 }
 
+std::vector<std::string> ChibiCharaBase::GetAnimationAttachObjectName(const std::string& animationName) const {
+  std::vector<std::string> names;
+  for (const ChibiCharaAnimationData& entry : m_AnimationDataList) {
+    if (animationName.find(entry.AnimationName()) == std::string::npos) continue;
+    for (const ChibiCharaAttachData& prop : entry.GetAnimationAttachDatas()) names.push_back(prop.AttachObjectName());
+  }
+  return names;
+}
+
 Ref<GameObject> ChibiCharaBase::GetParentTransform(std::string_view parentName) const {
   const auto has = [&](std::string_view word) { return parentName.find(word) != std::string_view::npos; };
   if (has("head")) return GetAttachParent_Head();
@@ -133,6 +142,8 @@ Ref<GameObject> ChibiCharaBase::GetAttachParent_Head() const { return FindPoint(
 Ref<GameObject> ChibiCharaBase::GetAttachParent_All() const { return FindPoint(BASE_PARTS_BODY, "root/all"); }
 Ref<GameObject> ChibiCharaBase::GetAttachParent_Root() const { return FindPoint(BASE_PARTS_BODY, "root"); }
 Ref<GameObject> ChibiCharaBase::GetAttachParent_Shadow() const { return FindPoint(BASE_PARTS_BODY, "root/kage"); }
+Ref<GameObject> ChibiCharaBase::GetAttachParent_Waist() const { return FindPoint(BASE_PARTS_BODY, "root/all/waist"); }
+
 Ref<GameObject> ChibiCharaBase::GetAttachParent_ArmL() const {
   return FindPoint(BASE_PARTS_BODY, "root/all/waist/body/arm_l1/arm_l2/attach_l");
 }

@@ -95,6 +95,8 @@ class ChibiCharaBase : public Component {
   const std::map<std::string, int>& AttachPartsAnimatorDict() const { return m_slotNumbers; }
   /// Of the slots that are filled, in order.
   std::vector<Ref<GameObject>> AttachObjects() const;
+  /// The props of every animation entry whose name occurs in the given one.
+  std::vector<std::string> GetAnimationAttachObjectName(const std::string& animationName) const;
 
   /// By the first of "head", "attach_l", "attach_r", "all", "root" and "kage" that the name contains; else none.
   Ref<GameObject> GetParentTransform(std::string_view parentName) const;
@@ -105,6 +107,7 @@ class ChibiCharaBase : public Component {
   Ref<GameObject> GetAttachParent_All() const;
   Ref<GameObject> GetAttachParent_Root() const;
   Ref<GameObject> GetAttachParent_Shadow() const;
+  Ref<GameObject> GetAttachParent_Waist() const;
   static std::vector<Ref<GameObject>> GetAllChildren(const GameObject& obj);
 
   /// A second figure with the same parts and clips, and no pending callback.

@@ -55,6 +55,13 @@ void PartDitector::SetFlip() {
   m_SpriteRenderer->SetFlipY(flipY);
 }
 
+Ref<MotionPartsController> PartDitector::GetMotionPartsController(const GameObject& object) {
+  for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
+    if (const auto controller = above->GetComponent<MotionPartsController>()) return controller;
+  }
+  return nullptr;
+}
+
 void PartDitector::SetSpriteRenderer(Ref<SpriteRenderer> renderer) {
   if (!m_SpriteRenderer) m_SpriteRenderer = std::move(renderer);
 }

@@ -43,6 +43,9 @@ class PartDitector : public Component {
   void SetLocalEulerAngles();
   void SetFlip();
 
+  /// The nearest one above the object.
+  static Ref<MotionPartsController> GetMotionPartsController(const GameObject& object);
+
   /// Only when the part has none.
   void SetSpriteRenderer(Ref<SpriteRenderer> renderer);
   void SetSprite(Shared<Sprite> sprite);

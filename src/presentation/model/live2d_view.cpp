@@ -11,6 +11,8 @@ namespace {
 constexpr char CANVAS_PREFAB[] = "prefabs/Live2D_Canvas";
 constexpr float CANVAS_SCALE = 55;
 
+std::function<float()> s_globalScale;
+
 }  // namespace
 
 DESCRIBE(Live2dView) {}
@@ -24,12 +26,14 @@ Ref<GameObject> Live2dView::Create(Shared<IAssetsBinder> binder, const std::stri
 
   const auto proxy = Instantiate<LAppModelProxy>(LocalizationManager::LoadResource<Prefab>(CANVAS_PREFAB), object);
   proxy->Init(modelFile, std::move(binder));
-  proxy->GetTransform().SetLocalScale(CANVAS_SCALE);
+  proxy->GetTransform().SetLocalScale(CANVAS_SCALE * (s_globalScale ? s_globalScale() : 1));
   proxy->Owner().SetName("live2d");
   object->SetLayerRecursively(Layers::Index(layerName));
   object->AddComponent<Live2dView>()->m_proxy = proxy;
   return object;
 }
+
+void Live2dView::SetGlobalScaleSource(std::function<float()> source) { s_globalScale = std::move(source); }
 
 Ref<LAppModel> Live2dView::Model() const { return m_proxy->GetModel(); }
 

@@ -18,6 +18,8 @@ class Live2dView : public Component {
   static Ref<GameObject> Create(Shared<IAssetsBinder> binder, const std::string& modelFile,
                                 const std::string& objectName, const std::string& layerName,
                                 const Ref<GameObject>& parent, Vec3 localPosition = Vec3(0), Vec3 scale = Vec3(1));
+  /// A factor for the size of new models, which the scripted scenes supply while one runs.
+  static void SetGlobalScaleSource(std::function<float()> source);
 
   Ref<LAppModelProxy> ModelProxy() const { return m_proxy; }
   Ref<LAppModel> Model() const;

@@ -61,6 +61,40 @@ void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool i
   });
 }
 
+void TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                                              Action<> onFinish) {
+  const auto request = ForNode(CreatePostRequest(), cardId, nodeIndex, isPulseGem);
+  RequestJson<ReceiveAadditionalVO>("/api/card_nodes/receive_additional", request,
+                                    [=, this](Shared<ReceiveAadditionalVO> vo) {
+                                      if (vo && isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
+                                      if (vo) m_releasedNodes->UpdateCardNodeRewards({vo}, MasterFinder());
+                                      Utils::Call(onFinish);
+                                    });
+}
+
+std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetTrainingItemMasters() const {
+  return MasterFinder().FindMasters<ItemMasterDTO>("category", "CARD_NODE_ITEM");
+}
+
+std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetCardNodeItemMasters() const {
+  std::vector<Shared<ItemMasterDTO>> items;
+  for (const auto& node : m_trainingMap) {
+    for (const auto& item : {node->RequiredItemMaster1(), node->RequiredItemMaster2(), node->RequiredItemMaster3(),
+                             GainOf<ItemMasterDTO>(*node)}) {
+      if (item) items.push_back(item);
+    }
+  }
+  return items;
+}
+
+std::vector<Shared<CostumeMasterDTO>> TrainingProxy::GetCardNodeCostumeMasters() const {
+  return GainsOf<CostumeMasterDTO>(m_trainingMap);
+}
+
+std::vector<Shared<CardMasterDTO>> TrainingProxy::GetCardNodeCardMasters() const {
+  return GainsOf<CardMasterDTO>(m_trainingMap);
+}
+
 void TrainingProxy::UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login) {
   if (vo && vo->id != 0) login->UpdateCard(vo, MasterFinder());
 }

@@ -6,8 +6,11 @@
 namespace tunora {
 
 class CardDTO;
+class CardMasterDTO;
 class CardNodeMasterDTO;
 class CardNodesDTO;
+class CostumeMasterDTO;
+class ItemMasterDTO;
 class LoginDTO;
 
 /// Keeps the training board of the card last opened, and releases its nodes.
@@ -22,8 +25,15 @@ class TrainingProxy : public MasterUsableProxy {
   /// With `isPulseGem` the node is paid for in gems instead of items.
   void RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
                               Action<> onFinish);
+  /// Receives a released node's reward once more.
+  void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
+                                 Action<> onFinish);
 
+  std::vector<Shared<ItemMasterDTO>> GetTrainingItemMasters() const;
   // What the board's nodes cost or give, once for each naming.
+  std::vector<Shared<ItemMasterDTO>> GetCardNodeItemMasters() const;
+  std::vector<Shared<CostumeMasterDTO>> GetCardNodeCostumeMasters() const;
+  std::vector<Shared<CardMasterDTO>> GetCardNodeCardMasters() const;
 
   // These ignore an absent record, and one without an id.
   void UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login);

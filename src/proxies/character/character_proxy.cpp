@@ -14,16 +14,49 @@
 
 namespace tunora {
 
+std::vector<Shared<CardMasterDTO>> CharacterProxy::GetCards(const std::string& characterMasterCode) const {
+  return MasterFinder().FindMasters<CardMasterDTO>("character_master_code", characterMasterCode);
+}
+
+std::vector<Shared<CharacterRankRewardDTO>> CharacterProxy::GetRankReward(
+    const std::string& characterMasterCode) const {
+  std::vector<Shared<CharacterRankRewardDTO>> rewards;
+  for (const auto& row :
+       MasterFinder().FindMasters<CharacterRankRewardMasterDTO>("character_master_code", characterMasterCode))
+    rewards.push_back(MakeShared<CharacterRankRewardDTO>(row, MasterFinder()));
+  return rewards;
+}
+
 Shared<CharacterProfileMasterDTO> CharacterProxy::GetProfile() const {
   const auto profiles = MasterFinder().FindMasters<CharacterProfileMasterDTO>(
       "character_master_code", m_SelectCharacter->CharacterMaster()->Code());
   return profiles.empty() ? nullptr : profiles.front();
 }
 
+void CharacterProxy::RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3,
+                                        Action<> onFinish) {
+  const auto request = CreatePutRequest()
+                           .AddPayload("position1", std::to_string(cardId1))
+                           .AddPayload("position2", std::to_string(cardId2))
+                           .AddPayload("position3", std::to_string(cardId3));
+  RequestJson("/api/characters/" + std::to_string(id), request, std::move(onFinish));
+}
+
 void CharacterProxy::RequestCharacterDetail(int64_t characterId, Action<Shared<CharacterDetailDTO>> onFinish) {
   const auto request = CreateGetRequest().AddPayload("character_id", std::to_string(characterId));
   RequestJson<CharacterDetailVO>("/api/characters", request, [=, this](Shared<CharacterDetailVO> vo) {
     Utils::Call(onFinish, MakeShared<CharacterDetailDTO>(vo, MasterFinder()));
+  });
+}
+
+void CharacterProxy::RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
+                                       Action<std::vector<Shared<RankDetailDTO>>> onFinish) {
+  const auto request = CreateGetRequest().AddPayload("character_master_code", characterMasterCode);
+  RequestJson<RankDetailsVO>("/api/characters/rank_detail", request, [=, this](Shared<RankDetailsVO> vo) {
+    std::vector<Shared<RankDetailDTO>> details;
+    for (const auto& detail : vo->rank_gain_info)
+      details.push_back(MakeShared<RankDetailDTO>(detail, cards, MasterFinder()));
+    Utils::Call(onFinish, details);
   });
 }
 

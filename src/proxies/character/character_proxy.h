@@ -4,11 +4,15 @@
 
 namespace tunora {
 
+class CardDTO;
+class CardMasterDTO;
 class CharacterCostumeCollectionsDTO;
 class CharacterDTO;
 class CharacterDetailDTO;
 class CharacterProfileMasterDTO;
+class CharacterRankRewardDTO;
 class LoginDTO;
+class RankDetailDTO;
 
 struct CharacterRankupRewardsDTO;
 
@@ -19,10 +23,15 @@ class CharacterProxy : public MasterUsableProxy {
   const Shared<CharacterDTO>& SelectCharacter() const { return m_SelectCharacter; }
   void SetSelectCharacter(Shared<CharacterDTO> character) { m_SelectCharacter = std::move(character); }
 
+  std::vector<Shared<CardMasterDTO>> GetCards(const std::string& characterMasterCode) const;
+  std::vector<Shared<CharacterRankRewardDTO>> GetRankReward(const std::string& characterMasterCode) const;
   /// The selected character's.
   Shared<CharacterProfileMasterDTO> GetProfile() const;
 
+  void RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3, Action<> onFinish);
   void RequestCharacterDetail(int64_t characterId, Action<Shared<CharacterDetailDTO>> onFinish);
+  void RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
+                         Action<std::vector<Shared<RankDetailDTO>>> onFinish);
   /// `setType` is a value of CostumeMasterDTO::CostumeTypes.
   void RequestCharacterCostumes(int64_t characterId, int setType,
                                 Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});

@@ -34,4 +34,8 @@ Shared<ChibiCharaMasterDTO> ChibiCharaProxy::GetChibiChara(const std::string& co
   return nullptr;
 }
 
+Shared<ChibiCharaMasterDTO> ChibiCharaProxy::GetChibiCharaByIndex(int index) const {
+  return m_chibiCharacerMasters ? m_chibiCharacerMasters->at(index) : nullptr;
+}
+
 }  // namespace tunora

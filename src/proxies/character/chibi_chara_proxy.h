@@ -23,6 +23,7 @@ class ChibiCharaProxy : public MasterUsableProxy {
 
   /// From the fetched rows, or from the master data while none were fetched.
   Shared<ChibiCharaMasterDTO> GetChibiChara(const std::string& code) const;
+  Shared<ChibiCharaMasterDTO> GetChibiCharaByIndex(int index) const;
 
  private:
   void RequestFigures(const std::string& url, Action<Figures> onFinish);

@@ -65,6 +65,8 @@ const EventProxy::Events& EventProxy::CurrentEventMasters() {
   return m_CurrentEventMasters;
 }
 
+Shared<EventMasterDTO> EventProxy::GetCurrentEventMaster() { return FirstOf(CurrentEventMasters()); }
+
 EventProxy::Events EventProxy::GetCurrentEventMastersByType(Types type) {
   Events events = CurrentEventMasters();
   std::erase_if(events, [type](const auto& event) { return event->EventType() != type; });
@@ -148,6 +150,15 @@ int EventProxy::GetEventCoopStage(int64_t totalPoint) const {
   return -1;
 }
 
+std::vector<Shared<EventCoopPointRewardMasterDTO>> EventProxy::GetEventCoopPointRewardMasters(const std::string& code,
+                                                                                              int64_t current,
+                                                                                              int64_t previous) const {
+  auto rewards = MasterFinder().FindMasters<EventCoopPointRewardMasterDTO>("event_master_code", code);
+  std::erase_if(rewards,
+                [=](const auto& reward) { return reward->ReachPoint() <= previous || reward->ReachPoint() > current; });
+  return rewards;
+}
+
 void EventProxy::SetEventCoopPoint(int64_t all, int64_t own, int level, int stage) {
   const EventCoopStateInfo state{std::to_string(own), std::to_string(all), std::to_string(level),
                                  std::to_string(stage)};
@@ -155,6 +166,8 @@ void EventProxy::SetEventCoopPoint(int64_t all, int64_t own, int level, int stag
 }
 
 int64_t EventProxy::GetEventCoopAllPoint() const { return ParseInt64(CoopStateOf(*this).m_allPoint).value_or(0); }
+
+int64_t EventProxy::GetEventCoopOwnPoint() const { return ParseInt64(CoopStateOf(*this).m_ownPoint).value_or(0); }
 
 int EventProxy::GetEventCoopLevel() const { return ParseInt(CoopStateOf(*this).m_level).value_or(1); }
 

@@ -10,6 +10,7 @@ class EventCharacterDetailDTO;
 class EventCharacterListDTO;
 class EventCoopDTO;
 class EventCoopLevelMasterDTO;
+class EventCoopPointRewardMasterDTO;
 class EventEncounterDTO;
 class EventFriendCharacterRankingDTO;
 class EventItemDTO;
@@ -65,6 +66,7 @@ class EventProxy : public MasterUsableProxy {
 
   /// Those in their play period.
   const Events& CurrentEventMasters();
+  Shared<EventMasterDTO> GetCurrentEventMaster();
   Events GetCurrentEventMastersByType(EventMasterDTO::Types type);
   Shared<EventMasterDTO> GetCurrentEventMasterByType(EventMasterDTO::Types type);
   /// The special and the valentine events among these.
@@ -81,10 +83,15 @@ class EventProxy : public MasterUsableProxy {
   /// At that shared total; -1 when no level holds it.
   int GetEventCoopLevel(int64_t totalPoint) const;
   int GetEventCoopStage(int64_t totalPoint) const;
+  /// Those that the shared total has reached since `previous`.
+  std::vector<Shared<EventCoopPointRewardMasterDTO>> GetEventCoopPointRewardMasters(const std::string& code,
+                                                                                    int64_t current,
+                                                                                    int64_t previous) const;
 
   // What the co-op page showed last.
   void SetEventCoopPoint(int64_t all, int64_t own, int level, int stage);
   int64_t GetEventCoopAllPoint() const;
+  int64_t GetEventCoopOwnPoint() const;
   int GetEventCoopLevel() const;
   int GetEventCoopStage() const;
 

@@ -177,6 +177,14 @@ std::vector<Shared<MusicProfileMasterDTO>> MusicSelectProxy::GetAllMusicProfiles
   return Distinct(AllMusics(), &MusicDTO::MusicProfileMaster);
 }
 
+std::vector<Shared<MusicProfileMasterDTO>> MusicSelectProxy::GetListMusicProfiles() const {
+  return Distinct(GetSelectedMusics(m_selectedTerm), &MusicDTO::MusicProfileMaster);
+}
+
+std::vector<Shared<CharacterGroupMemberMasterDTO>> MusicSelectProxy::GetAllEnemies() const {
+  return Distinct(AllMusics(), &MusicDTO::EnemyCharacterGroupMemberMaster);
+}
+
 MusicTermTypes MusicSelectProxy::SelectedTerm() {
   if (!HasAnyMusics(m_selectedTerm)) m_selectedTerm = MusicTermTypes::Default;
   return m_selectedTerm;

@@ -49,6 +49,8 @@ class MusicSelectProxy : public MasterUsableProxy {
   bool HasAnyTermMusics() const { return m_categories.size() > 1; }
   Shared<MusicDTO> GetTermTypeMusic(MusicTermTypes termType) const;
   std::vector<Shared<MusicProfileMasterDTO>> GetAllMusicProfiles() const;
+  std::vector<Shared<MusicProfileMasterDTO>> GetListMusicProfiles() const;
+  std::vector<Shared<CharacterGroupMemberMasterDTO>> GetAllEnemies() const;
 
   // The selection.
   MusicDifficulties SelectedDifficulty() const { return m_selectedDifficulty; }

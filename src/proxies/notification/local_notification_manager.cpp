@@ -4,6 +4,8 @@
 
 namespace tunora::LocalNotificationManager {
 
+bool IsNotificationPermitted() { return Device::Current().CanNotify(); }
+
 void Register(int delayTime, const std::string& message, const std::string& title) {
   Device& device = Device::Current();
   for (int slot = 0; slot < MaxRegisterNum; ++slot) {

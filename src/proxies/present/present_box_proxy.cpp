@@ -46,6 +46,10 @@ void PresentBoxProxy::RequestReceivedPresentBoxes(Action<std::vector<Shared<Pres
   });
 }
 
+void PresentBoxProxy::RequestPresentBoxCount(Action<Shared<PresentBoxCountVO>> onFinish) {
+  RequestJson<PresentBoxCountVO>("/api/present_boxes/count", std::move(onFinish));
+}
+
 void PresentBoxProxy::RequestOpen(Shared<LoginDTO> login, int type, int id,
                                   Action<Shared<PresentBoxOpenDTO>> onFinish) {
   const auto request = CreatePutRequest().AddPayload("present_box_type", type).AddPayload("present_box_id", id);
@@ -70,6 +74,10 @@ void PresentBoxProxy::RequestOpenAll(const std::vector<Shared<PresentBoxDTO>>& p
   };
   RequestJson<PresentBoxOpenAllVO>("/api/present_boxes/collective_receive", CreatePutRequest().SetPayload(params),
                                    onAnswer);
+}
+
+void PresentBoxProxy::RequestDummyPresentBox(Action<> onFinish) {
+  RequestJson("/api/present_boxes/dummy_present_box", CreatePostRequest(), std::move(onFinish));
 }
 
 PresentBoxProxy::State PresentBoxProxy::GetPresentBoxState() const {

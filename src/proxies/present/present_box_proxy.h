@@ -20,11 +20,15 @@ class PresentBoxProxy : public MasterUsableProxy {
   /// Stores the page and the order once the answer is there.
   void RequestPresentBoxes(int requestPage, int sortType, Action<Shared<PresentBoxesDTO>> onFinish);
   void RequestReceivedPresentBoxes(Action<std::vector<Shared<PresentReceivedBoxDTO>>> onFinish);
+  void RequestPresentBoxCount(Action<Shared<PresentBoxCountVO>> onFinish);
 
   // Both bring `login` up to date before they call back.
   void RequestOpen(Shared<LoginDTO> login, int type, int id, Action<Shared<PresentBoxOpenDTO>> onFinish);
   void RequestOpenAll(const std::vector<Shared<PresentBoxDTO>>& presents, Shared<LoginDTO> login,
                       Action<Shared<PresentBoxOpenAllDTO>> onFinish);
+
+  /// Asks for a present to try the box with.
+  void RequestDummyPresentBox(Action<> onFinish);
 
   State GetPresentBoxState() const;
   void SetPresentBoxState(int currentPage, int sortType);

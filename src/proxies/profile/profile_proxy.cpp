@@ -131,6 +131,18 @@ const ProfileProxy::CardList& ProfileProxy::CreateAllProfileCard(const LoginDTO&
   return m_profileCards;
 }
 
+Shared<ProfileCardDTO> ProfileProxy::GetProfileCard(const std::string& cardMasterCode, bool isAwake) const {
+  for (const auto& card : m_profileCards) {
+    if (card->CardMaster()->Code() == cardMasterCode && card->IsProfileAwake() == isAwake) return card;
+  }
+  return nullptr;
+}
+
+void ProfileProxy::SetSelectProfileCard(Shared<ProfileCardDTO> card) {
+  m_selectProfileCard = card;
+  if (card) UpdateSameCharacterCostume(card->CardMaster()->CharacterMaster()->Code(), card->CostumeMaster());
+}
+
 void ProfileProxy::UpdateSameCharacterCostume(const std::string& characterMasterCode,
                                               const Shared<CostumeMasterDTO>& costume) {
   for (const auto& card : m_profileCards) {
@@ -206,6 +218,14 @@ ProfileProxy::DecorationList ProfileProxy::GetFilteredDecorations(const std::vec
   };
   DecorationList masters = DecorationMasters();
   std::erase_if(masters, [&](const auto& master) { return !isListed(*master); });
+  return masters;
+}
+
+ProfileProxy::DecorationList ProfileProxy::GetLimitedDecorations() {
+  DecorationList masters = DecorationMasters();
+  std::erase_if(masters, [this](const auto& master) {
+    return master->ViewType() != DecorationMasterDTO::EViewType::LIMITED || !m_decorationDic.contains(master->Code());
+  });
   return masters;
 }
 

@@ -49,7 +49,10 @@ class ProfileProxy : public MasterUsableProxy {
   /// One choice for each picture of each card, the rarest first.
   const CardList& CreateAllProfileCard(const LoginDTO& login);
   const CardList& ProfileCards() const { return m_profileCards; }
+  Shared<ProfileCardDTO> GetProfileCard(const std::string& cardMasterCode, bool isAwake) const;
   const Shared<ProfileCardDTO>& SelectProfileCard() const { return m_selectProfileCard; }
+  /// The other choices of the same character take its costume.
+  void SetSelectProfileCard(Shared<ProfileCardDTO> card);
   void UpdateSameCharacterCostume(const std::string& characterMasterCode, const Shared<CostumeMasterDTO>& costume);
 
   const std::vector<Shared<SchoolMasterDTO>>& SchoolMasters();
@@ -70,6 +73,8 @@ class ProfileProxy : public MasterUsableProxy {
   const std::vector<int>& DecorationFilters() const { return m_decorationFilters; }
   void SetDecorationFilters(std::vector<int> filters) { m_decorationFilters = std::move(filters); }
   DecorationList GetFilteredDecorations(const std::vector<int>& filters);
+  /// The time-limited ones that the player owns.
+  DecorationList GetLimitedDecorations();
 
  private:
   void AddSchools(FilterTable& table, int firstKey);

@@ -209,6 +209,11 @@ void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::st
   });
 }
 
+void RootProxy::RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback) {
+  RequestJson<ServerNamesVO>("/api/debug/get_branches", ApiRequest::CreateGet(false),
+                             [=](Shared<ServerNamesVO> vo) { Utils::Call(callback, vo->list); });
+}
+
 void RootProxy::Reset() {
   // By index, since a proxy may ask for another one as it exits.
   for (size_t i = 0; i < m_ownedProxies.size(); ++i) m_ownedProxies[i]->OnExit();

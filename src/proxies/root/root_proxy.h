@@ -11,6 +11,7 @@ class SystemConfigDTO;
 class UserProxy;
 struct DailyResetVO;
 struct MaintenanceVO;
+struct ServerNameVO;
 struct SystemConfigVO;
 
 /// Owns the data layer: the local database, the API loader and every other proxy. Runs the start-up that leads from
@@ -39,6 +40,7 @@ class RootProxy : public BaseProxy {
   void CheckVersion(Action<> onFinish);
   void RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored);
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
+  void RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback);
 
   // After any of these five the next LoadFull runs in full.
   void Reset();

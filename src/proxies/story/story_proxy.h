@@ -6,6 +6,7 @@
 
 namespace tunora {
 
+class CharacterStoriesDTO;
 class LoginBonusProxy;
 
 /// Fetches the story lists, and holds the story that is being played with its place in script, song, script.
@@ -17,9 +18,20 @@ class StoryProxy : public MasterUsableProxy {
 
   void OnExit() override { Clear(); }
 
+  void RequestStoryTop(Action<Shared<StoryTopDTO>> callback);
   /// Of the edition SelectStoryEditionCode.
   void RequestMainStories(Action<Shared<MainStoriesDTO>> callback);
+  void RequestEventChapters(Action<Shared<EventChaptersDTO>> callback);
   void RequestEventStories(const std::string& chapterCode, Action<Shared<EventStoriesDTO>> callback);
+  /// The codes of the characters who have a new story.
+  void RequestNewStoryCharacter(Action<std::vector<std::string>> callback);
+  /// The player's rank decides which editions are offered.
+  void RequestCharacterStories(const std::string& characterMasterCode, int rank,
+                               Action<Shared<CharacterStoriesDTO>> callback);
+  /// After every reading to the end.
+  void RequestStoryReward(const std::string& storyMasterCode, Action<Shared<StoryRewardsDTO>> callback);
+  void ReleaseStory(const std::string& storyMasterCode, const std::string& itemMasterCode, int quantity,
+                    Action<> callback);
 
   /// Makes it the current story, at its first script, and selects its edition.
   void SetStoryMaster(const Shared<tunora::StoryMasterDTO>& storyMaster, bool isNew);
@@ -41,6 +53,7 @@ class StoryProxy : public MasterUsableProxy {
   tunora::StoryMasterDTO::StoryTypes StoryType() const;
   std::string StoryMusicCode() const { return m_storyMaster ? m_storyMaster->MusicMasterCode() : ""; }
   bool ExistsStoryMusic() const { return !StoryMusicCode().empty(); }
+  std::vector<Shared<CharacterMasterDTO>> GetStoryCharacters(const std::string& storyMasterCode) const;
 
   /// The script to load next; empty when there is nothing to play.
   const std::string& ScenarioCode() const { return m_scenarioCode; }

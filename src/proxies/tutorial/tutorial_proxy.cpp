@@ -98,4 +98,9 @@ bool TutorialProxy::NeedsToTosAgreement() const {
 
 void TutorialProxy::AgreeTos() { SetPersistentUserDefault(TosAgreementKey, "OK"); }
 
+Shared<StoryRewardsDTO> TutorialProxy::CreateGrowthPointReward(const UserProxy& userProxy) const {
+  const RewardVO points{"ItemMaster", "GROWTH_POINT", userProxy.LoginInfo()->User()->CardGrowthPoint()};
+  return MakeShared<StoryRewardsDTO>(std::vector{MakeShared<RewardVO>(points)}, MasterFinder());
+}
+
 }  // namespace tunora

@@ -9,6 +9,7 @@ class CardLevelUpDTO;
 struct CharacterRankupRewardsDTO;
 class RhythmEndDTO;
 class StoryRewardsDTO;
+class UserProxy;
 
 /// Reports the steps of the first-time tutorial, and keeps its status and the acceptance of the terms on the device,
 /// where the title screen can read them before any login. A step's status is stored only when the server has taken it.
@@ -38,6 +39,8 @@ class TutorialProxy : public MasterUsableProxy {
   bool EqualsTutorialStatusForTitle(TutorialStatuses status) const;
   bool NeedsToTosAgreement() const;
   void AgreeTos();
+  /// The player's growth points, dressed as a gift.
+  Shared<StoryRewardsDTO> CreateGrowthPointReward(const UserProxy& userProxy) const;
 
  private:
   template <class T>

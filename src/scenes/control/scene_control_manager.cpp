@@ -142,6 +142,11 @@ void SceneControlManager::JumpScene(const std::string& nextSceneName) {
   m_histories.clear();
 }
 
+void SceneControlManager::ReloadScene() {
+  AbortAndDeleteCaches();
+  ChangeScene(ActiveSceneName(), false);
+}
+
 void SceneControlManager::AbortAndDeleteCaches() {
   StopAllTasks();
   m_isLoading = false;

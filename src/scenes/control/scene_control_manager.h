@@ -47,6 +47,7 @@ class SceneControlManager : public Component {
   std::string ReturnSceneName(const std::string& sceneName) const;
   /// Forgets everything about earlier scenes; works during a load too.
   void JumpScene(const std::string& nextSceneName);
+  void ReloadScene();
   void AbortAndDeleteCaches();
   void DeleteCaches();
   void DeleteSceneCaches();

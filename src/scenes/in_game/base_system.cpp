@@ -26,11 +26,18 @@ Task ResourceMng::PreloadCo(Paths paths) {
 
 Task ResourceMng::UnpackCo(Paths paths, Binder binder) { co_await PlayScene().Unpack(CreateLowerPaths(paths), binder); }
 
+Task ResourceMng::UnpackAllCo(Paths paths) { co_await PlayScene().UnpackAll(CreateLowerPaths(paths)); }
+
 bool ResourceMng::HasAsset(const std::string& path) const { return m_binder->HasAsset(Lower(path)); }
 
 std::string ResourceMng::GetTextString(const std::string& path) const {
   const auto asset = GetAsset<TextAsset>(path);
   return asset ? std::string(asset->Text()) : "";
+}
+
+Task ResourceMng::GetTextStringAsyncCo(std::string path, Action<std::string> action) {
+  co_await UnpackCo(Paths(1, path));
+  action(GetTextString(path));
 }
 
 DESCRIBE(DataMng) {}

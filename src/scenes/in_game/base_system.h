@@ -40,6 +40,7 @@ class ResourceMng : public MngBase {
 
   Task PreloadCo(Paths paths);
   Task UnpackCo(Paths paths, Binder binder = nullptr);
+  Task UnpackAllCo(Paths paths);
 
   bool HasAsset(const std::string& path) const;
   /// An asset that has been unpacked; otherwise none, with an error in the log.
@@ -57,6 +58,7 @@ class ResourceMng : public MngBase {
   }
   /// Both give an empty text for a missing asset.
   std::string GetTextString(const std::string& path) const;
+  Task GetTextStringAsyncCo(std::string path, Action<std::string> action);
 
  private:
   static std::string Lower(const std::string& path);

@@ -50,6 +50,10 @@ void LoadingGroup::ShowConnecting() {
   if (connecting) connecting->SetActive(true);
 }
 
+void LoadingGroup::HideConnecting() {
+  if (connecting) connecting->SetActive(false);
+}
+
 void LoadingGroup::SetFluffet(bool isPeriodLimited) {
   m_periodFluffet->SetActive(isPeriodLimited);
   m_defaltFluffet->SetActive(!isPeriodLimited);

@@ -21,6 +21,7 @@ class LoadingGroup : public Component {
   void HideProgress() { SetProgressShown(false); }
   bool IsProgressShown() const;
   void ShowConnecting();
+  void HideConnecting();
   /// True for the mascot of a limited period.
   void SetFluffet(bool isPeriodLimited);
 

@@ -130,6 +130,10 @@ void Root::AddDontDestroy(const Ref<GameObject>& object) {
   if (object) object->SetParent(m_sceneController->GetObject());
 }
 
+void Root::RemoveDontDestroy(const std::string& name) {
+  if (const Ref<GameObject> object = m_sceneController->Owner().Find(name)) Scene::Active().Adopt(*object);
+}
+
 // Common and resident assets
 
 Task Root::LoadCommonAssets() {
@@ -225,6 +229,10 @@ void Root::Download(const std::vector<std::string>& paths, Action<> done, Action
   const auto retry = Bind(this, [=, this] { Download(paths, done, cancel, true); });
   m_rootProxy->GetProxy<LoadProxy>().Download(paths, done, GetRetryAction(retry, Bind(this, &Root::ReturnTop)), cancel,
                                               isRetry);
+}
+
+void Root::TutorialSongDownload(const std::vector<std::string>& songPacks) {
+  for (const std::string& songPack : songPacks) DownloadTutorialSong(songPack);
 }
 
 void Root::DownloadTutorialSong(const std::string& songPack) {

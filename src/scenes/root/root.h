@@ -42,6 +42,7 @@ class Root : public Object {
   void ShowTapLayer(bool isView);
   /// The object then survives scene loads.
   void AddDontDestroy(const Ref<GameObject>& object);
+  void RemoveDontDestroy(const std::string& name);
 
   /// Logs in and opens the packs that every scene uses, unless that is done already. Takes at least a frame.
   Task LoadCommonAssets();
@@ -59,6 +60,8 @@ class Root : public Object {
   // A failure of these offers a retry; declining it leads to the title.
   void Preload(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder, Action<> done);
   void Download(const std::vector<std::string>& paths, Action<> done, Action<> cancel, bool isRetry);
+  /// In the background, with their intros. DownloadedTutorialSongCpkStatus follows each.
+  void TutorialSongDownload(const std::vector<std::string>& songPacks);
   const std::map<std::string, TutorialSongStatus>& DownloadedTutorialSongCpkStatus() const { return m_tutorialSongs; }
 
   /// False puts a hold on the confirmation of a download's size; true takes one off.

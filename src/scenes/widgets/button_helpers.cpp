@@ -8,4 +8,11 @@ void CommonButton::OnUpdate() {
   if (m_DisableCover) m_DisableCover->SetActive(!Interactable());
 }
 
+DESCRIBE(ButtonCover) { REQUIRED_FIELDS(m_Button, m_Cover); }
+
+void ButtonCover::SetCover(bool cover) {
+  m_Button->SetEnabled(!cover);
+  m_Cover->SetActive(cover);
+}
+
 }  // namespace tunora

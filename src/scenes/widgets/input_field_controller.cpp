@@ -14,4 +14,11 @@ void InputFieldController::Init() {
   m_inputField->Activate();
 }
 
+void InputFieldController::SetEndEditCallback(Action<std::string> action) {
+  m_inputField->OnEndEdit().Add(this, [this, action = std::move(action)](const std::string& text) {
+    Utils::Call(action, text);
+    Hide();
+  });
+}
+
 }  // namespace tunora

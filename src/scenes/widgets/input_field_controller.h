@@ -17,6 +17,8 @@ class InputFieldController : public Component {
   void Hide() { SetActive(false); }
   /// Empties the field and starts the editing.
   void Init();
+  /// Adds a callback, after which the field is hidden. Bind it.
+  void SetEndEditCallback(Action<std::string> action);
 
  private:
   void OnCreate() override;

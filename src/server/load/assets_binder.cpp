@@ -215,4 +215,8 @@ std::vector<std::string> AssetsBinder::GetAssetNames(const std::string& packName
   return HasReference(packName) ? s_assetReferences.at(packName).assetNames : std::vector<std::string>();
 }
 
+Shared<Pack> AssetsBinder::GetAssetBundle(const std::string& packName) const {
+  return HasReference(packName) ? s_assetReferences.at(packName).pack : nullptr;
+}
+
 }  // namespace tunora

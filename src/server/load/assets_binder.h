@@ -95,6 +95,7 @@ class AssetsBinder : public IAssetsBindable, public Object {
   std::vector<std::string> GetAllAssetNames() const override;
   std::vector<std::string> GetAssetNames(const std::string& packName) const override;
   std::vector<std::string> GetAllUnpackedAssetNames() const override;
+  Shared<Pack> GetAssetBundle(const std::string& packName) const;
 
   /// For good: a released binder takes no more packs.
   void Release() override;

@@ -210,6 +210,11 @@ std::optional<LoadErrorInfo> LoadProxy::CheckDownload(const std::string& file, c
 
 // Opening
 
+void LoadProxy::LoadTutorialCpk(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder,
+                                Action<> callback, OnError error) {
+  StartGlobalTask(OpenAndReport({paths, std::move(holder), std::move(callback), std::move(error)}));
+}
+
 Task LoadProxy::OpenAndReport(LoadRequest request) {
   const auto failure = std::make_shared<std::optional<LoadErrorInfo>>();
   co_await OpenPacks(request.fileNames, request.holder, failure);
@@ -323,6 +328,19 @@ void LoadProxy::RequestDownloadTargetAssetBundles(Action<std::vector<std::string
                                               std::ranges::copy(BuiltInPackNames(), std::back_inserter(names));
                                               Utils::Call(func, names);
                                             });
+}
+
+void LoadProxy::PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
+                                Action<Shared<PickMasterDictionary>> func) {
+  const auto request = CreateGetRequest()
+                           .AddPayload("master_name", masterName)
+                           .AddPayload("column_names", fmt::to_string(fmt::join(columnNames, ",")));
+  RequestJson<PickValueVO>("api/masters/pick_values", request, [func](Shared<PickValueVO> vo) {
+    if (!vo) return Utils::Call(func, nullptr);
+    const auto picked = MakeShared<PickMasterDictionary>();
+    for (const std::string& row : vo->values) picked->ParamDict.push_back(PickMaster::Parse(row));
+    Utils::Call(func, picked);
+  });
 }
 
 }  // namespace tunora

@@ -42,6 +42,9 @@ class LoadProxy : public MasterUsableProxy {
   /// Without opening anything. A retry is not confirmed a second time.
   void Download(const std::vector<std::string>& names, Action<> callback, OnError error, Action<> cancel = {},
                 bool isRetry = false);
+  /// Opens sound packs that are on the disk already, whatever else is loading.
+  void LoadTutorialCpk(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder, Action<> callback,
+                       OnError error);
 
   /// Whether the server's asset list has the pack.
   bool IsOffered(const std::string& path) const;
@@ -53,6 +56,8 @@ class LoadProxy : public MasterUsableProxy {
 
   /// What a full download consists of: the server's list, then the built-in one. It may repeat names.
   void RequestDownloadTargetAssetBundles(Action<std::vector<std::string>> func);
+  void PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
+                       Action<Shared<PickMasterDictionary>> func);
 
  private:
   struct LoadRequest {

@@ -6,6 +6,12 @@ bool ElementSelector::IsSelected(const ElementBase& element) const {
   return std::ranges::find(m_selectedList, element.RecordId, &Entry::first) != m_selectedList.end();
 }
 
+std::vector<Ref<ElementBase>> ElementSelector::GetSelectedElement() const {
+  std::vector<Ref<ElementBase>> elements;
+  for (const Entry& entry : m_selectedList) elements.push_back(entry.second);
+  return elements;
+}
+
 bool ElementSelector::OnSelectedElement(ElementBase& element) {
   if (std::erase_if(m_selectedList, [&element](const Entry& entry) { return entry.first == element.RecordId; })) {
     element.Select(false);
@@ -24,6 +30,12 @@ void ElementSelector::SetElement(ElementBase& element) {
   } else {
     entry->second = &element;
   }
+}
+
+void ElementSelector::UpdateSelectedIdList(ElementBase& element) {
+  if (!IsSelected(element)) return;
+  element.Select(true);
+  SetElement(element);
 }
 
 void ElementSelector::ClearSelected() {

@@ -11,11 +11,14 @@ class ElementSelector {
 
   int Count() const { return static_cast<int>(m_selectedList.size()); }
   bool IsSelected(const ElementBase& element) const;
+  std::vector<Ref<ElementBase>> GetSelectedElement() const;
 
   /// Marks or unmarks it. False when it would be one too many.
   bool OnSelectedElement(ElementBase& element);
   /// Lists it without touching its mark.
   void SetElement(ElementBase& element);
+  /// For an element that was made anew: takes over the mark and the entry of its record.
+  void UpdateSelectedIdList(ElementBase& element);
 
   void ClearSelected();
   void DeleteSelectedElement();

@@ -1,5 +1,6 @@
 #include "foundation/app_fw/layouts/tab_layout.h"
 
+#include "engine/format/parse.h"
 #include "engine/widgets/layout_group.h"
 #include "foundation/app_fw/elements/element_base.h"
 #include "foundation/app_fw/pages/page_base.h"
@@ -8,6 +9,7 @@ namespace tunora::AppFw {
 namespace {
 
 constexpr std::string_view TAB_PREFIX = "Tab";
+constexpr float OVERLAPPING_SPACING = -18;
 /// Long enough for the row of tabs to have been laid out.
 constexpr float CHECKMARK_DELAY = 0.1f;
 
@@ -118,9 +120,22 @@ Ref<GameObject> TabLayout::GetContent(int tabId) const {
   return ContentOf(GoUtil::GetChildGo(Tabs, TabName(tabId), true));
 }
 
+int TabLayout::GetTabId() const { return ParseInt(m_selectTab->Name().substr(TAB_PREFIX.size())).value(); }
+
+void TabLayout::ChangeTabId(int prevTabId, int nextTabId) {
+  if (const Ref<GameObject> content = GetContent(prevTabId)) content->SetName(TabName(nextTabId));
+}
+
 Ref<GameObject> TabLayout::FindTabObject(Ref<GameObject> target) const {
   while (target && !ContentOf(target)) target = target->Parent();
   return target;
+}
+
+void TabLayout::SetTabButtonAlignment(TextAnchor anchor, const Padding& offset) {
+  const auto row = Tabs->GetComponent<HorizontalLayout>();
+  row->SetChildAlignment(anchor);
+  row->SetPadding(offset);
+  row->SetSpacing(OVERLAPPING_SPACING);
 }
 
 }  // namespace tunora::AppFw

@@ -55,8 +55,13 @@ class TabLayout : public LayoutBase {
   /// The selected tab's content.
   Ref<GameObject> GetActiveTab() const { return ContentOf(m_selectTab); }
   Ref<GameObject> GetContent(int tabId) const;
+  int GetTabId() const;
+  /// Renames the tab's content; the tab keeps its id.
+  void ChangeTabId(int prevTabId, int nextTabId);
   /// The tab that the object is, or lies within.
   Ref<GameObject> FindTabObject(Ref<GameObject> target) const;
+  /// The tabs then overlap a little.
+  void SetTabButtonAlignment(TextAnchor anchor, const Padding& offset);
 
  private:
   using Pair = std::pair<Ref<GameObject>, Ref<GameObject>>;

@@ -91,4 +91,17 @@ void MissionTab::SetMention(GameObject& badge, int count) {
   if (badge.IsActiveSelf()) number->SetText(std::to_string(count));
 }
 
+bool MissionTab::IsTabKindViewType(TabKind kind, MissionMasterDTO::EViewType viewType) {
+  using enum MissionMasterDTO::EViewType;
+  switch (viewType) {
+    case Daily: return kind == TabKind::Daily;
+    case Weekly: return kind == TabKind::Weekly;
+    case Normal:
+    case Beginner: return kind == TabKind::Main;
+    case Event: return kind == TabKind::Event;
+    case Award: return kind == TabKind::Award;
+  }
+  return false;
+}
+
 }  // namespace tunora

@@ -38,6 +38,7 @@ class MissionTab : public BaseView {
   void UpdateTextColor();
 
   static void SetMention(GameObject& badge, int count);
+  static bool IsTabKindViewType(TabKind kind, MissionMasterDTO::EViewType viewType);
 
  private:
   void OnCreate() override;

@@ -32,6 +32,11 @@ void BoostDialogBase::Initialize(Ref<MusicSelectProxy> proxy, Shared<UserDTO> us
   CreateContents(proxy->MusicMedalBoosts(), proxy->GetItemQuantity(*music), music->RequiredItemQuantity());
 }
 
+void BoostDialogBase::InitializeForSeries(const SeriesProxy& proxy, Shared<UserDTO> user, int requiredActionPoint) {
+  m_UserDto = std::move(user);
+  CreateApContents(proxy.SeriesDTO()->ApBoosts(), requiredActionPoint);
+}
+
 void BoostDialogBase::CreateApContents(const std::vector<Shared<MusicBoostDTO>>& boosts, int requiredActionPoint) {
   m_TitleText->SetText(GetText("boost_dialog/ap_title"));
   CreateContents(boosts, 2 * m_UserDto->UserRankMaster()->ActionPointMax(), requiredActionPoint);

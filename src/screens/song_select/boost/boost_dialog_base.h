@@ -11,6 +11,7 @@ class ScrollView;
 namespace tunora {
 
 class MusicSelectProxy;
+class SeriesProxy;
 class UserDTO;
 
 /// Lets the player choose to pay a multiple of a song's price for a multiple of its rewards.
@@ -22,6 +23,7 @@ class BoostDialogBase : public BaseDialog {
 
   /// Builds the rows for the proxy's selected song. No user keeps the one given before.
   virtual void Initialize(Ref<MusicSelectProxy> proxy, Shared<UserDTO> user);
+  void InitializeForSeries(const SeriesProxy& proxy, Shared<UserDTO> user, int requiredActionPoint);
   /// Before each opening: selects that row, or builds new rows if the song is of the other kind now.
   void Setup(Ref<MusicSelectProxy> proxy, int index);
   /// Bind the callback.
