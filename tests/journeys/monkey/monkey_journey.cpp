@@ -26,9 +26,10 @@ constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// which is how long a stalled answer may hold it.
 constexpr double MAX_SECONDS_HOME = 600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
-/// What a player taps to answer or close a box, in that order.
-constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Ok", "OK", "Close",
-                              "CloseButton",      "Cancel",          "No"};
+/// What a player taps to answer or close a box, in that order. A box's own way out goes before a plain "Ok",
+/// which on a form sends it: a form sent empty only answers with another box.
+constexpr std::array WAYS_OUT{
+    "SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No"};
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
@@ -108,16 +109,23 @@ class Monkey {
     m_player.Type(fmt::format("Monkey{}", Between(0, 99)));
   }
 
+  /// The first of that name that can be touched: one under a box above it would only tap the box.
+  void TapTouchable(const std::string& path) {
+    for (const Ref<GameObject>& object : Sight::FindAll(path)) {
+      if (Sight::IsTouchable(*object)) return m_player.TapAt(Sight::CenterOf(*object));
+    }
+  }
+
   void StepTowardsHome() {
     m_player.Step(20);
     if (IsAtRestAtHome()) return;
     if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
-      return m_player.TapAt(Sight::CenterOf(*Sight::FindAll("SystemDialog/No").front()));
+      return TapTouchable("SystemDialog/No");
     }
     if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
     // A failed call offers to try again, and going home means doing so; any other box is closed.
     for (const char* way : WAYS_OUT) {
-      if (Player::CanTap(way)) return m_player.TapAt(Sight::CenterOf(*Sight::FindAll(way).front()));
+      if (Player::CanTap(way)) return TapTouchable(way);
     }
     const std::string scene = CurrentScene();
     const bool isOnTheWayIn = scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty();
