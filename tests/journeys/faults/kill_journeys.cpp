@@ -130,7 +130,7 @@ class KillJourney : public Journey {
   /// Everything up to the moment, on a device of its own. Returns the player, when there is one yet.
   std::optional<Identity> SetUp(const std::string& device, Moment moment, int run) {
     if (moment == Moment::FirstDownload) return std::nullopt;
-    const Identity identity = Play({.device = device}, [](Player& player) {
+    Identity identity = Play({.device = device}, [](Player& player) {
       ReachHome(player);
       return IdentityAtHome();
     });

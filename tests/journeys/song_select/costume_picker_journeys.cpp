@@ -10,7 +10,7 @@
 namespace tunora::journey {
 namespace {
 
-const std::string& LeaderCostume() { return Proxy<DeckProxy>().PutDecks().front().putCardDTOs[0].costume_master_code; }
+std::string LeaderCostume() { return Proxy<DeckProxy>().PutDecks().front().putCardDTOs[0].costume_master_code; }
 
 JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the_one_worn) {
   Play([](Player& player) {

@@ -114,7 +114,7 @@ Task MusicSelectSceneBase::BuildChibiChara(ChibiRequest request) {
   co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, binder, done); });
   if (figures.empty()) co_return;
 
-  const Ref<ChibiCharaBase> figure = figures.front();
+  const Ref<ChibiCharaBase>& figure = figures.front();
   if (IsCreateChibiCharaPage(request)) {
     request.finish(figure, StandbyMotion(*request.character));
   } else if (IsCostumeDialog(request)) {
