@@ -4,22 +4,16 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
-#include "foundation/async/until_called.h"
-#include "foundation/localization/localization_manager.h"
+#include "foundation/async/async_wait_object.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
-#include "proxies/ranking/ranking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/encounter/encounter_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/item/item_master_dto.h"
-#include "records/ranking/ranking_dto.h"
-#include "records/reward/reward_dto.h"
-#include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/feature_dialogs/sort_dialog.h"
 #include "scenes/paging/slide.h"
@@ -39,8 +33,6 @@
 
 namespace tunora {
 namespace {
-
-using LocalizationManager::GetText;
 
 /// None for the figure's own.
 Shared<CostumeDetailMasterDTO> CostumeOf(const EncounterCharacterDTO& character) {
@@ -337,107 +329,6 @@ void MusicSelectPage::MoveOrder() {
   m_jacketFrame->SetParentFrameImage(m_jacketFrame->GetObject());
   m_leftSlide->onLeftOut();
   m_bottomSlide->onBottomOut(Bind(this, [this] { DispatchViewEvent(MusicSelectEvent::GoToOrder); }));
-}
-
-// The encounter event
-
-Shared<EncounterCharacterDTO> MusicSelectPage::EncounterCharacter() {
-  auto& encounter = GetProxy<EncounterProxy>();
-  return encounter.ExistsActiveContact() ? encounter.EncounterInfo()->EncounterCharacter() : nullptr;
-}
-
-void MusicSelectPage::SetupEncounterTimer() {
-  const auto met = EncounterCharacter();
-  if (!m_encounterTimer || !met) return;
-  m_encounterTimerObj->SetActive(true);
-  const auto onTimeUp = Bind(this, [this](EncounterTimer::TimeUpCause cause) {
-    OnEncounterTimeUp(cause == EncounterTimer::TimeUpCause::EVENT_LIMIT);
-  });
-  m_encounterTimer->StartTimer(*met, onTimeUp, EncounterTimer::Mode::DEFAULT);
-}
-
-void MusicSelectPage::OnEncounterTimeUp(bool isEventOver) {
-  m_EncounterScoreUpInfo->SetActive(false);
-  m_UpArrow->SetActive(false);
-  const Action<> endContact = Bind(this, [this] {
-    m_encounterTimerObj->SetActive(false);
-    CreateChibiChara();
-  });
-  auto& encounter = GetProxy<EncounterProxy>();
-  if (!isEventOver) {
-    encounter.EncounterInfo()->EncounterCharacter()->TimeUp();
-    return endContact();
-  }
-  ShowLoadingView(true);
-  StartTask(encounter.EventEncounterTermOver(Bind(this, &MusicSelectPage::SetupEncounterTimer), endContact,
-                                             Bind(this, [this] { ShowLoadingView(false); })));
-}
-
-void MusicSelectPage::UpdateEncounterScoreUpInfo() {
-  if (!m_EncounterScoreUpInfo) return;
-  const auto met = EncounterCharacter();
-  m_EncounterScoreUpInfo->SetActive(static_cast<bool>(met));
-  if (met) m_EncounterScoreUpInfo->Setup(static_cast<int>(met->BonusType()));
-}
-
-void MusicSelectPage::OnEncounterTimerButton() {
-  PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::Encounter, false); }));
-}
-
-// Dialogs
-
-void MusicSelectPage::OnSetting() {
-  PlaySe(SE::COM_OK);
-  DialogBuilder::OpenOkDialog(GetText("music_select_page/setting"), "");
-}
-
-void MusicSelectPage::ShowDetail() {
-  PlaySe(SE::COM_OK);
-  detail->SetActive(true);
-  detail->Open(*SelectedMusic());
-}
-
-void MusicSelectPage::ShowReward() {
-  PlaySe(SE::COM_OK);
-  reward->SetActive(true);
-  reward->Open(SelectedMusic());
-}
-
-void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param) {
-  PlaySe(SE::COM_OK_S);
-  const auto step = SelectedMusic()->MusicMaster()->GetRewardMaster(param.missionType, param.rank);
-  if (!step) return;
-  ShowLoadingView(true);
-  Preload({step->Reward()->AssetName()}, Bind(this, [this, step, param] {
-            ShowLoadingView(false);
-            m_AchievementDialog->SetActive(true);
-            m_AchievementDialog->Open(*step, param.missionScore, IconBuilder());
-          }));
-}
-
-Task MusicSelectPage::ShowRanking() {
-  PlaySe(SE::COM_OK);
-  ShowLoadingView(true);
-  const Shared<MusicDTO> music = SelectedMusic();
-  const auto answer = AsyncWaitObject<Shared<RankingsDTO>>::Create();
-  GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code(), answer.Setter());
-  const Shared<RankingsDTO> rankings = co_await answer;
-
-  PackPaths packs = rankings->CardAssetsBindleNames();
-  std::ranges::copy(rankings->DecoraionAssetsBindleNames(), std::back_inserter(packs));
-  Shared<IAssetsBindable> binder;
-  Action<> onClosed;
-  if (!packs.empty()) {
-    const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-    PreloadWithNewBinder(packs, opened.Setter());
-    binder = co_await opened;
-    co_await UntilCalled([&](auto done) { AddAssetsBinderWait(RankingAssetsBinderKey, binder, done); });
-    onClosed = Bind(this, [this] { DeleteAssetsBinder(RankingAssetsBinderKey, [] {}); });
-  }
-  ShowLoadingView(false);
-  ranking->SetActive(true);
-  ranking->Open(music, rankings, IconBuilder(), binder, onClosed);
 }
 
 }  // namespace tunora

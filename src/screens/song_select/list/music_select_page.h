@@ -30,7 +30,8 @@ class Slide;
 class SortDialog;
 
 /// The song list: one category at one difficulty, filtered and sorted, with one song selected. The choice itself is
-/// kept by the proxy, and outlives the page.
+/// kept by the proxy, and outlives the page. Its part in the encounter event is in music_select_page_encounter.cpp,
+/// and its dialogs in music_select_page_dialogs.cpp.
 class MusicSelectPage : public UIBasePage {
   COMPONENT(MusicSelectPage, UIBasePage);
 

@@ -1,0 +1,56 @@
+// The song list's part in the encounter event: the timer of a contact, and the met character's bonus.
+
+#include "presentation/audio/sound_names.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "records/encounter/encounter_dto.h"
+#include "screens/events/encounter/encounter_bonus_views.h"
+#include "screens/events/encounter/encounter_timer.h"
+#include "screens/song_select/list/music_select_page.h"
+
+namespace tunora {
+
+Shared<EncounterCharacterDTO> MusicSelectPage::EncounterCharacter() {
+  auto& encounter = GetProxy<EncounterProxy>();
+  return encounter.ExistsActiveContact() ? encounter.EncounterInfo()->EncounterCharacter() : nullptr;
+}
+
+void MusicSelectPage::SetupEncounterTimer() {
+  const auto met = EncounterCharacter();
+  if (!m_encounterTimer || !met) return;
+  m_encounterTimerObj->SetActive(true);
+  const auto onTimeUp = Bind(this, [this](EncounterTimer::TimeUpCause cause) {
+    OnEncounterTimeUp(cause == EncounterTimer::TimeUpCause::EVENT_LIMIT);
+  });
+  m_encounterTimer->StartTimer(*met, onTimeUp, EncounterTimer::Mode::DEFAULT);
+}
+
+void MusicSelectPage::OnEncounterTimeUp(bool isEventOver) {
+  m_EncounterScoreUpInfo->SetActive(false);
+  m_UpArrow->SetActive(false);
+  const Action<> endContact = Bind(this, [this] {
+    m_encounterTimerObj->SetActive(false);
+    CreateChibiChara();
+  });
+  auto& encounter = GetProxy<EncounterProxy>();
+  if (!isEventOver) {
+    encounter.EncounterInfo()->EncounterCharacter()->TimeUp();
+    return endContact();
+  }
+  ShowLoadingView(true);
+  StartTask(encounter.EventEncounterTermOver(Bind(this, &MusicSelectPage::SetupEncounterTimer), endContact,
+                                             Bind(this, [this] { ShowLoadingView(false); })));
+}
+
+void MusicSelectPage::UpdateEncounterScoreUpInfo() {
+  if (!m_EncounterScoreUpInfo) return;
+  const auto met = EncounterCharacter();
+  m_EncounterScoreUpInfo->SetActive(static_cast<bool>(met));
+  if (met) m_EncounterScoreUpInfo->Setup(static_cast<int>(met->BonusType()));
+}
+
+void MusicSelectPage::OnEncounterTimerButton() {
+  PlaySe(SE::COM_OK);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::Encounter, false); }));
+}
+
+}  // namespace tunora
