@@ -18,13 +18,14 @@ LocalServer::LocalServer(ServerOptions options)
       m_api(std::make_unique<Api>(m_options)),
       m_faultRandom(m_options.faultSeed.value_or(0)) {
   std::lock_guard holdBackCalls(m_mutex);
-  m_listener = std::make_unique<Listener>(m_options.port, m_options.bytesPerSecond, [this](const Request& request) {
-    const std::optional<FaultKind> randomFault = DrawRandomFault();
-    Listener::Delivery delivery{Answer(request, randomFault)};
-    std::lock_guard lock(m_mutex);
-    delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value() || randomFault == FaultKind::Cut;
-    return delivery;
-  });
+  m_listener = std::make_unique<Listener>(
+      m_options.port, m_options.bytesPerSecond, [this](const Request& request, const HasHungUp& hasHungUp) {
+        const std::optional<FaultKind> randomFault = DrawRandomFault();
+        Listener::Delivery delivery{Answer(request, randomFault, hasHungUp)};
+        std::lock_guard lock(m_mutex);
+        delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value() || randomFault == FaultKind::Cut;
+        return delivery;
+      });
   m_api->port = Port();
   m_api->conditions.address = Address();
 }
@@ -41,14 +42,16 @@ int LocalServer::Port() const { return m_listener->Port(); }
 
 std::string LocalServer::Address() const { return fmt::format("http://{}:{}", Listener::HOST, Port()); }
 
-Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> randomFault) {
+Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> randomFault, const HasHungUp& hasHungUp) {
   std::unique_lock lock(m_mutex);
   if (m_options.keepsCalls) m_calls.push_back(request);
   if (randomFault == FaultKind::Fail) return Reply::Error(Status::SERVER_ERROR, "");
   if (TakeFault(request.path, FaultKind::Stall)) {
-    Stall(lock, std::nullopt);
-  } else if (randomFault == FaultKind::Stall) {
-    Stall(lock, m_options.stallSeconds);
+    Stall(lock, std::nullopt, hasHungUp);
+  } else if (randomFault == FaultKind::Stall && !Stall(lock, m_options.stallSeconds, hasHungUp)) {
+    // Nobody waits for the answer any more, and running the call now would change what later calls see at a moment
+    // that depends on how fast the machine is.
+    return Reply::Error(Status::SERVER_ERROR, "");
   }
 
   const std::optional<Reply> handWritten = HandWrittenReply(request.path);
@@ -65,15 +68,21 @@ Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> rando
   return loss ? loss->reply : reply;
 }
 
-/// Until ReleaseStalled, or until the clock has moved on by `seconds`.
-void LocalServer::Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds) {
-  ++m_stalledCount;
-  const int before = m_releaseCount;
-  const auto isReleased = [&] { return m_releaseCount != before; };
-  if (!seconds) return m_released.wait(lock, isReleased);
-  const double end = static_cast<double>(m_api->Now()) + *seconds;
-  while (!isReleased() && static_cast<double>(m_api->Now()) < end) m_released.wait_for(lock, STALL_CLOCK_POLL);
-  if (!isReleased()) --m_stalledCount;
+/// Until ReleaseStalled, or until the clock has moved on by `seconds` or the caller has hung up, which end it early.
+/// Returns whether the caller still waits.
+bool LocalServer::Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds, const HasHungUp& hasHungUp) {
+  const auto stall = m_stalls.insert(m_stalls.end(), {.release = m_releaseCount, .hasHungUp = &hasHungUp});
+  const auto isReleased = [&] { return m_releaseCount != stall->release; };
+  if (!seconds) {
+    m_released.wait(lock, isReleased);
+  } else {
+    const double end = static_cast<double>(m_api->Now()) + *seconds;
+    while (!isReleased() && static_cast<double>(m_api->Now()) < end && !hasHungUp()) {
+      m_released.wait_for(lock, STALL_CLOCK_POLL);
+    }
+  }
+  m_stalls.erase(stall);
+  return !hasHungUp();
 }
 
 std::optional<LocalServer::FaultKind> LocalServer::DrawRandomFault() {
@@ -160,14 +169,15 @@ std::optional<LocalServer::Fault> LocalServer::TakeFault(const std::string& path
 
 void LocalServer::ReleaseStalled() {
   std::lock_guard lock(m_mutex);
-  m_stalledCount = 0;
   ++m_releaseCount;
   m_released.notify_all();
 }
 
 int LocalServer::StalledCount() {
   std::lock_guard lock(m_mutex);
-  return m_stalledCount;
+  // A caller who has given up waits for nothing, even while its stall goes on.
+  return static_cast<int>(std::ranges::count_if(
+      m_stalls, [this](const Stalled& stall) { return stall.release == m_releaseCount && !(*stall.hasHungUp)(); }));
 }
 
 void LocalServer::Serve(const std::string& path, Reply reply) {

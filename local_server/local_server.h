@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <list>
 
 #include "local_server/core/exchange.h"
 #include "local_server/core/world.h"
@@ -54,7 +55,7 @@ class LocalServer {
   /// The next such call waits, before it is run, for ReleaseStalled.
   void StallNext(std::string path);
   void ReleaseStalled();
-  /// How many calls are waiting now: what MainThread::SetStepped asks for.
+  /// How many calls are waiting now, of those whose callers still wait for them: what MainThread::SetStepped asks for.
   int StalledCount();
 
   /// What the options' fault mode has done so far.
@@ -83,14 +84,21 @@ class LocalServer {
     std::string path;
     Reply reply;
   };
+  /// Whether the caller of the call in hand has hung up.
+  using HasHungUp = std::function<bool()>;
+  struct Stalled {
+    /// ReleaseStalled's count when it began.
+    int release;
+    const HasHungUp* hasHungUp;
+  };
 
   void ChangeConditions(const Action<Conditions&>& change);
   void AddFault(Fault fault);
   std::optional<FaultKind> DrawRandomFault();
-  void Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds);
+  bool Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds, const HasHungUp& hasHungUp);
   std::optional<Fault> TakeFault(const std::string& path, FaultKind kind);
   std::optional<Reply> HandWrittenReply(const std::string& path);
-  Reply Answer(const Request& request, std::optional<FaultKind> randomFault);
+  Reply Answer(const Request& request, std::optional<FaultKind> randomFault, const HasHungUp& hasHungUp);
 
   const ServerOptions m_options;
   std::mutex m_mutex;
@@ -99,7 +107,7 @@ class LocalServer {
   std::map<std::string, Reply> m_handWritten;
   std::vector<Request> m_calls;
   std::condition_variable m_released;
-  int m_stalledCount = 0;
+  std::list<Stalled> m_stalls;
   int m_releaseCount = 0;
   std::mt19937 m_faultRandom;
   SpoiledAnswers m_spoiled;

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <charconv>
+
 namespace tunora::local {
 namespace {
 
@@ -49,6 +51,48 @@ Request ReadRequest(const httplib::Request& received) {
   return request;
 }
 
+/// The socket of the connection between these ports, which the library keeps to itself; -1 if there is none.
+int FindSocket(int localPort, int remotePort) {
+  const auto portOf = [](const sockaddr_in& address) { return static_cast<int>(ntohs(address.sin_port)); };
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    int socket = -1;
+    const std::string name = entry.path().filename().string();
+    if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc()) continue;
+    sockaddr_in local{};
+    sockaddr_in remote{};
+    socklen_t localSize = sizeof local;
+    socklen_t remoteSize = sizeof remote;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&remote), &remoteSize) != 0) {
+      continue;
+    }
+    if (portOf(local) == localPort && portOf(remote) == remotePort) return socket;
+  }
+  return -1;
+}
+
+/// Looks for the socket only when first asked, since few handlers ask.
+class HangUpCheck {
+ public:
+  explicit HangUpCheck(const httplib::Request& received)
+      : m_localPort(received.local_port), m_remotePort(received.remote_port) {}
+
+  bool operator()() {
+    std::call_once(m_found, [this] { m_socket = FindSocket(m_localPort, m_remotePort); });
+    if (m_socket < 0) return false;
+    char byte = 0;
+    const ssize_t peeked = recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+  }
+
+ private:
+  int m_localPort;
+  int m_remotePort;
+  std::once_flag m_found;
+  int m_socket = -1;
+};
+
 void Send(Listener::Delivery delivery, httplib::Response& response, const std::shared_ptr<Pacer>& pacer) {
   Reply& reply = delivery.reply;
   response.status = reply.status;
@@ -71,8 +115,7 @@ void Send(Listener::Delivery delivery, httplib::Response& response, const std::s
   });
 }
 
-std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond,
-                                            std::function<Listener::Delivery(const Request&)> handler) {
+std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Handler handler) {
   const auto pacer = bytesPerSecond > 0 ? std::make_shared<Pacer>(bytesPerSecond) : nullptr;
   const auto serve = [handler = std::move(handler), pacer](const httplib::Request& received,
                                                            httplib::Response& response) {
@@ -82,7 +125,8 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond,
     } catch (const std::exception&) {
       return Send({Reply::Error(Status::BAD_REQUEST, "The body is not a JSON object.")}, response, pacer);
     }
-    Send(handler(request), response, pacer);
+    HangUpCheck hasHungUp(received);
+    Send(handler(request, std::ref(hasHungUp)), response, pacer);
   };
 
   auto server = std::make_unique<httplib::Server>();
@@ -111,7 +155,7 @@ int BindPort(httplib::Server& server, int port) {
 
 }  // namespace
 
-Listener::Listener(int port, int64_t bytesPerSecond, std::function<Delivery(const Request&)> handler)
+Listener::Listener(int port, int64_t bytesPerSecond, Handler handler)
     : m_server(MakeServer(bytesPerSecond, std::move(handler))),
       m_port(BindPort(*m_server, port)),
       m_thread([this] { m_server->listen_after_bind(); }) {

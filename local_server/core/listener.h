@@ -20,10 +20,14 @@ class Listener {
     /// The connection ends halfway through the body.
     bool isCut = false;
   };
+  /// Whether the caller of the request in hand has hung up, which a handler that keeps it waiting may ask at any time
+  /// and on any thread until it returns.
+  using HasHungUp = std::function<bool()>;
+  using Handler = std::function<Delivery(const Request&, const HasHungUp&)>;
 
   /// Port 0 takes any free one, and a rate of 0 sends as fast as it can. Throws std::runtime_error when the port is in
   /// use.
-  Listener(int port, int64_t bytesPerSecond, std::function<Delivery(const Request&)> handler);
+  Listener(int port, int64_t bytesPerSecond, Handler handler);
   ~Listener();
 
   int Port() const { return m_port; }
