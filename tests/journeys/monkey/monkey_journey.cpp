@@ -164,6 +164,7 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
     }
   };
   const auto report = play([actions, seed](Player& player) {
+    player.NameRun(fmt::format("seed{}", seed));
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, seed);
     MonkeyReport report;

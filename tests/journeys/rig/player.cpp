@@ -191,7 +191,9 @@ void Player::CheckLog() {
 
 std::string Player::DescribeFailure() {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  const std::string stem = ShotsFolder() / "failures" / fmt::format("{}.{}", test.test_suite_name(), test.name());
+  const std::string stem =
+      ShotsFolder() / "failures" /
+      fmt::format("{}.{}{}", test.test_suite_name(), test.name(), m_runName.empty() ? "" : "." + m_runName);
   const std::string tree = Sight::DescribeTree();
   RunGuarded([&] {
     Rendering::CaptureToPng(stem + ".png");

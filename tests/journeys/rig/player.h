@@ -52,6 +52,8 @@ class Player {
   std::string TextOf(const std::string& path) { return Sight::TextsOf(*WaitFor(path)); }
   /// Saves build/shots/<scene>/<what>.png.
   void Shot(const std::string& what);
+  /// Tells this run's failure screenshot and tree from those of other runs of the same journey side by side.
+  void NameRun(std::string name) { m_runName = std::move(name); }
 
   // Hands. A control is touched at its centre, once it stands still and nothing covers it.
   void Tap(const std::string& path);
@@ -120,6 +122,7 @@ class Player {
   /// With how often each has come.
   std::map<std::string, int> m_expectedErrors;
   std::vector<std::string> m_allowedErrors;
+  std::string m_runName;
   struct PlannedKill {
     int frames;
     int microseconds;
