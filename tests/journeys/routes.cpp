@@ -23,10 +23,15 @@ constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus"};
 
 void TapScreen(Player& player) { player.TapAt(Screen::Size() / 2.0f); }
 
+/// The field can be tapped, or it has opened the keyboard by itself.
+bool CanEnter(const std::string& field) {
+  return Player::CanTap(field) || (Player::Sees(field) && Player::Sees("Bar/Field"));
+}
+
 void StepTowardsHome(Player& player) {
   player.Step(FRAMES_BETWEEN_TAPS);
   if (CurrentScene() == "Home") return;
-  if (Player::CanTap("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
+  if (CanEnter("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
     Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
     return player.Tap("UserNameRegister/Ok");
   }
@@ -93,7 +98,8 @@ void OpenOrderPage(Player& player) {
 }
 
 void Enter(Player& player, const std::string& field, const std::string& text) {
-  player.Tap(field);
+  player.WaitUntil(field + " takes text", [&field] { return CanEnter(field); });
+  if (!Player::Sees("Bar/Field")) player.Tap(field);
   player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");
   player.Type(text);
   player.WaitUntilGone("Bar/Field");

@@ -5,6 +5,14 @@
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/character/character_group_master_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/deck/deck_dto.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "server/load/load_proxy.h"
@@ -69,6 +77,25 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     EXPECT_TRUE(player.Sees("RewardDialog/Clear/Step1/Reached"));
     EXPECT_FALSE(player.Sees("RewardDialog/Clear/Step2/Reached"));
     player.Shot("rewards_reached");
+  });
+}
+
+JOURNEY(song_list, the_opponent_is_another_member_of_the_group_than_the_leader) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    const auto music = Proxy<MusicSelectProxy>().PullSelectedMusic();
+    ReachOrderPage(player);
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+    const std::string leader =
+        Proxy<MusicalProxy>().GetDeck(Proxy<UserProxy>().LoginInfo())->LeaderCard()->CharacterMaster()->Code();
+    // The first song of a new player names the leader's own character as its opponent.
+    ASSERT_EQ(music->EnemyCharacterMaster()->Code(), leader);
+    const auto opponent = Proxy<MusicalProxy>().Enemy();
+    EXPECT_NE(opponent->CharacterMaster()->Code(), leader);
+    const auto& group =
+        music->MusicMaster()->MusicProfileMaster()->CharacterGroupMaster()->CharacterGroupMemberMasters();
+    EXPECT_TRUE(std::ranges::any_of(group, [&](const auto& member) { return member->Code() == opponent->Code(); }));
   });
 }
 

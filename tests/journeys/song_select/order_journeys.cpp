@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "local_server/local_server.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -8,6 +9,8 @@
 #include "records/character/character_group_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/music/music_dto.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -21,6 +24,14 @@ JOURNEY(order, a_boosted_play_costs_its_multiple) {
     ReachSongList(player);
     OpenOrderPage(player);
     player.Shot("order");
+    // The hint lies in the gap between the decks and the buttons below them, over none of them.
+    const Rect hint = ScreenRectOf(player.WaitFor("Hint")->GetTransform());
+    for (const char* part : {"Decks/Strip", "Settings", "Boost", "AutoSetting", "Challenge"}) {
+      const Rect other = ScreenRectOf(player.WaitFor(part)->GetTransform());
+      const bool overlaps = hint.min.x < other.Max().x && other.min.x < hint.Max().x && hint.min.y < other.Max().y &&
+                            other.min.y < hint.Max().y;
+      EXPECT_FALSE(overlaps) << part;
+    }
     const int cost = Proxy<MusicSelectProxy>().PullSelectedMusic()->RequiredActionPoint();
     EXPECT_EQ(player.TextOf("Cost/Needs"), "(-" + std::to_string(cost) + ")");
 
@@ -219,14 +230,24 @@ JOURNEY(order, a_met_character_is_the_opponent_only_while_its_event_runs) {
       Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
           .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
       ASSERT_TRUE(Proxy<EncounterProxy>().ExistsActiveContact());
-      const std::string ownOpponent =
-          Proxy<MusicSelectProxy>().PullSelectedMusic()->EnemyCharacterGroupMemberMaster()->Code();
+      std::vector<std::string> ownGroup;
+      for (const auto& member : Proxy<MusicSelectProxy>()
+                                    .PullSelectedMusic()
+                                    ->MusicMaster()
+                                    ->MusicProfileMaster()
+                                    ->CharacterGroupMaster()
+                                    ->CharacterGroupMemberMasters())
+        ownGroup.push_back(member->Code());
       OpenOrderPage(player);
       player.Tap("Challenge");
       player.WaitForScene("MusicalScene");
       const MusicalProxy& play = Proxy<MusicalProxy>();
       EXPECT_EQ(play.EventMasterCode(), isRunning ? "meeting" : "");
-      EXPECT_EQ(play.EnemyCgmmCode(), isRunning ? GUEST_AS_OPPONENT : ownOpponent);
+      if (isRunning) {
+        EXPECT_EQ(play.EnemyCgmmCode(), GUEST_AS_OPPONENT);
+      } else {
+        EXPECT_THAT(ownGroup, testing::Contains(play.EnemyCgmmCode()));
+      }
     });
   }
 }

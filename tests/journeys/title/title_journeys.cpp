@@ -65,7 +65,11 @@ JOURNEY(title, a_new_player_agrees_is_named_and_comes_back) {
     player.WaitForScene("Title");
     ReachTitle(player);
     player.Tap("StartButton");
-    Enter(player, "NameField", "   ");
+    // The field has the focus as the dialog opens: the first keys go into it.
+    player.WaitFor("UserNameRegister/NameField");
+    player.WaitFor("Bar/Field");
+    player.Type("   ");
+    player.WaitUntilGone("Bar/Field");
     player.WaitFor("Ok/DisableCover");
     Enter(player, "NameField", "Admin");
     player.Tap("UserNameRegister/Ok");

@@ -30,6 +30,8 @@ void EditUserNameDialog::Open(Ref<Text> userNameText) {
   m_EditName->SetText(m_CurrentUserName);
   EnableOk(false);
   ShowAndOpen();
+  // Without a touch screen, the field has the focus from the start: the player can type at once.
+  OnClickShowKeyboard();
 }
 
 void EditUserNameDialog::ResetEditName() { m_EditName->SetText(""); }

@@ -19,7 +19,7 @@ class EditUserNameDialog : public BaseDialog {
   COMPONENT(EditUserNameDialog, BaseDialog);
 
  public:
-  /// Starts from what `userNameText` shows, and writes an accepted name back there.
+  /// Starts from what `userNameText` shows, with the keyboard open, and writes an accepted name back there.
   void Open(Ref<Text> userNameText);
   void ResetEditName();
   void UpdateUserName();

@@ -11,9 +11,15 @@
 #include "proxies/play/musical_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
 #include "records/character/character_group_master_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/deck/deck_dto.h"
 #include "records/encounter/encounter_dto.h"
 #include "records/home/banner_dto.h"
+#include "records/music/music_dto.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "records/ranking/ranking_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
@@ -25,6 +31,28 @@ namespace tunora {
 namespace {
 
 constexpr float CROSS_FADE_SECONDS = 0.5f;
+
+/// The song's opponent, unless that is the character who leads the deck: then the next member of the song's group
+/// who is someone else, so that nobody plays against themselves while the group has another member.
+Shared<CharacterGroupMemberMasterDTO> OpponentOf(const MusicDTO& music, const Shared<DeckDTO>& deck) {
+  auto opponent = music.EnemyCharacterGroupMemberMaster();
+  const auto leaderCard = deck ? deck->LeaderCard() : nullptr;
+  const auto leader = leaderCard ? leaderCard->CharacterMaster() : nullptr;
+  const auto group = music.MusicMaster()->MusicProfileMaster()->CharacterGroupMaster();
+  if (!opponent || !leader || !group) return opponent;
+  const auto isLeader = [&leader](const CharacterGroupMemberMasterDTO& member) {
+    return member.CharacterMaster() && member.CharacterMaster()->Code() == leader->Code();
+  };
+  if (!isLeader(*opponent)) return opponent;
+  const auto& members = group->CharacterGroupMemberMasters();
+  const auto at = std::ranges::find(members, opponent);
+  const size_t start = at == members.end() ? 0 : static_cast<size_t>(at - members.begin());
+  for (size_t step = 1; step <= members.size(); ++step) {
+    const auto& member = members[(start + step) % members.size()];
+    if (!isLeader(*member)) return member;
+  }
+  return opponent;
+}
 
 }  // namespace
 
@@ -102,7 +130,7 @@ Task MusicSelectSceneBase::GoToRhythm(MusicSelectEvent::GoToRhythmParam param) {
   if (!isPlayable) co_return OnPlayDeclined();
 
   PlaySe(SE::COM_OK_L);
-  auto enemy = music->EnemyCharacterGroupMemberMaster();
+  auto enemy = OpponentOf(*music, GetProxy<UserProxy>().LoginInfo()->GetDeck(param.deckIndex));
   std::string eventCode;
   const auto& encounter = GetProxy<EncounterProxy>();
   const auto event = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::ENCOUNTER);
