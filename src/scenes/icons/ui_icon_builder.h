@@ -23,6 +23,9 @@ class UIIconBuilder : public BaseView {
   using CardMode = SceneCardIcon::Mode;
   using OnLoaded = Action<Ref<UIIcon>>;
 
+  /// A quantity that shows no count.
+  static constexpr int NO_COUNT = -1;
+
   // Any reward: 150 (cards, costumes and songs 100), 100, 70 and 36. A negative quantity shows no count. There is no
   // icon for an item pack or a reward without a master, nor a smallest one for a card, a costume or a song.
   Ref<UIIcon> CreateIconL(Parent parent, const Shared<RewardDTO>& reward, int quantity);

@@ -68,7 +68,7 @@ void EventPointRewardDialogItem::SetTitle(size_t typeIndex, int64_t point,
 
 void EventPointRewardDialogItem::SetNode(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& iconBuilder,
                                          bool entirety) {
-  iconBuilder->CreateIcon(m_rewardIcon, reward, -1);
+  iconBuilder->CreateIcon(m_rewardIcon, reward, UIIconBuilder::NO_COUNT);
   m_titleText->SetText(TitleOf(*reward));
   m_descriptionText->SetText(GetText(ExplanationOf(reward->MasterType())));
   m_descriptionText->SetActive(!entirety);

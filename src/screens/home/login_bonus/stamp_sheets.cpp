@@ -12,7 +12,6 @@ namespace {
 using LocalizationManager::GetText;
 
 constexpr float PAUSE_SECONDS = 0.5f;
-constexpr int NO_COUNT = -1;
 constexpr int TOP_LINE = 1;
 constexpr int BOTTOM_LINE = 2;
 
@@ -34,7 +33,7 @@ DESCRIBE(StampSheet) {}
 void StampSheet::FillSlot(const Ref<LoginBonusItem2>& slot, const LoginBonusDTO& sheet, size_t index) {
   const PanelListDTO& panel = *sheet.PanelList()[index];
   const int day = static_cast<int>(index) + 1;
-  IconBuilder()->CreateIcon(slot->Item(), panel.Reward(), NO_COUNT);
+  IconBuilder()->CreateIcon(slot->Item(), panel.Reward(), UIIconBuilder::NO_COUNT);
   slot->SetInfo(day < sheet.PanelNumber(), panel.Quantity());
   if (day == sheet.PanelNumber()) m_today = slot;
 }
@@ -69,7 +68,7 @@ void NormalLoginBonus::SetUp(const LoginBonusDTO& sheet, const std::vector<Share
   m_ExistsToTalLoginBonus = !totalBonuses.empty();
   if (!m_ExistsToTalLoginBonus) return;
   const TotalLoginBonusDTO& bonus = *totalBonuses.front();
-  IconBuilder()->CreateIcon(m_TotalLoginBonus->Item(), bonus.Reward(), NO_COUNT);
+  IconBuilder()->CreateIcon(m_TotalLoginBonus->Item(), bonus.Reward(), UIIconBuilder::NO_COUNT);
   m_TotalLoginBonus->SetUp(bonus.ToTalLoginDays(), bonus.Reward()->GainQuantity());
 }
 

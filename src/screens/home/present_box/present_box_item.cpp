@@ -12,7 +12,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr int NO_COUNT = -1;
 constexpr float HOLD_LIST_FROM_SECONDS = 0.1f;
 
 void ShowTime(Text& day, Text& time, const DateTime& moment) {
@@ -46,7 +45,7 @@ void PresentBoxItem::ShowReward(UIIconBuilder& icons, const Shared<RewardDTO>& r
   const bool isMessage = reward->MasterType() == RewardDTO::Type::MESSAGE;
   m_ItemName->SetText(isMessage ? reward->Name() : fmt::format("{}  x{}", reward->Name(), quantity));
   m_Description->SetText(message);
-  icons.CreateIcon(m_Icon, reward, NO_COUNT);
+  icons.CreateIcon(m_Icon, reward, UIIconBuilder::NO_COUNT);
 }
 
 void PresentBoxItem::OnOpen() {
@@ -58,7 +57,7 @@ DESCRIBE(PresentRewardIcon) { FIELDS(m_Icon, m_Text); }
 
 void PresentRewardIcon::SetUp(const Shared<RewardDTO>& reward, UIIconBuilder& icons) {
   m_Text->SetText(fmt::format("×{}", reward->GainQuantity()));
-  icons.CreateIconS(m_Icon, reward, NO_COUNT);
+  icons.CreateIconS(m_Icon, reward, UIIconBuilder::NO_COUNT);
 }
 
 DESCRIBE(PresentAllReceveDialog) { FIELDS(m_receveCountText, m_scroll, m_cantReceveText, m_rewardIconPrefab); }

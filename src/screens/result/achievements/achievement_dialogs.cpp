@@ -28,7 +28,7 @@ void AchievementDialog::Open(const RewardUnitDTO& unit, const Ref<UIIconBuilder>
   const Shared<RewardDTO> reward = unit.Reward();
   m_ConditionText->SetText(ConditionText(unit));
   m_ItemIcon->DestroyChildren();
-  iconBuilder->CreateIcon(m_ItemIcon, reward, -1);
+  iconBuilder->CreateIcon(m_ItemIcon, reward, UIIconBuilder::NO_COUNT);
   m_ContentText->SetText(Format("{0}<color=#505050>×{1:#,0}</color>", reward->Name(), reward->GainQuantity()));
   SetCloseCallback(Bind(this, [this] { CloseAndHide(); }));
   Super::Open();
@@ -41,7 +41,7 @@ void AchieveRewardListItem::Create(const RewardUnitDTO& unit, const Ref<UIIconBu
   const auto rank = static_cast<int>(unit.RewardMaster()->MusicRank());
   m_TitleText->SetText(GetText("achieve_reward_list_item/title", ResultDTO::ResultKindColors[kind],
                                ResultDTO::ResultKinds[kind], ResultDTO::ResultRanks[rank]));
-  iconBuilder->CreateIconS(m_ItemIcon, unit.Reward(), -1);
+  iconBuilder->CreateIconS(m_ItemIcon, unit.Reward(), UIIconBuilder::NO_COUNT);
   const int quantity = unit.Reward()->GainQuantity();
   m_QuantityText->SetText(quantity < 1 ? "" : Format("×{0:#,0}", quantity));
 }

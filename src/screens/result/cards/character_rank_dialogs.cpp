@@ -55,7 +55,7 @@ std::string RewardText(const RewardDTO& reward) {
 DESCRIBE(RankupRewardDialogItem) { REQUIRED_FIELDS(m_rewardIcon, m_rewardText); }
 
 void RankupRewardDialogItem::Setup(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& iconBuilder) {
-  iconBuilder->CreateIconS(m_rewardIcon, reward, -1);
+  iconBuilder->CreateIconS(m_rewardIcon, reward, UIIconBuilder::NO_COUNT);
   m_rewardText->SetText(RewardText(*reward));
 }
 

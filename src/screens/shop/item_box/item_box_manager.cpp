@@ -5,11 +5,6 @@
 #include "scenes/paging/slide.h"
 
 namespace tunora {
-namespace {
-
-constexpr int NO_COUNT = -1;
-
-}  // namespace
 
 DESCRIBE(ItemBoxItem) { REQUIRED_FIELDS(m_Icon, m_contentsItemName, m_itemValue, m_periodValue, m_Description); }
 
@@ -18,7 +13,7 @@ void ItemBoxItem::SetItem(UIIconBuilder& icons, const ItemDTO& item) {
   m_itemValue->SetText(fmt::format("{}/{}", item.Quantity(), master.LimitQuantuty()));
   m_Description->SetText(master.Description());
   m_contentsItemName->SetText(master.Name());
-  icons.CreateItem(m_Icon, item.ItemMaster(), NO_COUNT, SizeType::SIZE_L);
+  icons.CreateItem(m_Icon, item.ItemMaster(), UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
   m_periodValue->Owner().Parent()->SetActive(master.HasPeriodEnd());
   if (master.HasPeriodEnd()) m_periodValue->SetText(master.PeriodEndDetailText());
 }

@@ -87,7 +87,7 @@ void RewardAchievementDialog::Open(const MusicPlayRewardMasterDTO& step, const s
   }
   m_ConditionText->SetText(condition);
   m_ItemIcon->DestroyChildren();
-  builder->CreateIcon(m_ItemIcon, step.Reward(), -1);
+  builder->CreateIcon(m_ItemIcon, step.Reward(), UIIconBuilder::NO_COUNT);
   m_ContentText->SetText(Format("{0}<color=#505050>×{1:#,0}</color>", step.Reward()->Name(), step.GainQuantity()));
   BaseDialog::Open();
 }

@@ -27,7 +27,7 @@ DESCRIBE(ParadeRewardListItem) { REQUIRED_FIELDS(m_Rect, m_rewardIcon, m_titleTe
 void ParadeRewardListItem::SetNode(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& iconBuilder,
                                    bool isDescription, bool isStamp) {
   m_descriptionText->SetText(GetText("parade_reward_dialog/description"));
-  iconBuilder->CreateIcon(m_rewardIcon, reward, -1);
+  iconBuilder->CreateIcon(m_rewardIcon, reward, UIIconBuilder::NO_COUNT);
   const Shared<IReward>& master = reward->Reward();
   const auto withQuantity = [&] { return master->Name() + "×" + std::to_string(reward->GainQuantity()); };
   if (reward->Reward().As<ItemMasterDTO>()) {
