@@ -1,9 +1,15 @@
 #include "scenes/dialog/base_dialog.h"
 
+#include "engine/widgets/scroll_view.h"
 #include "foundation/utils/utils.h"
 #include "scenes/dialog/pop_up.h"
 
 namespace tunora {
+namespace {
+
+constexpr float HOLD_LIST_FROM_SECONDS = 0.1f;
+
+}  // namespace
 
 DESCRIBE(BaseDialog) {
   REQUIRED_FIELDS(m_popup);
@@ -40,6 +46,11 @@ void BaseDialog::CloseAndHide(Action<> callback) {
 void BaseDialog::SetScrollCallback(Action<> callback, float time) {
   m_scrollCallback = std::move(callback);
   m_popup->onScrollSetting(Bind(this, &BaseDialog::ScrollCallback), time);
+}
+
+void BaseDialog::HoldListAtTop(Ref<ScrollView> list) {
+  SetScrollCallback(Bind(this, [list = std::move(list)] { list->SetVerticalNormalizedPosition(1); }),
+                    HOLD_LIST_FROM_SECONDS);
 }
 
 void BaseDialog::OpenedCallback() { Utils::CallCopy(m_openedCallback); }

@@ -2,6 +2,10 @@
 
 #include "scenes/view/base_view.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace tunora {
 
 class PopUp;
@@ -22,6 +26,9 @@ class BaseDialog : public BaseView {
   void HideOnCancel();
   /// See PopUp::onScrollSetting.
   void SetScrollCallback(Action<> callback, float time);
+  /// Keeps the list at its top while the dialog opens, from a moment after the opening begins, when its rows are laid
+  /// out.
+  void HoldListAtTop(Ref<ScrollView> list);
 
   void SetOkCallback(Action<> callback) { m_okCallback = std::move(callback); }
   void SetCancelCallback(Action<> callback) { m_cancelCallback = std::move(callback); }

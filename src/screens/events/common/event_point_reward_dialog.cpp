@@ -16,8 +16,6 @@ namespace {
 using LocalizationManager::GetText;
 using Types = EventMasterDTO::Types;
 
-constexpr float SCROLL_DELAY = 0.1f;
-
 size_t IndexOf(Types type) { return static_cast<size_t>(type) - 1; }
 
 std::string TitleOf(const RewardDTO& reward) {
@@ -126,9 +124,7 @@ void EventPointRewardDialog::CreateRewardElement(size_t typeIndex, int64_t point
   row->SetNode(reward, iconBuilder, entirety);
 }
 
-void EventPointRewardDialog::ScrollToTop() {
-  SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_DELAY);
-}
+void EventPointRewardDialog::ScrollToTop() { HoldListAtTop(m_ScrollRect); }
 
 void EventPointRewardDialog::ClosedCallback() {
   m_content->DestroyChildren();

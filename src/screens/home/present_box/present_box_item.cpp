@@ -12,8 +12,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float HOLD_LIST_FROM_SECONDS = 0.1f;
-
 void ShowTime(Text& day, Text& time, const DateTime& moment) {
   day.SetText(moment.ToString("M/d"));
   time.SetText(moment.ToString("H:mm"));
@@ -68,7 +66,7 @@ void PresentAllReceveDialog::SetUp(UIIconBuilder& icons, const PresentBoxOpenAll
   for (const auto& reward : result.RewardsDTO())
     Clone(m_rewardIconPrefab, &m_scroll->Content()->Owner())->SetUp(reward, icons);
 
-  SetScrollCallback(Bind(this, [this] { m_scroll->SetVerticalNormalizedPosition(1); }), HOLD_LIST_FROM_SECONDS);
+  HoldListAtTop(m_scroll);
   SetCancelCallback(Bind(this, [this] { Close(Bind(this, [this] { Owner().Destroy(); })); }));
   ShowAndOpen();
 }

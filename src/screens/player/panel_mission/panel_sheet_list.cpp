@@ -20,7 +20,6 @@ using namespace PanelSheetListEvent;
 
 constexpr float FIRST_STAMP_DELAY = 1;
 constexpr float STAMP_INTERVAL = 0.5f;
-constexpr int NO_COUNT = -1;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void PanelMemberContent::Setup(Shared<PanelMemberDTO> member, const Ref<UIIconBu
   m_TitleText->SetText(mission->Description());
   m_QuantityText->SetText(fmt::format("×{}", mission->Reward()->GainQuantity()));
   SetupButton(mission->TargetScene());
-  m_Gift->SetActive(!iconBuilder->CreateIconS2(m_IconParent, mission->Reward(), NO_COUNT));
+  m_Gift->SetActive(!iconBuilder->CreateIconS2(m_IconParent, mission->Reward(), UIIconBuilder::NO_COUNT));
 
   const bool isDone = m_member->Status() == PanelStatus::CleardAfterAction;
   const bool isExpired = mission->PeriodEndAt() >= 1 && serverTime >= mission->PeriodEndAt();

@@ -18,7 +18,6 @@ namespace {
 using LocalizationManager::GetText;
 
 constexpr float FACE_SCALE = 1.3f;
-constexpr float SCROLL_DELAY = 0.1f;
 
 std::string QuantityString(int quantity) { return quantity < 2 ? "" : Format("×{0}", quantity); }
 
@@ -71,7 +70,7 @@ void RankupRewardDialog::Setup(int rank, const CardDTO& card, const std::vector<
   m_beforeRank->SetText(std::to_string(rank - 1));
   m_afterRank->SetText(std::to_string(rank));
   for (const auto& reward : rewards) Clone(m_dialogItem, m_content)->Setup(reward, iconBuilder);
-  SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_DELAY);
+  HoldListAtTop(m_ScrollRect);
 }
 
 void RankupRewardDialog::ClosedCallback() {

@@ -8,11 +8,6 @@
 #include "screens/result/common/result_page.h"
 
 namespace tunora {
-namespace {
-
-constexpr float SCROLL_DELAY = 0.1f;
-
-}  // namespace
 
 DESCRIBE(ResultEventRewardInfo) {
   REQUIRED_FIELDS(m_spUnitWord, m_rewardNumberText, m_spNumberText, m_gainTotalNumberText, m_gainTotalUnitText,
@@ -68,7 +63,7 @@ void CharacterRankEventRewardDialog::Setup(const std::vector<Shared<EventPointRe
     Clone(m_dialogItem, m_content)->Setup(master->ReachPoint(), master->Reward(), iconBuilder);
   }
   for (const auto& reward : repeatRewards) Clone(m_dialogItem, m_content)->Setup(reward->Point(), reward, iconBuilder);
-  SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_DELAY);
+  HoldListAtTop(m_ScrollRect);
 }
 
 }  // namespace tunora

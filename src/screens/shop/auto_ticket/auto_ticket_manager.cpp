@@ -17,9 +17,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr int NO_COUNT = -1;
-constexpr float HOLD_LIST_FROM_SECONDS = 0.1f;
-
 std::string Amount(int value) { return Format("{0:#,0}", value); }
 
 int TicketsOf(const AutoTicketListDTO::Product& product) { return product.goods->Reward()->GainQuantity(); }
@@ -35,7 +32,7 @@ DESCRIBE(AutoTicketProductNode) {
 
 void AutoTicketProductNode::Setup(const AutoTicketListDTO::Product& product, int haveTicket, UIIconBuilder& icons) {
   m_product = product;
-  icons.CreateIcon(m_TicketIcon, product.goods->Reward(), NO_COUNT);
+  icons.CreateIcon(m_TicketIcon, product.goods->Reward(), UIIconBuilder::NO_COUNT);
   m_Quantity->SetText(fmt::format("×{}", TicketsOf(product)));
   m_Quantity->Owner().SetAsLastSibling();
   m_ProductName->SetText(GetText("auto_ticket_product_node/product_name", TicketsOf(product)));
@@ -70,7 +67,7 @@ void ExchangeAutoTicketPopup::Open(const AutoTicketListDTO& list, const UserDTO&
     }
     m_Spacer->SetAsLastSibling();
   }
-  SetScrollCallback(Bind(this, [this] { m_ProductList->SetVerticalNormalizedPosition(1); }), HOLD_LIST_FROM_SECONDS);
+  HoldListAtTop(m_ProductList);
   SetCancelCallback(Bind(this, [this] {
     Close(Bind(this, [this] { Owner().GetComponentInParent<AutoTicketManager>()->Owner().Destroy(); }));
   }));

@@ -9,7 +9,6 @@ namespace tunora {
 namespace {
 
 constexpr int LISTED_ONLY_WHEN_HELD = 1;
-constexpr int NO_COUNT = -1;
 
 bool IsUsable(const ItemMasterDTO& master, int64_t now) {
   if (master.UseType() != ItemMasterDTO::UseTypeKind::NORMAL) return false;
@@ -51,7 +50,7 @@ void SelectUsingItemDialog::AddRow(const Shared<ItemMasterDTO>& master, UIIconBu
   } else {
     row->SetBlankItem(master, master->HasPeriodEnd());
   }
-  icons.CreateItem(row->Owner().Find("Icon"), master, NO_COUNT, SizeType::SIZE_L);
+  icons.CreateItem(row->Owner().Find("Icon"), master, UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
 }
 
 bool SelectUsingItemDialog::CheckAP(int change) {
