@@ -32,11 +32,6 @@ enum class Moment { FirstDownload, MasterUpdate, Play, Purchase };
 constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase};
 constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase"};
 
-int FromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::stoi(value) : fallback;
-}
-
 /// What the game says of itself at home.
 struct Identity {
   int userId = 0;

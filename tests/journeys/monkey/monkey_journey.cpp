@@ -33,11 +33,6 @@ constexpr std::array WAYS_OUT{
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
-int FromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::stoi(value) : fallback;
-}
-
 struct MonkeyReport {
   int actions = 0;
   int returnsHome = 0;

@@ -45,6 +45,11 @@ ScreenSize JourneyScreen() {
   return screen;
 }
 
+int FromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::stoi(value) : fallback;
+}
+
 Journey::Journey() : m_date(CreateSharedDate(DateTime::Local(2027, 1, 13, 12).UnixSeconds())) { StartServer(); }
 
 Journey::~Journey() {

@@ -32,6 +32,10 @@ struct ScreenSize {
 /// build/shots-1440x720/ instead of build/shots/.
 ScreenSize JourneyScreen();
 
+/// The number that the environment variable holds, or the fallback when it is unset or empty: the length and the seed
+/// of a long run made by hand.
+int FromEnvironment(const char* name, int fallback);
+
 struct PlayOptions {
   /// The scene that the game starts in; by default the real first one. Any scene logs in by itself as it prepares.
   std::string firstScene;
