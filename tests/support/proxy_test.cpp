@@ -1,5 +1,7 @@
 #include "tests/support/proxy_test.h"
 
+#include "proxies/user/user_proxy.h"
+
 namespace tunora {
 
 RootProxy& ProxyTest::Root() {
@@ -9,6 +11,8 @@ RootProxy& ProxyTest::Root() {
   }
   return *m_root;
 }
+
+Shared<LoginDTO> ProxyTest::Login() { return Proxy<UserProxy>().LoginInfo(); }
 
 void ProxyTest::LogIn() {
   Result<> loaded;

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+class LoginDTO;
+
 /// A test with a real server and database, and a root proxy that has loaded the master tables and logged in.
 class ProxyTest : public ServerTest {
  protected:
@@ -22,6 +24,13 @@ class ProxyTest : public ServerTest {
   void LogIn();
   /// Ends the client's run. The next use of Root() starts another, on the device that is current then.
   void QuitClient() { m_root.reset(); }
+  /// Ends the client's run and starts another that loads and logs in again.
+  void Restart() {
+    QuitClient();
+    LogIn();
+  }
+  /// The records that the latest login brought.
+  Shared<LoginDTO> Login();
 
  private:
   std::unique_ptr<RootProxy> m_root;

@@ -12,13 +12,6 @@ namespace tunora {
 /// A new player, whose cards 1 to 5 are card_1101 (blue), 1102 (red), 1103 (green), 1201 (red) and 1202 (blue).
 class CardsTest : public ProxyTest {
  protected:
-  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
-
-  void Restart() {
-    QuitClient();
-    LogIn();
-  }
-
   void Give(const std::vector<RewardVO>& rewards) {
     Server().WithPlayer([&](local::Player& player) {
       for (const RewardVO& reward : rewards) local::Grant(player, reward);

@@ -19,8 +19,6 @@ using Button = GachaCourseDTO::ButtonPrefabTypes;
 
 class GachaTest : public ProxyTest {
  protected:
-  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
-
   Shared<GachasDTO> List() {
     Result<Shared<GachasDTO>> list;
     Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false,

@@ -63,7 +63,6 @@ class PlayTest : public ProxyTest {
   };
 
   MusicalProxy& Play() { return Proxy<MusicalProxy>(); }
-  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
 
   void Start(const Options& options) {
     Play().SetMusicMasterCode(options.music, "", 1, "", false, options.isAuto, options.useTicket, options.boost, "");

@@ -14,7 +14,6 @@ namespace {
 class CampProxyTest : public ProxyTest {
  protected:
   CampProxy& Camp() { return Proxy<CampProxy>(); }
-  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
 
   Shared<CampDTO> Load(const std::string& answer) {
     Server().Serve("/api/rooms", answer);

@@ -24,13 +24,6 @@ constexpr char VERIFY_PATH[] = "/api/shop/buy_pulse_gem";
 
 class ShopTest : public ProxyTest {
  protected:
-  Shared<LoginDTO> Login() { return Proxy<UserProxy>().LoginInfo(); }
-
-  void Restart() {
-    QuitClient();
-    LogIn();
-  }
-
   Shared<GameShopDTO> List(Shop shop) {
     Result<Shared<GameShopDTO>> list;
     Proxy<GameShopProxy>().RequestProductList(shop, list.Setter());
