@@ -10,17 +10,16 @@ namespace {
 /// How often the fault mode spoils an answer: one in this many.
 constexpr int FAULT_ODDS = 10;
 constexpr std::chrono::milliseconds STALL_CLOCK_POLL{5};
+constexpr char PACK_PREFIX[] = "/cdn/";
 
 }  // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : m_options(std::move(options)),
-      m_api(std::make_unique<Api>(m_options)),
-      m_faultRandom(m_options.faultSeed.value_or(0)) {
+    : m_options(std::move(options)), m_api(std::make_unique<Api>(m_options)) {
   std::lock_guard holdBackCalls(m_mutex);
   m_listener = std::make_unique<Listener>(
       m_options.port, m_options.bytesPerSecond, [this](const Request& request, const HasHungUp& hasHungUp) {
-        const std::optional<FaultKind> randomFault = DrawRandomFault();
+        const std::optional<FaultKind> randomFault = DrawRandomFault(request);
         Listener::Delivery delivery{Answer(request, randomFault, hasHungUp)};
         std::lock_guard lock(m_mutex);
         delivery.isCut = TakeFault(request.path, FaultKind::Cut).has_value() || randomFault == FaultKind::Cut;
@@ -55,7 +54,7 @@ Reply LocalServer::Answer(const Request& request, std::optional<FaultKind> rando
   }
 
   const std::optional<Reply> handWritten = HandWrittenReply(request.path);
-  const bool isPack = request.path.starts_with("/cdn/");
+  const bool isPack = request.path.starts_with(PACK_PREFIX);
   if (isPack || request.path.starts_with("/web/")) {
     lock.unlock();
     if (handWritten) return *handWritten;
@@ -85,10 +84,23 @@ bool LocalServer::Stall(std::unique_lock<std::mutex>& lock, std::optional<double
   return !hasHungUp();
 }
 
-std::optional<LocalServer::FaultKind> LocalServer::DrawRandomFault() {
+/// Drawn for the call itself, and for how many such calls came before it, rather than in the order in which calls that
+/// run side by side happen to arrive: so a seed spoils the same answers however fast the client and the machine are.
+std::optional<LocalServer::FaultKind> LocalServer::DrawRandomFault(const Request& request) {
+  if (!m_options.faultSeed) return std::nullopt;
   std::lock_guard lock(m_mutex);
-  if (!m_options.faultSeed || std::uniform_int_distribution(1, FAULT_ODDS)(m_faultRandom) != 1) return std::nullopt;
-  switch (std::uniform_int_distribution(0, 2)(m_faultRandom)) {
+  std::string call = request.method + " " + request.path;
+  // A pack's address holds the version of the content, which differs between builds of the same game.
+  if (request.path.starts_with(PACK_PREFIX)) {
+    const size_t version = request.path.find('/', std::size(PACK_PREFIX) - 1);
+    call = request.method + " " + PACK_PREFIX + request.path.substr(version == std::string::npos ? 0 : version + 1);
+  }
+  std::vector<uint32_t> parts{*m_options.faultSeed, static_cast<uint32_t>(m_faultDraws[call]++)};
+  parts.insert(parts.end(), call.begin(), call.end());
+  std::seed_seq seeds(parts.begin(), parts.end());
+  std::mt19937 random(seeds);
+  if (std::uniform_int_distribution(1, FAULT_ODDS)(random) != 1) return std::nullopt;
+  switch (std::uniform_int_distribution(0, 2)(random)) {
     case 0: ++m_spoiled.failed; return FaultKind::Fail;
     case 1: ++m_spoiled.stalled; return FaultKind::Stall;
     default: ++m_spoiled.cut; return FaultKind::Cut;

@@ -94,7 +94,7 @@ class LocalServer {
 
   void ChangeConditions(const Action<Conditions&>& change);
   void AddFault(Fault fault);
-  std::optional<FaultKind> DrawRandomFault();
+  std::optional<FaultKind> DrawRandomFault(const Request& request);
   bool Stall(std::unique_lock<std::mutex>& lock, std::optional<double> seconds, const HasHungUp& hasHungUp);
   std::optional<Fault> TakeFault(const std::string& path, FaultKind kind);
   std::optional<Reply> HandWrittenReply(const std::string& path);
@@ -109,7 +109,8 @@ class LocalServer {
   std::condition_variable m_released;
   std::list<Stalled> m_stalls;
   int m_releaseCount = 0;
-  std::mt19937 m_faultRandom;
+  /// How often the fault mode has drawn for each call.
+  std::map<std::string, int> m_faultDraws;
   SpoiledAnswers m_spoiled;
   std::unique_ptr<Listener> m_listener;
 };

@@ -9,6 +9,9 @@ namespace {
 constexpr int CALLS = 300;
 
 constexpr char PACK[] = "/cdn/1/zh/Android/one.pack";
+constexpr int OTHER_PACKS = 100;
+
+std::string OtherPack(int number) { return fmt::format("/cdn/1/zh/Android/pack{}.pack", number); }
 
 class FaultModeTest : public ServerTest {
  protected:
@@ -16,12 +19,16 @@ class FaultModeTest : public ServerTest {
     auto options = ServerOptions::ForThisBuild(Folder() / fmt::format("server{}", ++m_servers));
     options.contentFolder = Folder() / "content";
     options.faultSeed = seed;
-    WriteFileAtomically(options.contentFolder / "packs/one.pack", AsBytes(std::string(4096, 'p')));
+    for (int pack = -1; pack < OTHER_PACKS; ++pack) {
+      const std::string name = pack < 0 ? "one.pack" : fmt::format("pack{}.pack", pack);
+      WriteFileAtomically(options.contentFolder / "packs" / name, AsBytes(std::string(4096, 'p')));
+    }
     return options;
   }
 
   /// What became of each of the calls, in order: "ok", "500", "cut" or "stalled".
-  std::vector<std::string> Outcomes(std::optional<uint32_t> seed) {
+  std::vector<std::string> Outcomes(std::optional<uint32_t> seed,
+                                    const std::vector<std::string>& calls = std::vector<std::string>(CALLS, PACK)) {
     auto options = Options(seed);
     options.stallSeconds = 3;
     // Each reading moves the clock on by a second, so that a stall ends soon in real time.
@@ -29,10 +36,10 @@ class FaultModeTest : public ServerTest {
     LocalServer server(options);
 
     std::vector<std::string> outcomes;
-    for (int call = 0; call < CALLS; ++call) {
+    for (const std::string& call : calls) {
       const int stalledBefore = server.Spoiled().stalled;
       Result<HttpResponse> response;
-      HttpTransfer::Send({.url = server.Address() + PACK}, response.Setter());
+      HttpTransfer::Send({.url = server.Address() + call}, response.Setter());
       const HttpResponse& answer = Await(response);
       if (answer.status == 500) {
         outcomes.emplace_back("500");
@@ -65,6 +72,19 @@ TEST_F(FaultModeTest, ASeedSpoilsOneAnswerInTenTheSameWayEachTime) {
   EXPECT_EQ(Outcomes(7), first);
   EXPECT_NE(Outcomes(8), first);
   EXPECT_EQ(std::ranges::count(Outcomes(std::nullopt), "ok"), CALLS);
+}
+
+// Calls that run side by side reach the server in any order, which must not change what becomes of each.
+TEST_F(FaultModeTest, ACallIsSpoiledTheSameWayWhateverCameBeforeItFromElsewhere) {
+  std::vector<std::string> calls;
+  for (int pack = 0; pack < OTHER_PACKS; ++pack) calls.push_back(OtherPack(pack));
+  const std::vector<std::string> forwards = Outcomes(7, calls);
+  EXPECT_LT(std::ranges::count(forwards, "ok"), OTHER_PACKS);
+
+  std::ranges::reverse(calls);
+  std::vector<std::string> backwards = Outcomes(7, calls);
+  std::ranges::reverse(backwards);
+  EXPECT_EQ(backwards, forwards);
 }
 
 TEST_F(FaultModeTest, AStallEndsAndCountsNoLongerOnceItsCallerHasGivenUp) {
