@@ -46,7 +46,7 @@ PlayRules RulesOf(const MusicalParam& param, std::optional<SeriesRules> series, 
       .skills = param.SkillMasters(),
       .isAutoPlay = param.IsAutoPlay(),
       .isInvincible = param.IsNotNewStory() || isFirstTutorial,
-      .series = std::move(series)};
+      .series = series};
 }
 
 MusicalIntro::IntroType IntroTypeOf(const MusicalParam& param, const MusicalProxy& proxy) {
@@ -85,7 +85,7 @@ void Musical::Setup(Shared<MusicalParam> param, std::optional<SeriesRules> serie
                     IMasterWriter* writer, bool isFirstTutorial) {
   m_param = std::move(param);
   m_sequenceChanged = std::move(onSeqChanged);
-  m_gameData = MakeShared<MusicalGameData>(RulesOf(*m_param, std::move(series), isFirstTutorial), writer);
+  m_gameData = MakeShared<MusicalGameData>(RulesOf(*m_param, series, isFirstTutorial), writer);
   m_gameData->SubscribeToLose(Bind(this, &Musical::OnLose));
   m_soundPlayer = Owner().AddComponent<tunora::MusicalSoundPlayer>();
 

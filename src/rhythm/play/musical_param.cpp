@@ -80,7 +80,7 @@ std::vector<CardParam::iSettings> SettingsOf(const DeckDTO& deck) {
 MusicalParam::MusicalParam(MusicalProxy& proxy, Shared<DeckDTO> deck, GameSettingDTO gameSetting, bool isStory,
                            bool isNewStory)
     : m_musicMaster(proxy.MusicMaster()),
-      m_gameSetting(std::move(gameSetting)),
+      m_gameSetting(gameSetting),
       m_courtCategory(proxy.CourtCategory().empty() ? m_musicMaster->CourtCategory() : proxy.CourtCategory()),
       m_isStory(isStory),
       m_isNewStory(isNewStory),

@@ -11,7 +11,7 @@ namespace tunora {
 
 SeriesMusicalParam::SeriesMusicalParam(MusicalProxy& proxy, std::array<Match, MATCH_COUNT> matches,
                                        Shared<DeckDTO> deck, GameSettingDTO gameSetting, bool isStory, bool isNewStory)
-    : MusicalParam(proxy, std::move(deck), std::move(gameSetting), isStory, isNewStory),
+    : MusicalParam(proxy, std::move(deck), gameSetting, isStory, isNewStory),
       m_matches(std::move(matches)),
       m_playIndex(proxy.SeriesPlayIndex()) {}
 
