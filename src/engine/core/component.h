@@ -87,6 +87,26 @@ class Component : public Object {
   std::optional<size_t> m_runningIndex;
 };
 
+/// A class that starts with COMPONENT itself, so that its ComponentType tells which components are of it. A class
+/// that derives from one without the macro is not, nor is an interface.
+template <class T>
+concept DescribedComponent =
+    std::is_same_v<T, Component> ||
+    (std::is_base_of_v<Component, T> && requires { requires std::is_same_v<typename T::Self, T>; });
+
+// The look-ups of every frame run through here: dynamic_cast searches the bases and compares their names, while a
+// described class is found by one comparison along the component's lineage.
+template <class T>
+T* ComponentCast(Component* component) {
+  using Class = std::remove_const_t<T>;
+  if constexpr (DescribedComponent<Class>) {
+    if (!component || !component->GetComponentType().IsA(Class::StaticComponentType())) return nullptr;
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
 /// Clones the component's object and returns the copy's component of that class.
 template <class T>
 Ref<T> Clone(const Ref<T>& original, const Ref<GameObject>& parent = nullptr) {

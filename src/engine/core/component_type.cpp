@@ -30,7 +30,10 @@ ComponentType::ComponentType(const std::type_info& cppType, const ComponentType*
 ComponentType& ComponentType::Add(const std::type_info& cppType, const ComponentType* base, Component* (*create)()) {
   const auto [entry, isNew] = Registry().emplace(TypeName(cppType), ComponentType(cppType, base, create));
   if (!isNew) throw std::logic_error("Two components are named " + entry->first);
-  return entry->second;
+  ComponentType& type = entry->second;
+  if (base) type.m_lineage = base->m_lineage;
+  type.m_lineage.push_back(&type);
+  return type;
 }
 
 const ComponentType* ComponentType::Find(std::string_view name) {

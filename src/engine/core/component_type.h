@@ -83,6 +83,11 @@ class ComponentType {
   const std::string& Name() const { return m_name; }
   const std::type_info& CppType() const { return m_cppType; }
   const ComponentType* Base() const { return m_base; }
+  /// Whether its components are also components of `other`: it is that type or derives from it.
+  bool IsA(const ComponentType& other) const {
+    const size_t depth = other.m_lineage.size();
+    return depth <= m_lineage.size() && m_lineage[depth - 1] == &other;
+  }
   bool IsAbstract() const { return m_create == nullptr; }
   std::unique_ptr<Component> Create() const;
 
@@ -142,6 +147,8 @@ class ComponentType {
   std::string m_name;
   const std::type_info& m_cppType;
   const ComponentType* m_base;
+  /// Component first, this type last: a test of the type against a base is one comparison.
+  std::vector<const ComponentType*> m_lineage;
   Component* (*m_create)();
   std::vector<ComponentField> m_fields;
   std::vector<ComponentAction> m_actions;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+/// The component as a T, which is a component class or an interface; null when it is not one. Defined in
+/// component.h.
+template <class T>
+T* ComponentCast(Component* component);
+
 /// Whether a search also looks at objects that are inactive in the hierarchy.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -75,7 +80,7 @@ class GameObject final : public Object {
   // T is a component class or an interface. Searches start with this object itself.
   template <class T>
   Ref<T> GetComponent() const {
-    return dynamic_cast<T*>(FindComponent(&Is<T>));
+    return ComponentCast<T>(FindComponent(&Is<T>));
   }
   template <class T>
   Ref<T> GetOrAddComponent() {
@@ -88,7 +93,7 @@ class GameObject final : public Object {
   }
   template <class T>
   Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
-    return dynamic_cast<T*>(FindComponentInChildren(&Is<T>, search));
+    return ComponentCast<T>(FindComponentInChildren(&Is<T>, search));
   }
   template <class T>
   std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
@@ -96,7 +101,7 @@ class GameObject final : public Object {
   }
   template <class T>
   Ref<T> GetComponentInParent() const {
-    return dynamic_cast<T*>(FindComponentInParent(&Is<T>));
+    return ComponentCast<T>(FindComponentInParent(&Is<T>));
   }
 
   /// Copies this object and all below it, under the name "<name>(Clone)". Only described fields are copied;
@@ -129,12 +134,12 @@ class GameObject final : public Object {
 
   template <class T>
   static bool Is(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    return ComponentCast<T>(component) != nullptr;
   }
   template <class T>
   static std::vector<Ref<T>> CastAll(const std::vector<Component*>& components) {
     std::vector<Ref<T>> cast;
-    for (Component* component : components) cast.emplace_back(dynamic_cast<T*>(component));
+    for (Component* component : components) cast.emplace_back(ComponentCast<T>(component));
     return cast;
   }
   Component* FindComponent(ComponentTest test) const;

@@ -12,15 +12,12 @@
 namespace engine {
 namespace {
 
-/// The walk of the whole scene in each frame looks for these two on every object, and dynamic_cast's search of each
-/// component's bases cost more than the rest of the walk. For a final class the exact type says the same.
+/// The walk of the whole scene in each frame looks for these two on every object.
 template <class T>
 const T* FindOwn(const GameObject& object, bool enabledOnly) {
-  static_assert(std::is_final_v<T>);
   for (const auto& owned : object.Components()) {
-    const Component& component = *owned;
-    if (typeid(component) == typeid(T) && (!enabledOnly || component.IsEnabled()))
-      return static_cast<const T*>(&component);
+    const T* found = ComponentCast<const T>(owned.get());
+    if (found && (!enabledOnly || found->IsEnabled())) return found;
   }
   return nullptr;
 }

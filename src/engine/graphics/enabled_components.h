@@ -9,7 +9,7 @@ template <class T, class Visit>
 void ForEachEnabled(const GameObject& object, Visit visit) {
   for (const auto& component : std::span(object.Components()).subspan(1)) {
     if (!component->IsEnabled()) continue;
-    if (T* wanted = dynamic_cast<T*>(component.get())) visit(*wanted);
+    if (T* wanted = ComponentCast<T>(component.get())) visit(*wanted);
   }
 }
 

@@ -39,6 +39,30 @@ DESCRIBE(HookRecorder) {
   ACTIONS(Add);
 }
 
+class Coloured {
+ public:
+  virtual ~Coloured() = default;
+};
+
+class Shape : public Component {
+  COMPONENT(Shape, Component);
+};
+
+class Square : public Shape, public Coloured {
+  COMPONENT(Square, Shape);
+};
+
+/// A subclass without a description of its own.
+class PlainSquare : public Square {};
+
+class Label : public Component {
+  COMPONENT(Label, Component);
+};
+
+DESCRIBE(Shape) {}
+DESCRIBE(Square) {}
+DESCRIBE(Label) {}
+
 class GameObjectTest : public EngineTest {
  protected:
   static std::vector<std::string> TakeCalls() { return std::exchange(s_calls, {}); }
@@ -122,6 +146,28 @@ TEST_F(GameObjectTest, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorld
   EXPECT_EQ(child.Size(), Vec2(180, 40));
   EXPECT_NEAR(child.LocalPosition().x, -60, 1e-4);
   EXPECT_EQ(child.LocalRotation(), 90);
+}
+
+TEST_F(GameObjectTest, ComponentsAreFoundByTheirClassTheirBasesAndTheirInterfaces) {
+  const Ref<Label> label = m_parent->AddComponent<Label>();
+  const Ref<PlainSquare> plain = m_parent->AddComponent<PlainSquare>();
+  const Ref<Shape> shape = m_child->AddComponent<Shape>();
+
+  EXPECT_EQ(m_parent->GetComponent<Label>(), label);
+  EXPECT_EQ(m_parent->GetComponent<Shape>(), plain);
+  EXPECT_EQ(m_parent->GetComponent<Square>(), plain);
+  EXPECT_EQ(m_parent->GetComponent<PlainSquare>(), plain);
+  EXPECT_EQ(m_parent->GetComponent<Coloured>().Get(), static_cast<Coloured*>(plain.Get()));
+  EXPECT_EQ(m_parent->GetComponent<const Square>(), plain);
+  EXPECT_EQ(m_parent->GetComponent<Component>(), &m_parent->GetTransform());
+
+  EXPECT_FALSE(m_child->GetComponent<Square>());
+  EXPECT_FALSE(m_child->GetComponent<PlainSquare>());
+  EXPECT_FALSE(m_child->GetComponent<Coloured>());
+  EXPECT_FALSE(m_child->GetComponent<Label>());
+  EXPECT_EQ(m_child->GetComponentInParent<Label>(), label);
+  EXPECT_THAT(m_parent->GetComponentsInChildren<Shape>(), ElementsAre(plain, shape));
+  EXPECT_THAT(m_parent->GetComponentsInChildren<Square>(), ElementsAre(plain));
 }
 
 TEST_F(GameObjectTest, UnloadingASceneSparesPersistentObjects) {
