@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -9,7 +11,26 @@ constexpr int SHELF_STEP = 8;
 /// A clear border, which gives a glyph that is turned or scaled a smooth edge.
 constexpr int MARGIN = 1;
 
+/// Adding zero turns -0 into 0, which draws the same.
+uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value + 0.f); }
+
 }  // namespace
+
+GlyphAtlas::Key::Key(const Font& font, uint32_t glyph, const Font::GlyphLook& look)
+    : font(font.Id()),
+      glyph(glyph),
+      size(BitsOf(look.size)),
+      outline(BitsOf(look.outline)),
+      shift(BitsOf(look.shift)),
+      italic(look.italic) {}
+
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+  size_t hash = std::hash<uint64_t>()(uint64_t{static_cast<uint32_t>(key.font)} << 32 | key.glyph);
+  for (const uint32_t part : {key.size, key.outline, key.shift, uint32_t{key.italic}}) {
+    hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
 
 GlyphAtlas& GlyphAtlas::Instance() {
   static GlyphAtlas atlas;
@@ -24,7 +45,7 @@ void GlyphAtlas::BeginPicture(int picture) {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph, const Font::GlyphLook& look) {
-  const auto [place, isNew] = m_entries.try_emplace({font.Id(), glyph, look});
+  const auto [place, isNew] = m_entries.try_emplace(Key(font, glyph, look));
   if (isNew) place->second = Add(font.Rasterize(glyph, look));
   return place->second;
 }

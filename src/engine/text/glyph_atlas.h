@@ -28,10 +28,27 @@ class GlyphAtlas {
     int used = 0;
   };
 
+  /// The look's numbers by their bits, so that a key is always equal to itself.
+  struct Key {
+    int font;
+    uint32_t glyph;
+    uint32_t size;
+    uint32_t outline;
+    uint32_t shift;
+    bool italic;
+
+    Key(const Font& font, uint32_t glyph, const Font::GlyphLook& look);
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+
   Entry Add(const Font::GlyphPicture& picture);
   Shelf& ShelfFor(int width, int height);
 
-  std::map<std::tuple<int, uint32_t, Font::GlyphLook>, Entry> m_entries;
+  /// Every glyph of every text is looked up here in each frame.
+  std::unordered_map<Key, Entry, KeyHash> m_entries;
   std::vector<std::unique_ptr<Texture>> m_pages;
   std::vector<Shelf> m_shelves;  // of the last page
   int m_picture = 0;

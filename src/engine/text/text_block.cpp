@@ -15,6 +15,8 @@ constexpr float SUBPIXEL_STEPS = 3;
 constexpr float LARGEST_SUBPIXEL_GLYPH = 48;
 /// While a text grows or shrinks, it is rasterised at only this many scales for each doubling.
 constexpr float SCALES_PER_OCTAVE = 3;
+constexpr size_t QUAD_VERTICES = 4;
+constexpr size_t QUAD_INDICES = 6;
 
 float RoundTo(float value, float step) { return std::round(value / step) * step; }
 
@@ -27,13 +29,17 @@ bool IsUpright(const Affine& map) {
 /// Turns glyphs into quads, and hands these on in as few meshes as the atlas's pages allow.
 class GlyphWriter {
  public:
-  /// `rasterScale` is pixels of the glyph pictures for each unit of the layout.
-  GlyphWriter(const Affine& toPixels, float unit, float rasterScale, const TextBlock::MeshSink& sink)
+  /// `rasterScale` is pixels of the glyph pictures for each unit of the layout; `count` is how many glyphs will come.
+  GlyphWriter(const Affine& toPixels, float unit, float rasterScale, const TextBlock::MeshSink& sink, size_t count)
       : m_toPixels(toPixels),
         m_unit(unit),
         m_rasterScale(rasterScale),
         m_snaps(IsUpright(toPixels) && rasterScale == toPixels.Scale() * unit),
-        m_sink(sink) {}
+        m_sink(sink) {
+    // Most texts sit on one page of the atlas, and then their mesh never grows.
+    m_mesh.vertices.reserve(count * QUAD_VERTICES);
+    m_mesh.indices.reserve(count * QUAD_INDICES);
+  }
 
   void Add(const TextLayout::Glyph& glyph, Vec2 offset, float outline, const Color& color) {
     const float scale = std::min(m_rasterScale, LARGEST_GLYPH / (glyph.size + outline));
@@ -109,7 +115,8 @@ void TextBlock::Draw(const Painter& painter, const Rect& box, const Color& color
   if (!painter.CanShow({(box.min - reach) * unit, (box.size + 2.f * reach) * unit})) return;
 
   GlyphAtlas::Instance().BeginPicture(painter.Serial());
-  GlyphWriter writer(painter.ToPixels(), unit, RasterScale(pixelsPerUnit), sink);
+  const size_t passes = 1 + (shadowOffset != Vec2(0) ? 1 : 0) + (outline > 0 ? 1 : 0);
+  GlyphWriter writer(painter.ToPixels(), unit, RasterScale(pixelsPerUnit), sink, passes * layout.glyphs.size());
   const auto colorOf = [&](const TextLayout::Glyph& glyph) {
     return glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
   };
