@@ -7,7 +7,8 @@ namespace {
 
 /// How far back requests count. Longer is smoother; shorter follows a change of the device's pace sooner.
 constexpr double WINDOW_SECONDS = 1;
-/// Until the requests span this long, their pace says little, and the nominal rate is taken.
+/// Until the requests span this long, their pace says little, and the pace found before is kept: at first the
+/// nominal rate, and after a drop-out the device's own, which a drop-out does not change.
 constexpr double SHORTEST_SPAN_SECONDS = 0.25;
 /// A device whose pace is further off than this is not believed.
 constexpr double MOST_DRIFT = 0.1;
@@ -43,7 +44,7 @@ void DeviceClock::Fit() {
     variance += time * time;
   }
   const bool isLongEnough = m_points.back().time - m_points.front().time >= SHORTEST_SPAN_SECONDS;
-  const double rate = isLongEnough && variance > 0 ? covariance / variance : SAMPLE_RATE;
+  const double rate = isLongEnough && variance > 0 ? covariance / variance : m_hasLine ? m_rate : SAMPLE_RATE;
   m_rate = std::clamp<double>(rate, SAMPLE_RATE * (1 - MOST_DRIFT), SAMPLE_RATE * (1 + MOST_DRIFT));
   m_line = {m_points.front().time + meanTime, m_points.front().sample + meanSample};
   m_hasLine = true;

@@ -199,5 +199,29 @@ TEST(DeviceClockTest, KeepsPaceWithADeviceWhoseClockRunsFast) {
   }
 }
 
+TEST(DeviceClockTest, AfterADropOutKeepsThePaceOfADeviceWhoseClockRunsFast) {
+  constexpr int BUFFER = 512;
+  constexpr int LATENCY = 2 * BUFFER;
+  constexpr double PACE = 1.03;
+  constexpr double GAP = 0.1;
+  DeviceClock clock(LATENCY);
+  int64_t mixed = 0;
+  for (int millisecond = 0; millisecond < 3000; ++millisecond) {
+    const double now = millisecond / 1000.0;
+    // From two seconds on, the device is silent for a moment and then goes on where it was.
+    const double resumed = static_cast<double>(mixed) / (SAMPLE_RATE * PACE) + (mixed >= 2 * SAMPLE_RATE ? GAP : 0);
+    if (now >= resumed) {
+      clock.OnRequest(now, mixed, mixed + BUFFER);
+      mixed += BUFFER;
+    }
+    const double heard = static_cast<double>(clock.Heard(now) + LATENCY) / (SAMPLE_RATE * PACE);
+    // The requests come on whole milliseconds, 0.5 ms late on average.
+    const double expected = now - 0.0005 - (now >= 2 / PACE + GAP ? GAP : 0);
+    // Through the silence the position holds, and it has caught up 50 ms after the device is back.
+    const bool isAroundTheGap = now > 2 / PACE - 0.02 && now < 2 / PACE + GAP + 0.05;
+    if (millisecond > 1500 && !isAroundTheGap) ASSERT_NEAR(heard, expected, 0.001) << millisecond;
+  }
+}
+
 }  // namespace
 }  // namespace engine
