@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// The passes that a camera runs over its finished picture; 0 is off and 1 is full strength.
 struct ImageEffects {
   float bloom = 0;
@@ -21,6 +23,13 @@ struct DrawList {
     Vec2 position;
     Vec2 uv;
     Pixel color;  // premultiplied
+    /// Added to the mipmap level. What is not drawn shrunk has SHARP, and so shows its full size even in a draw call
+    /// with mipmaps, whose other meshes have SHRUNK.
+    float levelBias = SHARP;
+
+    static constexpr float SHARP = -16;
+    /// Picks the sharper of the two nearest mipmaps, which keeps small icons crisp.
+    static constexpr float SHRUNK = -0.5f;
   };
 
   /// What the triangles of one draw call share.
@@ -28,7 +37,7 @@ struct DrawList {
     const Texture* texture = nullptr;
     Shader shader = Shader::Normal;
     bool repeats = false;
-    bool shrunk = false;  // drawn so small that it needs mipmaps
+    bool shrunk = false;  // some of it is drawn so small that it needs mipmaps
     PixelRect scissor;
     int surface = 0;
     int mask = 0;  // the surface that masks them; 0 for none
@@ -43,6 +52,7 @@ struct DrawList {
     State state;
     int firstIndex = 0;
     int indexCount = 0;
+    const GameObject* source = nullptr;  // what began it, for telling what costs draw calls
   };
 
   struct Clear {

@@ -6,6 +6,8 @@ namespace {
 // Beyond this many texels for each pixel, bilinear filtering skips texels and edges sparkle.
 constexpr float SHRUNK_TEXELS_PER_PIXEL = 2.3f;
 constexpr float UV_TOLERANCE = 1e-4f;
+/// How many draw calls a mesh looks back over for one of its state, which bounds the work of a frame.
+constexpr size_t LOOK_BACK = 64;
 
 struct Extent {
   Vec2 low{std::numeric_limits<float>::max()};
@@ -63,12 +65,28 @@ void Painter::SetView(const Mat4& worldToPixels, const Rect& viewport) {
   m_limits = {{PixelsOf(viewport, {}).Intersection({0, 0, m_list.width, m_list.height})}};
 }
 
+const DrawList& Painter::List() {
+  m_list.indices.clear();
+  for (const Batch& batch : m_batches) {
+    auto& triangles = std::get<DrawList::Triangles>(m_list.commands[batch.command]);
+    triangles.firstIndex = static_cast<int>(m_list.indices.size());
+    triangles.indexCount = static_cast<int>(batch.indices.size());
+    m_list.indices.insert(m_list.indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+  return m_list;
+}
+
+void Painter::AddBarrier(std::variant<DrawList::Triangles, DrawList::Clear, DrawList::Effect> command) {
+  m_list.commands.push_back(std::move(command));
+  m_firstMovable = m_batches.size();
+}
+
 void Painter::Clear(const Color& color) {
-  m_list.commands.push_back(DrawList::Clear{.area = m_limits.back().scissor, .color = Premultiplied(color, 1)});
+  AddBarrier(DrawList::Clear{.area = m_limits.back().scissor, .color = Premultiplied(color, 1)});
 }
 
 void Painter::ApplyEffects(const ImageEffects& effects) {
-  if (effects != ImageEffects{}) m_list.commands.push_back(DrawList::Effect{m_limits.back().scissor, effects});
+  if (effects != ImageEffects{}) AddBarrier(DrawList::Effect{m_limits.back().scissor, effects});
 }
 
 void Painter::Place(const Mat4& localToWorld, float opacity) {
@@ -95,12 +113,18 @@ void Painter::Draw(const Mesh& mesh, const Texture* texture, const Material& mat
     m_list.points.push_back({m_toPixels(vertex.position), vertex.uv + material.uv_offset, color});
     extent.Include(m_list.points.back().position);
   }
-  if (!shows || extent.Pixels(1).Intersection(m_limits.back().scissor).IsEmpty()) {
+  const PixelRect bounds = extent.Pixels(1).Intersection(m_limits.back().scissor);
+  if (!shows || bounds.IsEmpty()) {
     m_list.points.resize(firstPoint);
     return;
   }
   if (!texture) texture = material.texture ? &*material.texture : &Texture::White();
-  AddIndices(StateFor(mesh, *texture, material), mesh, firstPoint);
+  const DrawList::State state = StateFor(mesh, *texture, material);
+  if (state.shrunk) {
+    for (DrawList::Point& point : std::span(m_list.points).subspan(firstPoint))
+      point.levelBias = DrawList::Point::SHRUNK;
+  }
+  AddIndices(state, mesh, firstPoint, bounds);
 }
 
 DrawList::State Painter::StateFor(const Mesh& mesh, const Texture& texture, const Material& material) const {
@@ -123,15 +147,34 @@ DrawList::State Painter::StateFor(const Mesh& mesh, const Texture& texture, cons
   return state;
 }
 
-void Painter::AddIndices(const DrawList::State& state, const Mesh& mesh, uint32_t firstPoint) {
-  auto* batch = m_list.commands.empty() ? nullptr : std::get_if<DrawList::Triangles>(&m_list.commands.back());
-  if (!batch || batch->state != state) {
-    m_list.commands.push_back(DrawList::Triangles{state, static_cast<int>(m_list.indices.size())});
-    batch = &std::get<DrawList::Triangles>(m_list.commands.back());
+void Painter::AddIndices(const DrawList::State& state, const Mesh& mesh, uint32_t firstPoint, const PixelRect& bounds) {
+  Batch* batch = nullptr;
+  const size_t oldest = std::max(m_firstMovable, m_batches.size() > LOOK_BACK ? m_batches.size() - LOOK_BACK : 0);
+  // Whether it needs mipmaps does not part draw calls: the level bias of each point keeps the others sharp.
+  const auto canJoin = [&](const DrawList::State& other) {
+    DrawList::State alike = other;
+    alike.shrunk = state.shrunk;
+    return alike == state;
+  };
+  for (size_t i = m_batches.size(); i-- > oldest;) {
+    Batch& earlier = m_batches[i];
+    if (canJoin(std::get<DrawList::Triangles>(m_list.commands[earlier.command]).state)) {
+      batch = &earlier;
+      break;
+    }
+    if (!earlier.bounds.Intersection(bounds).IsEmpty()) break;
   }
+  if (!batch) {
+    m_list.commands.push_back(DrawList::Triangles{.state = state, .source = m_source});
+    batch = &m_batches.emplace_back(Batch{.command = m_list.commands.size() - 1, .bounds = bounds});
+  }
+  std::get<DrawList::Triangles>(m_list.commands[batch->command]).state.shrunk |= state.shrunk;
+  const Extent joined{{std::min(batch->bounds.x, bounds.x), std::min(batch->bounds.y, bounds.y)},
+                      {std::max(batch->bounds.x + batch->bounds.width, bounds.x + bounds.width),
+                       std::max(batch->bounds.y + batch->bounds.height, bounds.y + bounds.height)}};
+  batch->bounds = joined.Pixels();
   const size_t count = mesh.indices.size() / 3 * 3;
-  for (uint32_t index : std::span(mesh.indices).first(count)) m_list.indices.push_back(firstPoint + index);
-  batch->indexCount += static_cast<int>(count);
+  for (uint32_t index : std::span(mesh.indices).first(count)) batch->indices.push_back(firstPoint + index);
 }
 
 void Painter::PushClip(const Rect& area) {
@@ -143,7 +186,7 @@ void Painter::PushMask(const std::function<void()>& drawShape) {
   const int surface = outer.mask + 1;
   const size_t clear = m_list.commands.size();
   const size_t firstPoint = m_list.points.size();
-  m_list.commands.push_back(DrawList::Clear{.surface = surface});
+  AddBarrier(DrawList::Clear{.surface = surface});
 
   const int previousSurface = std::exchange(m_surface, surface);
   drawShape();
@@ -154,7 +197,11 @@ void Painter::PushMask(const std::function<void()>& drawShape) {
   for (const DrawList::Point& point : std::span(m_list.points).subspan(firstPoint)) extent.Include(point.position);
   const PixelRect bounds = extent.Pixels(1).Intersection(outer.scissor);
   std::get<DrawList::Clear>(m_list.commands[clear]).area = bounds;
-  if (bounds.IsEmpty()) m_list.commands.resize(clear);
+  if (bounds.IsEmpty()) {
+    m_list.commands.resize(clear);
+    std::erase_if(m_batches, [&](const Batch& batch) { return batch.command >= clear; });
+    m_firstMovable = std::min(m_firstMovable, m_batches.size());
+  }
   m_limits.push_back({bounds, surface});
 }
 

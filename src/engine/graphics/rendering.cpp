@@ -27,11 +27,13 @@ void PaintCanvasObject(Painter& painter, const GameObject& object, const GroupSt
       const auto* renderer = dynamic_cast<const Renderer*>(&drawable);
       if (renderer && !renderer->InCanvas()) return;
       painter.Place(localToWorld, groups.alpha);
+      painter.SetSource(&object);
       drawable.Draw(painter);
     });
   }
   if (mask) {
     painter.Place(localToWorld, 1);
+    painter.SetSource(&object);
     mask->Push(painter);
   }
   for (const GameObject* child : DrawOrder::ChildrenInItem(object)) PaintCanvasObject(painter, *child, groups);
@@ -44,6 +46,7 @@ void PaintItems(Painter& painter, const std::vector<DrawItem>& items) {
       PaintCanvasObject(painter, *item.object, item.groups);
     } else {
       painter.Place(item.object->GetTransform().LocalToWorld(), 1);
+      painter.SetSource(item.object);
       item.renderer->Draw(painter);
     }
   }
@@ -111,6 +114,30 @@ int Rendering::CountDrawCalls() {
   int calls = 0;
   PaintFrame([&](const DrawList& picture, const Texture*) {
     for (const auto& command : picture.commands) calls += std::holds_alternative<DrawList::Clear>(command) ? 0 : 1;
+  });
+  return calls;
+}
+
+std::vector<Rendering::DrawCall> Rendering::ListDrawCalls() {
+  std::vector<DrawCall> calls;
+  PaintFrame([&](const DrawList& picture, const Texture* target) {
+    for (const auto& command : picture.commands) {
+      if (const auto* triangles = std::get_if<DrawList::Triangles>(&command)) {
+        const DrawList::State& state = triangles->state;
+        calls.push_back({.source = triangles->source ? triangles->source->Path() : "",
+                         .texture = state.texture->Name(),
+                         .textureWidth = state.texture->Width(),
+                         .textureHeight = state.texture->Height(),
+                         .shader = state.shader,
+                         .isShrunk = state.shrunk,
+                         .repeats = state.repeats,
+                         .isMask = state.surface > 0,
+                         .isMasked = state.mask > 0,
+                         .intoTexture = target != nullptr});
+      } else if (std::holds_alternative<DrawList::Effect>(command)) {
+        calls.push_back({.source = "(image effects)", .intoTexture = target != nullptr});
+      }
+    }
   });
   return calls;
 }

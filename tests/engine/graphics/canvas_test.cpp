@@ -145,5 +145,27 @@ TEST_F(CanvasTest, SpritesOfOneAtlasShareADrawCallAndWhatIsOutOfSightTakesNone) 
   EXPECT_EQ(Rendering::CountDrawCalls(), 2);
 }
 
+TEST_F(CanvasTest, ADrawCallIsSharedAcrossOthersThatCoverNoneOfItsPixels) {
+  const Shared<Texture> red = MakeTexture({"r"});
+  const Shared<Texture> green = MakeTexture({"g"});
+  const auto addPicture = [&](const Shared<Texture>& texture, Vec2 at) {
+    Add<Image>(at, {20, 20})->SetSprite(MakeShared<Sprite>(texture));
+  };
+  addPicture(red, {-60, 0});
+  addPicture(green, {-30, 0});
+  addPicture(red, {0, 0});
+  addPicture(green, {30, 0});
+  EXPECT_EQ(Rendering::CountDrawCalls(), 2);
+
+  // Drawn over the green one, it must come after it: a third call, not a second red picture below.
+  addPicture(red, {25, 0});
+  EXPECT_EQ(Rendering::CountDrawCalls(), 3);
+  Photograph();
+  EXPECT_THAT(At(-60, 0), Looks(RED));
+  EXPECT_THAT(At(-30, 0), Looks(GREEN));
+  EXPECT_THAT(At(22, 0), Looks(RED));
+  EXPECT_THAT(At(38, 0), Looks(GREEN));
+}
+
 }  // namespace
 }  // namespace engine

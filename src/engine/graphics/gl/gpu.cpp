@@ -41,7 +41,8 @@ GLuint CreateVertexArray() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), BufferOffset(offsetof(Point, position)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), BufferOffset(offsetof(Point, uv)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), BufferOffset(offsetof(Point, color)));
-  for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Point), BufferOffset(offsetof(Point, levelBias)));
+  for (GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
   return vertexArray;
 }
 

@@ -7,13 +7,16 @@ inline constexpr const char* MESH_VERTEX = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in float vertexLevelBias;
 uniform vec2 surfaceSize;
 out vec2 uv;
 out vec4 color;
+out float levelBias;
 
 void main() {
   uv = vertexUv;
   color = vertexColor;
+  levelBias = vertexLevelBias;
   gl_Position = vec4(position / surfaceSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -27,11 +30,11 @@ uniform vec4 wipeUv;
 uniform float wipeRange;
 in vec2 uv;
 in vec4 color;
+in float levelBias;  // the same for all points of a mesh
 out vec4 result;
 
 void main() {
-  // The bias picks the sharper of the two nearest mipmaps, which keeps small icons crisp.
-  result = texture(picture, uv, -0.5) * color;
+  result = texture(picture, uv, levelBias) * color;
 #ifdef MASKED
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;
 #endif
