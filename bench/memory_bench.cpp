@@ -2,6 +2,7 @@
 
 #include "bench/benches.h"
 #include "bench/rig/bench_rig.h"
+#include "engine/graphics/texture.h"
 #include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes.h"
@@ -12,6 +13,25 @@ namespace {
 /// After the first round, only some frames are drawn, so that fifty rounds take minutes; each picture and text is
 /// still drawn, and so held by the driver.
 constexpr int LATER_DRAWING = 30;
+
+/// The textures that hold the most, for telling where the memory of a peak goes.
+void PrintTextures(const char* when) {
+  std::vector<Texture::Holding> census = Texture::Census();
+  const auto total = [](const Texture::Holding& held) { return held.fileBytes + held.pixelBytes + held.gpuBytes; };
+  std::ranges::sort(census, std::greater(), total);
+  const auto megabytes = [&](auto field) {
+    double sum = 0;
+    for (const Texture::Holding& held : census) sum += static_cast<double>(held.*field);
+    return sum / (1 << 20);
+  };
+  fmt::print(stderr, "Textures {}: {} of them; {:.1f} MB of files, {:.1f} MB of pixels, {:.1f} MB on the GPU\n", when,
+             census.size(), megabytes(&Texture::Holding::fileBytes), megabytes(&Texture::Holding::pixelBytes),
+             megabytes(&Texture::Holding::gpuBytes));
+  for (const Texture::Holding& held : std::span(census).first(std::min<size_t>(census.size(), 30))) {
+    fmt::print(stderr, "  {:<32} {:>5}x{:<5} file {:6.2f}  pixels {:6.2f}  GPU {:6.2f}\n", held.name, held.width,
+               held.height, held.fileBytes / 1048576.0, held.pixelBytes / 1048576.0, held.gpuBytes / 1048576.0);
+  }
+}
 
 void PlayRound(journey::Player& player) {
   journey::EnterSong(player);
@@ -32,7 +52,11 @@ Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCou
 
   journey::SettleAtHome(player);
   const double home = PeakResidentMegabytes();
-  PlayRound(player);
+  PrintTextures("at home");
+  journey::EnterSong(player);
+  journey::FinishSong(player);
+  PrintTextures("at the result");
+  journey::LeaveResults(player);
   const double peak = PeakResidentMegabytes();
 
   GameRun::DrawEvery(LATER_DRAWING);

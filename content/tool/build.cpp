@@ -4,6 +4,7 @@
 #include "content/tool/layout/layouts.h"
 #include "content/tool/layout/schema.h"
 #include "content/tool/output.h"
+#include "content/tool/pictures/atlases.h"
 
 namespace tunora::content {
 namespace {
@@ -25,6 +26,7 @@ Build::Build(BuildOptions options)
       m_cache(m_options.cache),
       m_sources(m_options.root, m_options.testFolders, m_cache),
       m_catalog(std::make_unique<Catalog>()),
+      m_atlases(std::make_unique<Atlases>()),
       m_layouts(std::make_unique<Layouts>(*this)) {}
 
 Build::~Build() = default;
@@ -36,8 +38,8 @@ std::vector<std::string> Build::Run() {
   if (!m_options.resources.empty()) m_catalog->KnowResources(m_options.resources);
 
   const std::function<void()> phases[] = {
-      [&] { RunSteps(Stage::Assets); }, [&] { RunSteps(Stage::Layouts); }, [&] { output.Prepare(); },
-      [&] { output.Write(); },          [&] { output.MarkUpToDate(); },
+      [&] { RunSteps(Stage::Assets); }, [&] { m_atlases->AddTo(*this); }, [&] { RunSteps(Stage::Layouts); },
+      [&] { output.Prepare(); },        [&] { output.Write(); },          [&] { output.MarkUpToDate(); },
   };
   for (const auto& phase : phases) {
     if (!Attempt(phase)) break;

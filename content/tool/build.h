@@ -12,6 +12,7 @@
 
 namespace tunora::content {
 
+class Atlases;
 class Catalog;
 class Layouts;
 class Schema;
@@ -85,6 +86,7 @@ class Build {
 
   /// The tool's own steps share these.
   Catalog& GetCatalog() { return *m_catalog; }
+  Atlases& GetAtlases() { return *m_atlases; }
   Layouts& GetLayouts() { return *m_layouts; }
 
  private:
@@ -98,6 +100,7 @@ class Build {
   Sources m_sources;
   std::unique_ptr<Schema> m_schema;
   std::unique_ptr<Catalog> m_catalog;
+  std::unique_ptr<Atlases> m_atlases;
   std::unique_ptr<Layouts> m_layouts;
   std::mutex m_mutex;
   std::set<std::string> m_faults;

@@ -1,7 +1,7 @@
 #include "content/tool/language/template.h"
 #include "content/tool/layout/layouts.h"
 #include "content/tool/layout/schema.h"
-#include "content/tool/pictures/picture.h"
+#include "content/tool/pictures/atlases.h"
 #include "engine/format/strings.h"
 
 // What the *.pack.yaml manifests add to packs and to the built-in resources.
@@ -18,9 +18,10 @@ bool EndsWithAny(std::string_view path, std::initializer_list<std::string_view> 
 /// One asset of a manifest, in one turn of its loops.
 class AssetJob {
  public:
-  AssetJob(Build& build, std::string pack, std::string name, Value description, Scope scope)
+  AssetJob(Build& build, std::string pack, std::string atlas, std::string name, Value description, Scope scope)
       : m_build(build),
         m_pack(std::move(pack)),
+        m_atlas(std::move(atlas)),
         m_name(std::move(name)),
         m_description(std::move(description)),
         m_scope(std::move(scope)) {}
@@ -76,11 +77,13 @@ class AssetJob {
 
     const Picture picture = ReadPicture(m_build, path, m_scope, options);
     if (isEncrypted) return Add(name, "bytes", EncryptPicture(m_build, picture));
+    if (!m_atlas.empty() && m_build.GetAtlases().Offer(m_pack, m_atlas, name, Where(), picture)) return;
     m_build.Add(m_pack, picture.AsAsset(name), Where());
   }
 
   Build& m_build;
   std::string m_pack;
+  std::string m_atlas;  // the group whose atlases its small pictures share; none when empty
   std::string m_name;
   Value m_description;
   Scope m_scope;
@@ -90,13 +93,14 @@ void ReadEntry(Build& build, const Value& entry, const Scope& scope, std::vector
   const std::string pack = scope.Evaluate(entry.Get("pack")).Text();
   if (pack != RESOURCES && build.IsForTests()) entry.Fail("test content can only add built-in resources");
   build.DeclarePack(pack, entry.where, scope.Evaluate(entry.Get("encrypt")).IsTruthy());
+  const std::string atlas = scope.Evaluate(entry.Get("atlas")).Text();
 
   const Value assets = entry.Get("assets");
   for (const auto& [name, source] : assets.Members()) {
     const Value description = source.IsMap() ? source : Value(Value::Map{{"file", source}}).At(source.where);
     description.AllowKeys(
         {"file", "template", "text", "json", "with", "size", "scale", "border", "pivot", "for", "if", "let"});
-    for (const Scope& turn : scope.Turns(description)) jobs.emplace_back(build, pack, name, description, turn);
+    for (const Scope& turn : scope.Turns(description)) jobs.emplace_back(build, pack, atlas, name, description, turn);
   }
 }
 
@@ -106,7 +110,7 @@ void BuildManifests(Build& build) {
   build.ForEachFile(".pack.yaml", [&](const std::string& path) {
     std::vector<AssetJob> own;
     for (const Value& entry : build.GetSources().ReadYaml(path).AsList()) {
-      entry.AllowKeys({"pack", "encrypt", "assets", "for", "if", "let"});
+      entry.AllowKeys({"pack", "encrypt", "atlas", "assets", "for", "if", "let"});
       for (const Scope& turn : Scope(build.GetSources()).Turns(entry)) ReadEntry(build, entry, turn, own);
     }
     const std::scoped_lock lock(mutex);

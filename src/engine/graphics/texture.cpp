@@ -4,13 +4,51 @@
 #include "engine/graphics/gl/gpu_texture.h"
 
 namespace engine {
+namespace {
+
+struct Living {
+  std::mutex mutex;
+  std::set<const Texture*> textures;
+};
+
+// Never destroyed: textures in static variables outlive everything else.
+Living& TheLiving() {
+  static auto* living = new Living;
+  return *living;
+}
+
+void Register(const Texture* texture) {
+  const std::scoped_lock lock(TheLiving().mutex);
+  TheLiving().textures.insert(texture);
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap pixels, float density)
-    : m_width(pixels.Width()), m_height(pixels.Height()), m_density(density), m_pixels(std::move(pixels)) {}
+    : m_width(pixels.Width()), m_height(pixels.Height()), m_density(density), m_pixels(std::move(pixels)) {
+  Register(this);
+}
 
-Texture::Texture(int width, int height) : m_width(width), m_height(height) {}
+Texture::Texture(int width, int height) : m_width(width), m_height(height) { Register(this); }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  const std::scoped_lock lock(TheLiving().mutex);
+  TheLiving().textures.erase(this);
+}
+
+std::vector<Texture::Holding> Texture::Census() {
+  const std::scoped_lock lock(TheLiving().mutex);
+  std::vector<Holding> census;
+  for (const Texture* texture : TheLiving().textures) {
+    census.push_back({.name = texture->Name(),
+                      .width = texture->m_width,
+                      .height = texture->m_height,
+                      .fileBytes = texture->m_file.capacity(),
+                      .pixelBytes = texture->m_pixels.Pixels().size() * sizeof(Pixel),
+                      .gpuBytes = texture->IsOnGpu() ? texture->m_gpu->Bytes() : 0});
+  }
+  return census;
+}
 
 Shared<Texture> Texture::FromFile(std::vector<uint8_t> file, float density) {
   const auto size = Bitmap::Measure(file);
@@ -28,6 +66,7 @@ const Texture& Texture::White() {
 }
 
 Bitmap Texture::ReadPixels() const {
+  if (m_file.empty() && HasLetGoOfPixels()) return m_gpu->Read();
   if (m_file.empty()) return m_pixels;
   if (auto decoded = Bitmap::Decode(m_file)) return std::move(*decoded);
   Log::Error("The picture '{}' is damaged", Name());
@@ -35,6 +74,7 @@ Bitmap Texture::ReadPixels() const {
 }
 
 void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
+  if (HasLetGoOfPixels()) m_pixels = ReadPixels();
   if (!m_file.empty()) {
     m_pixels = Texture::ReadPixels();
     m_file.clear();
@@ -47,11 +87,23 @@ GpuTexture& Texture::Gpu() const {
   if (!IsOnGpu()) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
     Fill(*m_gpu);
+    if (m_letsGoOfPixels && m_file.empty()) m_pixels = Bitmap();
   }
   return *m_gpu;
 }
 
+void Texture::TakeBackPixels() {
+  const std::scoped_lock lock(TheLiving().mutex);
+  for (const Texture* texture : TheLiving().textures) {
+    if (texture->m_file.empty() && texture->HasLetGoOfPixels()) texture->m_pixels = texture->m_gpu->Read();
+  }
+}
+
 void Texture::Fill(GpuTexture& gpu) const { gpu.Write(Texture::ReadPixels(), 0, 0); }
+
+bool Texture::HasLetGoOfPixels() const {
+  return m_letsGoOfPixels && m_pixels.Bounds().IsEmpty() && m_width > 0 && m_height > 0 && IsOnGpu();
+}
 
 bool Texture::IsOnGpu() const { return m_gpu && m_gpu->IsAlive(); }
 

@@ -25,8 +25,24 @@ class Texture : public Asset {
   float Density() const { return m_density; }
   Vec2 Size() const { return Vec2(m_width, m_height) / m_density; }
 
+  /// What one texture holds, for telling where memory goes.
+  struct Holding {
+    std::string name;
+    int width = 0, height = 0;
+    size_t fileBytes = 0;   // of the PNG or JPEG that it is decoded from
+    size_t pixelBytes = 0;  // decoded, in this process's memory
+    size_t gpuBytes = 0;    // on the graphics card, which a software driver keeps in this process too
+  };
+  /// Of every texture that exists now.
+  static std::vector<Holding> Census();
+
   virtual Bitmap ReadPixels() const;
   void WritePixels(const Bitmap& pixels, int x = 0, int y = 0);
+  /// For a picture made of pixels that is seldom written: once uploaded, it lets go of them, and reads them back from
+  /// the graphics card when they are asked for.
+  void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
+  /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
+  static void TakeBackPixels();
 
   /// For the drawing code, which has a context.
   GpuTexture& Gpu() const;
@@ -35,13 +51,15 @@ class Texture : public Asset {
   Texture(int width, int height);
   virtual void Fill(GpuTexture& gpu) const;
   bool IsOnGpu() const;
+  bool HasLetGoOfPixels() const;
 
  private:
   int m_width = 0;
   int m_height = 0;
   float m_density = 1;
-  std::vector<uint8_t> m_file;  // either this or m_pixels holds the picture
-  Bitmap m_pixels;
+  std::vector<uint8_t> m_file;  // either this or m_pixels holds the picture, or else the graphics card alone
+  mutable Bitmap m_pixels;
+  bool m_letsGoOfPixels = false;
   mutable std::unique_ptr<GpuTexture> m_gpu;
 };
 

@@ -1,6 +1,8 @@
 #include "presentation/chibi/chibi_chara_manager.h"
 
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/sprite_sheet.h"
 #include "foundation/async/count_wait_function.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/orvex_utils.h"
@@ -118,6 +120,26 @@ void SwitchOrRemove(const ChibiCharaBase::Part& part, const Templates& templates
   part->SwitchCostume(CostumeOf(templates, name));
 }
 
+/// Puts the pictures of the figure's parts, costumes and attachments on one texture, so that it takes one draw call
+/// instead of one for each part.
+void ShareOneTexture(const GameObject& figure) {
+  const auto cellLists = figure.GetComponentsInChildren<ConvertOrvex2D::SpriteDitector>(Search::IncludeInactive);
+  const auto renderers = figure.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+  std::vector<Shared<Sprite>> sprites;
+  for (const auto& cells : cellLists) {
+    for (int cell = 0; cell < cells->GetSpriteNum(); ++cell) sprites.push_back(cells->GetSprite(cell));
+  }
+  for (const auto& renderer : renderers) sprites.push_back(renderer->Sprite());
+
+  const std::vector<Shared<Sprite>> copies = PackSprites(sprites, figure.Name());
+  auto next = copies.begin();
+  for (const auto& cells : cellLists) {
+    cells->SetSprite({next, next + cells->GetSpriteNum()});
+    next += cells->GetSpriteNum();
+  }
+  for (const auto& renderer : renderers) renderer->SetSprite(*next++);
+}
+
 }  // namespace
 
 DESCRIBE(ChibiCharaManager) {}
@@ -173,6 +195,7 @@ void ChibiCharaManager::FinishFigure(ChibiCharaBase& figure) {
     }
   }
   if (m_ChibiCharaMaterial) OrvexUtils::ReSettingSpriteRendererMaterial(figure.GetObject(), *m_ChibiCharaMaterial);
+  ShareOneTexture(figure.Owner());
   if (const auto controller = figure.BodyObject()->GetComponent<MotionPartsController>()) controller->Initialize();
 }
 

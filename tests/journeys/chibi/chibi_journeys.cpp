@@ -70,6 +70,21 @@ Shared<Sprite> PictureOf(const ChibiCharaBase& figure, const std::string& part) 
   return figure.Owner().FindDeep(part)->GetComponent<SpriteRenderer>()->Sprite();
 }
 
+/// A figure draws from a texture of its own, so two pictures are told apart by their pixels: the most that a channel
+/// of one differs from the other's. Pixels read back from the graphics card may be a step or two off.
+int Difference(const Sprite& one, const Sprite& other) {
+  const Bitmap a = one.GetTexture()->ReadPixels().Crop(one.Area());
+  const Bitmap b = other.GetTexture()->ReadPixels().Crop(other.Area());
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return 255;
+  int most = 0;
+  for (size_t i = 0; i < a.Pixels().size(); ++i) {
+    const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
+    for (auto [x, y] : {std::pair{p.r, q.r}, {p.g, q.g}, {p.b, q.b}, {p.a, q.a}})
+      most = std::max(most, std::abs(x - y));
+  }
+  return most;
+}
+
 float ArmAngle(const ChibiCharaBase& figure) {
   return figure.Owner().FindDeep("arm_r2")->GetTransform().LocalRotation();
 }
@@ -110,10 +125,11 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     EXPECT_EQ(PictureOf(star, "eyes")->Name(), "eyes_firm");
     bool isChanged = false;
     ASSERT_TRUE(star.CapObject());
+    EXPECT_GT(Difference(*PictureOf(star, "torso"), *PictureOf(*figures[6], "torso")), 8);
     scene.Builder().CostumeChange(scene.AssetsBinder(), &star, *scene.Outfit("0101", 2), [&] { isChanged = true; });
     player.WaitUntil("the change", [&] { return isChanged; });
     player.Step();
-    EXPECT_EQ(PictureOf(star, "torso"), PictureOf(*figures[6], "torso"));
+    EXPECT_LE(Difference(*PictureOf(star, "torso"), *PictureOf(*figures[6], "torso")), 2);
     EXPECT_EQ(PictureOf(star, "eyes")->Name(), "eyes_firm");
     EXPECT_FALSE(star.CapObject());
 

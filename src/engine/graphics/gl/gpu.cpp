@@ -71,6 +71,7 @@ Gpu::Gpu() : m_vertexArray(CreateVertexArray()) {
 // The context takes its objects with it.
 Gpu::~Gpu() {
   for (void* fence : m_framesInFlight) glDeleteSync(static_cast<GLsync>(fence));
+  Texture::TakeBackPixels();
   GpuTexture::ForgetAll();
 }
 

@@ -61,19 +61,30 @@ void GpuTexture::ForgetAll() {
   ++unused.context;
 }
 
+size_t GpuTexture::Bytes() const {
+  const size_t base = static_cast<size_t>(m_width) * m_height * sizeof(Pixel);
+  return m_hasMipmapLevels ? base * 4 / 3 : base;
+}
+
 bool GpuTexture::IsAlive() const { return m_context == TheUnused().context; }
 
-void GpuTexture::Write(const Bitmap& pixels, int x, int y) {
+// Turned upside down and premultiplied where they lie, so that a large picture is not held twice on its way.
+void GpuTexture::Write(Bitmap pixels, int x, int y) {
   if (pixels.Bounds().IsEmpty()) return;
   const int width = pixels.Width();
   const int height = pixels.Height();
-  Bitmap converted(width, height);
-  for (int row = 0; row < height; ++row) {
-    std::transform(&pixels.At(0, row), &pixels.At(0, row) + width, &converted.At(0, height - 1 - row), Premultiplied);
+  for (int row = 0; row < (height + 1) / 2; ++row) {
+    Pixel* top = &pixels.At(0, row);
+    Pixel* bottom = &pixels.At(0, height - 1 - row);
+    for (int column = 0; column < width; ++column) {
+      const Pixel upper = Premultiplied(top[column]);
+      top[column] = Premultiplied(bottom[column]);
+      bottom[column] = upper;
+    }
   }
   Bind(0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, m_height - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  converted.Pixels().data());
+                  pixels.Pixels().data());
   m_hasMipmaps = false;
 }
 
@@ -91,7 +102,10 @@ Bitmap GpuTexture::Read() {
 void GpuTexture::Bind(int unit, bool withMipmaps) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, m_texture);
-  if (withMipmaps && !std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (withMipmaps && !std::exchange(m_hasMipmaps, true)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    m_hasMipmapLevels = true;
+  }
 }
 
 unsigned GpuTexture::Framebuffer() {

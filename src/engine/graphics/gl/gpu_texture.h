@@ -20,8 +20,10 @@ class GpuTexture {
   bool IsAlive() const;
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  /// What the driver holds for it, about.
+  size_t Bytes() const;
 
-  void Write(const Bitmap& pixels, int x, int y);
+  void Write(Bitmap pixels, int x, int y);
   Bitmap Read();
   void Bind(int unit, bool withMipmaps = false);
   /// For drawing into it.
@@ -34,6 +36,7 @@ class GpuTexture {
   unsigned m_texture = 0;
   unsigned m_framebuffer = 0;
   bool m_hasMipmaps = false;
+  bool m_hasMipmapLevels = false;  // once made, the driver keeps their room
 };
 
 }  // namespace engine
