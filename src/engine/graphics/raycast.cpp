@@ -86,6 +86,10 @@ Vec2 ScreenToLocal(const Transform& transform, Vec2 screenPoint) {
   return ToScreen(transform).Invert(screenPoint).value_or(Vec2(0));
 }
 
+Vec2 ScreenToLocalDelta(const Transform& transform, Vec2 screenPoint, Vec2 screenDelta) {
+  return ScreenToLocal(transform, screenPoint) - ScreenToLocal(transform, screenPoint - screenDelta);
+}
+
 Vec3 ScreenToWorld(const Transform& transform, Vec2 screenPoint) {
   return transform.TransformPoint({ScreenToLocal(transform, screenPoint), 0});
 }

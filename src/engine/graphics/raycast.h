@@ -21,6 +21,8 @@ Ref<Camera> CameraOf(const Transform& transform);
 Vec2 LocalToScreen(const Transform& transform, Vec2 localPoint);
 /// The transform's origin when it is scaled to nothing.
 Vec2 ScreenToLocal(const Transform& transform, Vec2 screenPoint);
+/// How far a finger went in the transform's units, which it moved by `screenDelta` to reach `screenPoint`.
+Vec2 ScreenToLocalDelta(const Transform& transform, Vec2 screenPoint, Vec2 screenDelta);
 /// The point of the transform's plane that is drawn there.
 Vec3 ScreenToWorld(const Transform& transform, Vec2 screenPoint);
 bool RectContainsScreenPoint(const Transform& transform, Vec2 screenPoint);

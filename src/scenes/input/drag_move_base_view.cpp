@@ -1,5 +1,6 @@
 #include "scenes/input/drag_move_base_view.h"
 
+#include "engine/graphics/raycast.h"
 #include "foundation/utils/utils.h"
 
 namespace tunora {
@@ -32,7 +33,9 @@ void DragMoveBaseView::OnBeginDrag(const PointerEvent& event) {
 void DragMoveBaseView::OnDrag(const PointerEvent& event) {
   if (m_mode == Mode::NOT) return;
   Utils::CallCopy(m_eventData, event);
-  const float step = m_mode == Mode::ModeX ? event.delta.x : event.delta.y;
+  // In the view's own units, so that what it moves keeps up with the finger on a screen of any size.
+  const Vec2 delta = ScreenToLocalDelta(GetTransform(), event.position, event.delta);
+  const float step = m_mode == Mode::ModeX ? delta.x : delta.y;
   Utils::CallCopy(m_dragMove, step);
   m_flick += step;
 }

@@ -5,8 +5,8 @@
 
 namespace tunora {
 
-/// The base of lists and pagers: turns a drag into steps along one axis, in screen pixels, and its release into
-/// steps that die down.
+/// The base of lists and pagers: turns a drag into steps along one axis, in the view's own units, and its release
+/// into steps that die down.
 class DragMoveBaseView : public BaseView, public IPointerDownHandler, public IDragHandler {
   COMPONENT(DragMoveBaseView, BaseView);
 

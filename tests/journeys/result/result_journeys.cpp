@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/character_ranks.h"
 #include "local_server/rules/user.h"
@@ -147,7 +148,7 @@ JOURNEY(result, several_decks_turn_like_a_carousel) {
     std::vector<std::string> names;
     for (int slot = 1; slot <= 4; ++slot) names.push_back(player.TextOf("Card" + std::to_string(slot) + "/CharaName"));
     for (const auto& [distance, leader] : {std::pair{-300, 1}, {-60, 1}, {300, 0}, {300, 3}}) {
-      player.DragAt({640, 360}, Vec2(distance, 0));
+      player.DragAt(Screen::Size() / 2.f, Vec2(distance, 0));
       player.Wait(0.7);
       EXPECT_EQ(player.TextOf("Card1/CharaName"), names[leader]) << "after a drag of " << distance;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/rendering.h"
 #include "engine/input/raw_input.h"
+#include "engine/platform/screen.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
@@ -130,6 +131,8 @@ void Player::Hold(const std::string& path, double seconds) { DragAt(PointOf(path
 void Player::Drag(const std::string& path, Vec2 distance, double seconds) { DragAt(PointOf(path), distance, seconds); }
 
 void Player::DragAt(Vec2 screenPoint, Vec2 distance, double seconds) {
+  // As far across a widget as on the reference screen, whose layouts are scaled to fit this one.
+  distance *= std::min(Screen::Size().x / Screen::REFERENCE_WIDTH, Screen::Size().y / Screen::REFERENCE_HEIGHT);
   RawInput::FingerDown(FINGER, screenPoint);
   Step();
   const int frames = RoundToInt(seconds * FrameLoop::TargetRate());

@@ -60,7 +60,7 @@ class Player {
   void TapText(const std::string& part);
   void TapAt(Vec2 screenPoint);
   void Hold(const std::string& path, double seconds);
-  /// In screen pixels, y up.
+  /// The distance is in layout units, y up: as far as on the 1280x720 screen, whatever the shape of this one.
   void Drag(const std::string& path, Vec2 distance, double seconds = 0.3);
   void DragAt(Vec2 screenPoint, Vec2 distance, double seconds = 0.3);
   /// Into the field that has the focus; Enter confirms.

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/raycast.h"
 #include "records/music/music_dto.h"
 #include "scenes/indicators/icon_image_table.h"
 #include "scenes/lists/list_helpers.h"
@@ -102,8 +103,10 @@ void ListViewScript::OnBeginDrag(const PointerEvent&) {
 }
 
 void ListViewScript::OnDrag(const PointerEvent& event) {
-  AddPositionY(event.delta.y);
-  m_flickY += event.delta.y;
+  // In the list's own units, so that the rows keep up with the finger on a screen of any size.
+  const float delta = ScreenToLocalDelta(GetTransform(), event.position, event.delta).y;
+  AddPositionY(delta);
+  m_flickY += delta;
 }
 
 void ListViewScript::AddPositionY(float delta) {
