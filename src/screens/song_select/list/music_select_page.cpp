@@ -47,7 +47,7 @@ DESCRIBE(MusicSelectPage) {
                   m_RightSlide, m_positionAdjustmentRightSlide);
   FIELDS(m_jacketFrame, m_listView, detail, reward, sort, ranking, m_AchievementDialog, sortText, termText,
          m_termButton, m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_CategoryList,
-         m_ParadeNewBallon, m_UpArrow, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);
+         m_ParadeNewBallon, m_UpArrow, m_framePlace, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);
   ACTIONS(OnDecide, OnSetting, OnSort, OnTerm, OnToggleEasy, OnToggleNormal, OnToggleHard, OnToggleChallenge,
           OnEncounterTimerButton);
 }
@@ -108,7 +108,7 @@ void MusicSelectPage::OnUpdate() {
   if (m_termButton && m_termButton->IsActiveSelf()) m_termButtonCover->SetActive(!CanChangeTerm());
 }
 
-void MusicSelectPage::OnLeftInEnd() { m_jacketFrame->SetParentFrameImage(m_infoView->GetObject()); }
+void MusicSelectPage::OnLeftInEnd() { m_jacketFrame->SetParentFrameImage(m_framePlace); }
 
 // The list
 

@@ -86,6 +86,8 @@ class MusicSelectPage : public UIBasePage {
 
   Ref<InfoScript> m_infoView;
   Ref<MusicSelectJacketView> m_jacketFrame;
+  /// The spot on the middle jacket where its frame rests while the page is at rest, so that it leaves with the bar.
+  Ref<GameObject> m_framePlace;
   Ref<Slide> m_bottomSlide, m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide;
   Shared<MusicDTO> m_selectedMusicData;
   MusicDifficulties m_selectedDifficulty = MusicDifficulties::Easy;
