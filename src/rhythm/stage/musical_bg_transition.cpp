@@ -68,10 +68,19 @@ void MusicalBgTransition::SetPlaying(bool isPlaying) {
   }
 }
 
-DESCRIBE(StavioEffectAssetChanger) { FIELDS(m_picture); }
+DESCRIBE(StavioEffectAssetChanger) { FIELDS(m_picture, m_covers); }
 
 void StavioEffectAssetChanger::OnStart() {
   GetComponent<SpriteRenderer>()->SetSprite(Musical::SI()->Param()->GetStavioBg(m_picture));
+  OnLateUpdate();
+}
+
+// In every frame, since the window may change its shape.
+void StavioEffectAssetChanger::OnLateUpdate() {
+  const Shared<Sprite>& picture = GetComponent<SpriteRenderer>()->Sprite();
+  if (!m_covers || !picture || picture->Size().x <= 0 || picture->Size().y <= 0) return;
+  const Vec2 ratio = GetTransform().Size() / picture->Size();
+  GetTransform().SetLocalScale(std::max({1.f, ratio.x, ratio.y}));
 }
 
 }  // namespace tunora

@@ -44,10 +44,13 @@ class StavioEffectAssetChanger : public Component {
 
  protected:
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   /// "title", "intro" or "finale".
   std::string m_picture;
+  /// Whether the picture is scaled up to cover the object's rectangle, as a backdrop on a screen of any shape is.
+  bool m_covers = false;
 };
 
 }  // namespace tunora
