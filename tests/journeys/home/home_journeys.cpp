@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/graphics/raycast.h"
 #include "engine/platform/screen.h"
+#include "presentation/model/live2d_view.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -188,6 +190,30 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
     player.Tap("Left/Setting");
     player.Tap("NextBackground");
     EXPECT_EQ(player.TextOf("BgName"), "The Pier at Dawn");
+  });
+}
+
+JOURNEY(home, follows_the_window_to_another_shape_and_back) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Wait(APPEARING_SECONDS);
+    const auto characterScale = [] {
+      return Sight::FindAll("Models").front()->GetComponentInChildren<Live2dView>()->GetTransform().LocalScale().x;
+    };
+    const float usualScale = characterScale();
+    // The characters stand larger on a squarer screen.
+    for (const auto& [width, height, isSquarer] :
+         {std::tuple{960, 720, true}, {1440, 720, false}, {1280, 720, false}}) {
+      Screen::SetSize(width, height);
+      player.Step(2);
+      const Rect background = ScreenRectOf(player.WaitFor("Background")->GetTransform());
+      EXPECT_TRUE(background.min.x <= 0 && background.min.y <= 0 && background.Max().x >= static_cast<float>(width) &&
+                  background.Max().y >= static_cast<float>(height))
+          << "the background covers " << width << "x" << height;
+      EXPECT_EQ(characterScale() > usualScale, isSquarer) << "at " << width << "x" << height;
+      if (isSquarer) player.Shot("resized_squarer");
+    }
+    EXPECT_TRUE(player.CanTap("Touch1")) << "a character can still be touched";
   });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "presentation/model/live2d_page.h"
 #include "presentation/model/live2d_view.h"
 #include "presentation/model/ui_live2d_player.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -69,6 +70,17 @@ void HomeManager::OnStart() {
   StartEncounterTimer();
 }
 
+void HomeManager::OnLateUpdate() {
+  if (!m_HomeDTO) return;
+  if (Screen::Size() != m_fittedScreen) {
+    m_fittedScreen = Screen::Size();
+    m_BgImage->GetTransform().SetSize(CoveringSize(m_UI_Bg_Move));
+  }
+  const int aspect = Live2dPage::AspectClass(Screen::Size());
+  if (m_charactersAspect && *m_charactersAspect != aspect)
+    MoveCharacters(std::exchange(*m_charactersAspect, aspect), aspect);
+}
+
 void HomeManager::SetData(Shared<HomeDTO> home) {
   m_HomeDTO = std::move(home);
   SoundPlayer()->AttachVoiceOutputAnalyzer();
@@ -98,6 +110,7 @@ void HomeManager::SetData(Shared<HomeDTO> home) {
 void HomeManager::ShowBackground() {
   const Shared<BgImageMasterDTO>& background = m_HomeDTO->BgImage();
   m_BgImage->SetTexture(AssetsBinder()->LoadAsset<Texture>(background->TextureName()));
+  m_fittedScreen = Screen::Size();
   m_BgImage->GetTransform().SetSize(CoveringSize(m_UI_Bg_Move));
   if (const auto effect = AssetsBinder()->LoadAsset<Prefab>(background->EffectName())) {
     Instantiate<Transform>(effect, m_BgEffect);

@@ -56,6 +56,8 @@ class HomeManager : public UIBasePage {
 
  private:
   void OnStart() override;
+  /// Follows a change of the window's shape: the background, and the characters' places.
+  void OnLateUpdate() override;
   void GoTo(const char* event);
   void ShowBackground();
   void ShowWeekdayBonuses();
@@ -71,8 +73,12 @@ class HomeManager : public UIBasePage {
   // home_manager_characters.cpp. A slot is 0 or 1.
   const Shared<CharacterDTO>& CharacterIn(int slot) const;
   const Ref<Transform>& TapArea(int slot) const { return slot == 0 ? m_Live2DButton1 : m_Live2DButton2; }
+  const std::vector<float>& ModelXs(int slot) const;
+  const std::vector<float>& TapAreaXs(int slot) const;
   void ShowModel(int slot, const CharacterDTO& character);
   void PlaceTapArea(int slot, const CharacterDTO& character);
+  /// Moves the characters that stand for one aspect class to their places for another.
+  void MoveCharacters(int fromAspect, int toAspect);
   Task LetAppear();
 
   Ref<Slide> m_LeftSlide;
@@ -130,6 +136,9 @@ class HomeManager : public UIBasePage {
 
   Shared<HomeDTO> m_HomeDTO;
   std::array<Shared<UILive2DPlayer>, 2> m_players;
+  /// What the background was sized for, and the aspect class that the characters stand for, once they do.
+  Vec2 m_fittedScreen{0, 0};
+  std::optional<int> m_charactersAspect;
   bool m_UI_Disp = true;
   bool m_UI_Move = false;
   /// Taps on the characters are ignored while they appear or speak.

@@ -52,6 +52,7 @@ Task HomeManager::UpdateLive2dModels(Shared<CharacterDTO> first, Shared<Characte
   co_await UntilCalled([&](auto done) { binder->UnpackAssetBundles(modelPacks, done); });
   ShowLoadingView(false);
 
+  m_charactersAspect = Live2dPage::AspectClass(Screen::Size());
   for (int slot = 0; slot < std::ssize(characters); ++slot) {
     m_players[slot]->ClearView();
     TapArea(slot)->SetActive(static_cast<bool>(characters[slot]));
@@ -59,6 +60,14 @@ Task HomeManager::UpdateLive2dModels(Shared<CharacterDTO> first, Shared<Characte
     ShowModel(slot, *characters[slot]);
     PlaceTapArea(slot, *characters[slot]);
   }
+}
+
+const std::vector<float>& HomeManager::ModelXs(int slot) const {
+  return slot == 1 ? m_CharaTwoPosX2 : CharacterIn(1) ? m_CharaTwoPosX1 : m_CharaOnePosX;
+}
+
+const std::vector<float>& HomeManager::TapAreaXs(int slot) const {
+  return slot == 1 ? m_Live2DButtonTwoPosX2 : CharacterIn(1) ? m_Live2DButtonTwoPosX1 : m_Live2DButtonOnePosX;
 }
 
 void HomeManager::ShowModel(int slot, const CharacterDTO& character) {
@@ -69,9 +78,9 @@ void HomeManager::ShowModel(int slot, const CharacterDTO& character) {
   // The smaller character stands in front; of two alike, the first.
   const int firstSize = slot == 1 && CharacterIn(0) ? SizeOf(*CharacterIn(0)) : 0;
   const int steps = SizeOf(character) + (SizeOf(character) == firstSize ? 1 : 0);
-  const int aspect = Live2dPage::AspectClass(Screen::Size());
-  const auto& xs = slot == 1 ? m_CharaTwoPosX2 : CharacterIn(1) ? m_CharaTwoPosX1 : m_CharaOnePosX;
-  const Vec3 position{xs.at(aspect), m_CharaPosY.at(aspect), BASE_DEPTH + DEPTH_STEP * static_cast<float>(steps)};
+  const int aspect = *m_charactersAspect;
+  const Vec3 position{ModelXs(slot).at(aspect), m_CharaPosY.at(aspect),
+                      BASE_DEPTH + DEPTH_STEP * static_cast<float>(steps)};
   const Ref<GameObject> model =
       Live2dView::Create(binder, character.Live2dModelJson(), character.CharacterMaster()->Code(), "UI", m_Live2D,
                          position, m_CharaScale.at(aspect));
@@ -80,11 +89,22 @@ void HomeManager::ShowModel(int slot, const CharacterDTO& character) {
 }
 
 void HomeManager::PlaceTapArea(int slot, const CharacterDTO& character) {
-  const int aspect = Live2dPage::AspectClass(Screen::Size());
   const int size = SizeOf(character) - 1;
-  const auto& xs = slot == 1 ? m_Live2DButtonTwoPosX2 : CharacterIn(1) ? m_Live2DButtonTwoPosX1 : m_Live2DButtonOnePosX;
-  TapArea(slot)->SetLocalPosition(Vec3(xs.at(aspect), m_Live2DButtonPosY.at(size), 0));
+  TapArea(slot)->SetLocalPosition(Vec3(TapAreaXs(slot).at(*m_charactersAspect), m_Live2DButtonPosY.at(size), 0));
   TapArea(slot)->SetSizeDelta(m_Live2DButtonSize.at(size));
+}
+
+void HomeManager::MoveCharacters(int fromAspect, int toAspect) {
+  for (int slot = 0; slot < std::ssize(m_players); ++slot) {
+    const Ref<Live2dView> view = m_players[slot] ? m_players[slot]->View() : nullptr;
+    if (!view || !CharacterIn(slot)) continue;
+    Transform& model = view->GetTransform();
+    model.SetLocalPosition({ModelXs(slot).at(toAspect), m_CharaPosY.at(toAspect), model.LocalPosition().z});
+    model.SetLocalScale(m_CharaScale.at(toAspect));
+    // By the difference alone, which keeps the shift of a hidden interface.
+    const float shift = TapAreaXs(slot).at(toAspect) - TapAreaXs(slot).at(fromAspect);
+    TapArea(slot)->SetLocalPosition(TapArea(slot)->LocalPosition() + Vec3(shift, 0, 0));
+  }
 }
 
 void HomeManager::Live2DFadeIn() {
