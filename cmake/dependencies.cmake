@@ -15,7 +15,7 @@ function(dependency_group name)
 endfunction()
 
 dependency_group(engine_dependencies
-  PACKAGES sdl2 SDL2_image glesv2 freetype2 harfbuzz icu-uc icu-i18n sndfile libcurl libzip libcrypto
+  PACKAGES sdl2 SDL2_image x11 glesv2 freetype2 harfbuzz icu-uc icu-i18n sndfile libcurl libzip libcrypto
   LIBRARIES boost_json fmt litehtml gumbo pthread)
 dependency_group(foundation_dependencies PACKAGES libcrypto zlib LIBRARIES mcrypt)
 dependency_group(server_dependencies PACKAGES sqlcipher)

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/rendering.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/x11_errors.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,14 @@ Window* s_current = nullptr;
 const FrameHook PRESENT_HOOK(FramePhase::Draw, [] {
   if (s_current) s_current->Present();
 });
+
+/// As closing it does, but only once, however many requests fail after it.
+void OnWindowLost() {
+  static bool s_isLost = false;
+  if (std::exchange(s_isLost, true)) return;
+  Log::Warning("The window was closed from outside");
+  FrameLoop::Quit();
+}
 
 void StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -58,6 +68,7 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen) {
   }
 
   if (!m_offscreen) {
+    WatchForLostX11Window(m_window, &OnWindowLost);
     SDL_SetWindowMinimumSize(m_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
     if (SDL_GL_SetSwapInterval(ADAPTIVE_SYNC) != 0) SDL_GL_SetSwapInterval(1);
   }
@@ -80,7 +91,8 @@ Window& Window::EnsureContext() {
 }
 
 void Window::Present() {
-  if (m_offscreen || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)) return;
+  // Nothing is drawn for a window that is no longer there: on a cut connection, drawing crashes.
+  if (m_offscreen || IsX11WindowLost() || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED)) return;
   Rendering::DrawToWindow();
   SDL_GL_SwapWindow(m_window);
   m_gpu->EndFrame();
@@ -104,6 +116,7 @@ void Window::UpdateScreenSize() const {
 
 void Window::Close() {
   m_gpu.reset();
+  if (IsX11WindowLost()) return;
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -30,7 +30,8 @@ class Window {
   /// Opens an offscreen window for the rest of the process, unless a window is open.
   static Window& EnsureContext();
 
-  /// Draws the scene and shows it, in the Draw phase of each frame. An offscreen or minimised window draws nothing.
+  /// Draws the scene and shows it, in the Draw phase of each frame. An offscreen or minimised window draws nothing,
+  /// and nor does one that was destroyed from outside.
   void Present();
   /// Screen pixels for each unit of the positions in SDL's mouse events: more than 1 on a dense display.
   float PixelDensity() const;
