@@ -148,6 +148,22 @@ JOURNEY(song_list, a_met_character_stands_in_for_the_opponent_until_the_contact_
   });
 }
 
+// The list goes once the opponent has spoken; a ranking asked for meanwhile must not leave its loading view behind.
+JOURNEY(song_list, a_ranking_asked_for_while_the_opponent_speaks_leaves_no_loading_view_behind) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Wait(1);
+    const Vec2 ranking = player.PointOf("Frame/Ranking");
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/musics/ranking"); });
+    player.Tap("ButtonDecide");
+    player.WaitUntil("the opponent's voice", [] { return !Root::Get().IsLoadingViewShowing(); });
+    player.TapAt(ranking);
+    ASSERT_TRUE(Root::Get().IsLoadingViewShowing());
+    player.WaitFor("Challenge");
+    player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); });
+  });
+}
+
 JOURNEY(song_list, the_dialogs_show_the_selected_song) {
   Play([](Player& player) {
     ReachSongList(player);

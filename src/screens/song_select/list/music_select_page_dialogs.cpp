@@ -7,6 +7,7 @@
 #include "records/ranking/ranking_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/root/root.h"
 #include "screens/song_select/dialogs/detail_dialog.h"
 #include "screens/song_select/dialogs/ranking_dialog.h"
 #include "screens/song_select/dialogs/reward_dialog.h"
@@ -17,6 +18,23 @@ namespace tunora {
 namespace {
 
 using LocalizationManager::GetText;
+
+/// Shows the loading view for as long as it lives. A page's task stops when the page goes, which can happen while it
+/// waits: the list leaves once the opponent has spoken, and a ranking may have been asked for meanwhile.
+class LoadingViewHold {
+ public:
+  LoadingViewHold() { Root::Get().ShowLoadingView(true, true); }
+  ~LoadingViewHold() { Release(); }
+  LoadingViewHold(const LoadingViewHold&) = delete;
+  LoadingViewHold& operator=(const LoadingViewHold&) = delete;
+
+  void Release() {
+    if (std::exchange(m_isHeld, false) && Root::Exists()) Root::Get().ShowLoadingView(false, true);
+  }
+
+ private:
+  bool m_isHeld = true;
+};
 
 }  // namespace
 
@@ -51,7 +69,7 @@ void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param
 
 Task MusicSelectPage::ShowRanking() {
   PlaySe(SE::COM_OK);
-  ShowLoadingView(true);
+  LoadingViewHold loading;
   const Shared<MusicDTO> music = SelectedMusic();
   const auto answer = AsyncWaitObject<Shared<RankingsDTO>>::Create();
   GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code(), answer.Setter());
@@ -68,7 +86,7 @@ Task MusicSelectPage::ShowRanking() {
     co_await UntilCalled([&](auto done) { AddAssetsBinderWait(RankingAssetsBinderKey, binder, done); });
     onClosed = Bind(this, [this] { DeleteAssetsBinder(RankingAssetsBinderKey, [] {}); });
   }
-  ShowLoadingView(false);
+  loading.Release();
   ranking->SetActive(true);
   ranking->Open(music, rankings, IconBuilder(), binder, onClosed);
 }
