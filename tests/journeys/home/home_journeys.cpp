@@ -194,7 +194,7 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
 }
 
 JOURNEY(home, follows_the_window_to_another_shape_and_back) {
-  Play([](Player& player) {
+  Play({.width = 1280, .height = 720}, [](Player& player) {
     SettleAtHome(player);
     player.Wait(APPEARING_SECONDS);
     const auto characterScale = [] {
