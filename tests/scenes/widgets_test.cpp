@@ -1,4 +1,6 @@
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/mesh.h"
+#include "engine/platform/screen.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/input/drag_move_base_view.h"
 #include "scenes/widgets/outline8.h"
@@ -66,6 +68,21 @@ TEST_F(WidgetsTest, ADragCoastsUntilItFadesOrIsPressed) {
   view->UpdateDragMove();
   EXPECT_EQ(steps.size(), 3u);
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(WidgetsTest, ADragGoesAsFarAsTheFingerOnAScreenOfAnySize) {
+  // Where a layout's 1280 units of width take 960 pixels.
+  Screen::SetSize(960, 720);
+  const Ref<GameObject> canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  const auto view = GameObject::Create("List", canvas)->AddComponent<DragMoveBaseView>();
+  std::vector<float> moves;
+  view->SetDragMode(DragMoveBaseView::Mode::ModeX, [&](float step) { moves.push_back(step); }, {}, {}, {});
+  Canvas::FitAll();
+  view->OnBeginDrag({});
+  view->OnDrag({.position = {555, 360}, .delta = {75, 0}});
+  Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
+  EXPECT_THAT(moves, ElementsAre(FloatEq(100)));
 }
 
 }  // namespace
