@@ -202,6 +202,11 @@ void LocalServer::StopServing(const std::string& path) {
   m_handWritten.erase(path);
 }
 
+size_t LocalServer::CallCount() {
+  std::lock_guard lock(m_mutex);
+  return m_calls.size();
+}
+
 std::vector<Request> LocalServer::Calls(const std::string& path) {
   std::lock_guard lock(m_mutex);
   std::vector<Request> calls;

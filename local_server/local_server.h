@@ -73,6 +73,8 @@ class LocalServer {
 
   /// In the order of their arrival.
   std::vector<Request> Calls(const std::string& path = "");
+  /// Of all calls, without copying them.
+  size_t CallCount();
   /// Throws std::out_of_range when there was none.
   Request LastCall(const std::string& path = "");
   void ClearCalls();

@@ -22,9 +22,12 @@ namespace {
 constexpr int DEFAULT_ACTIONS = 200;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
-/// Game time on the way home before it counts as stuck: more than the longest that the game waits for a download,
-/// which is how long a stalled answer may hold it.
-constexpr double MAX_SECONDS_HOME = 600;
+/// Game time on the way home without a new call to the server before it counts as stuck: more than the longest that
+/// the game waits for a download, which is how long a stalled answer may hold it. A way home with several stalled
+/// answers on it takes longer, but makes calls all along.
+constexpr double MAX_SECONDS_WITHOUT_CALLS = 600;
+/// However busy it keeps the server, a way home that takes longer than this counts as stuck too.
+constexpr double MAX_SECONDS_HOME = 3600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
 /// What a player taps to answer or close a box, in that order. A box's own way out goes before a plain "Ok",
 /// which on a form sends it: a form sent empty only answers with another box.
@@ -78,15 +81,25 @@ class Monkey {
 
   /// Presses back, answers dialogs and walks the way in, as a player who wants the home screen would.
   void ReturnHome() {
-    for (const double end = Time::Real() + MAX_SECONDS_HOME; Time::Real() < end;) {
+    const double end = Time::Real() + MAX_SECONDS_HOME;
+    int64_t calls = CallCount();
+    for (double lastCall = Time::Real(); Time::Real() < std::min(end, lastCall + MAX_SECONDS_WITHOUT_CALLS);) {
       if (IsAtRestAtHome()) return;
       StepTowardsHome();
+      if (const int64_t now = CallCount(); now != calls) {
+        calls = now;
+        lastCall = Time::Real();
+      }
     }
     throw std::runtime_error(fmt::format("The home screen could not be reached from {}", CurrentScene()));
   }
 
  private:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+  int64_t CallCount() {
+    return m_player.OnServer([](local::LocalServer& server) { return static_cast<int64_t>(server.CallCount()); });
+  }
 
   Vec2 RandomPoint() {
     const Vec2 size = Screen::Size();
