@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_sheet.h"
 
+#include "engine/platform/window.h"
+
 namespace engine {
 namespace {
 
@@ -70,6 +72,8 @@ std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprit
   const auto sheet = MakeShared<Texture>(std::move(pixels), density);
   sheet->SetName(name);
   sheet->LetGoOfPixelsOnceUploaded();
+  // Uploaded at once where there is a window, so that sheets made before they are first drawn are not held twice.
+  if (Window::Current()) sheet->Gpu();
 
   std::map<const Sprite*, Shared<Sprite>> copies;
   for (const Placed& sprite : placed) {

@@ -86,8 +86,11 @@ void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
 GpuTexture& Texture::Gpu() const {
   if (!IsOnGpu()) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
-    Fill(*m_gpu);
-    if (m_letsGoOfPixels && m_file.empty()) m_pixels = Bitmap();
+    if (m_letsGoOfPixels && m_file.empty()) {
+      m_gpu->Write(std::exchange(m_pixels, Bitmap()), 0, 0);
+    } else {
+      Fill(*m_gpu);
+    }
   }
   return *m_gpu;
 }
