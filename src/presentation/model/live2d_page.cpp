@@ -72,7 +72,7 @@ Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<
   PackPaths packs = modelPacks;
   packs.push_back(Voice::GetCpkName(character->VoiceCode()));
 
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
   PreloadWithNewBinder(packs, loaded.Setter());
   const Shared<IAssetsBindable> binder = co_await loaded;
@@ -85,7 +85,7 @@ Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<
   const AsyncWaitObject<bool> registered;
   AddAssetsBinderWait(Live2dKey, binder, registered.Setter(true));
   co_await registered;
-  ShowLoadingView(false);
+  loading.Release();
   ShowLive2dModels(character, costume);
 }
 

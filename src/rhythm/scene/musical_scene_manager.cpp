@@ -50,7 +50,7 @@ bool MusicalSceneManager::IsStory() { return Story().StoryState() == StoryStates
 bool MusicalSceneManager::IsResumeDataWritable() { return !IsDuringTutorial() && (!IsStory() || Story().IsNew()); }
 
 Task MusicalSceneManager::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const auto checked = AsyncWaitObject<bool>::Create();
   RootProxy()->CheckVersion([checked] { checked.Setter()(true); });
@@ -58,7 +58,6 @@ Task MusicalSceneManager::Prepare() {
   GoUtil::CreateGo<BaseSystem>()->Setup(this);
   const Shared<SystemConfigDTO> config = RootProxy()->SystemConfig();
   if (config && !IsDuringTutorial()) m_continueStoneNum = config->GameContinueCost();
-  ShowLoadingView(false);
 }
 
 // The screen stays dark until the play is loaded.
@@ -90,17 +89,17 @@ void MusicalSceneManager::SceneOut() {
 Task MusicalSceneManager::PlayTutorialSequence() { return Owner().AddComponent<MusicalTutorial>()->Run(); }
 
 Task MusicalSceneManager::Main() {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await LoadParam();
   // Nothing is paid for a play that cannot be shown.
   if (!m_musicalParam || !m_musicalParam->IsPlayable()) {
-    ShowLoadingView(false);
+    loading.Release();
     LeaveUnplayable();
     co_return;
   }
   if (!m_isResumed && IsResumeDataWritable()) co_await RequestStartGame();
   SetupMusical();
-  ShowLoadingView(false);
+  loading.Release();
   FadeIn();
   Device::Current().KeepScreenAwake(true);
 }

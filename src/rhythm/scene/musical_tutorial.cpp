@@ -137,9 +137,9 @@ Task MusicalTutorial::FinishLesson() {
 
 Task MusicalTutorial::FinishSecondPlay() {
   m_scene->TutorialGuide()->Show();
-  m_scene->ShowLoadingView(true);
+  LoadingViewHold loading = m_scene->HoldLoadingView();
   const Shared<RhythmEndDTO> answer = co_await m_scene->TutorialGuide()->RequestUpdateMusicResult();
-  m_scene->ShowLoadingView(false);
+  loading.Release();
   CreateResultForTutorial(answer);
   m_scene->FadeOutAndChangeScene(SceneName::Result, false);
 }

@@ -53,11 +53,10 @@ Task SceneBase::PrepareImpl() {
 }
 
 Task SceneBase::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   SetShowLoadingTips({});
   co_await Root::Get().LoadCommonAssets();
   if (IsDuringTutorial()) co_await PrepareTutorialSequence();
-  ShowLoadingView(false);
 }
 
 void SceneBase::ExecuteSceneIn() {

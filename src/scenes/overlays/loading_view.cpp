@@ -35,6 +35,7 @@ void LoadingView::Show(bool isView, bool /*shouldBlockRaycast*/) {
 
 void LoadingView::HideForce() {
   m_refCount = 0;
+  ++m_clearings;
   SelectedLoadingGroup().Show(false);
   SetActive(false);
   Device::Current().KeepScreenAwake(Root::IsInitializeDownload() || Root::IsBulkDownload());
@@ -94,6 +95,32 @@ void LoadingView::OnUpdate() {
 void LoadingView::CheckFluffet() {
   if (!GetProxy<MasterProxy>().IsExist<FluffetMasterDTO>()) return;
   m_loadingUIGroupA->SetFluffet(GetProxy<FluffetMasterProxy>().GetFluffetChange());
+}
+
+// The holds
+
+LoadingViewHold::LoadingViewHold(Ref<LoadingView> view) : m_view(std::move(view)) {
+  m_view->SetLoadingView();
+  m_view->Show(true, true);
+  m_clearings = m_view->m_clearings;
+}
+
+LoadingViewHold::LoadingViewHold(LoadingViewHold&& other) noexcept
+    : m_view(std::exchange(other.m_view, nullptr)), m_clearings(other.m_clearings) {}
+
+LoadingViewHold& LoadingViewHold::operator=(LoadingViewHold&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  m_view = std::exchange(other.m_view, nullptr);
+  m_clearings = other.m_clearings;
+  return *this;
+}
+
+void LoadingViewHold::Release() {
+  const Ref<LoadingView> view = std::exchange(m_view, nullptr);
+  if (!view || view->m_clearings != m_clearings) return;
+  view->SetLoadingView();
+  view->Show(false, true);
 }
 
 }  // namespace tunora

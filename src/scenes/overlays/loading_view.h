@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/control/scene_base.h"
+#include "scenes/overlays/loading_view_hold.h"
 
 namespace engine {
 class CanvasGroup;
@@ -22,6 +23,9 @@ class LoadingView : public SceneBase {
  public:
   /// Counted: it hides when every show has had its hide.
   void Show(bool isView, bool shouldBlockRaycast);
+  /// A show in the normal look, taken back when the hold ends.
+  LoadingViewHold Hold() { return LoadingViewHold(this); }
+  /// Takes back every show.
   void HideForce();
   bool IsVisible() const { return IsActiveSelf(); }
 
@@ -40,6 +44,8 @@ class LoadingView : public SceneBase {
   std::function<float()> DownloadProgressFunc;
 
  private:
+  friend class LoadingViewHold;
+
   // It borrows the scene's services and has none of a scene's life.
   void OnCreate() override {}
   void OnDestroy() override {}
@@ -56,6 +62,8 @@ class LoadingView : public SceneBase {
   Ref<LoadingGroup> m_loadingUIGroupB;
   bool m_isLong = false;
   int m_refCount = 0;
+  /// How often the view has been cleared of all its shows, by the last hide or all at once.
+  int m_clearings = 0;
   bool m_isTips = false;
   Action<bool> m_ShowTips;
 };

@@ -116,6 +116,8 @@ void Root::ShowLoadingView(bool isView, bool shouldBlockRaycast) {
   m_loadingView->Show(isView, shouldBlockRaycast);
 }
 
+LoadingViewHold Root::HoldLoadingView() { return m_loadingView->Hold(); }
+
 bool Root::IsLoadingViewShowing() const { return m_loadingView->IsVisible(); }
 
 void Root::SetLoadingViewIsBlockRaycast(bool blockRaycast) {

@@ -6,6 +6,7 @@
 #include "engine/core/shared.h"
 #include "engine/core/task.h"
 #include "foundation/scene_name/scene_name.h"
+#include "scenes/overlays/loading_view_hold.h"
 #include "server/load/download_mode.h"
 
 namespace tunora {
@@ -36,6 +37,8 @@ class Root : public Object {
   Ref<GameAudioManager> SoundPlayer() const { return m_soundPlayer; }
 
   void ShowLoadingView(bool isView, bool shouldBlockRaycast);
+  /// A show of the loading view that is taken back when the hold ends: for a task that may end early.
+  LoadingViewHold HoldLoadingView();
   bool IsLoadingViewShowing() const;
   void SetLoadingViewIsBlockRaycast(bool blockRaycast);
   void SetShowLoadingTips(Action<bool> action);

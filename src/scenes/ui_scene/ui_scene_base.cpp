@@ -88,7 +88,7 @@ void UISceneBase::HideBg() {
 }
 
 Task UISceneBase::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   if (!IsDuringTutorial()) {
     m_hasFirstTimeTips = GetProxy<FirstTimeTipProxy>().HasTips(ActiveSceneName());
@@ -97,7 +97,6 @@ Task UISceneBase::Prepare() {
   co_await RequestPreload();
   co_await LoadCommonParts();
   SetupCommonParts();
-  ShowLoadingView(false);
 }
 
 Task UISceneBase::LoadCommonParts() {

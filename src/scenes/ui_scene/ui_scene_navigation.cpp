@@ -29,11 +29,11 @@ void UISceneBase::OnMenu() {
 }
 
 Task UISceneBase::LoadNewList(Action<> callback) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const auto answered = AsyncWaitObject<>::Create();
   GetProxy<UserProxy>().RequestNewList(answered.Setter(true));
   co_await answered;
-  ShowLoadingView(false);
+  loading.Release();
   m_IsLoadedNewList = true;
   Utils::Call(callback);
 }

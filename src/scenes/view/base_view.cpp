@@ -2,6 +2,7 @@
 
 #include "engine/assets/pack.h"
 #include "engine/core/main_thread.h"
+#include "scenes/root/root.h"
 
 namespace tunora {
 
@@ -60,6 +61,10 @@ int64_t BaseView::ServerTime() {
 
 void BaseView::ShowLoadingView(bool isView, bool shouldBlockRaycast) {
   if (const auto root = GetRootView()) root->ShowLoadingView(isView, shouldBlockRaycast);
+}
+
+LoadingViewHold BaseView::HoldLoadingView() {
+  return Root::Exists() ? Root::Get().HoldLoadingView() : LoadingViewHold();
 }
 
 void BaseView::SetLoadingViewIsBlockRaycast(bool blockRaycast) {

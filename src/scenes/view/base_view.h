@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "presentation/audio/se.h"
 #include "presentation/audio/se_cues.h"
+#include "scenes/overlays/loading_view_hold.h"
 #include "scenes/view/view_event.h"
 #include "server/load/assets_binder.h"
 
@@ -32,6 +33,9 @@ class BaseView : public Component {
   virtual int64_t ServerTime();
   /// Shows are counted: each needs its hide.
   virtual void ShowLoadingView(bool isView, bool shouldBlockRaycast = true);
+  /// A show that is taken back when the hold ends, however the task that keeps it ends. It goes straight to the
+  /// root, since this view may be gone by then.
+  LoadingViewHold HoldLoadingView();
   virtual void SetLoadingViewIsBlockRaycast(bool blockRaycast);
 
   /// Sends the event to the nearest listener above this view's object. With no message it is the object's name, and

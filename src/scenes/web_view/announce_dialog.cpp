@@ -49,16 +49,16 @@ void AnnounceDialog::LoadURL(const std::string& url) {
 }
 
 void AnnounceDialog::ShowLoading() {
-  if (!m_WebView->IsLoading() || std::exchange(m_isShowingLoading, true)) return;
-  ShowLoadingView(true, false);
+  if (!m_WebView->IsLoading() || m_loading.IsHeld()) return;
+  m_loading = HoldLoadingView();
   SetLoadingViewIsBlockRaycast(false);
 }
 
 void AnnounceDialog::HideLoading() {
+  if (!m_loading.IsHeld()) return;
+  m_loading.Release();
   // Straight from the root: this also runs when the scene above is being destroyed.
-  if (!std::exchange(m_isShowingLoading, false) || !Root::Exists()) return;
-  Root::Get().ShowLoadingView(false, true);
-  Root::Get().SetLoadingViewIsBlockRaycast(true);
+  if (Root::Exists()) Root::Get().SetLoadingViewIsBlockRaycast(true);
 }
 
 }  // namespace tunora

@@ -34,7 +34,7 @@ class AnnounceDialog : public WebDialogBase {
   Ref<Toggle> m_ImportantInfo;
   Ref<Toggle> m_DefectInfo;
   /// Shows of the loading view are counted, so this dialog takes back only its own.
-  bool m_isShowingLoading = false;
+  LoadingViewHold m_loading;
 };
 
 }  // namespace tunora

@@ -84,7 +84,7 @@ void ResultScene::OnStart() {
 }
 
 Task ResultScene::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   m_resultData = GetProxy<ResultProxy>().GetResult();
   while (!m_resultData) co_await NextFrame{};
@@ -92,7 +92,6 @@ Task ResultScene::Prepare() {
   co_await RequestPreload(CreateAssetBundleNames());
   LoadBackground();
   co_await ShowPage(PageStatus::Page1);
-  ShowLoadingView(false);
 }
 
 Task ResultScene::RefreshSeries() {

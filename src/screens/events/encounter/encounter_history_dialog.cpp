@@ -45,12 +45,12 @@ void EncounterHistoryDialog::Open(std::string eventMasterCode, Tab tab) {
 }
 
 Task EncounterHistoryDialog::Initialize(std::string eventMasterCode) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<EncounterHistoryListDTO>> answer;
   GetProxy<EncounterProxy>().RequestHistory(eventMasterCode, answer.Setter());
   const Shared<EncounterHistoryListDTO> list = co_await answer;
   co_await RequestPreload(list->GetCharacterCardAssetBundleNames());
-  ShowLoadingView(false);
+  loading.Release();
 
   m_popUp->SetActive(true);
   m_popUp->onOpen();

@@ -52,7 +52,7 @@ void HomeAppealAnimationManager::StartAnimation() {
 Task HomeAppealAnimationManager::Play() {
   const Shared<AppealAnimationDTO> record = m_DtoList.at(m_index);
   SetInputEnabled(false);
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await ReleaseVoices();
   const AsyncWaitObject<Shared<IAssetsBindable>> voices;
   PreloadWithNewBinder(VoicePacksOf(*record), voices.Setter());
@@ -61,7 +61,7 @@ Task HomeAppealAnimationManager::Play() {
   m_AnimList[m_index]->SetActive(true);
   m_currentAnim = m_AnimList[m_index]->GetComponentInChildren<Animator>();
   DispatchViewEvent(WatchedRecommendMovie, record);
-  ShowLoadingView(false);
+  loading.Release();
   SetInputEnabled(true);
 }
 

@@ -65,14 +65,11 @@ void Home::OnStart() {
 const Shared<HomeDTO>& Home::Record() const { return m_HomeProxy->Home(); }
 
 Task Home::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await RequestHomeSetting();
   m_isPlayingAppealAnimation = HandOverMovies();
-  if (m_isPlayingAppealAnimation) {
-    ShowLoadingView(false);
-    co_return;
-  }
+  if (m_isPlayingAppealAnimation) co_return;
   co_await CheckPopUp();
   co_await LoadAssetBundles();
   co_await CheckEncounterEvent();
@@ -83,7 +80,6 @@ Task Home::Prepare() {
   m_OnetimeLoginBonuses = Record()->OnetimeLoginBonuses();
   Header()->DispShopLabel(Record()->ShopSale(), Record()->ShopBonus());
   HideBg();
-  ShowLoadingView(false);
 }
 
 Task Home::RequestHomeSetting() {

@@ -44,13 +44,13 @@ Task HomeManager::UpdateLive2dModels(Shared<CharacterDTO> first, Shared<Characte
   }
   packs.insert(packs.begin(), modelPacks.begin(), modelPacks.end());
 
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
   PreloadWithNewBinder(packs, loaded.Setter());
   const Shared<IAssetsBindable> binder = co_await loaded;
   co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Live2dKey, binder, done); });
   co_await UntilCalled([&](auto done) { binder->UnpackAssetBundles(modelPacks, done); });
-  ShowLoadingView(false);
+  loading.Release();
 
   m_charactersAspect = Live2dPage::AspectClass(Screen::Size());
   for (int slot = 0; slot < std::ssize(characters); ++slot) {

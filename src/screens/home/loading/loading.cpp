@@ -90,14 +90,14 @@ Task Loading::PreloadCharaReccomendAssets() {
 }
 
 Task Loading::LoadCharaRecommendTextures() {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await NextFrame{};
   std::vector<Shared<Sprite>> pictures;
   for (const std::string& name : PageCharaTextureNames) {
     pictures.push_back(
         AssetsBinder()->LoadAsset<Sprite>(fmt::format("{}/{}.png", CHARA_TEXTURE_ASSETBUNDLE_HEADER, name)));
   }
-  ShowLoadingView(false);
+  loading.Release();
   m_loadingPage->Setup(pictures, Bind(m_loadingManager, &LoadingManager::OnChangePage), m_arrowsParent);
 }
 
@@ -173,9 +173,9 @@ void Loading::CheckDownloadSkipContents() {
 Task Loading::DownloadAssetsForce() {
   // The pages can be swiped meanwhile.
   SetLoadingViewIsBlockRaycast(false);
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await CheckSkip();
-  ShowLoadingView(false);
+  loading.Release();
   SetLoadingViewIsBlockRaycast(true);
   co_await DownloadAssets();
 }

@@ -19,11 +19,10 @@ Task TransitionToHome::Forward() {
 DESCRIBE(LoadingSwitcher) {}
 
 Task LoadingSwitcher::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await UntilCalled([&](auto done) { GetProxy<LoginBonusProxy>().RequestLoginBonus(done); });
   m_SceneName = ChooseNextScene();
-  ShowLoadingView(false);
 }
 
 SceneName LoadingSwitcher::ChooseNextScene() {

@@ -43,14 +43,14 @@ std::vector<Shared<BirthdayCharacterDTO>> BirthdaysOf(const LoginBonusListDTO& l
 DESCRIBE(LoginBonus) {}
 
 Task LoginBonus::Prepare() {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   SoundPlayer()->PlayBgm(BGM);
 
   m_LoginBonusList = GetProxy<LoginBonusProxy>().LoginBonusList();
   // A story bonus or a total-login reward has no page of its own.
   if (!m_LoginBonusList || (SheetsOf(*m_LoginBonusList).empty() && BirthdaysOf(*m_LoginBonusList).empty())) {
-    ShowLoadingView(false);
+    loading.Release();
     JumpScene(SceneName::TransitionToHome);
     co_return;
   }
@@ -66,7 +66,6 @@ Task LoginBonus::Prepare() {
 
   m_manager = co_await RequestChangePage<LoginBonusManager>(PREFAB_PATH, false);
   m_manager->Init(m_LoginBonusList);
-  ShowLoadingView(false);
 }
 
 PackPaths LoginBonus::CollectPacks() const {

@@ -15,11 +15,10 @@ constexpr char PREFAB_NAME[] = "out_game/presentbox/present_box_manager.prefab";
 DESCRIBE(PresentBox) {}
 
 Task PresentBox::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   m_page = co_await RequestChangePage<PresentBoxManager>(PREFAB_NAME, false);
   co_await m_page->SetData(RootProxy()->SystemConfig()->PresentBoxQuantityPerPage());
-  ShowLoadingView(false);
 }
 
 void PresentBox::SceneIn() {

@@ -112,9 +112,8 @@ void PresentBoxManager::TurnTo(int page) {
 }
 
 Task PresentBoxManager::Turn(int page) {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Load(page, false);
-  ShowLoadingView(false);
 }
 
 int PresentBoxManager::PageAfterEmptying() const {
@@ -122,7 +121,7 @@ int PresentBoxManager::PageAfterEmptying() const {
 }
 
 Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   const int page = m_UnreceivedPresentBox->Presents().size() == 1 ? PageAfterEmptying() : m_CurrentPage;
   const AsyncWaitObject<Shared<PresentBoxOpenDTO>> answer;
   GetProxy<PresentBoxProxy>().RequestOpen(GetProxy<UserProxy>().LoginInfo(), present->PresentType(),
@@ -135,7 +134,6 @@ Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
       result->HasErrorMessage()
           ? result->ErrorMessage()
           : GetText("present_box_manager/receive_one", present->Reward()->Name(), present->Quantity()));
-  ShowLoadingView(false);
 }
 
 void PresentBoxManager::OnAllOpen() {
@@ -145,7 +143,7 @@ void PresentBoxManager::OnAllOpen() {
 }
 
 Task PresentBoxManager::OpenAll() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<PresentBoxOpenAllDTO>> answer;
   GetProxy<PresentBoxProxy>().RequestOpenAll(m_UnreceivedPresentBox->Presents(), GetProxy<UserProxy>().LoginInfo(),
                                              answer.Setter());
@@ -159,7 +157,6 @@ Task PresentBoxManager::OpenAll() {
   } else {
     Clone(m_AllReceveDialog, &Owner())->SetUp(*IconBuilder(), *result);
   }
-  ShowLoadingView(false);
 }
 
 }  // namespace tunora

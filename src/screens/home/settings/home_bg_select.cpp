@@ -37,9 +37,9 @@ void HomeBgSelectDetail::SetData(Shared<BgImageMasterDTO> background) {
 
 Task HomeBgSelectDetail::LoadPicture() {
   m_BgTexture->SetTexture(nullptr);
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload({m_bgImage->AssetBundlelName()});
-  ShowLoadingView(false);
+  loading.Release();
   m_BgTexture->SetTexture(AssetsBinder()->LoadAsset<Texture>(m_bgImage->TextureName()));
   m_BgTexture->SetActive(true);
 }

@@ -61,7 +61,7 @@ Task HomeCharacterSelect::Show(STATE selectno, Shared<CharacterDTO> chara1, Shar
 }
 
 Task HomeCharacterSelect::BuildList() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   AddViewEventHandler(HomeSchoolCharacterList::PUSH_EVENT, &HomeCharacterSelect::OnPush);
   const auto characters = GetProxy<MasterProxy>().FindMasters<CharacterMasterDTO>("is_gettable", "1");
   auto schools = GetProxy<MasterProxy>().FindAllMasters<SchoolMasterDTO>();
@@ -83,7 +83,6 @@ Task HomeCharacterSelect::BuildList() {
     const auto icons = section->SetData(school->Name(), *GetProxy<UserProxy>().LoginInfo(), members);
     m_IconList.insert(m_IconList.end(), icons.begin(), icons.end());
   }
-  ShowLoadingView(false);
 }
 
 Ref<CharacterListIconHome> HomeCharacterSelect::IconOf(const Shared<CharacterDTO>& character) const {

@@ -69,7 +69,7 @@ void HomeCostumeSelect::RemoveData() {
 }
 
 Task HomeCostumeSelect::BuildList() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   auto lacking = GetProxy<CostumeProxy>().GetLive2DCostumes(m_CharaDTO->CharacterMaster()->Code());
   const AsyncWaitObject<Shared<CharacterCostumeCollectionsDTO>> answer;
   GetProxy<CharacterProxy>().RequestCharacterCostumes(
@@ -92,7 +92,6 @@ Task HomeCostumeSelect::BuildList() {
     if (costume->IsReleaseTerm(ServerTime()) && costume->IsIntroduceTerm(ServerTime())) AddRow(costume, false, true);
   }
   m_Reset = true;
-  ShowLoadingView(false);
 }
 
 Ref<HomeCostumeList> HomeCostumeSelect::AddRow(const Shared<CostumeMasterDTO>& costume, bool isNew, bool isLock) {

@@ -43,7 +43,7 @@ void HomeSetting::OnStart() {
 }
 
 Task HomeSetting::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const Ref<HomeProxy> proxy = &GetProxy<HomeProxy>();
   if (!proxy->Home()) {
@@ -55,7 +55,6 @@ Task HomeSetting::Prepare() {
   co_await RequestPreload(PacksOf(*home));
   m_Page = co_await RequestChangePage<HomeSettingManager>(PrefabName, true);
   m_Page->SetData(home);
-  ShowLoadingView(false);
 }
 
 void HomeSetting::SceneIn() {

@@ -126,7 +126,7 @@ void HomeSettingManager::onReturn(const std::string& message) {
 }
 
 Task HomeSettingManager::SaveAndRaise(std::string message) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   const std::string background = ChosenBackground()->Code();
   co_await UntilCalled([&](auto done) {
@@ -140,7 +140,7 @@ Task HomeSettingManager::SaveAndRaise(std::string message) {
     GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::BgImageMaster, background, login,
                                                      done);
   });
-  ShowLoadingView(false);
+  loading.Release();
   DispatchViewEvent(message, m_HomeDTO);
   SetActive(false);
 }

@@ -196,9 +196,8 @@ Task TitleManager::CheckTutorialStatus() {
 }
 
 Task TitleManager::RequestSystemConfig() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await UntilCalled([&](auto done) { LoadSystemConfig(done); });
-  ShowLoadingView(false);
 }
 
 AsyncWaitObject<bool> TitleManager::RequestForShowAgreement(bool remind) {
@@ -225,7 +224,7 @@ Task TitleManager::RegisterUserName() {
 void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameText); }
 
 Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCallback) {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   RootProxy::SetIsTutorial(false);
   co_await UntilCalled([&](auto done) { RootProxy()->LoadFull(done); });
 
@@ -241,7 +240,6 @@ Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCal
     m_errorDialog->HideOnCancel();
     m_errorDialog->ShowAndOpen();
   }
-  ShowLoadingView(false);
 }
 
 void TitleManager::OnClickBackKey() {

@@ -62,7 +62,7 @@ void PanelMissionList::OnRightArrow() {
 }
 
 Task PanelMissionList::CheckReceive() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Until{[this] { return !IsSliding(); }};
   if (m_CurrentPosIndex < std::ssize(m_PanelMissionContents)) {
     const auto content = m_PanelMissionContents.at(m_CurrentPosIndex);
@@ -70,7 +70,6 @@ Task PanelMissionList::CheckReceive() {
     const auto sheet = content->GetPanelSheetContent();
     if (sheet && !sheet->IsReceived()) DispatchViewEvent(EVENT_PANELMISSION_RECEIVED, ReceiveParam{content, sheet});
   }
-  ShowLoadingView(false);
 }
 
 void PanelMissionList::UpdateTransitionButton(bool enable) {

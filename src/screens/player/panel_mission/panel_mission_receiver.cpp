@@ -40,10 +40,10 @@ Task PanelMissionReceiver::Receive(PanelMissionListEvent::ReceiveParam param, st
   const auto content = param.m_PanelMissionContent;
   const auto sheet = param.m_PanelSheetContent->PanelSheet();
   const std::string sheetCode = isCompleted ? sheet->PanelSheetMaster()->Code() : "";
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await UntilCalled(
       [&](auto done) { GetProxy<MissionProxy>().RequestReceivePanelMissionReward(missionCodes, sheetCode, done); });
-  ShowLoadingView(false);
+  loading.Release();
 
   SetInhibited(true);
   co_await UntilCalled([&](auto done) { param.m_PanelSheetContent->ShowReceive(done); });

@@ -73,7 +73,7 @@ void StartupPanelMissionPage::OnClickNext() {
 DESCRIBE(StartupPanelMission) {}
 
 Task StartupPanelMission::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const auto answer = AsyncWaitObject<Shared<PanelMissionsDTO>>::Create();
   GetProxy<MissionProxy>().RequestPanelMissions(answer.Setter());
@@ -83,7 +83,6 @@ Task StartupPanelMission::Prepare() {
     m_page = co_await RequestChangePage<StartupPanelMissionPage>(StartupPanelMissionPagePrefabName, true);
     m_page->Setup(missions->PanelMissions());
   }
-  ShowLoadingView(false);
 }
 
 void StartupPanelMission::OnStart() {

@@ -25,9 +25,9 @@ void SystemSettingManager::Create(const Shared<IAssetsBinder>& assetsBinder, con
 }
 
 Task SystemSettingManager::SetUp(Action<> createdCallback) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload(SampleVoicePacks(GetProxy<SystemSettingProxy>().MasterFinder()));
-  ShowLoadingView(false);
+  loading.Release();
 
   AddViewEventHandler(SystemSettingEvent::DeleteManager, &SystemSettingManager::OnClosed);
   AddViewEventHandler(SystemSettingEvent::UpdateUserName, &SystemSettingManager::UpdateUserName);

@@ -134,7 +134,6 @@ void AutoTicketManager::Create(const Shared<IAssetsBinder>& assetsBinder, const 
 const UserDTO& AutoTicketManager::User() { return *GetProxy<UserProxy>().LoginInfo()->User(); }
 
 void AutoTicketManager::Init() {
-  ShowLoadingView(true);
   AddViewEventHandler(AutoTicketEvent::ShowConfirExchange,
                       [this](const AutoTicketListDTO::Product& product) { m_ConfirExchange->Open(product, User()); });
   AddViewEventHandler(AutoTicketEvent::PurchasePulseGem,
@@ -145,6 +144,7 @@ void AutoTicketManager::Init() {
 }
 
 Task AutoTicketManager::SetUp() {
+  const LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<AutoTicketListDTO>> answer;
   GetProxy<MusicSelectProxy>().RequestAutoTicketList(answer.Setter());
   m_AutoTicketListDTO = co_await answer;
@@ -154,11 +154,10 @@ Task AutoTicketManager::SetUp() {
   std::erase(icons, "");
   co_await RequestPreload(icons);
   m_ExchangeTicket->Open(*m_AutoTicketListDTO, User(), *IconBuilder());
-  ShowLoadingView(false);
 }
 
 Task AutoTicketManager::PurchasePulseGem(bool isFromConfirmation) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   if (isFromConfirmation) co_await UntilCalled([&](auto done) { m_ConfirExchange->Close(done); });
   PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), [&](const Ref<PGShopManager>& shop) {
     shop->SetOnPurchased(Bind(this, [this] { m_ExchangeTicket->Refresh(m_HaveTicket, User()); }));
@@ -167,12 +166,12 @@ Task AutoTicketManager::PurchasePulseGem(bool isFromConfirmation) {
       m_ConfirExchange->ShowPulseGems(User());
       m_ConfirExchange->Open();
     }));
-    ShowLoadingView(false);
+    loading.Release();
   });
 }
 
 Task AutoTicketManager::Exchange(std::string code) {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<ExchangedAutoTicketDTO>> answer;
   GetProxy<MusicSelectProxy>().RequestExchangeAutoTicket(code, answer.Setter());
   const Shared<ExchangedAutoTicketDTO> exchanged = co_await answer;
@@ -182,7 +181,6 @@ Task AutoTicketManager::Exchange(std::string code) {
   m_ExchangeTicket->Refresh(m_HaveTicket, User());
   if (m_ExchangedCallback) m_ExchangedCallback(m_HaveTicket);
   m_ConfirExchange->CloseAndHide();
-  ShowLoadingView(false);
 }
 
 }  // namespace tunora

@@ -10,7 +10,7 @@ namespace tunora {
 DESCRIBE(ItemBox) {}
 
 Task ItemBox::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const AsyncWaitObject<Shared<ItemsDTO>> answer;
   GetProxy<ItemProxy>().RequestItemBox(answer.Setter());
@@ -22,7 +22,6 @@ Task ItemBox::Prepare() {
   co_await RequestPreload(packs);
   m_page = co_await RequestChangePage<ItemBoxManager>(ItemBoxManager::PrefabName, false);
   m_page->SetData(*items);
-  ShowLoadingView(false);
 }
 
 void ItemBox::SceneIn() {

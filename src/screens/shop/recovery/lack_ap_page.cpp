@@ -62,11 +62,11 @@ void LackAPPage::ShowUsePulseGemDialog() {
 
 Task LackAPPage::RecoveryActionPointByPulseGem() {
   const int beforeAP = User()->CurrentActionPoint();
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const AsyncWaitObject<Shared<RecoveryActionPointVO>> answer;
   GetProxy<ItemProxy>().RecoveryActionPointByPulseGem(User(), answer.Setter());
   co_await answer;
-  ShowLoadingView(false);
+  loading.Release();
   UpdateHeader();
   m_afterUsePulseGemDialog->Open(RootProxy()->SystemConfig()->ActionPointRecoveryCost(), *User(), beforeAP);
 }
@@ -76,12 +76,12 @@ Task LackAPPage::ShowSelectUseItem() {
   const auto masters = proxy.MasterFinder().FindMasters<ItemMasterDTO>("category", "AP_RECOVER_ITEM");
   PackPaths icons;
   for (const auto& master : masters) icons.push_back(master->AssetBundleName());
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload(icons);
   const AsyncWaitObject<Shared<ItemsDTO>> answer;
   proxy.RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM, answer.Setter());
   const Shared<ItemsDTO> held = co_await answer;
-  ShowLoadingView(false);
+  loading.Release();
   m_selectuseItemDialog->Open(masters, held, *IconBuilder(), User()->CurrentActionPoint(),
                               User()->UserRankMaster()->ActionPointMax(), ServerTime());
 }

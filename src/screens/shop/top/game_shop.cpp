@@ -10,13 +10,12 @@ namespace tunora {
 DESCRIBE(GameShop) {}
 
 Task GameShop::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await RequestPreload();
   BgImage()->CreateShopMenu(AssetsBinder()->LoadAsset<Prefab>(UIBackImage::ShopMenuBgPrefabName));
   m_Page = co_await RequestChangePage<GameShopManager>(PrefabName, false);
   m_Page->SetData();
-  ShowLoadingView(false);
 }
 
 void GameShop::SceneIn() {

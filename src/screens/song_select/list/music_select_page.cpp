@@ -312,11 +312,11 @@ Task MusicSelectPage::PlayEnemyVoiceAndMove() {
   const auto met = EncounterCharacter();
   const auto speaker = met ? met->CharacterMaster() : SelectedMusic()->EnemyCharacterMaster();
   if (speaker && SelectedMusic()->TermType() != MusicTermTypes::Musical) {
-    ShowLoadingView(true);
+    LoadingViewHold loading = HoldLoadingView();
     const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
     PreloadWithNewBinder({Voice::GetCpkName(speaker->VoiceCode())}, opened.Setter());
     const Shared<IAssetsBindable> binder = co_await opened;
-    ShowLoadingView(false);
+    loading.Release();
     PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [binder] { binder->Release(); });
   }
   MoveOrder();

@@ -7,7 +7,6 @@
 #include "records/ranking/ranking_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/dialog/dialog_builder.h"
-#include "scenes/root/root.h"
 #include "screens/song_select/dialogs/detail_dialog.h"
 #include "screens/song_select/dialogs/ranking_dialog.h"
 #include "screens/song_select/dialogs/reward_dialog.h"
@@ -18,23 +17,6 @@ namespace tunora {
 namespace {
 
 using LocalizationManager::GetText;
-
-/// Shows the loading view for as long as it lives. A page's task stops when the page goes, which can happen while it
-/// waits: the list leaves once the opponent has spoken, and a ranking may have been asked for meanwhile.
-class LoadingViewHold {
- public:
-  LoadingViewHold() { Root::Get().ShowLoadingView(true, true); }
-  ~LoadingViewHold() { Release(); }
-  LoadingViewHold(const LoadingViewHold&) = delete;
-  LoadingViewHold& operator=(const LoadingViewHold&) = delete;
-
-  void Release() {
-    if (std::exchange(m_isHeld, false) && Root::Exists()) Root::Get().ShowLoadingView(false, true);
-  }
-
- private:
-  bool m_isHeld = true;
-};
 
 }  // namespace
 
@@ -69,7 +51,8 @@ void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param
 
 Task MusicSelectPage::ShowRanking() {
   PlaySe(SE::COM_OK);
-  LoadingViewHold loading;
+  // The list may go while this waits: it leaves once the opponent has spoken, and a ranking may be asked for meanwhile.
+  LoadingViewHold loading = HoldLoadingView();
   const Shared<MusicDTO> music = SelectedMusic();
   const auto answer = AsyncWaitObject<Shared<RankingsDTO>>::Create();
   GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code(), answer.Setter());

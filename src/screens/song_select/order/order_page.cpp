@@ -218,9 +218,8 @@ Task OrderPage::ClickCardTask(CardIndex slot, Shared<CardDTO> card) {
 Task OrderPage::PreloadCards(std::vector<Shared<CardDTO>> cards) {
   PackPaths packs;
   for (const Shared<CardDTO>& card : cards) packs.push_back(card->AssetBundleName());
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload(std::move(packs));
-  ShowLoadingView(false);
 }
 
 void OrderPage::OnSetting() {

@@ -43,13 +43,10 @@ DESCRIBE(MusicSelectScene) { REQUIRED_FIELDS(m_inBg, m_outBg); }
 
 Task MusicSelectScene::Prepare() {
   GetProxy<StoryProxy>().Clear();
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   ShowBg();
-  if (GetProxy<SeriesProxy>().IsIntervalSeries()) {
-    ShowLoadingView(false);
-    co_return;
-  }
+  if (GetProxy<SeriesProxy>().IsIntervalSeries()) co_return;
 
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   GetProxy<DeckProxy>().InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
@@ -67,7 +64,6 @@ Task MusicSelectScene::Prepare() {
   m_MusicSelectPage = co_await RequestChangePage<MusicSelectPage>(MusicSelectPrefabName, true);
   GetProxy<MusicalProxy>().ResetResumeTable();
   if (!RootProxy::IsTutorial()) m_HaveAutoTicket = m_proxy->AutoMode()->AutoTicket()->Quantity();
-  ShowLoadingView(false);
 }
 
 void MusicSelectScene::SceneIn() {

@@ -81,10 +81,10 @@ void MusicSelectSceneBase::AddSharedHandlers() {
 
 Task MusicSelectSceneBase::WaitLoadCo(Action<> action, bool savesDecks) {
   if (savesDecks) {
-    ShowLoadingView(true);
+    LoadingViewHold loading = HoldLoadingView();
     co_await UntilCalled(
         [&](auto done) { GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(), done); });
-    ShowLoadingView(false);
+    loading.Release();
   }
   co_await WaitForFigure();
   action();
@@ -148,7 +148,7 @@ Task MusicSelectSceneBase::GoToRhythm(MusicSelectEvent::GoToRhythmParam param) {
 Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFinish) {
   const std::string pack = Song::GetSongCpkName(songName);
   while (true) {
-    ShowLoadingView(true);
+    LoadingViewHold loading = HoldLoadingView();
     const bool isDownloaded = GetProxy<LoadProxy>().NeedsToDownload(pack);
     const bool suspendsCheck = SuspendsDownloadCheck();
     if (suspendsCheck) Root::SetDownloadCheckRef(false);
@@ -158,7 +158,7 @@ Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFin
     co_await SoundPlayer()->ValidateSong(songName, validated.Setter());
     const bool isValid = co_await validated;
     binder->Release();
-    ShowLoadingView(false);
+    loading.Release();
     if (isValid) {
       if (isDownloaded) m_proxy->SaveExpireDate(songName);
       co_return onFinish(true);

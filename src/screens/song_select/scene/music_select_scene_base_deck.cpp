@@ -92,11 +92,11 @@ Task MusicSelectSceneBase::CardSelectToOrderList(Shared<CardDTO> card) {
 }
 
 Task MusicSelectSceneBase::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   const PackPaths packs{Voice::GetCpkName(card->CharacterMaster()->VoiceCode())};
   const Shared<IAssetsBindable> binder = co_await RequestNewBinder(packs);
   co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Owner().Name(), binder, done); });
-  ShowLoadingView(false);
+  loading.Release();
   onLoaded();
 }
 

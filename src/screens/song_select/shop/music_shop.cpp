@@ -10,14 +10,13 @@ namespace tunora {
 DESCRIBE(MusicShop) {}
 
 Task MusicShop::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const AsyncWaitObject<Shared<GameShopDTO>> answer;
   GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::MUSIC, answer.Setter());
   m_GameShopDTO = co_await answer;
   m_MusicShopManager = co_await RequestChangePage<MusicShopManager>(PrefabPath, false);
   co_await m_MusicShopManager->Init(m_GameShopDTO->ShopListData());
-  ShowLoadingView(false);
 }
 
 void MusicShop::SceneIn() {

@@ -133,14 +133,14 @@ void MusicShopManager::StopIntro() {
 }
 
 Task MusicShopManager::ShowPulseGemShop(Action<Shared<UserDTO>> onPurchased, Action<> onClosed) {
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await UntilCalled([&](auto done) { m_MusicShopPurchaseCheck->CloseAndHide(done); });
   PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), [&](const Ref<PGShopManager>& shop) {
     shop->SetOnPurchased(Bind(this, [this, onPurchased] {
       if (onPurchased) onPurchased(GetProxy<UserProxy>().LoginInfo()->User());
     }));
     shop->SetPGShopClosedCallback(std::move(onClosed));
-    ShowLoadingView(false);
+    loading.Release();
   });
 }
 

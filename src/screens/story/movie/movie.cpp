@@ -22,14 +22,13 @@ void Movie::OnStart() {
 }
 
 Task Movie::Prepare() {
-  ShowLoadingView(true);
+  const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   m_Page = co_await RequestChangePage<MovieManager>(PrefabName, true);
   m_AppealAnimations = GetProxy<MovieProxy>().RecommendMovieList();
   std::erase_if(m_AppealAnimations, [](const auto& movie) { return movie->IsWatched(); });
   co_await LoadPacks();
   for (const Shared<AppealAnimationDTO>& movie : m_AppealAnimations) AddMovie(movie);
-  ShowLoadingView(false);
 }
 
 void Movie::SceneIn() {
