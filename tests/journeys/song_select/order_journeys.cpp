@@ -13,6 +13,8 @@
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
+#include "scenes/view/music_select_event.h"
+#include "screens/song_select/order/order_page.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -279,6 +281,37 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
     player.Tap("EncounterInfo");
     player.Wait(0.5);
     player.Shot("order_encounter_cards");
+  });
+}
+
+JOURNEY(order, a_card_chosen_or_a_back_pressed_while_the_page_leaves_does_nothing) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    // A changed deck, which is saved on the way out: a slow save keeps the page while it leaves.
+    player.Tap("CardSlot2");
+    player.WaitFor("Grid/Content");
+    player.Wait(1);
+    const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+    ASSERT_FALSE(icons.empty());
+    player.TapAt(Sight::CenterOf(icons.back()->Owner()));
+    player.WaitFor("Challenge");
+    player.Wait(1);
+    const Ref<OrderPage> page = player.WaitFor("Challenge")->GetComponentInParent<OrderPage>();
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/decks"); });
+    player.PressBack();
+    player.WaitUntil("the deck to be saved", [&player] {
+      return player.OnServer([](local::LocalServer& server) { return server.StalledCount() > 0; });
+    });
+
+    // The card's pack has come in late, and the player presses back once more.
+    page->DispatchViewEvent(MusicSelectEvent::OrderPageCardClick,
+                            MusicSelectEvent::CardClickParam{.cardIndex = DeckDTO::CardIndex::Support2});
+    player.PressBack();
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitFor("ButtonDecide");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Grid/Content")) << "the card picker came after the song list";
   });
 }
 

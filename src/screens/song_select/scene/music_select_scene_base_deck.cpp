@@ -53,6 +53,8 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
 }
 
 void MusicSelectSceneBase::OnCardClick(MusicSelectEvent::CardClickParam param) {
+  // A card whose pack came in late, while the order page leaves for the song list.
+  if (!m_orderPage) return;
   DeckProxy& decks = GetProxy<DeckProxy>();
   decks.SetSelectCardIndex(static_cast<int>(param.cardIndex));
   decks.SetSelectCard(param.cardDTO);
@@ -106,6 +108,7 @@ void MusicSelectSceneBase::OnBack() {
     Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeOrderPage(true)); }));
     return;
   }
+  if (!m_orderPage) return;  // on its way to the song list already
   m_orderPage->HideContents();
   m_orderPage->SlideOutAnimation();
   Header()->OnOutAnimation(Bind(this, [this] {
