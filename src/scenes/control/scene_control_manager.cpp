@@ -270,16 +270,23 @@ void SceneControlManager::UpdatePillarbox() {
   const float width =
       NeedsPillarbox() && !isPlay ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
   const float margin = (1 - width) * 0.5f;
-  const float oldMargin = std::exchange(m_pillarboxMargin, margin);
-  if (margin == 0 && oldMargin == 0) return;
+  std::erase_if(m_narrowedCameras, [](const Ref<Camera>& camera) { return !camera; });
+  if (margin == 0 && m_narrowedCameras.empty()) return;
 
   for (const Ref<Camera>& camera : Camera::All()) {
+    const auto narrowed = std::ranges::find(m_narrowedCameras, camera);
+    const bool wasNarrowed = narrowed != m_narrowedCameras.end();
     Rect viewport = camera->Viewport();
-    const bool hasOwnViewport = viewport.min.x > 0 && viewport.min.x != oldMargin;
+    const bool hasOwnViewport = viewport.min.x > 0 && !wasNarrowed;
     if (hasOwnViewport || camera->TargetTexture() || camera->Owner().Name() == "BaseBGCamera") continue;
     viewport.min.x = margin;
     viewport.size.x = width;
     camera->SetViewport(viewport);
+    if (margin == 0 && wasNarrowed) {
+      m_narrowedCameras.erase(narrowed);
+    } else if (margin > 0 && !wasNarrowed) {
+      m_narrowedCameras.push_back(camera);
+    }
   }
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace tunora {
 
 class Fade;
@@ -122,8 +126,8 @@ class SceneControlManager : public Component {
   Ref<TapLayer> m_tapLayer;
   bool m_isBootMode = false;
   bool m_isLoadingViewShowing = false;
-  /// The viewport x that the cameras were last given.
-  float m_pillarboxMargin = 0;
+  /// The cameras narrowed here, which follow the window back to full; one that is off meanwhile is put right once on.
+  std::vector<Ref<Camera>> m_narrowedCameras;
 };
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/platform/screen.h"
 #include "presentation/model/live2d_view.h"
@@ -214,6 +215,33 @@ JOURNEY(home, follows_the_window_to_another_shape_and_back) {
       if (isSquarer) player.Shot("resized_squarer");
     }
     EXPECT_TRUE(player.CanTap("Touch1")) << "a character can still be touched";
+  });
+}
+
+JOURNEY(home, a_menu_seen_on_a_wide_window_fills_a_squarer_one_when_it_comes_back) {
+  Play({.width = 1440, .height = 720}, [](Player& player) {
+    SettleAtHome(player);
+    const auto openPresents = [&player] {
+      player.Tap("Left/PresentBox");
+      player.WaitForScene("PresentBox");
+      player.Wait(1);
+      while (Player::Sees("Tip/Next")) {
+        if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+        player.Wait(1);
+      }
+      // The menus' backdrop has a camera of its own, which is off while the home screen is shown.
+      return player.WaitFor("BackCamera")->GetComponent<Camera>()->Viewport();
+    };
+    EXPECT_GT(openPresents().min.x, 0) << "the menus keep to 16:9 on a wide window";
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    Screen::SetSize(960, 720);
+    player.Step(2);
+    const Rect viewport = openPresents();
+    EXPECT_EQ(viewport.min.x, 0);
+    EXPECT_EQ(viewport.size.x, 1);
+    player.Shot("after_a_wide_window");
   });
 }
 
