@@ -307,6 +307,47 @@ JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choos
   });
 }
 
+JOURNEY(parade, the_song_decided_on_is_the_one_ordered_whatever_is_tapped_while_the_page_leaves) {
+  Play([](Player& player) {
+    ReachParade(player);
+    const Vec2 next = player.PointOf("Arrows/RightArrow");
+    const Vec2 normal = player.PointOf("Difficulties/Normal");
+    player.Tap("ButtonDecide");
+    player.WaitUntil("the opponent to speak", [] { return !Root::Get().IsLoadingViewShowing(); });
+    // The next song is still locked, and so offers no song to order.
+    player.TapAt(next);
+    player.TapAt(normal);
+    player.WaitFor("Challenge");
+    player.Wait(1);
+    while (player.Sees("Guide")) {
+      if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
+      player.Wait(0.5);
+    }
+    EXPECT_EQ(SelectedParadeSong(), CONFETTI_MARCH);
+    player.Tap("Challenge");
+    player.WaitForScene("MusicalScene");
+    EXPECT_EQ(Proxy<MusicalProxy>().MusicMasterCode(), "music_30_6001_0001_1");
+  });
+}
+
+JOURNEY(parade, an_order_page_left_without_a_song_plays_nothing_and_leads_back) {
+  std::vector<MusicMasterVO> songs;
+  Server().WithWorld([&](local::World& world) { songs = world.masters.All<MusicMasterVO>(); });
+  std::erase_if(songs, [](const MusicMasterVO& song) { return song.code == "music_30_6001_0001_4"; });
+  Server().SetTable(songs);
+
+  Play([](Player& player) {
+    ReachParade(player);
+    ReachOrderPage(player);
+    Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
+    player.Tap("Challenge");
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "MusicSelectParade");
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+  });
+}
+
 JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) {
   constexpr int SERIES = static_cast<int>(EventMasterDTO::Types::SERIES);
   Server().SetTable<EventMasterVO>({{.code = "series", .event_type = SERIES, .end_at = 4'000'000'000}});

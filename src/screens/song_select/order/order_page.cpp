@@ -231,7 +231,7 @@ void OrderPage::OnSetting() {
 }
 
 void OrderPage::OnTapNext() {
-  if (m_IsOnTapNext) return;
+  if (m_IsOnTapNext || !GetSelectedMusic()) return;
   switch (CheckCost()) {
     case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL: return ShowLackMedal();
     case GoToRhythmStatus::STATUS_NEED_MORE_AP: return ShowLackAP();

@@ -13,7 +13,8 @@ bool OrderPage::IsBoostEnabled() { return !m_UserDto->IsDuringTutorial() && Musi
 
 void OrderPage::BoostInit() {
   tunora::MusicSelectProxy& proxy = MusicSelectProxy();
-  const bool offersItems = GetSelectedMusic()->TermType() != MusicTermTypes::Event && proxy.IsItemBoost();
+  const Shared<MusicDTO> music = GetSelectedMusic();
+  const bool offersItems = music && music->TermType() != MusicTermTypes::Event && proxy.IsItemBoost();
   m_BoostDialog = Clone(offersItems ? m_BaseMultipleBoostDialog : m_BaseBoostDialog, GetObject());
   m_CurrentMagnification = offersItems ? proxy.MultiopleMagnification() : proxy.Magnification();
   if (offersItems) m_ItemMasterCode = proxy.BoostItemCode();

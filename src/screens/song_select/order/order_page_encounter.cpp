@@ -25,12 +25,13 @@ void OrderPage::SetupEncounter() {
 
   const EncounterProxy& encounter = GetProxy<EncounterProxy>();
   const auto event = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::ENCOUNTER);
-  if (!event || !encounter.IsEncounterPeriod(event, 0)) return;
+  const Shared<MusicDTO> music = GetSelectedMusic();
+  if (!music || !event || !encounter.IsEncounterPeriod(event, 0)) return;
 
   const int64_t now = GetProxy<CardProxy>().GetServerTime();
   float totalBonus = 0;
   for (const Shared<CardDTO>& card : BonusCards(now)) totalBonus += card->GetEncounterEventBonus(now).CurrentValue;
-  m_orderEncounterInfo->SetParams(encounter.EncounterInfo(), GetSelectedMusic()->MusicMaster(), totalBonus);
+  m_orderEncounterInfo->SetParams(encounter.EncounterInfo(), music->MusicMaster(), totalBonus);
   m_orderEncounterInfo->StartTimer();
 }
 

@@ -136,6 +136,8 @@ void MusicSelectParadePage::UpdateList(const ParadeMusics& musics, int index, bo
 }
 
 void MusicSelectParadePage::ChangeMusic(Shared<ParadeMusicDTO> music) {
+  // The song decided on stays chosen while the page slides away, whatever is tapped meanwhile.
+  if (m_isDecided) return;
   const Shared<ParadeMusicDTO> previous = std::exchange(m_ParadeSelectedMusic, std::move(music));
   const Shared<MusicDTO> song = SelectedMusic();
   m_selectedMusicData = song;
@@ -295,7 +297,7 @@ void MusicSelectParadePage::OnChangePage(int index) {
 }
 
 void MusicSelectParadePage::PressToggle(const Toggle& toggle, MusicDifficulties difficulty) {
-  if (m_isToggleSupressed || !toggle.IsOn() || difficulty == m_selectedDifficulty) return;
+  if (m_isToggleSupressed || m_isDecided || !toggle.IsOn() || difficulty == m_selectedDifficulty) return;
   PlaySe(SE::COM_OK_S);
   m_selectedDifficulty = difficulty;
   ParadeProxy().SetDifficulty(difficulty);
