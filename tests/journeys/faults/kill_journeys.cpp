@@ -85,16 +85,18 @@ void Live(Player& player, Moment moment) {
   }
 }
 
-/// At home after a restart; a purchase that was paid for and not yet credited is finished in the gem shop.
+/// At home after a restart. The gem shop finds a purchase that was paid for and not yet finished, and the player agrees
+/// to have it completed.
 Identity Restart(Player& player) {
   ReachHome(player);
   if (ReadStoreLedger().owned.empty()) return IdentityAtHome();
   SettleAtHome(player);
   player.Tap("BuyButton");
-  player.WaitUntil("the paid purchase to be credited", [&] {
-    if (Player::CanTap("Success/Ok")) player.Tap("Success/Ok");
-    return ReadStoreLedger().owned.empty();
-  });
+  player.WaitForText("Unfinished purchase");
+  player.Tap("SystemDialog/Ok");
+  player.WaitForText("You got 250 gems");
+  player.Tap("Success/Ok");
+  player.WaitUntil("the paid purchase to be consumed", [] { return ReadStoreLedger().owned.empty(); });
   return IdentityAtHome();
 }
 
@@ -224,6 +226,26 @@ GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_
     if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
   }
   fmt::print("Kills, seed {}: {} runs, {} killed before their moment was over.\n", seed, kills, landed);
+}
+
+// The moment that random kills rarely meet: the store has taken the money and the game server has not heard of it.
+GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  const Identity before = *SetUp("paid", Moment::Purchase, 0);
+  Play({.device = "paid"}, [](Player& player) {
+    Prepare(player, Moment::Purchase);
+    player.Tap("BuyButton");
+    player.Tap("Products/Buy");
+    player.WaitUntil("the store to take the payment", [] { return !ReadStoreLedger().owned.empty(); });
+    player.Kill();
+  });
+  EXPECT_EQ(ReadBooks(before.uniqueId).paidGems, 0);
+
+  const Identity after = Play({.device = "paid"}, Restart);
+  EXPECT_EQ(after.userId, before.userId);
+  EXPECT_EQ(after.unconsumed, 0);
+  EXPECT_EQ(after.ordered, 1);
+  EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
 }
 
 }  // namespace
