@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/raw_image.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_base.h"
@@ -100,6 +102,26 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     ChooseCategory(player, "Standard Songs");
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Default);
     EXPECT_EQ(FigureCount(), 1);
+  });
+}
+
+JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_place_on_any_screen) {
+  Play({.width = 1280, .height = 720}, [](Player& player) {
+    ReachSongList(player);
+    for (const auto& [width, height] : {std::pair{960, 720}, {1440, 720}, {1280, 720}}) {
+      Screen::SetSize(width, height);
+      player.Step(2);
+      const float unit = std::min(static_cast<float>(width) / 1280, static_cast<float>(height) / 720);
+      const Rect wheel = ScreenRectOf(player.WaitFor("SongList")->GetTransform());
+      const Rect bar = ScreenRectOf(player.WaitFor("BottomSlide/Bar")->GetTransform());
+      const Rect focus = ScreenRectOf(player.WaitFor("SongList/Focus")->GetTransform());
+      const Rect term = ScreenRectOf(player.WaitFor("RightSlide/Term")->GetTransform());
+      EXPECT_NEAR(wheel.min.y, bar.Max().y, 1) << "the wheel ends on the bar at " << width << "x" << height;
+      EXPECT_LT(wheel.Max().y, term.min.y) << "the wheel starts below the buttons at " << width << "x" << height;
+      EXPECT_NEAR((term.Center().y - focus.Center().y) / unit, 264, 1)
+          << "the middle row keeps its place under the buttons at " << width << "x" << height;
+      if (width == 960) player.Shot("squarer");
+    }
   });
 }
 
