@@ -218,6 +218,7 @@ void RootProxy::Reset() {
   // By index, since a proxy may ask for another one as it exits.
   for (size_t i = 0; i < m_ownedProxies.size(); ++i) m_ownedProxies[i]->OnExit();
   m_apiLoader->ClearForInterrupt();
+  m_apiLoader->ForgetCalls();
   m_isLoaded = false;
 }
 

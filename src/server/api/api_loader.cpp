@@ -69,6 +69,11 @@ void ApiLoader::ClearForInterrupt() {
   m_isDateChanged = false;
 }
 
+void ApiLoader::ForgetCalls() {
+  ++m_round;
+  m_connectings.clear();
+}
+
 void ApiLoader::SetClientMasterVersion(const std::string& value) { m_clientVersions.master = value; }
 
 void ApiLoader::SetClientAssetVersion(const std::string& value) { m_clientVersions.asset = value; }
@@ -91,7 +96,7 @@ void ApiLoader::RequestJson(const std::string& url, const ApiRequest& request, A
 
 void ApiLoader::RequestJsonOnBgThread(const std::string& url, const ApiRequest& request,
                                       Action<const std::string&> read, Action<> finish, Abort abort) {
-  Call call{url + ".json", request, std::move(read), std::move(finish), std::move(abort)};
+  Call call{url + ".json", request, std::move(read), std::move(finish), std::move(abort), m_round};
   if (request.NeedsEncrypt() && !request.HasEncryptor()) call.request.SetEncryptor(m_crypto);
   SendRequest(call);
 }
@@ -111,6 +116,7 @@ void ApiLoader::WriteResponseJson(const std::string& url, HttpMethods method, st
 }
 
 void ApiLoader::SendRequest(const Call& call) {
+  if (IsForgotten(call)) return;
   const ApiRequest& request = call.request;
   if (request.NeedsAuth() && !m_isRegistered) return RegisterUser(Bind(this, [this, call] { SendRequest(call); }));
 
@@ -137,6 +143,7 @@ void ApiLoader::AddCommonHeaders(Sigwell::RequestOperationBase& operation, const
 }
 
 void ApiLoader::OnAnswer(const Call& call, const Response& response) {
+  if (IsForgotten(call)) return;
   m_connectings.erase(call.Name());
   if (!ReadResponseHeaders(response)) return Fail(call, Sigwell::NO_STATUS, "");
 
@@ -159,6 +166,7 @@ void ApiLoader::ReadBody(const Call& call, const Response& response) {
     }
   };
   const auto deliver = [this, problem, call] {
+    if (IsForgotten(call)) return;
     if (!*problem) return Utils::Call(call.finish);
     Log::Error("The answer to {} cannot be used: {}", call.Name(), **problem);
     Fail(call, Sigwell::NO_STATUS, "");
@@ -167,6 +175,7 @@ void ApiLoader::ReadBody(const Call& call, const Response& response) {
 }
 
 void ApiLoader::OnFailure(const Call& call, const Response& response) {
+  if (IsForgotten(call)) return;
   const std::string message = ErrorMessageOf(response);
   ReadResponseHeaders(response);
   if (!RaiseInterrupt(response, call.request.NeedsAuth(), message)) return Fail(call, response.statusCode, message);
@@ -186,13 +195,15 @@ void ApiLoader::RegisterUser(const Action<>& resume) {
   m_requestVersion = 0;
 
   const auto operation = std::make_shared<Sigwell::RegisterRequest>(m_uniqueId);
-  operation->successCallback = Bind(this, [this, resume](const Response& response) {
+  operation->successCallback = Bind(this, [this, resume, round = m_round](const Response& response) {
+    if (round != m_round) return;
     if (!ReadResponseHeaders(response)) return OnRegisterFailure(resume, response, Sigwell::NO_STATUS);
     m_connectings.erase(REGISTRATION_NAME);
     m_isRegistered = true;
     resume();
   });
-  operation->failureCallback = Bind(this, [this, resume](const Response& response) {
+  operation->failureCallback = Bind(this, [this, resume, round = m_round](const Response& response) {
+    if (round != m_round) return;
     ReadResponseHeaders(response);
     OnRegisterFailure(resume, response, response.statusCode);
   });
@@ -201,7 +212,9 @@ void ApiLoader::RegisterUser(const Action<>& resume) {
 
 void ApiLoader::OnRegisterFailure(const Action<>& resume, const Response& response, int status) {
   if (RaiseInterrupt(response, true, "")) return;
-  Report(status, "", Bind(this, [this, resume] { RegisterUser(resume); }));
+  Report(status, "", Bind(this, [this, resume, round = m_round] {
+           if (round == m_round) RegisterUser(resume);
+         }));
 }
 
 bool ApiLoader::ReadResponseHeaders(const Response& response) {

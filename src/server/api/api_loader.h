@@ -35,6 +35,9 @@ class ApiLoader : public Object {
   void ResetAuth();
   /// Also forgets what would raise the same interrupt again.
   void ClearForInterrupt();
+  /// Lets go of every call in flight, and of the retries offered for them: their answers and failures reach no one
+  /// any more. For a start over, where an answer to a call of the game left behind would land in the new one.
+  void ForgetCalls();
 
   void SetClientMasterVersion(const std::string& value);
   void SetClientAssetVersion(const std::string& value);
@@ -75,8 +78,11 @@ class ApiLoader : public Object {
     Action<const std::string&> read;
     Action<> finish;
     Abort abort;
+    /// The round of calls that it belongs to; see ForgetCalls.
+    int64_t round = 0;
   };
 
+  bool IsForgotten(const Call& call) const { return call.round != m_round; }
   void SendRequest(const Call& call);
   void AddCommonHeaders(Sigwell::RequestOperationBase& operation, const ApiRequest& request) const;
   void OnAnswer(const Call& call, const Response& response);
@@ -105,6 +111,7 @@ class ApiLoader : public Object {
   /// How many PUT and POST calls have been sent since the registration.
   int64_t m_requestVersion = 0;
   std::set<std::string> m_connectings;
+  int64_t m_round = 0;
 
   Versions m_clientVersions;
   /// Written on the main thread under the lock.

@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
+#include "records/card/card_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
 #include "server/transport/host_manager.h"
 #include "tests/support/proxy_test.h"
 
@@ -59,6 +61,23 @@ TEST_F(RootProxyTest, ARetriedLoginFinishesTheLoad) {
   Root().LoadFull(loaded.Setter());
   AwaitFailure().retry();
   Await(loaded);
+}
+
+TEST_F(RootProxyTest, ALoginLeftBehindByAReturnToTheTitleIsNotUsed) {
+  // Its answer would bring the player's cards when the masters have just been cleared.
+  Root().Reset();
+  Server().StallNext("/api/user/login");
+  Result<> stale;
+  Root().LoadFull(stale.Setter());
+  ASSERT_TRUE(StepUntil([this] { return Server().StalledCount() == 1; }));
+  Root().Reset();
+  Root().ClearMasters();
+  Server().ReleaseStalled();
+  StepFrames(10);
+  EXPECT_FALSE(stale.HasArrived());
+
+  LogIn();
+  EXPECT_TRUE(Login()->GetCard(1)->CardMaster());
 }
 
 TEST_F(RootProxyTest, DownloadsLeaveTheCacheFolderOnceItHasLostThem) {

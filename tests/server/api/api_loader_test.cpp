@@ -294,6 +294,35 @@ TEST_F(ApiLoaderTest, AStalledCallWaitsAndItsCallbacksDieWithTheProxy) {
   EXPECT_FALSE(answer.HasArrived());
 }
 
+TEST_F(ApiLoaderTest, ACallFromBeforeAStartOverReachesNoOne) {
+  // A stalled call's answer or failure, and the retry of a failure told before, would land in the new game.
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    Server().StallNext(TALLY);
+    if (fails) Server().Serve(TALLY, local::Reply::Error(500, "Busy."));
+    const auto stalled = Put();
+    ASSERT_TRUE(StepUntil([this] { return Server().StalledCount() == 1; }));
+    loader.ForgetCalls();
+    EXPECT_FALSE(loader.IsConnecting());
+    Server().ReleaseStalled();
+    StepFrames(10);
+    EXPECT_FALSE(stalled.HasArrived());
+    Server().StopServing(TALLY);
+  }
+  EXPECT_THAT(aborts, ElementsAre());
+
+  Server().FailNext(TALLY, 500);
+  const auto failed = Put();
+  const Failure failure = AwaitFailure();
+  loader.ForgetCalls();
+  Server().ClearCalls();
+  failure.retry();
+  StepFrames(10);
+  EXPECT_THAT(Paths(), ElementsAre());
+  EXPECT_FALSE(failed.HasArrived());
+  EXPECT_EQ(Await(Put())->count, 2);
+}
+
 TEST_F(ApiLoaderTest, APlainRequestTellsOnlyItsCaller) {
   Result<> found, missing;
   proxy->RequestApi("web/terms", found.Setter(), {});
