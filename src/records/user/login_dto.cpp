@@ -36,8 +36,16 @@ void LoginDTO::SetVO(const Shared<LoginVO>& vo, IMasterFinder& finder) {
   CreateRoomObjectRates(vo->user_room_status_up_master_codes, finder);
   UpdateCharacters(vo->characters, finder);
   m_characters.KeepOnly(vo->characters, &CharacterVO::id);
-  UpdateCards(vo->cards, finder);
-  m_cards.KeepOnly(vo->cards, &CardVO::id);
+  // A card whose master is not among the tables can be neither shown nor counted, so it is left out; a deck holding
+  // it has that place empty.
+  std::vector<Shared<CardVO>> cards = vo->cards;
+  std::erase_if(cards, [&finder](const Shared<CardVO>& card) {
+    if (finder.FindMaster<CardMasterDTO>(card->card_master_code)) return false;
+    Log::Warning("Card {} is left out: its master {} is unknown.", card->id, card->card_master_code);
+    return true;
+  });
+  UpdateCards(cards, finder);
+  m_cards.KeepOnly(cards, &CardVO::id);
   CreateDecks(vo->decks, finder);
   m_eventInfo = MakeShared<EventInfoDTO>(vo->event_info ? vo->event_info : MakeShared<EventInfoVO>());
   m_fanClub = vo->fanclub;

@@ -1,6 +1,7 @@
 #include "records/user/login_dto.h"
 
 #include "records/character/character_dto.h"
+#include "records/deck/deck_dto.h"
 #include "server/vo/user_vo.h"
 #include "tests/proxies/card/cards_test.h"
 
@@ -35,6 +36,20 @@ TEST_F(LoginDTOTest, ParametersReplaceTheCountersAndKeepTheIdentity) {
   EXPECT_EQ(user->Gold(), 0);
   EXPECT_EQ(user->DisplayCode(), displayCode);
   EXPECT_THAT(heard, testing::ElementsAre(0, 300));
+}
+
+TEST_F(LoginDTOTest, ACardWhoseMasterIsUnknownIsLeftOutAndItsPlaceInADeckIsEmpty) {
+  std::vector<CardMasterVO> masters;
+  Server().WithWorld([&masters](local::World& world) { masters = world.masters.All<CardMasterVO>(); });
+  std::erase_if(masters, [](const CardMasterVO& row) { return row.code == "card_1101"; });
+  Server().SetTable(masters);
+  LogIn();
+
+  EXPECT_FALSE(Login()->GetCard(1));
+  EXPECT_EQ(Login()->CardsCount(), 4);
+  const auto deck = Login()->MainDeck();
+  EXPECT_THAT(deck->CardIds(), testing::Not(testing::Contains(1)));
+  EXPECT_THAT(deck->ValidCards(), testing::SizeIs(4));
 }
 
 }  // namespace
