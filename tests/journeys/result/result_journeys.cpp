@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/graphics/rendering.h"
 #include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/character_ranks.h"
@@ -103,6 +104,33 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     CloseDialog(player, "GoalDetail");
     GoOn(player, "goals");
     player.WaitForScene("MusicSelect");
+  });
+}
+
+/// The share of the area's pixels that are those of the dark beside the page, which is all one colour.
+double ShareOfDark(const Bitmap& frame, const PixelRect& area) {
+  const Pixel dark = frame.At(frame.Width() - 8, frame.Height() / 2);
+  int count = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const Pixel pixel = frame.At(x, y);
+      count += std::abs(pixel.r - dark.r) + std::abs(pixel.g - dark.g) + std::abs(pixel.b - dark.b) < 12;
+    }
+  }
+  return static_cast<double>(count) / (area.width * area.height);
+}
+
+JOURNEY(result, leaves_the_sides_of_a_wide_screen_dark) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable", .width = 1440, .height = 720}, [](Player& player) {
+    PlayAndGetResult(player);
+    player.WaitFor("TapNext");
+    player.Wait(1);
+    const Bitmap frame = Rendering::Capture();
+    // The page is the middle 1280 pixels, with the heading at its top left and the pill at its bottom right.
+    EXPECT_EQ(ShareOfDark(frame, {0, 0, 80, 720}), 1) << "on the left";
+    EXPECT_EQ(ShareOfDark(frame, {1360, 0, 80, 720}), 1) << "on the right";
+    player.Shot("wide");
   });
 }
 
