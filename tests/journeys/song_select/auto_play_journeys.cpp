@@ -59,7 +59,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
   Play([](Player& player) {
     ReachSongList(player);
     OpenOrderPage(player);
-    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Free 2");
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Auto: 2 free");
     EXPECT_FALSE(player.Sees("AutoSetting/Exchange"));
     player.Tap("AutoSetting/Switch/On");
     player.Wait(0.5);
@@ -69,7 +69,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
 
     // The switch keeps its place; the last free play, and then a boost of three on a ticket.
     OpenOrderPage(player);
-    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Free 1");
+    EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Auto: 1 free");
     const Figures single = PlayByItself(player);
     OpenOrderPage(player);
     player.WaitFor("AutoNotice");
