@@ -1,5 +1,7 @@
 #include "engine/graphics/raycast.h"
+#include "local_server/core/world.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/rewards.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
@@ -20,6 +22,10 @@
 
 namespace tunora::journey {
 namespace {
+
+/// A costume of the first deck's leader, and the pack of its figure's body.
+constexpr char UNIFORM[] = "costume_38_0101_0002";
+constexpr char UNIFORM_BODY[] = "body_0101_12.orvex3d";
 
 JOURNEY(order, a_boosted_play_costs_its_multiple) {
   Play([](Player& player) {
@@ -207,6 +213,42 @@ JOURNEY(order, decks_are_saved_on_the_way_out_and_only_when_changed) {
     player.PressBack();
     player.WaitFor("ButtonDecide");
     EXPECT_EQ(savedDecks(), 1);
+  });
+}
+
+JOURNEY(order, a_tap_or_a_back_on_the_page_being_left_does_nothing) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) { local::Grant(account, {"CostumeMaster", UNIFORM, 1}); });
+    });
+    OpenOrderPage(player);
+    // The figure in the uniform waits for its body, and so the way back to the song list waits for the figure.
+    player.OnServer([](local::LocalServer& server) { server.StallNext(UNIFORM_BODY); });
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog");
+    player.Wait(1);
+    player.Tap("CostumeDialog/Select");
+    player.Wait(0.5);
+    player.PressBack();
+    player.WaitUntilGone("CostumeDialog");
+    player.Wait(0.5);
+    player.PressBack();
+    player.Wait(1);
+    // The page stays until the figure is done, and the back key still finds the header's button above the screen.
+    player.TapAt(Sight::CenterOf(*player.WaitFor("CardSlot2")));
+    player.Wait(1);
+    for (int press = 0; press < 3; ++press) {
+      player.PressBack();
+      player.Step(10);
+    }
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitFor("ButtonDecide");
+    player.Wait(1);
+    OpenOrderPage(player);
+    EXPECT_TRUE(Player::CanTap("Challenge"));
   });
 }
 
