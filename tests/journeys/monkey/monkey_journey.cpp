@@ -33,6 +33,9 @@ constexpr int MAX_FRAMES_AFTER_ACTION = 12;
 /// which on a form sends it: a form sent empty only answers with another box.
 constexpr std::array WAYS_OUT{
     "SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No"};
+/// A play is given up on the way home. The back key only pauses it, and once more goes on with it after a
+/// countdown, so that a player who kept pressing it would see the song crawl on a few frames at a time.
+constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
@@ -131,6 +134,9 @@ class Monkey {
       return TapTouchable("SystemDialog/No");
     }
     if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
+    for (const char* way : WAYS_OUT_OF_A_PLAY) {
+      if (Player::CanTap(way)) return TapTouchable(way);
+    }
     // A failed call offers to try again, and going home means doing so; any other box is closed.
     for (const char* way : WAYS_OUT) {
       if (Player::CanTap(way)) return TapTouchable(way);
