@@ -94,7 +94,7 @@ Mesh Image::BuildShape(const Rect& area) const {
   } else if (m_type == ImageType::Tiled) {
     AddTiles(mesh, area, *sprite, m_color);
   } else if (m_type == ImageType::Simple) {
-    mesh.AddQuad(area, sprite->Uv(), m_color);
+    mesh.AddQuad(sprite->Drawn(area), sprite->Uv(), m_color);
   } else {
     mesh.AddSliced(area, *sprite, m_borderScale, m_color);
   }

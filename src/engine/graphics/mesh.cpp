@@ -28,6 +28,7 @@ void Mesh::AddQuad(const Rect& area, const Rect& uv, const Color& color) {
 
 void Mesh::AddSliced(const Rect& area, const Sprite& sprite, float borderScale, const Color& color) {
   if (area.size.x <= 0 || area.size.y <= 0) return;
+  if (!sprite.Margins().IsEmpty()) return AddQuad(sprite.Drawn(area), sprite.Uv(), color);
   const SpriteBorder& border = sprite.Border();
   const Rect uv = sprite.Uv();
   const Vec2 toUv = uv.size / sprite.Size();

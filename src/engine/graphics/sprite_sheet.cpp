@@ -11,8 +11,15 @@ constexpr int GUTTER = 2;
 /// Sprites of larger textures are not copied: reading the pixels of such a texture (an atlas) would cost too much.
 constexpr int LARGEST_SOURCE_SIDE = 1024;
 
+/// Transparent pixels kept around what a sprite shows, so that filtering and the mipmaps fade its edge as they did in
+/// its source: as far as the smallest mipmap reaches.
+constexpr int KEPT_MARGIN = 8;
+/// The side of a pixel of the smallest mipmap, in pixels of the picture.
+constexpr int MIPMAP_GRID = 8;
+
 struct Placed {
   const Sprite* source = nullptr;
+  PixelRect from;  // of the source, without its transparent margins
   PixelRect area;  // on the sheet, without the gutter
 };
 
@@ -20,6 +27,35 @@ bool CanCopy(const Sprite& sprite, float density) {
   const Texture& texture = *sprite.GetTexture();
   return !dynamic_cast<const RenderTexture*>(&texture) && texture.Density() == density &&
          std::max(texture.Width(), texture.Height()) <= LARGEST_SOURCE_SIDE && !sprite.Area().IsEmpty();
+}
+
+/// The part of the sprite's area that shows something, with KEPT_MARGIN around it; all of it for a sprite with a
+/// border or margins, which are kept as they are. At least one pixel, for a sprite that shows nothing.
+PixelRect ShownPart(const Sprite& sprite, const Bitmap& source) {
+  const PixelRect area = sprite.Area();
+  if (!sprite.Border().IsEmpty() || !sprite.Margins().IsEmpty()) return area;
+  int left = area.x + area.width, right = area.x, top = area.y + area.height, bottom = area.y;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      if (source.At(x, y).a == 0) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (left >= right) return {area.x, area.y, 1, 1};
+  return PixelRect{left - KEPT_MARGIN, top - KEPT_MARGIN, right - left + 2 * KEPT_MARGIN,
+                   bottom - top + 2 * KEPT_MARGIN}
+      .Intersection(area);
+}
+
+/// The sprite's own margins, and what its copy leaves off.
+SpriteMargins MarginsOf(const Sprite& sprite, const PixelRect& shown) {
+  const PixelRect& area = sprite.Area();
+  const SpriteMargins& own = sprite.Margins();
+  return {.left = own.left + shown.x - area.x,
+          .top = own.top + shown.y - area.y,
+          .right = own.right + area.x + area.width - shown.x - shown.width,
+          .bottom = own.bottom + area.y + area.height - shown.y - shown.height};
 }
 
 /// The area and its gutter, with the source's edge repeated where the source ends, as clamping would sample it.
@@ -32,43 +68,107 @@ void CopyWithGutter(Bitmap& sheet, const Bitmap& source, const PixelRect& from, 
   }
 }
 
-}  // namespace
+struct Shelves {
+  std::vector<Placed> placed;
+  int width = 1, height = 0;
 
-std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprites, const std::string& name) {
+  int64_t Pixels() const { return int64_t{width} * height; }
+};
+
+/// How far to move from `at` so that a copy lies on the same grid of the smallest mipmap as its source.
+int ToGrid(int at, int source) { return ((source - at) % MIPMAP_GRID + MIPMAP_GRID) % MIPMAP_GRID; }
+
+int OnGrid(int size) { return (size + MIPMAP_GRID - 1) / MIPMAP_GRID * MIPMAP_GRID; }
+
+/// Fills shelves as wide as `side` from the tallest sprite down; those that do not fit are left out. Each copy lies
+/// where the mipmaps average the same pixels together as its source's do. Their rows count from the bottom, so the
+/// sheet's height is a whole number of grid squares.
+Shelves Shelve(const std::vector<Placed>& tallestFirst, int side) {
+  Shelves shelves;
+  int x = 0, y = 0;
+  for (Placed sprite : tallestFirst) {
+    const int fromBottom = sprite.from.y - sprite.source->GetTexture()->Height();
+    int right = ToGrid(x + GUTTER, sprite.from.x);
+    int down = ToGrid(y + GUTTER, fromBottom);
+    if (x + right + sprite.from.width + 2 * GUTTER > side) {
+      x = 0, y = shelves.height;
+      right = ToGrid(GUTTER, sprite.from.x);
+      down = ToGrid(y + GUTTER, fromBottom);
+    }
+    const int cellWidth = right + sprite.from.width + 2 * GUTTER;
+    const int cellHeight = down + sprite.from.height + 2 * GUTTER;
+    if (y + cellHeight > SHEET_SIDE || cellWidth > side) continue;
+    sprite.area = {x + right + GUTTER, y + down + GUTTER, sprite.from.width, sprite.from.height};
+    shelves.placed.push_back(sprite);
+    x += cellWidth;
+    shelves.width = std::max(shelves.width, OnGrid(x));
+    shelves.height = std::max(shelves.height, OnGrid(y + cellHeight));
+  }
+  return shelves;
+}
+
+/// Of the widths that leave out the fewest sprites, the one that wastes the fewest pixels.
+Shelves ShelveTightly(std::vector<Placed> sprites) {
+  std::ranges::stable_sort(sprites, std::greater(), [](const Placed& sprite) { return sprite.from.height; });
+  constexpr int WIDTH_STEP = 16;
+  Shelves best = Shelve(sprites, SHEET_SIDE);
+  for (int side = WIDTH_STEP; side < SHEET_SIDE; side += WIDTH_STEP) {
+    Shelves shelves = Shelve(sprites, side);
+    if (shelves.placed.size() == best.placed.size() && shelves.Pixels() < best.Pixels()) best = std::move(shelves);
+  }
+  return best;
+}
+
+/// The copies of a list of sprites, while both the sprites and their copies are about.
+struct Packed {
+  struct Entry {
+    bool isNone = false;
+    Weak<Sprite> source, copy;
+  };
+  std::vector<Entry> entries;
+
+  bool IsOf(const std::vector<Shared<Sprite>>& sprites) const {
+    return std::ranges::equal(entries, sprites, [](const Entry& entry, const Shared<Sprite>& sprite) {
+      return entry.isNone ? !sprite : sprite && entry.source.Lock() == sprite;
+    });
+  }
+  bool IsHeld() const {
+    return std::ranges::all_of(
+        entries, [](const Entry& entry) { return entry.isNone || (entry.source.Lock() && entry.copy.Lock()); });
+  }
+};
+
+/// Only the main thread packs.
+std::vector<Packed>& ThePacked() {
+  static std::vector<Packed> packed;
+  return packed;
+}
+
+std::vector<Shared<Sprite>> Pack(const std::vector<Shared<Sprite>>& sprites, const std::string& name) {
   std::vector<Shared<Sprite>> result = sprites;
   const auto first = std::ranges::find_if(sprites, [](const Shared<Sprite>& sprite) { return bool(sprite); });
   if (first == sprites.end()) return result;
   const float density = (*first)->GetTexture()->Density();
 
-  // Shelves, filled from the tallest sprite down.
-  std::vector<const Sprite*> unique;
-  for (const Shared<Sprite>& sprite : sprites) {
-    if (sprite && CanCopy(*sprite, density) && std::ranges::find(unique, &*sprite) == unique.end())
-      unique.push_back(&*sprite);
-  }
-  std::ranges::stable_sort(unique, std::greater(), [](const Sprite* sprite) { return sprite->Area().height; });
-  std::vector<Placed> placed;
-  int x = 0, y = 0, shelfEnd = 0, width = 1;
-  for (const Sprite* sprite : unique) {
-    const int cellWidth = sprite->Area().width + 2 * GUTTER;
-    const int cellHeight = sprite->Area().height + 2 * GUTTER;
-    if (x + cellWidth > SHEET_SIDE) x = 0, y = shelfEnd;
-    if (y + cellHeight > SHEET_SIDE || cellWidth > SHEET_SIDE) continue;
-    placed.push_back({sprite, {x + GUTTER, y + GUTTER, sprite->Area().width, sprite->Area().height}});
-    x += cellWidth;
-    width = std::max(width, x);
-    shelfEnd = std::max(shelfEnd, y + cellHeight);
-  }
-  if (placed.size() < 2) return result;
-
-  Bitmap pixels(width, shelfEnd);
   std::map<const Texture*, Bitmap> sources;
-  for (const Placed& sprite : placed) {
-    const Texture* texture = &*sprite.source->GetTexture();
+  std::vector<Placed> unique;
+  for (const Shared<Sprite>& sprite : sprites) {
+    if (!sprite || !CanCopy(*sprite, density)) continue;
+    if (std::ranges::find(unique, &*sprite, &Placed::source) != unique.end()) continue;
+    const Texture* texture = &*sprite->GetTexture();
     auto source = sources.find(texture);
     if (source == sources.end()) source = sources.emplace(texture, texture->ReadPixels()).first;
-    CopyWithGutter(pixels, source->second, sprite.source->Area(), sprite.area);
+    unique.push_back({.source = &*sprite, .from = ShownPart(*sprite, source->second)});
   }
+
+  const auto [placed, width, height] = ShelveTightly(std::move(unique));
+  if (placed.size() < 2) return result;
+
+  Bitmap pixels(width, height);
+  for (const Placed& sprite : placed) {
+    CopyWithGutter(pixels, sources.at(&*sprite.source->GetTexture()), sprite.from, sprite.area);
+  }
+  sources.clear();
   const auto sheet = MakeShared<Texture>(std::move(pixels), density);
   sheet->SetName(name);
   sheet->LetGoOfPixelsOnceUploaded();
@@ -77,7 +177,8 @@ std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprit
 
   std::map<const Sprite*, Shared<Sprite>> copies;
   for (const Placed& sprite : placed) {
-    auto copy = MakeShared<Sprite>(sheet, sprite.area, sprite.source->Pivot(), sprite.source->Border());
+    auto copy = MakeShared<Sprite>(sheet, sprite.area, sprite.source->Pivot(), sprite.source->Border(),
+                                   MarginsOf(*sprite.source, sprite.from));
     copy->SetName(sprite.source->Name());
     copies.emplace(sprite.source, std::move(copy));
   }
@@ -86,6 +187,23 @@ std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprit
     if (const auto copy = copies.find(&*sprite); copy != copies.end()) sprite = copy->second;
   }
   return result;
+}
+
+}  // namespace
+
+std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprites, const std::string& name) {
+  std::vector<Packed>& packed = ThePacked();
+  std::erase_if(packed, [](const Packed& sheet) { return !sheet.IsHeld(); });
+  for (const Packed& sheet : packed) {
+    if (!sheet.IsOf(sprites)) continue;
+    std::vector<Shared<Sprite>> copies;
+    for (const Packed::Entry& entry : sheet.entries) copies.push_back(entry.copy.Lock());
+    return copies;
+  }
+  std::vector<Shared<Sprite>> copies = Pack(sprites, name);
+  Packed& sheet = packed.emplace_back();
+  for (size_t i = 0; i < sprites.size(); ++i) sheet.entries.push_back({!sprites[i], sprites[i], copies[i]});
+  return copies;
 }
 
 }  // namespace engine

@@ -45,13 +45,34 @@ TEST_F(SpriteSheetTest, CopiesSpritesOfSeveralTexturesOntoOneWithWhatFilteringRe
   EXPECT_EQ(sheet.At(wholeArea.x + wholeArea.width + 1, wholeArea.y), (Pixel{0, 0, 0, 255}));
 }
 
+/// The most that a channel of one picture differs from the other's.
+int Worst(const Bitmap& before, const Bitmap& after) {
+  if (before.Pixels().size() != after.Pixels().size()) return 255;
+  int worst = 0;
+  for (size_t i = 0; i < before.Pixels().size(); ++i) {
+    const Pixel a = before.Pixels()[i], b = after.Pixels()[i];
+    for (auto [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}})
+      worst = std::max(worst, std::abs(x - y));
+  }
+  return worst;
+}
+
 TEST_F(SpriteSheetTest, PicturesLookTheSameFromTheSheet) {
   const Shared<Texture> strip = MakeTexture({"rgb", "wkr"}, 10);
-  const std::vector<Shared<Sprite>> sprites = {MakeShared<Sprite>(strip, PixelRect{10, 0, 20, 20}),
-                                               MakeShared<Sprite>(MakeTexture({"gb"}, 10))};
+  // Pictures with clear margins, which the sheet leaves off: a small one off the middle, and one that shows nothing.
+  const Shared<Texture> off = MakeTexture({"......", ".g....", "..b...", "......", "......"}, 8);
+  const std::vector<Shared<Sprite>> sprites = {
+      MakeShared<Sprite>(strip, PixelRect{10, 0, 20, 20}), MakeShared<Sprite>(MakeTexture({"gb"}, 10)),
+      MakeShared<Sprite>(off, PixelRect{0, 0, 48, 40}, Vec2(0.2f, 0.7f)), MakeShared<Sprite>(MakeTexture({".."}, 10))};
+  // Sliced and simple, stretched and flipped.
   const auto draw = [&](const std::vector<Shared<Sprite>>& shown) {
     for (size_t i = 0; i < shown.size(); ++i) {
-      Add<Image>({-50 + 60.f * i, 0}, {37, 23})->SetSprite(shown[i]);
+      const float y = 70 - 45.f * static_cast<float>(i);
+      Add<Image>({-70, y}, {37, 23})->SetSprite(shown[i]);
+      const Ref<Image> simple = Add<Image>({-20, y}, {37, 41});
+      simple->SetSprite(shown[i]);
+      simple->SetType(ImageType::Simple);
+      simple->SetFlip(true, false);
     }
     Photograph();
     Bitmap photo = m_photo;
@@ -59,15 +80,46 @@ TEST_F(SpriteSheetTest, PicturesLookTheSameFromTheSheet) {
     return photo;
   };
   const Bitmap before = draw(sprites);
-  const Bitmap after = draw(PackSprites(sprites, "sheet"));
-  ASSERT_EQ(before.Pixels().size(), after.Pixels().size());
-  int worst = 0;
-  for (size_t i = 0; i < before.Pixels().size(); ++i) {
-    const Pixel a = before.Pixels()[i], b = after.Pixels()[i];
-    for (auto [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}})
-      worst = std::max(worst, std::abs(x - y));
+  const std::vector<Shared<Sprite>> copies = PackSprites(sprites, "sheet");
+  EXPECT_LE(Worst(before, draw(copies)), 1);
+
+  // Each keeps its size and pivot, and takes no more of the sheet than it shows and a fringe.
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(copies[i]->Size(), sprites[i]->Size()) << i;
+    EXPECT_EQ(copies[i]->Pivot(), sprites[i]->Pivot()) << i;
   }
-  EXPECT_LE(worst, 1);
+  EXPECT_EQ(copies[0]->Area().width, 20);
+  EXPECT_EQ(copies[2]->Area().width, 32);
+  EXPECT_EQ(copies[2]->Area().height, 32);
+  EXPECT_EQ(copies[2]->Margins().left, 0);
+  EXPECT_EQ(copies[2]->Margins().top, 0);
+  EXPECT_EQ(copies[2]->Margins().right, 16);
+  EXPECT_EQ(copies[2]->Margins().bottom, 8);
+  EXPECT_EQ(copies[3]->Area().width * copies[3]->Area().height, 1);
+}
+
+TEST_F(SpriteSheetTest, SpritesPackedAgainShareTheSheetWhileItsCopiesAreHeld) {
+  const auto make = [&](const std::string& color) {
+    return std::vector<Shared<Sprite>>{MakeShared<Sprite>(MakeTexture({color}, 4)),
+                                       MakeShared<Sprite>(MakeTexture({"w" + color}, 4)), nullptr};
+  };
+  std::vector<Shared<Sprite>> sprites = make("r");
+  std::vector<Shared<Sprite>> first = PackSprites(sprites, "one");
+  EXPECT_EQ(PackSprites(sprites, "two"), first);
+  EXPECT_EQ(first[0]->GetTexture()->Name(), "one");
+  EXPECT_NE(PackSprites({sprites[1], sprites[0], nullptr}, "three")[0]->GetTexture(), first[0]->GetTexture());
+
+  // Once its copies go, the sprites get a sheet again.
+  first.clear();
+  const std::vector<Shared<Sprite>> kept = PackSprites(sprites, "four");
+  EXPECT_EQ(kept[0]->GetTexture()->Name(), "four");
+  // New sprites, even where the old ones lay, get a sheet of their own pictures while the old copies are held.
+  sprites.clear();
+  sprites = make("g");
+  const std::vector<Shared<Sprite>> fresh = PackSprites(sprites, "five");
+  EXPECT_EQ(fresh[0]->GetTexture()->Name(), "five");
+  EXPECT_EQ(fresh[0]->GetTexture()->ReadPixels().Crop(fresh[0]->Area()).Pixels()[0], (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(fresh[2], nullptr);
 }
 
 }  // namespace

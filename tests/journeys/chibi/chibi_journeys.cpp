@@ -70,11 +70,19 @@ Shared<Sprite> PictureOf(const ChibiCharaBase& figure, const std::string& part) 
   return figure.Owner().FindDeep(part)->GetComponent<SpriteRenderer>()->Sprite();
 }
 
+/// The whole picture, with the clear margins that a figure's sheet leaves off.
+Bitmap Whole(const Sprite& sprite) {
+  const SpriteMargins& margins = sprite.Margins();
+  Bitmap whole(sprite.Area().width + margins.left + margins.right, sprite.Area().height + margins.top + margins.bottom);
+  whole.Paste(sprite.GetTexture()->ReadPixels().Crop(sprite.Area()), margins.left, margins.top);
+  return whole;
+}
+
 /// A figure draws from a texture of its own, so two pictures are told apart by their pixels: the most that a channel
 /// of one differs from the other's. Pixels read back from the graphics card may be a step or two off.
 int Difference(const Sprite& one, const Sprite& other) {
-  const Bitmap a = one.GetTexture()->ReadPixels().Crop(one.Area());
-  const Bitmap b = other.GetTexture()->ReadPixels().Crop(other.Area());
+  const Bitmap a = Whole(one);
+  const Bitmap b = Whole(other);
   if (a.Width() != b.Width() || a.Height() != b.Height()) return 255;
   int most = 0;
   for (size_t i = 0; i < a.Pixels().size(); ++i) {
