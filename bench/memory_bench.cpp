@@ -33,10 +33,13 @@ void PrintTextures(const char* when) {
   }
 }
 
+/// Then a few frames drawn, in which the game lets go of the last scene's pictures and the driver of their textures,
+/// which the game, drawing every frame, would do sooner.
 void PlayRound(journey::Player& player) {
   journey::EnterSong(player);
   journey::FinishSong(player);
   journey::LeaveResults(player);
+  player.Step(5 * LATER_DRAWING);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 270;
 constexpr int ADAPTIVE_SYNC = -1;
+/// Blocks this large are mapped on their own, and so given back as soon as they are freed.
+constexpr int MAPPED_BLOCK_BYTES = 1 << 20;
 
 Window* s_current = nullptr;
 
@@ -28,6 +31,14 @@ void OnWindowLost() {
   if (std::exchange(s_isLost, true)) return;
   Log::Warning("The window was closed from outside");
   FrameLoop::Quit();
+}
+
+/// The driver's textures and the decoded pictures are large, and come and go with each scene. Left to itself, the
+/// allocator raises its threshold for mapping a block whenever such a block is freed, and later ones of that size
+/// then come from the heap, whose freed room is seldom given back.
+void MapLargeBlocks() {
+  static const bool once = mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES) == 1;
+  if (!once) Log::Warning("Cannot set the allocator's threshold for mapping blocks");
 }
 
 void StartVideo(bool offscreen) {
@@ -50,6 +61,7 @@ void StartVideo(bool offscreen) {
 
 Window::Window(const Options& options) : m_offscreen(options.offscreen) {
   if (s_current) throw std::logic_error("A window is open already");
+  MapLargeBlocks();
   StartVideo(m_offscreen);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
