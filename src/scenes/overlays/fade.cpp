@@ -15,13 +15,20 @@ constexpr float SHORTEST_DURATION = 0.01f;
 DESCRIBE(Fade) { REQUIRED_FIELDS(m_FadeTexture, m_bg); }
 
 void Fade::StartAlphaFade(Color color, TYPE type, float duration, float delay, Action<> onFinish) {
+  if (m_isLeaving) return;
   SetIsBgMode(false);
   StartFadeImpl(color, type, duration, delay, std::move(onFinish));
 }
 
 void Fade::StartBgFade(TYPE type, float duration, float delay, Action<> onFinish) {
+  if (m_isLeaving) return;
   SetIsBgMode(true);
   StartFadeImpl(Color::BLACK, type, duration, delay, std::move(onFinish));
+}
+
+void Fade::StartLeavingFade(float duration, Action<> onFinish) {
+  StartBgFade(TYPE::OUT, duration, 0, std::move(onFinish));
+  m_isLeaving = true;
 }
 
 void Fade::SetIsBgMode(bool value) {
@@ -56,6 +63,7 @@ void Fade::OnUpdate() {
   m_isEnd = true;
   m_time = m_duration = 0;
   if (m_type == TYPE::IN) Hide();
+  m_isLeaving = false;
   // Taken out first: the end action often starts the next fade.
   Utils::Call(std::exchange(m_onFinish, {}));
 }

@@ -17,9 +17,13 @@ class Fade : public Component {
   /// OUT covers the screen and leaves it covered; IN uncovers it.
   enum class TYPE { OUT, IN };
 
-  // A fade that is started while another runs first calls that one's end action.
+  // A fade that is started while another runs first calls that one's end action; none starts during a leaving fade.
   void StartAlphaFade(Color color, TYPE type, float duration, float delay = 0, Action<> onFinish = {});
   void StartBgFade(TYPE type, float duration, float delay = 0, Action<> onFinish = {});
+  /// Covers the screen with the background before the scenes are torn down, as a return to the title does. Until its
+  /// end action has run, no other fade begins: one would end it early, and so tear a scene down from within the very
+  /// call of that scene that began the fade.
+  void StartLeavingFade(float duration, Action<> onFinish);
 
   bool IsBgMode() const { return m_isBgMode; }
   void SetIsBgMode(bool value);
@@ -47,6 +51,7 @@ class Fade : public Component {
   TYPE m_type = TYPE::OUT;
   bool m_isEnd = false;
   bool m_isBgMode = false;
+  bool m_isLeaving = false;
 };
 
 }  // namespace tunora

@@ -200,10 +200,10 @@ void Root::ClearAssetsHolders() {
 // The way back to the title
 
 void Root::FadeOutAndChangeScene(SceneName name) {
-  m_sceneController->Fade()->StartBgFade(Fade::TYPE::OUT, RETURN_FADE_SECONDS, 0, Bind(this, [this, name] {
-                                           m_sceneController->AbortAndDeleteCaches();
-                                           m_sceneController->ChangeScene(EnumName(name), false);
-                                         }));
+  m_sceneController->Fade()->StartLeavingFade(RETURN_FADE_SECONDS, Bind(this, [this, name] {
+                                                m_sceneController->AbortAndDeleteCaches();
+                                                m_sceneController->ChangeScene(EnumName(name), false);
+                                              }));
 }
 
 void Root::ReturnTop() {

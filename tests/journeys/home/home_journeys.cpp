@@ -268,5 +268,18 @@ JOURNEY(home, a_song_that_was_cut_off_is_given_up_only_at_the_second_question) {
   });
 }
 
+JOURNEY(home, a_return_to_the_title_is_not_cut_short_by_home_coming_in) {
+  // As when the box of a failed call is closed while Home is still coming in: Home's own fade in would end the
+  // return's fade out early, and so tear Home down from within its own coming in.
+  Play([](Player& player) {
+    ReachHome(player);
+    SceneBase& home = HomeScene(player);
+    home.ReturnTop();
+    player.Step(2);
+    home.ExecuteSceneIn();
+    player.WaitForScene("Title");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
