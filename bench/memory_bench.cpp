@@ -34,12 +34,18 @@ void PrintTextures(const char* when) {
 }
 
 /// Then a few frames drawn, in which the game lets go of the last scene's pictures and the driver of their textures,
-/// which the game, drawing every frame, would do sooner.
-void PlayRound(journey::Player& player) {
+/// which the game, drawing every frame, would do sooner. What it holds is the least of those frames, so that what is
+/// held for a moment is not taken for growth.
+double PlayRound(journey::Player& player) {
   journey::EnterSong(player);
   journey::FinishSong(player);
   journey::LeaveResults(player);
-  player.Step(5 * LATER_DRAWING);
+  double least = ResidentMegabytes();
+  for (int drawn = 0; drawn < 5; ++drawn) {
+    player.Step(LATER_DRAWING);
+    least = std::min(least, ResidentMegabytes());
+  }
+  return least;
 }
 
 }  // namespace
@@ -65,8 +71,7 @@ Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCou
   GameRun::DrawEvery(LATER_DRAWING);
   std::vector<double> afterRounds{ResidentMegabytes()};
   for (int round = 2; round <= rounds; ++round) {
-    PlayRound(player);
-    afterRounds.push_back(ResidentMegabytes());
+    afterRounds.push_back(PlayRound(player));
     fmt::print(stderr, "round {}: {:.1f} MB\n", round, afterRounds.back());
   }
   return JsonObject{{"window_mb", window},

@@ -5,6 +5,7 @@
 #include "engine/assets/pack_format.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
 
 namespace engine::SceneLoader {
 namespace {
@@ -53,6 +54,7 @@ Ref<Scene> Load(std::string_view path, Mode mode, const std::string& name) {
       if (other) other->Unload();
     }
     scene->MakeActive();
+    Texture::NoteSceneChange();
   }
   for (auto& root : assembled->TakeRoots()) {
     if (scene) GameObject::Place(std::move(root), nullptr, scene);

@@ -6,9 +6,15 @@
 namespace engine {
 namespace {
 
+/// Frames drawn after a change of scene before the textures that it left undrawn let go of the graphics card's copy:
+/// time enough for the new scene to show what it shows at first.
+constexpr int FRAMES_BEFORE_FORGETTING = 30;
+
 struct Living {
   std::mutex mutex;
   std::set<const Texture*> textures;
+  std::atomic<int> scene = 0;
+  int framesUntilForgetting = 0;  // none when 0
 };
 
 // Never destroyed: textures in static variables outlive everything else.
@@ -84,6 +90,7 @@ void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
 }
 
 GpuTexture& Texture::Gpu() const {
+  m_drawnInScene = TheLiving().scene;
   if (!IsOnGpu()) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
     if (m_letsGoOfPixels && m_file.empty()) {
@@ -99,6 +106,22 @@ void Texture::TakeBackPixels() {
   const std::scoped_lock lock(TheLiving().mutex);
   for (const Texture* texture : TheLiving().textures) {
     if (texture->m_file.empty() && texture->HasLetGoOfPixels()) texture->m_pixels = texture->m_gpu->Read();
+  }
+}
+
+void Texture::NoteSceneChange() {
+  Living& living = TheLiving();
+  const std::scoped_lock lock(living.mutex);
+  ++living.scene;
+  living.framesUntilForgetting = FRAMES_BEFORE_FORGETTING;
+}
+
+void Texture::ForgetUndrawn() {
+  Living& living = TheLiving();
+  const std::scoped_lock lock(living.mutex);
+  if (living.framesUntilForgetting == 0 || --living.framesUntilForgetting > 0) return;
+  for (const Texture* texture : living.textures) {
+    if (!texture->m_file.empty() && texture->m_drawnInScene != living.scene) texture->m_gpu.reset();
   }
 }
 

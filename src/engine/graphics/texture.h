@@ -43,6 +43,11 @@ class Texture : public Asset {
   void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
   /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
   static void TakeBackPixels();
+  /// Called when a scene takes the place of the others. A few frames drawn later, the textures decoded from a file that
+  /// were not drawn since let go of their copy on the graphics card, and are decoded again if they are drawn again.
+  static void NoteSceneChange();
+  /// The context's owner calls it after each frame that it draws.
+  static void ForgetUndrawn();
 
   /// For the drawing code, which has a context.
   GpuTexture& Gpu() const;
@@ -60,6 +65,7 @@ class Texture : public Asset {
   std::vector<uint8_t> m_file;  // either this or m_pixels holds the picture, or else the graphics card alone
   mutable Bitmap m_pixels;
   bool m_letsGoOfPixels = false;
+  mutable int m_drawnInScene = 0;
   mutable std::unique_ptr<GpuTexture> m_gpu;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/rendering.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/x11_errors.h"
 
@@ -108,6 +109,7 @@ void Window::Present() {
   Rendering::DrawToWindow();
   SDL_GL_SwapWindow(m_window);
   m_gpu->EndFrame();
+  Texture::ForgetUndrawn();
 }
 
 float Window::PixelDensity() const {

@@ -29,5 +29,55 @@ TEST_F(TextureTest, PixelsLetGoOfOnceUploadedAreReadFromTheCardAndTakenBackBefor
   EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().Pixels(), pixels.Pixels()));
 }
 
+TEST_F(TextureTest, TexturesThatANewSceneLeavesUndrawnLetGoOfTheCardAndAreDecodedAgainWhenDrawn) {
+  const auto named = [](Shared<Texture> texture, const std::string& name) {
+    texture->SetName(name);
+    return texture;
+  };
+  const auto fromFile = [&](const std::string& row, const std::string& name) {
+    return named(Texture::FromFile(MakeTexture({row}, 4)->ReadPixels().EncodePng()), name);
+  };
+  const auto show = [&](const Shared<Texture>& texture, float x) -> Ref<GameObject> {
+    const Ref<Image> image = Add<Image>({x, 0}, {40, 20});
+    image->SetSprite(MakeShared<Sprite>(texture));
+    return Ref<GameObject>(&image->Owner());
+  };
+  const auto onCard = [](const std::string& name) {
+    const std::vector<Texture::Holding> census = Texture::Census();
+    return std::ranges::any_of(census, [&](const auto& held) { return held.name == name && held.gpuBytes > 0; });
+  };
+  const auto drawFrames = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Photograph();
+      Texture::ForgetUndrawn();
+    }
+  };
+  const Ref<GameObject> left = show(fromFile("rg", "left"), -50);
+  show(fromFile("gb", "kept"), 0);
+  const Ref<GameObject> pixels = show(named(MakeTexture({"bb"}, 4), "pixels"), 50);
+  drawFrames(1);
+  ASSERT_TRUE(onCard("left") && onCard("kept") && onCard("pixels"));
+
+  Texture::NoteSceneChange();
+  left->SetActive(false);
+  pixels->SetActive(false);
+  drawFrames(29);
+  EXPECT_TRUE(onCard("left"));
+  drawFrames(1);
+  EXPECT_FALSE(onCard("left"));
+  EXPECT_TRUE(onCard("kept"));
+  // Pixels of no file stay, since nothing could make them again.
+  EXPECT_TRUE(onCard("pixels"));
+
+  left->SetActive(true);
+  drawFrames(1);
+  EXPECT_THAT(At(-60, 0), Looks(RED));
+  EXPECT_THAT(At(-40, 0), Looks(GREEN));
+  // Until the next change of scene, it stays however long it is not drawn.
+  left->SetActive(false);
+  drawFrames(40);
+  EXPECT_TRUE(onCard("left"));
+}
+
 }  // namespace
 }  // namespace engine
