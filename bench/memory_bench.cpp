@@ -33,15 +33,18 @@ void PrintTextures(const char* when) {
   }
 }
 
-/// Then a few frames drawn, in which the game lets go of the last scene's pictures and the driver of their textures,
-/// which the game, drawing every frame, would do sooner. What it holds is the least of those frames, so that what is
-/// held for a moment is not taken for growth.
+/// Then frames drawn until the pictures that the song list leaves undrawn have gone from the graphics card, which
+/// takes a new scene's first frames, and longer here, where only some frames are drawn. What it holds is the least of
+/// the last few, so that what is held for a moment is not taken for growth.
 double PlayRound(journey::Player& player) {
   journey::EnterSong(player);
   journey::FinishSong(player);
   journey::LeaveResults(player);
+  constexpr int SETTLING_DRAWN_FRAMES = 40;
+  constexpr int COUNTED_DRAWN_FRAMES = 5;
+  player.Step((SETTLING_DRAWN_FRAMES - COUNTED_DRAWN_FRAMES) * LATER_DRAWING);
   double least = ResidentMegabytes();
-  for (int drawn = 0; drawn < 5; ++drawn) {
+  for (int drawn = 0; drawn < COUNTED_DRAWN_FRAMES; ++drawn) {
     player.Step(LATER_DRAWING);
     least = std::min(least, ResidentMegabytes());
   }
