@@ -36,6 +36,8 @@ void LoadingView::Show(bool isView, bool /*shouldBlockRaycast*/) {
 void LoadingView::HideForce() {
   m_refCount = 0;
   ++m_clearings;
+  // Whoever let taps through has no show left; the next show blocks them again.
+  m_canvasGroup->SetBlocksRaycasts(true);
   SelectedLoadingGroup().Show(false);
   SetActive(false);
   Device::Current().KeepScreenAwake(Root::IsInitializeDownload() || Root::IsBulkDownload());

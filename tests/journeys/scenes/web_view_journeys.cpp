@@ -62,5 +62,26 @@ JOURNEY(web_view, the_loading_mark_shows_only_while_an_announcement_loads) {
   });
 }
 
+JOURNEY(web_view, a_loading_view_left_see_through_blocks_again_once_it_has_gone) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    const Ref<WebViewManager> manager = CreateManager(player);
+    Root& root = Root::Get();
+    // As a download page does while its pages may be swiped; a jump can end it before it blocks again.
+    root.SetLoadingViewIsBlockRaycast(false);
+    root.HoldLoadingView().Release();
+    ASSERT_FALSE(root.IsLoadingViewShowing());
+
+    // The next show covers the opening dialog, whose opening its shower waits for.
+    root.ShowLoadingView(true, true);
+    manager->OpenAnnounceDialog([&root] { root.ShowLoadingView(false, true); });
+    player.Step(2);
+    EXPECT_FALSE(Player::CanTap("AnnounceDialog/CloseButton")) << "a tap went through the loading view";
+    player.Wait(1);
+    player.Tap("AnnounceDialog/CloseButton");
+    player.WaitUntilGone("WebViewManager");
+    EXPECT_FALSE(root.IsLoadingViewShowing());
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
