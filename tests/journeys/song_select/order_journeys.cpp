@@ -27,6 +27,18 @@ namespace {
 constexpr char UNIFORM[] = "costume_38_0101_0002";
 constexpr char UNIFORM_BODY[] = "body_0101_12.orvex3d";
 
+/// From the order page, through the card picker, and back on the order page with the deck changed.
+void ChooseTheLastCardForTheSecondPlace(Player& player) {
+  player.Tap("CardSlot2");
+  player.WaitFor("Grid/Content");
+  player.Wait(1);
+  const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+  if (icons.empty()) throw std::runtime_error("the card picker shows no cards");
+  player.TapAt(Sight::CenterOf(icons.back()->Owner()));
+  player.WaitFor("Challenge");
+  player.Wait(1);
+}
+
 JOURNEY(order, a_boosted_play_costs_its_multiple) {
   Play([](Player& player) {
     ReachSongList(player);
@@ -195,14 +207,7 @@ JOURNEY(order, decks_are_saved_on_the_way_out_and_only_when_changed) {
     EXPECT_EQ(savedDecks(), 0);
 
     OpenOrderPage(player);
-    player.Tap("CardSlot2");
-    player.WaitFor("Grid/Content");
-    player.Wait(1);
-    const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
-    ASSERT_FALSE(icons.empty());
-    player.TapAt(Sight::CenterOf(icons.back()->Owner()));
-    player.WaitFor("Challenge");
-    player.Wait(1);
+    ChooseTheLastCardForTheSecondPlace(player);
     EXPECT_NE(Proxy<DeckProxy>().SelectEditableDeck()->CardIds()[1], before);
     EXPECT_EQ(savedDecks(), 0) << "not before the song list is left";
     player.PressBack();
@@ -331,14 +336,7 @@ JOURNEY(order, a_card_chosen_or_a_back_pressed_while_the_page_leaves_does_nothin
     ReachSongList(player);
     OpenOrderPage(player);
     // A changed deck, which is saved on the way out: a slow save keeps the page while it leaves.
-    player.Tap("CardSlot2");
-    player.WaitFor("Grid/Content");
-    player.Wait(1);
-    const auto icons = player.WaitFor("Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
-    ASSERT_FALSE(icons.empty());
-    player.TapAt(Sight::CenterOf(icons.back()->Owner()));
-    player.WaitFor("Challenge");
-    player.Wait(1);
+    ChooseTheLastCardForTheSecondPlace(player);
     const Ref<OrderPage> page = player.WaitFor("Challenge")->GetComponentInParent<OrderPage>();
     player.OnServer([](local::LocalServer& server) { server.StallNext("/api/decks"); });
     player.PressBack();
