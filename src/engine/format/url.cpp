@@ -18,6 +18,12 @@ bool IsHexDigit(unsigned char letter) { return std::isxdigit(letter) != 0; }
 
 std::string EscapeUrl(std::string_view text) {
   std::string escaped;
+  EscapeUrlInto(text, escaped);
+  return escaped;
+}
+
+void EscapeUrlInto(std::string_view text, std::string& escaped) {
+  escaped.reserve(escaped.size() + text.size());
   for (const uint8_t byte : AsBytes(text)) {
     if (byte == ' ') {
       escaped += '+';
@@ -27,7 +33,6 @@ std::string EscapeUrl(std::string_view text) {
       escaped += static_cast<char>(byte);
     }
   }
-  return escaped;
 }
 
 std::string UnescapeUrl(std::string_view text) {

@@ -23,16 +23,20 @@ const char* ColumnType(const RecordField& field) {
   throw std::invalid_argument(fmt::format("the field {} cannot be a column", field.name));
 }
 
-std::string WriteField(const RecordField& field, const void* record) {
+/// Into text, which keeps the buffer of the one that it replaces.
+void WriteField(const RecordField& field, const void* record, std::string& text) {
   const void* value = field.In(record);
+  text.clear();
   switch (field.type().kind) {
-    case ValueKind::Text: return EscapeUrl(*static_cast<const std::string*>(value));
-    case ValueKind::Bool: return *static_cast<const bool*>(value) ? "1" : "0";
+    case ValueKind::Text: EscapeUrlInto(*static_cast<const std::string*>(value), text); break;
+    case ValueKind::Bool: text += *static_cast<const bool*>(value) ? '1' : '0'; break;
     case ValueKind::Enum:
-    case ValueKind::Int32: return std::to_string(*static_cast<const int*>(value));
-    case ValueKind::Int64: return std::to_string(*static_cast<const int64_t*>(value));
-    case ValueKind::Float: return fmt::format("{:.7g}", *static_cast<const float*>(value));
-    case ValueKind::Double: return fmt::format("{:.15g}", *static_cast<const double*>(value));
+    case ValueKind::Int32: fmt::format_to(std::back_inserter(text), "{}", *static_cast<const int*>(value)); break;
+    case ValueKind::Int64: fmt::format_to(std::back_inserter(text), "{}", *static_cast<const int64_t*>(value)); break;
+    case ValueKind::Float: fmt::format_to(std::back_inserter(text), "{:.7g}", *static_cast<const float*>(value)); break;
+    case ValueKind::Double:
+      fmt::format_to(std::back_inserter(text), "{:.15g}", *static_cast<const double*>(value));
+      break;
     default: RejectField(field);
   }
 }
@@ -124,15 +128,15 @@ void DatabaseAccessor::ReplaceTable(const Table& table, const std::string& index
 void DatabaseAccessor::SetRecord(const Table& table, const void* record) { SetRecords(table, {&record, 1}); }
 
 void DatabaseAccessor::SetRecords(const Table& table, std::span<const void* const> records) {
-  std::vector<SqliteDatabase::Values> rows;
-  for (const void* record : records) {
-    SqliteDatabase::Values& values = rows.emplace_back();
-    for (const RecordField& field : table.type.fields) values.push_back(WriteField(field, record));
-  }
   const std::string columns = JoinColumns(table.type, [](const RecordField& field) { return Quoted(field.name); });
   const std::string marks = JoinColumns(table.type, [](const RecordField&) { return "?"; });
   const std::string sql = fmt::format("replace into {} ({}) values ({})", TableName(table.type), columns, marks);
-  Store(table.store).ExecuteForEach(sql, rows);
+  Store(table.store).ExecuteForEach(sql, records.size(), [&](size_t i, SqliteDatabase::Values& values) {
+    values.resize(table.type.fields.size());
+    for (size_t column = 0; column < values.size(); ++column) {
+      WriteField(table.type.fields[column], records[i], values[column]);
+    }
+  });
 }
 
 bool DatabaseAccessor::HasTable(const Table& table) {

@@ -26,13 +26,7 @@ class Statement {
   ~Statement() { sqlite3_finalize(m_statement); }
 
   SqliteDatabase::Table Run(const SqliteDatabase::Values& values) {
-    sqlite3_reset(m_statement);
-    int position = 0;
-    for (const std::string& value : values) {
-      const int size = static_cast<int>(value.size());
-      Check(sqlite3_bind_text(m_statement, ++position, value.data(), size, SQLITE_STATIC), SQLITE_OK);
-    }
-
+    Bind(values);
     SqliteDatabase::Table table;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(m_statement)) == SQLITE_ROW) table.rows.push_back(ReadRow());
@@ -41,7 +35,25 @@ class Statement {
     return table;
   }
 
+  /// For a statement that gives no rows.
+  void Execute(const SqliteDatabase::Values& values) {
+    Bind(values);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(m_statement)) == SQLITE_ROW) {
+    }
+    Check(result, SQLITE_DONE);
+  }
+
  private:
+  void Bind(const SqliteDatabase::Values& values) {
+    sqlite3_reset(m_statement);
+    int position = 0;
+    for (const std::string& value : values) {
+      const int size = static_cast<int>(value.size());
+      Check(sqlite3_bind_text(m_statement, ++position, value.data(), size, SQLITE_STATIC), SQLITE_OK);
+    }
+  }
+
   int ColumnCount() const { return sqlite3_column_count(m_statement); }
 
   std::vector<std::optional<std::string>> ReadRow() const {
@@ -78,9 +90,14 @@ SqliteDatabase::Table SqliteDatabase::Query(const std::string& sql, const Values
   return Statement(m_connection.get(), sql).Run(values);
 }
 
-void SqliteDatabase::ExecuteForEach(const std::string& sql, std::span<const Values> valueLists) {
+void SqliteDatabase::ExecuteForEach(const std::string& sql, size_t count,
+                                    const std::function<void(size_t, Values&)>& fill) {
   Statement statement(m_connection.get(), sql);
-  for (const Values& values : valueLists) statement.Run(values);
+  Values values;
+  for (size_t i = 0; i < count; ++i) {
+    fill(i, values);
+    statement.Execute(values);
+  }
 }
 
 SqliteDatabase::Transaction::Transaction(SqliteDatabase& database) : m_database(database) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,8 +53,9 @@ class SqliteDatabase {
   SqliteDatabase(const std::filesystem::path& file, const std::string& key);
 
   Table Query(const std::string& sql, const Values& values = {});
-  /// Runs the statement once for each list of values.
-  void ExecuteForEach(const std::string& sql, std::span<const Values> valueLists);
+  /// Runs the statement once for each of count lists of values, each filled in turn into the same list, so that a
+  /// large table is neither held twice nor allocated for row by row.
+  void ExecuteForEach(const std::string& sql, size_t count, const std::function<void(size_t, Values&)>& fill);
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
