@@ -119,7 +119,9 @@ void Texture::NoteSceneChange() {
 void Texture::ForgetUndrawn() {
   Living& living = TheLiving();
   const std::scoped_lock lock(living.mutex);
-  if (living.framesUntilForgetting == 0 || --living.framesUntilForgetting > 0) return;
+  if (living.framesUntilForgetting == 0) return;
+  --living.framesUntilForgetting;
+  if (living.framesUntilForgetting > 0) return;
   for (const Texture* texture : living.textures) {
     if (!texture->m_file.empty() && texture->m_drawnInScene != living.scene) texture->m_gpu.reset();
   }
