@@ -1,4 +1,8 @@
 #include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/device/recording_device.h"
 #include "foundation/files/file_utils.h"
@@ -63,6 +67,7 @@ class SmallFileSystem {
     fs::create_directories(m_folder);
     const std::string options = fmt::format("size={}k", kilobytes);
     m_isMounted = mount("tunora-test", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    m_error = m_isMounted ? 0 : errno;
   }
   SmallFileSystem(const SmallFileSystem&) = delete;
   SmallFileSystem& operator=(const SmallFileSystem&) = delete;
@@ -71,17 +76,24 @@ class SmallFileSystem {
   }
 
   bool IsMounted() const { return m_isMounted; }
+  /// Why it is not.
+  std::string Failure() const { return std::strerror(m_error); }
 
  private:
   fs::path m_folder;
   bool m_isMounted = false;
+  int m_error = 0;
 };
 
 // On a disk that is really full, rather than one that says so. Once the check is passed, the disk fills up during the
-// download, as when another program takes the space.
+// download, as when another program takes the space. Without root, it runs as root of a namespace of its own.
 JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
+  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
   std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "cache/downloads", 256);
-  if (!disk->IsMounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  if (!disk->IsMounted()) {
+    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
+    GTEST_SKIP() << "mounting a small file system needs root";
+  }
   const std::string uniqueId = Play([](Player& player) -> std::string {
     StartFirstDownload(player);
     player.WaitForText("There is not enough free space");

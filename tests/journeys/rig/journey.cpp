@@ -1,10 +1,17 @@
 #include "tests/journeys/rig/journey.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "app/application.h"
 #include "engine/core/frame_loop.h"
@@ -22,12 +29,108 @@ namespace {
 
 constexpr int64_t SECONDS_BETWEEN_RUNS = 5;
 
+/// Set for a journey run again as root of a namespace of its own.
+constexpr const char* OWN_NAMESPACE_VARIABLE = "TUNORA_JOURNEY_OWN_NAMESPACE";
+/// How such a run ends when the kernel lets it make no user namespace.
+constexpr int NO_USER_NAMESPACE = 77;
+
 std::atomic<int64_t>* CreateSharedDate(int64_t unixSeconds) {
   void* memory = mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   return new (memory) std::atomic<int64_t>(unixSeconds);
 }
 
+[[noreturn]] void EndForNamespace(const std::string& step, int error) {
+  // Refused, rather than a fault of ours such as a thread that has already started.
+  const bool isRefused = error == EPERM || error == ENOSPC || error == EUSERS;
+  if (isRefused) {
+    fmt::print(stderr,
+               "The kernel lets no user without root make a user namespace here, and this journey needs one to mount a "
+               "file system ({}: {})\n",
+               step, std::strerror(error));
+  } else {
+    fmt::print(stderr, "Could not enter a user and mount namespace of its own ({}: {})\n", step, std::strerror(error));
+  }
+  std::exit(isRefused ? NO_USER_NAMESPACE : EXIT_FAILURE);
+}
+
+void WriteProcessFile(const char* name, const std::string& text) {
+  const std::string path = fmt::format("/proc/self/{}", name);
+  const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const bool isWritten = file >= 0 && write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  const int error = errno;
+  if (file >= 0) close(file);
+  if (!isWritten) EndForNamespace("writing " + path, error);
+}
+
 }  // namespace
+
+bool IsRootOfOwnNamespace() {
+  const char* value = std::getenv(OWN_NAMESPACE_VARIABLE);
+  return value && *value;
+}
+
+void EnterOwnNamespaceIfAsked() {
+  if (!IsRootOfOwnNamespace()) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) EndForNamespace("unshare", errno);
+  WriteProcessFile("setgroups", "deny");
+  WriteProcessFile("uid_map", fmt::format("0 {} 1", user));
+  WriteProcessFile("gid_map", fmt::format("0 {} 1", group));
+  // What is mounted here stays here.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) EndForNamespace("making mounts private", errno);
+}
+
+void RunAsRootOfOwnNamespace() {
+  const testing::TestInfo& journey = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string program = "/proc/self/exe";
+  std::string filter = fmt::format("--gtest_filter={}.{}", journey.test_suite_name(), journey.name());
+  std::vector<char*> arguments = {program.data(), filter.data(), nullptr};
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  variables.push_back(fmt::format("{}=1", OWN_NAMESPACE_VARIABLE));
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  pid_t run = 0;
+  std::fflush(nullptr);
+  const int error = posix_spawn(&run, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (error != 0) {
+    close(output[0]);
+    throw std::system_error(error, std::generic_category(), "posix_spawn");
+  }
+
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (count > 0)
+      text.append(buffer, count);
+    else if (errno != EINTR)
+      break;
+  }
+  close(output[0]);
+  int status = 0;
+  while (waitpid(run, &status, 0) < 0 && errno == EINTR) {
+  }
+
+  if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == NO_USER_NAMESPACE) GTEST_SKIP() << text;
+  FAIL() << "The run as root of a namespace of its own "
+         << (WIFSIGNALED(status) ? fmt::format("died: {}", strsignal(WTERMSIG(status)))
+                                 : fmt::format("failed with {}", WEXITSTATUS(status)))
+         << ":\n"
+         << text;
+}
 
 ScreenSize JourneyScreen() {
   static const ScreenSize screen = [] {

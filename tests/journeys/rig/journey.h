@@ -36,6 +36,18 @@ ScreenSize JourneyScreen();
 /// of a long run made by hand.
 int FromEnvironment(const char* name, int fallback);
 
+/// For a journey that mounts a file system of its own, which only root may do: runs that journey again in a process of
+/// its own that is root inside a new user and mount namespace, and passes, fails or skips as that run does. It skips
+/// only where the kernel lets no user without root make a user namespace.
+void RunAsRootOfOwnNamespace();
+
+/// Whether this process is such a run.
+bool IsRootOfOwnNamespace();
+
+/// For main, before any thread starts: when this process is such a run, enters its namespaces, or ends the process with
+/// the reason when it cannot.
+void EnterOwnNamespaceIfAsked();
+
 struct PlayOptions {
   /// The scene that the game starts in; by default the real first one. Any scene logs in by itself as it prepares.
   std::string firstScene;
