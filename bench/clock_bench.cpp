@@ -1,4 +1,7 @@
 // The song's clock on a real (dummy) sound device: how far the position strays from a straight line in real time.
+// The dummy device keeps no steady pace of its own: it sleeps a whole number of milliseconds after each request, a late
+// wake-up is never made up, and other work on the machine slows it. What it has taken in is all that has been heard, so
+// the figure can be no better than how straight the device itself runs in the same while.
 
 #include "bench/benches.h"
 #include "bench/rig/bench_rig.h"

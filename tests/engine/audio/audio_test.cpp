@@ -223,5 +223,37 @@ TEST(DeviceClockTest, AfterADropOutKeepsThePaceOfADeviceWhoseClockRunsFast) {
   }
 }
 
+// A device without a crystal of its own, such as SDL's dummy one, sleeps a while after each request, and what it takes
+// in is then all that has been heard: a late wake-up is never made up, and more work on the machine slows its pace. A
+// straighter clock would drift off that.
+TEST(DeviceClockTest, FollowsADeviceThatNeverMakesUpALateRequestAndSlowsDown) {
+  constexpr int BUFFER = 512;
+  constexpr int LATENCY = 2 * BUFFER;
+  DeviceClock clock(LATENCY);
+  int64_t mixed = 0;
+  int requests = 0;
+  double asked = 0;
+  double lastAsked = 0;
+  int64_t lastHeard = 0;
+  for (int tenth = 0; tenth < 80'000; ++tenth) {
+    const double now = tenth / 10'000.0;
+    if (now >= asked) {
+      clock.OnRequest(now, mixed, mixed + BUFFER);
+      lastAsked = now;
+      mixed += BUFFER;
+      const double lateness = requests % 10 == 3 ? 0.003 : requests % 4 == 1 ? 0.0008 : 0.0001;
+      asked = now + 0.011 + lateness + (now >= 3 ? 0.00006 : 0);
+      ++requests;
+    }
+    const int64_t heard = clock.Heard(now);
+    ASSERT_GE(heard, lastHeard);
+    lastHeard = heard;
+    // What the device has taken in, at its pace between its last request and the next.
+    const double taken = static_cast<double>(mixed - BUFFER - LATENCY) / SAMPLE_RATE +
+                         (now - lastAsked) * BUFFER / SAMPLE_RATE / (asked - lastAsked);
+    if (now > 1.5) ASSERT_NEAR(static_cast<double>(heard) / SAMPLE_RATE, taken, 0.0025) << now;
+  }
+}
+
 }  // namespace
 }  // namespace engine
