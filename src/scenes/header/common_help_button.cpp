@@ -34,12 +34,12 @@ void CommonHelpButton::OnStart() {
 }
 
 Task CommonHelpButton::Open() {
-  ShowLoadingView(true);
+  Action<> opened = HoldLoadingView().AsCallback();
   co_await RequestPreload({UISceneBase::UIAssetBundleName});
   const auto created = AsyncWaitObject<Ref<WebViewManager>>::Create();
   WebViewManager::Create(AssetsBinder(), m_WebViewParent ? m_WebViewParent : GetRootPage()->GetObject(),
                          created.Setter());
-  (co_await created)->OpenWebViewDialog(m_Title, m_URL, Bind(this, [this] { ShowLoadingView(false); }));
+  (co_await created)->OpenWebViewDialog(m_Title, m_URL, std::move(opened));
 }
 
 }  // namespace tunora

@@ -80,10 +80,8 @@ void MenuManager::AddHandlers() {
 }
 
 FeatureHooks::Request MenuManager::BeginOpening() {
-  ShowLoadingView(true);
   PlaySe(SE::COM_OK);
-  const Ref<BasePage> scene = GetRootPage();
-  return {AssetsBinder(), scene->GetObject(), Bind(scene, [scene] { scene->ShowLoadingView(false); })};
+  return {AssetsBinder(), GetRootPage()->GetObject(), HoldLoadingView().AsCallback()};
 }
 
 void MenuManager::ShowHelp() {

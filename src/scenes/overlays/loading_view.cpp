@@ -118,6 +118,11 @@ LoadingViewHold& LoadingViewHold::operator=(LoadingViewHold&& other) noexcept {
   return *this;
 }
 
+Action<> LoadingViewHold::AsCallback() && {
+  auto hold = std::make_shared<LoadingViewHold>(std::move(*this));
+  return [hold] { hold->Release(); };
+}
+
 void LoadingViewHold::Release() {
   const Ref<LoadingView> view = std::exchange(m_view, nullptr);
   if (!view || view->m_clearings != m_clearings) return;

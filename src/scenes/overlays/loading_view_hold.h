@@ -28,6 +28,9 @@ class [[nodiscard]] LoadingViewHold {
 
   void Release();
   bool IsHeld() const { return static_cast<bool>(m_view); }
+  /// The hold as a callback for a page or dialog that opens over the view: it takes the show back when it is first
+  /// called, or once its last copy has gone uncalled, dropped with whatever was to call it.
+  Action<> AsCallback() &&;
 
  private:
   Ref<LoadingView> m_view;

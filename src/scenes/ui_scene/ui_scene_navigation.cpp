@@ -94,10 +94,9 @@ void UISceneBase::DispNoticeByBanner(Shared<BannerDTO> banner) {
   const std::optional<int> id = ParseInt(banner->LinkParam());
   if (!id) return Debug::LogError("A banner names no announcement: " + banner->LinkParam());
   const std::string url = RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(*id);
-  ShowLoadingView(true);
-  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [this, url](const Ref<WebViewManager>& page) {
-                           page->OpenWebViewDialog(GetText("common/announcement"), url,
-                                                   Bind(this, [this] { ShowLoadingView(false); }));
+  const Action<> opened = HoldLoadingView().AsCallback();
+  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [url, opened](const Ref<WebViewManager>& page) {
+                           page->OpenWebViewDialog(GetText("common/announcement"), url, opened);
                          }));
 }
 

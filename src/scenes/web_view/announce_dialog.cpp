@@ -49,7 +49,7 @@ void AnnounceDialog::LoadURL(const std::string& url) {
 }
 
 void AnnounceDialog::ShowLoading() {
-  if (!m_WebView->IsLoading() || m_loading.IsHeld()) return;
+  if (IsClosing() || !m_WebView->IsLoading() || m_loading.IsHeld()) return;
   m_loading = HoldLoadingView();
   SetLoadingViewIsBlockRaycast(false);
 }

@@ -16,14 +16,19 @@ void WebDialogBase::OnCreate() {
 void WebDialogBase::OpenOn(const std::string& url, Action<> openedCallback) {
   m_WebView->SetVisibility(false);
   if (!url.empty()) m_WebView->LoadURL(url);
-  Open(Bind(this, [this, openedCallback = std::move(openedCallback)] {
+  m_openingCallback = std::move(openedCallback);
+  Open(Bind(this, [this] {
     m_WebView->SetVisibility(true);
-    Utils::Call(openedCallback);
+    EndOpening();
   }));
 }
 
+void WebDialogBase::EndOpening() { Utils::Call(std::exchange(m_openingCallback, nullptr)); }
+
 void WebDialogBase::CloseAndDestroy() {
   if (std::exchange(m_isClosing, true)) return;
+  // Closing ends the opening animation, and with it the callback of its end.
+  EndOpening();
   m_WebView->SetVisibility(false);
   Close(Bind(this, [this] {
     UnloadUnusedAssets([this] {

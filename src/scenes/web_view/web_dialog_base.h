@@ -17,15 +17,20 @@ class WebDialogBase : public BaseDialog {
 
  protected:
   void OnCreate() override;
-  /// The page appears when the dialog has opened. With an empty address the dialog stays blank.
+  /// The page appears when the dialog has opened. With an empty address the dialog stays blank. The opener's callback
+  /// runs once: when the dialog has opened, or when it is closed before that, so that an opener that covers the screen
+  /// meanwhile takes its cover back either way.
   void OpenOn(const std::string& url, Action<> openedCallback);
+  bool IsClosing() const { return m_isClosing; }
 
   Ref<WebView> m_WebView;
 
  private:
   void CloseAndDestroy();
+  void EndOpening();
 
   Action<> m_CloseCallback;
+  Action<> m_openingCallback;
   bool m_isClosing = false;
 };
 

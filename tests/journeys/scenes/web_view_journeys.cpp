@@ -1,9 +1,11 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/device/recording_device.h"
+#include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes.h"
 
 namespace tunora::journey {
 namespace {
@@ -80,6 +82,41 @@ JOURNEY(web_view, a_loading_view_left_see_through_blocks_again_once_it_has_gone)
     player.Tap("AnnounceDialog/CloseButton");
     player.WaitUntilGone("WebViewManager");
     EXPECT_FALSE(root.IsLoadingViewShowing());
+  });
+}
+
+JOURNEY(web_view, a_dialog_closed_while_it_opens_still_tells_its_opener_once) {
+  Play({.firstScene = "SceneGallery"}, [](Player& player) {
+    using Open = void (*)(WebViewManager&, Action<>);
+    const std::pair<const char*, Open> dialogs[] = {
+        {"AnnounceDialog", [](WebViewManager& page, Action<> opened) { page.OpenAnnounceDialog(std::move(opened)); }},
+        {"WebViewDialog", [](WebViewManager& page, Action<> opened) { page.OpenHelp(std::move(opened)); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+      SCOPED_TRACE(name);
+      int told = 0;
+      open(*CreateManager(player), [&told] { ++told; });
+      player.Step(2);
+      ASSERT_EQ(told, 0) << "the dialog had opened already";
+      player.PressBack();
+      player.WaitUntilGone("WebViewManager");
+      EXPECT_EQ(told, 1);
+      EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+    }
+  });
+}
+
+JOURNEY(web_view, the_news_opened_at_home_give_back_the_loading_view_when_their_scene_goes_as_they_open) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("Left/Notice");
+    player.WaitFor("AnnounceDialog");
+    ASSERT_TRUE(Root::Get().IsLoadingViewShowing());
+    SceneBase::SceneControl().ChangeScene("Home", false);
+    player.WaitForScene("Home");
+    player.WaitUntil("the scene to be shown", [] { return Player::Sees("HomeManager"); });
+    player.Wait(1);
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
   });
 }
 

@@ -179,9 +179,10 @@ void Home::OnNotice() {
 }
 
 void Home::OpenAnnouncements(Action<> onClosed) {
-  ShowLoadingView(true);
-  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [this, onClosed](const Ref<WebViewManager>& manager) {
-                           manager->OpenAnnounceDialog(Bind(this, [this] { ShowLoadingView(false); }), onClosed);
+  const Action<> opened = HoldLoadingView().AsCallback();
+  WebViewManager::Create(AssetsBinder(), GetObject(),
+                         Bind(this, [opened, onClosed](const Ref<WebViewManager>& manager) {
+                           manager->OpenAnnounceDialog(opened, onClosed);
                          }));
 }
 

@@ -156,10 +156,9 @@ void TitleManager::LoadSystemConfig(Action<> onFinish) {
 }
 
 void TitleManager::OpenWebView(Action<WebViewManager&, Action<>> open) {
-  ShowLoadingView(true);
-  LoadSystemConfig(Bind(this, [this, open = std::move(open)] {
+  LoadSystemConfig(Bind(this, [this, open = std::move(open), opened = HoldLoadingView().AsCallback()] {
     const auto webView = Instantiate<WebViewManager>(LoadTitleResource("web_view_manager"), Owner().Find("Canvas"));
-    open(*webView, Bind(this, [this] { ShowLoadingView(false); }));
+    open(*webView, opened);
   }));
 }
 

@@ -186,9 +186,8 @@ void PGShopManager::OnProductZero() {
 }
 
 void PGShopManager::OpenLegalText(void (WebViewManager::*open)(Action<>, Action<>)) {
-  ShowLoadingView(true);
   PlaySe(SE::COM_OK);
-  const Action<> opened = Bind(this, [this] { ShowLoadingView(false); });
+  const Action<> opened = HoldLoadingView().AsCallback();
   WebViewManager::Create(AssetsBinder(), GetObject(), [=](Ref<WebViewManager> page) { ((*page).*open)(opened, {}); });
 }
 
