@@ -150,7 +150,9 @@ void SceneControlManager::ReloadScene() {
 void SceneControlManager::AbortAndDeleteCaches() {
   StopAllTasks();
   m_isLoading = false;
+  // The shows of a load that is dropped are cleared with all the others, so the next load shows the view again.
   m_loadingView->HideForce();
+  m_isLoadingViewShowing = false;
   NotifyScenes(&IScene::Abort);
   m_sceneList.clear();
   DeleteCaches();

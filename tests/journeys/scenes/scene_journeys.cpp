@@ -84,6 +84,24 @@ JOURNEY(scenes, change_call_swap_return_and_jump) {
   });
 }
 
+JOURNEY(scenes, a_jump_during_a_load_covers_the_next_load_and_takes_back_only_its_own_show) {
+  Play(IN_GALLERY, [](Player& player) {
+    SceneControlManager& scenes = EnterGallery(player);
+    scenes.ChangeScene("B", false);
+    player.Step();
+    scenes.JumpScene("C");
+    EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the scene after the jump loads uncovered";
+    // A task's show that outlasts the load.
+    LoadingViewHold hold = Root::Get().HoldLoadingView();
+    player.WaitUntil("the scene C to come in",
+                     [&scenes] { return scenes.ActiveSceneName() == "C" && !scenes.IsLoading(); });
+    player.Step(2);
+    EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "the end of the load took back the task's show";
+    hold.Release();
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+  });
+}
+
 JOURNEY(scenes, music_cross_fades_goes_on_or_ends_with_the_scene) {
   Play(IN_GALLERY, [](Player& player) {
     using testing::ElementsAre;
