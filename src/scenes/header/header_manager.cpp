@@ -70,7 +70,13 @@ void HeaderManager::OnTouchOn() {
   m_WindowCover->SetEnabled(false);
 }
 
+void HeaderManager::SetOnBack(Action<> action) {
+  m_BackCallback = std::move(action);
+  m_isOut = false;
+}
+
 void HeaderManager::OnBack() {
+  if (m_isOut) return;
   PlaySe(SE::COM_CANCEL);
   Utils::CallCopy(m_BackCallback);
 }
@@ -127,6 +133,7 @@ void HeaderManager::SetLayoutPatternCamp(bool isVisitor, Action<> backCallback, 
 void HeaderManager::SetTitledLayout(HEADER_TYPE pattern, const std::string& title, bool menu, Action<> back,
                                     Action<> slide) {
   Show();
+  m_isOut = false;
   m_BackCallback = std::move(back);
   BackButton->SetActive(m_BackCallback != nullptr);
   MenuButton->SetActive(menu);
@@ -141,14 +148,20 @@ std::string HeaderManager::PatternState() const {
   return fmt::format("Pattern{}", "ABCD"[static_cast<int>(m_HeaderPattern)]);
 }
 
-void HeaderManager::OnInAnimation(Action<> callback) { Slide("_In", std::move(callback)); }
+void HeaderManager::OnInAnimation(Action<> callback) {
+  m_isOut = false;
+  Slide("_In", std::move(callback));
+}
 
 void HeaderManager::OnInAnimation(const std::string& title, Action<> callback) {
   TitleText->SetText(title);
   OnInAnimation(std::move(callback));
 }
 
-void HeaderManager::OnOutAnimation(Action<> callback) { Slide("_Out", std::move(callback)); }
+void HeaderManager::OnOutAnimation(Action<> callback) {
+  m_isOut = true;
+  Slide("_Out", std::move(callback));
+}
 
 void HeaderManager::Slide(const char* direction, Action<> callback) {
   Show();

@@ -30,6 +30,8 @@ class HeaderManager : public BaseView {
   void Hide();
   void SetDisable(bool isBack, bool isMenu);
   void SetOnBuy(Action<> action) { m_BuyCallback = std::move(action); }
+  /// For a page that is there before it lays the header out: the back goes to it from now on, also out of sight.
+  void SetOnBack(Action<> action);
   void SetOnMenu(Action<> action) { m_MenuCallback = std::move(action); }
 
   void SetLayoutHome();
@@ -49,7 +51,8 @@ class HeaderManager : public BaseView {
 
   void OnInAnimation(Action<> callback = {});
   void OnInAnimation(const std::string& title, Action<> callback);
-  /// The header stays active, out of sight.
+  /// The header stays active, out of sight. From here until it is laid out again or comes back in, its back does
+  /// nothing: the page that set it is on its way out, and the next one sets its own.
   void OnOutAnimation(Action<> callback = {});
   void onPlayEnd();
 
@@ -124,6 +127,7 @@ class HeaderManager : public BaseView {
   bool m_OverLimitAP = false;
   size_t m_BgType = 0;
   HEADER_TYPE m_HeaderPattern = HEADER_TYPE::PATTERN_A;
+  bool m_isOut = false;
 };
 
 }  // namespace tunora

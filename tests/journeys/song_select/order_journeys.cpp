@@ -13,6 +13,7 @@
 #include "records/music/music_dto.h"
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "scenes/control/scene_base.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "scenes/view/music_select_event.h"
@@ -352,6 +353,37 @@ JOURNEY(order, a_card_chosen_or_a_back_pressed_while_the_page_leaves_does_nothin
     player.WaitFor("ButtonDecide");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("Grid/Content")) << "the card picker came after the song list";
+  });
+}
+
+JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    const auto backAsTheHeaderLeaves = [&player] {
+      player.WaitUntil("the page to leave", [] { return !Root::Get().IsLoadingViewShowing(); });
+      player.Step(2);
+      player.PressBack();
+      player.Step(20);
+      player.PressBack();
+    };
+    // The song list's back would lead home.
+    player.Tap("ButtonDecide");
+    backAsTheHeaderLeaves();
+    player.WaitFor("Challenge");
+    player.Wait(1);
+    EXPECT_EQ(SceneBase::SceneControl().ActiveSceneName(), "MusicSelect");
+    if (player.Sees("Guide")) player.Tap("Guide/Next");
+    player.WaitUntilGone("Guide");
+    player.Wait(1);
+
+    // The order page's back would lead to the song list instead of the card picker.
+    player.Tap("CardSlot2");
+    backAsTheHeaderLeaves();
+    player.WaitFor("Grid/Content");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("ButtonDecide"));
+    player.PressBack();
+    player.WaitFor("Challenge");
   });
 }
 

@@ -46,6 +46,8 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
   ChangePage<OrderPage>(OrderPagePath(), true, [this, isFromCardList](const Ref<OrderPage>& page) {
     m_orderPage = page;
     m_orderSelectCard = nullptr;
+    // The page lays the header out once its decks are there; a back before that leaves it already.
+    Header()->SetOnBack(Bind(this, &MusicSelectSceneBase::OnBack));
     page->SetIsFromCardList(isFromCardList);
     page->SetActive(true);
     UpdateHeader();
