@@ -19,8 +19,14 @@ PutDeckDTO EditCopyOf(const DeckDTO& deck) {
   PutDeckDTO copy{.deck_index = deck.DeckIndex(), .name = deck.Name()};
   const auto cardIds = deck.CardIds();
   const auto costumes = deck.Costumes();
-  for (size_t slot = 0; slot < cardIds.size(); ++slot)
-    copy.putCardDTOs[slot] = {cardIds[slot], costumes[slot] ? costumes[slot]->Code() : ""};
+  for (size_t slot = 0; slot < cardIds.size(); ++slot) {
+    // A card that cannot be shown is still the player's, and stays in its place until the player puts another there.
+    if (const auto leftOut = deck.LeftOutCard(DeckDTO::CardIndexes[slot])) {
+      copy.putCardDTOs[slot] = {leftOut->first, leftOut->second};
+    } else {
+      copy.putCardDTOs[slot] = {cardIds[slot], costumes[slot] ? costumes[slot]->Code() : ""};
+    }
+  }
   return copy;
 }
 

@@ -94,6 +94,12 @@ std::vector<int64_t> DeckDTO::CardIds() const {
   return ids;
 }
 
+std::optional<std::pair<int64_t, std::string>> DeckDTO::LeftOutCard(CardIndex index) const {
+  const Slot& slot = SlotOf(index);
+  if (GetCard(index) || (*m_vo).*slot.cardId == 0) return std::nullopt;
+  return std::pair{(*m_vo).*slot.cardId, (*m_vo).*slot.costumeCode};
+}
+
 std::vector<Shared<CardDTO>> DeckDTO::ValidCards() const { return ValuesOf(m_cards); }
 
 std::vector<Shared<CostumeMasterDTO>> DeckDTO::ValidCostumes() const { return ValuesOf(m_costumeMasters); }

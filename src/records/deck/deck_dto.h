@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "records/music/music_types.h"
 #include "records/user/parameters.h"
@@ -48,6 +49,10 @@ class DeckDTO : public HashHoldableDTO<DeckVO> {
   std::vector<Shared<CardDTO>> Cards() const;
   std::vector<Shared<CostumeMasterDTO>> Costumes() const;
   std::vector<int64_t> CardIds() const;
+  /// A card that the record places here but that the deck leaves out, as it does one whose master is unknown: its id
+  /// and costume code as recorded, so that a save keeps them in their place. None where the deck shows its card, and
+  /// where the record has none.
+  std::optional<std::pair<int64_t, std::string>> LeftOutCard(CardIndex index) const;
   std::vector<Shared<CardDTO>> ValidCards() const;
   /// May hold empty entries.
   std::vector<Shared<CostumeMasterDTO>> ValidCostumes() const;

@@ -1,4 +1,8 @@
 #include "proxies/deck/deck_proxy.h"
+
+#include "local_server/core/world.h"
+#include "local_server/rules/cards.h"
+#include "records/costume/costume_master_dto.h"
 #include "records/deck/deck_costume_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
@@ -48,6 +52,40 @@ TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
   EXPECT_THAT(Login()->GetDeck(2)->CardIds(), ElementsAre(3, 2, 1, 4, 0));
   EXPECT_EQ(Login()->GetDeck(2)->TotalOrderValue(), 4 * 3300 + 130);
   EXPECT_EQ(Proxy<DeckProxy>().GetOrderIndex(Proxy<UserProxy>()), 1);
+}
+
+TEST_F(DeckProxyTest, ACardLeftOutForAnUnknownMasterKeepsItsPlaceAndCostumeWhenADeckIsSaved) {
+  Give({{"CostumeMaster", "costume_38_0101_0002", 1}});
+  Edit().ChangeCostume(1, 0, Finder().FindMaster<CostumeMasterDTO>("costume_38_0101_0002"));
+  Await(Save());
+
+  // Card 1 leads decks 1 and 2, and this client does not know its master.
+  std::vector<CardMasterVO> masters;
+  Server().WithWorld([&masters](local::World& world) { masters = world.masters.All<CardMasterVO>(); });
+  std::erase_if(masters, [](const CardMasterVO& row) { return row.code == "card_1101"; });
+  Server().SetTable(masters);
+  LogIn();
+  DeckProxy& edit = Edit();
+  ASSERT_THAT(Login()->GetDeck(2)->CardIds(), ElementsAre(0, 2, 3, 4, 5));
+  edit.ChangeCard(1, 4, nullptr);
+  // Card 3 moves into the place that shows empty, and the card there takes the place that it leaves.
+  edit.ChangeCard(2, 0, Login()->GetCard(3));
+  Await(Save());
+
+  const auto saved = [this](int deckIndex) {
+    std::vector<int64_t> ids;
+    std::string leaderCostume;
+    Server().WithPlayer([&](local::Player& player) {
+      const auto deck = local::OwnedDeck(player, deckIndex);
+      for (const auto id : local::DECK_CARDS) ids.push_back((*deck).*id);
+      leaderCostume = deck->costume_master_code1;
+    });
+    return std::pair{ids, leaderCostume};
+  };
+  EXPECT_EQ(saved(1).first, (std::vector<int64_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(saved(2), std::pair(std::vector<int64_t>{1, 2, 3, 4, 0}, std::string("costume_38_0101_0002")));
+  EXPECT_EQ(saved(3).first, (std::vector<int64_t>{3, 2, 1, 4, 5}));
+  EXPECT_TRUE(edit.IsCompareDecks());
 }
 
 TEST_F(DeckProxyTest, RenamingNeedsNoSaveAndARefusalChangesNothing) {

@@ -42,11 +42,14 @@ Shared<EventMasterDTO> EventOf(const MusicDTO& music, const MusicSelectProxy& pr
 
 std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
   std::vector<OrderList::DeckCostumes> decks;
-  for (const PutDeckDTO& deck : proxy.PutDecks()) {
+  for (size_t index = 0; index < proxy.PutDecks().size(); ++index) {
+    const PutDeckDTO& deck = proxy.PutDecks()[index];
+    const DeckDTO& shown = *proxy.EditableDecks().at(index);
     OrderList::DeckCostumes& costumes = decks.emplace_back();
     for (size_t slot = 0; slot < costumes.size(); ++slot) {
       const PutDeckDTO::PutCardDTO& card = deck.putCardDTOs[slot];
-      if (card.card_id > 0 && !card.costume_master_code.empty())
+      // A place whose card is left out shows empty, without its costume.
+      if (card.card_id > 0 && !card.costume_master_code.empty() && shown.GetCard(DeckDTO::CardIndexes[slot]))
         costumes[slot] = proxy.MasterFinder().FindMaster<CostumeMasterDTO>(card.costume_master_code);
     }
   }
