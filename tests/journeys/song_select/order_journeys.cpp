@@ -1,6 +1,8 @@
+#include "engine/core/scene.h"
 #include "engine/graphics/raycast.h"
 #include "local_server/core/world.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -9,11 +11,13 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_group_master_dto.h"
+#include "records/costume/costume_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/music/music_dto.h"
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/control/scene_base.h"
+#include "scenes/icons/collection_icons.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/root/root.h"
 #include "scenes/view/music_select_event.h"
@@ -384,6 +388,64 @@ JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come)
     EXPECT_FALSE(player.Sees("ButtonDecide"));
     player.PressBack();
     player.WaitFor("Challenge");
+  });
+}
+
+JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_it_when_the_deck_is_saved) {
+  const auto wears = [](const std::string& code) {
+    const auto icons = Scene::FindComponents<CostumeIcon>();
+    return std::ranges::any_of(icons, [&](const auto& icon) { return icon->CostumeData()->Code() == code; });
+  };
+  // The first deck's leader puts on a costume.
+  Play([&](Player& player) {
+    ReachSongList(player);
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) { local::Grant(account, {"CostumeMaster", UNIFORM, 1}); });
+    });
+    OpenOrderPage(player);
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog");
+    player.Wait(1);
+    player.Tap("CostumeDialog/Select");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntilGone("CostumeDialog");
+    player.Wait(1);
+    EXPECT_TRUE(wears(UNIFORM));
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+  });
+
+  // A client that does not know the leader's card.
+  int64_t leader = 0;
+  std::vector<CardMasterVO> masters;
+  Server().WithPlayer([&](local::Player& account) {
+    leader = local::MainDeck(account)->card_id1;
+    const std::string code = local::OwnedCard(account, leader)->card_master_code;
+    masters = account.world.masters.All<CardMasterVO>();
+    std::erase_if(masters, [&code](const CardMasterVO& row) { return row.code == code; });
+  });
+  Server().SetTable(masters);
+  Play([&](Player& player) {
+    player.AllowError("is left out");
+    ReachSongList(player);
+    OpenOrderPage(player);
+    EXPECT_FALSE(Proxy<DeckProxy>().SelectEditableDeck()->LeaderCard());
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    EXPECT_FALSE(wears(UNIFORM)) << "an empty place shows a costume";
+    player.Shot("leader_left_out");
+    player.Tap("StatusTab");
+    player.Wait(0.5);
+    ChooseTheLastCardForTheSecondPlace(player);
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+  });
+  Server().WithPlayer([&leader](local::Player& account) {
+    const auto deck = local::MainDeck(account);
+    EXPECT_EQ(deck->card_id1, leader);
+    EXPECT_EQ(deck->costume_master_code1, UNIFORM);
   });
 }
 
