@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   CLI::App* memory = app.add_subcommand("memory", "Boot to result, then rounds of play and result");
   memory->add_option("--rounds", rounds)->capture_default_str();
   memory->add_option("--first-counted", firstCounted)->capture_default_str();
+  int roundsAtEachEnd = 3;
+  memory->add_option("--rounds-at-each-end", roundsAtEachEnd, "Rounds whose median gives each end of the growth")
+      ->capture_default_str();
   double seconds = 20;
   app.add_subcommand("clock", "The song's position in real time")
       ->add_option("--seconds", seconds)
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     Json figures;
     if (what == "play") figures = bench::MeasurePlay(folder, notes);
     if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
-    if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted);
+    if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
     if (what == "clock") figures = bench::MeasureSongClock(seconds);
     if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
     if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);

@@ -2,6 +2,7 @@
 
 #include "bench/benches.h"
 #include "bench/rig/bench_rig.h"
+#include "bench/rig/rounds_growth.h"
 #include "engine/graphics/texture.h"
 #include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -33,9 +34,9 @@ void PrintTextures(const char* when) {
   }
 }
 
-/// Then frames drawn until the pictures that the song list leaves undrawn have gone from the graphics card, which
-/// takes a new scene's first frames, and longer here, where only some frames are drawn. What it holds is the least of
-/// the last few, so that what is held for a moment is not taken for growth.
+/// A round of play and result, then frames drawn until the pictures that the song list leaves undrawn have gone from
+/// the graphics card, which takes a new scene's first frames, and longer here, where only some frames are drawn. What
+/// it holds is the least of the last few, so that what is held for a moment is not taken for growth.
 double PlayRound(journey::Player& player) {
   journey::EnterSong(player);
   journey::FinishSong(player);
@@ -53,7 +54,9 @@ double PlayRound(journey::Player& player) {
 
 }  // namespace
 
-Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted) {
+Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted, int roundsAtEachEnd) {
+  // Counts that give no two ends are told at once, not after minutes of play.
+  GrowthOverRounds(std::vector<double>(rounds), firstCounted, roundsAtEachEnd);
   auto options = local::ServerOptions::ForThisBuild(folder / "server");
   options.keepsCalls = false;
   const ServerProcess server(options, &SkipTutorial);
@@ -77,14 +80,19 @@ Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCou
     afterRounds.push_back(PlayRound(player));
     fmt::print(stderr, "round {}: {:.1f} MB\n", round, afterRounds.back());
   }
+  // Now and then the software driver keeps the textures of the last play, some 40 MB, until it draws a few frames in a
+  // row, which these rounds seldom do; the median of each end leaves such a round out.
+  const RoundsGrowth growth = GrowthOverRounds(afterRounds, firstCounted, roundsAtEachEnd);
   return JsonObject{{"window_mb", window},
                     {"peak_to_home_mb", home},
                     {"peak_to_result_mb", peak},
                     {"rounds", rounds},
-                    {"first_counted_round", firstCounted},
-                    {"first_counted_mb", afterRounds.at(firstCounted - 1)},
-                    {"last_mb", afterRounds.back()},
-                    {"growth_mb", afterRounds.back() - afterRounds.at(firstCounted - 1)}};
+                    {"first_end_rounds", JsonArray{growth.firstEndFrom, growth.firstEndTo}},
+                    {"first_end_mb", growth.firstMb},
+                    {"last_end_rounds", JsonArray{growth.lastEndFrom, growth.lastEndTo}},
+                    {"last_end_mb", growth.lastMb},
+                    {"growth_mb", growth.growthMb},
+                    {"round_mb", JsonArray(afterRounds.begin(), afterRounds.end())}};
 }
 
 }  // namespace tunora::bench
