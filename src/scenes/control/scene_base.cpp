@@ -1,5 +1,6 @@
 #include "scenes/control/scene_base.h"
 
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "foundation/utils/utils.h"
@@ -78,6 +79,13 @@ void SceneBase::SceneIn() {
 void SceneBase::Abort() {
   SceneOut();
   AbortScene();
+  // The scene's objects go in the next frame, but what an abort lets go of, such as the menus' shared parts, goes at
+  // the end of this one: nothing of the scene may run in between, like a list that lays out a row a frame with the
+  // shared icon maker.
+  for (const Ref<GameObject>& root : Owner().GetScene()->Roots()) {
+    for (const Ref<Component>& part : root->GetComponentsInChildren<Component>(Search::IncludeInactive))
+      part->StopAllTasks();
+  }
 }
 
 void SceneBase::UpdateBgm() {

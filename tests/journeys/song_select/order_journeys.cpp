@@ -32,6 +32,11 @@ namespace {
 constexpr char UNIFORM[] = "costume_38_0101_0002";
 constexpr char UNIFORM_BODY[] = "body_0101_12.orvex3d";
 
+Task JumpHomeInTheNextFrame() {
+  co_await NextFrame{};
+  SceneBase::SceneControl().JumpScene("Home");
+}
+
 /// From the order page, through the card picker, and back on the order page with the deck changed.
 void ChooseTheLastCardForTheSecondPlace(Player& player) {
   player.Tap("CardSlot2");
@@ -446,6 +451,21 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     const auto deck = local::MainDeck(account);
     EXPECT_EQ(deck->card_id1, leader);
     EXPECT_EQ(deck->costume_master_code1, UNIFORM);
+  });
+}
+
+JOURNEY(order, a_jump_home_while_the_decks_are_still_being_laid_out_leaves_nothing_running) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Tap("ButtonDecide");
+    // The decks come one a frame, with the menu scenes' shared icon maker, which a jump lets go of at the end of its
+    // frame. The menu jumps from inside a frame, as this does.
+    const auto panels = [] { return Sight::FindAll("Decks/Strip/order_content").size(); };
+    player.WaitUntil("the first deck", [&] { return panels() > 0; });
+    ASSERT_LT(panels() + 2, Proxy<DeckProxy>().EditableDecks().size()) << "too few decks to be laid out over frames";
+    StartGlobalTask(JumpHomeInTheNextFrame());
+    player.WaitFor("HomeManager");
+    player.Wait(1);
   });
 }
 
