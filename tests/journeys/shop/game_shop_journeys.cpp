@@ -1,5 +1,6 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/user.h"
+#include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -98,6 +99,26 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     player.Tap("TicketList/Close");
     player.WaitUntilGone("TicketList");
     EXPECT_TRUE(player.Sees("Shops/Songs"));
+  });
+}
+
+JOURNEY(game_shop, the_gem_shop_tapped_on_the_way_to_the_song_shop_leaves_no_loading_view_behind) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShop(player);
+    // The song shop comes once the header has slid away; the gem shop, tapped meanwhile, is still asking for its packs.
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/shop/googleplay_products"); });
+    const Vec2 gems = player.PointOf("Shops/Gems");
+    player.Tap("Shops/Songs");
+    player.TapAt(gems);
+    player.WaitForScene("MusicShop");
+    ASSERT_EQ(player.OnServer([](local::LocalServer& server) { return server.StalledCount(); }), 1);
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitFor("ByGems");
+    player.Wait(1);
+    EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+    player.PressBack();
+    player.WaitForScene("GameShop");
   });
 }
 

@@ -73,12 +73,12 @@ void PGShopManager::OnDestroy() { Input::SetMultiTouchEnabled(m_IsMultiTapEnable
 const UserDTO& PGShopManager::User() { return *GetProxy<UserProxy>().LoginInfo()->User(); }
 
 void PGShopManager::UpdateShopList() {
-  ShowLoadingView(true);
+  m_listLoading = HoldLoadingView();
   GetProxy<ShopProxy>().Start(Bind(this, &PGShopManager::OnShopList), Bind(this, &PGShopManager::OnStartError));
 }
 
 void PGShopManager::OnShopList(const ShopProxy::ProductList& products) {
-  ShowLoadingView(false);
+  m_listLoading.Release();
   m_Products = products;
   std::erase_if(m_Products, [](const auto& product) {
     return !product->IsDisplayable() || !product->IsDisplayTerm() || product->IsMonthly();
@@ -111,7 +111,7 @@ void PGShopManager::OpenAgeInput() {
 }
 
 void PGShopManager::OnStartError(ShopProxy::StartErrors error, const std::string& detail) {
-  ShowLoadingView(false);
+  m_listLoading.Release();
   const std::string title = ShopProxy::GetErrorTitle(error);
   const std::string message = ShopProxy::GetErrorMessage(error);
   const Action<> close = Bind(this, &PGShopManager::CloseShop);
@@ -125,7 +125,7 @@ void PGShopManager::OnStartError(ShopProxy::StartErrors error, const std::string
 }
 
 void PGShopManager::Restore() {
-  ShowLoadingView(true);
+  m_purchaseLoading = HoldLoadingView();
   const auto onAbort = [this](const std::string& detail) {
     OnPurchaseError(ShopProxy::PurchaseErrors::PurchaseProduct, detail);
   };
@@ -144,14 +144,14 @@ void PGShopManager::CheckPurchase(Shared<ShopProductDTO> product) {
 
 void PGShopManager::Purchase(Shared<ShopProductDTO> product) {
   if (m_IsClosing) return;
-  ShowLoadingView(true);
+  m_purchaseLoading = HoldLoadingView();
   const auto buy = [this](const std::string& productId) {
     GetProxy<ShopProxy>().Purchase(productId, GetProxy<UserProxy>().LoginInfo(),
                                    Bind(this, &PGShopManager::OnPurchased),
                                    Bind(this, &PGShopManager::OnPurchaseError));
   };
   const auto refuse = [this] {
-    ShowLoadingView(false);
+    m_purchaseLoading.Release();
     DialogBuilder::OpenOkDialog(GetText("pg_shop_manager/confirmation_failure_dialog_title"),
                                 GetText("pg_shop_manager/confirmation_failure_dialog_message"),
                                 Bind(this, &PGShopManager::UpdateShopList));
@@ -160,7 +160,7 @@ void PGShopManager::Purchase(Shared<ShopProductDTO> product) {
 }
 
 void PGShopManager::OnPurchased(const Shared<ShopProductDTO>& product) {
-  ShowLoadingView(false);
+  m_purchaseLoading.Release();
   UpdateHeader();
   if (m_onPurchased) m_onPurchased();
   m_PGShopDialog->UpdatePulseGemValue(User());
@@ -169,7 +169,7 @@ void PGShopManager::OnPurchased(const Shared<ShopProductDTO>& product) {
 
 void PGShopManager::OnPurchaseError(ShopProxy::PurchaseErrors error, const std::string& detail) {
   using enum ShopProxy::PurchaseErrors;
-  ShowLoadingView(false);
+  m_purchaseLoading.Release();
   if (error == PurchaseProduct) return m_PurchaseFailed->ShowAndOpen();
   DialogBuilder::OpenOkDialog(ShopProxy::GetErrorTitle(error),
                               error == PurchaseProductAPI ? detail : ShopProxy::GetErrorMessage(error),

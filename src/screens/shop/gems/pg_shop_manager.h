@@ -62,6 +62,9 @@ class PGShopManager : public UIBasePage {
   Action<> m_onPurchased;
   Action<> m_onProductZero;
   ShopProxy::ProductList m_Products;
+  // Each is taken back by its answer, or by the shop's end when the scene is left before that comes.
+  LoadingViewHold m_listLoading;
+  LoadingViewHold m_purchaseLoading;
   bool m_IsMultiTapEnabled = true;
   bool m_IsClosing = false;
   double m_shopOpenTime = 0;

@@ -87,15 +87,15 @@ Task LackAPPage::ShowSelectUseItem() {
 }
 
 void LackAPPage::RequestUseItem(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held) {
-  ShowLoadingView(true);
+  m_useItemLoading = HoldLoadingView();
   const int beforeAP = User()->CurrentActionPoint();
   const auto onRecovered = [this, held, beforeAP](const Shared<RecoveryActionPointByItemDTO>& result) {
-    ShowLoadingView(false);
+    m_useItemLoading.Release();
     m_afterUseItemDialog->Open(*result, *held, *User(), beforeAP);
     UpdateHeader();
   };
   const auto onRefused = [this](const std::string& error) {
-    ShowLoadingView(false);
+    m_useItemLoading.Release();
     DialogBuilder::OpenOkDialog(LocalizationManager::GetText("common/error"), error);
   };
   GetProxy<ItemProxy>().RecoveryActionPointByItem(User(), chosen, Bind(this, onRecovered), Bind(this, onRefused));

@@ -42,6 +42,8 @@ class LackAPPage : public UIBasePage {
   Ref<UsePulseGemDialog> m_usePulseGemDialog;
   Ref<AfterUsePulseGemDialog> m_afterUsePulseGemDialog;
   Ref<LackPulseGemDialog> m_lackPulseGemDialog;
+  /// Taken back by the answer, or by the page's end when the scene is left before that comes.
+  LoadingViewHold m_useItemLoading;
 };
 
 }  // namespace tunora

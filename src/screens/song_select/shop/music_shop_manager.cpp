@@ -55,11 +55,11 @@ void MusicShopManager::BuyMusic(const GameShopBuyVO& purchase) {
   StopIntro();
   GameShopBuysVO order;
   order.purchases.push_back(MakeShared<GameShopBuyVO>(purchase));
-  ShowLoadingView(true);
+  m_buyLoading = HoldLoadingView();
   const std::string code = purchase.shop_product_master_code;
   GetProxy<GameShopProxy>().RequestBuyShop(
       order, Bind(this, [this, code](const Shared<GameShopDTO>& answer) { OnBought(code, answer); }),
-      Bind(this, [this](const std::string&) { ShowLoadingView(false); }));
+      Bind(this, [this](const std::string&) { m_buyLoading.Release(); }));
 }
 
 void MusicShopManager::OnBought(const std::string& code, const Shared<GameShopDTO>& answer) {
@@ -76,7 +76,7 @@ void MusicShopManager::OnBought(const std::string& code, const Shared<GameShopDT
   m_MusicShopPurchaseCheck->OpenResultPopup(*answer);
   const Shared<ShopProductMasterDTO> bought = BoughtProduct(*answer, code);
   m_MusicShopList->UpdateListItemData(bought ? bought->Code() : code);
-  ShowLoadingView(false);
+  m_buyLoading.Release();
 }
 
 void MusicShopManager::Go2MusicSelect(const std::string& code) {
@@ -118,9 +118,9 @@ void MusicShopManager::PlayIntro(const Ref<MusicShopListItem>& item) {
   const std::string songName = item->SongName();
   const std::string pack = Song::GetIntroCpkName(songName);
   const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
-  if (mustDownload) ShowLoadingView(true);
+  if (mustDownload) m_introLoading = HoldLoadingView();
   PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
-                         if (mustDownload) ShowLoadingView(false);
+                         if (mustDownload) m_introLoading.Release();
                          if (m_MusicShopListItem != item || !item->IsPlayingMusic()) return binder->Release();
                          SoundPlayer()->PlayIntro(songName, binder, false);
                          item->PlayButtonAnimation(SoundPlayer()->GetTotalSeconds());

@@ -46,6 +46,9 @@ class MusicShopManager : public UIBasePage {
   Ref<Slide> m_slider;
   std::vector<Shared<GameShopListDTO>> m_GameShopListDTOs;
   Ref<MusicShopListItem> m_MusicShopListItem;
+  // Each is taken back by its answer, or by the page's end when the scene is left before that comes.
+  LoadingViewHold m_buyLoading;
+  LoadingViewHold m_introLoading;
 };
 
 }  // namespace tunora
