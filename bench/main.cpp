@@ -6,7 +6,7 @@
 using namespace tunora;
 
 // tunora-bench WHAT --folder DIR [options]: one measurement, whose figures are printed as one line of JSON.
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (engine::WriteSchemaIfAsked(argc, argv)) return EXIT_SUCCESS;
   CLI::App app("Measures the game: one thing each run.");
   app.require_subcommand(1);
@@ -43,25 +43,23 @@ int main(int argc, char** argv) {
   downloads->add_option("--bytes-per-second", bytesPerSecond)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    // What a run leaves, such as a play to resume, would change the next one.
-    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
-      throw std::runtime_error(fmt::format("{} is not empty", folder.string()));
-    std::filesystem::create_directories(folder);
-    const std::string what = app.get_subcommands().front()->get_name();
-    Json figures;
-    if (what == "play") figures = bench::MeasurePlay(folder, notes);
-    if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
-    if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
-    if (what == "clock") figures = bench::MeasureSongClock(seconds);
-    if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
-    if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);
-    fmt::print("{}\n", SerializeJson(figures));
-    std::fflush(stdout);
-    _exit(EXIT_SUCCESS);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "tunora-bench: {}\n", error.what());
-    std::fflush(nullptr);
-    _exit(EXIT_FAILURE);
-  }
+  // What a run leaves, such as a play to resume, would change the next one.
+  if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
+    throw std::runtime_error(fmt::format("{} is not empty", folder.string()));
+  std::filesystem::create_directories(folder);
+  const std::string what = app.get_subcommands().front()->get_name();
+  Json figures;
+  if (what == "play") figures = bench::MeasurePlay(folder, notes);
+  if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
+  if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
+  if (what == "clock") figures = bench::MeasureSongClock(seconds);
+  if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
+  if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);
+  fmt::print("{}\n", SerializeJson(figures));
+  std::fflush(stdout);
+  _exit(EXIT_SUCCESS);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "tunora-bench: {}\n", error.what());
+  std::fflush(nullptr);
+  _exit(EXIT_FAILURE);
 }
