@@ -7,6 +7,8 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
+#include "tests/journeys/result/result_route.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 
@@ -142,6 +144,8 @@ class Monkey {
       if (Player::CanTap(way)) return TapTouchable(way);
     }
     const std::string scene = CurrentScene();
+    // A result page has no back: it goes on at a tap anywhere, and its last page leaves for the song list.
+    if (scene == "Result") return TapResultPage(m_player);
     const bool isOnTheWayIn = scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
     if (isOnTheWayIn && ++m_stepsOnTheWayIn % 5 != 0) return m_player.TapAt(Screen::Size() / 2.0f);
@@ -211,6 +215,17 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       "stalled {} and cut {} answers of {}. Scenes: {}.\n",
       seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
       spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
+}
+
+/// A play given up on the way home ends at the result, which only a tap leads on from.
+JOURNEY(monkey, finds_home_from_a_play_through_its_result) {
+  Play([](Player& player) {
+    ReachHome(player);
+    EnterSong(player);
+    SongPlayer(player).PlayTo(3);
+    Monkey(player, DEFAULT_SEED).ReturnHome();
+  });
+  EXPECT_EQ(Server().Calls("/api/musics/nogame").size(), 1u);
 }
 
 }  // namespace
