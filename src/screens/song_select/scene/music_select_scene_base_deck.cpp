@@ -23,7 +23,9 @@ void MusicSelectSceneBase::PrepareDeckPages() {
 }
 
 void MusicSelectSceneBase::AddDeckPageHandlers() {
+  // A page left before it was ready tells so all the same, over the page that followed it.
   AddViewEventHandler(MusicSelectEvent::OrderPageReady, [this] {
+    if (!m_orderPage) return;
     Header()->SetLayoutPatternC(GetText("music_select_scene/order_selection"), true,
                                 Bind(this, &MusicSelectSceneBase::OnBack),
                                 Bind(this, [this] { m_orderVoice->PlayVoice(); }));
@@ -33,6 +35,7 @@ void MusicSelectSceneBase::AddDeckPageHandlers() {
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK,
                       [this](Shared<CardDTO> card) { StartTask(OnCardPicked(std::move(card))); });
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
+    if (!m_orderSelectCard) return;
     Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectSceneBase::OnBack),
                                 [] {});
   });
