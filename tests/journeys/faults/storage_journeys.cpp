@@ -92,7 +92,9 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
   std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "cache/downloads", 256);
   if (!disk->IsMounted()) {
     if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
-    GTEST_SKIP() << "mounting a small file system needs root";
+    // Root without the right to mount, as in a container, may still mount in a namespace of its own.
+    disk.reset();
+    return RunAsRootOfOwnNamespace();
   }
   const std::string uniqueId = Play([](Player& player) -> std::string {
     StartFirstDownload(player);
