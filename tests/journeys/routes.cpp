@@ -92,9 +92,21 @@ void OpenOrderPage(Player& player) {
   player.Tap("ButtonDecide");
   player.WaitFor("Challenge");
   player.Wait(1);
-  if (player.Sees("Guide")) player.Tap("Guide/Next");
-  player.WaitUntilGone("Guide");
+  while (player.Sees("Guide")) {
+    if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
+    player.Wait(0.5);
+  }
   player.Wait(1);
+}
+
+void OpenPresentBox(Player& player) {
+  player.Tap("Left/PresentBox");
+  player.WaitForScene("PresentBox");
+  player.Wait(1);
+  while (Player::Sees("Tip/Next")) {
+    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+    player.Wait(1);
+  }
 }
 
 void Enter(Player& player, const std::string& field, const std::string& text) {

@@ -32,6 +32,8 @@ void SettleAtHome(Player& player);
 void ReachSongList(Player& player);
 /// From the song list, and past the guide to boosts, which opens on the first visit.
 void OpenOrderPage(Player& player);
+/// From the home screen, and past the tips that the present box shows on the first visit.
+void OpenPresentBox(Player& player);
 /// Taps a field that opens the screen keyboard, unless it has opened it by itself, and puts the text in place of what
 /// is there.
 void Enter(Player& player, const std::string& field, const std::string& text);

@@ -222,13 +222,7 @@ JOURNEY(home, a_menu_seen_on_a_wide_window_fills_a_squarer_one_when_it_comes_bac
   Play({.width = 1440, .height = 720}, [](Player& player) {
     SettleAtHome(player);
     const auto openPresents = [&player] {
-      player.Tap("Left/PresentBox");
-      player.WaitForScene("PresentBox");
-      player.Wait(1);
-      while (Player::Sees("Tip/Next")) {
-        if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-        player.Wait(1);
-      }
+      OpenPresentBox(player);
       // The menus' backdrop has a camera of its own, which is off while the home screen is shown.
       return player.WaitFor("BackCamera")->GetComponent<Camera>()->Viewport();
     };

@@ -17,23 +17,13 @@ void FillBox(local::Player& player) {
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
 
-void OpenBox(Player& player) {
-  player.Tap("Left/PresentBox");
-  player.WaitForScene("PresentBox");
-  player.Wait(1);
-  while (Player::Sees("Tip/Next")) {
-    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
-    player.Wait(1);
-  }
-}
-
 TEST_F(present_box, is_paged_sorted_and_emptied) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play(ReachHome);
   Server().WithPlayer(FillBox);
   Play([](Player& player) {
     SettleAtHome(player);
-    OpenBox(player);
+    OpenPresentBox(player);
     player.WaitForText("Pulse Gem  x1025");
     player.Shot("presents");
     player.Tap("Controls/Sort");
@@ -43,7 +33,7 @@ TEST_F(present_box, is_paged_sorted_and_emptied) {
 
     player.PressBack();
     SettleAtHome(player);
-    OpenBox(player);
+    OpenPresentBox(player);
     player.WaitForText("Pulse Gem  x1021");
     player.Tap("Present/Receive");
     player.WaitForText("You received Pulse Gem ×1021.");

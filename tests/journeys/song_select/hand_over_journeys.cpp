@@ -26,16 +26,6 @@ namespace {
 
 std::string SongPack() { return Song::GetSongCpkName(Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName()); }
 
-void ReachOrderPage(Player& player) {
-  player.Tap("ButtonDecide");
-  player.WaitFor("Challenge");
-  player.Wait(1);
-  while (player.Sees("Guide")) {  // the first visit explains the boosts
-    if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-    player.Wait(0.5);
-  }
-}
-
 /// A pack that opens, so that the loader has nothing against it, but lacks the song.
 void StoreDamagedSong(Player& player) {
   bool isStored = false;
@@ -53,11 +43,11 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     player.Tap("Difficulties/Hard");
     const std::string code = Proxy<MusicSelectProxy>().PullSelectedMusic()->MusicMaster()->Code();
     const std::string level = player.TextOf("InfoGroup/Level");
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.PressBack();
     player.WaitFor("InfoGroup/Frame");
     EXPECT_EQ(player.TextOf("InfoGroup/Level"), level);
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     EXPECT_EQ(Proxy<MusicalProxy>().MusicMasterCode(), code);
@@ -84,7 +74,7 @@ JOURNEY(song_list, the_opponent_is_another_member_of_the_group_than_the_leader) 
   Play([](Player& player) {
     ReachSongList(player);
     const auto music = Proxy<MusicSelectProxy>().PullSelectedMusic();
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     const std::string leader =
@@ -104,7 +94,7 @@ JOURNEY(song_list, a_damaged_song_is_fetched_again_and_a_refusal_leaves_the_butt
     ReachSongList(player);
     player.ExpectError("CantPlaySong");
     StoreDamagedSong(player);
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForText("Download it again?");
     player.Wait(0.5);
@@ -126,7 +116,7 @@ JOURNEY(song_list, a_fetched_song_is_kept_for_thirty_days_from_its_download) {
     return Proxy<MusicSelectProxy>().GetWritableMaster(songName + "_expire_date");
   };
   const auto startPlay = [](Player& player) {
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
   };

@@ -37,6 +37,16 @@ Task JumpHomeInTheNextFrame() {
   SceneBase::SceneControl().JumpScene("Home");
 }
 
+/// The player meets chara_0203 in the encounter event "meeting" under its rules "rules", for that many seconds.
+void MeetTheGuestFor(int64_t seconds) {
+  const EncounterCharacterVO guest{.event_master_code = "meeting",
+                                   .event_encounter_master_code = "rules",
+                                   .character_master_code = "chara_0203",
+                                   .end_limit_at = Root::Get().Proxy().ServerTime() + seconds};
+  Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
+      .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+}
+
 /// From the order page, through the card picker, and back on the order page with the deck changed.
 void ChooseTheLastCardForTheSecondPlace(Player& player) {
   player.Tap("CardSlot2");
@@ -282,12 +292,7 @@ JOURNEY(order, a_met_character_is_the_opponent_only_while_its_event_runs) {
         {{.code = "meeting", .event_type = ENCOUNTER, .end_at = isRunning ? 4'000'000'000 : 1'000'000'000}});
     Play({.firstScene = "MusicSelect"}, [&](Player& player) {
       player.WaitForScene("MusicSelect");
-      const EncounterCharacterVO guest{.event_master_code = "meeting",
-                                       .event_encounter_master_code = "rules",
-                                       .character_master_code = "chara_0203",
-                                       .end_limit_at = Root::Get().Proxy().ServerTime() + 600};
-      Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
-          .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+      MeetTheGuestFor(600);
       ASSERT_TRUE(Proxy<EncounterProxy>().ExistsActiveContact());
       std::vector<std::string> ownGroup;
       for (const auto& member : Proxy<MusicSelectProxy>()
@@ -320,12 +325,7 @@ JOURNEY(order, the_deck_shows_an_encounter_until_the_contact_runs_out) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play({.firstScene = "MusicSelect"}, [](Player& player) {
     player.WaitForScene("MusicSelect");
-    const EncounterCharacterVO guest{.event_master_code = "meeting",
-                                     .event_encounter_master_code = "rules",
-                                     .character_master_code = "chara_0203",
-                                     .end_limit_at = Root::Get().Proxy().ServerTime() + 12};
-    Proxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
-        .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+    MeetTheGuestFor(12);
     OpenOrderPage(player);
     player.WaitFor("EncounterInfo/Timer");
     player.Shot("order_encounter");

@@ -63,16 +63,6 @@ void ReachParade(Player& player) {
   EnterParade(player);
 }
 
-void ReachOrderPage(Player& player) {
-  player.Tap("ButtonDecide");
-  player.WaitFor("Challenge");
-  player.Wait(1);
-  while (player.Sees("Guide")) {  // the first visit explains the boosts
-    if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-    player.Wait(0.5);
-  }
-}
-
 JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
   Play([](Player& player) {
     // Release times are shown in the device's time zone.
@@ -114,7 +104,7 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
 
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Shot("order");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
@@ -200,7 +190,7 @@ JOURNEY(parade, the_songs_turn_by_flicks_and_stop_at_both_ends) {
     player.Shot("ranking");
     player.PressBack();
     player.WaitUntilGone("RankingDialog");
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("CardSlot2");
     player.WaitFor("Grid/Content");
     player.Wait(1);
@@ -239,7 +229,7 @@ JOURNEY(parade, a_damaged_song_is_offered_again_and_a_refusal_leaves_the_button_
     copy_file(downloads / Song::GetIntroCpkName(song), downloads / Song::GetSongCpkName(song),
               std::filesystem::copy_options::overwrite_existing);
 
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForText("Download it again?");
     player.PressBack();
@@ -338,7 +328,7 @@ JOURNEY(parade, an_order_page_left_without_a_song_plays_nothing_and_leads_back) 
 
   Play([](Player& player) {
     ReachParade(player);
-    ReachOrderPage(player);
+    OpenOrderPage(player);
     Proxy<ParadeMusicSelectProxy>().SetDifficulty(MusicDifficulties::Expert);
     player.Tap("Challenge");
     player.Wait(1);
