@@ -39,10 +39,11 @@ Task UISceneBase::LoadNewList(Action<> callback) {
 }
 
 void UISceneBase::CreateMenu() {
-  ShowLoadingView(true);
-  MenuManager::CreateMenuDialog(AssetsBinder(), GetObject(), Bind(this, [this](const Ref<MenuManager>& menu) {
-                                  menu->Init(Bind(this, &UISceneBase::JumpSceneFromMenu),
-                                             Bind(this, [this] { ShowLoadingView(false); }));
+  // Taken back once the menu is open, or when the menu or this scene goes first: the header's menu button still
+  // works while the header slides away, towards another scene.
+  const Action<> opened = HoldLoadingView().AsCallback();
+  MenuManager::CreateMenuDialog(AssetsBinder(), GetObject(), Bind(this, [this, opened](const Ref<MenuManager>& menu) {
+                                  menu->Init(Bind(this, &UISceneBase::JumpSceneFromMenu), opened);
                                 }));
 }
 

@@ -122,5 +122,25 @@ JOURNEY(game_shop, the_gem_shop_tapped_on_the_way_to_the_song_shop_leaves_no_loa
   });
 }
 
+JOURNEY(game_shop, the_menu_tapped_on_the_way_to_the_song_shop_leaves_no_loading_view_behind) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShop(player);
+    // The scene's first menu asks for its marks first; from the second on, the menu is made at once.
+    player.Tap("MenuButton");
+    player.WaitFor("MenuDialog");
+    player.Wait(1);
+    player.PressBack();
+    player.WaitUntilGone("MenuDialog");
+    // Opening, the menu is still on its way when the header has slid away and the song shop comes.
+    const Vec2 menu = player.PointOf("MenuButton");
+    player.Tap("Shops/Songs");
+    player.TapAt(menu);
+    player.WaitForScene("MusicShop");
+    player.PressBack();
+    player.WaitForScene("GameShop");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
