@@ -365,6 +365,21 @@ JOURNEY(order, a_card_chosen_or_a_back_pressed_while_the_page_leaves_does_nothin
   });
 }
 
+JOURNEY(order, the_play_settings_tapped_as_the_page_leaves_open_over_the_song_list) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    const Vec2 settings = player.PointOf("Settings");
+    player.PressBack();
+    player.TapAt(settings);
+    player.WaitFor("ButtonDecide");
+    player.PointOf("GameSettingManager/Dialog/Ok");
+    player.Tap("GameSettingManager/Dialog/Ok");
+    player.WaitUntilGone("GameSettingManager");
+    OpenOrderPage(player);
+  });
+}
+
 JOURNEY(order, a_back_while_the_header_slides_away_leaves_the_next_page_to_come) {
   Play([](Player& player) {
     ReachSongList(player);

@@ -229,8 +229,8 @@ void OrderPage::OnSetting() {
   PlaySe(SE::COM_OK);
   const auto& open = FeatureHooks::Get().openGameSetting;
   if (!open) return FeatureHooks::ShowUnavailable();
-  ShowLoadingView(true);
-  open({AssetsBinder(), GetRootPage()->GetObject(), Bind(this, [this] { ShowLoadingView(false); })}, {});
+  // The settings open over the scene and may outlast this page, which a back pressed just before is taking away.
+  open({AssetsBinder(), GetRootPage()->GetObject(), HoldLoadingView().AsCallback()}, {});
 }
 
 void OrderPage::OnTapNext() {
