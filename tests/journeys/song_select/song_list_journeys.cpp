@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/platform/screen.h"
@@ -10,6 +12,7 @@
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/root/root_proxy.h"
+#include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
@@ -253,6 +256,51 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.PressBack();
     player.WaitForScene("Home");
   });
+}
+
+JOURNEY(song_list, an_event_that_ends_as_a_page_leaves_leaves_no_loading_view_behind) {
+  Server().SetTable<EventEncounterMasterVO>({{.code = "rules", .event_master_code = "meeting"}});
+  Server().SetTable<EventEncounterCharacterMasterVO>(
+      {{.code = "guest", .event_encounter_master_code = "rules", .character_master_code = "chara_0203"}});
+  struct Leaving {
+    bool fromOrderPage;
+    const char* button;
+    const char* nextPage;
+  };
+  // The song list for the order page, and the order page for the card picker.
+  for (const Leaving leaving :
+       {Leaving{false, "ButtonDecide", "Challenge"}, Leaving{true, "CardSlot2", "Grid/Content"}}) {
+    SCOPED_TRACE(leaving.button);
+    const int64_t homeTime = Play([](Player& player) {
+      SettleAtHome(player);
+      return Time::UnixSeconds();
+    });
+    // Time enough for the way to the page in the next run.
+    const int64_t end = homeTime + 90;
+    Server().SetTable<EventMasterVO>(
+        {{.code = "meeting", .event_type = static_cast<int>(EventMasterDTO::Types::ENCOUNTER), .end_at = end}});
+    Play([end, leaving](Player& player) {
+      SettleAtHome(player);
+      RootProxy& root = Root::Get().Proxy();
+      const EncounterCharacterVO guest{.event_master_code = "meeting",
+                                       .event_encounter_master_code = "rules",
+                                       .character_master_code = "chara_0203",
+                                       .end_limit_at = end + 600};
+      root.GetProxy<EncounterProxy>().UpdateEncounterInfo(MakeShared<EncounterVO>(EncounterVO{
+          .event_master_code = "meeting", .current_event_encount_character = MakeShared<EncounterCharacterVO>(guest)}));
+      player.Tap("MainButtons/Game");
+      player.WaitFor("Encounter/Countdown");
+      if (leaving.fromOrderPage) OpenOrderPage(player);
+      // A page's timer sees the event over in the first frame of the second after its end; the page takes a few
+      // frames to slide away once the button is tapped, and the tap lands three frames before that.
+      player.WaitUntil("the last second of the event", [end] { return Time::UnixSeconds() >= end; }, 120);
+      ASSERT_EQ(Time::UnixSeconds(), end);
+      player.Step(FrameLoop::TargetRate() - 5);
+      player.Tap(leaving.button);
+      player.WaitFor(leaving.nextPage);
+      player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 10);
+    });
+  }
 }
 
 }  // namespace

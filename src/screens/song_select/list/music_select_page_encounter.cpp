@@ -36,9 +36,9 @@ void MusicSelectPage::OnEncounterTimeUp(bool isEventOver) {
     encounter.EncounterInfo()->EncounterCharacter()->TimeUp();
     return endContact();
   }
-  ShowLoadingView(true);
+  // The page may be on its way out as the event ends, and the show must go with it.
   StartTask(encounter.EventEncounterTermOver(Bind(this, &MusicSelectPage::SetupEncounterTimer), endContact,
-                                             Bind(this, [this] { ShowLoadingView(false); })));
+                                             HoldLoadingView().AsCallback()));
 }
 
 void MusicSelectPage::UpdateEncounterScoreUpInfo() {

@@ -52,9 +52,8 @@ void OrderPage::OnEncounterTermOver() {
     refresh();
     m_orderEncounterInfo->StartTimer();
   });
-  ShowLoadingView(true);
-  StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(restart, refresh,
-                                                              Bind(this, [this] { ShowLoadingView(false); })));
+  // The page may be on its way out as the event ends, and the show must go with it.
+  StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(restart, refresh, HoldLoadingView().AsCallback()));
 }
 
 }  // namespace tunora
