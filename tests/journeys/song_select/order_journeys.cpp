@@ -484,5 +484,32 @@ JOURNEY(order, a_jump_home_while_the_decks_are_still_being_laid_out_leaves_nothi
   });
 }
 
+JOURNEY(order, a_back_as_any_deck_is_laid_out_leaves_for_the_song_list_whose_header_leads_home) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    player.Wait(1);
+    // The decks come one a frame, and the header slides away over a few: by the moment of the back, the last deck
+    // comes after the page has been left, in the frame in which the song list arrives, or while the header slides.
+    const auto decks = [] { return Sight::FindAll("Decks/Strip/order_content").size(); };
+    const size_t count = Proxy<DeckProxy>().EditableDecks().size();
+    for (size_t shown = 1; shown <= count; ++shown) {
+      SCOPED_TRACE(fmt::format("back as deck {} of {} appears", shown, count));
+      player.Tap("ButtonDecide");
+      player.WaitUntil("that deck", [&] { return decks() >= shown; });
+      player.PressBack();
+      player.Wait(2);
+      ASSERT_FALSE(player.Sees("Challenge")) << "the back was lost";
+      ASSERT_TRUE(player.Sees("ButtonDecide"));
+      ASSERT_FALSE(player.SeesText("Choose a Deck")) << "the order page's header lies over the song list";
+    }
+    player.Shot("song_list_after_backs");
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

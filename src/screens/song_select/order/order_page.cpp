@@ -73,7 +73,10 @@ Shared<MusicDTO> OrderPage::GetSelectedMusic() { return MusicSelectProxy().PullS
 
 void OrderPage::SlideInAnimation(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
 
-void OrderPage::SlideOutAnimation(Action<> callback) { m_Slide->onRightOut(std::move(callback)); }
+void OrderPage::SlideOutAnimation(Action<> callback) {
+  m_isLeaving = true;
+  m_Slide->onRightOut(std::move(callback));
+}
 
 void OrderPage::HideContents() { m_list->CheckHideContents(m_list->CurrentDeckIndex()); }
 
@@ -170,9 +173,12 @@ void OrderPage::OnListCreated() {
   AddViewEventHandler(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [this](int index) { m_list->PageSlide(index); });
   AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
 
-  SlideInAnimation(Bind(this, [this] {
-    if (!IsFromCardList) m_descriptionLine->Play("DescriptionLineFadeInOut");
-  }));
+  // A back pressed while the decks were laid out has sent the page away already.
+  if (!m_isLeaving) {
+    SlideInAnimation(Bind(this, [this] {
+      if (!IsFromCardList) m_descriptionLine->Play("DescriptionLineFadeInOut");
+    }));
+  }
   DispatchViewEvent(MusicSelectEvent::OrderPageReady);
 }
 

@@ -41,7 +41,9 @@ class OrderPage : public UIBasePage {
 
   // Bind the callbacks.
   void SlideInAnimation(Action<> callback = {});
+  /// Sends the page away for good: the page that follows destroys it.
   void SlideOutAnimation(Action<> callback = {});
+  bool IsLeaving() const { return m_isLeaving; }
   /// Hides the figures of the decks that are not in view.
   void HideContents();
   bool IsCostumeDialog() const { return static_cast<bool>(m_costumeDialog); }
@@ -135,6 +137,7 @@ class OrderPage : public UIBasePage {
   Ref<CostumeDialog> m_costumeDialog;
   /// While a card's costumes are being asked for.
   bool m_isOnCostume = false;
+  bool m_isLeaving = false;
   Shared<UserDTO> m_UserDto;
   int m_CurrentBoostContentIndex = 0;
   /// 0 when no boosts are offered.

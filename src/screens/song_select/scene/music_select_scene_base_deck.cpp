@@ -26,6 +26,8 @@ void MusicSelectSceneBase::AddDeckPageHandlers() {
   // A page left before it was ready tells so all the same, over the page that followed it.
   AddViewEventHandler(MusicSelectEvent::OrderPageReady, [this] {
     if (!m_orderPage) return;
+    // One that is being left would slide its header in again, which drops the end of the slide that leaves it.
+    if (m_orderPage->IsLeaving()) return;
     Header()->SetLayoutPatternC(GetText("music_select_scene/order_selection"), true,
                                 Bind(this, &MusicSelectSceneBase::OnBack),
                                 Bind(this, [this] { m_orderVoice->PlayVoice(); }));
