@@ -511,5 +511,32 @@ JOURNEY(order, a_back_as_any_deck_is_laid_out_leaves_for_the_song_list_whose_hea
   });
 }
 
+JOURNEY(order, the_guide_of_a_first_visit_left_as_it_appears_opens_over_no_other_page) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    // The guide to boosts opens in the frame after the page appears, and a back pressed as it appears reaches the
+    // header in that frame, before the guide covers it.
+    player.Tap("ButtonDecide");
+    player.WaitFor("Decks/Strip/order_content");
+    ASSERT_FALSE(player.Sees("Guide")) << "the guide came with the page";
+    player.PressBack();
+    player.WaitFor("ButtonDecide");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("Guide"));
+    player.Shot("song_list_after_a_first_visit_left_at_once");
+
+    // The guide from the boost dialog's help, and the back key closes it over the dialog.
+    OpenOrderPage(player);
+    player.Tap("Boost");
+    player.Tap("BoostDialog/Help");
+    player.WaitFor("Guide/Next");
+    player.Wait(1);
+    player.Shot("boost_guide");
+    player.PressBack();
+    player.WaitUntilGone("Guide");
+    EXPECT_TRUE(player.Sees("BoostDialog"));
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -14,6 +14,7 @@
 #include "records/music/music_auto_mode_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/paging/slide.h"
+#include "scenes/tips/guide.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/deck/event_badges.h"
@@ -75,6 +76,8 @@ void OrderPage::SlideInAnimation(Action<> callback) { m_Slide->onRightIn(std::mo
 
 void OrderPage::SlideOutAnimation(Action<> callback) {
   m_isLeaving = true;
+  // A back that came as the guide opened, before it covered the page, takes the guide away with the page.
+  if (m_guide) m_guide->Owner().Destroy();
   m_Slide->onRightOut(std::move(callback));
 }
 

@@ -21,6 +21,7 @@ class EncounterSpDialog;
 class EventLackMedal;
 class EventLackPulseGem;
 class EventUsePulseGem;
+class Guide;
 class MusicDTO;
 class MusicSelectProxy;
 class OrderEncounterInfo;
@@ -138,6 +139,8 @@ class OrderPage : public UIBasePage {
   /// While a card's costumes are being asked for.
   bool m_isOnCostume = false;
   bool m_isLeaving = false;
+  /// The guide to boosts that the page has opened, until it closes.
+  Ref<Guide> m_guide;
   Shared<UserDTO> m_UserDto;
   int m_CurrentBoostContentIndex = 0;
   /// 0 when no boosts are offered.

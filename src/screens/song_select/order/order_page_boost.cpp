@@ -75,10 +75,13 @@ void OrderPage::OpenChangeBoostDialog() {
 
 void OrderPage::CallBoostGuide() {
   const auto kind = m_BoostDialog.As<MultipleBoostDialog>() ? Guide::GuideTips::ItemBoost : Guide::GuideTips::Boost;
-  // The ticket notice waits behind the guide.
-  const auto show = Bind(this, [this, kind](const Ref<Guide>& guide) {
-    guide->ShowTips(AssetsBinder(), kind, Bind(this, [this] { m_autoSetting->CheckNoticeUseTicket(); }));
-  });
+  // The guide lives beside the pages: one that comes for a page that is gone or being left goes unshown. The ticket
+  // notice waits behind it.
+  const auto show = [page = Ref(this), kind](const Ref<Guide>& guide) {
+    if (!page || page->m_isLeaving) return guide->Owner().Destroy();
+    page->m_guide = guide;
+    guide->ShowTips(page->AssetsBinder(), kind, Bind(page, [page] { page->m_autoSetting->CheckNoticeUseTicket(); }));
+  };
   Preload({Guide::TexAssetBundleName(kind)},
           Bind(this, [this, show] { Guide::Create(AssetsBinder(), GetRootPage()->GetObject(), show); }));
   MusicSelectProxy().SetBoostGuideShown();
