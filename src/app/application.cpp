@@ -15,7 +15,7 @@ namespace tunora::Application {
 namespace {
 
 void OpenGemShop(const FeatureHooks::Request& request, const Action<>& onPurchased) {
-  PGShopManager::CreatePGShop(request.binder, request.parent, [&](Ref<PGShopManager> page) {
+  PGShopManager::CreatePGShop(request.binder, request.parent, [request, onPurchased](Ref<PGShopManager> page) {
     page->SetOnPurchased(onPurchased);
     page->SetPGShopClosedCallback(request.onClosed);
     page->SetOnProductZero(request.onClosed);
@@ -38,17 +38,19 @@ void ConnectHooks() {
   FeatureHooks::Get().openApRecovery = &OpenApRecovery;
   FeatureHooks::Get().openSystemSetting = [](const FeatureHooks::Request& request) {
     SystemSettingManager::Create(request.binder, request.parent,
-                                 [&](Ref<SystemSettingManager> page) { page->Init(request.onOpened); });
+                                 [opened = request.onOpened](Ref<SystemSettingManager> page) { page->Init(opened); });
   };
   FeatureHooks::Get().openGameSetting = [](const FeatureHooks::Request& request, FeatureHooks::ChangeScene change) {
-    GameSettingManager::CreateGameSettingDialog(request.binder, request.parent, [&](Ref<GameSettingManager> page) {
-      page->SetChangeSceneAction(change);
-      page->init(request.onOpened);
-    });
+    GameSettingManager::CreateGameSettingDialog(request.binder, request.parent,
+                                                [change, opened = request.onOpened](Ref<GameSettingManager> page) {
+                                                  page->SetChangeSceneAction(change);
+                                                  page->init(opened);
+                                                });
   };
   FeatureHooks::Get().openInheritanceSetting = [](const FeatureHooks::Request& request) {
-    InheritanceSettingManager::Create(request.binder, request.parent,
-                                      [&](Ref<InheritanceSettingManager> page) { page->Init(request.onOpened); });
+    InheritanceSettingManager::Create(
+        request.binder, request.parent,
+        [opened = request.onOpened](Ref<InheritanceSettingManager> page) { page->Init(opened); });
   };
 }
 
