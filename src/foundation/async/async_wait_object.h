@@ -17,8 +17,6 @@ class AsyncWaitObject {
   static AsyncWaitObject Create() { return {}; }
 
   void Complete(T result) const { *m_state = {.isCompleted = true, .result = std::move(result)}; }
-  /// The result stays.
-  void ResetComplete() const { m_state->isCompleted = false; }
   bool IsCompleted() const { return m_state->isCompleted; }
   const T& Result() const { return m_state->result; }
 

@@ -29,20 +29,12 @@ Bytes XorBytes(ByteView src, ByteView key);
 
 std::string GetExceptionInfoString(const std::exception& exception);
 
-/// A record's fields by name.
-template <DescribedRecord T>
-JsonObject ToDictionary(const T& record) {
-  return ToJson(record).as_object();
-}
-
 template <class T>
 T CloneObject(const T& value) {
   return DeepCopy(value);
 }
 
-inline bool CompareName(std::string_view self, std::string_view name) { return self == name; }
 bool CompareNames(std::string_view self, const std::vector<std::string>& names);
-inline bool IsAssigned(std::string_view text) { return !text.empty(); }
 
 /// "card_master_id" gives "CardMasterId" and "cardMasterId".
 std::string SnakeToUpperCamel(std::string_view self);

@@ -201,7 +201,6 @@ void Musical::Resume() {
       GoOn();
     }
   }));
-  m_isResumed = true;
   StartTask(WatchForEnd());
 }
 

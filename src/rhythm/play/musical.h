@@ -85,9 +85,6 @@ class Musical : public BasePage {
   Ref<MusicalPauseManager> PauseManager() const { return m_pauseManager; }
   Ref<tunora::MusicalSoundPlayer> MusicalSoundPlayer() const { return m_soundPlayer; }
   Ref<Camera> MusicalMainCamera() const { return m_mainCamera; }
-  /// The canvas behind the notes.
-  Ref<GameObject> MusicPlayerCanvas() const { return m_notesBackCanvas; }
-  bool IsResumed() const { return m_isResumed; }
   bool IsDuringTutorial() const { return m_isDuringTutorial; }
   TutorialStatuses TutorialStatus() const { return m_tutorialStatus; }
   /// The guided first play of the tutorial, which shows no score, combo or tension.
@@ -143,7 +140,6 @@ class Musical : public BasePage {
   Signal<> m_onSpecialRestart;
   Signal<> m_onNicePlay;
   bool m_isPlaySong = false;
-  bool m_isResumed = false;
   bool m_isDuringTutorial = false;
   TutorialStatuses m_tutorialStatus{};
   /// The song's length in seconds.

@@ -8,8 +8,6 @@
 namespace tunora {
 
 class BaseSystem;
-class MusicalProxy;
-class StoryProxy;
 
 /// The base of BaseSystem's managers.
 class MngBase : public Component {
@@ -110,15 +108,6 @@ class BaseSystem : public AppFw::MbSingleton<BaseSystem> {
   template <class T>
   T& GetProxy() const {
     return m_sceneBase->GetProxy<T>();
-  }
-  // Templates, so that only their callers need the proxies' headers.
-  template <std::same_as<MusicalProxy> T = MusicalProxy>
-  T& GetMusicalProxy() const {
-    return GetProxy<T>();
-  }
-  template <std::same_as<StoryProxy> T = StoryProxy>
-  T& GetStoryProxy() const {
-    return GetProxy<T>();
   }
 
   template <class T>

@@ -46,7 +46,6 @@ class ApiRequest {
   /// Encrypts the body with this cipher instead.
   ApiRequest& SetEncryptor(AesCryptography cipher);
   ApiRequest& SetInterruptIgnored(bool value);
-  void SetNeedsAuth(bool value) { m_needsAuth = value; }
 
   HttpMethods Method() const { return m_method; }
   const std::string& OnetimeToken() const { return m_onetimeToken; }

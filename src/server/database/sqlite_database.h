@@ -16,7 +16,6 @@ class SqliteError : public std::runtime_error {
  public:
   SqliteError(int resultCode, const std::string& message);
 
-  int ResultCode() const { return m_resultCode; }
   /// The file is no database that this key opens, or a damaged one.
   bool IsUnreadableFile() const;
 

@@ -89,7 +89,6 @@ class AssetsBinder : public IAssetsBindable, public Object {
   void Unpack(const std::vector<std::string>& assetNames, Action<> onFinish) override;
   void UnpackAll(Action<> onFinish) override;
   void UnpackAssetBundles(const std::vector<std::string>& packNames, Action<> onFinish) override;
-  void ResetUnpackedAsset() { m_unpackedAssets.clear(); }
   bool HasAsset(const std::string& assetName) const override;
   bool HasUnpackedAsset(const std::string& assetName) const override;
   std::vector<std::string> GetAllAssetNames() const override;

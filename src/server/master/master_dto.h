@@ -99,9 +99,6 @@ class MasterDTO : public BaseMasterDTO {
   Shared<T> m_vo;
 };
 
-template <class T>
-using HashHoldableMasterDTO = MasterDTO<T>;
-
 /// The base of a record over one JSON record that is no master row.
 template <class T>
 class HashHoldableDTO {
