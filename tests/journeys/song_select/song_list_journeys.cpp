@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/raycast.h"
+#include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "presentation/audio/sound_names.h"
@@ -71,6 +72,21 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     player.Tap("Arrows/Previous");
     player.Wait(0.5);
     EXPECT_EQ(SelectedSong(), first);
+
+    // A notch of the mouse wheel moves one song, the way that the arrows do.
+    const Vec2 wheel = Sight::CenterOf(*player.WaitFor("SongList"));
+    RawInput::Wheel(wheel, -1);
+    player.Wait(0.5);
+    const auto below = SelectedSong();
+    EXPECT_NE(below, first);
+    RawInput::Wheel(wheel, 1);
+    player.Wait(0.5);
+    EXPECT_EQ(SelectedSong(), first);
+    player.Tap("Arrows/Next");
+    player.Wait(0.5);
+    EXPECT_EQ(SelectedSong(), below);
+    player.Tap("Arrows/Previous");
+    player.Wait(0.5);
 
     player.Drag("SongList", {0, 200}, 0.1);
     player.Step(2);

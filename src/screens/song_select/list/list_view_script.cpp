@@ -116,6 +116,12 @@ void ListViewScript::AddPositionY(float delta) {
   UpdateItems(m_targetIndex, std::fmod(dist, ItemInterval));
 }
 
+void ListViewScript::OnScroll(const PointerEvent& event) {
+  if (!m_isMovable || event.notches == 0) return;
+  SetInertiaY(0);
+  event.notches > 0 ? MoveUp() : MoveDown();
+}
+
 void ListViewScript::SetInertiaY(float inertia) {
   m_inertiaY = inertia;
   m_flickY = 0;

@@ -10,7 +10,7 @@ class MovingListLocker;
 
 /// The slanted, endless wheel of songs. Its nine rows stay near their places and take turns at showing the songs. It
 /// raises ChangeMusic when a song comes to rest in the centre, and feeds the jacket view while it moves.
-class ListViewScript : public BaseView, public IPointerDownHandler, public IDragHandler {
+class ListViewScript : public BaseView, public IPointerDownHandler, public IDragHandler, public IScrollHandler {
   COMPONENT(ListViewScript, BaseView);
 
  public:
@@ -37,6 +37,8 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override { SetInertiaY(m_flickY * FirstInertiaCoef); }
+  /// A mouse wheel's notch moves a song, as the arrows do.
+  void OnScroll(const PointerEvent& event) override;
 
  private:
   static constexpr int NO_SONG = -1;
