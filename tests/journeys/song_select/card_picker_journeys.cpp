@@ -62,6 +62,7 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     Choose(player, {"Key12", "AllOff"});
     player.Shot("nothing_shown");
     EXPECT_TRUE(Listed(player).empty());
+    EXPECT_TRUE(player.SeesText("No card matches this filter."));
     EXPECT_EQ(player.TextOf("ListHeader/Count"), std::to_string(owned)) << "the count is of all owned cards";
     EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Obtained");
     EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
@@ -84,6 +85,7 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     Choose(player, {"AllOff", "Red"});
     const auto shown = Listed(player);
     ASSERT_GE(shown.size(), 2);
+    EXPECT_FALSE(player.SeesText("No card matches this filter."));
     for (const auto& icon : shown) EXPECT_EQ(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
     EXPECT_TRUE(std::ranges::is_sorted(Ids(player), std::greater{})) << "a new choice sorts the newest first";
 

@@ -14,7 +14,7 @@ bool IsSame(const Shared<CardDTO>& one, const CardDTO& other) { return one && on
 }  // namespace
 
 DESCRIBE(OrderSelectCardList) {
-  REQUIRED_FIELDS(m_ScrollViewRect, m_ContentRect, m_CardListHeader);
+  REQUIRED_FIELDS(m_ScrollViewRect, m_ContentRect, m_CardListHeader, m_emptyText);
   ACTIONS(onIconLoadUpdate);
 }
 
@@ -23,6 +23,8 @@ void OrderSelectCardList::SetData(Data data, Action<> createdCallback) {
   if (createdCallback) m_createdCallback = std::move(createdCallback);
   m_CardListHeader->Setup(m_data.dialogParent, m_data.sortParam, m_data.filterDic);
   m_CardListHeader->SetNumber(m_data.totalCards);
+  // The count is of every card owned, so an empty grid says that the filter left nothing.
+  m_emptyText->SetActive(m_data.cards.empty());
   m_createCoroutine.Stop();
   m_createCoroutine = StartTask(Create());
 }

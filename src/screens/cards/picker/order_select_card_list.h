@@ -47,6 +47,7 @@ class OrderSelectCardList : public BaseView {
 
   Ref<Transform> m_ScrollViewRect, m_ContentRect;
   Ref<CardListHeader> m_CardListHeader;
+  Ref<GameObject> m_emptyText;
 
   std::vector<Ref<SceneCardIcon>> m_IconList;
   TaskHandle m_createCoroutine;
