@@ -78,6 +78,7 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     CloseDialog(player, "RankUpDialog");
     EXPECT_EQ(player.TextOf("GainedGold"), "500");
     EXPECT_EQ(player.TextOf("NextRank"), "170 EXP to the next rank");
+    EXPECT_FALSE(player.SeesText("Nothing found this time.")) << "the play found items";
     GoOn(player, "rewards");
 
     std::map<std::string, int> dialogs;

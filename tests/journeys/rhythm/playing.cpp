@@ -13,6 +13,7 @@
 #include "rhythm/notes/musical_note.h"
 #include "rhythm/play/musical_sound_player.h"
 #include "scenes/control/scene_base.h"
+#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
@@ -364,6 +365,15 @@ JOURNEY(rhythm, a_lost_play_goes_on_for_gems) {
     player.Tap("InterruptionDialog/Left");
     player.Tap("NoGameDialog/Right");
     WaitUntilLeft(player);
+
+    // The lost play found nothing, and its rewards page says so rather than show an empty tray.
+    player.WaitForScene("Result");
+    player.WaitFor("TapNext");
+    TapResultPage(player);
+    player.WaitUntilGone("TapNext");
+    player.WaitFor("TapNext");
+    EXPECT_TRUE(player.SeesText("Nothing found this time."));
+    player.Shot("nothing_found");
   });
   EXPECT_EQ(Server().Calls("/api/musics/continue").size(), 1u);
   EXPECT_EQ(GemsOnServer(Server()), GEMS_LEFT);

@@ -40,7 +40,7 @@ int PartOf(int whole, double fraction) { return static_cast<int>(whole * fractio
 
 DESCRIBE(Result2Page) {
   REQUIRED_FIELDS(m_GetExp, m_Rank, m_NextRank, m_Gold, m_TotalGold, m_ExpRate, m_GoldRate, m_ItemRate, m_RewardRate);
-  REQUIRED_FIELDS(m_RankBar, m_rewardContent, m_rewardScrollRect, m_RewardItemIconSpPrefab,
+  REQUIRED_FIELDS(m_RankBar, m_rewardContent, m_rewardScrollRect, m_noDrops, m_RewardItemIconSpPrefab,
                   m_RewardItemIconSpSpecialEventPrefab, m_spSprites);
   REQUIRED_FIELDS(m_resultEventRewardInfo, m_ResultRankUpDialog, m_characterRankEventRewardDialog);
 }
@@ -50,6 +50,7 @@ void Result2Page::Fill() {
   m_SpecialEventMaster = EventProxy::GetSpecialEventMaster(events.CurrentEventMasters());
   m_CurrentRankData = m_ResultData->NowRank();
   for (const auto& reward : m_ResultData->ResultRewards()) CreateRewardIcon(reward);
+  m_noDrops->SetActive(m_rewardIcons.empty());
   ShowExp(0);
   ShowGold(0);
 

@@ -43,6 +43,8 @@ class Result2Page : public ResultPage {
   Ref<Transform> m_RankBar;
   Ref<GameObject> m_rewardContent;
   Ref<ScrollView> m_rewardScrollRect;
+  /// Says so when the play found nothing, instead of an empty tray.
+  Ref<GameObject> m_noDrops;
   Ref<GameObject> m_RewardItemIconSpPrefab, m_RewardItemIconSpSpecialEventPrefab;
   std::vector<Shared<Sprite>> m_spSprites;
   Ref<ResultEventRewardInfo> m_resultEventRewardInfo;
