@@ -4,9 +4,9 @@ namespace tunora {
 
 void SystemSettingProxy::OnEnter() { m_systemSetting = MakeShared<SystemSettingDTO>(MasterFinder(), MasterWriter()); }
 
-void SystemSettingProxy::Save(Action<> onFinish) {
+void SystemSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
   StoredSetting::WriteInBackground(MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave(),
-                                   std::move(onFinish));
+                                   std::move(onFinish), std::move(onFailed));
 }
 
 void SystemSettingProxy::Reset(Action<> onFinish) {

@@ -18,7 +18,8 @@ class SystemSettingProxy : public MasterUsableProxy {
   void SetSystemSetting(const Shared<SystemSettingDTO>& setting) { *m_systemSetting = *setting; }
 
   /// Stores the settings as they are now, in the background.
-  void Save(Action<> onFinish = {});
+  /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
+  void Save(Action<> onFinish = {}, Action<> onFailed = {});
   /// Goes back to the defaults, and saves them.
   void Reset(Action<> onFinish = {});
 

@@ -1,6 +1,8 @@
 #include "records/settings/stored_setting.h"
 
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
+#include "foundation/utils/utils.h"
 #include "server/master/writable_master_dto.h"
 
 namespace tunora::StoredSetting {
@@ -16,9 +18,24 @@ void Write(IMasterWriter& writer, const std::string& key, const std::string& jso
   MakeShared<PersistentWritableMasterDTO>()->UpdateKeyValue(key, json, writer);
 }
 
-void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish) {
+void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish,
+                       Action<> onFailed) {
   // The root proxy waits for the workers before the writer goes.
-  Workers::RunInOrder([&writer, key, json] { Write(writer, key, json); }, std::move(onFinish));
+  if (!onFailed) return Workers::RunInOrder([&writer, key, json] { Write(writer, key, json); }, std::move(onFinish));
+  const auto failure = std::make_shared<std::string>();
+  Workers::RunInOrder(
+      [&writer, key, json, failure] {
+        try {
+          Write(writer, key, json);
+        } catch (const std::exception& error) {
+          *failure = error.what();
+        }
+      },
+      [failure, onFinish = std::move(onFinish), onFailed = std::move(onFailed)] {
+        if (failure->empty()) return Utils::Call(onFinish);
+        Log::Warning("The setting could not be stored: {}", *failure);
+        onFailed();
+      });
 }
 
 }  // namespace tunora::StoredSetting

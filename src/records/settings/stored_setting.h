@@ -22,8 +22,11 @@ struct Text {
 /// Falls back on the cache store, where earlier versions kept the settings.
 Text Read(IMasterFinder& finder, const std::string& key);
 void Write(IMasterWriter& writer, const std::string& key, const std::string& json);
-/// Writes happen in the order in which they were asked for. `onFinish` runs on the main thread.
-void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish);
+/// Writes happen in the order in which they were asked for. `onFinish` runs on the main thread once the setting is
+/// stored. When it cannot be (a full disk), `onFailed` runs there instead, if it is given; otherwise the failure is
+/// logged as an error and nothing is called.
+void WriteInBackground(IMasterWriter& writer, const std::string& key, const std::string& json, Action<> onFinish,
+                       Action<> onFailed = {});
 
 inline float Volume(int percent, bool isMuted) { return isMuted ? 0 : static_cast<float>(percent) / 100; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/device/recording_device.h"
 #include "foundation/files/file_utils.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
@@ -113,6 +114,42 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
             }),
             uniqueId);
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
+}
+
+// The device's settings are stored as the page closes; a disk that has filled up meanwhile keeps them from the next
+// start, and the player is told so.
+JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
+  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
+  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "data", 4096);
+  if (!disk->IsMounted()) {
+    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
+    disk.reset();
+    return RunAsRootOfOwnNamespace();
+  }
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/SystemSetting");
+    player.Tap("Se/Mute");
+    {
+      std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+      }
+    }
+    player.Tap("SystemSettingManager/Dialog/Ok");
+    player.WaitForText("could not be saved");
+    player.Wait(0.5);
+    player.Shot("settings_not_saved");
+    EXPECT_FALSE(Player::Sees("SystemSettingManager"));
+    EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    player.PressBack();
+    player.WaitUntilGone("MenuDialog");
+    player.Tap("MainButtons/Game");
+    player.WaitForScene("MusicSelect");
+  });
 }
 
 std::vector<fs::path> FilesNamed(const fs::path& folder, const std::function<bool(const std::string&)>& isWanted) {

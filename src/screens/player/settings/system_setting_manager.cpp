@@ -38,14 +38,18 @@ Task SystemSettingManager::SetUp(Action<> createdCallback) {
 
 void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
   if (!edited) return Owner().Destroy();
-  ShowLoadingView(true);
+  m_saving = HoldLoadingView();
   auto& proxy = GetProxy<SystemSettingProxy>();
   proxy.SetSystemSetting(edited);
-  proxy.Save(Bind(this, [this] {
-    ShowLoadingView(false);
+  // The settings apply from now on, also when the disk is too full to keep them for the next start.
+  const auto leave = [this](bool isStored) {
+    m_saving.Release();
     GetProxy<LocalNotificationProxy>().UpdateEvents();
+    if (!isStored)
+      DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
     Owner().Destroy();
-  }));
+  };
+  proxy.Save(Bind(this, [leave] { leave(true); }), Bind(this, [leave] { leave(false); }));
 }
 
 void SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {

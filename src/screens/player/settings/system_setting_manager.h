@@ -35,6 +35,8 @@ class SystemSettingManager : public UIBasePage {
   Ref<SystemSettingDialog> m_SystemSetting;
   Ref<BaseDialog> m_ErrorDialog;
   Ref<Text> m_ErrorMessage;
+  /// While the settings are being stored on leaving.
+  LoadingViewHold m_saving;
 };
 
 }  // namespace tunora
