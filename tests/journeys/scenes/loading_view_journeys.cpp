@@ -63,6 +63,7 @@ JOURNEY(loading_view, a_hold_takes_back_its_show_once_wherever_it_was_moved) {
     LoadingViewHold first = Root::Get().HoldLoadingView();
     LoadingViewHold second = Root::Get().HoldLoadingView();
     LoadingViewHold moved = std::move(first);
+    // NOLINTNEXTLINE(bugprone-use-after-move): a hold that was moved from has nothing to take back
     first.Release();
     EXPECT_FALSE(first.IsHeld());
     second = std::move(moved);  // lets go of the show that `second` held
