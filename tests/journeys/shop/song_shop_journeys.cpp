@@ -36,7 +36,8 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
   Server().WithPlayer([](local::Player& account) {
     auto& user = account.State<local::UserState>();
     user.gold = 3000;
-    user.freeGems = 0;
+    // Some gems, but fewer than a song costs.
+    user.freeGems = 200;
     user.paidGems = 0;
   });
   Play([](Player& player) {
@@ -103,11 +104,14 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("DoneButtons/Close");
     player.WaitUntilGone("PurchaseCheck");
 
-    // Too few gems: the gem shop on the way, and back to the check with the new balance.
+    // Too few gems: the gems held, nothing below zero, the way to the gem shop, and back to the check with the new
+    // balance.
     player.Tap(Row(MIDNIGHT_TIEBREAK, "ByGems"));
     player.WaitFor("PurchaseCheck");
+    EXPECT_EQ(player.TextOf("Funds/Before"), "200");
     EXPECT_EQ(player.TextOf("Funds/After"), "0");
     EXPECT_TRUE(player.Sees("CantPay"));
+    EXPECT_EQ(player.TextOf("CantPay"), "You do not have enough. Tap OK to buy gems.");
     Photograph(player, "song_shop_check_short");
     player.Tap("CheckButtons/Ok");
     player.Tap("Products/Buy");
@@ -115,19 +119,25 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("ShopDialog/Close");
     player.WaitFor("PurchaseCheck");
     player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Funds/Before"), "500");
-    EXPECT_EQ(player.TextOf("Funds/After"), "200");
+    EXPECT_EQ(player.TextOf("Funds/Before"), "700");
+    EXPECT_EQ(player.TextOf("Funds/After"), "400");
     EXPECT_FALSE(player.Sees("CantPay"));
     player.Tap("CheckButtons/Ok");
     player.WaitFor("DoneButtons");
     EXPECT_TRUE(player.Sees("Songs/Nothing"));
     Photograph(player, "song_shop_sold_out");
-    EXPECT_EQ(User().PulseGemNum(), 200);
+    EXPECT_EQ(User().PulseGemNum(), 400);
 
     player.Tap("DoneButtons/Go");
     player.WaitForScene("MusicSelect");
     const auto chosen = Proxy<MusicSelectProxy>().PullSelectedMusic();
     EXPECT_EQ(chosen->MusicProfileMaster()->Title(), "Midnight Tiebreak");
+  });
+  // Each song was paid for once.
+  Server().WithPlayer([](local::Player& account) {
+    const auto& user = account.State<local::UserState>();
+    EXPECT_EQ(user.gold, 0);
+    EXPECT_EQ(user.freeGems + user.paidGems, 400);
   });
 }
 
