@@ -173,6 +173,7 @@ Ref<ChibiCharaBase> ChibiCharaBase::Clone(const Ref<GameObject>& parent) const {
   copy->m_slotNumbers = m_slotNumbers;
   copy->m_ChibiCharaAnimationHolderDictionary = m_ChibiCharaAnimationHolderDictionary;
   copy->m_State2ClipName = m_State2ClipName;
+  copy->m_AnimationClipLengthDictionary = m_AnimationClipLengthDictionary;
   copy->m_AttachActivateState = m_AttachActivateState;
   copy->m_AnimationDataList = m_AnimationDataList;
 

@@ -68,6 +68,11 @@ class ChibiCharaBase : public Component {
   void SetChibiCharaCode(int code) { m_ChibiCharaCode = code; }
   const std::string& VoiceCode() const { return m_VoiceCode; }
   void SetVoiceCode(std::string code) { m_VoiceCode = std::move(code); }
+  int CurrentFaceType() const { return m_CurrentFaceType; }
+  void SetCurrentFaceType(int faceType) { m_CurrentFaceType = faceType; }
+  /// A ChibiCharaSize; -1 before the set-up.
+  int CharaHeight() const { return m_CharaHeight; }
+  const AnimationDatas& ChibiCharaAnimationDataList() const { return m_AnimationDataList; }
   void SetChibiCharaAnimationDataList(AnimationDatas list) { m_AnimationDataList = std::move(list); }
 
   // ---- Structure
@@ -85,6 +90,9 @@ class ChibiCharaBase : public Component {
   Ref<GameObject> AddAttach(const Ref<GameObject>& attach, int type, const Ref<GameObject>& parent);
   Ref<GameObject> AddAttach(const Ref<GameObject>& attach, int type, const std::string& parentName);
   Ref<GameObject> GetAttachPartsObject(int type) const { return m_slots.at(type).object; }
+  Ref<Animator> AttachPartsAnimator(int type) const { return m_slots.at(type).animator; }
+  /// The slot numbers of the objects that have an animator, by name.
+  const std::map<std::string, int>& AttachPartsAnimatorDict() const { return m_slotNumbers; }
   /// Of the slots that are filled, in order.
   std::vector<Ref<GameObject>> AttachObjects() const;
   /// The props of every animation entry whose name occurs in the given one.
@@ -111,10 +119,14 @@ class ChibiCharaBase : public Component {
   void RegistrationAnimationClips(const std::string& partsName, const AnimationClips& animationClips);
   /// Null when nothing is registered under that name.
   const ChibiCharaAnimationHolder* GetAnimationHolder(const std::string& partsName) const;
+  bool CheckRegistrationAnimationClip(const std::string& partsName, const std::string& assetName) const;
+  void RemoveRegistrationAnimationClip(const std::string& partsName, const std::string& assetName);
   /// Three clips (start, loop, end) for each part: clip n of a part is at part * 3 + n.
   AnimationClips GetAnimationClips(const std::vector<std::string>& animationNames) const;
   /// The name of the body's clip in that state, or "".
   std::string GetClipName2State(const std::string& state) const;
+  /// In seconds, of a clip that was installed on the body.
+  std::optional<float> GetClipLength(const std::string& clipName) const;
 
   /// Clip i goes to state i.
   void SetupAnimationClips(const Ref<GameObject>& targetObject, ChibiCharaBasePartsType partsType,
@@ -145,11 +157,23 @@ class ChibiCharaBase : public Component {
   void PauseAnimation() { SetSpeed(0); }
   void ResumeAnimation() { SetSpeed(1); }
   void StopAnimation();
+  void SetParameters_Int(const std::string& param, int value);
+  void SetParameters_Float(const std::string& param, float value);
+  void SetParameters_Trigger(const std::string& param);
+  void ResetParameters_Trigger(const std::string& param);
   void ResetPartsFlipStatus();
   /// Shows the rackets and effects that the state has clips for and puts the props away; with a time, plays them too.
   void CheckAttachActivate(const std::string& state, float startTime);
   void CheckAttachActivate(const std::string& state);
 
+  const Action<>& ActionStartFunc() const { return m_ActionStartFunc; }
+  void SetActionStartFunc(Action<> func) { m_ActionStartFunc = std::move(func); }
+  const Action<>& ActionEndFunc() const { return m_ActionEndFunc; }
+  void SetActionEndFunc(Action<> func) { m_ActionEndFunc = std::move(func); }
+
+  static void PlayAnimator(const Ref<Animator>& animator, const std::string& state) {
+    SetupAnimator(animator, state, 0);
+  }
   static void StopAnimator(const Ref<Animator>& animator);
   static void SetupAnimator(const Ref<Animator>& animator, const std::string& state, float startTime);
   static Task Waiter(Action<> callback);
@@ -183,6 +207,7 @@ class ChibiCharaBase : public Component {
   bool ShowRacketFor(int type, const std::string& state);
   void SleepProps();
   void SetSpeed(float speed);
+  std::vector<Ref<Animator>> AnimatorsWithParameters() const;
 
   int m_ChibiCharaCode = -1;
   std::string m_VoiceCode;
@@ -197,6 +222,7 @@ class ChibiCharaBase : public Component {
   Shared<AnimationClip> m_DummyAnimationClip;
   std::map<std::string, ChibiCharaAnimationHolder> m_ChibiCharaAnimationHolderDictionary;
   std::map<std::string, std::string> m_State2ClipName;
+  std::map<std::string, float> m_AnimationClipLengthDictionary;
   std::map<std::string, AttachActivateState> m_AttachActivateState;
   AnimationDatas m_AnimationDataList;
 

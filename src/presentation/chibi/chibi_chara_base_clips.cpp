@@ -22,6 +22,16 @@ const ChibiCharaAnimationHolder* ChibiCharaBase::GetAnimationHolder(const std::s
   return found == m_ChibiCharaAnimationHolderDictionary.end() ? nullptr : &found->second;
 }
 
+bool ChibiCharaBase::CheckRegistrationAnimationClip(const std::string& partsName, const std::string& assetName) const {
+  const ChibiCharaAnimationHolder* holder = GetAnimationHolder(partsName);
+  return holder && holder->GetAnimationClip(assetName);
+}
+
+void ChibiCharaBase::RemoveRegistrationAnimationClip(const std::string& partsName, const std::string& assetName) {
+  const auto found = m_ChibiCharaAnimationHolderDictionary.find(partsName);
+  if (found != m_ChibiCharaAnimationHolderDictionary.end()) found->second.RemoveAnimationClip(assetName);
+}
+
 Shared<AnimationClip> ChibiCharaBase::FindClip(const GameObject& owner, const std::string& name) const {
   const ChibiCharaAnimationHolder* holder = GetAnimationHolder(owner.Name());
   return holder ? holder->GetAnimationClip(name) : nullptr;
@@ -41,6 +51,11 @@ AnimationClips ChibiCharaBase::GetAnimationClips(const std::vector<std::string>&
 std::string ChibiCharaBase::GetClipName2State(const std::string& state) const {
   const auto found = m_State2ClipName.find(state);
   return found == m_State2ClipName.end() ? "" : found->second;
+}
+
+std::optional<float> ChibiCharaBase::GetClipLength(const std::string& clipName) const {
+  const auto found = m_AnimationClipLengthDictionary.find(clipName);
+  return found == m_AnimationClipLengthDictionary.end() ? std::nullopt : std::optional(found->second);
 }
 
 Ref<Animator> ChibiCharaBase::TakeAnimator(GameObject& object) const {
@@ -66,6 +81,7 @@ void ChibiCharaBase::SetupAnimationClip(const Ref<GameObject>& targetObject, Chi
   animator->SetOverride(stateID, clip);
   if (partsType != BASE_PARTS_BODY || !clip) return;
   m_State2ClipName[animator->Controller()->states[stateID].name] = clip->Name();
+  m_AnimationClipLengthDictionary.try_emplace(clip->Name(), clip->Length());
 }
 
 void ChibiCharaBase::SetupAnimationClip(const Ref<GameObject>& targetObject, ChibiCharaBasePartsType partsType,

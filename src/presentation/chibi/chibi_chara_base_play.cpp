@@ -111,6 +111,33 @@ void ChibiCharaBase::StopAnimation() {
   for (const Slot& slot : m_slots) StopAnimator(slot.animator);
 }
 
+std::vector<Ref<Animator>> ChibiCharaBase::AnimatorsWithParameters() const {
+  std::vector<Ref<Animator>> animators;
+  for (const AnimatedPart& part : m_parts) {
+    if (part.animator) animators.push_back(part.animator);
+  }
+  for (const Slot& slot : m_slots) {
+    if (slot.animator && slot.object->IsActiveSelf()) animators.push_back(slot.animator);
+  }
+  return animators;
+}
+
+void ChibiCharaBase::SetParameters_Int(const std::string& param, int value) {
+  for (const auto& animator : AnimatorsWithParameters()) animator->SetInteger(param, value);
+}
+
+void ChibiCharaBase::SetParameters_Float(const std::string& param, float value) {
+  for (const auto& animator : AnimatorsWithParameters()) animator->SetFloat(param, value);
+}
+
+void ChibiCharaBase::SetParameters_Trigger(const std::string& param) {
+  for (const auto& animator : AnimatorsWithParameters()) animator->SetTrigger(param);
+}
+
+void ChibiCharaBase::ResetParameters_Trigger(const std::string& param) {
+  for (const auto& animator : AnimatorsWithParameters()) animator->ResetTrigger(param);
+}
+
 void ChibiCharaBase::ResetPartsFlipStatus() {
   for (const auto& part : m_BonePartsList) {
     if (part) part->flipX = part->flipY = false;

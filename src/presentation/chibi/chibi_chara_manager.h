@@ -127,6 +127,7 @@ class ChibiCharaManager : public Component {
                                  Action<std::vector<Shared<Prefab>>> callback);
   static Shared<Prefab> GetAssetData_Name(const std::vector<Shared<Prefab>>& assets, const std::string& assetName);
   static Names GetAnimationAssetPath(const std::string& partsName, const Names& clips);
+  static Names GetAnimationAssetBundlePath(const Names& clips);
   /// One entry for each name; none for what the packs lack.
   static void GetAnimationClips(Shared<IAssetsBinder> binder, const Names& animationNames,
                                 Action<AnimationClips> callback);

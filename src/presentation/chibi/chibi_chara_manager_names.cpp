@@ -118,6 +118,14 @@ Manager::Names ChibiCharaManager::GetAnimationAssetPath(const std::string& parts
   return paths;
 }
 
+Manager::Names ChibiCharaManager::GetAnimationAssetBundlePath(const Names& clips) {
+  Names packs;
+  for (const std::string& clip : clips) {
+    if (!Has(clip, NO_MOTION) && !Has(clip, "dummy")) packs.push_back(AnimationFolderOf(clip) + PACK_ENDING);
+  }
+  return packs;
+}
+
 Manager::AnimationDictionary ChibiCharaManager::CreateAnimationDictionary(const ChibiCharaData& data,
                                                                           const Names& clipNames) {
   AnimationDictionary dictionary;

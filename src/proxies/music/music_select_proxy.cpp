@@ -82,7 +82,7 @@ void MusicSelectProxy::ClearListsAndSelection() {
   m_banners.clear();
   m_selectedMusicProfileMasterCode.clear();
   m_selectedDifficulty = MusicDifficulties::Easy;
-  m_selectedTerm = MusicTermTypes::Default;
+  m_selectedTerm = m_prevSelectedTerm = MusicTermTypes::Default;
   m_selectedSort = MusicDTO::Sort::Default;
   m_selectedFilter = MusicDTO::Filter::None;
 }
@@ -190,7 +190,9 @@ MusicTermTypes MusicSelectProxy::SelectedTerm() {
   return m_selectedTerm;
 }
 
-void MusicSelectProxy::PushSelectedTerm(MusicTermTypes type) { m_selectedTerm = type; }
+void MusicSelectProxy::PushSelectedTerm(MusicTermTypes type) {
+  m_prevSelectedTerm = std::exchange(m_selectedTerm, type);
+}
 
 void MusicSelectProxy::PushSelectedMusic(const std::string& code) {
   m_selectedMusicProfileMasterCode = code;

@@ -56,6 +56,7 @@ class MusicSelectProxy : public MasterUsableProxy {
   MusicDifficulties SelectedDifficulty() const { return m_selectedDifficulty; }
   MusicDTO::Filter SelectedFilter() const { return m_selectedFilter; }
   MusicDTO::Sort SelectedSort() const { return m_selectedSort; }
+  MusicTermTypes PrevSelectedTerm() const { return m_prevSelectedTerm; }
   /// Goes back to the standard list when the selected one has no songs.
   MusicTermTypes SelectedTerm();
   void PushSelectedTerm(MusicTermTypes type);
@@ -146,6 +147,7 @@ class MusicSelectProxy : public MasterUsableProxy {
   TermLists m_musicsByTermTypeNoFilter;
   std::map<MusicTermTypes, std::string> m_selectedCodeByTerm;
   MusicTermTypes m_selectedTerm = MusicTermTypes::Default;
+  MusicTermTypes m_prevSelectedTerm = MusicTermTypes::Default;
   MusicDTO::Sort m_selectedSort = MusicDTO::Sort::Default;
   MusicDTO::Filter m_selectedFilter = MusicDTO::Filter::None;
 

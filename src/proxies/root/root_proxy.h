@@ -42,11 +42,12 @@ class RootProxy : public BaseProxy {
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
   void RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback);
 
-  // After any of these four the next LoadFull runs in full.
+  // After any of these five the next LoadFull runs in full.
   void Reset();
   void ClearMasters();
   void ClearDownloads();
   void ClearUser();
+  void ClearWatchedRecommendMovie() { m_isLoaded = false; }
 
   /// After a hand-over: the next signed call logs in as the account that was taken over.
   void Inherit();

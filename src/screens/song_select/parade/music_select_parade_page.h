@@ -36,6 +36,8 @@ class MusicSelectParadePage : public MusicSelectPage {
 
   using ParadeMusics = std::vector<Shared<ParadeMusicDTO>>;
 
+  const Shared<ParadeMusicDTO>& SelectedParadeMusic() const { return m_ParadeSelectedMusic; }
+  void SetSelectedParadeMusic(Shared<ParadeMusicDTO> music) { m_ParadeSelectedMusic = std::move(music); }
   ParadeMusicSelectProxy& ParadeProxy();
 
   void EnableDecideButton(bool isEnabled);

@@ -87,7 +87,7 @@ void MusicSelectScene::ChangeBgTexture(Shared<Texture> texture) {
   if (m_inBg->IsActiveSelf()) {
     m_outBg->SetActive(true);
     m_outBg->SetTexture(m_inBg->Texture());
-    m_outBg->GetTransform().SetSize(m_inBg->GetTransform().Size());
+    ResizeBg(*m_outBg, m_proxy->PrevSelectedTerm());
     m_outBg->SetAlpha(m_inBg->Alpha());
     Tweens::KillAll(m_outBg);
     Tweens::Fade(m_outBg, 0, CROSS_FADE_SECONDS).SetEase(Ease::InOutSine).OnComplete(Bind(this, [this] {
