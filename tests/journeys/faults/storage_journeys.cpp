@@ -11,7 +11,8 @@
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
 
 /// A full disk, a damaged database and a damaged pack: each gives a dialog that says so, or heals itself, and none of
 /// them costs the player the account.

@@ -13,7 +13,7 @@
 #include "screens/home/popups/home_info_manager.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

@@ -4,10 +4,9 @@
 #include "proxies/play/result_proxy.h"
 #include "records/play/rhythm_end_dto.h"
 #include "scenes/control/scene_base.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

@@ -11,10 +11,9 @@
 #include "records/event/event_master_dto.h"
 #include "scenes/control/scene_base.h"
 #include "screens/result/common/result_page.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

@@ -8,7 +8,7 @@
 #include "server/load/assets_aes_key.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -4,7 +4,8 @@
 #include "rhythm/play/musical_sound_player.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

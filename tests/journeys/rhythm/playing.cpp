@@ -13,10 +13,9 @@
 #include "rhythm/notes/musical_note.h"
 #include "rhythm/play/musical_sound_player.h"
 #include "scenes/control/scene_base.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

@@ -23,7 +23,7 @@
 #include "scenes/view/music_select_event.h"
 #include "screens/song_select/order/order_page.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

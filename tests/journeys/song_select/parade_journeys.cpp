@@ -19,10 +19,10 @@
 #include "screens/song_select/parade/music_select_parade_page.h"
 #include "screens/song_select/parade/parade_music_list.h"
 #include "server/load/load_proxy.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

@@ -16,7 +16,8 @@
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

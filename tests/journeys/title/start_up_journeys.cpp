@@ -14,7 +14,7 @@
 #include "screens/player/panel_mission/panel_mission_receiver.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {
