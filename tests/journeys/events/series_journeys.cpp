@@ -5,7 +5,7 @@
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {
