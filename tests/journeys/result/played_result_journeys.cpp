@@ -9,6 +9,7 @@
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/all_vo.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"

@@ -6,6 +6,8 @@
 #include "scenes/root/root.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/all_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/play_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/result.h"
