@@ -5,7 +5,6 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "server/master/master_proxy.h"
-#include "server/vo/all_vo.h"
 #include "server/vo/event_vo.h"
 #include "server/vo/play_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
