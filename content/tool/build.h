@@ -36,14 +36,14 @@ struct BuildOptions {
   std::filesystem::path output;
   std::filesystem::path cache;
   std::filesystem::path schema;
-  /// What the game's server wrote with --write-schema, when there is one to serve the content.
-  std::filesystem::path serverSchema;
   /// The settings file with the key of the encrypted packs.
   std::filesystem::path settings;
   /// When given, the build is one of test content: of only what is in these folders.
   std::vector<std::string> testFolders;
   /// For test content: the game's built-in resources, which it may name.
   std::filesystem::path resources;
+  /// What the game's server wrote with --write-schema, when there is one to serve the content.
+  std::filesystem::path serverSchema;
 };
 
 /// Layouts are compiled last, since they are checked against the assets that the other steps add.
