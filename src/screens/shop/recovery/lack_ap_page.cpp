@@ -14,6 +14,7 @@
 #include "scenes/ui_scene/feature_hooks.h"
 #include "screens/shop/recovery/lack_ap_dialogs.h"
 #include "screens/shop/recovery/select_using_item_dialog.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora {
 namespace {
