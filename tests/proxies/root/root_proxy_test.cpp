@@ -6,6 +6,7 @@
 #include "server/master/master_proxy.h"
 #include "server/master/master_tables.h"
 #include "server/transport/host_manager.h"
+#include "server/vo/system_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
