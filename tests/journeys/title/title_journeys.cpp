@@ -7,6 +7,7 @@
 #include "screens/home/loading/loading_page.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 #include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
