@@ -20,6 +20,7 @@
 #include "records/item/auto_ticket_dto.h"
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "screens/events/series/series_interval.h"
 #include "screens/song_select/parade/music_select_parade_page.h"
 #include "screens/song_select/parade/parade_events.h"
 #include "server/load/assets_binder.h"
@@ -42,10 +43,11 @@ DESCRIBE(MusicSelectParade) {
 
 Task MusicSelectParade::Prepare() {
   GetProxy<StoryProxy>().Clear();
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   if (GetProxy<SeriesProxy>().IsIntervalSeries()) {
     ShowBg();
+    m_confirmationLoading = std::move(loading);
     co_return;
   }
 
@@ -54,14 +56,14 @@ Task MusicSelectParade::Prepare() {
   co_await LoadMusics();
   if (m_paradeProxy->ParadeMusics().empty()) {
     m_isEmpty = true;
-    co_return ShowLoadingView(false);
+    co_return;
   }
   const auto& movies = m_paradeProxy->AppealAnimations();
   if (!movies.empty()) {
     GetProxy<MovieProxy>().SetRecommendMovieList(movies);
     if (std::ranges::any_of(movies, [](const auto& movie) { return !movie->IsWatched(); })) {
       m_isPlayingAppealAnimation = true;
-      co_return ShowLoadingView(false);
+      co_return;
     }
   }
 
@@ -83,7 +85,6 @@ Task MusicSelectParade::Prepare() {
   const auto& autoMode = m_paradeProxy->AutoMode();
   m_HaveAutoTicket = autoMode && autoMode->AutoTicket() ? autoMode->AutoTicket()->Quantity() : 0;
   SetEffect();
-  ShowLoadingView(false);
 }
 
 Task MusicSelectParade::LoadMusics() {
@@ -119,8 +120,8 @@ void MusicSelectParade::SetEffect() {
 void MusicSelectParade::OnStart() {
   Super::OnStart();
   if (GetProxy<SeriesProxy>().IsIntervalSeries()) {
-    OpenConfirRestartSeries({}, Bind(this, [this] { FadeOutAndChangeScene(SceneName::Home, false); }));
-    return ShowLoadingView(false);
+    OpenConfirRestartSeries(*this, {}, Bind(this, [this] { FadeOutAndChangeScene(SceneName::Home, false); }));
+    return m_confirmationLoading.Release();
   }
   ShowBg();
   m_BgGroup->SetAlpha(0);
