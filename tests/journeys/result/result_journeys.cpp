@@ -109,6 +109,22 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
   });
 }
 
+JOURNEY(result, a_rank_up_recovers_its_ap_limit_but_not_past_twice_the_limit) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, ComeCloseToRankUps);
+  // 90 of 50 AP, bought with an item; the song costs 4, and rank 2 allows 51.
+  Server().WithPlayer([](local::Player& account) { local::AddActionPoints(account, 40); });
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    PlayAndGetResult(player);
+    GoOn(player, "score_before_a_recovery");
+    player.PointOf("RankUpDialog/Ok");
+    player.Shot("rank_up_recovery");
+    EXPECT_EQ(player.TextOf("Stamina/Before"), "86");
+    EXPECT_THAT(player.TextOf("Stamina/After"), testing::StartsWith("102"));
+    EXPECT_EQ(player.TextOf("StaminaMax/After"), "51");
+  });
+}
+
 /// The share of the area's pixels that are those of the dark beside the page, which is all one colour.
 double ShareOfDark(const Bitmap& frame, const PixelRect& area) {
   const Pixel dark = frame.At(frame.Width() - 8, frame.Height() / 2);
