@@ -1,27 +1,30 @@
 #pragma once
 
-#include "scenes/icons/character_icons.h"
-#include "scenes/icons/collection_icons.h"
-#include "scenes/icons/decoration_icon.h"
-#include "scenes/icons/icon_holders.h"
-#include "scenes/icons/item_icons.h"
-#include "scenes/icons/scene_card_icon.h"
-#include "scenes/icons/scene_card_thumbnail.h"
+#include "scenes/icons/card_icon_builder.h"
+#include "scenes/icons/character_icon_builder.h"
+#include "scenes/icons/decoration_icon_builder.h"
+#include "scenes/icons/item_icon_builder.h"
+#include "scenes/icons/room_icon_builder.h"
+#include "scenes/icons/song_icon_builder.h"
+#include "scenes/icons/story_icon_builder.h"
 
 namespace tunora {
 
 class RewardDTO;
 
-/// Makes the small pictures of cards, characters, items and the like, each centred in `parent`, which owns it. The
-/// caller preloads the picture's pack. Sizes are in layout units.
+/// The shared icon builder: its layout holds a family of icons for each kind of record, beside its icons (such as
+/// CardIconBuilder, in card_icon_builder.h), and it makes the icon of any reward from them. Its other methods are
+/// those of the families, under the names that the screens know; a new caller asks the family for its icons
+/// (GetIconFamily). Each icon is centred in `parent`, which owns it. The caller preloads the picture's pack. Sizes are
+/// in layout units.
 class UIIconBuilder : public BaseView {
   COMPONENT(UIIconBuilder, BaseView);
 
  public:
-  using Parent = const Ref<GameObject>&;
-  using Binder = const Shared<IAssetsBinder>&;
+  using Parent = IconFamily::Parent;
+  using Binder = IconFamily::Binder;
   using CardMode = SceneCardIcon::Mode;
-  using OnLoaded = Action<Ref<UIIcon>>;
+  using OnLoaded = IconFamily::OnLoaded;
 
   /// A quantity that shows no count.
   static constexpr int NO_COUNT = -1;
@@ -33,7 +36,12 @@ class UIIconBuilder : public BaseView {
   Ref<UIIcon> CreateIconS(Parent parent, const Shared<RewardDTO>& reward, int quantity);
   Ref<UIIcon> CreateIconS2(Parent parent, const Shared<RewardDTO>& reward, int quantity);
 
-  // Card icons: M is 100 or 110, S looks 70.
+  /// An icon that is nothing but the holder's template.
+  Ref<CommonIcon> CreateCommonIcon(Parent parent, const Ref<UICommonIcon>& holder);
+
+  // What the families make, under the same names: see each family for the sizes.
+
+  // CardIconBuilder
   Ref<SceneCardIcon> CreateCardM(Binder binder, Parent parent, const Shared<CardDTO>& card, bool cache,
                                  bool shouldCheckNew, CardMode mode = CardMode::CARD100);
   Ref<SceneCardIcon> CreateCardM(Parent parent, const Shared<CardDTO>& card, bool cache, bool shouldCheckNew,
@@ -50,21 +58,21 @@ class UIIconBuilder : public BaseView {
   Ref<SceneCardIcon> CreateCardS(Binder binder, Parent parent, bool isAwake, const Shared<CardMasterDTO>& master,
                                  int limitBreak);
   Ref<SceneCardIcon> CreateCardS(Parent parent, bool isAwake, const Shared<CardMasterDTO>& master, int limitBreak);
-
-  // Card thumbnails: M is 512x288; S and the stand-in are 256x144.
   Ref<SceneCardThumbnail> CreateCardThumbnailM(Parent parent, const Shared<CardDTO>& card, bool cache,
-                                               bool shouldCheckNew);
-  Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardDTO>& card, bool cache,
                                                bool shouldCheckNew);
   Ref<SceneCardThumbnail> CreateCardThumbnailM(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
                                                int limitBreak, Action<> callback = {});
+  Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardDTO>& card, bool cache,
+                                               bool shouldCheckNew);
   Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
                                                int limitBreak);
   Ref<SceneCardThumbnail> CreateCardThumbnailS2(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
                                                 int limitBreak, Action<> callback);
   Ref<CharacterCardIcon> CreateCharacterCard(Parent parent);
+  Ref<SituationCardThumbnail> CreateSituationCardThumbnail(Parent parent, const Shared<SituationCardMasterDTO>& master,
+                                                           bool isNew, bool isLocked);
 
-  // Characters: 256x184 with a name, 256x144 without (3 and S); a face is 100.
+  // CharacterIconBuilder
   Ref<CharacterListIcon> CreateCharacter(Parent parent, const Shared<CharacterDTO>& character);
   Ref<CharacterListIcon2> CreateCharacter2(Parent parent, Binder binder, const Shared<CharacterDTO>& character,
                                            bool isNew, bool isBirthday);
@@ -77,70 +85,53 @@ class UIIconBuilder : public BaseView {
                                                  const Shared<CharacterMasterDTO>& master);
   Ref<CharacterIcon> CreateCharacterFace(Parent parent, const Shared<CharacterMasterDTO>& master);
   Ref<CharacterIcon> CreateCharacterS(Parent parent, const Shared<CharacterMasterDTO>& master);
-
-  // By size: S 36, M 70, L 100, 2L 150, 3L 250.
-  Ref<ItemIcon> CreateItem(Parent parent, const Shared<ItemMasterDTO>& master, int quantity, SizeType size);
-  Ref<BgImageIcon> CreateBgImageRewardIcon(Parent parent, const Shared<BgImageMasterDTO>& master, int quantity,
-                                           SizeType size);
-  Ref<RoomObjectIcon> CreateRoomObjectRewardIcon(Parent parent, const Shared<RoomObjectMasterDTO>& master, int quantity,
-                                                 SizeType size);
-  Ref<RewardItemIcon> CreateRewardItem(Parent parent);
-  Ref<TrainingItemIcon> CreateTrainingItem(Parent parent);
-
-  // 100, and 70 for the S forms; the large chibi is 128.
-  Ref<MusicIcon> CreateMusicM(Parent parent, const Shared<MusicProfileMasterDTO>& master);
-  Ref<MusicIcon> CreateMusicS(Parent parent, const Shared<MusicProfileMasterDTO>& master);
-  Ref<CostumeIcon> CreateCostume(Parent parent, const Shared<CostumeMasterDTO>& master, bool isNew, bool isLock);
-  Ref<CostumeIcon> CreateCostumeS(Parent parent, const Shared<CostumeMasterDTO>& master, bool isNew, bool isLock);
-  Ref<VoiceIcon> CreateVoice(Parent parent, const Shared<VoiceMasterDTO>& master, bool isNew, bool isLock);
-  Ref<UIIcon> CreateRoomObjectS(Parent parent, const Shared<RoomObjectMasterDTO>& master, int grade, OnLoaded onLoaded);
-  Ref<UIIcon> CreateRoomObjectM(Parent parent, const Shared<RoomObjectMasterDTO>& master, int grade, OnLoaded onLoaded);
   Ref<UIIcon> CreateChibiChara(Parent parent, const std::string& iconCode, OnLoaded onLoaded);
   Ref<UIIcon> CreateChibiCharaL(Parent parent, const std::string& iconCode, OnLoaded onLoaded);
   Ref<UIIcon> CreateChibiCharaL(Parent parent, const std::string& iconCode, Binder binder, OnLoaded onLoaded);
+  Ref<CostumeIcon> CreateCostume(Parent parent, const Shared<CostumeMasterDTO>& master, bool isNew, bool isLock);
+  Ref<CostumeIcon> CreateCostumeS(Parent parent, const Shared<CostumeMasterDTO>& master, bool isNew, bool isLock);
+  Ref<VoiceIcon> CreateVoice(Parent parent, const Shared<VoiceMasterDTO>& master, bool isNew, bool isLock);
 
-  /// The picture is drawn 1.7067 times as high as `size` and cut to it: make it square, with the view in its middle.
+  // ItemIconBuilder
+  Ref<ItemIcon> CreateItem(Parent parent, const Shared<ItemMasterDTO>& master, int quantity, SizeType size);
+  Ref<RewardItemIcon> CreateRewardItem(Parent parent);
+  Ref<TrainingItemIcon> CreateTrainingItem(Parent parent);
+
+  // RoomIconBuilder
+  Ref<UIIcon> CreateRoomObjectS(Parent parent, const Shared<RoomObjectMasterDTO>& master, int grade, OnLoaded onLoaded);
+  Ref<UIIcon> CreateRoomObjectM(Parent parent, const Shared<RoomObjectMasterDTO>& master, int grade, OnLoaded onLoaded);
+  Ref<RoomObjectIcon> CreateRoomObjectRewardIcon(Parent parent, const Shared<RoomObjectMasterDTO>& master, int quantity,
+                                                 SizeType size);
+  Ref<BgImageIcon> CreateBgImageRewardIcon(Parent parent, const Shared<BgImageMasterDTO>& master, int quantity,
+                                           SizeType size);
   Ref<BgThumbnail> CreateBgThumbnail(Parent parent, const Shared<BgImageMasterDTO>& master, bool cache, bool isNew,
                                      bool isLock, Vec2 size);
-  // Both 256x144.
-  Ref<StoryChapterIcon> CreateStoryChapter(Parent parent, const Shared<StoryChapterMasterDTO>& chapter,
-                                           StoryChapterMasterDTO::Types type);
-  Ref<SituationCardThumbnail> CreateSituationCardThumbnail(Parent parent, const Shared<SituationCardMasterDTO>& master,
-                                                           bool isNew, bool isLocked);
 
-  // As large as their pictures.
+  // DecorationIconBuilder
   Ref<DecorationIcon> CreateDecoration(Parent parent, const Shared<DecorationMasterDTO>& master, Binder binder);
   Ref<DecorationIcon> CreateDecorationS(Parent parent, const Shared<DecorationMasterDTO>& master, Binder binder);
   Ref<DecorationIcon> CreateDecorationSCache(Parent parent, const Shared<DecorationMasterDTO>& master, Binder binder);
 
-  Ref<CommonIcon> CreateCommonIcon(Parent parent, const Ref<UICommonIcon>& holder);
+  // StoryIconBuilder
+  Ref<StoryChapterIcon> CreateStoryChapter(Parent parent, const Shared<StoryChapterMasterDTO>& chapter,
+                                           StoryChapterMasterDTO::Types type);
+
+  // SongIconBuilder
+  Ref<MusicIcon> CreateMusicM(Parent parent, const Shared<MusicProfileMasterDTO>& master);
+  Ref<MusicIcon> CreateMusicS(Parent parent, const Shared<MusicProfileMasterDTO>& master);
 
  private:
-  template <class T>
-  Ref<T> Create(const Ref<GameObject>& source, Parent parent);
-  Ref<UIIcon> CreateReward(Parent parent, const Shared<RewardDTO>& reward, int quantity, SizeType size);
-  Ref<SceneCardIcon> CreateOwnedCard(const Ref<UICardIcon>& holder, Binder binder, Parent parent,
-                                     const Shared<CardDTO>& card, bool cache, bool shouldCheckNew, CardMode mode);
-  Ref<SceneCardIcon> CreateMasterCard(const Ref<UICardIcon>& holder, Binder binder, Parent parent, bool isAwake,
-                                      const Shared<CardMasterDTO>& master, int limitBreak, bool cache, CardMode mode);
-  Ref<UIIcon> CreateRoomObject(const Ref<UICommonIcon>& holder, Parent parent,
-                               const Shared<RoomObjectMasterDTO>& master, int grade, OnLoaded onLoaded);
-  Ref<UIIcon> CreateChibi(const Ref<UICommonIcon>& holder, Parent parent, const std::string& iconCode, Binder binder,
-                          OnLoaded onLoaded);
+  friend const std::vector<Ref<IconFamily>>& IconFamilies(const Ref<UIIconBuilder>& builder);
 
-  Ref<UICardIcon> m_CardIconM, m_CardIconS;
-  Ref<UICardThumbnail> m_CardThumbnailM, m_CardThumbnailS;
-  Ref<UICommonIcon> m_CharacterCard;
-  Ref<UICharacterListIcon> m_CharacterListIcon, m_CharacterListIcon2, m_CharacterListIcon3, m_CharacterListIcon4;
-  Ref<UICharacterListIcon> m_CharacterListIconHome;
-  Ref<UICommonIcon> m_CharacterIconFaceList, m_CharacterIconS;
-  Ref<UICommonIcon> m_ItemIcon, m_RewardItemIcon, m_TrainingItemIcon;
-  Ref<UICommonIcon> m_BgThumbnail, m_BgImageRewardIcon;
-  Ref<UICommonIcon> m_VoiceIcon, m_StoryChapterIcon, m_MusicIconM, m_MusicIconS;
-  Ref<UISituationCardThumbnail> m_SituationCardThumbnail;
-  Ref<UICommonIcon> m_ChibiCharaIcon, m_ChibiCharaIconL, m_CostumeIconM, m_CostumeIconS;
-  Ref<UICommonIcon> m_CampShopWarehouseIconS, m_CampShopWarehouseIconM, m_CampRoomOjbectRewardIcon;
-  Ref<UICommonIcon> m_DecorationIcon, m_DecorationIconS;
+  /// The families of the layout, found once.
+  const std::vector<Ref<IconFamily>>& Families();
+  template <class T>
+  Ref<T> Family() {
+    return GetIconFamily<T>(this);
+  }
+  Ref<UIIcon> CreateReward(Parent parent, const Shared<RewardDTO>& reward, int quantity, SizeType size);
+
+  std::vector<Ref<IconFamily>> m_families;
 };
 
 }  // namespace tunora
