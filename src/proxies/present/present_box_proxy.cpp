@@ -2,6 +2,9 @@
 
 #include "engine/format/parse.h"
 #include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/present_vo.h"
 
 namespace tunora {
 namespace {

@@ -28,6 +28,7 @@
 #include "screens/player/inheritance/inheritance_manager.h"
 #include "screens/player/user_name/edit_user_name_dialog.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 namespace {
