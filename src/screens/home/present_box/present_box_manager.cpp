@@ -36,7 +36,7 @@ Task PresentBoxManager::Load(int page, bool withHistory) {
   std::optional<Answer<std::vector<Shared<PresentReceivedBoxDTO>>>> history;
   if (withHistory) history = proxy.RequestReceivedPresentBoxes();
   const auto box = co_await presents;
-  if (!box) co_return;
+  if (!box) co_return;  // the root has told the player, and leads back to the title
   m_UnreceivedPresentBox = *box;
   if (history) {
     const auto received = co_await *history;
