@@ -93,7 +93,10 @@ void Root::CreateSceneController() {
 
   m_loadingView = m_sceneController->LoadingView();
   const Ref<RootProxy> proxy = m_rootProxy.get();
-  m_loadingView->DownloadFileSizeFunc = [proxy] { return proxy->DownloadFileSize(); };
+  // Nothing of a download shows while the player is still asked whether to make it.
+  m_loadingView->DownloadFileSizeFunc = [proxy] {
+    return proxy->DownloadProgress() < 0 ? 0 : proxy->DownloadFileSize();
+  };
   m_loadingView->DownloadProgressFunc = [proxy] { return proxy->DownloadProgress(); };
   m_loadingView->HideForce();
 

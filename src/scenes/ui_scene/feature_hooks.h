@@ -5,9 +5,18 @@
 
 namespace tunora {
 
-/// What the header and the global menu open of the feature screens, which they cannot include. ConnectHooks in
-/// app/application.cpp sets them; an entry whose hook is not set tells the player that it is not available.
+class UISceneBase;
+
+/// What the header, the global menu and the play open of the feature screens, which they cannot include. Each feature
+/// fills its own hooks from its own source, as the program starts:
+///   const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) { hooks.openApRecovery = &OpenApRecovery; });
+/// An entry whose hook is not set tells the player that it is not available.
 struct FeatureHooks {
+  class Registration {
+   public:
+    explicit Registration(void (*fill)(FeatureHooks&)) { fill(Get()); }
+  };
+
   struct Request {
     Shared<IAssetsBinder> binder;
     Ref<GameObject> parent;
@@ -28,8 +37,9 @@ struct FeatureHooks {
   Action<Request> openInheritanceSetting;
   Action<Request> openSystemSetting;
   Action<Request, ChangeScene> openGameSetting;
-  /// Whether the player is between two songs of a series event.
-  std::function<bool()> isIntervalSeries;
+  /// Asked in turn before the global menu leaves a scene for another. One that returns true has taken the change over
+  /// (it asks the player first, say), and the scene stays.
+  std::vector<std::function<bool(UISceneBase& scene, SceneName next)>> menuJumpGuards;
   /// Has the story scene wait for taps again after its song.
   Action<> stopStoryAutoSkip;
 };

@@ -28,6 +28,8 @@ enum class TutorialStatuses;
 ///     ShowBg();
 ///     ShowHeader(GetText("present_box/header"), Bind(this, [this] { FadeOutAndReturnScene(false); }));
 ///   }
+/// It takes no new members, nor do the bases below it: a feature's way out is a free function (ui_scene_navigation.h)
+/// or a hook (feature_hooks.h), and shared behaviour is a component that a layout adds.
 class UISceneBase : public SceneBase, public ICommonUIHoldable {
   COMPONENT(UISceneBase, SceneBase);
 
@@ -81,16 +83,12 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
 
   void CangeScene(SceneName sceneName, bool shouldPushCurrentScene) override;
   SceneName GetActiveSceneName() override { return ActiveSceneName(); }
+  /// The global menu's change of scene, unless one of FeatureHooks::menuJumpGuards takes it over.
   void JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene);
   /// After a fade, and without the back images.
   void JumpOrCallScene(SceneName sceneName, bool shouldCallScene);
   /// The called scene receives the banner as a Shared<BannerDTO>.
   virtual void JumpSceneByBanner(Shared<BannerDTO> banner);
-  /// The mission scene receives the std::string "GotoMission".
-  void JumpMissionSceneByEvent();
-  void DispNoticeByBanner(Shared<BannerDTO> banner);
-  /// Asks whether to go on with the series that is in its interval. Bind the callbacks.
-  void OpenConfirRestartSeries(Action<> yesFunc = {}, Action<> noFunc = {});
 
   TutorialStatuses TutorialStatus();
   bool IsTutrialGuideEnabled() { return IsDuringTutorial() || m_hasAnyFirstTimeTips; }

@@ -1,10 +1,11 @@
 // The ways out of a menu scene: the global menu, the shop and banners.
 
+#include "scenes/ui_scene/ui_scene_navigation.h"
+
 #include "engine/format/parse.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/utils.h"
-#include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/settings/system_config_dto.h"
@@ -58,8 +59,9 @@ void UISceneBase::CreateShop() {
 void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {
   if (sceneName == ActiveSceneName()) return;
   PlaySe(SE::COM_OK);
-  if (sceneName == SceneName::MusicSelect && GetProxy<SeriesProxy>().IsIntervalSeries())
-    return OpenConfirRestartSeries();
+  for (const auto& guard : FeatureHooks::Get().menuJumpGuards) {
+    if (guard(*this, sceneName)) return;
+  }
   OnChangeSceneByMenu(Bind(this, [=, this] { JumpOrCallScene(sceneName, shouldCallScene); }));
 }
 
@@ -70,15 +72,6 @@ void UISceneBase::JumpOrCallScene(SceneName sceneName, bool shouldCallScene) {
   }));
 }
 
-void UISceneBase::OpenConfirRestartSeries(Action<> yesFunc, Action<> noFunc) {
-  const auto onYes = Bind(this, [this, yesFunc = std::move(yesFunc)] {
-    Utils::Call(yesFunc);
-    FadeOutAndCallScene(SceneName::MusicInterval, false);
-  });
-  DialogBuilder::OpenYesNoDialog(GetText("event_series/confir_interval_title"),
-                                 GetText("event_series/confir_interval_message"), onYes, std::move(noFunc));
-}
-
 void UISceneBase::JumpSceneByBanner(Shared<BannerDTO> banner) {
   const SceneName sceneName = ToSceneName(banner->LinkTarget());
   if (sceneName == SceneName::Invalid) return Debug::LogError("A banner leads to no scene: " + banner->LinkTarget());
@@ -86,17 +79,18 @@ void UISceneBase::JumpSceneByBanner(Shared<BannerDTO> banner) {
   FadeOutAndCallScene(sceneName, false);
 }
 
-void UISceneBase::JumpMissionSceneByEvent() {
-  SendSceneParams(SceneName::Mission, std::string("GotoMission"));
-  FadeOutAndCallScene(SceneName::Mission, false);
+void JumpMissionSceneByEvent(UISceneBase& scene) {
+  UISceneBase::SendSceneParams(SceneName::Mission, std::string("GotoMission"));
+  scene.FadeOutAndCallScene(SceneName::Mission, false);
 }
 
-void UISceneBase::DispNoticeByBanner(Shared<BannerDTO> banner) {
+void DispNoticeByBanner(UISceneBase& scene, Shared<BannerDTO> banner) {
   const std::optional<int> id = ParseInt(banner->LinkParam());
   if (!id) return Debug::LogError("A banner names no announcement: " + banner->LinkParam());
-  const std::string url = RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(*id);
-  const Action<> opened = HoldLoadingView().AsCallback();
-  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [url, opened](const Ref<WebViewManager>& page) {
+  const std::string url = scene.RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(*id);
+  const Action<> opened = scene.HoldLoadingView().AsCallback();
+  WebViewManager::Create(scene.AssetsBinder(), scene.GetObject(),
+                         Bind(&scene, [url, opened](const Ref<WebViewManager>& page) {
                            page->OpenWebViewDialog(GetText("common/announcement"), url, opened);
                          }));
 }

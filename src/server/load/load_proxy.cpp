@@ -87,8 +87,11 @@ Task LoadProxy::Run(LoadRequest request) {
     mode.showDownloadCheckRef = mode.isInitializeDownload || mode.isBulkDownload ? 0 : 1;
     if (NeedsConfirmation(request.isRetry)) {
       const auto isConfirmed = AsyncWaitObject<bool>::Create();
+      m_isAsking = true;
       Confirm(isConfirmed.Setter(true), isConfirmed.Setter(false));
-      if (!co_await isConfirmed) {
+      const bool isAgreed = co_await isConfirmed;
+      m_isAsking = false;
+      if (!isAgreed) {
         Abandon();
         co_return Utils::Call(request.onCancel);
       }
@@ -120,6 +123,7 @@ void LoadProxy::Finish() {
 void LoadProxy::Abandon() {
   m_load.Stop();
   m_isLoading = false;
+  m_isAsking = false;
   m_requests.clear();
   m_progress.Abort();
 }

@@ -50,8 +50,8 @@ class LoadProxy : public MasterUsableProxy {
   bool IsOffered(const std::string& path) const;
   bool NeedsToDownload(const std::string& path) const;
   void DeleteAsset(const std::string& path) const;
-  /// From 0 to 1; -1 when the running load has nothing to download.
-  float DownloadProgress() const { return m_progress.TotalProgress(); }
+  /// From 0 to 1; -1 when the running load has nothing to download, or waits for the player to agree to it.
+  float DownloadProgress() const { return m_isAsking ? -1 : m_progress.TotalProgress(); }
   int64_t DownloadFileSize() const { return m_progress.TotalFileSize(); }
 
   /// What a full download consists of: the server's list, then the built-in one. It may repeat names.
@@ -101,6 +101,8 @@ class LoadProxy : public MasterUsableProxy {
   std::string m_baseStoragePath;
   std::deque<LoadRequest> m_requests;
   bool m_isLoading = false;
+  /// The size of the download is known, and the player is asked whether to begin it.
+  bool m_isAsking = false;
   TaskHandle m_load;
   Ref<ICpkBindable> m_cpkBinder;
   tunora::DownloadProgress m_progress;

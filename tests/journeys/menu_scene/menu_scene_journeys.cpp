@@ -16,6 +16,7 @@
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/ui_scene/ui_scene_navigation.h"
 #include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
 
@@ -221,7 +222,7 @@ JOURNEY(menu_scene, a_bad_banner_leaves_the_player_where_they_are) {
     player.ExpectError("leads to no scene");
     player.ExpectError("names no announcement");
     scene.JumpSceneByBanner(banner("Nowhere"));
-    scene.DispNoticeByBanner(banner("soon"));
+    DispNoticeByBanner(scene, banner("soon"));
     player.Wait(1);
     player.Tap("Greet");
     EXPECT_EQ(scene.greetings, 1);

@@ -161,6 +161,44 @@ JOURNEY(settings, calibration_reset_outlasts_a_cancel) {
   });
 }
 
+/// From the play settings of whatever is open, into the calibration and straight out of it again.
+void CalibrateAndCancel(Player& player, const std::string& shot) {
+  player.Tap("Calibrate");
+  player.WaitForScene("TapTimingSetting");
+  player.PointOf("Explanation/Cancel");
+  player.Wait(0.5);
+  player.Shot(shot);
+  player.Tap("Explanation/Cancel");
+}
+
+JOURNEY(settings, calibration_returns_to_the_scene_that_called_it) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Tools/ItemBox");
+    player.WaitForScene("ItemBox");
+    OpenFromMenu(player, "GameSetting");
+    CalibrateAndCancel(player, "from_item_box");
+    player.WaitForScene("ItemBox");
+    player.Shot("back_on_item_box");
+    // The item box still goes back to where it was opened from.
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    ReachSongList(player);
+    OpenFromMenu(player, "GameSetting");
+    CalibrateAndCancel(player, "from_song_list");
+    player.WaitForScene("MusicSelect");
+
+    OpenOrderPage(player);
+    player.Tap("Settings");
+    player.PointOf("GameSettingManager/Dialog/Ok");
+    CalibrateAndCancel(player, "from_order_page");
+    player.WaitForScene("MusicSelect");
+    player.Shot("back_on_song_list");
+  });
+}
+
 JOURNEY(settings, renames_and_downloads_everything) {
   Play([](Player& player) {
     SettleAtHome(player);
@@ -178,6 +216,40 @@ JOURNEY(settings, renames_and_downloads_everything) {
     player.Tap("SystemDialog/Yes");
     player.WaitForText("All data has been downloaded.");
     EXPECT_FALSE(Root::IsBulkDownload());
+  });
+}
+
+constexpr char DOWNLOAD_STRIP[] = "CONTENTS DOWNLOAD";
+
+/// Asks for the whole download, and looks at the question before any answer.
+void AskForEverything(Player& player, const std::string& shot) {
+  OpenFromMenu(player, "SystemSetting");
+  player.Tap("Download");
+  player.PointOf("SystemDialog/Yes");
+  player.Wait(0.5);
+  player.Shot(shot);
+  EXPECT_FALSE(Player::SeesText(DOWNLOAD_STRIP)) << "no download runs before the player agrees to it";
+}
+
+JOURNEY(settings, the_download_strip_waits_for_the_answer_also_after_a_cut) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    AskForEverything(player, "download_question");
+    player.Tap("SystemDialog/No");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_FALSE(Player::SeesText(DOWNLOAD_STRIP));
+    player.PointOf("SystemSettingManager/Dialog/Ok");
+
+    player.Tap("Download");
+    player.Tap("SystemDialog/Yes");
+    player.WaitForText(DOWNLOAD_STRIP);
+    player.Kill(true);
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    AskForEverything(player, "download_question_after_a_cut");
+    player.Tap("SystemDialog/Yes");
+    player.WaitForText("All data has been downloaded.");
   });
 }
 

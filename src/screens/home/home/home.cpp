@@ -14,6 +14,7 @@
 #include "records/item/bg_image_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/ui_scene/ui_scene_navigation.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "screens/home/home/home_events.h"
 #include "screens/home/home/home_manager.h"
@@ -59,7 +60,8 @@ void Home::OnStart() {
   AddViewEventHandler(HomeEvents::NOTICE, &Home::OnNotice);
   AddViewEventHandler(HomeManager::BackKeyEvent, &Home::OnBackKeyPressed);
   AddViewEventHandler(BannerDTO::JumpSceneEvent, &UISceneBase::JumpSceneByBanner);
-  AddViewEventHandler(BannerDTO::DispNoticeEvent, &UISceneBase::DispNoticeByBanner);
+  AddViewEventHandler(BannerDTO::DispNoticeEvent,
+                      [this](Shared<BannerDTO> banner) { DispNoticeByBanner(*this, std::move(banner)); });
 }
 
 const Shared<HomeDTO>& Home::Record() const { return m_HomeProxy->Home(); }

@@ -64,7 +64,8 @@ void GameSettingManager::OnClickMoveTapTimingSetting() {
 
 void GameSettingManager::MoveToTapTimingSetting() {
   ShowLoadingView(false);
-  if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, false);
+  // A call, not a jump: the calibration comes back to the scene that it was opened over.
+  if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, true);
   FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));
 }
 

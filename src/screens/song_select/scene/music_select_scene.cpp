@@ -22,6 +22,7 @@
 #include "records/music/music_boost_dto.h"
 #include "scenes/tips/guide.h"
 #include "scenes/tutorial/tutorial_guide.h"
+#include "screens/events/series/series_interval.h"
 #include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "server/master/master_proxy.h"
@@ -69,7 +70,7 @@ Task MusicSelectScene::Prepare() {
 void MusicSelectScene::SceneIn() {
   Super::SceneIn();
   if (!GetProxy<SeriesProxy>().IsIntervalSeries()) return;
-  OpenConfirRestartSeries({}, Bind(this, [this] { FadeOutAndChangeScene(SceneName::Home, false); }));
+  OpenConfirRestartSeries(*this, {}, Bind(this, [this] { FadeOutAndChangeScene(SceneName::Home, false); }));
 }
 
 void MusicSelectScene::AddHandlers() {

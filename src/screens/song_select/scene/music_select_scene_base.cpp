@@ -23,6 +23,7 @@
 #include "records/ranking/ranking_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "scenes/ui_scene/ui_scene_navigation.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
@@ -66,7 +67,8 @@ void MusicSelectSceneBase::AddSharedHandlers() {
   AddViewEventHandler(Event::CreateChibiChara, &MusicSelectSceneBase::CreateChibiChara);
   AddViewEventHandler(Event::PlayIntro, &MusicSelectSceneBase::PlayIntro);
   AddViewEventHandler(BannerDTO::JumpSceneEvent, &MusicSelectSceneBase::JumpSceneByBanner);
-  AddViewEventHandler(BannerDTO::DispNoticeEvent, &MusicSelectSceneBase::DispNoticeByBanner);
+  AddViewEventHandler(BannerDTO::DispNoticeEvent,
+                      [this](Shared<BannerDTO> banner) { DispNoticeByBanner(*this, std::move(banner)); });
   AddViewEventHandler(Event::RankingItemClick, &MusicSelectSceneBase::GoToProfile);
   AddViewEventHandler(Event::OrderPagePrepare,
                       [this](Event::PrepareParam param) { param.callback(m_specialEventSpSprite); });
