@@ -6,10 +6,11 @@ function(precompiled_headers kind optimization)
   target_precompile_headers(${kind}_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/precompiled.h ${ARGN})
   set(${kind}_flags ${optimization} PARENT_SCOPE)
 endfunction()
+# Only the standard library, the engine's core and third-party headers go in: a header of the game's in them, such as a
+# record's, would recompile every source when it changes.
 precompiled_headers(engine ${ENGINE_OPTIMIZATION})
-set(JSON_RECORDS ${PROJECT_SOURCE_DIR}/src/server/vo/all_vo.h)
-precompiled_headers(game ${GAME_OPTIMIZATION} ${JSON_RECORDS})
-precompiled_headers(test -O0 ${JSON_RECORDS} <gtest/gtest.h> <gmock/gmock.h>)
+precompiled_headers(game ${GAME_OPTIMIZATION})
+precompiled_headers(test -O0 <gtest/gtest.h> <gmock/gmock.h>)
 
 function(compile_as kind target)
   target_compile_options(${target} PRIVATE ${${kind}_flags})

@@ -1,14 +1,18 @@
 #include "local_server/rules/cards.h"
+
 #include "local_server/core/routes.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
 #include "server/vo/item_master_vo.h"
+#include "server/vo/item_vo.h"
 #include "server/vo/skill_master_vo.h"
 #include "server/vo/story_master_vo.h"
 #include "server/vo/story_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -3,7 +3,17 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/training.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/story_master_vo.h"
+#include "server/vo/story_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -7,6 +7,8 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
 #include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/deck_vo.h"
 #include "server/vo/user_vo.h"
 
 namespace tunora::local {

@@ -2,6 +2,10 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_master_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/home_vo.h"
 
 // In an encounter event the player practises with one partner after another, for up to three plays each.
 namespace tunora::local {

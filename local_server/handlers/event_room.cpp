@@ -1,5 +1,5 @@
 #include "local_server/core/routes.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora::local {
 namespace {

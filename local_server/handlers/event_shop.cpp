@@ -2,6 +2,9 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "server/vo/event_master_vo.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

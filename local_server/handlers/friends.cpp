@@ -1,9 +1,13 @@
 #include "local_server/rules/friends.h"
+
 #include "local_server/core/routes.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/profile_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -6,6 +6,10 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/gacha_vo.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora::local {
 namespace {

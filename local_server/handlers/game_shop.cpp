@@ -6,6 +6,9 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

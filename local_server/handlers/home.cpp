@@ -8,6 +8,14 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "records/music/music_types.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -3,6 +3,9 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -5,7 +5,10 @@
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -4,6 +4,10 @@
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/music_master_vo.h"
 
 namespace tunora::local {
 namespace {

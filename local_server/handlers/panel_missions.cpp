@@ -5,7 +5,8 @@
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/mission_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -1,6 +1,10 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -6,6 +6,17 @@
 #include "local_server/rules/songs.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/story_master_vo.h"
+#include "server/vo/system_vo.h"
+#include "server/vo/tracking_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

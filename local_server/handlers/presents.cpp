@@ -6,6 +6,9 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/present_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -1,10 +1,14 @@
 #include "local_server/rules/profile.h"
+
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/profile_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

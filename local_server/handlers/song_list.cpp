@@ -5,6 +5,12 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "records/music/music_types.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/shop_vo.h"
 
 // Other features add banners, event items and parade missions: every list is raised as a MusicProfileArrayVO, and the
 // parade's again as a ParadeMusicProfileArrayVO.

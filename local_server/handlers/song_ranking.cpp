@@ -4,6 +4,8 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora::local {
 namespace {

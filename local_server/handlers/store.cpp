@@ -2,6 +2,10 @@
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/user.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/tracking_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

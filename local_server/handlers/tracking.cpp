@@ -1,5 +1,7 @@
 #include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/routes.h"
+#include "server/vo/system_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -1,9 +1,15 @@
 #include "local_server/rules/training.h"
+
 #include "local_server/core/routes.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

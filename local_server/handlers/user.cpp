@@ -5,6 +5,7 @@
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
+#include "server/vo/tracking_vo.h"
 #include "server/vo/user_vo.h"
 
 namespace tunora::local {

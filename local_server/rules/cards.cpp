@@ -3,6 +3,9 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/deck_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/skill_master_vo.h"
 

@@ -3,6 +3,8 @@
 #include "local_server/rules/rewards.h"
 #include "server/vo/birthday_master_vo.h"
 #include "server/vo/card_master_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_server/rules/cards.h"
+#include "server/vo/character_vo.h"
 
 namespace tunora::local {
 

@@ -3,6 +3,7 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/profile.h"
 #include "local_server/rules/user.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora::local {
 

@@ -3,6 +3,7 @@
 #include "engine/format/strings.h"
 #include "local_server/rules/user.h"
 #include "server/vo/item_master_vo.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora::local {
 namespace {

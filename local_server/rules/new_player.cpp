@@ -3,6 +3,7 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
+#include "server/vo/deck_vo.h"
 
 namespace tunora::local {
 namespace {

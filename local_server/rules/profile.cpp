@@ -4,6 +4,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/user.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora::local {
 

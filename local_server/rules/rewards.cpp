@@ -5,6 +5,8 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/tuning.h"
 #include "server/vo/item_master_vo.h"
+#include "server/vo/present_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora::local {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "server/vo/present_vo.h"
 #include "server/vo/reward_vo.h"
 
 namespace tunora::local {

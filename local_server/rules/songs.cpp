@@ -13,6 +13,15 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "records/music/music_goals.h"
+#include "server/vo/birthday_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

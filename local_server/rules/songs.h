@@ -3,7 +3,8 @@
 #include <map>
 
 #include "local_server/core/call.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/play_vo.h"
 
 namespace tunora::local {
 

@@ -3,6 +3,7 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/tuning.h"
 #include "server/vo/system_master_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

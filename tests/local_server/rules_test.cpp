@@ -5,7 +5,8 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
 #include "tests/support/server_test.h"
 
 namespace tunora::local {

@@ -8,6 +8,8 @@
 
 namespace tunora {
 
+struct BaseMasterVO;
+
 /// Master tables in memory, for testing records without a database:
 ///   masters.Add(SchoolMasterVO{.code = "SCHOOL_1", .name = "Seaside"});
 class FakeMasters : public IMasterFinder {

@@ -7,6 +7,9 @@
 #include "records/card/card_story_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 

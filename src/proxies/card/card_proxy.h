@@ -7,6 +7,8 @@
 
 namespace tunora {
 
+struct CardVO;
+struct UseItemArrayVO;
 class CardLevelUpDTO;
 class CardProfesslonalLvUpDTO;
 class LoginDTO;

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/card/card_level_up_dto.h"
+#include "server/vo/card_vo.h"
 
 namespace tunora {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "server/proxy/master_usable_proxy.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 
+struct CardVO;
+struct CharacterVO;
 class CardDTO;
 class CardMasterDTO;
 class CardNodeMasterDTO;

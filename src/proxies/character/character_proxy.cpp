@@ -11,6 +11,10 @@
 #include "records/costume/character_costume_collection_dto.h"
 #include "records/ranking/rank_detail_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 

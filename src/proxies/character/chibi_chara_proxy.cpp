@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/costume/chibi_chara_master_dto.h"
+#include "server/vo/room_master_vo.h"
 
 namespace tunora {
 namespace {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "server/proxy/master_usable_proxy.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 
+struct ChibiCharaMasterVO;
 class ChibiCharaMasterDTO;
 
 /// Fetches the chibi figures' rows straight from the server, and keeps them.

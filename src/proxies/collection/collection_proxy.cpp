@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/user/login_dto.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora {
 

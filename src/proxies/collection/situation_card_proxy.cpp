@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/card/situation_card_dto.h"
+#include "server/vo/birthday_vo.h"
 
 namespace tunora {
 

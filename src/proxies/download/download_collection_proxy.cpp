@@ -11,6 +11,10 @@
 #include "records/home/appeal_animation_dto.h"
 #include "records/home/banner_dto.h"
 #include "records/item/item_dto.h"
+#include "server/vo/gacha_vo.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 namespace {

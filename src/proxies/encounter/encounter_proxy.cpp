@@ -4,6 +4,7 @@
 #include "records/encounter/encounter_dto.h"
 #include "records/encounter/encounter_history_dto.h"
 #include "records/event/event_master_dto.h"
+#include "server/vo/encounter_vo.h"
 
 namespace tunora {
 

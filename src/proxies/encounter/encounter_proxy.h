@@ -4,6 +4,7 @@
 
 namespace tunora {
 
+struct EncounterVO;
 class EncounterDTO;
 class EncounterHistoryListDTO;
 class EventMasterDTO;

@@ -12,6 +12,10 @@
 #include "records/event/event_shop_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/series/event_series_dto.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_ranking_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 namespace {

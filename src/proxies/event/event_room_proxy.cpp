@@ -3,6 +3,8 @@
 #include "foundation/utils/utils.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_shop_dto.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 

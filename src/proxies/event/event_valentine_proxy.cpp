@@ -5,6 +5,7 @@
 #include "records/event/event_character_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_special_dto.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora {
 namespace {

@@ -3,6 +3,7 @@
 #include "foundation/utils/utils.h"
 #include "records/home/title_dto.h"
 #include "records/settings/game_setting_dto.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora {
 namespace {

@@ -1,6 +1,7 @@
 #include "proxies/friend/friend_proxy.h"
 
 #include "foundation/utils/utils.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 namespace {

@@ -5,6 +5,9 @@
 #include "records/gacha/gacha_card_details_dto.h"
 #include "records/gacha/gacha_result_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/gacha_vo.h"
 
 namespace tunora {
 namespace {

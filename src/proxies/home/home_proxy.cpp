@@ -4,6 +4,8 @@
 #include "foundation/utils/utils.h"
 #include "records/user/login_dto.h"
 #include "server/master/writable_master_dto.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora {
 namespace {

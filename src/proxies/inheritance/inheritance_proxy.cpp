@@ -3,6 +3,7 @@
 #include "foundation/device/device_info.h"
 #include "foundation/utils/utils.h"
 #include "records/inheritance/inheritance_dto.h"
+#include "server/vo/inheritance_vo.h"
 
 namespace tunora {
 namespace {

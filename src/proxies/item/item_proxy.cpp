@@ -3,6 +3,7 @@
 #include "foundation/utils/utils.h"
 #include "records/item/item_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora {
 

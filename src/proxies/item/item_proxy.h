@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct ItemVO;
+struct RecoveryActionPointVO;
 class ItemsDTO;
 class RecoveryActionPointByItemDTO;
 class UserDTO;

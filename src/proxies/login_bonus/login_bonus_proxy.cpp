@@ -1,6 +1,8 @@
 #include "proxies/login_bonus/login_bonus_proxy.h"
 
 #include "foundation/utils/utils.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora {
 

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/mission/mission_param_dto.h"
+#include "server/vo/mission_vo.h"
 
 namespace tunora {
 

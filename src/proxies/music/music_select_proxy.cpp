@@ -4,6 +4,7 @@
 
 #include "engine/format/unicode.h"
 #include "records/character/character_group_master_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 namespace {

@@ -7,6 +7,9 @@
 
 namespace tunora {
 
+struct MusicEventItemVO;
+struct MusicProfileArrayVO;
+struct MusicProfileVO;
 class AutoTicketListDTO;
 class BannerDTO;
 class ExchangedAutoTicketDTO;

@@ -12,6 +12,8 @@
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/music_boost_dto.h"
 #include "records/music/music_select_save.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 namespace {

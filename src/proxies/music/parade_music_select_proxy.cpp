@@ -4,6 +4,10 @@
 #include "records/music/music_select_save.h"
 #include "records/music/parade_music_dto.h"
 #include "server/master/writable_master_dto.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/music_vo.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 namespace {

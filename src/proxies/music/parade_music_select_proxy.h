@@ -4,6 +4,8 @@
 
 namespace tunora {
 
+struct AppealAnimationVO;
+struct MusicProfileVO;
 class AppealAnimationDTO;
 class ParadeMissonRewardDTO;
 class ParadeMusicDTO;

@@ -24,6 +24,11 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/tracking_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

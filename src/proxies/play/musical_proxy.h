@@ -6,6 +6,11 @@
 
 namespace tunora {
 
+struct RhythmEndVO;
+struct RhythmStartVO;
+struct SeriesRhythmEndVO;
+struct SkillTimetablesVO;
+struct TapLogVO;
 class CharacterGroupMemberMasterDTO;
 class DeckDTO;
 class DeckMasterDTO;

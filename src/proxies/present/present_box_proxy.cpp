@@ -3,6 +3,9 @@
 #include "engine/format/parse.h"
 #include "foundation/utils/utils.h"
 #include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/present_vo.h"
 
 namespace tunora {
 namespace {

@@ -6,6 +6,8 @@
 
 namespace tunora {
 
+struct PresentBoxCountVO;
+
 /// Lists and receives presents, and remembers the page that the player last looked at.
 class PresentBoxProxy : public MasterUsableProxy {
  public:

@@ -8,6 +8,7 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/profile/school_master_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 namespace {

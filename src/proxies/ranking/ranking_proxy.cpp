@@ -2,6 +2,7 @@
 
 #include "foundation/utils/utils.h"
 #include "records/ranking/ranking_dto.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 

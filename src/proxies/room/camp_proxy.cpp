@@ -7,6 +7,12 @@
 #include "records/character/character_dto.h"
 #include "records/room/or_empty.h"
 #include "records/user/login_dto.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/profile_vo.h"
+#include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

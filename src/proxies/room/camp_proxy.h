@@ -7,6 +7,8 @@
 
 namespace tunora {
 
+struct CampCharacterSetVO;
+struct UserParamVO;
 class BirthdayRoomDTO;
 class LoginDTO;
 

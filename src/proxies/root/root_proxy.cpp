@@ -19,6 +19,8 @@
 #include "server/master/master_proxy.h"
 #include "server/transport/host_manager.h"
 #include "server/vo/local_master_vo.h"
+#include "server/vo/system_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora {
 namespace {

@@ -4,6 +4,9 @@
 #include "foundation/utils/utils.h"
 #include "records/event/event_master_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

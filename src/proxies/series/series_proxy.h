@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct SeriesChoiceMusicVO;
 class EventMasterDTO;
 class SeriesDTO;
 class UserDTO;

@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct GameShopBuysVO;
 class GameShopDTO;
 class LoginDTO;
 

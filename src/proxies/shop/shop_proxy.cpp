@@ -9,6 +9,8 @@
 #include "records/shop/shop_product_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

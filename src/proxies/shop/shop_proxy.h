@@ -6,6 +6,7 @@
 
 namespace tunora {
 
+struct PulseGemUpdatedVO;
 class LoginDTO;
 class ShopProductDTO;
 class ShopProductsMonthlyDTO;

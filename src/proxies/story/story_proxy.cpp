@@ -2,7 +2,8 @@
 
 #include "foundation/utils/utils.h"
 #include "records/story/character_stories_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 

@@ -7,7 +7,8 @@
 #include "records/settings/system_setting_dto.h"
 #include "server/master/master_dto.h"
 #include "server/master/master_proxy.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/local_master_vo.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/core/record.h"
 #include "server/proxy/master_usable_proxy.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 

@@ -6,7 +6,14 @@
 #include "records/character/character_rank_reward_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/story/story_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/story_vo.h"
+#include "server/vo/tracking_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct CardNodeOpenVO;
 class CardLevelUpDTO;
 struct CharacterRankupRewardsDTO;
 class RhythmEndDTO;

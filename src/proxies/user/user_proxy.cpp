@@ -2,7 +2,11 @@
 
 #include "foundation/utils/utils.h"
 #include "proxies/tracking/event_tracker.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/tracking_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

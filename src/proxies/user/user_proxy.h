@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct LoginVO;
+
 /// Logs in and keeps the login record; changes the profile's texts; fetches the menus' new marks.
 class UserProxy : public MasterUsableProxy {
  public:

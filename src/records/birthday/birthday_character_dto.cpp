@@ -6,6 +6,7 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/profile/school_master_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "server/vo/birthday_vo.h"
 
 namespace tunora {
 

@@ -3,6 +3,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "server/vo/birthday_vo.h"
 
 namespace tunora {
 namespace {

@@ -10,6 +10,7 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/event/event_bonus_card_master_dto.h"
 #include "records/skill/skill_master_dto.h"
+#include "server/vo/card_vo.h"
 
 namespace tunora {
 

@@ -2,6 +2,7 @@
 
 #include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 namespace {

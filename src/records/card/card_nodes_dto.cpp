@@ -1,5 +1,7 @@
 #include "records/card/card_nodes_dto.h"
 
+#include "server/vo/card_vo.h"
+
 #include <algorithm>
 
 namespace tunora {

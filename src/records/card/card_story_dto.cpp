@@ -4,6 +4,7 @@
 
 #include "foundation/logging/debug.h"
 #include "records/story/story_master_dto.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "server/master/writable_master_dto.h"
+#include "server/vo/tracking_vo.h"
 
 namespace tunora {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "server/master/master_dto.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 
+struct CharacterDetailVO;
 class CostumeMasterDTO;
 class VoiceMasterDTO;
 

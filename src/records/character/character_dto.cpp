@@ -4,6 +4,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/character/character_rank_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "server/vo/character_vo.h"
 
 namespace tunora {
 

@@ -3,6 +3,8 @@
 #include "records/character/character_dto.h"
 #include "records/character/character_rank_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "server/master/master_finder.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 
+struct CharacterRankUpRewardsVO;
 class CharacterDTO;
 class CharacterRankRewardMasterDTO;
 class RewardContentsDTO;

@@ -2,6 +2,7 @@
 
 #include "records/event/event_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora {
 namespace {

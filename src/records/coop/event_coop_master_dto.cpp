@@ -5,6 +5,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "server/master/master_finder.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
 
+struct CharacterCostumeCollectionVO;
+struct CharacterCostumeCollectionsVO;
 class CostumeMasterDTO;
 
 /// A costume that a character owns.

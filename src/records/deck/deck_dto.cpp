@@ -6,6 +6,7 @@
 #include "records/card/card_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/skill/leader_skill_master_dto.h"
+#include "server/vo/deck_vo.h"
 
 namespace tunora {
 namespace {

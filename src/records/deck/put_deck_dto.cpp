@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/deck/deck_dto.h"
+#include "server/vo/deck_vo.h"
 
 namespace tunora {
 namespace {

@@ -7,6 +7,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "server/vo/encounter_vo.h"
 
 namespace tunora {
 

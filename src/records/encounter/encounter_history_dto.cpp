@@ -1,6 +1,7 @@
 #include "records/encounter/encounter_history_dto.h"
 
 #include "records/character/character_master_dto.h"
+#include "server/vo/encounter_vo.h"
 
 namespace tunora {
 

@@ -1,6 +1,7 @@
 #include "records/event/event_point_dto.h"
 
 #include "records/event/event_point_reward_master_dto.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,7 @@
 #include "records/event/event_repeat_master_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/story/stories_dto.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 

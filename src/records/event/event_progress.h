@@ -8,6 +8,8 @@
 
 namespace tunora {
 
+struct StoryKeyVO;
+struct StoryVO;
 class EventMasterDTO;
 class EventPointRewardMasterDTO;
 class EventRepeatMasterDTO;

@@ -4,6 +4,8 @@
 #include "records/character/character_master_dto.h"
 #include "records/friend/friend_dto.h"
 #include "records/profile/decoration_master_dto.h"
+#include "server/vo/event_ranking_vo.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 

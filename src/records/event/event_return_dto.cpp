@@ -1,6 +1,7 @@
 #include "records/event/event_return_dto.h"
 
 #include "records/character/character_master_dto.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct EventReturnRewardVO;
+struct EventReturnVO;
 class CharacterMasterDTO;
 
 /// One of the rewards that a returning player may choose.

@@ -3,6 +3,8 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct RepeatRewardVO;
 class EventMasterDTO;
 class EventPointRewardMasterDTO;
 class RepeatRewardDTO;

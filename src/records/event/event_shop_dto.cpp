@@ -1,6 +1,7 @@
 #include "records/event/event_shop_dto.h"
 
 #include "records/item/item_master_dto.h"
+#include "server/vo/event_ranking_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,7 @@
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/profile/decoration_master_dto.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 

@@ -4,6 +4,7 @@
 
 namespace tunora {
 
+struct ShowProfileVO;
 class CostumeMasterDTO;
 
 /// Another player's public profile.

@@ -7,6 +7,7 @@
 #include "engine/format/strings.h"
 #include "records/card/card_master_dto.h"
 #include "records/gacha/gacha_dto.h"
+#include "server/vo/gacha_vo.h"
 
 namespace tunora {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "records/item/item_dto.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/gacha_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct GachaVO;
+struct GachasVO;
 class GachaInfoDTO;
 
 /// A card lottery.

@@ -1,6 +1,7 @@
 #include "records/gacha/gacha_kinds.h"
 
 #include "records/card/card_master_dto.h"
+#include "server/vo/gacha_vo.h"
 
 namespace tunora {
 

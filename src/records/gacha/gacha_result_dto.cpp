@@ -2,6 +2,8 @@
 
 #include "records/card/card_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/gacha_vo.h"
 
 namespace tunora {
 

@@ -6,6 +6,7 @@
 
 namespace tunora {
 
+struct CardVO;
 class CardDTO;
 class CharacterDTO;
 class LoginDTO;

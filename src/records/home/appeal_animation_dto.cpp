@@ -1,6 +1,7 @@
 #include "records/home/appeal_animation_dto.h"
 
 #include "records/music/music_profile_master_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

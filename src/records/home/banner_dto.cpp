@@ -3,6 +3,7 @@
 #include "engine/format/format.h"
 #include "foundation/settings/settings.h"
 #include "foundation/utils/unix_time.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora {
 

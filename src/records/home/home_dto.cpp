@@ -9,6 +9,8 @@
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
 #include "server/master/writable_master_dto.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora {
 namespace {

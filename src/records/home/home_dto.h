@@ -8,6 +8,10 @@
 
 namespace tunora {
 
+struct BgImageVO;
+struct CostumeListVO;
+struct HomeSettingVO;
+struct HomeVO;
 class BgImageMasterDTO;
 class BirthdayRoomMasterDTO;
 class CharacterDTO;

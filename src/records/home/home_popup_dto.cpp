@@ -1,5 +1,7 @@
 #include "records/home/home_popup_dto.h"
 
+#include "server/vo/home_vo.h"
+
 namespace tunora {
 
 OnetimeLoginBonusDTO::OnetimeLoginBonusDTO(Shared<OnetimeLoginBonusVO> vo, IMasterFinder& finder)

@@ -1,6 +1,7 @@
 #include "records/item/auto_ticket_dto.h"
 
-#include "server/vo/all_vo.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

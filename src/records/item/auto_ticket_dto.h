@@ -2,9 +2,11 @@
 
 #include "records/item/item_master_dto.h"
 #include "server/vo/user_vo.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
+
+struct AutoTicketVO;
+struct ExchangedAutoTicketVO;
 
 /// The player's tickets for auto play.
 class AutoTicketDTO {

@@ -1,6 +1,6 @@
 #include "records/item/auto_ticket_list_dto.h"
 
-#include "server/vo/all_vo.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 

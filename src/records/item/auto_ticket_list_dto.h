@@ -1,9 +1,10 @@
 #pragma once
 
 #include "records/event/event_shop_master_dto.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
+
+struct AutoTicketListVO;
 
 /// The bundles of auto tickets that are for sale.
 class AutoTicketListDTO {

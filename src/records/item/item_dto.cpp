@@ -1,5 +1,7 @@
 #include "records/item/item_dto.h"
 
+#include "server/vo/item_vo.h"
+
 namespace tunora {
 
 ItemsDTO::ItemsDTO(const std::vector<Shared<ItemVO>>& vos, IMasterFinder& finder) {

@@ -4,6 +4,9 @@
 
 namespace tunora {
 
+struct ItemPackMasterVO;
+struct ItemPackMemberMasterVO;
+
 /// One line of an item pack.
 class ItemPackMemberMasterDTO : public MasterDTO<ItemPackMemberMasterVO> {
  public:

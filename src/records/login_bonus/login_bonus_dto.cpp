@@ -4,6 +4,8 @@
 #include "records/costume/costume_master_dto.h"
 #include "records/story/story_master_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "server/vo/home_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 namespace {

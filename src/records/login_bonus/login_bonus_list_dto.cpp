@@ -1,6 +1,7 @@
 #include "records/login_bonus/login_bonus_list_dto.h"
 
 #include "records/birthday/birthday_character_dto.h"
+#include "server/vo/home_vo.h"
 
 namespace tunora {
 namespace {

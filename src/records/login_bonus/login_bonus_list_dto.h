@@ -4,6 +4,7 @@
 
 namespace tunora {
 
+struct LoginBonusListVO;
 class BirthdayLoginBonusDTO;
 
 /// What one login has earned. The server has granted it all already; a bonus that was not earned is none or empty.

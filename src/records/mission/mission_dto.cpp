@@ -2,6 +2,7 @@
 
 #include "records/event/event_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "server/vo/mission_vo.h"
 
 namespace tunora {
 namespace {

@@ -1,6 +1,7 @@
 #include "records/mission/missions_dto.h"
 
 #include "records/event/event_master_dto.h"
+#include "server/vo/mission_vo.h"
 
 namespace tunora {
 namespace {

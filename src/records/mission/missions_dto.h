@@ -4,6 +4,8 @@
 
 namespace tunora {
 
+struct MissionsVO;
+
 using MissionList = std::vector<Shared<MissionDTO>>;
 
 /// The player's missions by tab. In each list, rewards that wait come first and received ones last.

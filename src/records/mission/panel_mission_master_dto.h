@@ -4,6 +4,10 @@
 
 namespace tunora {
 
+struct PanelMemberMasterVO;
+struct PanelMissionMasterVO;
+struct PanelSheetMasterVO;
+
 /// A campaign of missions, laid out as the cells of a series of sheets.
 class PanelMissionMasterDTO : public MasterDTO<PanelMissionMasterVO> {
  public:

@@ -1,5 +1,7 @@
 #include "records/mission/panel_missions_dto.h"
 
+#include "server/vo/mission_vo.h"
+
 namespace tunora {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "records/music/music_auto_mode_dto.h"
 
 #include "records/item/auto_ticket_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

@@ -2,6 +2,8 @@
 
 #include "foundation/utils/unix_time.h"
 #include "records/item/item_master_dto.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

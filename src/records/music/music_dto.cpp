@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "records/character/character_group_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

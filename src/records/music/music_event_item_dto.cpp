@@ -2,6 +2,7 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "records/event/event_master_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

@@ -2,6 +2,7 @@
 
 #include "records/mission/mission_master_dto.h"
 #include "records/music/music_dto.h"
+#include "server/vo/music_vo.h"
 
 namespace tunora {
 

@@ -1,6 +1,7 @@
 #include "records/play/bonus_reward_dto.h"
 
 #include "records/item/item_master_dto.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 

@@ -9,6 +9,12 @@
 #include "records/play/bonus_reward_dto.h"
 #include "records/story/story_master_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/mission_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

@@ -1,5 +1,8 @@
 #include "records/present/present_box_dto.h"
 
+#include "server/vo/present_vo.h"
+#include "server/vo/reward_vo.h"
+
 namespace tunora {
 
 PresentBoxDTO::PresentBoxDTO(Shared<PresentBoxVO> vo, IMasterFinder& finder)

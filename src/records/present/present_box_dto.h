@@ -2,6 +2,7 @@
 
 #include "foundation/utils/unix_time.h"
 #include "records/reward/reward_dto.h"
+#include "server/vo/present_vo.h"
 
 namespace tunora {
 

@@ -1,6 +1,8 @@
 #include "records/present/present_box_open_dto.h"
 
 #include "records/user/login_dto.h"
+#include "server/vo/present_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

@@ -4,6 +4,9 @@
 
 namespace tunora {
 
+struct PresentBoxOpenAllVO;
+struct PresentBoxOpenVO;
+struct UserParamVO;
 class LoginDTO;
 
 /// The answer to receiving one present.

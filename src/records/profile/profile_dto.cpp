@@ -1,6 +1,7 @@
 #include "records/profile/profile_dto.h"
 
 #include "records/costume/costume_master_dto.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 namespace {

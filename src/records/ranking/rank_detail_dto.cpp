@@ -2,6 +2,7 @@
 
 #include "records/card/card_dto.h"
 #include "records/card/card_master_dto.h"
+#include "server/vo/card_vo.h"
 
 namespace tunora {
 

@@ -3,6 +3,7 @@
 #include "foundation/utils/unix_time.h"
 #include "records/card/card_master_dto.h"
 #include "records/profile/decoration_master_dto.h"
+#include "server/vo/profile_vo.h"
 
 namespace tunora {
 

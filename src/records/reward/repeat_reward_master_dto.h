@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct RewardVO;
+
 /// One weighted entry of the lottery for an event's repeat reward.
 class RepeatRewardMasterDTO : public MasterDTO<RepeatRewardMasterVO> {
  public:

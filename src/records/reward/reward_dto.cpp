@@ -13,7 +13,8 @@
 #include "records/room/room_object_master_dto.h"
 #include "records/story/story_master_dto.h"
 #include "records/system/voice_master_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora {
 namespace {

@@ -2,9 +2,10 @@
 
 #include "records/reward/reward.h"
 #include "server/vo/reward_vo.h"
-#include "server/vo/vo_fwd.h"
 
 namespace tunora {
+
+struct CharactersRankupRewardVO;
 
 /// Something that the server grants or announces: a category, a master code and a quantity.
 class RewardDTO {

@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "records/friend/friend_dto.h"
 #include "records/room/or_empty.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 

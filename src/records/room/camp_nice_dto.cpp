@@ -5,6 +5,7 @@
 #include "records/card/card_master_dto.h"
 #include "records/profile/decoration_master_dto.h"
 #include "records/room/or_empty.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 

@@ -3,6 +3,7 @@
 #include "engine/format/parse.h"
 #include "records/room/or_empty.h"
 #include "records/room/room_object_master_dto.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 

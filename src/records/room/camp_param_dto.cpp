@@ -2,6 +2,7 @@
 
 #include "foundation/utils/unix_time.h"
 #include "records/room/or_empty.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 

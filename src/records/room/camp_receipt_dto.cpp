@@ -4,6 +4,9 @@
 #include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/room/or_empty.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 

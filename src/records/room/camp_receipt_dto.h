@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct EventRewardVO;
 class EventRewardDTO;
 class ItemMasterDTO;
 class RewardDTO;

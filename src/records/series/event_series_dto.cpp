@@ -1,6 +1,7 @@
 #include "records/series/event_series_dto.h"
 
 #include "records/event/event_ranking_reward_master_dto.h"
+#include "server/vo/event_vo.h"
 
 namespace tunora {
 

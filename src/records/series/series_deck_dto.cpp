@@ -2,6 +2,7 @@
 
 #include "records/card/card_dto.h"
 #include "records/event/event_master_dto.h"
+#include "server/vo/deck_vo.h"
 
 namespace tunora {
 

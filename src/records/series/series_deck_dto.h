@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct DeckVO;
 class EventMasterDTO;
 
 /// One of the four decks of a series, each of which plays the songs of one feel type.

@@ -2,6 +2,8 @@
 
 #include "records/music/music_boost_dto.h"
 #include "records/music/music_profile_master_dto.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/encounter_vo.h"
 
 namespace tunora {
 

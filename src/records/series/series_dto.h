@@ -6,6 +6,7 @@
 
 namespace tunora {
 
+struct DeckVO;
 class MusicBoostDTO;
 
 /// The player's run through a series: its state, decks, songs and boosts.

@@ -2,6 +2,8 @@
 
 #include "records/event/event_master_dto.h"
 #include "records/series/series_dto.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/play_vo.h"
 
 namespace tunora {
 

@@ -6,6 +6,8 @@
 
 namespace tunora {
 
+struct RhythmEndVO;
+struct SeriesRhythmEndVO;
 class EventMasterDTO;
 class SeriesDTO;
 

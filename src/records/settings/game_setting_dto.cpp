@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "server/vo/play_vo.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct MusicalLogVO;
+
 /// The settings of the rhythm play.
 class GameSettingDTO {
  public:

@@ -3,6 +3,7 @@
 #include "engine/format/url.h"
 #include "foundation/device/device_info.h"
 #include "foundation/localization/localization_manager.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 

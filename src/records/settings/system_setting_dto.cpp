@@ -1,6 +1,7 @@
 #include "records/settings/system_setting_dto.h"
 
 #include "engine/core/json.h"
+#include "server/vo/system_vo.h"
 #include "server/vo/tracking_vo.h"
 
 namespace tunora {

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+struct TrackResultVO;
+
 /// The device's settings: volumes, screen rotation and notifications.
 class SystemSettingDTO {
  public:

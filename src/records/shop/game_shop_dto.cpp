@@ -3,6 +3,7 @@
 #include "records/item/item_master_dto.h"
 #include "records/shop/shop_product_master_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 namespace {

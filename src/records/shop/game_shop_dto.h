@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct UserParamVO;
 class ItemMasterDTO;
 class ShopProductMasterDTO;
 class UserDTO;

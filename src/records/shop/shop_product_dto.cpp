@@ -3,6 +3,7 @@
 #include "engine/format/parse.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/unix_time.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 

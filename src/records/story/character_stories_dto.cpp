@@ -1,5 +1,7 @@
 #include "records/story/character_stories_dto.h"
 
+#include "server/vo/story_vo.h"
+
 #include <algorithm>
 
 namespace tunora {

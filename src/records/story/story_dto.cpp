@@ -1,5 +1,7 @@
 #include "records/story/story_dto.h"
 
+#include "server/vo/story_vo.h"
+
 namespace tunora {
 
 StoryDTO::StoryDTO(const Shared<StoryVO>& vo, IMasterFinder& finder)

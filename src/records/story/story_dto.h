@@ -6,6 +6,8 @@
 
 namespace tunora {
 
+struct RewardVO;
+
 /// One story as the player sees it: open, reserved or locked.
 class StoryDTO {
  public:

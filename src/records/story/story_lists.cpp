@@ -1,6 +1,8 @@
 #include "records/story/story_lists.h"
 
 #include "records/character/character_master_dto.h"
+#include "server/vo/birthday_vo.h"
+#include "server/vo/story_vo.h"
 
 namespace tunora {
 namespace {

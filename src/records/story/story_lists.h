@@ -1,9 +1,14 @@
 #pragma once
 
 #include "records/story/story_chapter_dto.h"
+#include "server/vo/birthday_vo.h"
 
 namespace tunora {
 
+struct EventStoriesVO;
+struct SpecialStoryVO;
+struct StoriesVO;
+struct StoryTopVO;
 class CharacterMasterDTO;
 
 /// What the story menu's first page shows.

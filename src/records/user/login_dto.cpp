@@ -7,7 +7,11 @@
 #include "records/deck/deck_dto.h"
 #include "records/event/event_info_dto.h"
 #include "records/room/room_object_level_master_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/gacha_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 

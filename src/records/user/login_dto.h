@@ -7,6 +7,16 @@
 
 namespace tunora {
 
+struct CardLevelUpVO;
+struct CardProfesslonalLvUpVO;
+struct CardVO;
+struct CharacterVO;
+struct DeckVO;
+struct GachaResultCardsVO;
+struct LoginVO;
+struct SkillLevelUpVO;
+struct UserParamVO;
+struct UserVO;
 class CardDTO;
 class CharacterDTO;
 class DeckDTO;

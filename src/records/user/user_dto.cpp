@@ -2,7 +2,8 @@
 
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/unix_time.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

@@ -7,6 +7,8 @@
 
 namespace tunora {
 
+struct RecoveryActionPointVO;
+
 /// The player's account values. There is one for the whole run, which every answer updates in place.
 class UserDTO {
  public:

@@ -7,6 +7,7 @@
 #include "rhythm/play/musical.h"
 #include "rhythm/play/musical_sound_player.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "server/vo/play_vo.h"
 
 namespace tunora {
 namespace {

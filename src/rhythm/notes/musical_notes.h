@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct TapLogVO;
 class EvaluationPresenter;
 class Musical;
 class MusicalParam;

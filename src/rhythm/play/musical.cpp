@@ -25,6 +25,7 @@
 #include "rhythm/stage/musical_background.h"
 #include "rhythm/stage/musical_stage.h"
 #include "server/load/load_proxy.h"
+#include "server/vo/play_vo.h"
 
 namespace tunora {
 namespace {

@@ -68,7 +68,7 @@ Task MusicalSceneManager::EndSeriesPlay(MusicalProxy::PlayEnd end) {
     co_await LeaveFor(SceneName::Result);
     co_return;
   }
-  ShowLoadingView(false);
+  m_ending.Release();
   if (Proxy().SeriesPlayIndex() == MATCH_COUNT - 1) {
     const auto announced = AsyncWaitObject<>::Create();
     m_musical->ShowSPMatch(announced.Setter(true), announced.Setter(true));

@@ -225,11 +225,9 @@ void MusicalSceneManager::ContinueOrShowShop(bool canContinue) {
     m_musical->Continue();
     return;
   }
-  const Action<> hideLoading = Bind(this, [this] { ShowLoadingView(false); });
   if (canContinue) {
-    ShowLoadingView(true);
-    Proxy().RequestRhythmContinue(LoginInfo()->User(), Bind(this, [this, hideLoading] {
-                                    hideLoading();
+    Proxy().RequestRhythmContinue(LoginInfo()->User(), Bind(this, [this, paid = HoldLoadingView().AsCallback()] {
+                                    paid();
                                     m_musical->Continue();
                                   }));
     return;
@@ -240,10 +238,9 @@ void MusicalSceneManager::ContinueOrShowShop(bool canContinue) {
     FeatureHooks::ShowUnavailable();
     return;
   }
-  ShowLoadingView(true);
   openGemShop({.binder = AssetsBinder(),
                .parent = GetObject(),
-               .onOpened = hideLoading,
+               .onOpened = HoldLoadingView().AsCallback(),
                .onClosed = ToDialog(DialogType::Continue)},
               {});
 }
@@ -254,7 +251,7 @@ void MusicalSceneManager::EndGame(bool isClear) {
 }
 
 Task MusicalSceneManager::RequestEndGame(bool isClear) {
-  ShowLoadingView(true);
+  m_ending = HoldLoadingView();
   // The end empties the resume table, which no row of the tap log may reach afterwards.
   const auto stored = AsyncWaitObject<bool>::Create();
   Workers::RunInOrder([] {}, [stored] { stored.Setter()(true); });
@@ -286,7 +283,7 @@ Task MusicalSceneManager::EndStoryPlay(bool isClear) {
 }
 
 Task MusicalSceneManager::LeaveFor(SceneName sceneName) {
-  ShowLoadingView(false);
+  m_ending.Release();
   return ChangeSceneFade(sceneName, false);
 }
 

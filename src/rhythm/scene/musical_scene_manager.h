@@ -79,6 +79,8 @@ class MusicalSceneManager : public InGameSceneBase {
   bool m_isResumed = false;
   bool m_isGameEnded = false;
   bool m_isClear = true;
+  /// From the end of the play until the scene is left, or the series announces its next song.
+  LoadingViewHold m_ending;
 };
 
 }  // namespace tunora

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "records/skill/skill_master_dto.h"
 #include "records/skill/special_skill_master_dto.h"
+#include "server/vo/play_vo.h"
 
 namespace tunora {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/workers.h"
 #include "records/play/music_resume_master_dto.h"
 #include "records/skill/skill_effect.h"
+#include "server/vo/play_vo.h"
 
 // The server may work a score out again, so every sum here is in floats, and its order of operations matters.
 

@@ -7,6 +7,13 @@
 
 namespace tunora {
 
+struct MusicalDetailVO;
+struct MusicalEncounterResultVO;
+struct MusicalResultVO;
+struct MusicalSeriesResultVO;
+struct MusicalSkillEventVO;
+struct SkillTimetablesVO;
+struct TapLogVO;
 class IMasterWriter;
 
 namespace RhythmComboParam {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora {
 namespace {

@@ -6,6 +6,8 @@
 
 namespace tunora {
 
+struct ItemVO;
+
 /// A row in which the player chooses how many of one recovery item to use. Its buttons repeat while held.
 class ItemContents : public BaseView {
   COMPONENT(ItemContents, BaseView);

@@ -51,9 +51,7 @@ void UISceneBase::CreateMenu() {
 void UISceneBase::CreateShop() {
   const auto& open = FeatureHooks::Get().openGemShop;
   if (!open) return FeatureHooks::ShowUnavailable();
-  ShowLoadingView(true);
-  open({AssetsBinder(), GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
-       Bind(this, &UISceneBase::OnPurchased));
+  open({AssetsBinder(), GetObject(), HoldLoadingView().AsCallback()}, Bind(this, &UISceneBase::OnPurchased));
 }
 
 void UISceneBase::JumpSceneFromMenu(SceneName sceneName, bool shouldCallScene) {

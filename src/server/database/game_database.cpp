@@ -1,5 +1,6 @@
 #include "server/database/game_database.h"
 
+#include "server/vo/base_master_vo.h"
 #include "server/vo/local_master_vo.h"
 
 namespace tunora {

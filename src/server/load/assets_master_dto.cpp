@@ -1,5 +1,7 @@
 #include "server/load/assets_master_dto.h"
 
+#include "server/vo/local_master_vo.h"
+
 namespace tunora {
 
 void LocalAssetsMasterDTO::UpdateVersion(const std::string& version, IMasterWriter& writer) {

@@ -6,6 +6,8 @@
 #include "server/load/assets_master_dto.h"
 #include "server/master/master_tables.h"
 #include "server/master/writable_master_dto.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/local_master_vo.h"
 #include "server/vo/system_vo.h"
 
 namespace tunora {

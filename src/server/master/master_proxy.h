@@ -7,6 +7,7 @@
 
 namespace tunora {
 
+struct BaseMasterVO;
 class GameDatabase;
 struct MasterTable;
 struct MasterVersionsVO;

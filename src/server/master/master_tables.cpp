@@ -1,6 +1,16 @@
 #include "server/master/master_tables.h"
 
-#include "server/vo/all_vo.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/birthday_master_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/event_master_vo.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/local_master_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/skill_master_vo.h"
+#include "server/vo/story_master_vo.h"
+#include "server/vo/system_master_vo.h"
 
 namespace tunora {
 namespace {

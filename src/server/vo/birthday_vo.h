@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Birthday rooms and situation cards.
 
 namespace tunora {
+
+struct BirthdayRoomCharacterVO;
+struct SituationCardVO;
 
 struct BirthdayRoomVO {
   int is_new = 0;

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Cards, skills and training.
 
 namespace tunora {
+
+struct CharacterVO;
+struct ItemVO;
+struct PulseGemUpdatedVO;
+struct RewardVO;
+struct UserParamVO;
+
+struct CardNodeRewardVO;
+struct RankDetailVO;
+struct SkillVO;
 
 struct CardVO {
   int64_t id = 0;

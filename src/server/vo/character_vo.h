@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Characters, costumes and background pictures.
 
 namespace tunora {
+
+struct RewardVO;
+
+struct CharacterCostumeCollectionVO;
+struct CharacterListVO;
+struct CharacterRankUpItemVO;
+struct CharactersRankupRewardVO;
 
 struct CharacterVO {
   int64_t id = 0;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Decks.
 
 namespace tunora {
+
+struct CharacterVO;
+
+struct DeckVO;
+struct MemberVO;
+struct OrderListVO;
+struct PutCardVO;
+struct PutDeckVO;
 
 struct DecksVO {
   Array<Shared<DeckVO>> decks;

@@ -1,11 +1,37 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Encounters and series.
 
 namespace tunora {
+
+struct BonusRewardVO;
+struct CardVO;
+struct CharacterVO;
+struct CharactersRankupRewardsVO;
+struct DeckVO;
+struct EventRewardVO;
+struct GainCardPointVO;
+struct GainCharacterPointVO;
+struct GainUserPointVO;
+struct LuckUpRateVO;
+struct MusicBoostVO;
+struct MusicResultVO;
+struct NewRecordVO;
+struct PutDeckVO;
+struct ScoreBoardVO;
+struct TapResultVO;
+struct UserParamVO;
+struct UserRankupRewardVO;
+
+struct EncounterCharacterVO;
+struct EncounterEndPointVO;
+struct EncounterHistoryVO;
+struct FinishSeriesResultVO;
+struct SeriesMusicDetailVO;
+struct SeriesMusicProfileVO;
+struct SeriesStatusVO;
 
 struct EncounterVO {
   std::string event_master_code;

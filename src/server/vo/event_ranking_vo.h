@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Event rankings and event shops.
 
 namespace tunora {
+
+struct EventFriendCharacterRankingVO;
+struct EventRankingOwnVO;
+struct EventRankingUserVO;
+struct EventRankingVO;
+struct EventShopExchangedVO;
+struct EventShopItemVO;
+struct EventShopUsedItemVO;
+struct EventSubRankingVO;
 
 struct EventRankingsVO {
   Shared<EventRankingOwnVO> my_ranking_info;

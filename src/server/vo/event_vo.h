@@ -2,11 +2,21 @@
 
 #include "engine/core/record.h"
 #include "server/vo/reward_vo.h"
-#include "server/vo/vo_fwd.h"
 
 // The state and results of events.
 
 namespace tunora {
+
+struct EncounterCharacterVO;
+struct StoryKeyVO;
+struct StoryVO;
+
+struct EventCharacterListWithExchangeRewardVO;
+struct EventCharactersRankupRewardVO;
+struct EventCharactertListVO;
+struct EventItemListVO;
+struct EventRankToPointVO;
+struct EventReturnRewardVO;
 
 struct EventPointVO {
   int event_status = 0;

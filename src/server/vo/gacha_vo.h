@@ -1,11 +1,31 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The gacha.
 
 namespace tunora {
+
+struct CardVO;
+struct CharacterVO;
+
+struct GachaCardDetailVO;
+struct GachaCardInfoVO;
+struct GachaComebackVO;
+struct GachaCourseVO;
+struct GachaDetailCardVO;
+struct GachaInfoVO;
+struct GachaOmakeVO;
+struct GachaResourceItemVO;
+struct GachaResultCardVO;
+struct GachaResultCardsVO;
+struct GachaResultResourcesVO;
+struct GachaStepUpVO;
+struct GachaTargetingCardVO;
+struct GachaTargetingVO;
+struct GachaTermPickUpCardVO;
+struct GachaTermPickUpVO;
+struct GachaVO;
 
 struct GachasVO {
   Array<Shared<GachaVO>> gachas;

@@ -1,11 +1,29 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The home screen, banners and login bonuses.
 
 namespace tunora {
+
+struct AppealAnimationVO;
+struct BgImageVO;
+struct BirthdayCharacterVO;
+struct CostumeListVO;
+struct IndexRewardVO;
+struct NewMarkVO;
+struct RewardVO;
+
+struct BannerVO;
+struct HomeInfomationVO;
+struct HomeSettingVO;
+struct LoginBonusVO;
+struct LoginBonusWithStoryVO;
+struct OnetimeLoginBonusVO;
+struct PanelListVO;
+struct TotalLoginRewardVO;
+struct TotalLoginVO;
+struct WeekdayBonus;
 
 struct HomeVO {
   int gacha_remain_count = 0;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The hand-over of an account to another device.
 
 namespace tunora {
+
+struct InheritanceDeviceVO;
 
 struct InheritanceVO {
   int user_id = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Items and action-point recovery.
 
 namespace tunora {
+
+struct ItemVO;
+struct UseItemVO;
 
 struct ItemsVO {
   Array<Shared<ItemVO>> items;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Missions and mission panels.
 
 namespace tunora {
+
+struct MissionVO;
+struct PanelMemberVO;
+struct PanelMissionVO;
+struct PanelSheetVO;
 
 struct MissionsVO {
   Array<Shared<MissionVO>> missions;

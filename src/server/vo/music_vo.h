@@ -1,11 +1,24 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Songs, song lists and parades.
 
 namespace tunora {
+
+struct AutoTicketVO;
+struct BannerVO;
+struct ItemBoostVO;
+struct WeekdayBonus;
+
+struct AppealAnimationVO;
+struct MusicAutoModeVO;
+struct MusicBoostVO;
+struct MusicCategoryVO;
+struct MusicEventItemVO;
+struct MusicProfileVO;
+struct MusicVO;
+struct ParadeMissonVO;
 
 struct MusicProfileArrayVO {
   Array<Shared<MusicProfileVO>> music_profiles;

@@ -1,11 +1,35 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The start, logs and result of a play.
 
 namespace tunora {
+
+struct BonusRewardVO;
+struct CardVO;
+struct CharacterRankEventVO;
+struct CharacterVO;
+struct CharactersRankupRewardsVO;
+struct EncounterResultVO;
+struct EventRewardVO;
+struct GainCardPointVO;
+struct GainCharacterPointVO;
+struct GainUserPointVO;
+struct GameSettingVO;
+struct HashLogVO;
+struct LuckUpRateVO;
+struct ReceivedMissionVO;
+struct ScoreBoardVO;
+struct UserParamVO;
+struct UserRankupRewardVO;
+
+struct MusicalDetailVO;
+struct MusicalSkillEventVO;
+struct NewRecordVO;
+struct SkillTimeVO;
+struct SkillTimetableVO;
+struct TapLogVO;
 
 struct RhythmStartVO {
   int current_action_point = 0;

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Profiles, decorations, friends and rankings.
 
 namespace tunora {
+
+struct DecorationVO;
+struct FriendVO;
+struct MyRankVO;
+struct ProfileCardInfoVO;
+struct ProfileUserVO;
+struct RankVO;
+struct RankingUserVO;
+struct RankingVO;
 
 struct ProfileVO {
   Shared<ProfileUserVO> user;

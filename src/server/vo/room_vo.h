@@ -1,11 +1,37 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Rooms, their layouts, objects and visits.
 
 namespace tunora {
+
+struct EventRewardVO;
+struct FriendVO;
+struct RewardVO;
+struct UserParamVO;
+
+struct CampCharacterGetVO;
+struct CampCharacterSetVO;
+struct CampDataVO;
+struct CampIsNicedRewardVO;
+struct CampNiceCountVO;
+struct CampNiceListVO;
+struct CampObjectEventReceiveDataVO;
+struct CampObjectReceiveAllDataVO;
+struct CampObjectReceiveDataVO;
+struct CampObjectReceiveItemVO;
+struct CampParamVO;
+struct CampPossessionObjectVO;
+struct CampSetAreaVO;
+struct CampSetBGVO;
+struct CampSetObjectVO;
+struct CampSetPedestalVO;
+struct CampSetWallVO;
+struct CampSetupObjectVO;
+struct CampShopContentVO;
+struct CampShopPatternVO;
+struct CampStatusVO;
 
 struct CampVO {
   Shared<CampStatusVO> room_status;

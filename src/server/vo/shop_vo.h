@@ -1,11 +1,20 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Shops, monthly products and auto-play tickets.
 
 namespace tunora {
+
+struct UserParamVO;
+
+struct AutoTicketInfoVO;
+struct AutoTicketProductVO;
+struct GameShopBuyVO;
+struct GameShopCurrencyVO;
+struct GameShopListVO;
+struct RestoreMonthlyProductVO;
+struct ShopProductVO;
 
 struct ShopProductsVO {
   Array<Shared<ShopProductVO>> product_list;

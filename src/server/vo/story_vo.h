@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Stories and story keys.
 
 namespace tunora {
+
+struct BirthdayStoryVO;
+struct RewardVO;
+
+struct CardStoryVO;
+struct ChapterVO;
+struct NewVO;
+struct StoryKeyVO;
+struct StoryVO;
 
 struct StoryTopVO {
   Array<std::string> is_new_main_story;

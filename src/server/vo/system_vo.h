@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The server's configuration, the player's settings, maintenance and versions.
 
 namespace tunora {
+
+struct AgePriceVO;
+struct MasterVersionVO;
+struct ServerNameVO;
 
 struct SystemConfigVO {
   std::string api_host;

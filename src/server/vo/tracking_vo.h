@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // Tutorial steps, usage counters, hash logs, new marks and sort settings.
 
 namespace tunora {
+
+struct SystemSettingVO;
+
+struct HashLogVO;
+struct NewMarkVO;
+struct TrackDateVO;
+struct TrackVO;
 
 struct TutorialVO {
   struct Empty {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/core/record.h"
-#include "server/vo/vo_fwd.h"
 
 // The login and the player.
 
 namespace tunora {
+
+struct CardVO;
+struct CharacterVO;
+struct DeckVO;
+
+struct EventInfoVO;
+struct UserVO;
 
 struct LoginVO {
   Shared<UserVO> user;

@@ -4,6 +4,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 

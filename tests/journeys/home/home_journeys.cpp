@@ -12,6 +12,8 @@
 #include "screens/home/home/home_banner.h"
 #include "screens/home/popups/home_info_manager.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/home_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 

@@ -12,6 +12,7 @@
 #include "scenes/feature_dialogs/reward_dialogs.h"
 #include "scenes/feature_dialogs/school_filter_dialog.h"
 #include "scenes/feature_dialogs/sort_dialog.h"
+#include "server/vo/item_vo.h"
 #include "tests/journeys/icons/icon_gallery.h"
 
 namespace tunora::journey {

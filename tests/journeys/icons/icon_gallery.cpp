@@ -1,6 +1,7 @@
 #include "tests/journeys/icons/icon_gallery.h"
 
 #include "records/reward/reward_dto.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora::journey {
 

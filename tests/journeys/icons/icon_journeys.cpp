@@ -9,7 +9,10 @@
 #include "records/reward/reward_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/item_master_vo.h"
+#include "server/vo/reward_vo.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/journeys/icons/icon_gallery.h"
 #include "tests/support/fake_masters.h"
 

@@ -18,6 +18,7 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/home_vo.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {

@@ -13,6 +13,8 @@
 #include "scenes/paging/slide.h"
 #include "scenes/paging/sliding_page.h"
 #include "scenes/widgets/voice_subtitle_panel.h"
+#include "server/vo/system_master_vo.h"
+#include "server/vo/system_vo.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {

@@ -8,7 +8,7 @@
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"

@@ -6,6 +6,7 @@
 #include "proxies/settings/game_setting_proxy.h"
 #include "scenes/control/scene_base.h"
 #include "server/load/assets_aes_key.h"
+#include "server/vo/local_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"

@@ -2,6 +2,7 @@
 #include "proxies/play/musical_proxy.h"
 #include "rhythm/chart/rhythm_icon_time.h"
 #include "rhythm/play/musical_sound_player.h"
+#include "server/vo/music_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"

@@ -22,6 +22,9 @@
 #include "scenes/root/root.h"
 #include "scenes/view/music_select_event.h"
 #include "screens/song_select/order/order_page.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 

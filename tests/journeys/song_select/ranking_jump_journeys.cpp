@@ -3,6 +3,7 @@
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/song_select/dialogs/select_ranking_pop_up.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {

@@ -15,6 +15,8 @@
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 

@@ -13,6 +13,7 @@
 #include "screens/player/panel_mission/panel_mission_list.h"
 #include "screens/player/panel_mission/panel_mission_receiver.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/birthday_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes.h"
 

@@ -231,5 +231,24 @@ JOURNEY(title, an_account_moves_to_another_device) {
   EXPECT_THAT(Server().Calls("/api/tutorials"), testing::SizeIs(1)) << "the new device is not asked for a name";
 }
 
+// The check's answer, a refusal here, finds no page to hide the loading view for; the show goes all the same.
+JOURNEY(title, a_transfer_page_that_goes_while_its_code_is_checked_leaves_no_loading_view_behind) {
+  Play({.device = "new device"}, [](Player& player) {
+    ReachTitle(player);
+    OpenTitleMenuEntry(player, "Transfer");
+    Enter(player, "Input/Code", "0000000000");
+    Enter(player, "Input/Password", "eight888");
+    player.OnServer([](LocalServer& server) { server.StallNext("/api/transfer/change"); });
+    player.Tap("Input/Ok");
+    player.WaitUntil("the code to be checked", [&player] {
+      return player.OnServer([](LocalServer& server) { return server.StalledCount() > 0; });
+    });
+    ASSERT_TRUE(Root::Get().IsLoadingViewShowing());
+    player.WaitFor("InheritanceManager")->Destroy();
+    player.OnServer([](LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); });
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -4,6 +4,8 @@
 #include "presentation/chibi/motion_parts_controller.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_detail_master_dto.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

@@ -4,6 +4,7 @@
 #include "records/card/card_level_up_dto.h"
 #include "records/card/card_nodes_dto.h"
 #include "records/character/character_dto.h"
+#include "server/vo/item_vo.h"
 #include "tests/proxies/card/cards_test.h"
 
 namespace tunora {

@@ -9,6 +9,8 @@
 
 namespace tunora {
 
+struct RewardVO;
+
 /// A new player, whose cards 1 to 5 are card_1101 (blue), 1102 (red), 1103 (green), 1201 (red) and 1202 (blue).
 class CardsTest : public ProxyTest {
  protected:

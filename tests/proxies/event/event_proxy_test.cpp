@@ -13,6 +13,7 @@
 #include "records/friend/friend_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

@@ -9,6 +9,7 @@
 #include "records/gacha/gacha_result_dto.h"
 #include "records/item/item_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/item_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

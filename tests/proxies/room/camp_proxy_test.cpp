@@ -6,6 +6,7 @@
 #include "records/character/character_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/room_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

@@ -3,6 +3,7 @@
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
 #include "server/transport/host_manager.h"
+#include "server/vo/system_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

@@ -11,6 +11,8 @@
 #include "records/shop/shop_product_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/item_vo.h"
+#include "server/vo/shop_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

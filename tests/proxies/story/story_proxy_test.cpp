@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

@@ -2,7 +2,11 @@
 
 #include "records/card/card_dto.h"
 #include "records/deck/deck_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/event_master_vo.h"
+#include "server/vo/skill_master_vo.h"
 #include "tests/support/fake_masters.h"
 
 namespace tunora {

@@ -5,7 +5,12 @@
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/story/character_stories_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/story_master_vo.h"
+#include "server/vo/story_vo.h"
+#include "server/vo/system_master_vo.h"
 #include "tests/support/fake_masters.h"
 
 namespace tunora {

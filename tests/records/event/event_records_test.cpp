@@ -8,7 +8,10 @@
 #include "records/event/event_repeat_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/series/event_series_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/encounter_vo.h"
+#include "server/vo/event_master_vo.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/support/fake_masters.h"
 
 namespace tunora {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/master/writable_master_dto.h"
+#include "server/vo/base_master_vo.h"
 
 namespace tunora {
 namespace {

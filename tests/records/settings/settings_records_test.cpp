@@ -1,5 +1,6 @@
 #include "records/settings/game_setting_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 namespace {

@@ -2,6 +2,9 @@
 
 #include "records/character/character_master_dto.h"
 #include "records/skill/special_skill_master_dto.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/music_master_vo.h"
+#include "server/vo/skill_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

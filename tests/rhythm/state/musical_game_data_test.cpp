@@ -5,6 +5,9 @@
 #include "engine/core/workers.h"
 #include "records/skill/skill_master_dto.h"
 #include "records/skill/special_skill_master_dto.h"
+#include "server/vo/base_master_vo.h"
+#include "server/vo/play_vo.h"
+#include "server/vo/skill_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

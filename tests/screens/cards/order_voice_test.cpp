@@ -1,7 +1,10 @@
 #include "screens/cards/deck/order_voice.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_dto.h"
-#include "server/vo/all_vo.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/system_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
 

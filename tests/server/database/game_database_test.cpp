@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/device/recording_device.h"
 #include "foundation/settings/settings.h"
+#include "server/vo/base_master_vo.h"
 #include "tests/support/temp_folder.h"
 
 namespace tunora {

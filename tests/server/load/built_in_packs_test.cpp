@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/device/file_io.h"
+#include "server/vo/local_master_vo.h"
 
 namespace tunora {
 namespace {

@@ -10,6 +10,8 @@
 #include "server/load/assets_aes_key.h"
 #include "server/load/built_in_packs.h"
 #include "server/load/download_mode.h"
+#include "server/vo/local_master_vo.h"
+#include "server/vo/system_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

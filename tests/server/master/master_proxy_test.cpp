@@ -6,6 +6,7 @@
 #include "records/system/help_master_dto.h"
 #include "records/system/tips_master_dto.h"
 #include "server/master/master_tables.h"
+#include "server/vo/system_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {

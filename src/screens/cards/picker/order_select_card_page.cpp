@@ -20,8 +20,7 @@ void OrderSelectCardPage::Setup(Shared<OrderIconManager> iconManager, bool useLo
   AddViewEventHandler(CardListHeaderEvent::EVENT_CARDLISTHEADER_SORTORDER, &Self::OnUpdateSortOrder);
 
   GetProxy<CardProxy>().CreateFilterCards(GetProxy<UserProxy>().LoginInfo()->Cards());
-  ShowLoadingView(true);
-  ShowCards(Bind(this, [this] { ShowLoadingView(false); }));
+  ShowCards(HoldLoadingView().AsCallback());
   SlideInAnimation();
   PageReady();
   DispatchViewEvent(EVENT_ORDERSELECTCARDPAGE_PAGEREADY);

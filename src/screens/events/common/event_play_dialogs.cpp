@@ -51,10 +51,10 @@ DESCRIBE(EventLackPulseGem) { REQUIRED_FIELDS(m_HavePulseGem); }
 void EventLackPulseGem::OnCreate() {
   SetOkCallback(Bind(this, [this] {
     Close(Bind(this, [this] {
-      ShowLoadingView(true);
+      const Action<> opened = HoldLoadingView().AsCallback();
       Ref<GameObject> root = GetObject();
       while (root->Parent()) root = root->Parent();
-      PGShopManager::CreatePGShop(AssetsBinder(), root, [this](const Ref<PGShopManager>&) { ShowLoadingView(false); });
+      PGShopManager::CreatePGShop(AssetsBinder(), root, [opened](const Ref<PGShopManager>&) { opened(); });
       SetActive(false);
     }));
   }));

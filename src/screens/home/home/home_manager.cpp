@@ -184,11 +184,10 @@ void HomeManager::StartEncounterTimer() {
 }
 
 void HomeManager::OnEncounterEventOver() {
-  ShowLoadingView(true);
   // Hosted by the timer, since a tap on a character stops this page's own tasks.
   m_encounterTimer->StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(
       Bind(this, &HomeManager::StartEncounterTimer), Bind(this, [this] { m_contactBadge->SetActive(false); }),
-      Bind(this, [this] { ShowLoadingView(false); })));
+      HoldLoadingView().AsCallback()));
 }
 
 void HomeManager::GoTo(const char* event) {

@@ -48,8 +48,7 @@ Task Home::CheckResume() {
     co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
   }
   if (play->IsSeriesResume()) {
-    ShowLoadingView(true);
-    play->RequestSeriesCancel(Bind(this, [this] { ShowLoadingView(false); }));
+    play->RequestSeriesCancel(HoldLoadingView().AsCallback());
   }
   play->ResetResumeTable();
 }

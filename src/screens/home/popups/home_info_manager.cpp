@@ -63,11 +63,10 @@ void HomeInfoManager::Open(size_t index, Action<> closedCallback) {
     Debug::LogError("The information panel " + panel.DescriptionFileName + " has no pictures");
     return Utils::Call(closedCallback);
   }
-  ShowLoadingView(true);
   m_ClosedCallback = std::move(closedCallback);
   m_EventInfo->SetActive(true);
   m_EventInfo->SetData(panel.DescriptionTitle, panel.texNames);
-  m_EventInfo->Open(Bind(this, [this] { ShowLoadingView(false); }));
+  m_EventInfo->Open(HoldLoadingView().AsCallback());
 }
 
 void HomeInfoManager::OnClose() {

@@ -12,6 +12,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/home/settings/home_setting.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/character_vo.h"
 
 namespace tunora {
 

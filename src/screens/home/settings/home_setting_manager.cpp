@@ -19,6 +19,7 @@
 #include "screens/home/settings/home_costume_select.h"
 #include "screens/home/settings/home_setting.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/character_vo.h"
 
 namespace tunora {
 

@@ -28,6 +28,7 @@
 #include "screens/player/inheritance/inheritance_manager.h"
 #include "screens/player/user_name/edit_user_name_dialog.h"
 #include "server/master/master_proxy.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 namespace {
@@ -124,12 +125,12 @@ std::string TitleManager::GetTitleVoiceCode() {
 
 void TitleManager::CheckMaintenance() {
   if (!RootProxy()->IsMaintenance()) return;
-  ShowLoadingView(true);
-  RootProxy()->RequestMaintenance(Bind(this, [this](Shared<MaintenanceVO> maintenance) {
-    ShowLoadingView(false);
-    if (maintenance && maintenance->is_maintenance == 1) return ShowMaintenancePopup(*maintenance);
-    if (m_maintenancePopup) m_maintenancePopup->Hide();
-  }));
+  RootProxy()->RequestMaintenance(
+      Bind(this, [this, answered = HoldLoadingView().AsCallback()](Shared<MaintenanceVO> maintenance) {
+        answered();
+        if (maintenance && maintenance->is_maintenance == 1) return ShowMaintenancePopup(*maintenance);
+        if (m_maintenancePopup) m_maintenancePopup->Hide();
+      }));
 }
 
 void TitleManager::ShowMaintenancePopup(const MaintenanceVO& maintenance) {
@@ -255,9 +256,8 @@ void TitleManager::ReloadTitleScene() {
 // The menu
 
 void TitleManager::OpenTitleMenu() {
-  ShowLoadingView(true);
-  LoadSystemConfig(Bind(this, [this] {
-    ShowLoadingView(false);
+  LoadSystemConfig(Bind(this, [this, loaded = HoldLoadingView().AsCallback()] {
+    loaded();
     m_TitleMenu->Open();
   }));
 }
@@ -267,10 +267,9 @@ void TitleManager::GoToInfomation() {
 }
 
 void TitleManager::GoToChangeModel() {
-  ShowLoadingView(true);
-  InheritanceManager::Create(Owner().Find("Canvas"), [this](Ref<InheritanceManager> manager) {
-    manager->Init(Bind(this, [this] { ShowLoadingView(false); }));
-  });
+  InheritanceManager::Create(
+      Owner().Find("Canvas"),
+      [opened = HoldLoadingView().AsCallback()](const Ref<InheritanceManager>& manager) { manager->Init(opened); });
   AddViewEventHandler(InheritanceEvent::Restart, [this] {
     ReleaseCommonAssets();
     FadeOutAndChangeScene(SceneName::Title, false);
@@ -278,13 +277,12 @@ void TitleManager::GoToChangeModel() {
 }
 
 void TitleManager::OnClickCacheClear() {
-  ShowLoadingView(true);
-  m_TitleMenu->CloseAndHide(Bind(this, &TitleManager::ShowCacheClear));
+  m_TitleMenu->CloseAndHide(Bind(this, [this, opened = HoldLoadingView().AsCallback()] { ShowCacheClear(opened); }));
 }
 
-void TitleManager::ShowCacheClear() {
+void TitleManager::ShowCacheClear(Action<> opened) {
   if (!m_cacheClearView) m_cacheClearView = CacheClearView::Create(nullptr);
-  m_cacheClearView->ShowAndOpen(Bind(this, [this] { ShowLoadingView(false); }));
+  m_cacheClearView->ShowAndOpen(std::move(opened));
   const auto onCancel = Bind(this, [this] {
     PlaySECancel();
     m_cacheClearView->CloseAndHide();

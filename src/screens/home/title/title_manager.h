@@ -70,7 +70,7 @@ class TitleManager : public SceneBase {
   Task RegisterUserName();
   Task RequestUserStatus(std::string userName, Action<> onSuccessCallback);
 
-  void ShowCacheClear();
+  void ShowCacheClear(Action<> opened);
   void ClearCache();
 
   Ref<GameObject> m_animationGOParent;

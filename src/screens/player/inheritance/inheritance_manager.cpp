@@ -21,10 +21,10 @@ void InheritancePage::ShowError(const std::string& message) {
   m_ErrorDialog->ShowAndOpen();
 }
 
-Action<const std::string&> InheritancePage::OnRefusal() {
-  return Bind(this, [this](const std::string& message) {
+Action<const std::string&> InheritancePage::OnRefusal(Action<> answered) {
+  return Bind(this, [this, answered = std::move(answered)](const std::string& message) {
     ShowError(message);
-    ShowLoadingView(false);
+    answered();
   });
 }
 
@@ -42,9 +42,13 @@ void InheritanceManager::Init(Action<> createdCallback) {
 }
 
 void InheritanceManager::CheckInheritanceData(const std::string& code, const std::string& password) {
-  ShowLoadingView(true);
-  const auto onAccepted = Bind(this, [this](Shared<InheritanceDTO>) { OnInherited(); });
-  GetProxy<InheritanceProxy>().RequestInheritance(RootProxy()->UniqueId(), code, password, onAccepted, OnRefusal());
+  const Action<> answered = HoldLoadingView().AsCallback();
+  const auto onAccepted = Bind(this, [this, answered](Shared<InheritanceDTO>) {
+    OnInherited();
+    answered();
+  });
+  GetProxy<InheritanceProxy>().RequestInheritance(RootProxy()->UniqueId(), code, password, onAccepted,
+                                                  OnRefusal(answered));
 }
 
 void InheritanceManager::OnInherited() {
@@ -52,7 +56,6 @@ void InheritanceManager::OnInherited() {
   const auto restart = Bind(this, [this] { DispatchViewEvent(InheritanceEvent::Restart); });
   m_Success->SetCancelCallback(Bind(this, [this, restart] { m_Success->CloseAndHide(restart); }));
   m_Success->ShowAndOpen();
-  ShowLoadingView(false);
 }
 
 DESCRIBE(InheritanceSettingManager) {
@@ -65,31 +68,31 @@ void InheritanceSettingManager::Create(const Shared<IAssetsBinder>& assetsBinder
 }
 
 void InheritanceSettingManager::Init(Action<> createdCallback) {
-  ShowLoadingView(true);
   AddViewEventHandler(InheritanceEvent::NotInputCorrectly,
                       [this] { ShowError(LocalizationManager::GetText("inheritance_setting_manager/error")); });
   AddViewEventHandler(InheritanceEvent::Copy, [this] { m_Copy->ShowAndOpen(); });
   AddViewEventHandler(InheritanceEvent::IssueInheritanceCode, &InheritanceSettingManager::IssueInheritanceCode);
   m_Copy->HideOnCancel();
 
-  GetProxy<InheritanceProxy>().GetInheritanceCode(Bind(this, [this, createdCallback](const std::string& code) {
+  const auto onCode = [this, createdCallback, answered = HoldLoadingView().AsCallback()](const std::string& code) {
     m_Init = code.empty();
     if (m_Init) {
       m_SettingPassword->ShowAndOpen(createdCallback);
     } else {
       m_ResetPassword->Open(code, createdCallback);
     }
-    ShowLoadingView(false);
-  }));
+    answered();
+  };
+  GetProxy<InheritanceProxy>().GetInheritanceCode(Bind(this, onCode));
 }
 
 void InheritanceSettingManager::IssueInheritanceCode(const std::string& password) {
-  ShowLoadingView(true);
-  const auto onIssued = Bind(this, [this, password](const std::string& code) {
+  const Action<> answered = HoldLoadingView().AsCallback();
+  const auto onIssued = Bind(this, [this, password, answered](const std::string& code) {
     ShowConfirmation(code, password);
-    ShowLoadingView(false);
+    answered();
   });
-  GetProxy<InheritanceProxy>().IssueInheritanceCode(password, onIssued, OnRefusal());
+  GetProxy<InheritanceProxy>().IssueInheritanceCode(password, onIssued, OnRefusal(answered));
 }
 
 void InheritanceSettingManager::ShowConfirmation(const std::string& code, const std::string& password) {

@@ -23,7 +23,7 @@ class InheritancePage : public UIBasePage {
   /// Over the dialog that is open, which stays for another try.
   void ShowError(const std::string& message);
   /// For a request during which the loading view shows.
-  Action<const std::string&> OnRefusal();
+  Action<const std::string&> OnRefusal(Action<> answered);
 
  private:
   Ref<BaseDialog> m_ErrorDialog;

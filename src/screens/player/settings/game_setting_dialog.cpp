@@ -4,6 +4,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "records/settings/game_setting_dto.h"
+#include "server/vo/system_vo.h"
 
 namespace tunora {
 namespace {

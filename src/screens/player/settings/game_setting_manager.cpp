@@ -57,13 +57,14 @@ void GameSettingManager::SetSystemVolume() {
 
 void GameSettingManager::OnClickMoveTapTimingSetting() {
   if (!m_ChangeScene) PlaySe(SE::COM_OK);
-  ShowLoadingView(true);
   GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(),
-                                    Bind(this, &GameSettingManager::MoveToTapTimingSetting));
+                                    Bind(this, [this, answered = HoldLoadingView().AsCallback()] {
+                                      answered();
+                                      MoveToTapTimingSetting();
+                                    }));
 }
 
 void GameSettingManager::MoveToTapTimingSetting() {
-  ShowLoadingView(false);
   // A call, not a jump: the calibration comes back to the scene that it was opened over.
   if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, true);
   FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));

@@ -53,25 +53,25 @@ void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
 }
 
 void SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {
-  ShowLoadingView(true);
+  const Action<> answered = HoldLoadingView().AsCallback();
   auto& proxy = GetProxy<UserProxy>();
   const Shared<UserDTO> user = proxy.LoginInfo()->User();
-  const auto accept = [this, user, name, onAccepted = std::move(onAccepted)] {
+  const auto accept = [user, name, onAccepted = std::move(onAccepted), answered] {
     user->UpdateUserName(name);
     onAccepted();
-    ShowLoadingView(false);
+    answered();
   };
-  const auto refuse = [this](const std::string& error) {
+  const auto refuse = [this, answered](const std::string& error) {
     m_ErrorMessage->SetText(error);
     m_ErrorDialog->ShowAndOpen();
-    ShowLoadingView(false);
+    answered();
   };
   proxy.RequestUserStatus(name, user->Comment(), Bind(this, accept), Bind(this, refuse));
 }
 
 void SystemSettingManager::OnClickDataDownload() {
   PlaySe(SE::COM_OK_S);
-  ShowLoadingView(true);
+  m_downloading = HoldLoadingView();
   Root::SetIsBulkDownload(true);
   const auto finish = [this] {
     EndDataDownload();
@@ -84,7 +84,7 @@ void SystemSettingManager::OnClickDataDownload() {
 
 void SystemSettingManager::EndDataDownload() {
   Root::SetIsBulkDownload(false);
-  ShowLoadingView(false);
+  m_downloading.Release();
 }
 
 }  // namespace tunora

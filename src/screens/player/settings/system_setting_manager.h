@@ -37,6 +37,7 @@ class SystemSettingManager : public UIBasePage {
   Ref<Text> m_ErrorMessage;
   /// While the settings are being stored on leaving.
   LoadingViewHold m_saving;
+  LoadingViewHold m_downloading;
 };
 
 }  // namespace tunora

@@ -85,11 +85,11 @@ void AutoSettingManager::CheckNoticeUseTicket(Action<> closed) {
 
 void AutoSettingManager::OnAutoTicketShop(bool playsSound) {
   if (playsSound) PlaySe(SE::COM_OK);
-  ShowLoadingView(true);
+  const Action<> opened = HoldLoadingView().AsCallback();
   Ref<GameObject> root = GetObject();
   while (root->Parent()) root = root->Parent();
-  AutoTicketManager::Create(m_AssetsBinder, root, Bind(this, [this](const Ref<AutoTicketManager>& shop) {
-                              ShowLoadingView(false);
+  AutoTicketManager::Create(m_AssetsBinder, root, Bind(this, [this, opened](const Ref<AutoTicketManager>& shop) {
+                              opened();
                               shop->SetExchangedCallback(Bind(this, [this](int count) {
                                 ShowTickets(count);
                                 if (m_OnPurchasedTicketCallback) m_OnPurchasedTicketCallback(count);

@@ -13,6 +13,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/shop/recovery/lack_ap_dialogs.h"
 #include "screens/shop/recovery/select_using_item_dialog.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora {
 namespace {

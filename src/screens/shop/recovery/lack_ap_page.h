@@ -4,6 +4,7 @@
 
 namespace tunora {
 
+struct ItemVO;
 class AfterUseItemDialog;
 class AfterUsePulseGemDialog;
 class ItemsDTO;

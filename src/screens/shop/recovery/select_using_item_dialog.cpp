@@ -4,6 +4,7 @@
 #include "scenes/feature_dialogs/item_contents.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/shop/recovery/lack_ap_dialogs.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora {
 namespace {

@@ -6,6 +6,7 @@
 #include "records/shop/game_shop_dto.h"
 #include "records/shop/shop_product_master_dto.h"
 #include "records/user/user_dto.h"
+#include "server/vo/shop_vo.h"
 
 namespace tunora {
 namespace {

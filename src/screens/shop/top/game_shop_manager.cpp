@@ -50,11 +50,11 @@ void GameShopManager::InPage() { m_Slide->onRightIn(); }
 
 void GameShopManager::onPulseGemShop() {
   PlaySe(SE::COM_OK);
-  ShowLoadingView(true);
-  PGShopManager::CreatePGShop(AssetsBinder(), GetObject(), [this](const Ref<PGShopManager>& shop) {
-    shop->SetOnPurchased([] {});
-    ShowLoadingView(false);
-  });
+  PGShopManager::CreatePGShop(AssetsBinder(), GetObject(),
+                              [opened = HoldLoadingView().AsCallback()](const Ref<PGShopManager>& shop) {
+                                shop->SetOnPurchased([] {});
+                                opened();
+                              });
 }
 
 void GameShopManager::onTicketShop() {

@@ -41,9 +41,8 @@ void MusicSelectPage::ShowRewardDetail(MusicSelectEvent::RewardDetailParam param
   PlaySe(SE::COM_OK_S);
   const auto step = SelectedMusic()->MusicMaster()->GetRewardMaster(param.missionType, param.rank);
   if (!step) return;
-  ShowLoadingView(true);
-  Preload({step->Reward()->AssetName()}, Bind(this, [this, step, param] {
-            ShowLoadingView(false);
+  Preload({step->Reward()->AssetName()}, Bind(this, [this, step, param, loaded = HoldLoadingView().AsCallback()] {
+            loaded();
             m_AchievementDialog->SetActive(true);
             m_AchievementDialog->Open(*step, param.missionScore, IconBuilder());
           }));

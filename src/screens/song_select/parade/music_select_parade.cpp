@@ -43,10 +43,11 @@ DESCRIBE(MusicSelectParade) {
 
 Task MusicSelectParade::Prepare() {
   GetProxy<StoryProxy>().Clear();
-  ShowLoadingView(true);
+  LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   if (GetProxy<SeriesProxy>().IsIntervalSeries()) {
     ShowBg();
+    m_confirmationLoading = std::move(loading);
     co_return;
   }
 
@@ -55,14 +56,14 @@ Task MusicSelectParade::Prepare() {
   co_await LoadMusics();
   if (m_paradeProxy->ParadeMusics().empty()) {
     m_isEmpty = true;
-    co_return ShowLoadingView(false);
+    co_return;
   }
   const auto& movies = m_paradeProxy->AppealAnimations();
   if (!movies.empty()) {
     GetProxy<MovieProxy>().SetRecommendMovieList(movies);
     if (std::ranges::any_of(movies, [](const auto& movie) { return !movie->IsWatched(); })) {
       m_isPlayingAppealAnimation = true;
-      co_return ShowLoadingView(false);
+      co_return;
     }
   }
 
@@ -84,7 +85,6 @@ Task MusicSelectParade::Prepare() {
   const auto& autoMode = m_paradeProxy->AutoMode();
   m_HaveAutoTicket = autoMode && autoMode->AutoTicket() ? autoMode->AutoTicket()->Quantity() : 0;
   SetEffect();
-  ShowLoadingView(false);
 }
 
 Task MusicSelectParade::LoadMusics() {
@@ -121,7 +121,7 @@ void MusicSelectParade::OnStart() {
   Super::OnStart();
   if (GetProxy<SeriesProxy>().IsIntervalSeries()) {
     OpenConfirRestartSeries(*this, {}, Bind(this, [this] { FadeOutAndChangeScene(SceneName::Home, false); }));
-    return ShowLoadingView(false);
+    return m_confirmationLoading.Release();
   }
   ShowBg();
   m_BgGroup->SetAlpha(0);

@@ -56,6 +56,8 @@ class MusicSelectParade : public MusicSelectSceneBase {
   /// The movies that announce the parade's songs come first.
   bool m_isPlayingAppealAnimation = true;
   bool m_isEmpty = false;
+  /// Between two songs of a series, the loading view stays until the series' confirmation opens.
+  LoadingViewHold m_confirmationLoading;
 };
 
 }  // namespace tunora

@@ -191,9 +191,9 @@ void MusicSelectSceneBase::PlayIntro(std::string songName) {
 
   const std::string pack = Song::GetIntroCpkName(songName);
   const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
-  if (mustDownload) ShowLoadingView(true);
+  const Action<> loaded = (mustDownload ? HoldLoadingView() : LoadingViewHold()).AsCallback();
   PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
-                         if (mustDownload) ShowLoadingView(false);
+                         loaded();
                          if (m_introSongName != songName) return binder->Release();
                          SoundPlayer()->PlayIntro(songName, binder, true);
                        }));

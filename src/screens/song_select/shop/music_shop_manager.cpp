@@ -13,6 +13,8 @@
 #include "screens/shop/gems/pg_shop_manager.h"
 #include "screens/song_select/shop/music_shop_list.h"
 #include "server/load/load_proxy.h"
+#include "server/vo/shop_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {

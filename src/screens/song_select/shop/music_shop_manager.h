@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+struct GameShopBuyVO;
 class GameShopDTO;
 class GameShopListDTO;
 class MusicShopList;
