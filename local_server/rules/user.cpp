@@ -116,7 +116,8 @@ int AddRankExp(Player& player, int exp) {
     if (user.rankExp < needed) return user.rank - rankBefore;
     user.rankExp -= needed;
     ++user.rank;
-    Deposit(actionPoints, next->action_point_max);
+    // A full recovery, as one bought with gems: the new limit more, up to twice the limit.
+    Deposit(actionPoints, next->action_point_max, 2 * next->action_point_max);
   }
   user.rankExp = 0;
   return user.rank - rankBefore;

@@ -52,7 +52,7 @@ int ActionPointRecoverySeconds(Player& player);
 void AddActionPoints(Player& player, int amount);
 void PayActionPoints(Player& player, int amount);
 
-/// Returns the number of ranks gained. Each adds its maximum of action points.
+/// Returns the number of ranks gained. Each adds its maximum of action points, up to twice that maximum.
 int AddRankExp(Player& player, int exp);
 
 // Every payment refuses the call when the player has too little, or when the amount is negative.

@@ -84,7 +84,9 @@ TEST_F(RulesTest, ActionPointsRecoverOverTimeUpToTheMaximum) {
   expect(10, 0);
   AsPlayer([](Player& player) { EXPECT_EQ(AddRankExp(player, 150), 1); });
   expect(22, 0);
+  // Each rank-up is a full recovery: the new limit more, up to twice the limit.
   AsPlayer([](Player& player) { EXPECT_EQ(AddRankExp(player, 9999), 1); });
+  expect(2 * 14, 0);
 }
 
 TEST_F(RulesTest, PaymentsTakeFreeGemsFirstAndRefuseWhatCannotBePaid) {

@@ -48,6 +48,8 @@ class ResultDTO {
     bool IsClear = false;
     bool IsFullCombo = false;
     AutoPlayMode AutoPlay = AutoPlayMode::NO_USE;
+    /// The tension ran out: a play that was not cleared was lost, not given up.
+    bool IsLost = false;
   };
 
   /// A card of the deck before the play, and what it gained.
@@ -171,6 +173,7 @@ class ResultDTO {
   bool IsNewRecordCombo() const;
   const std::vector<int>& ComboList() const { return m_gameData.ComboList; }
   bool IsClear() const { return m_gameData.IsClear; }
+  bool IsLost() const { return m_gameData.IsLost; }
   GameData::AutoPlayMode AutoPlay() const { return m_gameData.AutoPlay; }
   const Shared<GameRewardDTO>& Reward() const { return m_reward; }
 

@@ -260,7 +260,8 @@ ResultDTO::GameData MusicalGameData::CreateResultGameData(bool isClear, bool isA
           .ComboList = {m_tapCounts.begin(), m_tapCounts.end()},
           .IsClear = isClear,
           .IsFullCombo = IsFullCombo(),
-          .AutoPlay = isAutoPlay ? payment : NO_USE};
+          .AutoPlay = isAutoPlay ? payment : NO_USE,
+          .IsLost = !isClear && IsLost()};
 }
 
 }  // namespace tunora

@@ -95,11 +95,6 @@ int GameDatabase::GetMasterNum(const RecordType& type) {
   return m_databaseAccessor.HasTable(TableOf(type)) ? m_databaseAccessor.GetRecordNum(TableOf(type)) : 0;
 }
 
-void GameDatabase::DeleteMasters() {
-  std::lock_guard lock(m_lock);
-  m_databaseAccessor.DeleteDB(Store::Cache);
-}
-
 void GameDatabase::DeleteAssets() {
   std::lock_guard lock(m_lock);
   m_databaseAccessor.DeleteDB(Store::SharedCache);

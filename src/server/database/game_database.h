@@ -35,8 +35,6 @@ class GameDatabase {
   /// Whether the table has rows.
   bool IsExist(const RecordType& type) { return GetMasterNum(type) > 0; }
 
-  /// Every master table, and the writable values.
-  void DeleteMasters();
   /// The asset list and the versions of the downloads.
   void DeleteAssets();
   /// The user defaults and the persistent writable values.

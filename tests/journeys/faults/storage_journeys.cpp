@@ -8,6 +8,7 @@
 #include "foundation/files/file_utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -116,6 +117,14 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
+/// Takes what space is left in the data folder's file system.
+void FillDataFolder() {
+  std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+  }
+}
+
 // The device's settings are stored as the page closes; a disk that has filled up meanwhile keeps them from the next
 // start, and the player is told so.
 JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
@@ -131,18 +140,45 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     player.Tap("MenuButton");
     player.Tap("MenuDialog/SystemSetting");
     player.Tap("Se/Mute");
-    {
-      std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
-      const std::string block(4096, 'x');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-      }
-    }
+    FillDataFolder();
     player.Tap("SystemSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
     player.Wait(0.5);
     player.Shot("settings_not_saved");
     EXPECT_FALSE(Player::Sees("SystemSettingManager"));
     EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    player.PressBack();
+    player.WaitUntilGone("MenuDialog");
+    player.Tap("MainButtons/Game");
+    player.WaitForScene("MusicSelect");
+  });
+}
+
+// The play's settings likewise, as their dialog closes.
+JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
+  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
+  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "data", 4096);
+  if (!disk->IsMounted()) {
+    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
+    disk.reset();
+    return RunAsRootOfOwnNamespace();
+  }
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/GameSetting");
+    const GameSettingDTO& settings = *Proxy<GameSettingProxy>().GameSetting();
+    const int speed = settings.MusicSpeed();
+    player.Tap("Speed/Add");
+    FillDataFolder();
+    player.Tap("GameSettingManager/Dialog/Ok");
+    player.WaitForText("could not be saved");
+    player.Wait(0.5);
+    player.Shot("play_settings_not_saved");
+    EXPECT_FALSE(Player::Sees("GameSettingManager"));
+    EXPECT_EQ(settings.MusicSpeed(), speed + 1);
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
     player.PressBack();

@@ -78,6 +78,21 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
   });
 }
 
+JOURNEY(home, the_news_read_in_its_pop_up_loses_its_mark_for_good) {
+  Play([](Player& player) {
+    // The news opens by itself on the way.
+    SettleAtHome(player);
+    player.Wait(APPEARING_SECONDS);
+    player.Shot("news_read_in_its_pop_up");
+    EXPECT_FALSE(player.Sees("Notice/New"));
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Wait(APPEARING_SECONDS);
+    EXPECT_FALSE(player.Sees("Notice/New")) << "the news was read before this start";
+  });
+}
+
 JOURNEY(home, every_button_goes_and_comes_back) {
   Play([](Player& player) {
     SettleAtHome(player);

@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/character_ranks.h"
+#include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
@@ -106,6 +107,78 @@ JOURNEY(result, waiting_shows_every_page_and_dialog) {
     CloseDialog(player, "GoalDetail");
     GoOn(player, "goals");
     player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(result, a_rank_up_recovers_its_ap_limit_but_not_past_twice_the_limit) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, ComeCloseToRankUps);
+  // 90 of 50 AP, bought with an item; the song costs 4, and rank 2 allows 51.
+  Server().WithPlayer([](local::Player& account) { local::AddActionPoints(account, 40); });
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    PlayAndGetResult(player);
+    GoOn(player, "score_before_a_recovery");
+    player.PointOf("RankUpDialog/Ok");
+    player.Shot("rank_up_recovery");
+    EXPECT_EQ(player.TextOf("Stamina/Before"), "86");
+    EXPECT_THAT(player.TextOf("Stamina/After"), testing::StartsWith("102"));
+    EXPECT_EQ(player.TextOf("StaminaMax/After"), "51");
+  });
+}
+
+/// Waits for the first page to settle after its opening.
+void WaitForFirstPage(Player& player, const std::string& shot) {
+  player.WaitForScene("Result", 300);
+  player.WaitFor("TapNext");
+  player.Shot(shot);
+}
+
+JOURNEY(result, a_play_given_up_or_lost_says_so_and_that_its_score_is_not_a_best) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    player.WaitForScene("Unavailable");
+    EnterSong(player);
+    SongPlayer(player).PlayTo(10);
+    player.Tap("Pause");
+    player.Tap("PauseDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    WaitForFirstPage(player, "given_up");
+    EXPECT_EQ(player.TextOf("Middle/Heading/Label"), "GIVEN UP");
+    EXPECT_TRUE(player.SeesText("Only cleared plays count toward the best score."));
+    EXPECT_FALSE(player.Sees("ComboNote"));
+    LeaveResults(player);
+
+    // The hardest chart, left alone, runs out of tension at once.
+    EnterSong(player, "music_30_0101_0001_4");
+    player.Tap("InterruptionDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    WaitForFirstPage(player, "lost");
+    EXPECT_EQ(player.TextOf("Middle/Heading/Label"), "MATCH LOST");
+    EXPECT_TRUE(player.SeesText("Only cleared plays count toward the best score."));
+    LeaveResults(player);
+  });
+}
+
+JOURNEY(result, an_auto_play_says_that_its_combo_does_not_count_as_the_song_goals_and_records_agree) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Play({.firstScene = "Unavailable"}, [](Player& player) {
+    player.WaitForScene("Unavailable");
+    EnterSong(player, EASY_SONG, true);
+    WaitForFirstPage(player, "auto_play");
+    EXPECT_EQ(player.TextOf("Middle/Heading/Label"), "RESULT");
+    EXPECT_TRUE(player.SeesText("The combo of an auto play does not count."));
+    EXPECT_FALSE(player.Sees("ScoreNote"));
+    const Shared<ResultDTO> result = Scene::FindComponent<SceneBase>()->GetProxy<ResultProxy>().GetResult();
+    EXPECT_GT(result->MaxCombo(), 0);
+    EXPECT_EQ(result->Reward()->Combo(), -1) << "the song goals leave the combo out";
+    LeaveResults(player);
+  });
+  // The song's record takes the score and the clear, and not the combo.
+  Server().WithPlayer([](local::Player& account) {
+    const local::SongRecord record = local::RecordOf(account, EASY_SONG);
+    EXPECT_GT(record.bestScore, 0);
+    EXPECT_EQ(record.clearCount, 1);
+    EXPECT_EQ(record.bestCombo, 0);
   });
 }
 

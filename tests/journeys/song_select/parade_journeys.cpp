@@ -266,6 +266,37 @@ JOURNEY(parade, opens_once_with_the_movie_of_its_newest_song) {
   });
 }
 
+JOURNEY(parade, its_new_mark_on_the_song_list_goes_once_the_parade_has_been_seen) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Term/ParadeNew"));
+    player.Shot("parade_new");
+    // The list of categories shows which one the mark is about.
+    player.Tap("RightSlide/Term");
+    player.WaitFor("Categories/Parade");
+    player.Wait(0.5);
+    player.Shot("parade_new_in_the_categories");
+    EXPECT_TRUE(player.Sees("Categories/Parade/New"));
+    EXPECT_FALSE(player.Sees("Term/ParadeNew"));
+    player.Tap("Categories/Parade");
+    player.WaitForScene("MusicSelectParade");
+    player.WaitFor("Songs/Cards");
+    player.Wait(1.5);
+    player.PressBack();
+    player.WaitForScene("Home");
+    ReachSongList(player);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Term/ParadeNew"));
+  });
+  Play([](Player& player) {
+    ReachSongList(player);
+    player.Wait(1);
+    player.Shot("parade_seen");
+    EXPECT_FALSE(player.Sees("Term/ParadeNew")) << "the mark stays away after a restart";
+  });
+}
+
 JOURNEY(parade, over_sends_the_player_to_the_standard_songs) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Server().SetTable<ParadeMasterVO>({{.code = "parade_0001", .start_at = 1'577'836'800, .end_at = 1'600'000'000}});

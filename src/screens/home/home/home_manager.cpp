@@ -208,6 +208,10 @@ void HomeManager::GoToSetting() { GoTo(HomeEvents::SETTING); }
 
 void HomeManager::GoToNotice() {
   GoTo(HomeEvents::NOTICE);
+  HideNoticeNew();
+}
+
+void HomeManager::HideNoticeNew() {
   if (m_NoticeNew) m_NoticeNew->SetActive(false);
 }
 

@@ -44,6 +44,8 @@ class HomeManager : public UIBasePage {
   void GoToCharacter();
   void GoToGacha();
   void GoToNotice();
+  /// The news has been read in its pop-up.
+  void HideNoticeNew();
   void GoToPresentBox();
   void GoToMission();
   void GoToSetting();

@@ -2,6 +2,7 @@
 
 #include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
+#include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "records/system/priority_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
@@ -85,6 +86,9 @@ std::vector<Shared<PriorityMasterDTO>> Home::GetPriorityMasters() {
 Task Home::ShowAnnouncements() {
   if (std::exchange(m_IsCreatedAnnouncements, true)) co_return;
   co_await UntilCalled([&](auto closed) { OpenAnnouncements(closed); });
+  // Read in the pop-up as much as through the button: the news is no longer new.
+  m_HomeProxy->SaveAnnounceID();
+  m_HomeManager->HideNoticeNew();
 }
 
 Task Home::ShowEventInfo() {

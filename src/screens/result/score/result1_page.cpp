@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/texture.h"
+#include "foundation/localization/localization_manager.h"
 #include "proxies/event/event_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
@@ -52,6 +53,7 @@ DESCRIBE(Result1Page) {
   REQUIRED_FIELDS(m_Score, m_HighScore, m_Combo, m_ComboList, m_NewRecord, m_ComboNewRecord, m_comboGroup);
   REQUIRED_FIELDS(m_RankSprite, m_ScoreRank, m_ComboRank, m_scoreRankEffect, m_comboRankEffect, m_rankEffectPrefab);
   REQUIRED_FIELDS(m_resultEventPoint, m_resultCharacterGroup, m_eventPointRewardDialog, m_SubTitlePanel);
+  REQUIRED_FIELDS(m_Heading, m_ScoreNote, m_ComboNote);
   ACTIONS(OnScoreAnimationStart, OnComboAnimationStart, OnScoreRankSE, OnComboRankSE, OnSlideInSE);
 }
 
@@ -68,6 +70,7 @@ void Result1Page::Fill() {
   ShowRank(*m_ComboRank, m_ResultData->ComboRank());
   m_NewRecord->SetActive(m_ResultData->IsNewRecordScore());
   m_ComboNewRecord->SetActive(m_ResultData->IsNewRecordCombo());
+  ShowWhatCounts();
   for (const auto& number : {m_Score, m_HighScore, m_Combo}) number->Setup(0, CountNumber::FormatType::Comma);
   for (const auto& number : m_ComboList) number->Setup(0, CountNumber::FormatType::Comma);
   m_character->SetTexture(AssetsBinder()->LoadAsset<Texture>(Leader().Card()->MiddleTextureName()));
@@ -95,6 +98,17 @@ void Result1Page::ShowRank(Image& image, Rank rank) const {
   const int index = m_ResultData->IsClear() ? static_cast<int>(rank) : 0;
   image.SetSprite(m_RankSprite.at(index));
   image.SetActive(index != 0);
+}
+
+// A play that is not cleared, and an auto play, count for less than the page shows: it says so.
+void Result1Page::ShowWhatCounts() {
+  using AutoPlayMode = ResultDTO::GameData::AutoPlayMode;
+  const bool isClear = m_ResultData->IsClear();
+  if (!isClear)
+    m_Heading->SetText(LocalizationManager::GetText(m_ResultData->IsLost() ? "result/lost" : "result/given_up"));
+  // In the place of the rank, which such a play does not show.
+  m_ScoreNote->SetActive(!isClear);
+  m_ComboNote->SetActive(isClear && m_ResultData->AutoPlay() != AutoPlayMode::NO_USE);
 }
 
 void Result1Page::SetOpeningSpeed(float speed) {

@@ -42,6 +42,7 @@ class Result1Page : public ResultPage {
   int GradeCount(size_t grade) const;
   void ShowSong();
   void ShowRank(Image& image, ResultDTO::Rank rank) const;
+  void ShowWhatCounts();
   void SetRankEffect(const Ref<GameObject>& parent, ResultDTO::Rank rank);
   void PlayRankSe(ResultDTO::Rank rank);
   void SetOpeningSpeed(float speed);
@@ -59,6 +60,8 @@ class Result1Page : public ResultPage {
   /// From the best grade down.
   std::vector<Ref<CountNumber>> m_ComboList;
   Ref<GameObject> m_NewRecord, m_ComboNewRecord, m_comboGroup;
+  /// What says that a play counts for less: the heading, and a note beside the score and one beside the combo.
+  Ref<Text> m_Heading, m_ScoreNote, m_ComboNote;
   /// By rank.
   std::vector<Shared<Sprite>> m_RankSprite;
   Ref<Image> m_ScoreRank, m_ComboRank;

@@ -30,12 +30,15 @@ DESCRIBE(MusicSelectCategoryList) {
   ACTIONS(OnClose);
 }
 
-void MusicSelectCategoryList::OnOpen(const std::vector<Shared<MusicCategoryDTO>>& categories, MusicTermTypes current) {
+void MusicSelectCategoryList::OnOpen(const std::vector<Shared<MusicCategoryDTO>>& categories, MusicTermTypes current,
+                                     bool isParadeNew) {
   m_Contents->DestroyChildren();
   for (const auto& category : categories) {
-    const auto node = Clone(category->TermType() == MusicTermTypes::Parade ? m_NodeParade : m_Node, m_Contents);
+    const bool isParade = category->TermType() == MusicTermTypes::Parade;
+    const auto node = Clone(isParade ? m_NodeParade : m_Node, m_Contents);
     node->SetActive(true);
     node->SetData(category->Name(), category->TermType(), current);
+    if (const auto mark = node->Owner().Find("New")) mark->SetActive(isParade && isParadeNew);
   }
   m_Accordion->onOpen();
 }

@@ -34,7 +34,9 @@ class MusicSelectCategoryList : public UIBasePage {
   /// Carries the chosen MusicTermTypes.
   static constexpr char NodeEvent[] = "MusicSelectCategoryListNode";
 
-  void OnOpen(const std::vector<Shared<MusicCategoryDTO>>& categories, MusicTermTypes current);
+  /// `isParadeNew`: the parade has a song that the player has not seen, which its entry marks.
+  void OnOpen(const std::vector<Shared<MusicCategoryDTO>>& categories, MusicTermTypes current,
+              bool isParadeNew = false);
   void OnClose();
 
  private:

@@ -274,7 +274,9 @@ void MusicSelectPage::OnTerm() {
   if (!CanChangeTerm()) return;
   PlaySe(SE::COM_OK);
   m_CategoryList->SetActive(true);
-  m_CategoryList->OnOpen(Proxy().MusicCategorys(), m_selectedTerm);
+  // The mark on the button moves to the parade's entry, which it is about.
+  const bool isParadeNew = m_ParadeNewBallon && m_ParadeNewBallon->IsActiveSelf();
+  m_CategoryList->OnOpen(Proxy().MusicCategorys(), m_selectedTerm, isParadeNew);
   if (m_ParadeNewBallon) m_ParadeNewBallon->SetActive(false);
 }
 
