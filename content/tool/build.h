@@ -42,6 +42,8 @@ struct BuildOptions {
   std::vector<std::string> testFolders;
   /// For test content: the game's built-in resources, which it may name.
   std::filesystem::path resources;
+  /// What the game's server wrote with --write-schema, when there is one to serve the content.
+  std::filesystem::path serverSchema;
 };
 
 /// Layouts are compiled last, since they are checked against the assets that the other steps add.

@@ -9,6 +9,7 @@
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "screens/player/settings/common_packs.h"
 #include "screens/player/settings/game_setting_dialog.h"
 
@@ -76,5 +77,19 @@ void GameSettingManager::MoveToTapTimingSetting() {
   if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, true);
   FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));
 }
+
+namespace {
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
+  hooks.openGameSetting = [](const FeatureHooks::Request& request, FeatureHooks::ChangeScene change) {
+    GameSettingManager::CreateGameSettingDialog(request.binder, request.parent,
+                                                [change, opened = request.onOpened](Ref<GameSettingManager> page) {
+                                                  page->SetChangeSceneAction(change);
+                                                  page->init(opened);
+                                                });
+  };
+});
+
+}  // namespace
 
 }  // namespace tunora
