@@ -46,8 +46,9 @@ struct BuildOptions {
   std::filesystem::path serverSchema;
 };
 
-/// Layouts are compiled last, since they are checked against the assets that the other steps add.
-enum class Stage { Assets, Layouts };
+/// Layouts are compiled after the other assets, since they are checked against them; checks of what is named from
+/// elsewhere come last, when every asset is known.
+enum class Stage { Assets, Layouts, Checks };
 
 /// One run of the content build, as its steps see it. Safe on any thread.
 class Build {

@@ -34,6 +34,7 @@ std::string Output::FingerprintInputs() const {
   std::string stamps = Stamp("/proc/self/exe") + Stamp(options.schema) + Stamp(options.serverSchema) +
                        Stamp(options.settings) + Stamp(options.resources);
   for (const std::string& path : m_build.GetSources().AllFiles()) stamps += Stamp(options.root / path);
+  for (const std::string& path : m_build.GetSources().CodeFiles()) stamps += Stamp(options.root / path);
   return Digest(stamps);
 }
 

@@ -18,6 +18,8 @@ class GameDatabase {
   GameDatabase(std::string prefix, std::string key, bool forcePersistent);
 
   void ChangePrefix(std::string prefix);
+  /// Where the player's store went when it could not be read, and a new one was begun; asked once.
+  std::optional<std::filesystem::path> TakeSetAsideStore();
 
   void CreateUserDefault();
   void SetUserDefault(const std::string& key, const std::string& value);

@@ -3,8 +3,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
+#include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
+#include "engine/platform/screen.h"
 #include "foundation/files/file_utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
@@ -204,6 +207,94 @@ JOURNEY(storage, damaged_caches_are_made_again_and_the_player_stays) {
   for (const fs::path& cache : caches) Spoil(cache);
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+}
+
+/// From home, by the menu: the code that takes this account to another device.
+std::string GetTransferCode(Player& player, const std::string& password) {
+  player.Tap("MenuButton");
+  player.Tap("MenuDialog/Inheritance");
+  Enter(player, "SettingPassword/Password", password);
+  player.Tap("SettingPassword/Ok");
+  const std::string code = player.TextOf("Confirmation/Code");
+  player.Tap("Confirmation/Done");
+  player.WaitUntilGone("InheritanceSettingManager");
+  return code;
+}
+
+/// Gives what it wrote.
+std::string OverwriteWithRandomBytes(const fs::path& file, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string bytes(100, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  return bytes;
+}
+
+/// From the start, as far as the question about the data that could not be read.
+void ReachTheQuestion(Player& player) {
+  for (int step = 0; step < MAX_STEPS && !Player::SeesText("cannot be read"); ++step) {
+    CurrentScene() == "GameBoot" ? player.TapAt(Screen::Size() / 2.0f) : player.Step();
+  }
+  player.WaitForText("cannot be read");
+  player.Wait(0.5);
+}
+
+std::vector<fs::path> SetAsideStores(const fs::path& folder) {
+  return FilesNamed(folder, [](const std::string& name) { return name.starts_with("link_data.damaged-"); });
+}
+
+// The store that links this device to the account, damaged: the player is told and chooses how to go on, and the
+// damaged file is kept.
+JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_by_its_code_or_the_player_starts_anew) {
+  constexpr char PASSWORD[] = "eight888";
+  const auto account = Play([&](Player& player) {
+    SettleAtHome(player);
+    const int id = UserId();
+    return std::vector<std::string>{std::to_string(id), GetTransferCode(player, PASSWORD)};
+  });
+  const int userId = std::stoi(account.at(0));
+  const std::string& code = account.at(1);
+  const fs::path data = DeviceFolder() / "data";
+  const std::string firstDamage = OverwriteWithRandomBytes(data / "link_data", 1);
+
+  Play([&](Player& player) {
+    ReachTheQuestion(player);
+    player.Shot("unreadable_data");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Start again as a new player?");
+    player.Wait(0.5);
+    player.Shot("start_anew_check");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("cannot be read");
+    player.Tap("SystemDialog/Yes");
+    player.Tap("Input/Cancel");
+    player.WaitForText("cannot be read");
+    player.Tap("SystemDialog/Yes");
+    Enter(player, "Input/Code", code);
+    Enter(player, "Input/Password", PASSWORD);
+    player.Tap("Input/Ok");
+    player.Tap("Success/Ok");
+    player.WaitUntilGone("InheritanceManager");
+    ReachHome(player);
+    EXPECT_EQ(UserId(), userId);
+  });
+  ASSERT_THAT(SetAsideStores(data), testing::SizeIs(1));
+  EXPECT_EQ(ReadFileText(SetAsideStores(data).front()), firstDamage);
+
+  OverwriteWithRandomBytes(data / "link_data", 2);
+  Play(ReachTheQuestion);  // and the game is closed unanswered
+  const int newUserId = Play([](Player& player) {
+    ReachTheQuestion(player);
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Start again as a new player?");
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntilGone("SystemDialog");
+    ReachHome(player);
+    return UserId();
+  });
+  EXPECT_NE(newUserId, userId);
+  EXPECT_EQ(Play(ReachHomeAsSomeone), newUserId);
+  EXPECT_THAT(SetAsideStores(data), testing::SizeIs(2));
 }
 
 JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {

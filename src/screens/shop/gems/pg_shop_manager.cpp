@@ -201,7 +201,7 @@ void PGShopManager::OnCloseButton() {
 void PGShopManager::CloseShop() {
   UnloadUnusedAssets([this] {
     if (m_PGShopClosedCallback) m_PGShopClosedCallback();
-    DispatchViewEvent(CloseEvent);
+    DispatchOptionalViewEvent(CloseEvent);
     Owner().Destroy();
   });
 }
