@@ -1,9 +1,10 @@
 # The content build (docs/content.md). The tool itself finds out what has changed, so it is run on every build.
 set(CONTENT_FOLDER ${PROJECT_BINARY_DIR}/content)
 
-# tunora_content(NAME PROGRAM program [ARGUMENTS of the tool...]): content that is checked against that program.
+# tunora_content(NAME PROGRAM program [SERVER program] [ARGUMENTS of the tool...]): content that is checked against
+# that program, and against the server that serves it.
 function(tunora_content name)
-  cmake_parse_arguments(ARG "" "PROGRAM" "ARGUMENTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROGRAM;SERVER" "ARGUMENTS" ${ARGN})
   set(schema ${PROJECT_BINARY_DIR}/schemas/${name}.json)
   # The stamp stands in for the schema, which keeps its time while it says the same.
   add_custom_command(OUTPUT ${schema}.stamp
@@ -11,10 +12,21 @@ function(tunora_content name)
     COMMAND ${CMAKE_COMMAND} -E touch ${schema}.stamp
     DEPENDS ${ARG_PROGRAM}
     COMMENT "Writing the schema for ${name}")
+  set(stamps ${schema}.stamp)
+  if(ARG_SERVER)
+    set(server_schema ${PROJECT_BINARY_DIR}/schemas/${name}_server.json)
+    add_custom_command(OUTPUT ${server_schema}.stamp
+      COMMAND ${ARG_SERVER} --write-schema ${server_schema}
+      COMMAND ${CMAKE_COMMAND} -E touch ${server_schema}.stamp
+      DEPENDS ${ARG_SERVER}
+      COMMENT "Writing the server's schema for ${name}")
+    list(APPEND stamps ${server_schema}.stamp)
+    list(APPEND ARG_ARGUMENTS --server-schema ${server_schema})
+  endif()
   add_custom_target(${name} ALL
     COMMAND tunora-content build --root ${PROJECT_SOURCE_DIR} --settings ${PROJECT_SOURCE_DIR}/config/local.json
             --schema ${schema} ${ARG_ARGUMENTS}
-    DEPENDS ${schema}.stamp
+    DEPENDS ${stamps}
     COMMENT "Building the content for ${name}")
 endfunction()
 

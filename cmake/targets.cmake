@@ -52,8 +52,8 @@ function(tunora_program name)
   endif()
 endfunction()
 
-# tunora_link_whole(PROGRAM libraries...): components and handlers register themselves, so nothing refers to their
-# object files, and the linker would leave them out.
+# tunora_link_whole(PROGRAM libraries...): components, handlers, hooks and master tables register themselves, so
+# nothing refers to their object files, and the linker would leave them out.
 function(tunora_link_whole program)
   foreach(library ${ARGN})
     target_link_libraries(${program} PRIVATE ${library})

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/assets/schema.h"
 #include "foundation/settings/settings.h"
 #include "local_server/local_server.h"
 
@@ -47,6 +48,8 @@ int Serve(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The content build checks that this server knows the tables that the game reads.
+  if (engine::WriteSchemaIfAsked(argc, argv)) return EXIT_SUCCESS;
   int status = EXIT_FAILURE;
   RunGuarded([&] { status = Serve(argc, argv); });
   return status;

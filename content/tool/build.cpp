@@ -39,7 +39,8 @@ std::vector<std::string> Build::Run() {
 
   const std::function<void()> phases[] = {
       [&] { RunSteps(Stage::Assets); }, [&] { m_atlases->AddTo(*this); }, [&] { RunSteps(Stage::Layouts); },
-      [&] { output.Prepare(); },        [&] { output.Write(); },          [&] { output.MarkUpToDate(); },
+      [&] { RunSteps(Stage::Checks); }, [&] { output.Prepare(); },        [&] { output.Write(); },
+      [&] { output.MarkUpToDate(); },
   };
   for (const auto& phase : phases) {
     if (!Attempt(phase)) break;

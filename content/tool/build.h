@@ -42,10 +42,13 @@ struct BuildOptions {
   std::vector<std::string> testFolders;
   /// For test content: the game's built-in resources, which it may name.
   std::filesystem::path resources;
+  /// What the game's server wrote with --write-schema, when there is one to serve the content.
+  std::filesystem::path serverSchema;
 };
 
-/// Layouts are compiled last, since they are checked against the assets that the other steps add.
-enum class Stage { Assets, Layouts };
+/// Layouts are compiled after the other assets, since they are checked against them; checks of what is named from
+/// elsewhere come last, when every asset is known.
+enum class Stage { Assets, Layouts, Checks };
 
 /// One run of the content build, as its steps see it. Safe on any thread.
 class Build {

@@ -30,6 +30,11 @@ std::string Catalog::FullName(const std::string& pack, const std::string& name) 
   return pack.ends_with(ASSET_PACK_ENDING) ? std::string(ASSET_PREFIX) + name : name;
 }
 
+std::string Catalog::ShortName(const std::string& pack, const std::string& fullName) {
+  const bool isPrefixed = pack.ends_with(ASSET_PACK_ENDING) && fullName.starts_with(ASSET_PREFIX);
+  return isPrefixed ? fullName.substr(ASSET_PREFIX.size()) : fullName;
+}
+
 void Catalog::DeclarePack(const std::string& pack, const Location& where, bool isEncrypted) {
   if (pack == RESOURCES) return;
   CheckPath(pack, where);

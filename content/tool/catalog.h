@@ -36,6 +36,8 @@ class Catalog {
   const PackedAsset* Find(const std::string& pack, const std::string& name) const;
   /// The name under which the pack holds an asset.
   static std::string FullName(const std::string& pack, const std::string& name);
+  /// The other way: the name by which the game asks for an asset that the pack holds under this one.
+  static std::string ShortName(const std::string& pack, const std::string& fullName);
 
   /// Only once the steps are over.
   const std::map<std::string, PackContents>& Packs() const { return m_packs; }

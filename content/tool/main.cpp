@@ -60,6 +60,7 @@ int Main(int argc, char** argv) {
   app.require_subcommand(1);
   CLI::App* build = app.add_subcommand("build", "Check the sources and write what has changed");
   build->add_option("--schema", options.schema, "What the program wrote with --write-schema")->required();
+  build->add_option("--server-schema", options.serverSchema, "What the game's server wrote with --write-schema");
   build->add_option("--root", options.root, "The project's folder");
   build->add_option("--output", options.output, "The folder to write");
   build->add_option("--settings", options.settings, "The settings file with the packs' key");

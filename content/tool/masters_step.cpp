@@ -1,4 +1,5 @@
 #include "content/tool/build.h"
+#include "content/tool/layout/schema.h"
 #include "server/master/master_tables.h"
 
 // Turns content/masters/**/<table>.yaml into the JSON that the local server serves.
@@ -83,8 +84,23 @@ void BuildTable(Build& build, const std::string& name, const Location& where, co
   build.AddFile(fmt::format("masters/{}.json", name), Blob(SerializeJson(JsonObject{{name, std::move(rows)}})), where);
 }
 
+/// The game and its server must know the tables that this tool does: a table that one lacked would go unread or
+/// unserved, and one that this tool lacked would go unchecked.
+void CheckTables(Build& build, const Schema& program, std::string_view who) {
+  for (const auto& [name, row] : program.Tables()) {
+    if (std::ranges::find(MasterTables(), name, &MasterTable::name) == MasterTables().end())
+      build.Report(std::runtime_error(fmt::format("{} reads the table {}, which this tool does not know", who, name)));
+  }
+  for (const MasterTable& table : MasterTables()) {
+    if (!program.Tables().contains(table.name))
+      build.Report(std::runtime_error(fmt::format("{} does not know the table {}", who, table.name)));
+  }
+}
+
 void BuildMasters(Build& build) {
   if (build.IsForTests()) return;
+  CheckTables(build, build.GetSchema(), "The game");
+  if (!build.Options().serverSchema.empty()) CheckTables(build, Schema(build.Options().serverSchema), "The server");
   std::map<std::string, std::string> firstFiles;
   for (const std::string& path : build.GetSources().Files(".yaml")) {
     if (path.starts_with(MASTERS_FOLDER) && path.ends_with("_masters.yaml")) firstFiles.emplace(BaseName(path), path);

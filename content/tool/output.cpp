@@ -31,9 +31,10 @@ Output::Output(Build& build) : m_build(build), m_folder(build.Options().output),
 
 std::string Output::FingerprintInputs() const {
   const BuildOptions& options = m_build.Options();
-  std::string stamps =
-      Stamp("/proc/self/exe") + Stamp(options.schema) + Stamp(options.settings) + Stamp(options.resources);
+  std::string stamps = Stamp("/proc/self/exe") + Stamp(options.schema) + Stamp(options.serverSchema) +
+                       Stamp(options.settings) + Stamp(options.resources);
   for (const std::string& path : m_build.GetSources().AllFiles()) stamps += Stamp(options.root / path);
+  for (const std::string& path : m_build.GetSources().CodeFiles()) stamps += Stamp(options.root / path);
   return Digest(stamps);
 }
 

@@ -54,14 +54,22 @@ Sources::Sources(std::filesystem::path root, std::vector<std::string> testFolder
   Scan("src");
   for (const std::string& folder : m_testFolders) Scan(folder);
   std::ranges::sort(m_files);
+  std::ranges::sort(m_code);
 }
 
 void Sources::Scan(const std::string& folder) {
   const std::filesystem::path start = m_root / folder;
   if (!std::filesystem::is_directory(start)) return;
+  const bool isGameCode = folder == "src" && m_testFolders.empty();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(start)) {
+    if (!entry.is_regular_file()) continue;
     const std::string& path = entry.path().native();
-    if (!IsCode(path) && entry.is_regular_file()) m_files.push_back(folder + path.substr(start.native().size()));
+    std::string relative = folder + path.substr(start.native().size());
+    if (!IsCode(path)) {
+      m_files.push_back(std::move(relative));
+    } else if (isGameCode) {
+      m_code.push_back(std::move(relative));
+    }
   }
 }
 

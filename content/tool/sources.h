@@ -19,6 +19,9 @@ class Sources {
 
   /// In order.
   const std::vector<std::string>& AllFiles() const { return m_files; }
+  /// The game's C++ sources (src/**.h, src/**.cpp), whose text codes and layout paths the build checks too; none when
+  /// the build is one of test content.
+  const std::vector<std::string>& CodeFiles() const { return m_code; }
   /// The files to build whose names end so: with test folders, only those in them.
   std::vector<std::string> Files(std::string_view suffix) const;
   /// Those of the game's content too.
@@ -48,6 +51,7 @@ class Sources {
   std::vector<std::string> m_testFolders;
   const Cache& m_cache;
   std::vector<std::string> m_files;
+  std::vector<std::string> m_code;
   Memo<std::string> m_texts;
   Memo<Value> m_documents;
   Memo<std::shared_ptr<const Template>> m_templates;

@@ -35,8 +35,24 @@ TEST_F(ViewEventTest, TheNearestPageWithAHandlerOfThatArityTakesTheEvent) {
   m_view->DispatchViewEvent("Pick", 1);
   m_page->DispatchViewEvent("Pick", 2);
   m_view->DispatchViewEvent("Pick", 3, "pair");
-  m_view->DispatchViewEvent("Unheard");
   EXPECT_EQ(m_heard, "page1 scene2 pair");
+}
+
+TEST_F(ViewEventTest, AnEventThatNoPageHandlesIsAnErrorUnlessItIsOptional) {
+  m_page->AddViewEventHandler("Pick", [this](int) { m_heard += "one "; });
+  m_view->DispatchViewEvent("Pick", 1, 2);
+  m_view->DispatchViewEvent("Unheard");
+  m_scene->DispatchViewEvent("Pick", 3);
+  m_view->DispatchOptionalViewEvent("Unheard");
+  m_view->DispatchOptionalViewEvent("Pick", 4);
+  m_view->Owner().SetParent(nullptr);
+  m_view->DispatchViewEvent("Pick", 5);
+  EXPECT_EQ(m_heard, "one ");
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Pick with 2 argument(s), raised at Scene/Page/Row/Ok"),
+                                   testing::HasSubstr("Unheard with 1"),
+                                   testing::HasSubstr("Pick with 1 argument(s), raised at Scene"),
+                                   testing::EndsWith("raised at Ok")));
 }
 
 TEST_F(ViewEventTest, ArgumentsArriveAsTheirBasesAndAWrongTypeThrows) {

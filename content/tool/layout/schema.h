@@ -22,6 +22,8 @@ class Schema {
   /// Both give null unless the asset is one that is written as a record.
   const SchemaFormat::Decoder* RecordDecoderOf(const std::string& assetClass) const;
   const SchemaFormat::Decoder* RecordDecoderOfFile(std::string_view path) const;
+  /// The tables of records that the program reads from the content, by name.
+  const std::map<std::string, SchemaFormat::Type>& Tables() const { return m_document.tables; }
 
  private:
   SchemaFormat::Document m_document;

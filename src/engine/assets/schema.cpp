@@ -12,6 +12,11 @@ namespace {
 
 using namespace SchemaFormat;
 
+std::map<std::string, const RecordType*>& Tables() {
+  static std::map<std::string, const RecordType*> tables;
+  return tables;
+}
+
 /// Interfaces are not described anywhere, so the bases come from the compiler's own type records.
 void AddClassNames(const std::type_info& type, std::vector<std::string>& names) {
   names.push_back(TypeName(type));
@@ -33,6 +38,7 @@ class SchemaWriter {
       if (decoder.record) written.record = Describe(decoder.record());
     }
     std::ranges::sort(m_document.decoders, {}, [](const Decoder& d) { return std::tie(d.type, d.classes); });
+    for (const auto& [name, row] : Tables()) m_document.tables[name] = Describe(*row);
     return std::move(m_document);
   }
 
@@ -85,6 +91,8 @@ class SchemaWriter {
 };
 
 }  // namespace
+
+void SchemaTables::Add(std::string name, const RecordType& row) { Tables()[std::move(name)] = &row; }
 
 void WriteSchema(const std::filesystem::path& file) {
   const std::string text = ToJsonText(SchemaWriter().Write());

@@ -53,7 +53,9 @@ struct Document {
   std::map<std::string, std::vector<Field>> records;
   std::map<std::string, std::vector<std::string>> enumerations;
   std::vector<Decoder> decoders;
-  RECORD_FIELDS(components, records, enumerations, decoders)
+  /// The tables of records that the program reads from the content, by name.
+  std::map<std::string, Type> tables;
+  RECORD_FIELDS(components, records, enumerations, decoders, tables)
 };
 
 }  // namespace engine::SchemaFormat

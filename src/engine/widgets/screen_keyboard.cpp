@@ -27,6 +27,7 @@ Shared<KeyboardEntry> ScreenKeyboard::Open(const Options& options) {
   if (options.isMultiLine) s_open->m_bar->SetSize(s_open->m_bar->Size() + Vec2(0, MULTI_LINE_EXTRA_HEIGHT));
   field.SetMultiLine(options.isMultiLine);
   field.SetContent(options.content);
+  field.SetCharacterLimit(options.characterLimit);
   field.SetText(options.text);
   field.Placeholder()->SetText(options.placeholder);
   field.Activate();

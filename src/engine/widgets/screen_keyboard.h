@@ -23,6 +23,8 @@ class ScreenKeyboard : public Component {
     std::string placeholder;
     InputContent content = InputContent::Any;
     bool isMultiLine = false;
+    /// Typing and pasting stop there, in UTF-16 units as InputField counts them; 0 is no limit.
+    int characterLimit = 0;
   };
 
   /// Cancels a keyboard that is open. The bar also goes away when nobody holds its entry any more.

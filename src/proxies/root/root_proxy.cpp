@@ -31,6 +31,7 @@ constexpr char UNIQUE_ID_KEY[] = "UUID";
 constexpr char DISPLAY_CODE_KEY[] = "DisplayCode";
 constexpr char TUTORIAL_STATUS_KEY[] = "tutorial_status";
 constexpr char PERSISTENT_DOWNLOADS_KEY[] = "PersistentDownloads";
+constexpr char SET_ASIDE_STORE_KEY[] = "SetAsideStore";
 
 /// Downloads begin in the cache folder, and move to the data folder for good once they have been found missing there.
 bool ShouldUsePersistentForDownloads() {
@@ -88,6 +89,10 @@ void RootProxy::SetupDatabase() {
                                                 m_shouldUsePersistentForDownloads);
   }
   m_database->CreateUserDefault();
+  // Kept in the new store, so that the player is asked also after a start that ended before an answer.
+  if (const auto setAside = m_database->TakeSetAsideStore()) {
+    m_database->SetUserDefault(SET_ASIDE_STORE_KEY, setAside->filename().string());
+  }
 }
 
 void RootProxy::SetupApiLoader(const std::string& host, int port) {
@@ -248,6 +253,13 @@ void RootProxy::Inherit() {
   m_database->SetUserDefault(TUTORIAL_STATUS_KEY, "AllClear");
   m_apiLoader->SetUniqueId(m_uniqueId);
   SetIsTutorial(false);
+  ForgetSetAsideStore();
+}
+
+std::string RootProxy::SetAsideStore() const { return m_database->GetUserDefault(SET_ASIDE_STORE_KEY); }
+
+void RootProxy::ForgetSetAsideStore() {
+  if (!SetAsideStore().empty()) m_database->SetUserDefault(SET_ASIDE_STORE_KEY, "");
 }
 
 std::string RootProxy::GetDisplayCode() const { return m_database->GetUserDefault(DISPLAY_CODE_KEY); }

@@ -51,6 +51,11 @@ class RootProxy : public BaseProxy {
 
   /// After a hand-over: the next signed call logs in as the account that was taken over.
   void Inherit();
+  /// The name under which the player's store was kept aside when it could not be read, until the player has chosen
+  /// how to go on: by a hand-over, or as a new player. "" otherwise.
+  std::string SetAsideStore() const;
+  /// The player goes on as the new player that this device now knows.
+  void ForgetSetAsideStore();
   void SetMaintenanceMode() { m_isMaintenance = true; }
 
   std::string GetDisplayCode() const;

@@ -4,9 +4,9 @@ namespace tunora {
 
 void GameSettingProxy::OnEnter() { m_gameSetting = MakeShared<GameSettingDTO>(MasterFinder(), MasterWriter()); }
 
-void GameSettingProxy::Save(Action<> onFinish) {
+void GameSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
   StoredSetting::WriteInBackground(MasterWriter(), GameSettingDTO::GAME_SETTING_KEY, m_gameSetting->PrepareSave(),
-                                   std::move(onFinish));
+                                   std::move(onFinish), std::move(onFailed));
 }
 
 void GameSettingProxy::Reset(Action<> onFinish) {

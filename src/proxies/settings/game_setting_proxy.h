@@ -13,7 +13,8 @@ class GameSettingProxy : public MasterUsableProxy {
   const Shared<GameSettingDTO>& GameSetting() const { return m_gameSetting; }
 
   /// Stores the settings as they are now, in the background.
-  void Save(Action<> onFinish = {});
+  /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
+  void Save(Action<> onFinish = {}, Action<> onFailed = {});
   /// Replaces the record by one with the defaults, and saves that.
   void Reset(Action<> onFinish = {});
 

@@ -34,6 +34,7 @@ class BirthdayRoomCharacterDTO {
 
 class BirthdayRoomDTO {
  public:
+  // Content to come: with the birthday room.
   static constexpr char CommonAssetName[] = "contents/birthday_room/common.orvex3d";
   static constexpr char CompleteAssetName[] = "contents/birthday_room/complete.orvex3d";
   static constexpr char PrologueAssetName[] = "contents/birthday_room/prolougue.orvex3d";
@@ -50,6 +51,7 @@ class BirthdayRoomDTO {
   std::string BirthdayRoomAssetName() const {
     return "contents/birthday_room/rooms/" + m_birthdayRoomMaster->Code() + ".orvex3d";
   }
+  // Content to come: with the birthday room.
   std::string BirthdayRoom() const {
     return fmt::format("contents/birthday_room/rooms/{0}/{0}.prefab", m_birthdayRoomMaster->Code());
   }

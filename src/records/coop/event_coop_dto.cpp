@@ -51,6 +51,7 @@ std::string EventCoopDTO::AnimationPrefabName(EventAnimationStatus status) const
   return LevelPrefab(status == EventAnimationStatus::INAIR ? "in_air" : "large");
 }
 
+// Content to come: with the top of a cooperative event.
 std::string EventCoopDTO::TopEffectPrefabName() const {
   return fmt::format("{}effect/effect.prefab", ANIMATION_PREFAB_PATH);
 }

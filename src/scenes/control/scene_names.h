@@ -5,7 +5,7 @@
 
 namespace tunora {
 
-/// The scenes' display names, which the layout lists in the order of SceneName.
+/// The scenes' display names, which the layout gives by scene: `m_Texts: {Home: Home, PresentBox: Presents}`.
 class SceneNames : public Component {
   COMPONENT(SceneNames, Component);
 
@@ -13,8 +13,11 @@ class SceneNames : public Component {
   /// Empty for a scene that the list does not reach.
   std::string GetSceneNameText(SceneName sceneName) const;
 
+ protected:
+  void OnCreate() override;
+
  private:
-  std::vector<std::string> m_Texts;
+  std::map<std::string, std::string> m_Texts;
 };
 
 }  // namespace tunora

@@ -11,8 +11,11 @@ DESCRIBE(CommonKeyboard) {}
 void CommonKeyboard::OpenSimpleKeyboard(InputContent type, const std::string& startText, const std::string& placeholder,
                                         int restrictionLength, int lineCount, Action<std::string> onEntered,
                                         Action<> onCancelled) {
-  m_Keyboard = ScreenKeyboard::Open(
-      {.text = startText, .placeholder = placeholder, .content = type, .isMultiLine = lineCount > 1});
+  m_Keyboard = ScreenKeyboard::Open({.text = startText,
+                                     .placeholder = placeholder,
+                                     .content = type,
+                                     .isMultiLine = lineCount > 1,
+                                     .characterLimit = std::max(restrictionLength, 0)});
   m_RestrictionLength = restrictionLength;
   m_EnteredCallback = std::move(onEntered);
   m_CancelledCallback = std::move(onCancelled);

@@ -12,7 +12,9 @@ class CommonKeyboard : public Component {
  public:
   static constexpr int NO_LIMIT = -1;
 
-  /// The limit is in UTF-16 units. A keyboard that is open is dropped without its callbacks. Bind the callbacks.
+  /// The limit is in UTF-16 units, and the keyboard takes no more while the player types, as a phone's does; the text
+  /// is cut to it once more on confirming. A keyboard that is open is dropped without its callbacks. Bind the
+  /// callbacks.
   void OpenSimpleKeyboard(InputContent type, const std::string& startText, const std::string& placeholder,
                           int restrictionLength, int lineCount, Action<std::string> onEntered, Action<> onCancelled);
   static std::string Clean(const std::string& text, int restrictionLength);

@@ -13,11 +13,12 @@ constexpr float FADE_SECONDS = 0.2f;
 
 DESCRIBE(BasePage) {}
 
-void BasePage::OnViewEvent(const std::string& message, ViewEventArguments arguments) {
+bool BasePage::OnViewEvent(const std::string& message, ViewEventArguments arguments) {
   const auto entry = m_viewEventHandlers.find({message, arguments.size()});
   if (entry == m_viewEventHandlers.end()) return SendUp(message, arguments);
   const auto handler = entry->second;  // it may replace itself
   handler(arguments);
+  return true;
 }
 
 Ref<BasePage> BasePage::GetRootPage() { return GetRootView().As<BasePage>(); }

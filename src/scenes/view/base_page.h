@@ -19,7 +19,7 @@ class BasePage : public BaseView, public IViewEventListener {
 
  public:
   /// An event without a handler for its message and number of arguments goes on upwards.
-  void OnViewEvent(const std::string& message, ViewEventArguments arguments) final;
+  bool OnViewEvent(const std::string& message, ViewEventArguments arguments) final;
 
   virtual Ref<tunora::RootProxy> RootProxy();
   virtual Ref<tunora::Fade> Fade();

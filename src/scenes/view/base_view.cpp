@@ -2,6 +2,7 @@
 
 #include "engine/assets/pack.h"
 #include "engine/core/main_thread.h"
+#include "foundation/logging/debug.h"
 #include "scenes/root/root.h"
 
 namespace tunora {
@@ -71,11 +72,15 @@ void BaseView::SetLoadingViewIsBlockRaycast(bool blockRaycast) {
   if (const auto root = GetRootView()) root->SetLoadingViewIsBlockRaycast(blockRaycast);
 }
 
-void BaseView::SendUp(const std::string& message, ViewEventArguments arguments) const {
+bool BaseView::SendUp(const std::string& message, ViewEventArguments arguments) const {
   const Ref<GameObject> parent = Owner().Parent();
-  if (!parent) return;
-  if (const auto listener = parent->GetComponentInParent<IViewEventListener>())
-    listener->OnViewEvent(message, arguments);
+  const auto listener = parent ? parent->GetComponentInParent<IViewEventListener>() : nullptr;
+  return listener && listener->OnViewEvent(message, arguments);
+}
+
+void BaseView::ReportUnhandled(const std::string& message, size_t argumentCount) const {
+  Debug::LogErrorFormat("Nothing handles the view event {0} with {1} argument(s), raised at {2}", message,
+                        argumentCount, Owner().Path());
 }
 
 void BaseView::UnloadUnusedAssets(Action<> callback) {

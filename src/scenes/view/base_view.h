@@ -39,12 +39,22 @@ class BaseView : public Component {
   virtual void SetLoadingViewIsBlockRaycast(bool blockRaycast);
 
   /// Sends the event to the nearest listener above this view's object. With no message it is the object's name, and
-  /// with no arguments the one argument is this view. In a layout: `on_click: BaseView.DispatchViewEvent`.
+  /// with no arguments the one argument is this view. In a layout: `on_click: BaseView.DispatchViewEvent`. An event
+  /// that no page above handles, with that message and number of arguments, is logged as an error: most often the
+  /// handler has another name or takes another number of parameters.
   void DispatchViewEvent() { DispatchViewEvent(Owner().Name()); }
   void DispatchViewEvent(const std::string& message) { DispatchViewEvent(message, this); }
   template <class... Args>
     requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
   void DispatchViewEvent(const std::string& message, Args... arguments) {
+    if (!SendUp(message, std::array{ViewEventArgument(std::move(arguments))...}))
+      ReportUnhandled(message, sizeof...(Args));
+  }
+  /// The same for news that only some of the screens where this view is used want: unhandled, it is dropped.
+  void DispatchOptionalViewEvent(const std::string& message) { DispatchOptionalViewEvent(message, this); }
+  template <class... Args>
+    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
+  void DispatchOptionalViewEvent(const std::string& message, Args... arguments) {
     SendUp(message, std::array{ViewEventArgument(std::move(arguments))...});
   }
 
@@ -53,7 +63,8 @@ class BaseView : public Component {
  protected:
   /// None for the top-most view. It is looked up once, and kept for as long as it exists.
   Ref<BaseView> GetRootView();
-  void SendUp(const std::string& message, ViewEventArguments arguments) const;
+  /// Returns whether a listener handled the event.
+  bool SendUp(const std::string& message, ViewEventArguments arguments) const;
 
   /// From the scene's binder. The callback is bound to this view here.
   template <class T>
@@ -65,6 +76,8 @@ class BaseView : public Component {
   void UnloadUnusedAssets(Action<> callback);
 
  private:
+  void ReportUnhandled(const std::string& message, size_t argumentCount) const;
+
   Ref<BaseView> m_rootView;
 };
 

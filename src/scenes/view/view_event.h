@@ -80,8 +80,8 @@ using ViewEventArguments = std::span<const ViewEventArgument>;
 class IViewEventListener {
  public:
   virtual ~IViewEventListener() = default;
-  /// There are one, two or three arguments.
-  virtual void OnViewEvent(const std::string& message, ViewEventArguments arguments) = 0;
+  /// There are one, two or three arguments. Returns whether this listener or one above it handled the event.
+  virtual bool OnViewEvent(const std::string& message, ViewEventArguments arguments) = 0;
 };
 
 }  // namespace tunora

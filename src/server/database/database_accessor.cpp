@@ -1,5 +1,8 @@
 #include "server/database/database_accessor.h"
 
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/format/date_time.h"
 #include "engine/format/parse.h"
 #include "engine/format/strings.h"
 #include "engine/format/url.h"
@@ -62,6 +65,17 @@ std::string JoinColumns(const RecordType& type, Describe describe) {
   return Join(columns, ", ");
 }
 
+/// Beside it, under a name that says when it was found: "link_data.damaged-2026-12-29-091954". (SQLite has dealt with
+/// its journal as it opened it.)
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  const std::string suffix = ".damaged-" + DateTime::LocalFromUnix(Time::UnixSeconds()).ToString("yyyy-MM-dd-HHmmss");
+  std::filesystem::path aside = file.string() + suffix;
+  for (int count = 2; std::filesystem::exists(aside); ++count)
+    aside = fmt::format("{}{}-{}", file.string(), suffix, count);
+  std::filesystem::rename(file, aside);
+  return aside;
+}
+
 }  // namespace
 
 DatabaseAccessor::DatabaseAccessor(std::string prefix, std::string key, bool forcePersistent)
@@ -84,21 +98,36 @@ std::filesystem::path DatabaseAccessor::FileOf(Types store) const {
 }
 
 // A cache that cannot be read is begun again, since the server gives all of it back. The player's own store holds the
-// link to the account, so its failure is left to show.
+// link to the account, which only a transfer code brings back: one that cannot be read is begun again too, but kept
+// aside under a dated name, so that nothing in it is lost, and the game asks the player how to go on.
 void DatabaseAccessor::CreateDB(Types store) {
   std::optional<SqliteDatabase>& database = m_databases[static_cast<size_t>(store)];
   const std::filesystem::path file = FileOf(store);
-  database.emplace(file, m_key);
-  if (store == Types::Persistent) return;
+  std::string failure;
   try {
-    database->Query("select count(*) from sqlite_master");
+    database.emplace(file, m_key);
+    if (store != Types::Persistent) {
+      database->Query("select count(*) from sqlite_master");
+      return;
+    }
+    // It is small, so it is read whole: a damaged page would otherwise show only when the game reads it.
+    const SqliteDatabase::Table check = database->Query("PRAGMA quick_check");
+    if (check.rows.size() == 1 && check.rows[0][0] == "ok") return;
+    failure = check.rows.empty() ? "" : check.rows[0][0].value_or("");
   } catch (const SqliteError& error) {
     if (!error.IsUnreadableFile()) throw;
-    Log::Warning("The cache {} cannot be read ({}), and is made again.", file.filename().string(), error.what());
-    database.reset();
-    std::filesystem::remove(file);
-    database.emplace(file, m_key);
+    failure = error.what();
   }
+  database.reset();
+  if (store == Types::Persistent) {
+    m_setAsideStore = SetAside(file);
+    Log::Warning("The store {} cannot be read ({}), and is kept as {}.", file.filename().string(), failure,
+                 m_setAsideStore->filename().string());
+  } else {
+    Log::Warning("The cache {} cannot be read ({}), and is made again.", file.filename().string(), failure);
+    std::filesystem::remove(file);
+  }
+  database.emplace(file, m_key);
 }
 
 void DatabaseAccessor::DeleteDB(Types store) {

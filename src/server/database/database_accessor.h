@@ -30,6 +30,9 @@ class DatabaseAccessor {
   void ChangePrefix(std::string prefix);
   /// Leaves an empty store under the same name.
   void DeleteDB(Types store);
+  /// Where the persistent store was moved when it could not be read as it was opened, and a new one begun; none when
+  /// that has not happened since the last call.
+  std::optional<std::filesystem::path> TakeSetAsideStore() { return std::exchange(m_setAsideStore, {}); }
 
   /// Keeps an existing table as it is.
   void CreateTable(const Table& table, const std::string& indexColumn);
@@ -54,6 +57,7 @@ class DatabaseAccessor {
   std::string m_key;
   bool m_forcePersistent;
   std::array<std::optional<SqliteDatabase>, 3> m_databases;
+  std::optional<std::filesystem::path> m_setAsideStore;
 };
 
 }  // namespace tunora

@@ -36,6 +36,11 @@ void GameDatabase::ChangePrefix(std::string prefix) {
   m_databaseAccessor.ChangePrefix(std::move(prefix));
 }
 
+std::optional<std::filesystem::path> GameDatabase::TakeSetAsideStore() {
+  std::lock_guard lock(m_lock);
+  return m_databaseAccessor.TakeSetAsideStore();
+}
+
 void GameDatabase::CreateUserDefault() {
   std::lock_guard lock(m_lock);
   m_databaseAccessor.CreateTable(UserDefaultTable(), USER_DEFAULT_INDEX);
@@ -93,11 +98,6 @@ GameDatabase::Rows GameDatabase::GetMasters(const RecordType& type, RowFactory c
 int GameDatabase::GetMasterNum(const RecordType& type) {
   std::lock_guard lock(m_lock);
   return m_databaseAccessor.HasTable(TableOf(type)) ? m_databaseAccessor.GetRecordNum(TableOf(type)) : 0;
-}
-
-void GameDatabase::DeleteMasters() {
-  std::lock_guard lock(m_lock);
-  m_databaseAccessor.DeleteDB(Store::Cache);
 }
 
 void GameDatabase::DeleteAssets() {

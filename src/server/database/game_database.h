@@ -18,6 +18,8 @@ class GameDatabase {
   GameDatabase(std::string prefix, std::string key, bool forcePersistent);
 
   void ChangePrefix(std::string prefix);
+  /// Where the player's store went when it could not be read, and a new one was begun; asked once.
+  std::optional<std::filesystem::path> TakeSetAsideStore();
 
   void CreateUserDefault();
   void SetUserDefault(const std::string& key, const std::string& value);
@@ -35,8 +37,6 @@ class GameDatabase {
   /// Whether the table has rows.
   bool IsExist(const RecordType& type) { return GetMasterNum(type) > 0; }
 
-  /// Every master table, and the writable values.
-  void DeleteMasters();
   /// The asset list and the versions of the downloads.
   void DeleteAssets();
   /// The user defaults and the persistent writable values.

@@ -54,7 +54,12 @@ void MasterProxy::Reset() {
 }
 
 void MasterProxy::DeleteMasters() {
-  m_database->DeleteMasters();
+  for (const MasterTable& table : MasterTables()) {
+    if (table.name == ASSETS_TABLE) continue;  // the downloads' own, which go with them
+    m_database->CreateMasterTable(table.row, true);
+    StoreVersion(table.name, "");
+  }
+  StoreVersion(MASTER_VERSION_KEY, "");
   Reset();
 }
 

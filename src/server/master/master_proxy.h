@@ -39,6 +39,9 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
   void DropMasterTable() {
     DropTable(MasterKind::Of<T>());
   }
+  /// Every downloaded table but the asset list, and the versions that say they are stored, so that the next load
+  /// fetches them all again. What the game writes for itself stays: what the player has seen and chosen on this
+  /// device, and a play to take up again.
   void DeleteMasters();
   void DeleteAssetsMasters();
   void DeletePersistentMasters();

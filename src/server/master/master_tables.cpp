@@ -1,56 +1,42 @@
 #include "server/master/master_tables.h"
 
-#include "server/vo/base_master_vo.h"
-#include "server/vo/birthday_master_vo.h"
-#include "server/vo/card_master_vo.h"
-#include "server/vo/event_master_vo.h"
-#include "server/vo/item_master_vo.h"
-#include "server/vo/local_master_vo.h"
-#include "server/vo/music_master_vo.h"
-#include "server/vo/room_master_vo.h"
-#include "server/vo/skill_master_vo.h"
-#include "server/vo/story_master_vo.h"
-#include "server/vo/system_master_vo.h"
+#include "engine/assets/schema.h"
 
 namespace tunora {
 namespace {
 
-template <class Row>
-Shared<BaseMasterVO> CreateRow() {
-  return MakeShared<Row>();
-}
+/// The asset list first, then by name.
+using Order = std::pair<bool, std::string>;
 
-template <class... Rows>
-std::vector<MasterTable> TablesOf() {
-  return {{MasterTableName(RecordTypeOf<Rows>()), RecordTypeOf<Rows>(), &CreateRow<Rows>}...};
+struct Registry {
+  std::map<Order, MasterTable> tables;
+  bool isClosed = false;
+};
+
+Registry& Registered() {
+  static Registry registry;
+  return registry;
 }
 
 }  // namespace
 
 const std::vector<MasterTable>& MasterTables() {
-  static const std::vector<MasterTable> tables =
-      TablesOf<AssetsMasterVO, VoiceMasterVO, CardVoiceMasterVO, BgImageMasterVO, CharacterMasterVO,
-               CharacterProfileMasterVO, CharacterGroupMasterVO, CharacterGroupMemberMasterVO, CardMasterVO,
-               CardNodeMasterVO, CardLevelMasterVO, DeckMasterVO, ChibiCharaMasterVO, SchoolMasterVO, SkillMasterVO,
-               SpecialSkillMasterVO, SpecialSkillMotionMasterVO, LeaderSkillMasterVO, CostumeMasterVO,
-               CostumeDetailMasterVO, MusicMasterVO, MusicProfileMasterVO, MusicPlayRewardMasterVO, UserRankMasterVO,
-               CharacterRankMasterVO, ItemMasterVO, StoryMasterVO, StoryChapterMasterVO, StoryEditionMasterVO,
-               AdventStoryCharacterMasterVO, StoryFirstClearRewardMasterVO, StoryMemberMasterVO, RoomActionCellMasterVO,
-               RoomActionCharacterMasterVO, RoomActionMasterVO, RoomCharacterVoiceMasterVO, RoomObjectDetailMasterVO,
-               RoomObjectMasterVO, RoomObjectGrowthMasterVO, RoomStatusUpMasterVO, RoomPopItemLevelMasterVO,
-               RoomObjectTermMasterVO, MusicActionMasterVO, MusicCharacterActionMasterVO, SituationCardMasterVO,
-               SituationRewardMasterVO, SituationSettingMasterVO, MissionMasterVO, CharacterRankRewardMasterVO,
-               EventMasterVO, EventDetailMasterVO, EventRankingRewardMasterVO, EventRankingRewardDetailMasterVO,
-               EventPointRewardMasterVO, EventShopMasterVO, EventShopDetailMasterVO, EventCharacterRankMasterVO,
-               EventCharacterRankRewardMasterVO, TipsMasterVO, DecorationMasterVO, ShopCategoryMasterVO,
-               ShopProductMasterVO, EventBonusCardMasterVO, HelpMasterVO, PushNotificationMasterVO, FluffetMasterVO,
-               HomeMenuMasterVO, EventEncounterMasterVO, EventEncounterLevelMasterVO, EventEncounterCharacterMasterVO,
-               MissionMusicTargetMasterVO, BirthdayRoomMasterVO, BirthdayRoomCharacterMasterVO, EventCoopMasterVO,
-               EventCoopLevelMasterVO, EventCoopCharacterMasterVO, EventCoopPointRewardMasterVO, ParadeMasterVO,
-               PanelMissionMasterVO, PanelSheetMasterVO, PanelMemberMasterVO, ExtraRewardMasterVO, PriorityMasterVO,
-               EventRepeatMasterVO, RepeatRewardMasterVO, EventChibiCharaCostumeMasterVO, EventCharacterGradeMasterVO,
-               DownloadSkipAssetMasterVO, ItemPackMasterVO, ItemPackMemberMasterVO>();
+  static const std::vector<MasterTable> tables = [] {
+    Registered().isClosed = true;
+    std::vector<MasterTable> inOrder;
+    for (const auto& [order, table] : Registered().tables) inOrder.push_back(table);
+    return inOrder;
+  }();
   return tables;
+}
+
+void AddMasterTable(const RecordType& row, Shared<BaseMasterVO> (*createRow)()) {
+  std::string name = MasterTableName(row);
+  if (Registered().isClosed) throw std::logic_error("The table " + name + " is registered too late.");
+  SchemaTables::Add(name, row);
+  Order order{name != ASSETS_TABLE, name};
+  if (!Registered().tables.try_emplace(std::move(order), MasterTable{std::move(name), row, createRow}).second)
+    throw std::logic_error("The table " + MasterTableName(row) + " is registered twice.");
 }
 
 std::string MasterTableName(const RecordType& row) {

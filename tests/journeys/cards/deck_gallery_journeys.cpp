@@ -77,6 +77,8 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     scene.Handle(OrderContentEvent::EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS,
                  [&](Ref<SceneCardIcon> icon) { held.push_back(icon->CardDTO()->ID()); });
     scene.Handle(OrderContentEvent::EVENT_ORDERCONTENT_DETAIL, [&](Shared<DeckDTO> deck) { scene.OpenStatus(deck); });
+    // A hold that goes on past the long press ends in a tap, with which the order page would change the card.
+    scene.Handle(OrderContentEvent::EVENT_ORDERCONTENT_CARDCLICK, [](Shared<CardDTO>) {});
     list.CreateOrderList({
         .decks = decks.EditableDecks(),
         .putDecks = decks.PutDecks(),

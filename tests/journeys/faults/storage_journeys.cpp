@@ -3,11 +3,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
+#include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
+#include "engine/platform/screen.h"
 #include "foundation/files/file_utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
@@ -116,6 +120,14 @@ JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
   Server().WithWorld([](local::World& world) { EXPECT_EQ(world.Players().size(), 1u); });
 }
 
+/// Takes what space is left in the data folder's file system.
+void FillDataFolder() {
+  std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+  }
+}
+
 // The device's settings are stored as the page closes; a disk that has filled up meanwhile keeps them from the next
 // start, and the player is told so.
 JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
@@ -131,18 +143,45 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     player.Tap("MenuButton");
     player.Tap("MenuDialog/SystemSetting");
     player.Tap("Se/Mute");
-    {
-      std::ofstream filler(fs::path(FileUtils::PersistentDataPath()) / "filler", std::ios::binary);
-      const std::string block(4096, 'x');
-      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-      }
-    }
+    FillDataFolder();
     player.Tap("SystemSettingManager/Dialog/Ok");
     player.WaitForText("could not be saved");
     player.Wait(0.5);
     player.Shot("settings_not_saved");
     EXPECT_FALSE(Player::Sees("SystemSettingManager"));
     EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    player.PressBack();
+    player.WaitUntilGone("MenuDialog");
+    player.Tap("MainButtons/Game");
+    player.WaitForScene("MusicSelect");
+  });
+}
+
+// The play's settings likewise, as their dialog closes.
+JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
+  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
+  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "data", 4096);
+  if (!disk->IsMounted()) {
+    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
+    disk.reset();
+    return RunAsRootOfOwnNamespace();
+  }
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/GameSetting");
+    const GameSettingDTO& settings = *Proxy<GameSettingProxy>().GameSetting();
+    const int speed = settings.MusicSpeed();
+    player.Tap("Speed/Add");
+    FillDataFolder();
+    player.Tap("GameSettingManager/Dialog/Ok");
+    player.WaitForText("could not be saved");
+    player.Wait(0.5);
+    player.Shot("play_settings_not_saved");
+    EXPECT_FALSE(Player::Sees("GameSettingManager"));
+    EXPECT_EQ(settings.MusicSpeed(), speed + 1);
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
     player.PressBack();
@@ -168,6 +207,94 @@ JOURNEY(storage, damaged_caches_are_made_again_and_the_player_stays) {
   for (const fs::path& cache : caches) Spoil(cache);
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
   EXPECT_EQ(Play(ReachHomeAsSomeone), userId);
+}
+
+/// From home, by the menu: the code that takes this account to another device.
+std::string GetTransferCode(Player& player, const std::string& password) {
+  player.Tap("MenuButton");
+  player.Tap("MenuDialog/Inheritance");
+  Enter(player, "SettingPassword/Password", password);
+  player.Tap("SettingPassword/Ok");
+  const std::string code = player.TextOf("Confirmation/Code");
+  player.Tap("Confirmation/Done");
+  player.WaitUntilGone("InheritanceSettingManager");
+  return code;
+}
+
+/// Gives what it wrote.
+std::string OverwriteWithRandomBytes(const fs::path& file, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string bytes(100, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  return bytes;
+}
+
+/// From the start, as far as the question about the data that could not be read.
+void ReachTheQuestion(Player& player) {
+  for (int step = 0; step < MAX_STEPS && !Player::SeesText("cannot be read"); ++step) {
+    CurrentScene() == "GameBoot" ? player.TapAt(Screen::Size() / 2.0f) : player.Step();
+  }
+  player.WaitForText("cannot be read");
+  player.Wait(0.5);
+}
+
+std::vector<fs::path> SetAsideStores(const fs::path& folder) {
+  return FilesNamed(folder, [](const std::string& name) { return name.starts_with("link_data.damaged-"); });
+}
+
+// The store that links this device to the account, damaged: the player is told and chooses how to go on, and the
+// damaged file is kept.
+JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_by_its_code_or_the_player_starts_anew) {
+  constexpr char PASSWORD[] = "eight888";
+  const auto account = Play([&](Player& player) {
+    SettleAtHome(player);
+    const int id = UserId();
+    return std::vector<std::string>{std::to_string(id), GetTransferCode(player, PASSWORD)};
+  });
+  const int userId = std::stoi(account.at(0));
+  const std::string& code = account.at(1);
+  const fs::path data = DeviceFolder() / "data";
+  const std::string firstDamage = OverwriteWithRandomBytes(data / "link_data", 1);
+
+  Play([&](Player& player) {
+    ReachTheQuestion(player);
+    player.Shot("unreadable_data");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Start again as a new player?");
+    player.Wait(0.5);
+    player.Shot("start_anew_check");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("cannot be read");
+    player.Tap("SystemDialog/Yes");
+    player.Tap("Input/Cancel");
+    player.WaitForText("cannot be read");
+    player.Tap("SystemDialog/Yes");
+    Enter(player, "Input/Code", code);
+    Enter(player, "Input/Password", PASSWORD);
+    player.Tap("Input/Ok");
+    player.Tap("Success/Ok");
+    player.WaitUntilGone("InheritanceManager");
+    ReachHome(player);
+    EXPECT_EQ(UserId(), userId);
+  });
+  ASSERT_THAT(SetAsideStores(data), testing::SizeIs(1));
+  EXPECT_EQ(ReadFileText(SetAsideStores(data).front()), firstDamage);
+
+  OverwriteWithRandomBytes(data / "link_data", 2);
+  Play(ReachTheQuestion);  // and the game is closed unanswered
+  const int newUserId = Play([](Player& player) {
+    ReachTheQuestion(player);
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Start again as a new player?");
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntilGone("SystemDialog");
+    ReachHome(player);
+    return UserId();
+  });
+  EXPECT_NE(newUserId, userId);
+  EXPECT_EQ(Play(ReachHomeAsSomeone), newUserId);
+  EXPECT_THAT(SetAsideStores(data), testing::SizeIs(2));
 }
 
 JOURNEY(storage, a_damaged_pack_on_disk_is_fetched_again) {

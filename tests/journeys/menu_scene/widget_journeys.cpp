@@ -181,9 +181,9 @@ JOURNEY(widgets, subtitles_slides_and_the_keyboard) {
 
     std::string entered;
     gallery.Owner().AddComponent<CommonKeyboard>()->OpenSimpleKeyboard(
-        InputContent::Any, " ", "", 4, 1, [&](std::string text) { entered = std::move(text); }, {});
+        InputContent::Any, " Tunora", "", 4, 1, [&](std::string text) { entered = std::move(text); }, {});
     player.Step(2);
-    player.Type("Tunora");
+    player.Type("s");  // refused: the start is past the limit already
     RawInput::KeyDown("Return");
     player.Step(3);
     EXPECT_EQ(entered, "Tuno");

@@ -1,4 +1,6 @@
 #include "engine/audio/audio.h"
+#include "engine/input/raw_input.h"
+#include "engine/widgets/input_field.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
@@ -216,6 +218,37 @@ JOURNEY(settings, renames_and_downloads_everything) {
     player.Tap("SystemDialog/Yes");
     player.WaitForText("All data has been downloaded.");
     EXPECT_FALSE(Root::IsBulkDownload());
+  });
+}
+
+// As a phone's keyboard with a limit does, the keyboard takes no more than the name may keep, counted as the name's
+// limit counts: a tennis ball is two units of the twelve.
+JOURNEY(settings, the_keyboard_takes_no_more_of_a_name_than_it_keeps) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "SystemSetting");
+    player.Tap("ChangeName");
+    InputField& field = *player.WaitFor("Bar/Field")->GetComponent<InputField>();
+    field.SetText("");
+    for (const char letter : std::string_view("Championship15")) {
+      RawInput::Type(std::string(1, letter));
+      player.Step();
+    }
+    EXPECT_EQ(field.GetText(), "Championship");
+    player.Wait(0.5);
+    player.Shot("name_at_its_limit");
+
+    field.SetText("");
+    // Pasted, or handed over at once by an input method.
+    RawInput::Type("Ace\U0001F3BE\U0001F3BE\U0001F3BE\U0001F3BE\U0001F3BE");
+    player.Step();
+    EXPECT_EQ(field.GetText(), "Ace\U0001F3BE\U0001F3BE\U0001F3BE\U0001F3BE");
+    RawInput::Type("e\u0301");
+    player.Step();
+    EXPECT_EQ(field.GetText(), "Ace\U0001F3BE\U0001F3BE\U0001F3BE\U0001F3BEe");
+    player.Type("");
+    player.WaitUntilGone("Bar/Field");
+    EXPECT_EQ(player.TextOf("EditUserName/NameField/Value"), "Ace????????e");
   });
 }
 

@@ -8,7 +8,7 @@
 #include "records/mission/missions_dto.h"
 #include "records/mission/panel_missions_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "screens/events/birthday/birthday_login_bonus.h"
+#include "screens/home/login_bonus/birthday_login_bonus.h"
 #include "screens/player/mission/mission_tab.h"
 #include "screens/player/panel_mission/panel_mission_list.h"
 #include "screens/player/panel_mission/panel_mission_receiver.h"
@@ -66,6 +66,9 @@ class StartUpGallery : public UISceneBase {
       AddViewEventHandler(name,
                           [this, name](std::string voice, std::string) { events.push_back(name + (" " + voice)); });
     }
+    // The gallery shows the pages without their characters' models.
+    AddViewEventHandler(LoginBonusEvent::CreateBirthdayLive2d, [](Shared<BirthdayCharacterDTO>) {});
+    AddViewEventHandler(LoginBonusEvent::DeleteBirthdayLive2d, [] {});
   }
 };
 

@@ -124,6 +124,30 @@ JOURNEY(title, the_menu_shows_news_and_clears_the_cache) {
   EXPECT_THAT(Server().Calls("/api/masters/card_masters"), testing::SizeIs(1));
 }
 
+// The cache clear deletes what comes again from the server: the packs and the master tables. What the player has
+// seen, such as a first guide, stays seen.
+JOURNEY(title, clearing_the_cache_keeps_the_guides_that_were_seen) {
+  Play([](Player& player) {
+    ReachSongList(player);
+    OpenOrderPage(player);
+  });
+  Server().ClearCalls();
+  Play([](Player& player) {
+    ReachTitle(player);
+    OpenTitleMenuEntry(player, "CacheClear");
+    player.Tap("CacheClearView/Clear");
+    player.WaitUntilGone("MenuButton");
+    ReachSongList(player);
+    player.Tap("ButtonDecide");
+    player.WaitFor("Challenge");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("Guide")) << "the guide to boosts";
+    player.Shot("order_after_cache_clear");
+  });
+  EXPECT_EQ(Server().Calls(UI_PACK).size(), 1u);
+  EXPECT_THAT(Server().Calls("/api/masters/card_masters"), testing::SizeIs(1));
+}
+
 JOURNEY(title, the_character_pages_turn_during_the_download) {
   Server().StallNext(UI_PACK);
   Play([](Player& player) {

@@ -1,7 +1,10 @@
 #include "engine/device/device.h"
 #include "records/card/card_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/system/tips_master_dto.h"
 #include "records/user/login_dto.h"
+#include "server/master/master_proxy.h"
+#include "server/master/master_tables.h"
 #include "server/transport/host_manager.h"
 #include "server/vo/system_vo.h"
 #include "tests/support/proxy_test.h"
@@ -130,7 +133,7 @@ TEST_F(RootProxyTest, AsksTheServerAboutItself) {
   EXPECT_EQ(AwaitFailure().code, 1000);
 }
 
-TEST_F(RootProxyTest, WritableValuesGoWithTheMasterDataAndUserDefaultsStay) {
+TEST_F(RootProxyTest, ClearedMastersComeAgainAndWhatTheGameWroteForItselfStays) {
   auto& proxy = Proxy<CountingProxy>();
   EXPECT_FALSE(proxy.LoadWritableClass<RequestError>("key"));
   proxy.SaveWritableClass("key", RequestError{"first"});
@@ -139,8 +142,17 @@ TEST_F(RootProxyTest, WritableValuesGoWithTheMasterDataAndUserDefaultsStay) {
   EXPECT_EQ(proxy.LoadWritableClass<RequestError>("key")->error, "second");
 
   Root().ClearMasters();
-  EXPECT_EQ(proxy.GetWritableMaster("key"), "");
+  EXPECT_TRUE(Proxy<MasterProxy>().IsEmpty());
+  EXPECT_FALSE(Proxy<MasterProxy>().IsExist<TipsMasterDTO>());
+  EXPECT_EQ(proxy.LoadWritableClass<RequestError>("key")->error, "second");
   EXPECT_EQ(proxy.GetPersistentUserDefault("key"), "kept");
+
+  Server().ClearCalls();
+  QuitClient();
+  LogIn();
+  EXPECT_THAT(Server().Calls("_masters"), SizeIs(MasterTables().size() - 1)) << "all but the asset list";
+  EXPECT_TRUE(Proxy<MasterProxy>().IsExist<TipsMasterDTO>());
+  EXPECT_EQ(Proxy<CountingProxy>().LoadWritableClass<RequestError>("key")->error, "second");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 
 #include "engine/core/json.h"
 #include "engine/device/recording_device.h"
@@ -82,10 +84,9 @@ TEST_F(GameDatabaseTest, FilesOpenWithTheKeyAndNotWithout) {
   EXPECT_EQ(Shell(folders.data / "link_data", unlock + "select * from UserDefault;"), "UUID|a%2fb+c\n");
   EXPECT_EQ(Shell(folders.cache / "link_cache", unlock + "select count(*) from SampleVO;"), "3\n");
   EXPECT_THAT(Shell(folders.data / "link_data", "select * from UserDefault;"), testing::HasSubstr("not a database"));
-  EXPECT_THROW(GameDatabase("link", "another key", false).CreateUserDefault(), SqliteError);
 }
 
-TEST_F(GameDatabaseTest, ADamagedCacheIsMadeAgainButTheDamagedOwnStoreIsNot) {
+TEST_F(GameDatabaseTest, ADamagedCacheIsMadeAgain) {
   {
     GameDatabase database = Open();
     database.CreateUserDefault();
@@ -101,9 +102,43 @@ TEST_F(GameDatabaseTest, ADamagedCacheIsMadeAgainButTheDamagedOwnStoreIsNot) {
   database.CreateMasterTableAndRecords(type, NumberedRows(2, 0));
   EXPECT_EQ(database.GetMasterNum(type), 2);
   EXPECT_EQ(database.GetUserDefault("UUID"), "kept");
+  EXPECT_FALSE(database.TakeSetAsideStore());
+}
 
-  WriteFileAtomically(folders.data / "link_data", AsBytes(std::string(4096, 'x')));
-  EXPECT_THROW(Open().CreateUserDefault(), SqliteError);
+// Nothing in it is lost: it is moved aside, and a new store begun in its place.
+TEST_F(GameDatabaseTest, AnOwnStoreThatCannotBeReadIsKeptAsideAndBegunAgain) {
+  const std::filesystem::path file = Device::Current().Folders().data / "link_data";
+  const std::string rubbish(100, '\x9c');
+  enum class Damage { Rubbish, DamagedPage, AnotherKey };
+  std::set<std::filesystem::path> setAside;
+  for (const Damage damage : {Damage::Rubbish, Damage::DamagedPage, Damage::AnotherKey}) {
+    SCOPED_TRACE(static_cast<int>(damage));
+    {
+      GameDatabase database = Open();
+      database.CreateUserDefault();
+      database.SetUserDefault("UUID", "old");
+      for (int i = 0; i < 100; ++i) database.SetUserDefault(std::to_string(i), std::string(100, 'v'));
+    }
+    if (damage == Damage::Rubbish) {
+      WriteFileAtomically(file, AsBytes(rubbish));
+    } else if (damage == Damage::DamagedPage) {
+      std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(8192) << rubbish;
+    }
+    const std::string openingKey = damage == Damage::AnotherKey ? "another key" : key;
+    const std::string before = ReadFileText(file);
+    GameDatabase database("link", openingKey, false);
+    const std::optional<std::filesystem::path> aside = database.TakeSetAsideStore();
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->parent_path(), file.parent_path());
+    EXPECT_THAT(aside->filename().string(),
+                testing::MatchesRegex(R"(link_data\.damaged-[0-9]{4}(-[0-9]{2}){2}-[0-9]{6}(-[0-9]+)?)"));
+    EXPECT_EQ(ReadFileText(*aside), before);
+    EXPECT_TRUE(setAside.insert(*aside).second) << "a second one of that second has a name of its own";
+    EXPECT_FALSE(database.TakeSetAsideStore());
+    database.CreateUserDefault();
+    EXPECT_EQ(database.GetUserDefault("UUID"), "");
+    EXPECT_FALSE(GameDatabase("link", openingKey, false).TakeSetAsideStore()) << "the new store can be read";
+  }
 }
 
 TEST_F(GameDatabaseTest, AKillInTheMiddleOfAnUpdateLeavesTheOldTableWhole) {

@@ -32,8 +32,8 @@ void DestroyCardIcons(const Ref<GameObject>& slot) {
 
 DESCRIBE(OrderContentBase) {
   REQUIRED_FIELDS(m_teamParam, m_skillName, m_statusButton, m_changeButton, m_teamParamGroup, m_clothChangeGroup,
-                  m_infoDisabledMask);
-  FIELDS(m_orderName, m_iconList, m_costumeList);
+                  m_infoDisabledMask, m_iconList, m_costumeList);
+  FIELDS(m_orderName);
   ACTIONS(OnClick, OnClickCosutume, OnStatus, OnChange, OnDetail);
 }
 

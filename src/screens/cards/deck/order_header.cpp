@@ -5,8 +5,7 @@
 namespace tunora {
 
 DESCRIBE(OrderHeader) {
-  REQUIRED_FIELDS(m_cursor, m_cursorText);
-  FIELDS(m_page);
+  REQUIRED_FIELDS(m_cursor, m_cursorText, m_page);
   ACTIONS(OnPage);
 }
 

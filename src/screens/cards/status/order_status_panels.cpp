@@ -73,8 +73,8 @@ void OrderStatusTotal::Setup(EnumMode mode, const DeckDTO& deck) {
 DESCRIBE(OrderStatusPlayer) {
   REQUIRED_FIELDS(m_table, m_plyayerTag, m_supportTag, m_characterName, m_icon, m_type, m_tension, m_luck, m_Ability,
                   m_PlayerSkillName, m_PlayerSkillDescription, m_SupporterSkillName, m_SupporterSkillDescription,
-                  m_PlayerSkillMask);
-  FIELDS(m_types, m_PlayrtSkillWaitTime);
+                  m_PlayerSkillMask, m_types);
+  FIELDS(m_PlayrtSkillWaitTime);
 }
 
 void OrderStatusPlayer::Setup(EnumMode mode, const Ref<UIIconBuilder>& iconBuilder, const DeckDTO& deck,

@@ -14,10 +14,10 @@
 namespace tunora {
 
 DESCRIBE(EventBasePageManager) {
-  FIELDS(m_BgImage, m_Title, m_BgEffect, m_DurationHeld, m_DurationResult, m_Duration, m_EventInfo);
+  REQUIRED_FIELDS(m_EventInfo, m_GoToMission, m_MissionBalloon, m_MissionNumber, m_MissionImageObject);
+  FIELDS(m_BgImage, m_Title, m_BgEffect, m_DurationHeld, m_DurationResult, m_Duration);
   FIELDS(m_StoryButton, m_StoryBalloon, m_StoryNumber, m_EventClose, m_NormalClose, m_GameClose);
   FIELDS(m_EventButton, m_NormalButton, m_GameButton);
-  FIELDS(m_GoToMission, m_MissionBalloon, m_MissionNumber, m_MissionImageObject);
   ACTIONS(onInformation, onInformationClose, onGotoMission, onEventGame, onNormalGame);
 }
 

@@ -33,8 +33,7 @@ void EncounterHistoryContent::Setup(const EncounterHistoryDTO& history, UIIconBu
 
 DESCRIBE(EncounterHistoryDialog) {
   REQUIRED_FIELDS(m_popUp, m_contentPrefab, m_descriptionTab, m_historyTab, m_scrollRect, m_limitText,
-                  m_noHistoryContent);
-  FIELDS(m_tab);
+                  m_noHistoryContent, m_tab);
   ACTIONS(OnTabChanged, OnCloseButton);
 }
 

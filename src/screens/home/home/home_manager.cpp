@@ -52,12 +52,13 @@ Tween Shift(Transform& transform, float distance) {
 }  // namespace
 
 DESCRIBE(HomeManager) {
-  REQUIRED_FIELDS(m_LeftSlide, m_RightSlide, m_HomeBanner, m_appealBanner, m_contactBadge, m_encounterTimer, m_UICover);
+  REQUIRED_FIELDS(m_LeftSlide, m_RightSlide, m_HomeBanner, m_appealBanner, m_contactBadge, m_encounterTimer, m_UICover,
+                  m_MissionIcon, m_ExIconList);
   REQUIRED_FIELDS(m_CharacterNew, m_CardNew, m_CampNew, m_StoryNew, m_MusicNew, m_ParadeNew);
   REQUIRED_FIELDS(m_gachaRibbonObj, m_gachaRibbon, m_BirthdayObj, m_GoToBirthdayRoom, m_BgImage, m_BgEffect);
   REQUIRED_FIELDS(m_PresentBoxCount, m_PresentBoxValue, m_MissionCount, m_MissionValue);
   REQUIRED_FIELDS(m_Live2D, m_Live2DButton1, m_Live2DButton2, m_SubtitlePanel);
-  FIELDS(m_NoticeNew, m_GetUpIcon, m_gachaRibbonSprites, m_MissionIcon, m_ExIconList);
+  FIELDS(m_NoticeNew, m_GetUpIcon, m_gachaRibbonSprites);
   FIELDS(m_CharaOnePosX, m_CharaTwoPosX1, m_CharaTwoPosX2, m_CharaPosY, m_CharaScale);
   FIELDS(m_Live2DButtonSize, m_Live2DButtonPosY, m_Live2DButtonOnePosX, m_Live2DButtonTwoPosX1, m_Live2DButtonTwoPosX2);
   FIELDS(m_UI_Bg_Move, m_UI_Live2d_Move, m_UI_Live2dButton_Move);

@@ -92,11 +92,14 @@ PackPaths LoginBonus::CollectPacks() const {
 
 void LoginBonus::AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, const char* create, const char* play,
                                   const char* remove) {
-  if (!sheet || !sheet->CharacterMaster()) return;
-  AddViewEventHandler(create,
-                      [=, this] { CreateLive2dModel(*sheet->CharacterMaster(), *sheet->CostumeMaster(), x, false); });
+  if (!sheet) return;
+  // A sheet without a character shows no model, and its page's events about one are answered by nothing.
+  const bool hasCharacter = sheet->CharacterMaster() != nullptr;
+  AddViewEventHandler(create, [=, this] {
+    if (hasCharacter) CreateLive2dModel(*sheet->CharacterMaster(), *sheet->CostumeMaster(), x, false);
+  });
   AddViewEventHandler(play, [=, this] {
-    StartTask(Greet(sheet->VoiceMaster()->FileName(), sheet->CostumeMaster()->Live2dBaseName()));
+    if (hasCharacter) StartTask(Greet(sheet->VoiceMaster()->FileName(), sheet->CostumeMaster()->Live2dBaseName()));
   });
   AddViewEventHandler(remove, &LoginBonus::DeleteLive2dModel);
 }

@@ -10,7 +10,7 @@ std::string QuantityText(int quantity) { return fmt::format("×{}", quantity); }
 
 }  // namespace
 
-DESCRIBE(LoginBonusItem2) { FIELDS(m_Item, m_Settled, m_GetLabel, m_Quantity, m_Animation); }
+DESCRIBE(LoginBonusItem2) { REQUIRED_FIELDS(m_Item, m_Settled, m_GetLabel, m_Quantity, m_Animation); }
 
 void LoginBonusItem2::SetInfo(bool isReceived, int quantity) {
   m_Quantity->SetText(QuantityText(quantity));
@@ -35,7 +35,10 @@ void DigitRow::Show(int number) const {
   }
 }
 
-DESCRIBE(TotalLoginBonus) { FIELDS(m_Item, m_LoginDays, m_Quantity, m_Animation); }
+DESCRIBE(TotalLoginBonus) {
+  REQUIRED_FIELDS(m_Item, m_Quantity, m_Animation);
+  FIELDS(m_LoginDays);
+}
 
 void TotalLoginBonus::SetUp(int days, int quantity) {
   m_Quantity->SetText(QuantityText(quantity));

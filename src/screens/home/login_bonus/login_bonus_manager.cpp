@@ -14,8 +14,9 @@ constexpr float OPENING_SECONDS = 1;
 }  // namespace
 
 DESCRIBE(LoginBonusManager) {
-  FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage, m_TapToNext,
-         m_Background, m_BirthdayDotBg, m_Stand, m_RibbonSeal);
+  REQUIRED_FIELDS(m_Normal, m_StartDash, m_Special, m_Comeback, m_BirthdayNormal, m_BirthdayGorgeous, m_FadeImage,
+                  m_TapToNext, m_Background, m_BirthdayDotBg);
+  FIELDS(m_Stand, m_RibbonSeal);
   ACTIONS(OnClickSkipAnimation, OnClickNext);
 }
 

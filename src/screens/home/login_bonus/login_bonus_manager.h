@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/events/birthday/birthday_login_bonus.h"
+#include "screens/home/login_bonus/birthday_login_bonus.h"
 #include "screens/home/login_bonus/stamp_sheets.h"
 
 namespace tunora {

@@ -57,7 +57,10 @@ void StampSheet::SkipAnimation() {
   if (m_today) m_today->SkipAnimation();
 }
 
-DESCRIBE(NormalLoginBonus) { FIELDS(m_Items, m_LoginDays, m_TotalLoginBonus, m_CharaComment); }
+DESCRIBE(NormalLoginBonus) {
+  REQUIRED_FIELDS(m_TotalLoginBonus, m_CharaComment);
+  FIELDS(m_Items, m_LoginDays);
+}
 
 void NormalLoginBonus::SetUp(const LoginBonusDTO& sheet, const std::vector<Shared<TotalLoginBonusDTO>>& totalBonuses,
                              int totalDays) {
@@ -92,14 +95,20 @@ void NormalLoginBonus::SkipAnimation() {
   if (m_ExistsToTalLoginBonus) m_TotalLoginBonus->SkipAnimation();
 }
 
-DESCRIBE(StartDashLoginBonus) { FIELDS(m_Items, m_LoginDays); }
+DESCRIBE(StartDashLoginBonus) {
+  REQUIRED_FIELDS(m_LoginDays);
+  FIELDS(m_Items);
+}
 
 void StartDashLoginBonus::SetUp(const LoginBonusDTO& sheet) {
   m_LoginDays->SetText(GetText("start_dash_login_bonus/days", sheet.PanelNumber()));
   FillSlots(m_Items, sheet);
 }
 
-DESCRIBE(ComebackLoginBonus) { FIELDS(m_CharaComment, m_Period, m_Groups, m_NormalDayReward, m_LastDayReward); }
+DESCRIBE(ComebackLoginBonus) {
+  REQUIRED_FIELDS(m_CharaComment, m_Period);
+  FIELDS(m_Groups, m_NormalDayReward, m_LastDayReward);
+}
 
 void ComebackLoginBonus::SetUp(const LoginBonusDTO& sheet) {
   ShowComment(*m_CharaComment, sheet);
@@ -127,7 +136,7 @@ void ComebackLoginBonus::Hide() {
   Super::Hide();
 }
 
-DESCRIBE(SpecialLoginBonus) { FIELDS(m_Period, m_TopGroup, m_BottomGroup, m_RewardPrefab); }
+DESCRIBE(SpecialLoginBonus) { REQUIRED_FIELDS(m_Period, m_TopGroup, m_BottomGroup, m_RewardPrefab); }
 
 Ref<LoginBonusPage> SpecialLoginBonus::Show() {
   const LoginBonusDTO& sheet = *m_LoginBonuses.at(m_BonusCount);

@@ -20,7 +20,7 @@ void ShowTime(Text& day, Text& time, const DateTime& moment) {
 }  // namespace
 
 DESCRIBE(PresentBoxItem) {
-  FIELDS(m_Icon, m_ItemName, m_Description, m_GetDay, m_GetTime, m_LimitDay, m_LimitTime);
+  REQUIRED_FIELDS(m_Icon, m_ItemName, m_Description, m_GetDay, m_GetTime, m_LimitDay, m_LimitTime);
   ACTIONS(OnOpen);
 }
 
@@ -51,14 +51,14 @@ void PresentBoxItem::OnOpen() {
   DispatchViewEvent(EventOpen, m_PresentBoxDTO);
 }
 
-DESCRIBE(PresentRewardIcon) { FIELDS(m_Icon, m_Text); }
+DESCRIBE(PresentRewardIcon) { REQUIRED_FIELDS(m_Icon, m_Text); }
 
 void PresentRewardIcon::SetUp(const Shared<RewardDTO>& reward, UIIconBuilder& icons) {
   m_Text->SetText(fmt::format("×{}", reward->GainQuantity()));
   icons.CreateIconS(m_Icon, reward, UIIconBuilder::NO_COUNT);
 }
 
-DESCRIBE(PresentAllReceveDialog) { FIELDS(m_receveCountText, m_scroll, m_cantReceveText, m_rewardIconPrefab); }
+DESCRIBE(PresentAllReceveDialog) { REQUIRED_FIELDS(m_receveCountText, m_scroll, m_cantReceveText, m_rewardIconPrefab); }
 
 void PresentAllReceveDialog::SetUp(UIIconBuilder& icons, const PresentBoxOpenAllDTO& result) {
   m_receveCountText->SetText(GetText("present_box_manager/receive_all", result.ReceiveCount()));

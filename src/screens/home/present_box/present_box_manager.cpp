@@ -15,9 +15,9 @@ namespace tunora {
 using LocalizationManager::GetText;
 
 DESCRIBE(PresentBoxManager) {
-  FIELDS(m_ItemList, m_ReceivedItemList, m_AllReceveDialog, m_Slide, m_ScrollRect, m_NotPresentText,
-         m_NotGetPresentText, m_OpenDescription, m_NotOpenDescription, m_AllGetObject, m_AllGetButton, m_PageLabel,
-         m_RightArrow, m_LeftArrow, m_SortLabel, m_SortIcon, m_SortNewSprite, m_SortOldSprite);
+  REQUIRED_FIELDS(m_ItemList, m_ReceivedItemList, m_AllReceveDialog, m_Slide, m_ScrollRect, m_NotPresentText,
+                  m_NotGetPresentText, m_OpenDescription, m_NotOpenDescription, m_AllGetObject, m_AllGetButton,
+                  m_PageLabel, m_RightArrow, m_LeftArrow, m_SortLabel, m_SortIcon, m_SortNewSprite, m_SortOldSprite);
   ACTIONS(OnUnreceivedTab, OnReceivedTab, OnNextPresentList, OnBackPresentList, OnSortPresentList, OnAllOpen);
 }
 

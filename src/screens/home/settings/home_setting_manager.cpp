@@ -57,8 +57,8 @@ void HomeSettingSlot::SetIcon() {
 void HomeSettingSlot::SetRemovable(bool isRemovable) { m_RemoveButton->SetInteractable(isRemovable); }
 
 DESCRIBE(HomeSettingManager) {
-  REQUIRED_FIELDS(m_HomeCharacterSelect, m_HomeCostumeSelect, m_HomeBgSelect, m_Slide, m_BgThumbnail, m_BgName);
-  FIELDS(m_Slots);
+  REQUIRED_FIELDS(m_HomeCharacterSelect, m_HomeCostumeSelect, m_HomeBgSelect, m_Slide, m_BgThumbnail, m_BgName,
+                  m_Slots);
   ACTIONS(onCharacter, onNotCharacter, onCostume1, onCostume2, onChangeBgImage, onDecision, Open);
 }
 

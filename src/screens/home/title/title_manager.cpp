@@ -81,6 +81,7 @@ void TitleManager::OnStart() {
   m_menuButton->SetActive(false);
   CreateTitleUIContents();
   CheckMaintenance();
+  if (!RootProxy()->SetAsideStore().empty()) AskAboutUnreadableData();
   Device::Current().Report("push", "DisplayCode " + RootProxy()->GetDisplayCode());
 }
 
@@ -297,6 +298,34 @@ void TitleManager::ClearCache() {
   RootProxy()->ClearMasters();
   ReleaseCommonAssets();
   ReloadTitleScene();
+}
+
+// Data that could not be read
+
+void TitleManager::AskAboutUnreadableData() {
+  DialogBuilder::OpenYesNoDialog(GetText("title_manager/unreadable_title"), GetText("title_manager/unreadable"),
+                                 GetText("title_manager/transfer"), GetText("title_manager/start_anew"),
+                                 Bind(this, &TitleManager::TransferUnreadableAccount),
+                                 Bind(this, &TitleManager::ConfirmStartingAnew));
+}
+
+void TitleManager::ConfirmStartingAnew() {
+  DialogBuilder::OpenYesNoDialog(GetText("title_manager/unreadable_title"), GetText("title_manager/start_anew_check"),
+                                 GetText("title_manager/start_anew"), GetText("common/back"),
+                                 Bind(this, [this] { RootProxy()->ForgetSetAsideStore(); }),
+                                 Bind(this, &TitleManager::AskAboutUnreadableData));
+}
+
+void TitleManager::TransferUnreadableAccount() {
+  GoToChangeModel();
+  StartTask(AskAgainUnlessTransferred());
+}
+
+// A hand-over that is given up leads back to the question; one that is done has answered it.
+Task TitleManager::AskAgainUnlessTransferred() {
+  co_await NextFrame{};
+  co_await While([this] { return static_cast<bool>(GetComponentInChildren<InheritanceManager>()); });
+  if (!RootProxy()->SetAsideStore().empty()) AskAboutUnreadableData();
 }
 
 }  // namespace tunora

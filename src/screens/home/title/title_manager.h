@@ -73,6 +73,13 @@ class TitleManager : public SceneBase {
   void ShowCacheClear(Action<> opened);
   void ClearCache();
 
+  /// When the data kept on this device could not be read: the account comes back by its hand-over, or the player
+  /// starts anew.
+  void AskAboutUnreadableData();
+  void ConfirmStartingAnew();
+  void TransferUnreadableAccount();
+  Task AskAgainUnlessTransferred();
+
   Ref<GameObject> m_animationGOParent;
   Ref<TitleMenuDialog> m_TitleMenu;
   Ref<MaintenancePopup> m_maintenancePopupPrefab;

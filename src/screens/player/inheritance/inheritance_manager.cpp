@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/inheritance/inheritance_proxy.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "screens/player/inheritance/inheritance_dialogs.h"
 #include "screens/player/inheritance/inheritance_event.h"
 
@@ -99,5 +100,17 @@ void InheritanceSettingManager::ShowConfirmation(const std::string& code, const 
   BaseDialog& passwordDialog = m_Init ? *m_SettingPassword : *m_ResetPassword;
   passwordDialog.CloseAndHide(Bind(this, [=, this] { m_ConfirInheritance->Open(code, password); }));
 }
+
+namespace {
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
+  hooks.openInheritanceSetting = [](const FeatureHooks::Request& request) {
+    InheritanceSettingManager::Create(
+        request.binder, request.parent,
+        [opened = request.onOpened](Ref<InheritanceSettingManager> page) { page->Init(opened); });
+  };
+});
+
+}  // namespace
 
 }  // namespace tunora

@@ -7,6 +7,8 @@ namespace tunora {
 class PanelMissionContent;
 class PanelSheetContent;
 
+// The lists tell their pages of every build and slide, and every page may ignore that news; only a sheet that is
+// waiting to be received must be handled.
 namespace PanelMissionListEvent {
 
 struct UpdatePageParam {

@@ -39,7 +39,7 @@ Task PanelMissionList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, A
 
   Setup(std::move(items), displayIndex, std::move(slideCallback), true, false);
   CreateArrows();
-  DispatchViewEvent(EVENT_PANELMISSION_CREATED);
+  DispatchOptionalViewEvent(EVENT_PANELMISSION_CREATED);
   Utils::Call(createdCallback);
 }
 
@@ -52,13 +52,13 @@ void PanelMissionList::CreateArrows() {
 void PanelMissionList::OnLeftArrow() {
   if (IsSliding()) return;
   LeftSlide(GlobalPos());
-  DispatchViewEvent(EVENT_PANELMISSION_ARROW_LEFT);
+  DispatchOptionalViewEvent(EVENT_PANELMISSION_ARROW_LEFT);
 }
 
 void PanelMissionList::OnRightArrow() {
   if (IsSliding()) return;
   RightSlide(GlobalPos());
-  DispatchViewEvent(EVENT_PANELMISSION_ARROW_RIGHT);
+  DispatchOptionalViewEvent(EVENT_PANELMISSION_ARROW_RIGHT);
 }
 
 Task PanelMissionList::CheckReceive() {
@@ -77,11 +77,11 @@ void PanelMissionList::UpdateTransitionButton(bool enable) {
 }
 
 void PanelMissionList::UpdatePage(int index) {
-  DispatchViewEvent(EVENT_PANELMISSION_UPDATEPAGE, UpdatePageParam{index, m_PanelMissionContents.at(index)});
+  DispatchOptionalViewEvent(EVENT_PANELMISSION_UPDATEPAGE, UpdatePageParam{index, m_PanelMissionContents.at(index)});
 }
 
-void PanelMissionList::UpdateMoveRate(float rate) { DispatchViewEvent(EVENT_PANELMISSION_MOVING_RATE, rate); }
-void PanelMissionList::MoveFinish() { DispatchViewEvent(EVENT_PANELMISSION_MOVE_END); }
+void PanelMissionList::UpdateMoveRate(float rate) { DispatchOptionalViewEvent(EVENT_PANELMISSION_MOVING_RATE, rate); }
+void PanelMissionList::MoveFinish() { DispatchOptionalViewEvent(EVENT_PANELMISSION_MOVE_END); }
 
 DESCRIBE(Paginate) { REQUIRED_FIELDS(m_dots); }
 

@@ -120,7 +120,7 @@ Task PanelSheetList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Act
     co_await NextFrame{};
   }
   Setup(std::move(items), displayIndex, std::move(slideCallback), true, false);
-  DispatchViewEvent(EVENT_PANELSHEET_CREATED, m_PanelMission);
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_CREATED, m_PanelMission);
   Utils::Call(createdCallback);
 }
 
@@ -140,14 +140,14 @@ void PanelSheetList::OnLeft() {
   if (IsSliding()) return;
   LeftSlide(GlobalPos());
   Utils::Call(m_LeftCallback);
-  DispatchViewEvent(EVENT_PANELSHEET_LEFT);
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_LEFT);
 }
 
 void PanelSheetList::OnRight() {
   if (IsSliding()) return;
   RightSlide(GlobalPos());
   Utils::Call(m_RightCallback);
-  DispatchViewEvent(EVENT_PANELSHEET_RIGHT);
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_RIGHT);
 }
 
 void PanelSheetList::UpdateTransitionButton(bool enable) {
@@ -155,17 +155,17 @@ void PanelSheetList::UpdateTransitionButton(bool enable) {
 }
 
 void PanelSheetList::UpdatePage(int index) {
-  DispatchViewEvent(EVENT_PANELSHEET_UPDATEPAGE, UpdatePageParam{index, m_PanelSheetContents.at(index)});
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_UPDATEPAGE, UpdatePageParam{index, m_PanelSheetContents.at(index)});
 }
 
 void PanelSheetList::UpdateMoveRate(float rate) {
   Utils::Call(m_MoveCallback, rate);
-  DispatchViewEvent(EVENT_PANELSHEET_MOVING_RATE, rate);
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_MOVING_RATE, rate);
 }
 
 void PanelSheetList::MoveFinish() {
   Utils::Call(m_MoveEndCallback);
-  DispatchViewEvent(EVENT_PANELSHEET_MOVE_END);
+  DispatchOptionalViewEvent(EVENT_PANELSHEET_MOVE_END);
 }
 
 }  // namespace tunora

@@ -1,12 +1,15 @@
 #include "screens/player/settings/game_setting_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "foundation/localization/localization_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/event/flash_event_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "screens/player/settings/common_packs.h"
 #include "screens/player/settings/game_setting_dialog.h"
 
@@ -48,7 +51,12 @@ void GameSettingManager::SaveAndLeave() {
   auto& proxy = GetProxy<GameSettingProxy>();
   m_gameSettingDialog->Save(*proxy.GameSetting());
   SetSystemVolume();
-  proxy.Save(Bind(this, [this] { Owner().Destroy(); }));
+  // The settings apply from now on, also when the disk is too full to keep them for the next start.
+  const auto onFailed = Bind(this, [this] {
+    DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
+    Owner().Destroy();
+  });
+  proxy.Save(Bind(this, [this] { Owner().Destroy(); }), onFailed);
 }
 
 void GameSettingManager::SetSystemVolume() {
@@ -69,5 +77,19 @@ void GameSettingManager::MoveToTapTimingSetting() {
   if (m_ChangeScene) return m_ChangeScene(SceneName::TapTimingSetting, true);
   FadeOut(Bind(this, [this] { CallScene(SceneName::TapTimingSetting, false); }));
 }
+
+namespace {
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
+  hooks.openGameSetting = [](const FeatureHooks::Request& request, FeatureHooks::ChangeScene change) {
+    GameSettingManager::CreateGameSettingDialog(request.binder, request.parent,
+                                                [change, opened = request.onOpened](Ref<GameSettingManager> page) {
+                                                  page->SetChangeSceneAction(change);
+                                                  page->init(opened);
+                                                });
+  };
+});
+
+}  // namespace
 
 }  // namespace tunora

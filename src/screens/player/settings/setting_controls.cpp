@@ -86,8 +86,8 @@ void SteppedSlider::Step() {
 }
 
 DESCRIBE(VolumeControl) {
-  REQUIRED_FIELDS(m_slider, m_number, m_muteIcon, m_fill);
-  FIELDS(m_muteIcons, m_fillColors, m_unmutesSilently, m_onMuted);
+  REQUIRED_FIELDS(m_slider, m_number, m_muteIcon, m_fill, m_muteIcons);
+  FIELDS(m_fillColors, m_unmutesSilently, m_onMuted);
   ACTIONS(OnMuteButton, OnSliderMoved);
 }
 

@@ -8,6 +8,7 @@
 #include "proxies/user/user_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "screens/player/settings/common_packs.h"
 #include "screens/player/settings/system_setting_dialog.h"
 #include "screens/player/user_name/edit_user_name_dialog.h"
@@ -86,5 +87,16 @@ void SystemSettingManager::EndDataDownload() {
   Root::SetIsBulkDownload(false);
   m_downloading.Release();
 }
+
+namespace {
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
+  hooks.openSystemSetting = [](const FeatureHooks::Request& request) {
+    SystemSettingManager::Create(request.binder, request.parent,
+                                 [opened = request.onOpened](Ref<SystemSettingManager> page) { page->Init(opened); });
+  };
+});
+
+}  // namespace
 
 }  // namespace tunora

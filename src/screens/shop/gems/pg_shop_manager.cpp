@@ -8,6 +8,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/shop/shop_product_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "screens/shop/gems/pg_shop_age_dialogs.h"
 #include "screens/shop/gems/pg_shop_dialog.h"
@@ -200,9 +201,24 @@ void PGShopManager::OnCloseButton() {
 void PGShopManager::CloseShop() {
   UnloadUnusedAssets([this] {
     if (m_PGShopClosedCallback) m_PGShopClosedCallback();
-    DispatchViewEvent(CloseEvent);
+    DispatchOptionalViewEvent(CloseEvent);
     Owner().Destroy();
   });
 }
+
+namespace {
+
+void OpenGemShop(const FeatureHooks::Request& request, const Action<>& onPurchased) {
+  PGShopManager::CreatePGShop(request.binder, request.parent, [request, onPurchased](Ref<PGShopManager> page) {
+    page->SetOnPurchased(onPurchased);
+    page->SetPGShopClosedCallback(request.onClosed);
+    page->SetOnProductZero(request.onClosed);
+    request.onOpened();
+  });
+}
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) { hooks.openGemShop = &OpenGemShop; });
+
+}  // namespace
 
 }  // namespace tunora

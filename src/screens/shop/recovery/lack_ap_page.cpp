@@ -11,6 +11,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/feature_dialogs/recovery_dialogs.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "screens/shop/recovery/lack_ap_dialogs.h"
 #include "screens/shop/recovery/select_using_item_dialog.h"
 #include "server/vo/item_vo.h"
@@ -101,5 +102,19 @@ void LackAPPage::RequestUseItem(std::vector<Shared<ItemVO>> chosen, Shared<Items
   };
   GetProxy<ItemProxy>().RecoveryActionPointByItem(User(), chosen, Bind(this, onRecovered), Bind(this, onRefused));
 }
+
+namespace {
+
+void OpenApRecovery(const FeatureHooks::Request& request, bool hasRecoveryItem, const Action<>& onRecovered) {
+  const Ref<LackAPPage> page = LackAPPage::Of(request.parent, request.binder);
+  page->SetCloseAfterUseItemDialogCallback(onRecovered);
+  page->SetCloseAfterUsePulseGemDialog(onRecovered);
+  page->ShowLackAP(1, hasRecoveryItem ? 1 : 0);
+  request.onOpened();
+}
+
+const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) { hooks.openApRecovery = &OpenApRecovery; });
+
+}  // namespace
 
 }  // namespace tunora

@@ -1,4 +1,4 @@
-#include "screens/events/birthday/birthday_login_bonus.h"
+#include "screens/home/login_bonus/birthday_login_bonus.h"
 
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/image.h"

@@ -1,0 +1,216 @@
+// The text codes and layout paths that the game's C++ names are checked as those of the layouts are: a code in
+// `GetText("feature/key")` must be in a *.texts.yaml, and a "....prefab" must be a layout of some pack. A part that
+// the code adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for
+// anything, and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the
+// lines after it name, up to the next empty line: the content of a screen that is yet to be built.
+#include <regex>
+
+#include "content/tool/build.h"
+#include "content/tool/catalog.h"
+#include "content/tool/texts.h"
+#include "engine/assets/pack_format.h"
+
+namespace tunora::content {
+namespace {
+
+constexpr std::string_view PREFAB_ENDING = ".prefab";
+constexpr std::string_view UNBUILT = "// Content to come:";
+
+/// A string literal of a source, with its place in the source's code.
+struct Literal {
+  std::string text;
+  int line = 0;
+  /// Of the opening and just past the closing quote.
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+/// A source with its comments blanked out and its literals taken out, so that neither can be mistaken for code.
+struct Code {
+  std::string text;
+  /// Without those of the content to come.
+  std::vector<Literal> literals;
+};
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::string EscapeRegex(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+int LinesIn(std::string_view text, size_t from, size_t to) {
+  return static_cast<int>(
+      std::count(text.begin() + static_cast<ptrdiff_t>(from), text.begin() + static_cast<ptrdiff_t>(to), '\n'));
+}
+
+Code Parse(std::string_view source) {
+  Code code{std::string(source), {}};
+  std::string& text = code.text;
+  int line = 1;
+  bool isUnbuilt = false;
+  const auto blank = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      if (text[i] != '\n') text[i] = ' ';
+    }
+  };
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+      const size_t next = text.find_first_not_of(" \t", i);
+      if (next == std::string::npos || text[next] == '\n') isUnbuilt = false;
+    } else if (text.compare(i, 2, "//") == 0) {
+      const size_t end = std::min(text.find('\n', i), text.size());
+      isUnbuilt |= text.compare(i, UNBUILT.size(), UNBUILT) == 0;
+      blank(i, end);
+      i = end;
+    } else if (text.compare(i, 2, "/*") == 0) {
+      const size_t end = std::min(text.find("*/", i + 2), text.size() - 2) + 2;
+      line += LinesIn(text, i, end);
+      blank(i, end);
+      i = end;
+    } else if (c == 'R' && text.compare(i + 1, 1, "\"") == 0 && (i == 0 || !IsWordCharacter(text[i - 1]))) {
+      // R"tag( ... )tag": no codes are written so, but one may hold anything.
+      const size_t open = text.find('(', i);
+      const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+      const size_t end = std::min(text.find(close, open), text.size() - close.size()) + close.size();
+      line += LinesIn(text, i, end);
+      blank(i + 1, end);
+      i = end;
+    } else if (c == '"' || (c == '\'' && (i == 0 || !IsWordCharacter(text[i - 1])))) {
+      // A quote after a digit separates digits (1'000).
+      Literal literal{"", line, i, i};
+      size_t j = i + 1;
+      for (; j < text.size() && text[j] != c && text[j] != '\n'; ++j) {
+        if (text[j] == '\\' && j + 1 < text.size()) ++j;
+        literal.text += text[j];
+      }
+      literal.end = std::min(j + 1, text.size());
+      blank(i + 1, literal.end - 1);
+      if (c == '"' && !isUnbuilt) code.literals.push_back(std::move(literal));
+      i = literal.end;
+    } else {
+      ++i;
+    }
+  }
+  return code;
+}
+
+/// Whether the code may add to a literal before it and after it.
+struct Surroundings {
+  bool isAfterMore = false;
+  bool isBeforeMore = false;
+};
+
+/// Whether a + joins more to the literal, looking no further than [from, to) of the code.
+Surroundings SurroundingsOf(const Code& code, const Literal& literal, size_t from, size_t to) {
+  Surroundings surroundings;
+  size_t i = literal.begin;
+  while (i > from && std::isspace(static_cast<unsigned char>(code.text[i - 1]))) --i;
+  surroundings.isAfterMore = i > from && code.text[i - 1] == '+';
+  size_t j = literal.end;
+  while (j < to && (std::isspace(static_cast<unsigned char>(code.text[j])) || code.text[j] == ')')) ++j;
+  surroundings.isBeforeMore = j < to && code.text[j] == '+';
+  return surroundings;
+}
+
+/// The literal as a pattern: a placeholder of a format ({0}, {}) and a part that the code adds stand for anything.
+std::optional<std::regex> PatternOf(const Literal& literal, Surroundings surroundings) {
+  static const std::regex PLACEHOLDER(R"(\{[^}]*\})");
+  if (!surroundings.isAfterMore && !surroundings.isBeforeMore && !std::regex_search(literal.text, PLACEHOLDER)) {
+    return std::nullopt;
+  }
+  std::string pattern;
+  const std::string text = literal.text;
+  auto rest = text.cbegin();
+  for (std::sregex_iterator part(text.begin(), text.end(), PLACEHOLDER), end; part != end; ++part) {
+    pattern += EscapeRegex(std::string(rest, (*part)[0].first)) + ".*";
+    rest = (*part)[0].second;
+  }
+  pattern += EscapeRegex(std::string(rest, text.cend()));
+  return std::regex((surroundings.isAfterMore ? ".*" : "") + pattern + (surroundings.isBeforeMore ? ".*" : ""));
+}
+
+/// The end of the first argument of the call whose parenthesis opens there.
+size_t EndOfFirstArgument(const std::string& code, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (depth == 0 || (depth == 1 && c == ',')) return i;
+  }
+  return code.size();
+}
+
+class CodeCheck {
+ public:
+  explicit CodeCheck(Build& build) : m_build(build), m_texts(ReadTexts(build.GetSources())) {
+    for (const auto& [pack, contents] : build.GetCatalog().Packs()) {
+      for (const auto& [key, item] : contents.items) {
+        const std::string name = Catalog::ShortName(pack, item.asset.name);
+        if (name.ends_with(PREFAB_ENDING)) m_prefabs.insert(PackFormat::Key(name));
+      }
+    }
+  }
+
+  void Check(const std::string& path) {
+    const Code code = Parse(m_build.GetSources().Read(path));
+    const auto fail = [&](const Literal& literal, const std::string& message) {
+      m_build.Report(SourceError({InternPath(path), literal.line}, message));
+    };
+
+    static const std::regex GET_TEXT(R"(\bGetText\s*\()");
+    for (std::sregex_iterator call(code.text.begin(), code.text.end(), GET_TEXT), end; call != end; ++call) {
+      const size_t open = call->position() + call->length() - 1;
+      const size_t close = EndOfFirstArgument(code.text, open);
+      for (const Literal& literal : code.literals) {
+        if (literal.begin < open || literal.begin >= close) continue;
+        if (const auto pattern = PatternOf(literal, SurroundingsOf(code, literal, open + 1, close))) {
+          if (std::ranges::none_of(m_texts, [&](const auto& text) { return std::regex_match(text.first, *pattern); }))
+            fail(literal, fmt::format("no text code fits '{}'", literal.text));
+        } else if (!m_texts.contains(literal.text)) {
+          fail(literal, fmt::format("unknown text code '{}'", literal.text));
+        }
+      }
+    }
+
+    // Packs find their assets whatever the case of the letters.
+    for (Literal literal : code.literals) {
+      const std::string written = std::exchange(literal.text, PackFormat::Key(literal.text));
+      if (!literal.text.ends_with(PREFAB_ENDING)) continue;
+      Surroundings surroundings = SurroundingsOf(code, literal, 0, code.text.size());
+      // A bare file name goes after a folder that the code names apart.
+      surroundings.isAfterMore |= literal.text.find('/') == std::string::npos;
+      if (const auto pattern = PatternOf(literal, surroundings)) {
+        if (std::ranges::none_of(m_prefabs, [&](const std::string& name) { return std::regex_match(name, *pattern); }))
+          fail(literal, fmt::format("no layout of any pack fits '{}'", written));
+      } else if (!m_prefabs.contains(literal.text)) {
+        fail(literal, fmt::format("no pack has the layout '{}'", written));
+      }
+    }
+  }
+
+ private:
+  Build& m_build;
+  TextTable m_texts;
+  std::set<std::string> m_prefabs;
+};
+
+void CheckCode(Build& build) {
+  const std::vector<std::string>& files = build.GetSources().CodeFiles();
+  if (files.empty()) return;
+  CodeCheck check(build);
+  build.ForEach(files.size(), [&](size_t i) { check.Check(files[i]); });
+}
+
+const bool REGISTERED = RegisterStep("code", &CheckCode, Stage::Checks);
+
+}  // namespace
+}  // namespace tunora::content

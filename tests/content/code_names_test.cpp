@@ -1,0 +1,52 @@
+#include "tests/content/content_test.h"
+
+namespace tunora::content {
+namespace {
+
+class CodeNamesTest : public ContentTest {
+ protected:
+  CodeNamesTest() {
+    Write("src/a.texts.yaml", "common/ok: Fine\nshop/error_gem_short: Short");
+    Write("src/page.layout.yaml", "pack: out_game/shop.orvex3d\nasset: out_game/shop/Page.prefab");
+  }
+
+  /// The faults of a build in which the code is the third line of a source, after a comment of two lines.
+  std::string Check(const std::string& code) {
+    Write("src/shop/page.cpp", "/* A comment\n   of two lines. */\n" + code + "\n");
+    return RunBuild();
+  }
+};
+
+TEST_F(CodeNamesTest, TextCodesAndLayoutPathsInTheCodeMustExist) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"(GetText("common/ok", 3);)", ""},
+      {R"(LocalizationManager::GetText("common/nope");)", "unknown text code 'common/nope'"},
+      {R"(GetText(isShort ? "common/ok" : "common/okay");)", "unknown text code 'common/okay'"},
+      {R"(GetText("shop/error_" + part);)", ""},
+      {R"(GetText(std::string("shop/eror_") + part);)", "no text code fits 'shop/eror_'"},
+      {R"(GetText(fmt::format("shop/error_{}_{}", part, key));)", ""},
+      {R"(GetText(fmt::format("shop/failure_{}", part));)", "no text code fits 'shop/failure_{}'"},
+      {R"(GetText(code, "common/nope");  // GetText("common/nope"))", ""},
+      {R"(Load("out_game/shop/page.prefab");)", ""},
+      {R"(Load("out_game/shop/pgae.prefab");)", "no pack has the layout 'out_game/shop/pgae.prefab'"},
+      {R"(Load(Format("{0}/page.prefab", folder));)", ""},
+      {R"(Load(folder + "/Page.prefab");)", ""},
+      {R"(Load("page.prefab");)", ""},
+      {R"(Load(folder + "/pgae.prefab");)", "no layout of any pack fits '/pgae.prefab'"},
+      {R"code(Load(R"(a "quote")" + std::string("out_game/none.prefab"));)code",
+       "no pack has the layout 'out_game/none.prefab'"},
+      {"// Content to come: with the gallery.\nLoad(\"out_game/none.prefab\");\n\nGetText(\"common/nope\");",
+       "src/shop/page.cpp:6: unknown text code 'common/nope'"},
+  };
+  for (const auto& [code, fault] : cases) {
+    const std::string faults = Check(code);
+    if (fault.empty() || fault.starts_with("src/")) {
+      EXPECT_EQ(faults, fault) << code;
+    } else {
+      EXPECT_EQ(faults, "src/shop/page.cpp:3: " + fault) << code;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tunora::content
