@@ -10,7 +10,7 @@
 #include "scenes/control/scene_base.h"
 #include "server/load/load_proxy.h"
 #include "server/vo/local_master_vo.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/common.h"
 
 namespace tunora::bench {
 namespace {

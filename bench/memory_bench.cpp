@@ -4,9 +4,9 @@
 #include "bench/rig/bench_rig.h"
 #include "bench/rig/rounds_growth.h"
 #include "engine/graphics/texture.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::bench {
 namespace {

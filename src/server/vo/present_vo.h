@@ -6,6 +6,8 @@
 
 namespace tunora {
 
+// Other features' records, named here and defined in their own headers. A source that reads, writes or copies a
+// record of the box includes those headers too.
 struct CardVO;
 struct CharacterVO;
 struct RewardVO;

@@ -6,7 +6,7 @@
 #include "records/user/login_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

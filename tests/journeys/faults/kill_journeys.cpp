@@ -10,7 +10,7 @@
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
 /// the masters, of a play and of a purchase. Every restart must reach the home screen as the same player, and the

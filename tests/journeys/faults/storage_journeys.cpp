@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "engine/device/file_io.h"
@@ -15,7 +16,8 @@
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
 
 /// A full disk, a damaged database and a damaged pack: each gives a dialog that says so, or heals itself, and none of
 /// them costs the player the account.
@@ -90,17 +92,30 @@ class SmallFileSystem {
   int m_error = 0;
 };
 
+/// A small file system over the folder, for as long as it is kept. Where this process cannot mount one, the journey
+/// runs again as root of a namespace of its own, and none is given: the journey then ends here.
+std::unique_ptr<SmallFileSystem> MountSmall(const fs::path& folder, int kilobytes) {
+  if (geteuid() != 0) {
+    RunAsRootOfOwnNamespace();
+    return nullptr;
+  }
+  auto disk = std::make_unique<SmallFileSystem>(folder, kilobytes);
+  if (disk->IsMounted()) return disk;
+  if (IsRootOfOwnNamespace()) {
+    ADD_FAILURE() << "Could not mount a small file system: " << disk->Failure();
+    return nullptr;
+  }
+  // Root without the right to mount, as in a container, may still mount in a namespace of its own.
+  disk.reset();
+  RunAsRootOfOwnNamespace();
+  return nullptr;
+}
+
 // On a disk that is really full, rather than one that says so. Once the check is passed, the disk fills up during the
 // download, as when another program takes the space. Without root, it runs as root of a namespace of its own.
 JOURNEY(storage, a_disk_that_fills_up_gives_a_dialog_and_keeps_the_player) {
-  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
-  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "cache/downloads", 256);
-  if (!disk->IsMounted()) {
-    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
-    // Root without the right to mount, as in a container, may still mount in a namespace of its own.
-    disk.reset();
-    return RunAsRootOfOwnNamespace();
-  }
+  auto disk = MountSmall(DeviceFolder() / "cache/downloads", 256);
+  if (!disk) return;
   const std::string uniqueId = Play([](Player& player) -> std::string {
     StartFirstDownload(player);
     player.WaitForText("There is not enough free space");
@@ -128,16 +143,21 @@ void FillDataFolder() {
   }
 }
 
+/// Once told that the settings were not saved, the player goes on playing.
+void LeaveTheMenuForTheSongList(Player& player) {
+  player.Tap("SystemDialog/Ok");
+  player.WaitUntilGone("SystemDialog");
+  player.PressBack();
+  player.WaitUntilGone("MenuDialog");
+  player.Tap("MainButtons/Game");
+  player.WaitForScene("MusicSelect");
+}
+
 // The device's settings are stored as the page closes; a disk that has filled up meanwhile keeps them from the next
 // start, and the player is told so.
 JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
-  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
-  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "data", 4096);
-  if (!disk->IsMounted()) {
-    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
-    disk.reset();
-    return RunAsRootOfOwnNamespace();
-  }
+  const auto disk = MountSmall(DeviceFolder() / "data", 4096);
+  if (!disk) return;
   Play([](Player& player) {
     SettleAtHome(player);
     player.Tap("MenuButton");
@@ -150,24 +170,14 @@ JOURNEY(storage, settings_left_on_a_full_disk_apply_and_say_that_they_were_not_s
     player.Shot("settings_not_saved");
     EXPECT_FALSE(Player::Sees("SystemSettingManager"));
     EXPECT_EQ(GameAudioManager::Instance()->GetSeVolume(), 0);
-    player.Tap("SystemDialog/Ok");
-    player.WaitUntilGone("SystemDialog");
-    player.PressBack();
-    player.WaitUntilGone("MenuDialog");
-    player.Tap("MainButtons/Game");
-    player.WaitForScene("MusicSelect");
+    LeaveTheMenuForTheSongList(player);
   });
 }
 
 // The play's settings likewise, as their dialog closes.
 JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_not_saved) {
-  if (geteuid() != 0) return RunAsRootOfOwnNamespace();
-  std::optional<SmallFileSystem> disk(std::in_place, DeviceFolder() / "data", 4096);
-  if (!disk->IsMounted()) {
-    if (IsRootOfOwnNamespace()) FAIL() << "Could not mount a small file system: " << disk->Failure();
-    disk.reset();
-    return RunAsRootOfOwnNamespace();
-  }
+  const auto disk = MountSmall(DeviceFolder() / "data", 4096);
+  if (!disk) return;
   Play([](Player& player) {
     SettleAtHome(player);
     player.Tap("MenuButton");
@@ -182,12 +192,7 @@ JOURNEY(storage, play_settings_left_on_a_full_disk_apply_and_say_that_they_were_
     player.Shot("play_settings_not_saved");
     EXPECT_FALSE(Player::Sees("GameSettingManager"));
     EXPECT_EQ(settings.MusicSpeed(), speed + 1);
-    player.Tap("SystemDialog/Ok");
-    player.WaitUntilGone("SystemDialog");
-    player.PressBack();
-    player.WaitUntilGone("MenuDialog");
-    player.Tap("MainButtons/Game");
-    player.WaitForScene("MusicSelect");
+    LeaveTheMenuForTheSongList(player);
   });
 }
 

@@ -15,7 +15,7 @@
 #include "server/vo/character_vo.h"
 #include "server/vo/home_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

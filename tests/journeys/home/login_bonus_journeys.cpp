@@ -1,7 +1,8 @@
 #include "engine/audio/audio.h"
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -7,10 +7,10 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state

@@ -7,10 +7,9 @@
 #include "server/vo/event_vo.h"
 #include "server/vo/play_vo.h"
 #include "server/vo/reward_vo.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

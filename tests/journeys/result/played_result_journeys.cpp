@@ -9,10 +9,11 @@
 #include "records/event/event_master_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/event_master_vo.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
 
 // The results of songs chosen and started as a player does it, from the home screen on.
 namespace tunora::journey {

@@ -13,10 +13,9 @@
 #include "scenes/control/scene_base.h"
 #include "screens/result/common/result_page.h"
 #include "server/vo/event_master_vo.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

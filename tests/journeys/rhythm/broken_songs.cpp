@@ -9,7 +9,7 @@
 #include "server/vo/local_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -5,7 +5,8 @@
 #include "server/vo/music_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -16,10 +16,9 @@
 #include "server/vo/play_vo.h"
 #include "server/vo/skill_master_vo.h"
 #include "server/vo/tracking_vo.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 namespace {

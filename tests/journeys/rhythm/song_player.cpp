@@ -8,7 +8,7 @@
 #include "rhythm/notes/judgement.h"
 #include "rhythm/play/musical_sound_player.h"
 #include "scenes/control/scene_base.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/common.h"
 
 namespace tunora::journey {
 namespace {

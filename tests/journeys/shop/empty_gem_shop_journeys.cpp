@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

@@ -2,7 +2,7 @@
 #include "local_server/rules/user.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

@@ -6,7 +6,7 @@
 #include "scenes/root/root.h"
 #include "screens/shop/gems/pg_shop_age_dialogs.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

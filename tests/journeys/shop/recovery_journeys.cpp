@@ -7,7 +7,8 @@
 #include "scenes/root/root.h"
 #include "scenes/view/base_view.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

@@ -3,7 +3,7 @@
 #include "screens/shop/store/shop_dialog.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -8,10 +8,11 @@
 #include "proxies/user/user_proxy.h"
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/core/json.h"
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

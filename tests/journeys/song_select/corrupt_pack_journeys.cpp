@@ -8,7 +8,7 @@
 #include "server/load/load_proxy.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

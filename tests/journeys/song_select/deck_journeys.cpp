@@ -7,7 +7,7 @@
 #include "scenes/root/root.h"
 #include "server/vo/card_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

@@ -26,7 +26,7 @@
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

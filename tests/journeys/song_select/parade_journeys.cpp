@@ -22,10 +22,10 @@
 #include "server/vo/birthday_master_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/music_master_vo.h"
-#include "tests/journeys/result/result_route.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

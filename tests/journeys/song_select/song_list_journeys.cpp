@@ -18,7 +18,8 @@
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

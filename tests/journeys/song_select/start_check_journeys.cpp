@@ -7,7 +7,8 @@
 #include "proxies/root/root_proxy.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
 
 namespace tunora::journey {
 namespace {

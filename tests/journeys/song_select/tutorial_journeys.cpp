@@ -5,7 +5,7 @@
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

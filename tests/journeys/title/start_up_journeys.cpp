@@ -15,7 +15,7 @@
 #include "server/master/master_proxy.h"
 #include "server/vo/birthday_vo.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {

@@ -6,7 +6,9 @@
 #include "scenes/root/root.h"
 #include "screens/home/loading/loading_page.h"
 #include "tests/journeys/rig/journey.h"
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/song_select.h"
+#include "tests/journeys/routes/title.h"
 
 namespace tunora::journey {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/journeys/rig/player.h"
+#include "tests/journeys/routes/common.h"
 
 namespace tunora::journey {
 

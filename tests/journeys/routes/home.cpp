@@ -1,9 +1,6 @@
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/home.h"
 
 #include "engine/platform/screen.h"
-#include "engine/widgets/input_field.h"
-#include "scenes/control/scene_base.h"
-#include "scenes/root/root.h"
 
 namespace tunora::journey {
 namespace {
@@ -22,11 +19,6 @@ constexpr std::array WAYS_THROUGH_POPUPS{
 constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus"};
 
 void TapScreen(Player& player) { player.TapAt(Screen::Size() / 2.0f); }
-
-/// The field can be tapped, or it has opened the keyboard by itself.
-bool CanEnter(const std::string& field) {
-  return Player::CanTap(field) || (Player::Sees(field) && Player::Sees("Bar/Field"));
-}
 
 void StepTowardsHome(Player& player) {
   player.Step(FRAMES_BETWEEN_TAPS);
@@ -50,17 +42,6 @@ void StepTowardsHome(Player& player) {
 
 }  // namespace
 
-std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().ActiveSceneName() : ""; }
-
-void ReachTitle(Player& player) {
-  for (int step = 0; step < MAX_STEPS && CurrentScene() != "Title"; ++step) {
-    CurrentScene() == "GameBoot" ? TapScreen(player) : player.Step();
-  }
-  player.WaitForScene("Title");
-  if (!Player::Sees("MenuButton")) player.Tap("StartButton");
-  player.WaitFor("MenuButton");
-}
-
 void ReachHome(Player& player) {
   for (int step = 0; step < MAX_STEPS && !Player::Sees("HomeManager"); ++step) StepTowardsHome(player);
   player.WaitForScene("Home");
@@ -81,24 +62,6 @@ void SettleAtHome(Player& player) {
   player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
 }
 
-void ReachSongList(Player& player) {
-  SettleAtHome(player);
-  player.Tap("MainButtons/Game");
-  player.WaitForScene("MusicSelect");
-  player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
-}
-
-void OpenOrderPage(Player& player) {
-  player.Tap("ButtonDecide");
-  player.WaitFor("Challenge");
-  player.Wait(1);
-  while (player.Sees("Guide")) {
-    if (Player::CanTap("Guide/Next")) player.Tap("Guide/Next");
-    player.Wait(0.5);
-  }
-  player.Wait(1);
-}
-
 void OpenPresentBox(Player& player) {
   player.Tap("Left/PresentBox");
   player.WaitForScene("PresentBox");
@@ -107,15 +70,6 @@ void OpenPresentBox(Player& player) {
     if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
     player.Wait(1);
   }
-}
-
-void Enter(Player& player, const std::string& field, const std::string& text) {
-  player.WaitUntil(field + " takes text", [&field] { return CanEnter(field); });
-  if (!Player::Sees("Bar/Field")) player.Tap(field);
-  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");
-  player.Type(text);
-  player.WaitUntilGone("Bar/Field");
-  player.Step();
 }
 
 }  // namespace tunora::journey

@@ -1,6 +1,4 @@
-#include "tests/journeys/result/result_route.h"
-
-#include "tests/journeys/routes.h"
+#include "tests/journeys/routes/result.h"
 
 namespace tunora::journey {
 

@@ -1,0 +1,23 @@
+#include "tests/journeys/routes/common.h"
+
+#include "engine/widgets/input_field.h"
+#include "scenes/control/scene_base.h"
+
+namespace tunora::journey {
+
+std::string CurrentScene() { return Root::Exists() ? SceneBase::SceneControl().ActiveSceneName() : ""; }
+
+bool CanEnter(const std::string& field) {
+  return Player::CanTap(field) || (Player::Sees(field) && Player::Sees("Bar/Field"));
+}
+
+void Enter(Player& player, const std::string& field, const std::string& text) {
+  player.WaitUntil(field + " takes text", [&field] { return CanEnter(field); });
+  if (!Player::Sees("Bar/Field")) player.Tap(field);
+  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText("");
+  player.Type(text);
+  player.WaitUntilGone("Bar/Field");
+  player.Step();
+}
+
+}  // namespace tunora::journey

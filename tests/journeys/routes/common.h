@@ -1,0 +1,26 @@
+#pragma once
+
+#include "proxies/root/root_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/rig/player.h"
+
+/// The ways that many journeys walk before their own begins, a file for each feature that they lead to. Every route
+/// builds on these.
+namespace tunora::journey {
+
+/// The running game's proxy of that type.
+template <class T>
+T& Proxy() {
+  return Root::Get().Proxy().GetProxy<T>();
+}
+
+/// The name of the active scene.
+std::string CurrentScene();
+
+/// Taps a field that opens the screen keyboard, unless it has opened it by itself, and puts the text in place of what
+/// is there.
+void Enter(Player& player, const std::string& field, const std::string& text);
+/// The field can be tapped, or it has opened the keyboard by itself.
+bool CanEnter(const std::string& field);
+
+}  // namespace tunora::journey
