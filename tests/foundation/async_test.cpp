@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/transform.h"
+#include "foundation/async/answer.h"
 #include "foundation/async/async_semaphore.h"
 #include "foundation/async/async_wait_object.h"
 #include "foundation/async/background_thread.h"
@@ -19,6 +20,76 @@ Task Receive(AsyncWaitObject<int> value, std::vector<int>* seen) { seen->push_ba
 Task Enter(AsyncSemaphore gate, int id, std::vector<int>* seen) {
   co_await gate.Wait();
   seen->push_back(gate.IsAborted() ? -id : id);
+}
+
+/// Awaits answers as a page does, and notes what came.
+class Asker : public Object {
+ public:
+  explicit Asker(std::vector<std::string>* seen) : m_seen(seen) {}
+
+  Task Ask(Answer<Shared<std::string>> asked) {
+    const auto answer = co_await asked;
+    m_seen->push_back(answer ? fmt::format("{} of {}", **answer, answer->size()) : "failure");
+  }
+  Task AskForNothing(Answer<> asked) { m_seen->push_back(co_await asked ? "answered" : "failure"); }
+
+ private:
+  std::vector<std::string>* m_seen;
+};
+
+TEST_F(AsyncHelpers, AnAnswerGivesItsFirstValueToEveryTaskThatAwaitsIt) {
+  std::vector<std::string> seen;
+  Asker asker(&seen);
+  const Answer<Shared<std::string>> asked;
+  const auto answer = asked.Setter();
+  StartGlobalTask(asker.Ask(asked));
+  {
+    const auto unused = asked.Setter();
+  }
+  StepFrames(2);
+  EXPECT_TRUE(seen.empty()) << "a setter that went uncalled failed the answer while another was left";
+  answer(MakeShared<std::string>("gold"));
+  answer(MakeShared<std::string>("lead"));
+  StepFrames();
+  StartGlobalTask(asker.Ask(asked));
+  EXPECT_THAT(seen, ElementsAre("gold of 4", "gold of 4"));
+}
+
+TEST_F(AsyncHelpers, AnAnswerFailsOnceEverySetterHasGoneUncalled) {
+  std::vector<std::string> seen;
+  Asker asker(&seen);
+  const Answer<Shared<std::string>> asked;
+  std::optional<Action<Shared<std::string>>> first = asked.Setter();
+  std::optional<Action<Shared<std::string>>> second = asked.Setter();
+  StartGlobalTask(asker.Ask(asked));
+  first.reset();
+  StepFrames();
+  EXPECT_TRUE(seen.empty());
+  second.reset();
+  StepFrames();
+
+  const Answer<> answered;
+  answered.Setter()();
+  const Answer<> dropped;
+  (void)dropped.Setter();
+  StartGlobalTask(asker.AskForNothing(answered));
+  StartGlobalTask(asker.AskForNothing(dropped));
+  EXPECT_THAT(seen, ElementsAre("failure", "answered", "failure"));
+}
+
+TEST_F(AsyncHelpers, AnAnswerThatComesAfterItsTasksObjectHasGoneReachesNothing) {
+  std::vector<std::string> seen;
+  auto asker = std::make_unique<Asker>(&seen);
+  const Answer<Shared<std::string>> asked;
+  const auto answer = asked.Setter();
+  const TaskHandle task = StartGlobalTask(asker->Ask(asked));
+  StepFrames();
+  asker.reset();
+  StepFrames();
+  EXPECT_FALSE(task.IsRunning());
+  answer(MakeShared<std::string>("gold"));
+  StepFrames(2);
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(AsyncHelpers, AWaitObjectHandsItsResultToTasksThatAreStillWaiting) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "foundation/async/answer.h"
 #include "local_server/local_server.h"
 #include "server/api/api_protocol.h"
 #include "tests/support/engine_test.h"
@@ -48,6 +49,12 @@ class ServerTest : public EngineTest {
   T Await(const Result<T>& result) {
     AwaitCondition([&] { return result.HasArrived(); });
     return result.Value();
+  }
+  /// Steps frames until the reply is answered or has failed, and gives what a task that awaits it would get.
+  template <class T>
+  auto Await(const Answer<T>& reply) {
+    AwaitCondition([&] { return reply.IsDone(); });
+    return reply.await_resume();
   }
   Failure AwaitFailure();
 

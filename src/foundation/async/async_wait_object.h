@@ -7,6 +7,7 @@
 namespace tunora {
 
 /// A value that becomes ready later. Copies share it, so a setter is safe to call after the waiting task has ended.
+/// A proxy's request is awaited as an Answer (answer.h) instead, which also fails; this is for other callbacks.
 ///
 ///   auto presents = AsyncWaitObject<PresentList>::Create();
 ///   proxy.RequestList(m_page, presents.Setter());

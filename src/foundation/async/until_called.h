@@ -4,7 +4,8 @@
 
 namespace tunora {
 
-/// Starts an operation at once, and lets a task wait for its callback, whatever arguments that has.
+/// Starts an operation at once, and lets a task wait for its callback, whatever arguments that has. A proxy's
+/// request is awaited as an Answer (answer.h) instead.
 ///   co_await UntilCalled([&](auto done) { RootProxy()->LoadFull(done); });
 template <class Start>
 [[nodiscard]] AsyncWaitObject<> UntilCalled(Start start) {

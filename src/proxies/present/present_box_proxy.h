@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/present/present_box_dto.h"
 #include "records/present/present_box_open_dto.h"
 #include "server/proxy/master_usable_proxy.h"
@@ -20,17 +21,17 @@ class PresentBoxProxy : public MasterUsableProxy {
   };
 
   /// Stores the page and the order once the answer is there.
-  void RequestPresentBoxes(int requestPage, int sortType, Action<Shared<PresentBoxesDTO>> onFinish);
-  void RequestReceivedPresentBoxes(Action<std::vector<Shared<PresentReceivedBoxDTO>>> onFinish);
-  void RequestPresentBoxCount(Action<Shared<PresentBoxCountVO>> onFinish);
+  Answer<Shared<PresentBoxesDTO>> RequestPresentBoxes(int requestPage, int sortType);
+  Answer<std::vector<Shared<PresentReceivedBoxDTO>>> RequestReceivedPresentBoxes();
+  Answer<Shared<PresentBoxCountVO>> RequestPresentBoxCount();
 
-  // Both bring `login` up to date before they call back.
-  void RequestOpen(Shared<LoginDTO> login, int type, int id, Action<Shared<PresentBoxOpenDTO>> onFinish);
-  void RequestOpenAll(const std::vector<Shared<PresentBoxDTO>>& presents, Shared<LoginDTO> login,
-                      Action<Shared<PresentBoxOpenAllDTO>> onFinish);
+  // Both bring `login` up to date before they answer.
+  Answer<Shared<PresentBoxOpenDTO>> RequestOpen(Shared<LoginDTO> login, int type, int id);
+  Answer<Shared<PresentBoxOpenAllDTO>> RequestOpenAll(const std::vector<Shared<PresentBoxDTO>>& presents,
+                                                      Shared<LoginDTO> login);
 
   /// Asks for a present to try the box with.
-  void RequestDummyPresentBox(Action<> onFinish);
+  Answer<> RequestDummyPresentBox();
 
   State GetPresentBoxState() const;
   void SetPresentBoxState(int currentPage, int sortType);

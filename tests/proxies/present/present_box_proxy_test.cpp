@@ -20,16 +20,13 @@ class PresentBoxTest : public CardsTest {
   }
 
   Shared<PresentBoxesDTO> Page(int page = 1, int sortType = 1) {
-    Result<Shared<PresentBoxesDTO>> answer;
-    Box().RequestPresentBoxes(page, sortType, answer.Setter());
-    return Await(answer);
+    return *Await(Box().RequestPresentBoxes(page, sortType));
   }
 
-  Shared<PresentBoxOpenDTO> Open(const Shared<PresentBoxDTO>& present) {
-    Result<Shared<PresentBoxOpenDTO>> answer;
-    Box().RequestOpen(Login(), present->PresentType(), present->PresentId(), answer.Setter());
-    return Await(answer);
+  Answer<Shared<PresentBoxOpenDTO>> RequestOpen(const Shared<PresentBoxDTO>& present) {
+    return Box().RequestOpen(Login(), present->PresentType(), present->PresentId());
   }
+  Shared<PresentBoxOpenDTO> Open(const Shared<PresentBoxDTO>& present) { return *Await(RequestOpen(present)); }
 };
 
 TEST_F(PresentBoxTest, ReceivedPresentsReachTheHeldRecordsAndLastOverALogin) {
@@ -43,10 +40,9 @@ TEST_F(PresentBoxTest, ReceivedPresentsReachTheHeldRecordsAndLastOverALogin) {
   EXPECT_FALSE(Open(presents.at(0))->HasErrorMessage());
   EXPECT_EQ(user->PulseGemNum(), gems + 30);
 
-  Result<Shared<PresentBoxOpenAllDTO>> all;
-  Box().RequestOpenAll(presents, Login(), all.Setter());
-  EXPECT_EQ(Await(all)->ReceiveCount(), 2);
-  EXPECT_TRUE(all.Value()->HasErrorMessage()) << "the first was received already";
+  const auto all = Await(Box().RequestOpenAll(presents, Login()));
+  EXPECT_EQ(all->ReceiveCount(), 2);
+  EXPECT_TRUE(all->HasErrorMessage()) << "the first was received already";
   EXPECT_EQ(user->Gold(), gold + 700);
   EXPECT_TRUE(Login()->Cards().back()->Character()) << "the card brings its character";
 
@@ -55,10 +51,9 @@ TEST_F(PresentBoxTest, ReceivedPresentsReachTheHeldRecordsAndLastOverALogin) {
   EXPECT_EQ(Login()->User()->PulseGemNum(), gems + 30);
   EXPECT_EQ(Login()->CardsCount(), cards + 1);
   EXPECT_TRUE(Page()->Presents().empty());
-  Result<std::vector<Shared<PresentReceivedBoxDTO>>> history;
-  Box().RequestReceivedPresentBoxes(history.Setter());
-  ASSERT_EQ(Await(history).size(), 3u);
-  EXPECT_EQ(history.Value().front()->Reward()->GainMasterCode(), "GOLD");
+  const auto history = Await(Box().RequestReceivedPresentBoxes());
+  ASSERT_EQ(history->size(), 3u);
+  EXPECT_EQ(history->front()->Reward()->GainMasterCode(), "GOLD");
 }
 
 TEST_F(PresentBoxTest, PagesFollowTheOrderAndAreRemembered) {
@@ -78,6 +73,29 @@ TEST_F(PresentBoxTest, PagesFollowTheOrderAndAreRemembered) {
     EXPECT_EQ(Box().GetPresentBoxState().currentPage, 1) << stored;
     EXPECT_EQ(Box().GetPresentBoxState().sortType, 1) << stored;
   }
+}
+
+TEST_F(PresentBoxTest, AFailedRequestIsAnsweredByItsRetryAndFailsOnlyWhenNoneIsLeft) {
+  Fill({{"ItemMaster", "GOLD", 700}, {"ItemMaster", "GOLD", 5}});
+  const auto presents = Page()->Presents();
+  Server().FailNext("/api/present_boxes/receive");
+  const auto retried = RequestOpen(presents.at(0));
+  const Failure failure = AwaitFailure();
+  StepFrames(2);
+  EXPECT_FALSE(retried.IsDone()) << "the receive gave up while the player could still retry it";
+  failure.retry();
+  EXPECT_FALSE(Await(retried)->HasErrorMessage());
+
+  Server().FailNext("/api/present_boxes/receive");
+  const auto abandoned = RequestOpen(presents.at(1));
+  AwaitFailure();  // and its retry is not taken
+  EXPECT_FALSE(Await(abandoned));
+  Server().FailNext("/api/present_boxes");
+  const auto page = Box().RequestPresentBoxes(1, 1);
+  const Failure refused = AwaitFailure();
+  EXPECT_FALSE(refused.retry) << "a list is not asked for again";
+  EXPECT_FALSE(Await(page));
+  EXPECT_EQ(Page()->Presents().size(), 1u);
 }
 
 TEST_F(PresentBoxTest, WhatDoesNotFitStaysUntilItExpires) {

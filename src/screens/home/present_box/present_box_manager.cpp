@@ -1,6 +1,5 @@
 #include "screens/home/present_box/present_box_manager.h"
 
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/present/present_box_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -33,12 +32,17 @@ Task PresentBoxManager::SetData(int presentsPerPage) {
 
 Task PresentBoxManager::Load(int page, bool withHistory) {
   PresentBoxProxy& proxy = GetProxy<PresentBoxProxy>();
-  const AsyncWaitObject<Shared<PresentBoxesDTO>> presents;
-  const AsyncWaitObject<std::vector<Shared<PresentReceivedBoxDTO>>> history;
-  proxy.RequestPresentBoxes(page, static_cast<int>(m_CurrentSortType), presents.Setter());
-  if (withHistory) proxy.RequestReceivedPresentBoxes(history.Setter());
-  m_UnreceivedPresentBox = co_await presents;
-  if (withHistory) m_ReceivedBoxes = co_await history;
+  const auto presents = proxy.RequestPresentBoxes(page, static_cast<int>(m_CurrentSortType));
+  std::optional<Answer<std::vector<Shared<PresentReceivedBoxDTO>>>> history;
+  if (withHistory) history = proxy.RequestReceivedPresentBoxes();
+  const auto box = co_await presents;
+  if (!box) co_return;  // the root has told the player, and leads back to the title
+  m_UnreceivedPresentBox = *box;
+  if (history) {
+    const auto received = co_await *history;
+    if (!received) co_return;
+    m_ReceivedBoxes = *received;
+  }
 
   PackPaths icons;
   for (const auto& present : m_UnreceivedPresentBox->Presents()) icons.push_back(present->Reward()->AssetName());
@@ -123,10 +127,9 @@ int PresentBoxManager::PageAfterEmptying() const {
 Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
   const LoadingViewHold loading = HoldLoadingView();
   const int page = m_UnreceivedPresentBox->Presents().size() == 1 ? PageAfterEmptying() : m_CurrentPage;
-  const AsyncWaitObject<Shared<PresentBoxOpenDTO>> answer;
-  GetProxy<PresentBoxProxy>().RequestOpen(GetProxy<UserProxy>().LoginInfo(), present->PresentType(),
-                                          present->PresentId(), answer.Setter());
-  const auto result = co_await answer;
+  const auto result = co_await GetProxy<PresentBoxProxy>().RequestOpen(GetProxy<UserProxy>().LoginInfo(),
+                                                                       present->PresentType(), present->PresentId());
+  if (!result) co_return;
   UpdateHeader();
   co_await Load(page, true);
 
@@ -144,10 +147,9 @@ void PresentBoxManager::OnAllOpen() {
 
 Task PresentBoxManager::OpenAll() {
   const LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<PresentBoxOpenAllDTO>> answer;
-  GetProxy<PresentBoxProxy>().RequestOpenAll(m_UnreceivedPresentBox->Presents(), GetProxy<UserProxy>().LoginInfo(),
-                                             answer.Setter());
-  const auto result = co_await answer;
+  const auto result = co_await GetProxy<PresentBoxProxy>().RequestOpenAll(m_UnreceivedPresentBox->Presents(),
+                                                                          GetProxy<UserProxy>().LoginInfo());
+  if (!result) co_return;
   UpdateHeader();
   const bool isRefused = result->HasErrorMessage() && result->ReceiveCount() == 0;
   co_await Load(isRefused ? m_CurrentPage : PageAfterEmptying(), true);
@@ -155,7 +157,7 @@ Task PresentBoxManager::OpenAll() {
   if (isRefused) {
     DialogBuilder::OpenNoTitleOkDialog(result->ErrorMessage(), GetText("common/close"), {});
   } else {
-    Clone(m_AllReceveDialog, &Owner())->SetUp(*IconBuilder(), *result);
+    Clone(m_AllReceveDialog, &Owner())->SetUp(*IconBuilder(), **result);
   }
 }
 

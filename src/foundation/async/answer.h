@@ -1,0 +1,108 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/task.h"
+
+namespace tunora {
+
+/// What a task gets from awaiting an Answer: the value, or none when the answer failed. `*outcome` is the value, and
+/// `outcome->` reaches into it, through the Shared of a record as well.
+template <class T>
+class Outcome {
+ public:
+  /// A failure.
+  Outcome() = default;
+  explicit Outcome(T value) : m_value(std::move(value)) {}
+
+  explicit operator bool() const { return m_value.has_value(); }
+  /// Throws when the answer failed.
+  const T& operator*() const { return m_value.value(); }
+  decltype(auto) operator->() const {
+    if constexpr (requires(const T& value) { value.operator->(); }) {
+      return **this;
+    } else {
+      return &**this;
+    }
+  }
+
+ private:
+  std::optional<T> m_value;
+};
+
+/// The answer to a request, for a task to await. A proxy hands Setter() to the callback that the request calls and
+/// returns the answer, which fails once every copy of the setter has gone uncalled: the request failed and no retry
+/// was taken (the root has told the player), or it was let go. Once the awaiting task has ended, as it does with its
+/// object, the answer reaches nothing. A proxy that is asked also by callbacks builds this form on that one.
+///
+///   Task PresentBoxManager::Open(Shared<PresentBoxDTO> present) {
+///     const auto opened = co_await GetProxy<PresentBoxProxy>().RequestOpen(login, type, id);
+///     if (!opened) co_return;
+///     if (opened->HasErrorMessage()) ...
+///   }
+///
+/// Awaiting an Answer<> (of a callback without arguments) gives whether it came.
+template <class T = void>
+class [[nodiscard]] Answer {
+ public:
+  using Value = std::conditional_t<std::is_void_v<T>, std::monostate, std::remove_cvref_t<T>>;
+
+  /// The callback that answers, on the main thread. The first answer counts.
+  auto Setter() const {
+    std::shared_ptr<Pending> pending = m_state->pending.lock();
+    if (!pending) m_state->pending = pending = std::make_shared<Pending>(m_state);
+    if constexpr (std::is_void_v<T>) {
+      return Action<>([pending] { pending->Give({}); });
+    } else {
+      return Action<T>([pending](T value) { pending->Give(Value(std::forward<T>(value))); });
+    }
+  }
+
+  bool IsDone() const { return m_state->IsDone(); }
+
+  bool await_ready() const { return IsDone(); }
+  void await_suspend(Task::Coroutine task) const {
+    Until{[state = m_state] { return state->IsDone(); }}.await_suspend(task);
+  }
+  auto await_resume() const {
+    if constexpr (std::is_void_v<T>) {
+      return m_state->value.has_value();
+    } else {
+      return m_state->value ? Outcome<Value>(*m_state->value) : Outcome<Value>();
+    }
+  }
+
+ private:
+  struct Pending;
+
+  struct State {
+    bool IsDone() const { return value || isFailed; }
+
+    std::optional<Value> value;
+    /// Set where the last setter goes, which may be off the main thread.
+    std::atomic<bool> isFailed = false;
+    std::weak_ptr<Pending> pending;
+  };
+
+  /// Shared by the copies of the setter.
+  struct Pending {
+    explicit Pending(std::shared_ptr<State> owner) : state(std::move(owner)) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    ~Pending() { state->isFailed = true; }
+
+    void Give(Value value) const {
+      if (!state->IsDone()) state->value.emplace(std::move(value));
+    }
+
+    std::shared_ptr<State> state;
+  };
+
+  std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+}  // namespace tunora
