@@ -38,9 +38,8 @@ inline constexpr char GoToRhythmFromEvent[] = "GoToRhythmFromEvent";
 inline constexpr char OrderPageCardClick[] = "OrderPageCardClick";
 inline constexpr char OrderPageReady[] = "OrderPageReady";
 inline constexpr char OrderPagePrepare[] = "OrderPagePrepare";
+/// Carries the auto tickets held after an exchange. The scene hands its count to each order page that it opens.
 inline constexpr char UpdateHaveAutoTicket[] = "UpdateHaveAutoTicket";
-/// Carries an Action<int>, which is called at once.
-inline constexpr char GetAutoTicketQuantity[] = "GetAutoTicketQuantity";
 inline constexpr char RankingItemClick[] = "RankingItemClick";
 inline constexpr char GetOrderEncounterInfo[] = "GetOrderEncounterInfo";
 inline constexpr char OnEncounterSpInfoButton[] = "OnEncounterSpInfoButton";

@@ -1,7 +1,6 @@
 #include "screens/song_select/order/order_page.h"
 
 #include "engine/animation/animator.h"
-#include "engine/graphics/image.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
@@ -10,23 +9,18 @@
 #include "proxies/user/user_proxy.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/event/event_master_dto.h"
-#include "records/item/auto_ticket_dto.h"
-#include "records/music/music_auto_mode_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/paging/slide.h"
-#include "scenes/tips/guide.h"
 #include "scenes/ui_scene/feature_hooks.h"
-#include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/deck/event_badges.h"
-#include "screens/cards/deck/order_encounter_info.h"
 #include "screens/cards/deck/order_header.h"
 #include "screens/cards/deck/order_list.h"
 #include "screens/cards/status/order_status_dialog.h"
 #include "screens/events/common/event_play_dialogs.h"
-#include "screens/events/encounter/encounter_bonus_views.h"
-#include "screens/shop/auto_ticket/auto_setting_manager.h"
-#include "screens/song_select/boost/boost_dialog_base.h"
-#include "screens/song_select/boost/change_boost_dialog.h"
+#include "screens/song_select/order/order_auto_play.h"
+#include "screens/song_select/order/order_boost.h"
+#include "screens/song_select/order/order_costume.h"
+#include "screens/song_select/order/order_encounter.h"
 #include "screens/song_select/order/order_music_info.h"
 
 namespace tunora {
@@ -61,11 +55,9 @@ std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
 
 DESCRIBE(OrderPage) {
   REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
-                  m_costumeDialogPrefab, m_orderStatusDialogPrefab, m_BoostSettingButton, m_BaseMultipleBoostDialog,
-                  m_BaseBoostDialog, m_ChangeBoostDialog, m_orderEncounterInfo, m_encounterSpDialogPrefab, m_lackMedal,
-                  m_usePulseGem, m_lackPulseGem, m_autoSetting, m_AutoBalloon, m_playButtonImage, m_autoPlaySprite,
-                  m_playSprite);
-  ACTIONS(OnTapNext, OnBoostSetting, OnSetting);
+                  m_orderStatusDialogPrefab, m_lackMedal, m_usePulseGem, m_lackPulseGem, m_boost, m_costume,
+                  m_encounter, m_autoPlay);
+  ACTIONS(OnTapNext, OnSetting);
 }
 
 MusicSelectProxy& OrderPage::MusicSelectProxy() { return GetProxy<tunora::MusicSelectProxy>(); }
@@ -76,61 +68,45 @@ void OrderPage::SlideInAnimation(Action<> callback) { m_Slide->onRightIn(std::mo
 
 void OrderPage::SlideOutAnimation(Action<> callback) {
   m_isLeaving = true;
-  // A back that came as the guide opened, before it covered the page, takes the guide away with the page.
-  if (m_guide) m_guide->Owner().Destroy();
+  m_boost->OnPageLeave();
   m_Slide->onRightOut(std::move(callback));
 }
 
 void OrderPage::HideContents() { m_list->CheckHideContents(m_list->CurrentDeckIndex()); }
 
+bool OrderPage::IsCostumeDialog() const { return m_costume->IsCostumeDialog(); }
+
+void OrderPage::SetHaveAutoTicket(int count) { m_autoPlay->SetHaveAutoTicket(count); }
+
 void OrderPage::StartSub() {
   Setup();
-  if (IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) {
-    CallBoostGuide();
+  if (m_boost->IsBoostEnabled() && MusicSelectProxy().ShouldShowBoostGuide()) {
+    m_boost->CallBoostGuide();
   } else {
-    m_autoSetting->CheckNoticeUseTicket();
+    m_autoPlay->CheckNoticeUseTicket();
   }
   AddViewEventHandler(MusicSelectEvent::GoToRhythmFromEvent, &Self::GotoRhythm);
-  m_costumeDialog = Clone(m_costumeDialogPrefab, GetObject());
+  m_costume->Setup();
 }
 
 void OrderPage::Setup() {
   m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
   PullMusicData(1, "");
-  SetupEncounter();
+  m_encounter->Setup(GetSelectedMusic());
+  AddViewEventHandler(MusicSelectEvent::GetOrderEncounterInfo,
+                      [this](const Action<Ref<OrderEncounterInfo>>& answer) { answer(m_encounter->EncounterInfo()); });
+  AddViewEventHandler(MusicSelectEvent::OnEncounterSpInfoButton,
+                      [this] { m_encounter->OpenEncounterSpDialog(m_loadedCard); });
   CreateDeckPanels();
-  m_BoostSettingButton->SetActive(IsBoostEnabled());
-  if (IsBoostEnabled()) BoostInit();
-  SetupAuto();
-}
-
-void OrderPage::SetupAuto() {
-  m_AutoBalloon->SetActive(false);
-  if (m_UserDto->IsDuringTutorial()) {
-    m_autoSetting->SetActive(false);
-    return MusicSelectProxy().SetLastAutoPlay(false);
-  }
-  const Shared<MusicAutoModeDTO>& mode = MusicSelectProxy().AutoMode();
-  if (!mode || !mode->IsAutoModeEnable()) return m_autoSetting->SetActive(false);
-  m_autoSetting->Init(
-      MusicSelectProxy(), AssetsBinder(), Bind(this, &Self::UpdateAutoDisplay),
-      Bind(this, [this](int count) { DispatchViewEvent(MusicSelectEvent::UpdateHaveAutoTicket, count); }));
-  UpdateAutoDisplay();
-}
-
-void OrderPage::UpdateAutoDisplay() {
-  m_AutoBalloon->SetActive(IsAutoMode());
-  m_playButtonImage->SetSprite(IsAutoMode() ? m_autoPlaySprite : m_playSprite);
-}
-
-bool OrderPage::IsAutoMode() const { return m_autoSetting->IsInitialized() && m_autoSetting->IsEnableAuto(); }
-
-bool OrderPage::UseAutoTicket() {
-  if (!m_autoSetting->IsInitialized()) return false;
-  int tickets = 0;
-  DispatchViewEvent(MusicSelectEvent::GetAutoTicketQuantity, Action<int>([&tickets](int count) { tickets = count; }));
-  const Shared<AutoTicketDTO>& held = MusicSelectProxy().AutoMode()->AutoTicket();
-  return m_autoSetting->IsEnableAuto() && m_autoSetting->UseTicket() && held && held->ItemMaster() && tickets > 0;
+  m_boost->Setup({
+      .proxy = &MusicSelectProxy(),
+      .user = m_UserDto,
+      .music = GetSelectedMusic(),
+      .onDecide = Bind(
+          this, [this](int magnification, const std::string& itemCode) { PullMusicData(magnification, itemCode); }),
+      .onGuideClosed = Bind(this, [this] { m_autoPlay->CheckNoticeUseTicket(); }),
+  });
+  m_autoPlay->Setup(MusicSelectProxy(), m_UserDto->IsDuringTutorial());
 }
 
 void OrderPage::PullMusicData(int magnification, const std::string& itemCode) {
@@ -172,7 +148,7 @@ void OrderPage::OnListCreated() {
   using namespace OrderContentEvent;
   AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, &Self::OnCardIconClick);
   AddViewEventHandler(EVENT_COSTUMEICON_CLICK,
-                      [this](const ChangeCostumeParam& param) { OnCostumeIconClick(param.cardIndex); });
+                      [this](const ChangeCostumeParam& param) { m_costume->OnCostumeIconClick(param.cardIndex); });
   AddViewEventHandler(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [this](int index) { m_list->PageSlide(index); });
   AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
 
@@ -247,25 +223,23 @@ void OrderPage::OnTapNext() {
   switch (CheckCost()) {
     case GoToRhythmStatus::STATUS_NEED_MORE_EVENT_MEDAL: return ShowLackMedal();
     case GoToRhythmStatus::STATUS_NEED_MORE_AP: return ShowLackAP();
-    case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST: return OpenChangeBoostDialog();
+    case GoToRhythmStatus::STATUS_NEED_CHANGE_BOOST: return m_boost->OpenChangeBoostDialog();
     case GoToRhythmStatus::STATUS_NO_PROBLEM: break;
   }
-  if (IsAutoMode() && m_autoSetting->UseTicket() && !m_autoSetting->HaveTicket()) {
-    return m_autoSetting->OnAutoTicketShop(false);
-  }
+  if (m_autoPlay->LacksTicket()) return m_autoPlay->OpenTicketShop();
   GotoRhythm();
 }
 
 OrderPage::GoToRhythmStatus OrderPage::CheckCost() {
   using enum GoToRhythmStatus;
   const Shared<MusicDTO> music = GetSelectedMusic();
-  const int magnification = std::max(1, m_CurrentMagnification);
+  const int magnification = std::max(1, m_boost->CurrentMagnification());
   if (music->TermType() == MusicTermTypes::Event) {
     const bool isShort = MusicSelectProxy().GetItemQuantity(*music) < magnification * music->RequiredItemQuantity();
     return isShort ? STATUS_NEED_MORE_EVENT_MEDAL : STATUS_NO_PROBLEM;
   }
-  if (!m_ItemMasterCode.empty())
-    return MusicSelectProxy().CheckItemBoostCanPlay(m_ItemMasterCode) ? STATUS_NO_PROBLEM : STATUS_NEED_CHANGE_BOOST;
+  if (const std::string& item = m_boost->ItemMasterCode(); !item.empty())
+    return MusicSelectProxy().CheckItemBoostCanPlay(item) ? STATUS_NO_PROBLEM : STATUS_NEED_CHANGE_BOOST;
   const bool isShort = m_UserDto->CurrentActionPoint() < magnification * music->RequiredActionPoint();
   return isShort ? STATUS_NEED_MORE_AP : STATUS_NO_PROBLEM;
 }
@@ -278,17 +252,17 @@ void OrderPage::ShowLackAP() {
   }
   const auto onRecovered = Bind(this, [this] {
     m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
-    PullMusicData(m_CurrentMagnification, m_ItemMasterCode);
+    PullMusicData(m_boost->CurrentMagnification(), m_boost->ItemMasterCode());
     UpdateHeader();
   });
-  ShowLoadingView(true);
-  open({AssetsBinder(), GetObject(), Bind(this, [this] { ShowLoadingView(false); })},
-       GetProxy<ItemProxy>().IsRecoveryItem(), onRecovered);
+  // The dialog opens under this page: should the page go first, the show goes with it.
+  open({AssetsBinder(), GetObject(), HoldLoadingView().AsCallback()}, GetProxy<ItemProxy>().IsRecoveryItem(),
+       onRecovered);
 }
 
 void OrderPage::ShowLackMedal() {
   const Shared<MusicDTO> music = GetSelectedMusic();
-  const int needed = std::max(1, m_CurrentMagnification) * music->RequiredItemQuantity();
+  const int needed = std::max(1, m_boost->CurrentMagnification()) * music->RequiredItemQuantity();
   m_lackMedal->OpenDialog(EventOf(*music, MusicSelectProxy()), needed, MusicSelectProxy().GetItemQuantity(*music),
                           Bind(this, [this] {
                             MusicSelectProxy().PushSelectedMusic("");
@@ -302,10 +276,10 @@ void OrderPage::GotoRhythm() {
   DispatchViewEvent(MusicSelectEvent::GoToRhythm, MusicSelectEvent::GoToRhythmParam{
                                                       .deckIndex = m_list->CurrentDeckIndex(),
                                                       .usePulseGem = m_usePulseGem->UsePulseGem(),
-                                                      .isAutoMode = IsAutoMode(),
-                                                      .useAutoTicket = UseAutoTicket(),
-                                                      .currentMagnification = m_CurrentMagnification,
-                                                      .itemMasterCode = m_ItemMasterCode,
+                                                      .isAutoMode = m_autoPlay->IsAutoMode(),
+                                                      .useAutoTicket = m_autoPlay->UseAutoTicket(),
+                                                      .currentMagnification = m_boost->CurrentMagnification(),
+                                                      .itemMasterCode = m_boost->ItemMasterCode(),
                                                   });
 }
 

@@ -5,26 +5,19 @@
 
 namespace engine {
 class Animator;
-class Image;
-class Sprite;
-class Text;
 }  // namespace engine
 
 namespace tunora {
 
-class AutoSettingManager;
-class BoostDialogBase;
-class ChangeBoostDialog;
-class CostumeDialog;
-class DeckCostumeDTO;
-class EncounterSpDialog;
 class EventLackMedal;
 class EventLackPulseGem;
 class EventUsePulseGem;
-class Guide;
 class MusicDTO;
 class MusicSelectProxy;
-class OrderEncounterInfo;
+class OrderAutoPlay;
+class OrderBoost;
+class OrderCostume;
+class OrderEncounter;
 class OrderHeader;
 class OrderList;
 class OrderMusicInfo;
@@ -33,6 +26,11 @@ class Slide;
 class UserDTO;
 
 /// The last page before a play: the song and its cost, the decks, and the button that raises GoToRhythm.
+///
+/// It is built of parts, each a page of its own with its layout beside it: the boost (`OrderBoost`), the costumes
+/// (`OrderCostume`), the encounter event (`OrderEncounter`) and auto play (`OrderAutoPlay`). This page sets them up
+/// with the proxy, the song and the player, hands them the view events of its decks that are theirs, and asks them
+/// for what the start of a play needs.
 class OrderPage : public UIBasePage {
   COMPONENT(OrderPage, UIBasePage);
 
@@ -47,13 +45,14 @@ class OrderPage : public UIBasePage {
   bool IsLeaving() const { return m_isLeaving; }
   /// Hides the figures of the decks that are not in view.
   void HideContents();
-  bool IsCostumeDialog() const { return static_cast<bool>(m_costumeDialog); }
+  bool IsCostumeDialog() const;
   void SetIsFromCardList(bool value) { IsFromCardList = value; }
+  /// The auto tickets that the player holds, which the scene knows. Set it before the page starts.
+  void SetHaveAutoTicket(int count);
   /// The start request came to nothing and the player is still here: the challenge button works again.
   void CancelStart() { m_IsOnTapNext = false; }
 
   void OnTapNext();
-  void OnBoostSetting();
   void OnSetting();
 
   bool IsFromCardList = false;
@@ -89,34 +88,6 @@ class OrderPage : public UIBasePage {
   void ShowLackMedal();
   void GotoRhythm();
 
-  // Auto play.
-  void SetupAuto();
-  void UpdateAutoDisplay();
-  bool IsAutoMode() const;
-  bool UseAutoTicket();
-
-  // In order_page_boost.cpp.
-  bool IsBoostEnabled();
-  void BoostInit();
-  void ResetBoost();
-  void BoostSettingDecide(int magnification, std::string itemCode);
-  void OpenBoostDialog();
-  void OpenChangeBoostDialog();
-  void CallBoostGuide();
-
-  // In order_page_encounter.cpp.
-  void SetupEncounter();
-  std::vector<Shared<CardDTO>> BonusCards(int64_t serverTime);
-  Task OpenEncounterSpDialog();
-  void OnEncounterTermOver();
-
-  // In order_page_costume.cpp.
-  void OnCostumeIconClick(int slot);
-  void OnCostume();
-  void OpenCostumeDialog(const Shared<CardDTO>& card, const std::string& chosenCode, const DeckCostumeDTO& answer);
-  void PreviewCostume(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume);
-  void ChangeCostume(const Shared<CostumeMasterDTO>& costume);
-
   Ref<Slide> m_Slide;
   Ref<OrderMusicInfo> m_musicInfo;
   Ref<OrderList> m_list;
@@ -124,40 +95,21 @@ class OrderPage : public UIBasePage {
   Ref<GameObject> m_disableMask;
   Ref<Animator> m_descriptionLine;
   Ref<Animator> m_playButtonAnimation;
-  Ref<CostumeDialog> m_costumeDialogPrefab;
   Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
-  Ref<GameObject> m_BoostSettingButton;
-  Ref<BoostDialogBase> m_BaseMultipleBoostDialog;
-  Ref<BoostDialogBase> m_BaseBoostDialog;
-  Ref<ChangeBoostDialog> m_ChangeBoostDialog;
-  Ref<OrderEncounterInfo> m_orderEncounterInfo;
-  Ref<EncounterSpDialog> m_encounterSpDialogPrefab;
-
-  Ref<BoostDialogBase> m_BoostDialog;
-  MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
-  Ref<CostumeDialog> m_costumeDialog;
-  /// While a card's costumes are being asked for.
-  bool m_isOnCostume = false;
-  bool m_isLeaving = false;
-  /// The guide to boosts that the page has opened, until it closes.
-  Ref<Guide> m_guide;
-  Shared<UserDTO> m_UserDto;
-  int m_CurrentBoostContentIndex = 0;
-  /// 0 when no boosts are offered.
-  int m_CurrentMagnification = 0;
-  /// Empty unless the boost is paid with an item.
-  std::string m_ItemMasterCode;
-  TaskHandle m_cardClick;
-  bool m_loadedCard = false;
-  bool m_IsOnTapNext = false;
   Ref<EventLackMedal> m_lackMedal;
   Ref<EventUsePulseGem> m_usePulseGem;
   Ref<EventLackPulseGem> m_lackPulseGem;
-  Ref<AutoSettingManager> m_autoSetting;
-  Ref<GameObject> m_AutoBalloon;
-  Ref<Image> m_playButtonImage;
-  Shared<Sprite> m_autoPlaySprite;
-  Shared<Sprite> m_playSprite;
+  Ref<OrderBoost> m_boost;
+  Ref<OrderCostume> m_costume;
+  Ref<OrderEncounter> m_encounter;
+  Ref<OrderAutoPlay> m_autoPlay;
+
+  MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
+  bool m_isLeaving = false;
+  Shared<UserDTO> m_UserDto;
+  TaskHandle m_cardClick;
+  bool m_loadedCard = false;
+  bool m_IsOnTapNext = false;
 };
 
 }  // namespace tunora

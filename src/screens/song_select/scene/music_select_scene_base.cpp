@@ -73,9 +73,6 @@ void MusicSelectSceneBase::AddSharedHandlers() {
   AddViewEventHandler(Event::OrderPagePrepare,
                       [this](Event::PrepareParam param) { param.callback(m_specialEventSpSprite); });
   AddViewEventHandler(Event::UpdateHaveAutoTicket, [this](int count) { m_HaveAutoTicket = count; });
-  AddViewEventHandler(Event::GetAutoTicketQuantity, [this](Action<int> callback) {
-    if (callback) callback(m_HaveAutoTicket);
-  });
   AddDeckPageHandlers();
 }
 

@@ -54,6 +54,7 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
     // The page lays the header out once its decks are there; a back before that leaves it already.
     Header()->SetOnBack(Bind(this, &MusicSelectSceneBase::OnBack));
     page->SetIsFromCardList(isFromCardList);
+    page->SetHaveAutoTicket(m_HaveAutoTicket);
     page->SetActive(true);
     UpdateHeader();
   });

@@ -1,3 +1,5 @@
+#include "screens/song_select/order/order_encounter.h"
+
 #include "proxies/card/card_proxy.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -6,26 +8,23 @@
 #include "scenes/view/music_select_event.h"
 #include "screens/cards/deck/order_encounter_info.h"
 #include "screens/events/encounter/encounter_bonus_views.h"
-#include "screens/song_select/order/order_page.h"
 
 namespace tunora {
 
-std::vector<Shared<CardDTO>> OrderPage::BonusCards(int64_t serverTime) {
+DESCRIBE(OrderEncounter) { REQUIRED_FIELDS(m_orderEncounterInfo, m_encounterSpDialogPrefab, m_dialogParent); }
+
+std::vector<Shared<CardDTO>> OrderEncounter::BonusCards(int64_t serverTime) {
   std::vector<Shared<CardDTO>> cards = GetProxy<UserProxy>().LoginInfo()->Cards();
   std::erase_if(cards,
                 [&](const auto& card) { return card->EventBonusType(serverTime) == CardDTO::EEventBonusType::None; });
   return cards;
 }
 
-void OrderPage::SetupEncounter() {
-  AddViewEventHandler(MusicSelectEvent::GetOrderEncounterInfo,
-                      [this](const Action<Ref<OrderEncounterInfo>>& answer) { answer(m_orderEncounterInfo); });
-  AddViewEventHandler(MusicSelectEvent::OnEncounterSpInfoButton, [this] { StartTask(OpenEncounterSpDialog()); });
+void OrderEncounter::Setup(const Shared<MusicDTO>& music) {
   AddViewEventHandler(MusicSelectEvent::OrderPageEventEncounterTermOver, &Self::OnEncounterTermOver);
 
   const EncounterProxy& encounter = GetProxy<EncounterProxy>();
   const auto event = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::ENCOUNTER);
-  const Shared<MusicDTO> music = GetSelectedMusic();
   if (!music || !event || !encounter.IsEncounterPeriod(event, 0)) return;
 
   const int64_t now = GetProxy<CardProxy>().GetServerTime();
@@ -35,15 +34,24 @@ void OrderPage::SetupEncounter() {
   m_orderEncounterInfo->StartTimer();
 }
 
-Task OrderPage::OpenEncounterSpDialog() {
+void OrderEncounter::OpenEncounterSpDialog(bool areCardsLoaded) {
+  StartTask(OpenEncounterSpDialogTask(areCardsLoaded));
+}
+
+Task OrderEncounter::OpenEncounterSpDialogTask(bool areCardsLoaded) {
   PlaySe(SE::COM_OK);
   const int64_t now = GetProxy<CardProxy>().GetServerTime();
   std::vector<Shared<CardDTO>> cards = BonusCards(now);
-  if (!m_loadedCard) co_await PreloadCards(cards);
-  Clone(m_encounterSpDialogPrefab, GetObject())->Open(std::move(cards), now, IconBuilder());
+  if (!areCardsLoaded) {
+    PackPaths packs;
+    for (const Shared<CardDTO>& card : cards) packs.push_back(card->AssetBundleName());
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await RequestPreload(std::move(packs));
+  }
+  Clone(m_encounterSpDialogPrefab, m_dialogParent)->Open(std::move(cards), now, IconBuilder());
 }
 
-void OrderPage::OnEncounterTermOver() {
+void OrderEncounter::OnEncounterTermOver() {
   const auto refresh = Bind(this, [this] {
     m_orderEncounterInfo->UpdateEncounterInfo(GetProxy<EncounterProxy>().EncounterInfo());
     m_orderEncounterInfo->UpdateContactStatus();

@@ -1,8 +1,12 @@
+#include "screens/song_select/order/order_costume.h"
+
+#include "foundation/async/async_wait_object.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/deck/deck_costume_dto.h"
+#include "scenes/view/music_select_event.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/deck/order_list.h"
 #include "screens/song_select/order/order_page.h"
@@ -25,18 +29,22 @@ std::set<std::string> DefaultCostumeCodes(const LoginDTO& login, const Character
 
 }  // namespace
 
-void OrderPage::OnCostumeIconClick(int slot) {
+DESCRIBE(OrderCostume) { REQUIRED_FIELDS(m_costumeDialogPrefab, m_list, m_dialogParent); }
+
+void OrderCostume::Setup() { m_costumeDialog = Clone(m_costumeDialogPrefab, m_dialogParent); }
+
+void OrderCostume::OnCostumeIconClick(int slot) {
   if (m_isOnCostume || m_costumeDialog->Owner().IsActiveSelf()) return;
   PlaySe(SE::COM_OK);
   DeckProxy& decks = GetProxy<DeckProxy>();
   decks.SetSelectCardIndex(slot);
   const Shared<CardDTO> card = CardOfSelectedSlot(decks);
   if (!card) return;
-  DispatchViewEvent(LoadAssetBundleForOrder, std::string(card->CharacterMaster()->Code()),
+  DispatchViewEvent(OrderPage::LoadAssetBundleForOrder, std::string(card->CharacterMaster()->Code()),
                     Action<>(Bind(this, &Self::OnCostume)));
 }
 
-void OrderPage::OnCostume() {
+void OrderCostume::OnCostume() {
   DeckProxy& decks = GetProxy<DeckProxy>();
   const Shared<CardDTO> card = CardOfSelectedSlot(decks);
   if (m_isOnCostume || m_costumeDialog->Owner().IsActiveSelf() || !card) return;
@@ -44,18 +52,22 @@ void OrderPage::OnCostume() {
   const PutDeckDTO& deck = decks.PutDecks().at(decks.SelectEditableDeckIndex());
   std::string code = deck.putCardDTOs.at(decks.SelectCardIndex()).costume_master_code;
   if (code.empty()) code = GetProxy<CardProxy>().GetDefaultChibiCostumeCode(card);
-
-  ShowLoadingView(true);
   m_isOnCostume = true;
-  decks.RequestDeckCostume(card->ID(), Bind(this, [this, card, code](const Shared<DeckCostumeDTO>& answer) {
-                             ShowLoadingView(false);
-                             OpenCostumeDialog(card, code, *answer);
-                             m_isOnCostume = false;
-                           }));
+  StartTask(RequestCostumes(card, std::move(code)));
 }
 
-void OrderPage::OpenCostumeDialog(const Shared<CardDTO>& card, const std::string& chosenCode,
-                                  const DeckCostumeDTO& answer) {
+Task OrderCostume::RequestCostumes(Shared<CardDTO> card, std::string chosenCode) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto answer = AsyncWaitObject<Shared<DeckCostumeDTO>>::Create();
+  GetProxy<DeckProxy>().RequestDeckCostume(card->ID(), answer.Setter());
+  const Shared<DeckCostumeDTO> costumes = co_await answer;
+  loading.Release();
+  OpenCostumeDialog(card, chosenCode, *costumes);
+  m_isOnCostume = false;
+}
+
+void OrderCostume::OpenCostumeDialog(const Shared<CardDTO>& card, const std::string& chosenCode,
+                                     const DeckCostumeDTO& answer) {
   const CostumeDialog::CostumeDataPack pack{
       .defaultCostume = card->DefaultChibiCostumeMaster(),
       .costumes = answer.CostumeMasterList(),
@@ -78,7 +90,7 @@ void OrderPage::OpenCostumeDialog(const Shared<CardDTO>& card, const std::string
   m_costumeDialog->SetCallback(finish, [finish] { finish(nullptr); });
 }
 
-void OrderPage::PreviewCostume(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume) {
+void OrderCostume::PreviewCostume(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume) {
   using Param = MusicSelectEvent::CreateChibiCharaParam;
   m_costumeDialog->DeleteChibiCharacter();
   const auto show = [this](const Ref<ChibiCharaBase>& figure, const std::string& /*motionName*/) {
@@ -96,7 +108,7 @@ void OrderPage::PreviewCostume(const Shared<CardDTO>& card, const Shared<Costume
                     });
 }
 
-void OrderPage::ChangeCostume(const Shared<CostumeMasterDTO>& costume) {
+void OrderCostume::ChangeCostume(const Shared<CostumeMasterDTO>& costume) {
   DeckProxy& decks = GetProxy<DeckProxy>();
   const int index = decks.SelectEditableDeckIndex();
   const int slot = decks.SelectCardIndex();
