@@ -10,7 +10,8 @@ namespace tunora::bench {
 Json MeasurePlay(const std::filesystem::path& folder, int notes);
 Json MeasureSceneChange(const std::filesystem::path& folder, int rounds);
 Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted, int roundsAtEachEnd);
-Json MeasureSongClock(double seconds);
+/// On SDL's device, or on a steady one of its own.
+Json MeasureSongClock(double seconds, bool isSteady);
 Json MeasureMasterImport(const std::filesystem::path& folder, int rows, int repeats);
 Json MeasureDownloads(const std::filesystem::path& folder, int count, int bytes, int64_t bytesPerSecond);
 

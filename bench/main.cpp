@@ -26,9 +26,10 @@ int main(int argc, char** argv) try {
   memory->add_option("--rounds-at-each-end", roundsAtEachEnd, "Rounds whose median gives each end of the growth")
       ->capture_default_str();
   double seconds = 20;
-  app.add_subcommand("clock", "The song's position in real time")
-      ->add_option("--seconds", seconds)
-      ->capture_default_str();
+  bool isSteady = false;
+  CLI::App* clock = app.add_subcommand("clock", "The song's position in real time");
+  clock->add_option("--seconds", seconds)->capture_default_str();
+  clock->add_flag("--steady", isSteady, "On a device that asks at a steady pace, in place of SDL's");
   int rows = 50000;
   int repeats = 3;
   CLI::App* masters = app.add_subcommand("masters", "A master table into the database");
@@ -52,7 +53,7 @@ int main(int argc, char** argv) try {
   if (what == "play") figures = bench::MeasurePlay(folder, notes);
   if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
   if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
-  if (what == "clock") figures = bench::MeasureSongClock(seconds);
+  if (what == "clock") figures = bench::MeasureSongClock(seconds, isSteady);
   if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
   if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);
   fmt::print("{}\n", SerializeJson(figures));

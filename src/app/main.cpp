@@ -14,9 +14,9 @@ namespace {
 
 void Play(const std::filesystem::path& settingsFile, const std::filesystem::path& dataFolder) {
   Settings::SetCurrent(Settings::Load(settingsFile));
-  const Window window({});
   Device::Install(std::make_unique<DesktopDevice>(dataFolder.empty() ? DeviceFolders::ForUser("tunora")
                                                                      : DeviceFolders::Under(dataFolder)));
+  const Window window({.placementFile = Device::Current().Folders().data / "window.json"});
   Audio::OpenDevice();
   Application::Start();
   FrameLoop::Run();

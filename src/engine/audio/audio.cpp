@@ -17,28 +17,26 @@ constexpr int BUFFER_SAMPLES = 512;
 constexpr int QUEUED_BUFFERS = 2;
 
 SDL_AudioDeviceID s_device = 0;
-/// Used under the device's lock.
+/// A device of the caller's own is open in place of SDL's.
+bool s_hasOwnDevice = false;
+std::mutex s_clockMutex;
+/// Used under s_clockMutex.
 std::optional<DeviceClock> s_clock;
 /// Without a device: the fraction of a sample that the frames so far have left over.
 double s_unsteppedSamples = 0;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-void FillDeviceBuffer(void* /*user*/, Uint8* bytes, int size) {
-  Mixer& mixer = Mixer::Instance();
+int64_t HeardFromDevice() {
+  // Before the lock, which waits while a request is being taken in: the frame asks for what is heard as it begins.
   const double now = Now();
-  const int64_t first = mixer.OutputLength();
-  mixer.Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
-  s_clock->OnRequest(now, first, mixer.OutputLength());
+  const std::scoped_lock lock(s_clockMutex);
+  return s_clock->Heard(now);
 }
 
-int64_t HeardFromDevice() {
-  // Before the lock, which waits while the device is being filled: the frame asks for what is heard as it begins.
-  const double now = Now();
-  SDL_LockAudioDevice(s_device);
-  const int64_t heard = s_clock->Heard(now);
-  SDL_UnlockAudioDevice(s_device);
-  return heard;
+void StartClock() {
+  s_clock.emplace(QUEUED_BUFFERS * BUFFER_SAMPLES);
+  Mixer::Instance().SetRealTime(true);
 }
 
 int64_t StepSimulatedOutput() {
@@ -49,13 +47,14 @@ int64_t StepSimulatedOutput() {
   return Mixer::Instance().OutputLength();
 }
 
-void BeginFrame() { Mixer::Instance().Sync(s_device ? HeardFromDevice() : StepSimulatedOutput()); }
+void BeginFrame() { Mixer::Instance().Sync(s_device || s_hasOwnDevice ? HeardFromDevice() : StepSimulatedOutput()); }
 
 void ShutDown() {
   if (s_device) {
     SDL_CloseAudioDevice(std::exchange(s_device, 0));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  s_hasOwnDevice = false;
   s_unsteppedSamples = 0;
   Mixer::Instance().SetRealTime(false);
   Mixer::Instance().Reset();
@@ -67,13 +66,19 @@ const FrameHook SHUT_DOWN_HOOK(FramePhase::ShutDown, &ShutDown);
 
 }  // namespace
 
+void Audio::FillDevice(void* /*user*/, uint8_t* bytes, int size) {
+  Mixer& mixer = Mixer::Instance();
+  const double now = Now();
+  const int64_t first = mixer.OutputLength();
+  mixer.Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+  const std::scoped_lock lock(s_clockMutex);
+  s_clock->OnRequest(now, first, mixer.OutputLength());
+}
+
 bool Audio::OpenDevice() {
-  if (s_device) return true;
-  const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
-                             .format = AUDIO_F32SYS,
-                             .channels = 2,
-                             .samples = BUFFER_SAMPLES,
-                             .callback = FillDeviceBuffer};
+  if (s_device || s_hasOwnDevice) return true;
+  const SDL_AudioSpec wanted{
+      .freq = SAMPLE_RATE, .format = AUDIO_F32SYS, .channels = 2, .samples = BUFFER_SAMPLES, .callback = FillDevice};
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (hasDriver) s_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (!s_device) {
@@ -81,10 +86,15 @@ bool Audio::OpenDevice() {
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  s_clock.emplace(QUEUED_BUFFERS * BUFFER_SAMPLES);
-  Mixer::Instance().SetRealTime(true);
+  StartClock();
   SDL_PauseAudioDevice(s_device, 0);
   return true;
+}
+
+void Audio::OpenOwnDevice() {
+  if (s_device) throw std::logic_error("A sound device is open already");
+  if (std::exchange(s_hasOwnDevice, true)) return;
+  StartClock();
 }
 
 void Audio::Configure(const SoundConfiguration& configuration) {

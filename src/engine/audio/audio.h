@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace Audio {
 
 /// False, after one line in the log, when there is no device. It is closed when the frame loop shuts down.
 bool OpenDevice();
+/// In place of SDL's device, one of the caller's own, such as a bench's: from a thread of its own it asks for sound by
+/// FillDevice, as SDL's does, and stops before the frame loop shuts down, which closes it.
+void OpenOwnDevice();
+/// What SDL's device calls for its next `size` bytes of output: left and right floats at SAMPLE_RATE, interleaved.
+void FillDevice(void* user, uint8_t* bytes, int size);
 void Configure(const SoundConfiguration& configuration);
 /// The names of the cues that are playing and not paused, oldest first.
 std::vector<std::string> PlayingCues();

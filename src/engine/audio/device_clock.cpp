@@ -14,6 +14,9 @@ constexpr double SHORTEST_SPAN_SECONDS = 0.25;
 constexpr double MOST_DRIFT = 0.1;
 /// A request further from the line than this is a drop-out, not jitter, and starts a new line.
 constexpr double MAX_JITTER_SECONDS = 0.06;
+/// A request later than this many times the usual distance from the line, and than the least below, is left out of it.
+constexpr double LATE_SPREADS = 4;
+constexpr double LEAST_LATE_SECONDS = 0.002;
 
 }  // namespace
 
@@ -28,25 +31,41 @@ void DeviceClock::OnRequest(double now, int64_t first, int64_t end) {
   Fit();
 }
 
-void DeviceClock::Fit() {
-  const auto count = static_cast<double>(m_points.size());
+DeviceClock::Line DeviceClock::FitLine(const std::vector<Point>& points) const {
+  const auto count = static_cast<double>(points.size());
   double meanTime = 0;
   double meanSample = 0;
-  for (const Point& point : m_points) {
-    meanTime += (point.time - m_points.front().time) / count;
-    meanSample += (point.sample - m_points.front().sample) / count;
+  for (const Point& point : points) {
+    meanTime += (point.time - points.front().time) / count;
+    meanSample += (point.sample - points.front().sample) / count;
   }
   double covariance = 0;
   double variance = 0;
-  for (const Point& point : m_points) {
-    const double time = point.time - m_points.front().time - meanTime;
-    covariance += time * (point.sample - m_points.front().sample - meanSample);
+  for (const Point& point : points) {
+    const double time = point.time - points.front().time - meanTime;
+    covariance += time * (point.sample - points.front().sample - meanSample);
     variance += time * time;
   }
-  const bool isLongEnough = m_points.back().time - m_points.front().time >= SHORTEST_SPAN_SECONDS;
+  const bool isLongEnough = points.back().time - points.front().time >= SHORTEST_SPAN_SECONDS;
   const double rate = isLongEnough && variance > 0 ? covariance / variance : m_hasLine ? m_rate : SAMPLE_RATE;
-  m_rate = std::clamp<double>(rate, SAMPLE_RATE * (1 - MOST_DRIFT), SAMPLE_RATE * (1 + MOST_DRIFT));
-  m_line = {m_points.front().time + meanTime, m_points.front().sample + meanSample};
+  return {{points.front().time + meanTime, points.front().sample + meanSample},
+          std::clamp<double>(rate, SAMPLE_RATE * (1 - MOST_DRIFT), SAMPLE_RATE * (1 + MOST_DRIFT))};
+}
+
+void DeviceClock::Fit() {
+  std::vector<Point> points(m_points.begin(), m_points.end());
+  Line line = FitLine(points);
+  // A request far behind the others is the answering thread waking late, while the device played on: it says
+  // nothing of the device's pace, and would pull the whole line back. What counts as far follows the usual spread, so
+  // that a device whose every other request is late keeps them all.
+  std::vector<double> distances;
+  for (const Point& point : points) distances.push_back(std::abs(point.sample - line.At(point.time)));
+  std::ranges::nth_element(distances, distances.begin() + std::ssize(distances) / 2);
+  const double far = std::max(LATE_SPREADS * distances[distances.size() / 2], LEAST_LATE_SECONDS * SAMPLE_RATE);
+  const auto isLate = [&](const Point& point) { return point.sample < line.At(point.time) - far; };
+  if (std::erase_if(points, isLate) > 0 && points.size() >= 2) line = FitLine(points);
+  m_line = line.through;
+  m_rate = line.rate;
   m_hasLine = true;
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace engine {
 
 /// Tells which sample of the output is being heard. The device asks for sound in bursts and never quite on time, and
 /// its own clock may run a little fast or slow, so the position follows the straight line that best fits the requests
-/// of the last second, and each request only moves that line a little. Times are in seconds.
+/// of the last second, and each request only moves that line a little; one that comes far later than the others do
+/// is left out. Times are in seconds.
 class DeviceClock {
  public:
   /// `latency` is the number of samples that are heard between a request and the sound that answers it.
@@ -25,6 +27,14 @@ class DeviceClock {
     double sample;
   };
 
+  struct Line {
+    Point through;
+    double rate;
+    double At(double time) const { return through.sample + (time - through.time) * rate; }
+  };
+
+  /// The least-squares line through the points, oldest first.
+  Line FitLine(const std::vector<Point>& points) const;
   void Fit();
 
   int m_latency;

@@ -5,6 +5,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/device/file_io.h"
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/texture.h"
@@ -58,9 +59,39 @@ void StartVideo(bool offscreen) {
   }
 }
 
+/// The usable area of each screen, the main one first.
+std::vector<DesktopRect> UsableAreas() {
+  std::vector<DesktopRect> areas;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+      areas.push_back({area.x, area.y, area.w, area.h});
+    }
+  }
+  return areas;
+}
+
+/// Where the window opens: as it was left, when that was kept and still fits a screen.
+WindowPlacement ChooseOpening(const Window::Options& options) {
+  const std::vector<DesktopRect> screens = UsableAreas();
+  if (options.placementFile.empty() || screens.empty()) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  std::optional<WindowPlacement> kept;
+  std::error_code error;
+  if (std::filesystem::exists(options.placementFile, error)) {
+    try {
+      kept = ReadPlacement(ReadFileText(options.placementFile));
+    } catch (const std::exception& failure) {
+      Log::Warning("The window opens at its usual place: {}", failure.what());
+    }
+  }
+  return ChoosePlacement(kept, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+}
+
 }  // namespace
 
-Window::Window(const Options& options) : m_offscreen(options.offscreen) {
+Window::Window(const Options& options) : m_offscreen(options.offscreen), m_placementFile(options.placementFile) {
   if (s_current) throw std::logic_error("A window is open already");
   MapLargeBlocks();
   StartVideo(m_offscreen);
@@ -71,8 +102,10 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen) {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags = m_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, SDL_WINDOW_OPENGL | flags);
+  if (m_offscreen) m_placementFile.clear();
+  m_placement = m_offscreen ? WindowPlacement{0, 0, options.width, options.height} : ChooseOpening(options);
+  m_window = SDL_CreateWindow(options.title.c_str(), m_placement.x, m_placement.y, m_placement.width,
+                              m_placement.height, SDL_WINDOW_OPENGL | flags);
   if (m_window) m_context = SDL_GL_CreateContext(m_window);
   if (!m_context) {
     const std::string reason = SDL_GetError();
@@ -84,6 +117,9 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen) {
     WatchForLostX11Window(m_window, &OnWindowLost);
     SDL_SetWindowMinimumSize(m_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
     if (SDL_GL_SetSwapInterval(ADAPTIVE_SYNC) != 0) SDL_GL_SetSwapInterval(1);
+    m_placement.fullScreen =
+        m_placement.fullScreen && SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    NotePlacement();
   }
   m_gpu = std::make_unique<Gpu>();
   s_current = this;
@@ -92,6 +128,7 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen) {
 
 Window::~Window() {
   s_current = nullptr;
+  if (m_window && !IsX11WindowLost()) SavePlacement();
   Close();
 }
 
@@ -126,6 +163,44 @@ void Window::UpdateScreenSize() const {
   int height = 0;
   SDL_GL_GetDrawableSize(m_window, &width, &height);
   Screen::SetSize(width, height);
+}
+
+bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::ToggleFullScreen() {
+  if (m_offscreen || IsX11WindowLost()) return;
+  const bool toFullScreen = !IsFullScreen();
+  NotePlacement();
+  if (SDL_SetWindowFullscreen(m_window, toFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return Log::Warning("Cannot change to or from full screen: {}", SDL_GetError());
+  }
+  m_placement.fullScreen = toFullScreen;
+  SavePlacement();
+}
+
+void Window::NotePlacement() {
+  // A full-screen window keeps the place of the window that it was; so does a minimised or maximised one.
+  if (m_offscreen || IsFullScreen() || (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) {
+    return;
+  }
+  SDL_GetWindowPosition(m_window, &m_placement.x, &m_placement.y);
+  SDL_GetWindowSize(m_window, &m_placement.width, &m_placement.height);
+  // The place is that of the frame, which the desktop puts where the window is opened, and the inside below its title.
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) {
+    m_placement.x -= left;
+    m_placement.y -= top;
+  }
+}
+
+void Window::SavePlacement() const {
+  if (m_placementFile.empty()) return;
+  try {
+    WriteFileAtomically(m_placementFile, AsBytes(WritePlacement(m_placement)));
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot keep the window's size and place: {}", error.what());
+  }
 }
 
 void Window::Close() {

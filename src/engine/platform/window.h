@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/platform/window_placement.h"
 
 struct SDL_Window;
 
@@ -18,6 +21,9 @@ class Window {
     int width = 1280;
     int height = 720;
     bool offscreen = false;  // a context only, with no display needed: frames are seen through Rendering::Capture
+    /// Keeps the window's size, place and full-screen state between starts. With it, the window opens as it was left,
+    /// or at the largest size of the game's shape that fits the main screen, and `width` and `height` go unused.
+    std::filesystem::path placementFile;
   };
 
   /// Throws a one-line std::runtime_error when there is no display or no OpenGL ES 3.
@@ -36,15 +42,23 @@ class Window {
   /// Screen pixels for each unit of the positions in SDL's mouse events: more than 1 on a dense display.
   float PixelDensity() const;
   void UpdateScreenSize() const;
+  /// Into full screen on the screen that it is on, or back into the window that it was.
+  void ToggleFullScreen();
+  /// Notes the size and place of the window after a move or a change of size, to keep them when it closes.
+  void NotePlacement();
   Gpu& GetGpu() const { return *m_gpu; }
 
  private:
   void Close();
+  bool IsFullScreen() const;
+  void SavePlacement() const;
 
   SDL_Window* m_window = nullptr;
   void* m_context = nullptr;
   std::unique_ptr<Gpu> m_gpu;
   bool m_offscreen = false;
+  std::filesystem::path m_placementFile;
+  WindowPlacement m_placement;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/timers.h"
 #include "engine/device/device.h"
+#include "engine/store/store_sheet.h"
 
 namespace engine {
 namespace {
@@ -68,8 +69,18 @@ void BillingService::Purchase(const std::string& productId) {
   if (std::ranges::count(ledger.owned, productId, &StorePurchase::productId) > 0) {
     return Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
   }
-  if (m_buyerAgrees && !m_buyerAgrees(*product)) return Answer(onPurchaseFailed, "Cancelled.", USER_CANCELED);
+  const auto conclude = [this, productId](bool agrees) { Conclude(productId, agrees); };
+  if (m_buyerAgrees) return conclude(m_buyerAgrees(*product));
+  StoreSheet::Ask(*product, conclude);
+}
 
+void BillingService::Conclude(const std::string& productId, bool agrees) {
+  // Nothing is taken until the buyer agrees: a purchase cancelled, or cut off while the store asks, leaves no trace.
+  if (!agrees) return Answer(onPurchaseFailed, "Cancelled.", USER_CANCELED);
+  Ledger ledger = ReadLedger();
+  if (std::ranges::count(ledger.owned, productId, &StorePurchase::productId) > 0) {
+    return Answer(onPurchaseFailed, "You own this product already.", ITEM_ALREADY_OWNED);
+  }
   const std::string orderId = fmt::format("{}.{}", Device::Current().UniqueIdentifier(), ++ledger.orderCount);
   const std::string receipt = ToJsonText(StoreReceipt{productId, orderId});
   ledger.owned.push_back({productId, orderId, receipt, Sign(receipt, m_key)});

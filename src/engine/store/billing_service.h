@@ -36,7 +36,8 @@ struct StorePurchase {
 };
 
 /// Stands in for an app store, with no money involved. It sells the products in the resources' "Store/products",
-/// and a purchase stays owned, also over a restart, until it is consumed. Every answer comes in a later frame.
+/// asking the buyer first on a sheet of its own, and a purchase stays owned, also over a restart, until it is
+/// consumed. Every answer comes in a later frame.
 class BillingService {
  public:
   static constexpr int USER_CANCELED = -1005;
@@ -49,7 +50,8 @@ class BillingService {
   void QueryInventory(const std::vector<std::string>& productIds);
   void Purchase(const std::string& productId);
   void Consume(const std::string& productId);
-  /// Stands for the store's own question to the buyer. Without one, the buyer always agrees.
+  /// Stands in for the buyer, whose answer to the store's question comes at once. Without one, the store's own sheet
+  /// asks, and nothing is bought until the buyer agrees there.
   void SetBuyer(std::function<bool(const StoreProduct&)> agrees) { m_buyerAgrees = std::move(agrees); }
 
   Signal<> onBillingSupported;
@@ -62,6 +64,8 @@ class BillingService {
   Signal<std::string> onConsumeFailed;
 
  private:
+  void Conclude(const std::string& productId, bool agrees);
+
   std::string m_key;
   std::vector<StoreProduct> m_products;
   std::function<bool(const StoreProduct&)> m_buyerAgrees;

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <random>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device_clock.h"
 #include "engine/audio/sound_binder.h"
@@ -220,6 +222,62 @@ TEST(DeviceClockTest, AfterADropOutKeepsThePaceOfADeviceWhoseClockRunsFast) {
     // Through the silence the position holds, and it has caught up 50 ms after the device is back.
     const bool isAroundTheGap = now > 2 / PACE - 0.02 && now < 2 / PACE + GAP + 0.05;
     if (millisecond > 1500 && !isAroundTheGap) ASSERT_NEAR(heard, expected, 0.001) << millisecond;
+  }
+}
+
+// A sound card asks for a period each time one has been played, by its own crystal; the thread that answers may wake
+// late, but never early, and then answers the periods that fell due at once.
+TEST(DeviceClockTest, OnASteadyDeviceRunsStraightAndNeverAheadOfWhatWasTaken) {
+  constexpr int PERIOD = 512;
+  constexpr int LATENCY = 2 * PERIOD;
+  constexpr double FRAME = 1.0 / 60;
+  const struct {
+    const char* name;
+    double mostLateness;
+    /// One request in so many wakes this much later again, as on a busy machine.
+    int stallEvery;
+    double stall;
+  } cases[] = {{"steady", 0, 0, 0}, {"jittery", 0.003, 0, 0}, {"stalling", 0.001, 50, 0.025}};
+  for (const auto& device : cases) {
+    SCOPED_TRACE(device.name);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> lateness(0, device.mostLateness);
+    DeviceClock clock(LATENCY);
+    int64_t taken = 0;
+    int requests = 0;
+    double awake = 0;
+    std::vector<std::pair<double, double>> points;
+    for (double now = 0.0003; now < 4; now += FRAME) {
+      // Every request whose thread is awake by this frame.
+      while (awake <= now) {
+        clock.OnRequest(awake, taken, taken + PERIOD);
+        taken += PERIOD;
+        ++requests;
+        const double due = static_cast<double>(taken) / SAMPLE_RATE;
+        const bool stalls = device.stallEvery > 0 && requests % device.stallEvery == 0;
+        awake = std::max(awake, due + lateness(random) + (stalls ? device.stall : 0));
+      }
+      const int64_t heard = clock.Heard(now);
+      ASSERT_LE(heard - taken, PERIOD) << now;
+      if (now > 1) points.emplace_back(now, static_cast<double>(heard) / SAMPLE_RATE);
+    }
+    // The straight line through them all, by least squares.
+    double meanTime = 0, meanHeard = 0;
+    for (const auto& [time, heard] : points)
+      meanTime += time / std::ssize(points), meanHeard += heard / std::ssize(points);
+    double covariance = 0, variance = 0;
+    for (const auto& [time, heard] : points) {
+      covariance += (time - meanTime) * (heard - meanHeard), variance += (time - meanTime) * (time - meanTime);
+    }
+    const double pace = covariance / variance;
+    EXPECT_NEAR(pace, 1, 0.001);
+    std::vector<double> distances;
+    for (const auto& [time, heard] : points)
+      distances.push_back(std::abs(heard - meanHeard - pace * (time - meanTime)));
+    std::ranges::sort(distances);
+    EXPECT_LE(distances[distances.size() * 99 / 100], 0.001);
+    // What is heard trails the requests by the latency, and by little more.
+    EXPECT_NEAR(meanHeard, meanTime - static_cast<double>(LATENCY) / SAMPLE_RATE, 0.004);
   }
 }
 

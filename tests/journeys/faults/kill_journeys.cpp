@@ -81,6 +81,7 @@ void Live(Player& player, Moment moment) {
     case Moment::Purchase:
       player.Tap("BuyButton");
       player.Tap("Products/Buy");
+      player.Tap("StoreSheet/Buy");
       return player.WaitForText("You got 250 gems");
   }
 }
@@ -236,12 +237,43 @@ GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_th
     Prepare(player, Moment::Purchase);
     player.Tap("BuyButton");
     player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.WaitUntil("the store to take the payment", [] { return !ReadStoreLedger().owned.empty(); });
     player.Kill();
   });
   EXPECT_EQ(ReadBooks(before.uniqueId).paidGems, 0);
 
   const Identity after = Play({.device = "paid"}, Restart);
+  EXPECT_EQ(after.userId, before.userId);
+  EXPECT_EQ(after.unconsumed, 0);
+  EXPECT_EQ(after.ordered, 1);
+  EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
+}
+
+// Killed while the store asks: nothing was paid, so nothing is owed, and the next purchase goes through once.
+GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_credited_once, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  const Identity before = *SetUp("asked", Moment::Purchase, 0);
+  Play({.device = "asked"}, [](Player& player) {
+    Prepare(player, Moment::Purchase);
+    player.Tap("BuyButton");
+    player.Tap("Products/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    player.Wait(0.5);
+    player.Kill();
+  });
+  EXPECT_EQ(ReadBooks(before.uniqueId).paidGems, 0);
+
+  const Identity after = Play({.device = "asked"}, [](Player& player) {
+    const Identity restarted = Restart(player);
+    EXPECT_EQ(restarted.ordered, 0) << "the store took a payment that was never agreed to";
+    EXPECT_EQ(restarted.unconsumed, 0);
+    Prepare(player, Moment::Purchase);
+    Live(player, Moment::Purchase);
+    player.Tap("Success/Ok");
+    player.WaitUntil("the purchase to be consumed", [] { return ReadStoreLedger().owned.empty(); });
+    return IdentityAtHome();
+  });
   EXPECT_EQ(after.userId, before.userId);
   EXPECT_EQ(after.unconsumed, 0);
   EXPECT_EQ(after.ordered, 1);

@@ -84,6 +84,7 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     EXPECT_TRUE(player.Sees("Shortage"));
     player.Tap("ConfirmTickets/Ok");
     player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");

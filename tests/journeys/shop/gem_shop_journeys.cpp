@@ -25,7 +25,22 @@ JOURNEY(gem_shop, a_limited_pack_is_bought_once) {
     EXPECT_FALSE(player.SeesText("+0 free"));
     EXPECT_EQ(player.TextOf("LeftCount"), "1");
 
+    // The store asks first, on a sheet of its own; Cancel there is the shop's cancel, and nothing is paid.
     player.Tap("Products/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    player.Wait(0.5);
+    player.Shot("gem_shop_store_sheet");
+    EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Starter Pouch");
+    EXPECT_EQ(player.TextOf("StoreSheet/Price"), "$0.99");
+    player.Tap("StoreSheet/Cancel");
+    player.WaitForText("Purchase cancelled");
+    EXPECT_TRUE(player.SeesText("You have not been charged."));
+    player.TapText("OK");
+    EXPECT_EQ(PaidGems(), 0);
+    EXPECT_EQ(player.TextOf("LeftCount"), "1");
+
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.WaitForText("You got 250 gems, and 250 more");
     player.Wait(0.5);
     player.Shot("gem_shop_success");
@@ -51,6 +66,7 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
       server.FailNext("/api/shop/buy_pulse_gem", local::Status::BAD_REQUEST, "Try later.");
     });
     player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.WaitForText("Try later.");
     EXPECT_EQ(PaidGems(), 0);
     player.TapText("OK");

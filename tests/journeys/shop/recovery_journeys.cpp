@@ -71,6 +71,7 @@ JOURNEY(recovery, missing_gems_are_bought_on_the_way) {
     Photograph(player, "LackGems", "ap_gems_short");
     player.Tap("LackGems/Ok");
     player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.Tap("UseGems/Ok");

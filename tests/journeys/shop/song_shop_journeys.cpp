@@ -115,6 +115,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     Photograph(player, "song_shop_check_short");
     player.Tap("CheckButtons/Ok");
     player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitFor("PurchaseCheck");

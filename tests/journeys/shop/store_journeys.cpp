@@ -34,6 +34,7 @@ JOURNEY(store, lists_the_store_buys_restores_and_closes_on_a_failure) {
       server.FailNext("/api/shop/buy_pulse_gem", local::Status::BAD_REQUEST, "Try later.");
     });
     player.Tap(std::string(SMALL_PACK) + "/PurchaseButton");
+    player.Tap("StoreSheet/Buy");
     player.WaitForText("purchaseProductFailed.");
     EXPECT_TRUE(player.SeesText("Try later."));
     player.Shot("store_failed");

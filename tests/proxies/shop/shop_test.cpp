@@ -26,6 +26,12 @@ constexpr char VERIFY_PATH[] = "/api/shop/buy_pulse_gem";
 
 class ShopTest : public ProxyTest {
  protected:
+  /// The buyer agrees to every purchase, without the store's sheet.
+  ShopTest() { BillingService::Instance().SetBuyer(Agree); }
+  ~ShopTest() override { BillingService::Instance().SetBuyer({}); }
+
+  static bool Agree(const StoreProduct& /*product*/) { return true; }
+
   Shared<GameShopDTO> List(Shop shop) {
     Result<Shared<GameShopDTO>> list;
     Proxy<GameShopProxy>().RequestProductList(shop, list.Setter());
@@ -105,7 +111,7 @@ TEST_F(ShopTest, GemsAreBoughtUnlessTheBuyerCancels) {
 
   BillingService::Instance().SetBuyer([](const StoreProduct&) { return false; });
   EXPECT_EQ(BuyInStore(SMALL_PACK), ShopProxy::PurchaseErrors::PurchaseProductCancelled);
-  BillingService::Instance().SetBuyer({});
+  BillingService::Instance().SetBuyer(Agree);
   EXPECT_EQ(BuyInStore(SMALL_PACK), std::nullopt);
   EXPECT_EQ(BuyInStore(SMALL_PACK), std::nullopt);
   EXPECT_EQ(Login()->User()->PaidPulseGem(), 200);

@@ -1,0 +1,37 @@
+#include "engine/store/store_sheet.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/store/billing_service.h"
+#include "engine/text/text.h"
+
+namespace engine {
+namespace {
+
+Ref<StoreSheet> s_open;
+
+}  // namespace
+
+DESCRIBE(StoreSheet) {
+  REQUIRED_FIELDS(m_product, m_description, m_price);
+  ACTIONS(Buy, Cancel);
+}
+
+void StoreSheet::Ask(const StoreProduct& product, std::function<void(bool agrees)> answer) {
+  if (s_open) s_open->Cancel();
+  s_open = Instantiate<StoreSheet>(Resources::Load<Prefab>("Engine/StoreSheet"));
+  s_open->m_answer = std::move(answer);
+  s_open->m_product->SetText(product.title);
+  s_open->m_description->SetText(product.description);
+  s_open->m_price->SetText(product.formattedPrice);
+}
+
+void StoreSheet::OnDestroy() {
+  if (m_answer) std::exchange(m_answer, {})(false);
+}
+
+void StoreSheet::Answer(bool agrees) {
+  if (m_answer) std::exchange(m_answer, {})(agrees);
+  Owner().DestroyImmediate();
+}
+
+}  // namespace engine
