@@ -1,5 +1,6 @@
 #include "local_server/rules/cards.h"
 
+#include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
@@ -17,6 +18,14 @@
 namespace tunora::local {
 namespace {
 
+constexpr int TUTORIAL_LEVEL_UP_STEP = 50;
+
+/// The lesson's level-up is made once, whatever is reported again.
+struct TutorialCardState {
+  bool isLevelled = false;
+  RECORD_FIELDS(isLevelled)
+};
+
 Shared<CardVO> NamedCard(Call& call) { return OwnedCard(call.Me(), call.Id("card_id")); }
 
 void PayGrowthPoints(Player& player, int amount) {
@@ -27,6 +36,21 @@ int ExpToCap(const Masters& masters, const CardVO& card) {
   const auto& master = masters.Get<CardMasterVO>(card.card_master_code);
   const auto totalAt = [&](int level) { return masters.Get<CardLevelMasterVO>(std::to_string(level)).total_exp; };
   return totalAt(card.is_awake ? master.awake_level_cap : master.level_cap) - totalAt(card.level) - card.level_exp;
+}
+
+/// What the level-up panel previews when plus is pressed while it can be: whole levels, as many as the points buy, up
+/// to the cap. The first costs what is left of the card's present level.
+int ExpOfAffordableLevels(const Masters& masters, const CardVO& card, int points) {
+  const auto& master = masters.Get<CardMasterVO>(card.card_master_code);
+  const int cap = card.is_awake ? master.awake_level_cap : master.level_cap;
+  int spent = 0;
+  for (int level = card.level; level < cap; ++level) {
+    const auto* row = masters.Find<CardLevelMasterVO>(std::to_string(level));
+    const int cost = (row ? row->next_exp : 0) - (level == card.level ? card.level_exp : 0);
+    if (!row || cost <= 0 || spent + cost > points) break;
+    spent += cost;
+  }
+  return spent;
 }
 
 /// Points beyond the level cap are not taken.
@@ -84,6 +108,21 @@ CardStorysVO GetStory(Call& call) {
   }
   return answer;
 }
+
+/// The card lesson reports its level-up as a step, without card or points: the tutorial's card rises as far as the
+/// points held buy, and is paid from them.
+const On<TutorialStep> LEVEL_TUTORIAL_CARD([](Player& player, TutorialStep& step) {
+  if (step.status != TUTORIAL_LEVEL_UP_STEP) return;
+  const auto card = FindCard(player, TUTORIAL_CARD);
+  Require(card != nullptr, "The lesson's card is missing.");
+  if (!std::exchange(player.State<TutorialCardState>().isLevelled, true)) {
+    const Masters& masters = player.world.masters;
+    const int points = ExpOfAffordableLevels(masters, *card, player.State<UserState>().growthPoints);
+    PayGrowthPoints(player, points);
+    if (AddCardExp(masters, *card, points) > 0) Raise(player, Deed{Deed::LEVEL_UP_CARD, 1, card->card_master_code});
+  }
+  step.answer = ToJson(CardLevelUpVO{card, MakeShared<UserParamVO>(UserParams(player))});
+});
 
 const Routes ROUTES{
     Put("/api/cards/level_up", LevelUp),

@@ -34,6 +34,9 @@ struct DecksState {
   RECORD_FIELDS(decks)
 };
 
+/// Every new player starts with it, as the first deck's leader, and the card lessons level and train it.
+inline constexpr char TUTORIAL_CARD[] = "card_15_0102_2001";
+
 /// A deck's positions, the leader's first.
 inline constexpr std::array DECK_CARDS{&DeckVO::card_id1, &DeckVO::card_id2, &DeckVO::card_id3, &DeckVO::card_id4,
                                        &DeckVO::card_id5};

@@ -14,8 +14,12 @@ constexpr int STARTING_GOLD = 20'000;
 constexpr int STARTING_GEMS = 3'000;
 constexpr int STARTING_GROWTH_POINTS = 5'000;
 
-/// Makes up a full deck with the commonest cards of characters who have not joined yet.
+/// Makes up a full deck: the lessons' card first, and then the commonest cards of characters who have not joined yet.
 void AddStartingCards(Player& player) {
+  if (const auto* lesson = player.world.masters.Find<CardMasterVO>(TUTORIAL_CARD);
+      lesson && IsReleased(*lesson, player.world.now)) {
+    AddCard(player, TUTORIAL_CARD);
+  }
   std::vector<CardMasterVO> cards = player.world.masters.All<CardMasterVO>();
   std::ranges::stable_sort(cards, {}, &CardMasterVO::rarity);
   for (const CardMasterVO& card : cards) {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tunora {
+
+class CardDTO;
+class CardDetailManager;
+class PopUp;
+class SceneCardIcon;
+
+/// Levels a card up with the player's growth points: plus and minus preview a target level, and one request buys it.
+/// While open, the points to spend and the points left always add up to those held at opening, and the points to
+/// spend are exactly what the previewed level costs from the card's present level and experience.
+class CardDetailLevelUp : public UIBasePage {
+  COMPONENT(CardDetailLevelUp, UIBasePage);
+
+ public:
+  /// Raised after a level-up, for the header's figures.
+  static constexpr char LevelUpEvent[] = "CardDetailLevelUp";
+
+  void SetData(const Shared<CardDTO>& card);
+  void LvCountUp();
+  void LvCountDown();
+  void onLvUp();
+  void onClose();
+  /// Called when the pop-up has opened.
+  void OpenEnd(Action<> action) { m_OpenEndCallback = std::move(action); }
+  /// Whether plus is disabled.
+  bool GetLevelCountUpBackActive() const { return m_LevelUpFlag; }
+  /// Shows a level-up that was made for the lesson.
+  void TutorialLevelUp(const Shared<CardDTO>& card);
+
+  /// Holding plus repeats it, after a second, five times a second.
+  void OnPlusDown();
+  void OnPlusUp();
+  void SetRepeat(bool isRepeat) { m_isRepeat = isRepeat; }
+
+  Ref<GameObject> PlusButton() const { return m_Plus; }
+  Ref<GameObject> LevelUpButton() const { return m_LvUpButton; }
+  int NextLevel() const { return m_NextLevel; }
+  int UseTotalPoint() const { return m_UseTotalPoint; }
+
+ private:
+  /// The detail page that the panel lies in.
+  Ref<CardDetailManager> Manager() const;
+  void OnUpdate() override;
+  void OnDisable() override { m_isPressing = false; }
+  void StepUp();
+  Task LevelUp();
+  Task PlayVoice(Shared<CardDTO> card);
+  int NextExp(int level);
+  void ShowPoints();
+  void UpdateButtons();
+  void UpdateParameters();
+  void SetPlusEnabled(bool isEnabled);
+  void SetMinusEnabled(bool isEnabled);
+
+  Ref<PopUp> m_PopUp;
+  Ref<GameObject> m_Icon;
+  Ref<GameObject> m_LevelCountUpBack, m_LevelCountDownBack;
+  Ref<GameObject> m_Plus, m_LvUpButton;
+  Ref<Text> m_CharacterName;
+  /// Each holds the present value and the previewed one.
+  std::vector<Ref<Text>> m_Splits, m_Aura, m_Passion, m_Level;
+  /// To spend, and left.
+  std::vector<Ref<Text>> m_GrowthPoint;
+  Ref<GameObject> m_LvUpButtonCover;
+
+  Shared<CardDTO> m_CardDTO;
+  Action<> m_OpenEndCallback;
+  int m_NextLevel = 0;
+  int m_NowGrowthPoint = 0;
+  int m_BeforeUsePoint = 0;
+  int m_NextUsePoint = 0;
+  int m_UseTotalPoint = 0;
+  int m_HaveTotalPoint = 0;
+  bool m_LevelUpFlag = true;
+  bool m_LevelDownFlag = true;
+  bool m_isSending = false;
+  bool m_isRepeat = true;
+  bool m_isPressing = false;
+  /// The hold has stepped, so the tap that ends it does not.
+  bool m_isRepeated = false;
+  float m_repeatWait = 0;
+};
+
+}  // namespace tunora

@@ -1,0 +1,30 @@
+#include "screens/cards/menu/card_menu_manager.h"
+
+#include "proxies/user/user_proxy.h"
+#include "scenes/header/ui_back_image.h"
+#include "scenes/paging/slide.h"
+
+namespace tunora {
+
+DESCRIBE(CardMenuManager) {
+  REQUIRED_FIELDS(m_Slide, m_TutorialObj, m_SituationNewMark);
+  ACTIONS(onCardListButton, onOrderFormationButton, onSituatoinCardButton);
+}
+
+void CardMenuManager::StartPage(Action<> action) {
+  m_isLeaving = false;
+  m_Slide->onRightIn(std::move(action));
+  BgImage()->CardMenuBgIn();
+  m_SituationNewMark->SetActive(UserProxy::NewCard);
+}
+
+void CardMenuManager::Leave(const char* event) {
+  if (m_isLeaving) return;
+  m_isLeaving = true;
+  BgImage()->CardMenuBgOut();
+  Header()->OnOutAnimation();
+  m_Slide->onRightOut(Bind(this, [this, event] { DispatchViewEvent(event, Ref<CardMenuManager>(this)); }));
+  PlaySe(SE::COM_OK);
+}
+
+}  // namespace tunora

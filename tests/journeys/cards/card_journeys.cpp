@@ -1,0 +1,283 @@
+#include "engine/animation/animator.h"
+#include "engine/widgets/toggle.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/user.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "server/vo/card_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char TUTORIAL_CARD[] = "card_15_0102_2001";
+
+std::vector<Ref<SceneCardIcon>> Listed(Player& player) {
+  return player.WaitFor("CardList/Grid/Content")->GetComponentsInChildren<SceneCardIcon>();
+}
+
+Ref<SceneCardIcon> IconOf(Player& player, const std::string& code) {
+  for (const auto& icon : Listed(player)) {
+    if (icon->CardDTO()->CardMaster()->Code() == code) return icon;
+  }
+  return nullptr;
+}
+
+void OpenCardMenu(Player& player) {
+  player.Tap("Bottom/Card");
+  player.WaitForScene("CardMenu");
+  player.WaitFor("Buttons/CardList");
+  player.Wait(0.6);
+}
+
+void OpenCardList(Player& player) {
+  OpenCardMenu(player);
+  player.Tap("Buttons/CardList");
+  player.WaitForScene("CardList");
+  player.WaitUntil("the player's cards", [&] { return !Listed(player).empty(); });
+  player.Wait(0.6);
+}
+
+void OpenDetail(Player& player, const std::string& code) {
+  player.WaitUntil("the card's icon", [&] { return IconOf(player, code) != nullptr; });
+  player.TapAt(Sight::CenterOf(IconOf(player, code)->Owner()));
+  player.WaitForScene("CardDetail");
+  player.WaitFor("Actions/LevelUp");
+  player.Wait(0.6);
+}
+
+void Choose(Player& player, const std::vector<std::string>& toggles) {
+  player.Tap("ListHeader/Sort");
+  player.WaitFor("CardSortDialog/Ok");
+  player.Wait(0.5);
+  for (const std::string& toggle : toggles) player.Tap("CardSortDialog/" + toggle);
+  player.Tap("CardSortDialog/Ok");
+  player.WaitUntilGone("CardSortDialog");
+  player.Wait(0.3);
+}
+
+std::vector<int64_t> Ids(Player& player) {
+  std::vector<int64_t> ids;
+  for (const auto& icon : Listed(player)) {
+    if (icon->IsActiveSelf()) ids.push_back(icon->CardDTO()->ID());
+  }
+  return ids;
+}
+
+/// Whether the page is sliding in again.
+bool IsSlidingIn(Player& player) {
+  const auto slide = player.WaitFor("CardListManager/Page")->GetComponent<Animator>();
+  return slide->StateName() == "RightIn" && slide->NormalizedTime() < 1;
+}
+
+void Flip(Player& player) {
+  player.Tap("ListHeader/SortOrder");
+  player.Step(3);
+}
+
+int GrowthPoints() { return Proxy<UserProxy>().LoginInfo()->User()->CardGrowthPoint(); }
+
+JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_previewed) {
+  const int spent = Play([](Player& player) -> int {
+    SettleAtHome(player);
+    OpenCardMenu(player);
+    player.Shot("card_menu");
+    for (const char* button : {"Buttons/CardList", "Buttons/OrderFormation", "Buttons/SituationCard"}) {
+      EXPECT_TRUE(Player::CanTap(button)) << button;
+    }
+
+    player.Tap("Buttons/CardList");
+    player.WaitForScene("CardList");
+    player.WaitUntil("the player's cards", [&] { return Listed(player).size() == 5; });
+    player.Wait(0.6);
+    player.Shot("card_list");
+    EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
+    if (!IconOf(player, TUTORIAL_CARD)) {
+      ADD_FAILURE() << "every new player has the lessons' card";
+      return 0;
+    }
+
+    OpenDetail(player, TUTORIAL_CARD);
+    player.Shot("card_detail");
+    const Shared<CardDTO> card = Proxy<CardProxy>().SelectCard();
+    EXPECT_EQ(card->CardMaster()->Code(), TUTORIAL_CARD);
+    const int level = card->Level();
+    const int pointsBefore = GrowthPoints();
+
+    player.Tap("Actions/LevelUp");
+    player.WaitFor("LevelUpPanel/Popup/Decide");
+    player.Wait(0.6);
+    player.Shot("level_up_panel");
+    player.Tap("Steps/Plus");
+    player.Tap("Steps/Plus");
+    player.Tap("Steps/Minus");
+    player.Wait(0.3);
+    player.Shot("level_up_previewed");
+    const std::string spend = player.TextOf("Spend/Value");
+    EXPECT_NE(player.TextOf("LevelRow/After").find(std::to_string(level + 1)), std::string::npos);
+
+    player.Tap("LevelUpPanel/Popup/Decide");
+    player.WaitFor("LevelUpEffect/Burst");
+    player.Wait(0.5);
+    player.Shot("level_up_effect");
+    player.WaitUntilGone("LevelUpEffect/Burst");
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), level + 1);
+    EXPECT_EQ(GrowthPoints(), pointsBefore - std::stoi(spend));
+    return std::stoi(spend);
+  });
+  const auto levelUps = Server().Calls("/api/cards/level_up");
+  ASSERT_EQ(levelUps.size(), 1u);
+  EXPECT_EQ(FromJson<std::string>(levelUps[0].payload.at("card_growth_point")), std::to_string(spent));
+}
+
+JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_nothing_on_a_flip) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenCardList(player);
+    const std::vector<int64_t> byRarity = Ids(player);
+
+    // Level, without red: refiltered, and the direction back to descending.
+    Flip(player);
+    EXPECT_TRUE(player.Sees("ListHeader/Ascending"));
+    Choose(player, {"Key2", "Red"});
+    EXPECT_TRUE(player.Sees("ListHeader/Descending")) << "a new choice resets the direction";
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
+    EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
+    EXPECT_EQ(player.TextOf("ListHeader/Count"), "5") << "the count is of every card owned";
+    const std::vector<int64_t> withoutRed = Ids(player);
+    EXPECT_LT(withoutRed.size(), byRarity.size());
+    for (const auto& icon : Listed(player)) {
+      if (icon->IsActiveSelf()) EXPECT_NE(icon->CardDTO()->CardMaster()->FeelType(), CardFeelTypes::Red);
+    }
+    player.Shot("sorted_by_level_without_red");
+
+    // A flip after a decision only re-sorts: the dialog stays shut and the page stays put.
+    Flip(player);
+    EXPECT_FALSE(IsSlidingIn(player));
+    EXPECT_FALSE(player.Sees("CardSortDialog"));
+    player.Wait(0.5);
+    std::vector<int64_t> flipped = Ids(player);
+    std::ranges::reverse(flipped);
+    EXPECT_EQ(flipped.size(), withoutRed.size()) << "a flip keeps the filter";
+    EXPECT_TRUE(player.Sees("ListHeader/Ascending"));
+
+    // The same choice again changes nothing.
+    Choose(player, {});
+    EXPECT_TRUE(player.Sees("ListHeader/Ascending")) << "nothing was chosen anew";
+
+    // Every filter off: an empty grid that still counts every card.
+    player.Tap("ListHeader/Sort");
+    player.WaitFor("CardSortDialog/AllOff");
+    player.Wait(0.5);
+    player.Tap("CardSortDialog/AllOff");
+    player.Tap("CardSortDialog/Ok");
+    player.WaitUntilGone("CardSortDialog");
+    player.Wait(0.5);
+    EXPECT_TRUE(Ids(player).empty());
+    EXPECT_TRUE(player.Sees("CardList/Empty"));
+    EXPECT_EQ(player.TextOf("ListHeader/Count"), "5");
+    EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
+    player.Shot("nothing_left_by_the_filter");
+
+    // Back to Level without red, then into a card's detail and out again: a flip then replays nothing.
+    player.Tap("ListHeader/Sort");
+    player.WaitFor("CardSortDialog/AllOn");
+    player.Wait(0.5);
+    player.Tap("CardSortDialog/AllOn");
+    player.Tap("CardSortDialog/Red");
+    player.Tap("CardSortDialog/Ok");
+    player.WaitUntilGone("CardSortDialog");
+    player.Wait(0.5);
+    player.TapAt(Sight::CenterOf(Listed(player).front()->Owner()));
+    player.WaitForScene("CardDetail");
+    player.WaitFor("Actions/LevelUp");
+    player.Wait(0.6);
+    player.PressBack();
+    player.WaitForScene("CardList");
+    player.WaitUntil("the list back in place", [&] { return !IsSlidingIn(player) && !Ids(player).empty(); });
+    player.Wait(0.6);
+    Flip(player);
+    EXPECT_FALSE(IsSlidingIn(player)) << "a flip after the detail must not slide the page in again";
+    player.Wait(0.5);
+
+    // The choice outlasts leaving the list.
+    player.PressBack();
+    player.WaitForScene("CardMenu");
+    player.Wait(0.6);
+    player.Tap("Buttons/CardList");
+    player.WaitForScene("CardList");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
+    EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenCardList(player);
+    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level") << "and a restart";
+    EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
+  });
+}
+
+/// The level-up panel of the lessons' card, opened from Home.
+void OpenLevelUp(Player& player) {
+  SettleAtHome(player);
+  OpenCardList(player);
+  OpenDetail(player, TUTORIAL_CARD);
+  player.Tap("Actions/LevelUp");
+  player.WaitFor("LevelUpPanel/Popup/Decide");
+  player.Wait(0.6);
+}
+
+void SetPlayer(Journey& journey, int growthPoints, int level) {
+  journey.Server().WithPlayer([=](local::Player& player) {
+    player.State<local::UserState>().growthPoints = growthPoints;
+    const auto card = local::FindCard(player, local::TUTORIAL_CARD);
+    card->level = level;
+    card->level_exp = 0;
+    local::UpdateParameters(player.world.masters, *card);
+  });
+}
+
+JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_past_the_points_or_the_cap) {
+  Play([](Player& player) { SettleAtHome(player); });
+
+  // Level 1 to 2 costs 20 points.
+  SetPlayer(*this, 20, 1);
+  Play([](Player& player) {
+    OpenLevelUp(player);
+    EXPECT_FALSE(player.Sees("Steps/Plus/Cover")) << "exactly the points for one level buy it";
+    player.Tap("Steps/Plus");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << "and nothing beyond";
+    EXPECT_EQ(player.TextOf("Left/Value"), "0");
+    player.Tap("LevelUpPanel/Popup/Decide");
+    player.WaitFor("LevelUpEffect/Burst");
+    player.WaitUntilGone("LevelUpEffect/Burst");
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 2);
+    EXPECT_EQ(GrowthPoints(), 0);
+  });
+  Server().ClearCalls();
+
+  for (const auto& [points, level, why] :
+       {std::tuple{19, 1, "a point short"}, std::tuple{5000, 20, "at the level cap"}}) {
+    SetPlayer(*this, points, level);
+    Play([why](Player& player) {
+      OpenLevelUp(player);
+      EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << why;
+      player.Tap("Steps/Plus");
+      player.TapAt(player.PointOf("LevelUpPanel/Popup/Decide"));
+      player.Wait(0.5);
+      EXPECT_EQ(player.TextOf("Spend/Value"), "0") << why;
+    });
+    EXPECT_TRUE(Server().Calls("/api/cards/level_up").empty()) << why;
+  }
+}
+
+}  // namespace
+}  // namespace tunora::journey
