@@ -14,29 +14,37 @@ constexpr int STARTING_GOLD = 20'000;
 constexpr int STARTING_GEMS = 3'000;
 constexpr int STARTING_GROWTH_POINTS = 5'000;
 
-/// Makes up a full deck: the lessons' card first, and then the commonest cards of characters who have not joined yet.
+/// Makes up a full deck with the commonest cards of characters who have not joined yet, where the lessons' card stands
+/// in for its character's.
 void AddStartingCards(Player& player) {
-  if (const auto* lesson = player.world.masters.Find<CardMasterVO>(TUTORIAL_CARD);
-      lesson && IsReleased(*lesson, player.world.now)) {
-    AddCard(player, TUTORIAL_CARD);
-  }
-  std::vector<CardMasterVO> cards = player.world.masters.All<CardMasterVO>();
+  const Masters& masters = player.world.masters;
+  const CardMasterVO* lesson = masters.Find<CardMasterVO>(TUTORIAL_CARD);
+  if (lesson && !IsReleased(*lesson, player.world.now)) lesson = nullptr;
+  std::vector<CardMasterVO> cards = masters.All<CardMasterVO>();
   std::ranges::stable_sort(cards, {}, &CardMasterVO::rarity);
   for (const CardMasterVO& card : cards) {
     if (player.State<CardsState>().cards.size() >= DECK_CARDS.size()) return;
     if (IsReleased(card, player.world.now) && !FindCharacter(player, card.character_master_code)) {
-      AddCard(player, card.code);
+      const bool isLessons = lesson && card.character_master_code == lesson->character_master_code;
+      AddCard(player, isLessons ? lesson->code : card.code);
     }
   }
 }
 
+/// The lessons' card leads the first deck, in the place of the card that would have.
 void AddDecks(Player& player) {
-  const auto& cards = player.State<CardsState>().cards;
+  std::vector<int64_t> members;
+  for (const auto& card : player.State<CardsState>().cards) {
+    if (members.size() < DECK_CARDS.size()) members.push_back(card->id);
+  }
+  std::vector<int64_t> first = members;
+  if (const auto lesson = FindCard(player, TUTORIAL_CARD)) {
+    if (const auto at = std::ranges::find(first, lesson->id); at != first.end()) std::iter_swap(first.begin(), at);
+  }
   for (int index = 1; index <= DECK_COUNT; ++index) {
     DeckVO deck{.deck_index = index, .name = fmt::format("Team {}", index), .is_main = index == 1};
-    for (size_t position = 0; position < std::min(cards.size(), DECK_CARDS.size()); ++position) {
-      deck.*DECK_CARDS[position] = cards[position]->id;
-    }
+    const std::vector<int64_t>& order = index == 1 ? first : members;
+    for (size_t position = 0; position < order.size(); ++position) deck.*DECK_CARDS[position] = order[position];
     player.State<DecksState>().decks.push_back(MakeShared<DeckVO>(deck));
   }
 }

@@ -46,8 +46,9 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
 
     player.Tap("Touch1");
     player.Wait(0.3);
-    EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0101")));
-    EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Haru"));
+    // The leader of the first deck, the lessons' card of Milo.
+    EXPECT_THAT(Audio::PlayingCues(), Contains(StartsWith("cv_26_0102")));
+    EXPECT_THAT(player.TextOf("Subtitle"), HasSubstr("Milo"));
     player.Shot("speaking");
     player.WaitUntilGone("Subtitle");
     player.Tap("Touch1");
@@ -193,7 +194,7 @@ JOURNEY(home, missing_voices_pictures_and_backgrounds_hold_nothing_up) {
       home.UpdateHomeSettings(*scene.GetProxy<UserProxy>().LoginInfo(), scene.GetProxy<MasterProxy>());
       player.Tap("Touch1");
       player.Wait(0.2);
-      EXPECT_EQ(player.SeesText("Haru"), hasVoices);
+      EXPECT_EQ(player.SeesText("Milo"), hasVoices);
     }
 
     const auto panels = HomeInfoManager::Create(*scene.AssetsBinder(), scene.GetObject());

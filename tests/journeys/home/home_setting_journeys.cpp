@@ -29,13 +29,13 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer(
-          [](local::Player& account) { AddPossession(account, local::Category::COSTUME, "costume_0101_03"); });
+          [](local::Player& account) { AddPossession(account, local::Category::COSTUME, "costume_0102_03"); });
     });
     OpenSettings(player);
     player.Wait(0.5);
     player.Shot("at_first");
     player.Tap("Slot2/ChooseCharacter");
-    player.Tap("CharacterSelect/CharacterIcon#2");
+    player.Tap("CharacterSelect/CharacterIcon#1");
     player.Shot("characters");
     player.TapAt(Sight::CenterOf(*player.WaitFor("Cover1")));  // the first slot's character is not to be had
     Confirm(player, "CharacterSelect");
@@ -72,7 +72,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("Touch2");
     player.Wait(0.4);
-    EXPECT_THAT(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0102")));
+    EXPECT_THAT(Audio::PlayingCues(), Contains(HasSubstr("cv_26_0101")));
     player.Shot("two_characters");
     OpenSettings(player);
     EXPECT_EQ(player.TextOf("BgName"), "Festival Night");

@@ -18,7 +18,7 @@ JOURNEY(costume_picker, tells_how_a_locked_costume_is_won_and_a_cancel_keeps_the
     // The leader's school uniform, to try on; the stage outfit stays locked.
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer(
-          [](local::Player& account) { local::Grant(account, {"CostumeMaster", "costume_38_0101_0002", 1}); });
+          [](local::Player& account) { local::Grant(account, {"CostumeMaster", "costume_38_0102_0002", 1}); });
     });
     OpenOrderPage(player);
     const std::string worn = LeaderCostume();

@@ -13,7 +13,7 @@ namespace tunora::journey {
 namespace {
 
 /// The chibi figure's school uniform of the first deck's leader.
-constexpr char UNIFORM[] = "costume_38_0101_0002";
+constexpr char UNIFORM[] = "costume_38_0102_0002";
 
 DeckProxy& Decks() { return Proxy<DeckProxy>(); }
 
@@ -63,10 +63,12 @@ JOURNEY(decks, an_edit_is_saved_once_on_the_way_out_and_an_untouched_deck_not_at
     player.WaitUntil("the cards to pick from", [&] { return !pickable().empty(); });
     player.Wait(0.5);
     player.Shot("card_picker");
-    // Another card of the same deck, which changes places with the slot's own.
+    // Another card of the same deck, which changes places with the slot's own; the leader stays, for its costume below.
     const int64_t replaced = Decks().SelectEditableDeck()->CardIds()[2];
+    const int64_t leader = Decks().SelectEditableDeck()->CardIds()[0];
     const auto icons = pickable();
-    const auto other = std::ranges::find_if(icons, [&](const auto& icon) { return icon->CardDTO()->ID() != replaced; });
+    const auto other = std::ranges::find_if(
+        icons, [&](const auto& icon) { return icon->CardDTO()->ID() != replaced && icon->CardDTO()->ID() != leader; });
     if (other == icons.end()) throw std::runtime_error("the deck has no other card");
     const int64_t picked = (*other)->CardDTO()->ID();
     player.TapAt(Sight::CenterOf((*other)->Owner()));

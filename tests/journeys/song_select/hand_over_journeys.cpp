@@ -1,6 +1,7 @@
 #include <filesystem>
 #include "engine/core/scene.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
@@ -16,6 +17,7 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "server/load/load_proxy.h"
+#include "server/vo/deck_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -72,6 +74,12 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
 }
 
 JOURNEY(song_list, the_opponent_is_another_member_of_the_group_than_the_leader) {
+  // The first song names Haru as its opponent: let Haru's card, the second, lead the first deck.
+  Play([](Player& player) { ReachSongList(player); });
+  Server().WithPlayer([](local::Player& account) {
+    const auto deck = local::OwnedDeck(account, 1);
+    std::swap(deck->card_id1, deck->card_id2);
+  });
   Play([](Player& player) {
     ReachSongList(player);
     const auto music = Proxy<MusicSelectProxy>().PullSelectedMusic();

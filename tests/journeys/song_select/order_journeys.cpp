@@ -32,8 +32,8 @@ namespace tunora::journey {
 namespace {
 
 /// A costume of the first deck's leader, and the pack of its figure's body.
-constexpr char UNIFORM[] = "costume_38_0101_0002";
-constexpr char UNIFORM_BODY[] = "body_0101_12.orvex3d";
+constexpr char UNIFORM[] = "costume_38_0102_0002";
+constexpr char UNIFORM_BODY[] = "body_0102_12.orvex3d";
 
 Task JumpHomeInTheNextFrame() {
   co_await NextFrame{};

@@ -84,7 +84,8 @@ TEST_F(DeckProxyTest, ACardLeftOutForAnUnknownMasterKeepsItsPlaceAndCostumeWhenA
     });
     return std::pair{ids, leaderCostume};
   };
-  EXPECT_EQ(saved(1).first, (std::vector<int64_t>{1, 2, 3, 4, 5}));
+  // The first deck starts led by the lessons' card, number 2.
+  EXPECT_EQ(saved(1).first, (std::vector<int64_t>{2, 1, 3, 4, 5}));
   EXPECT_EQ(saved(2), std::pair(std::vector<int64_t>{1, 2, 3, 4, 0}, std::string("costume_38_0101_0002")));
   EXPECT_EQ(saved(3).first, (std::vector<int64_t>{3, 2, 1, 4, 5}));
   EXPECT_TRUE(edit.IsCompareDecks());
@@ -110,7 +111,7 @@ TEST_F(DeckProxyTest, BreakupIsSentAgainAfterAFailedSaveAndAnEmptyDeckIsNotPlaye
   Save();
   AwaitFailure();
   Await(Save());
-  EXPECT_THAT(Login()->GetDeck(1)->CardIds(), ElementsAre(1, 0, 0, 0, 0));
+  EXPECT_THAT(Login()->GetDeck(1)->CardIds(), ElementsAre(2, 0, 0, 0, 0));
   EXPECT_TRUE(Login()->GetDeck(5)->ValidCards().empty());
   EXPECT_EQ(edit.GetOrderIndex(Proxy<UserProxy>()), 0);
 }

@@ -1,0 +1,117 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/user.h"
+#include "proxies/card/card_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/user/tutorial_statuses.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "server/vo/card_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+struct LessonCard {
+  int level = 0;
+  int growthPoints = 0;
+  int status = 0;
+};
+
+LessonCard OnServer(local::LocalServer& server) {
+  LessonCard card;
+  server.WithPlayer([&](local::Player& account) {
+    card = {.level = local::FindCard(account, local::TUTORIAL_CARD)->level,
+            .growthPoints = account.State<local::UserState>().growthPoints,
+            .status = account.State<local::UserState>().tutorialStatus};
+  });
+  return card;
+}
+
+/// Waits for the pointer and the copy of the control on the overlay, and taps the copy.
+void TapPointed(Player& player, const std::string& control, const std::string& shot = "") {
+  player.WaitFor("TutorialGuide/Cursor");
+  player.WaitUntil("the copy of " + control, [&] { return Player::CanTap("TutorialGuide/" + control); });
+  player.Wait(0.5);
+  if (!shot.empty()) player.Shot(shot);
+  player.Tap("TutorialGuide/" + control);
+}
+
+void ReadTips(Player& player, const std::string& shot) {
+  player.WaitFor("TutorialGuide/Tip/Next");
+  player.Wait(0.5);
+  player.Shot(shot);
+  for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
+    if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
+    player.Wait(0.6);
+  }
+  player.WaitUntilGone("TutorialGuide/Tip");
+}
+
+/// The list's lesson points at a card, whose copy is tapped; the detail then shows the lessons' card.
+void TapPointedCard(Player& player) {
+  TapPointed(player, "CardIcon", "pointing_at_the_card");
+  player.WaitForScene("CardDetail");
+  EXPECT_EQ(Proxy<CardProxy>().SelectCard()->CardMaster()->Code(), local::TUTORIAL_CARD);
+}
+
+JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_step_answers) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus,
+                        static_cast<int>(TutorialStatuses::TrainingPointObtaining));
+  // A start at this step goes on in the card list.
+  Play([](Player& player) {
+    ReachScene(player, "CardList");
+    player.WaitFor("TutorialGuide/Cursor");
+    TapPointedCard(player);
+    player.WaitForScene("CardDetail");
+  });
+
+  const LessonCard before = OnServer(Server());
+  EXPECT_EQ(before.level, 1);
+  Play({.firstScene = "CardMenu"}, [](Player& player) {
+    player.WaitForScene("CardMenu");
+    TapPointed(player, "CardList", "pointing_at_the_card_list");
+    player.WaitForScene("CardList");
+    TapPointedCard(player);
+    player.WaitForScene("CardDetail");
+
+    ReadTips(player, "level_up_tips");
+    TapPointed(player, "LevelUp", "pointing_at_level_up");
+    // Plus is pointed at until the points buy no further level.
+    int pluses = 0;
+    for (; pluses < 40; ++pluses) {
+      player.WaitFor("TutorialGuide/Cursor");
+      player.WaitUntil("the next pointer",
+                       [] { return Player::CanTap("TutorialGuide/Plus") || Player::CanTap("TutorialGuide/Decide"); });
+      player.Wait(0.5);
+      if (!Player::CanTap("TutorialGuide/Plus")) break;
+      if (pluses == 0) player.Shot("pointing_at_plus");
+      player.Tap("TutorialGuide/Plus");
+    }
+    EXPECT_GT(pluses, 1);
+    EXPECT_TRUE(player.Sees("LevelUpPanel/Steps/Plus/Cover")) << "the lesson stops at a disabled plus";
+    TapPointed(player, "Decide", "pointing_at_the_level_up_button");
+    player.WaitFor("LevelUpEffect/Burst");
+    player.Wait(0.5);
+    player.Shot("lesson_level_up");
+    TapPointed(player, "Training", "pointing_at_training");
+    player.WaitForScene("Training");
+  });
+  const LessonCard after = OnServer(Server());
+  EXPECT_EQ(after.status, static_cast<int>(TutorialStatuses::CardLevelUp));
+  EXPECT_EQ(after.level, 20) << "the new player's points reach the cap of an N card";
+  EXPECT_LT(after.growthPoints, before.growthPoints);
+  EXPECT_TRUE(Server().Calls("/api/cards/level_up").empty()) << "the lesson's button sends the step, not a level-up";
+  ASSERT_EQ(Server().Calls("/api/tutorials").size(), 1u);
+
+  // A restart after the step goes on in the training of the same card, and levels or pays nothing again.
+  Play([](Player& player) { ReachScene(player, "Training"); });
+  const LessonCard again = OnServer(Server());
+  EXPECT_EQ(again.level, after.level);
+  EXPECT_EQ(again.growthPoints, after.growthPoints);
+  EXPECT_EQ(Server().Calls("/api/tutorials").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tunora::journey
