@@ -14,6 +14,7 @@
 #include "server/vo/card_vo.h"
 #include "server/vo/user_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
 // The detail page holds the skill and professional level-up panels, which no control of the page opens yet: these
@@ -21,29 +22,10 @@
 namespace tunora::journey {
 namespace {
 
-constexpr char TUTORIAL_CARD[] = "card_15_0102_2001";
-
 /// The detail page of the lessons' card, reached by taps from Home.
 CardDetailManager& OpenDetail(Player& player) {
-  SettleAtHome(player);
-  player.Tap("Bottom/Card");
-  player.WaitForScene("CardMenu");
-  player.WaitFor("Buttons/CardList");
-  player.Wait(0.6);
-  player.Tap("Buttons/CardList");
-  player.WaitForScene("CardList");
-  Ref<SceneCardIcon> icon;
-  player.WaitUntil("the lessons' card", [&] {
-    for (const auto& each : player.WaitFor("CardList/Grid/Content")->GetComponentsInChildren<SceneCardIcon>()) {
-      if (each->CardDTO()->CardMaster()->Code() == TUTORIAL_CARD) icon = each;
-    }
-    return icon != nullptr;
-  });
-  player.Wait(0.6);
-  player.TapAt(Sight::CenterOf(icon->Owner()));
-  player.WaitForScene("CardDetail");
-  player.WaitFor("Actions/LevelUp");
-  player.Wait(0.6);
+  ReachCardList(player);
+  OpenCardDetail(player, LESSONS_CARD);
   return *player.WaitFor("CardDetailManager")->GetComponent<CardDetailManager>();
 }
 

@@ -2,35 +2,42 @@
 
 #include "engine/device/device.h"
 #include "local_server/core/database.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
+#include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
-/// the masters, of a play and of a purchase. Every restart must reach the home screen as the same player, and the
-/// server's books must show nothing paid or granted twice.
+/// the masters, of a play, of a purchase and of a card's level-up. Every restart must reach the home screen as the same
+/// player, and the server's books must show nothing paid or granted twice.
 ///
 /// CI kills it once at each; a long run is made by hand:
 ///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
 namespace tunora::journey {
 namespace {
 
-constexpr int DEFAULT_KILLS = 4;
+constexpr int DEFAULT_KILLS = 5;
 constexpr uint32_t DEFAULT_SEED = 1;
 /// After the last frame that the kill waits for: long enough for a request or a write to be half done.
 constexpr int MAX_KILL_MICROSECONDS = 3000;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
 
-enum class Moment { FirstDownload, MasterUpdate, Play, Purchase };
-constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase};
-constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase"};
+enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, LevelUp };
+constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase,
+                             Moment::LevelUp};
+/// A new player's growth points, and what the lessons' card pays from level 1 to 3.
+constexpr int STARTING_GROWTH_POINTS = 5000;
+constexpr int TWO_LEVELS = 20 + 40;
+constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase", "level-up"};
 
 /// What the game says of itself at home.
 struct Identity {
@@ -68,6 +75,14 @@ Identity IdentityAtHome() {
 /// Whatever leads up to the moment, which is not killed.
 void Prepare(Player& player, Moment moment) {
   if (moment == Moment::Play || moment == Moment::Purchase) SettleAtHome(player);
+  if (moment != Moment::LevelUp) return;
+  ReachCardList(player);
+  OpenCardDetail(player, LESSONS_CARD);
+  player.Tap("Actions/LevelUp");
+  player.WaitFor("LevelUpPanel/Popup/Decide");
+  player.Wait(0.6);
+  player.Tap("Steps/Plus");
+  player.Tap("Steps/Plus");
 }
 
 void Live(Player& player, Moment moment) {
@@ -83,6 +98,10 @@ void Live(Player& player, Moment moment) {
       player.Tap("Products/Buy");
       player.Tap("StoreSheet/Buy");
       return player.WaitForText("You got 250 gems");
+    case Moment::LevelUp:
+      player.Tap("LevelUpPanel/Popup/Decide");
+      player.WaitFor("LevelUpEffect/Burst");
+      return player.WaitUntilGone("LevelUpEffect/Burst");
   }
 }
 
@@ -155,6 +174,8 @@ class KillJourney : public Journey {
     int gold = 0;
     int paidGems = 0;
     int credited = 0;
+    int growthPoints = 0;
+    int lessonsCardLevel = 0;
   };
 
   Books ReadBooks(const std::string& uniqueId) {
@@ -172,6 +193,8 @@ class KillJourney : public Journey {
       books.playCount = local::RecordOf(player, EASY_SONG).playCount;
       books.gold = user.gold;
       books.paidGems = user.paidGems;
+      books.growthPoints = user.growthPoints;
+      books.lessonsCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level;
     });
     return books;
   }
@@ -225,6 +248,10 @@ GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_
     EXPECT_LE(after.ordered, 1);
     EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
     if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
+    // The level-up is bought whole, once, or not at all.
+    EXPECT_TRUE(books.lessonsCardLevel == 1 || books.lessonsCardLevel == 3) << books.lessonsCardLevel;
+    EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
+        << "a level-up was paid twice, or not given";
   }
   fmt::print("Kills, seed {}: {} runs, {} killed before their moment was over.\n", seed, kills, landed);
 }

@@ -72,7 +72,7 @@ int ProfesslonalItemIcon::GetUpPoint() const { return m_ItemDTO->ItemMaster()->E
 
 DESCRIBE(CardDetailProfesslonalLvUp) {
   REQUIRED_FIELDS(m_PopUp, m_Icon, m_CardName, m_ProfesslonalPoint, m_ScrollViewContent, m_ItemIcon);
-  FIELDS(m_Scrollbar);
+  FIELDS(m_Scrollbar, m_EmptyText);
   ACTIONS(onLvUp, onClose);
 }
 
@@ -91,6 +91,7 @@ void CardDetailProfesslonalLvUp::SetData(const Shared<CardDTO>& card) {
   for (const Ref<Image>& bar : m_Scrollbar) bar->SetFillAmount(Rate(card->ProfessionalPoint(), max));
   m_ScrollViewContent->DestroyChildren();
   m_ProfesslonalItemIcon.clear();
+  if (m_EmptyText) m_EmptyText->SetActive(false);
   if (!m_isHandlerAdded) {
     m_isHandlerAdded = true;
     AddViewEventHandler(ProfesslonalItemIcon::SetItemEvent, &Self::OnSetItem);
@@ -112,6 +113,7 @@ Task CardDetailProfesslonalLvUp::LoadItems() {
     row->SetData(item);
     m_ProfesslonalItemIcon.push_back(row);
   }
+  if (m_EmptyText) m_EmptyText->SetActive(m_ProfesslonalItemIcon.empty());
 }
 
 void CardDetailProfesslonalLvUp::OnSetItem() {

@@ -66,6 +66,8 @@ class CardDetailProfesslonalLvUp : public UIBasePage {
   std::vector<Ref<Image>> m_Scrollbar;
   Ref<GameObject> m_ScrollViewContent;
   Ref<ProfesslonalItemIcon> m_ItemIcon;
+  /// Said when the player has no such item.
+  Ref<GameObject> m_EmptyText;
 
   Shared<CardDTO> m_CardDTO;
   Ref<SceneCardIcon> m_SceneCardIcon;

@@ -1,0 +1,41 @@
+#include "tests/journeys/routes/cards.h"
+
+#include "records/card/card_dto.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+Ref<SceneCardIcon> ListedIcon(Player& player, const std::string& cardMasterCode) {
+  for (const auto& icon : player.WaitFor("CardList/Grid/Content")->GetComponentsInChildren<SceneCardIcon>()) {
+    if (icon->CardDTO()->CardMaster()->Code() == cardMasterCode) return icon;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ReachCardList(Player& player) {
+  SettleAtHome(player);
+  player.Tap("Bottom/Card");
+  player.WaitForScene("CardMenu");
+  player.WaitFor("Buttons/CardList");
+  player.Wait(0.6);
+  player.Tap("Buttons/CardList");
+  player.WaitForScene("CardList");
+  player.WaitUntil("the player's cards", [&] {
+    return !player.WaitFor("CardList/Grid/Content")->GetComponentsInChildren<SceneCardIcon>().empty();
+  });
+  player.Wait(0.6);
+}
+
+void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
+  player.WaitUntil("the card's icon", [&] { return ListedIcon(player, cardMasterCode) != nullptr; });
+  player.TapAt(Sight::CenterOf(ListedIcon(player, cardMasterCode)->Owner()));
+  player.WaitForScene("CardDetail");
+  player.WaitFor("Actions/LevelUp");
+  player.Wait(0.6);
+}
+
+}  // namespace tunora::journey

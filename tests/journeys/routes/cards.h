@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/journeys/routes/common.h"
+
+namespace tunora::journey {
+
+/// The card that every new player has, which the card lessons train.
+inline constexpr char LESSONS_CARD[] = "card_15_0102_2001";
+
+/// From wherever SettleAtHome starts, through the card menu, to a card list whose icons are in place.
+void ReachCardList(Player& player);
+/// From the card list, to the detail of the first listed card of that master.
+void OpenCardDetail(Player& player, const std::string& cardMasterCode);
+
+}  // namespace tunora::journey
