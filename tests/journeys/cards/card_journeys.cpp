@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/format/format.h"
+#include "engine/graphics/raw_image.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
@@ -10,7 +12,9 @@
 #include "records/user/user_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "server/vo/card_vo.h"
+#include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -91,6 +95,7 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     for (const char* button : {"Buttons/CardList", "Buttons/OrderFormation", "Buttons/SituationCard"}) {
       EXPECT_TRUE(Player::CanTap(button)) << button;
     }
+    EXPECT_EQ(player.Sees("SituationCard/New"), UserProxy::NewCard);
 
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
@@ -129,6 +134,26 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.WaitUntilGone("LevelUpEffect/Burst");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), level + 1);
     EXPECT_EQ(GrowthPoints(), pointsBefore - std::stoi(spend));
+    EXPECT_EQ(player.TextOf("Growth/Label"), Format("{0:#,0}", GrowthPoints())) << "the header's figure follows";
+
+    // Back in the list, the icon shows the new level.
+    player.PressBack();
+    player.WaitForScene("CardList");
+    player.Wait(1);
+    EXPECT_THAT(Sight::TextsOf(IconOf(player, TUTORIAL_CARD)->Owner()),
+                testing::HasSubstr("Lv." + std::to_string(level + 1)));
+
+    // The situation cards' mark follows the player's news each time the menu shows; back there leads home.
+    UserProxy::NewCard = !UserProxy::NewCard;
+    player.PressBack();
+    player.WaitForScene("CardMenu");
+    player.Wait(0.8);
+    EXPECT_EQ(player.Sees("SituationCard/New"), UserProxy::NewCard);
+    EXPECT_TRUE(player.Sees("Pictures/MenuBack"));
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Pictures/MenuBack")) << "the back images are cleared";
     return std::stoi(spend);
   });
   const auto levelUps = Server().Calls("/api/cards/level_up");
@@ -277,6 +302,54 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     });
     EXPECT_TRUE(Server().Calls("/api/cards/level_up").empty()) << why;
   }
+}
+
+JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_it) {
+  constexpr char AWAKENED[] = "card_3102";
+  Play([](Player& player) { SettleAtHome(player); });
+  Server().WithPlayer([&](local::Player& player) {
+    const auto card = local::AddCard(player, AWAKENED).card;
+    card->is_awake = 1;
+  });
+  Play([&](Player& player) {
+    ReachCardList(player);
+    OpenCardDetail(player, AWAKENED);
+    EXPECT_TRUE(player.Sees("Awake/After"));
+    EXPECT_FALSE(player.Sees("Awake/Before"));
+    EXPECT_FALSE(player.Sees("Awake/Disabled"));
+    player.Shot("awakened_card");
+    const auto picture = [&] { return player.WaitFor("Picture/Art")->GetComponent<RawImage>()->Texture(); };
+    const auto usual = picture();
+
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/cards/change_awake_illust"); });
+    player.Tap("Awake/After");
+    player.Wait(0.5);
+    EXPECT_EQ(picture(), usual) << "nothing changes before the answer";
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitUntil("the awakened picture", [&] { return picture() != usual; });
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Awake/Before"));
+    EXPECT_FALSE(player.Sees("Awake/After"));
+    player.Shot("awakened_picture");
+  });
+  const auto calls = Server().Calls("/api/cards/change_awake_illust");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(FromJson<std::string>(calls[0].payload.at("is_awake_illust")), "1");
+
+  // A card that is not awakened shows the locked switch.
+  Play([&](Player& player) {
+    ReachCardList(player);
+    Server().ClearCalls();
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) { local::FindCard(account, "card_3102")->is_awake = 0; });
+    });
+  });
+  Play([&](Player& player) {
+    ReachCardList(player);
+    OpenCardDetail(player, AWAKENED);
+    EXPECT_TRUE(player.Sees("Awake/Disabled"));
+    EXPECT_FALSE(player.Sees("Awake/After"));
+  });
 }
 
 }  // namespace
