@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/format/format.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/widgets/toggle.h"
@@ -131,6 +132,14 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     player.WaitFor("LevelUpEffect/Burst");
     player.Wait(0.5);
     player.Shot("level_up_effect");
+    // The character says a line of its training voices a moment later.
+    player.WaitUntil(
+        "the level-up voice",
+        [] {
+          return std::ranges::any_of(Audio::PlayingCues(),
+                                     [](const std::string& cue) { return cue.starts_with("cv_26_0102"); });
+        },
+        4);
     player.WaitUntilGone("LevelUpEffect/Burst");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), level + 1);
     EXPECT_EQ(GrowthPoints(), pointsBefore - std::stoi(spend));
@@ -281,6 +290,20 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << "and nothing beyond";
     EXPECT_EQ(player.TextOf("Left/Value"), "0");
+    // A refusal is told, and leaves the panel and its preview as they were.
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/cards/level_up", local::Status::BAD_REQUEST, "Not now.");
+    });
+    player.Tap("LevelUpPanel/Popup/Decide");
+    player.WaitForText("Not now.");
+    player.Wait(0.4);
+    player.Shot("level_up_refused");
+    player.TapText("OK");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("LevelUpPanel/Popup/Decide"));
+    EXPECT_EQ(player.TextOf("Spend/Value"), "20");
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 1);
+    EXPECT_EQ(GrowthPoints(), 20);
     player.Tap("LevelUpPanel/Popup/Decide");
     player.WaitFor("LevelUpEffect/Burst");
     player.WaitUntilGone("LevelUpEffect/Burst");

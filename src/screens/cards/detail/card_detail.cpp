@@ -85,7 +85,8 @@ void CardDetail::CardStoryStart(const Shared<StoryMasterDTO>& story, bool isNew)
 void CardDetail::OnBack() {
   if (m_isLeaving) return;
   m_isLeaving = true;
-  m_Page->ReturnScene();
+  // Without its story the page was never made: the player declined to ask again.
+  if (m_Page) m_Page->ReturnScene();
   Header()->OnOutAnimation(Bind(this, [this] { ReturnScene(false); }));
 }
 
