@@ -16,6 +16,7 @@ namespace {
 
 constexpr int DAILY_LIMIT = 1;
 constexpr int NOT_PICK_UP = 2;
+constexpr int UNLIMITED = -1;
 
 struct GachaMasterVO : BaseMasterVO {
   std::string code;
@@ -51,9 +52,12 @@ DrawCount& DrawsOf(Player& player, const GachaMasterVO& gacha, const GachaCourse
   return draws;
 }
 
+/// A course without a limit has −1 draws left.
 GachaCourseVO AsOffered(Player& player, const GachaMasterVO& gacha, GachaCourseVO course) {
-  course.remain_count = std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
-  course.is_draw_permission = course.draw_limit_total == 0 || course.remain_count > 0;
+  const bool isUnlimited = course.draw_limit_total == 0;
+  course.remain_count =
+      isUnlimited ? UNLIMITED : std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
+  course.is_draw_permission = isUnlimited || course.remain_count > 0;
   return course;
 }
 
@@ -77,12 +81,13 @@ GachasVO ListGachas(Call& call) {
   return list;
 }
 
+/// The group's rate carries its "%"; the cards' rates are bare numbers, which the rows write with their own.
 Shared<GachaCardInfoVO> RateGroup(const Masters& masters, int rarity, double rate) {
   const auto cards = masters.Where(&CardMasterVO::rarity, rarity);
   const auto group = MakeShared<GachaCardInfoVO>(GachaCardInfoVO{NOT_PICK_UP, fmt::format("{:.3f}%", rate)});
   for (const auto* card : cards) {
     group->cards.push_back(
-        MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}%", rate / cards.size())}));
+        MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}", rate / cards.size())}));
   }
   return group;
 }
