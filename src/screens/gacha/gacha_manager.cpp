@@ -14,6 +14,7 @@
 #include "records/gacha/gacha_course_dto.h"
 #include "records/gacha/gacha_dto.h"
 #include "records/gacha/gacha_info_dto.h"
+#include "records/gacha/gacha_kinds.h"
 #include "records/gacha/gacha_result_dto.h"
 #include "records/item/item_dto.h"
 #include "records/item/item_master_dto.h"
@@ -350,8 +351,8 @@ void GachaManager::OnDialogDecideClick(const std::string& itemMasterCode, bool i
   const auto course = m_lastSelectedCourseDTO;
   GetProxy<GachaProxy>().RequestDrawGacha(
       *course, itemMasterCode, GetProxy<UserProxy>().LoginInfo(), isSkipAnimation && course->IsPoint(),
-      Bind(this, [this, drawing](const Shared<GachaResultDTO>& result) {
-        StartTask(StartGachaEvent(result,
+      Bind(this, [this, drawing, shown = CurrentPageData()](const Shared<GachaResultDTO>& result) {
+        StartTask(StartGachaEvent(shown, result,
                                   Bind(this,
                                        [this] {
                                          if (m_gachaTopPage) m_gachaTopPage->StartAnimationCallback();
@@ -386,8 +387,12 @@ void GachaManager::ApplyResources(const GachaResultDTO& result) {
   user->UpdateGachaPoint(MakeShared<GachaPointUpdatedVO>(GachaPointUpdatedVO{resources->gacha_point}));
 }
 
-Task GachaManager::StartGachaEvent(Shared<GachaResultDTO> result, Action<> onStartAnim, Action<> onFinished) {
+Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
+                                   Action<> onFinished) {
   const LoadingViewHold loading = HoldLoadingView();
+  const std::string drawnCode = shown ? shown->Code() : "";
+  const std::string stepUpCode =
+      shown && shown->IsStepUp() && shown->StepUp() ? shown->StepUp()->StepUpGachaMasterCode() : "";
   if (m_cardImageBinder) {
     m_cardImageBinder->Release();
     m_cardImageBinder = nullptr;
@@ -456,10 +461,15 @@ Task GachaManager::StartGachaEvent(Shared<GachaResultDTO> result, Action<> onSta
   UpdateRefreshTimer([timed] { *timed = true; }, true);
   co_await Until{[timed] { return *timed; }};
 
-  const std::string drawnCode = course ? course->GachaCode() : "";
+  // The drawn gacha again, or the next step of a step-up under its new code, or else the first.
   m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
   const auto& list = m_gachasDTO->Gachas();
-  const auto found = std::ranges::find(list, drawnCode, &GachaDTO::Code);
+  auto found = std::ranges::find(list, drawnCode, &GachaDTO::Code);
+  if (found == list.end() && !stepUpCode.empty()) {
+    found = std::ranges::find_if(list, [&stepUpCode](const Shared<GachaDTO>& gacha) {
+      return gacha->StepUp() && gacha->StepUp()->StepUpGachaMasterCode() == stepUpCode;
+    });
+  }
   CurrentPageIndex = found == list.end() ? 0 : static_cast<int>(found - list.begin());
   ShowTopPage({});
 }

@@ -75,7 +75,8 @@ class GachaManager : public UIBasePage {
   void OnDialogCancelClick();
   void OnDialogPurchaseClick(const Ref<GameObject>& parent);
   void HideDialogs();
-  Task StartGachaEvent(Shared<GachaResultDTO> result, Action<> onStartAnim, Action<> onFinished);
+  Task StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
+                       Action<> onFinished);
   Task LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes);
   void ApplyResources(const GachaResultDTO& result);
 
