@@ -290,7 +290,7 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << "and nothing beyond";
     EXPECT_EQ(player.TextOf("Left/Value"), "0");
-    // A refusal is told, and leaves the panel and its preview as they were.
+    // A refusal is told and changes nothing; the level is bought when the player tries again.
     player.OnServer([](local::LocalServer& server) {
       server.FailNext("/api/cards/level_up", local::Status::BAD_REQUEST, "Not now.");
     });
@@ -298,13 +298,9 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     player.WaitForText("Not now.");
     player.Wait(0.4);
     player.Shot("level_up_refused");
-    player.TapText("OK");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("LevelUpPanel/Popup/Decide"));
-    EXPECT_EQ(player.TextOf("Spend/Value"), "20");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 1);
     EXPECT_EQ(GrowthPoints(), 20);
-    player.Tap("LevelUpPanel/Popup/Decide");
+    player.Tap("Yes");
     player.WaitFor("LevelUpEffect/Burst");
     player.WaitUntilGone("LevelUpEffect/Burst");
     EXPECT_EQ(Proxy<CardProxy>().SelectCard()->Level(), 2);
