@@ -71,6 +71,14 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Shot("chibi_shop_list");
     EXPECT_EQ(player.TextOf("ShopFunds/Gems/Label"), "2,000");
 
+    // With no medals, the medals' price leads to a check that cannot be used.
+    OpenStageOutfit(player, "COSTUME_MEDAL");
+    TapCostumeCharacter(player, "chibi", "0101");
+    EXPECT_FALSE(CanCheck(player));
+    player.PressBack();
+    player.WaitFor("CostumeList/List/shop_chibi");
+    player.Wait(0.6);
+
     OpenStageOutfit(player, "PULSE_GEM");
     player.Shot("chibi_shop_characters");
     // Glasses and a cap, a cap alone: each is shown on a figure of its own kind.
@@ -107,8 +115,12 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.WaitForScene("GameShop");
     player.WaitFor("Shops/Songs");
 
-    // Once is enough for the guide; the three others finish the set, which is then all owned.
-    EnterChibiCostumeShop(player);
+    // Once is enough for the guide.
+    player.Tap("Shops/ChibiCostumes");
+    player.WaitForScene("ChibiCharaCostumeShop");
+    player.WaitFor("CostumeList/List/shop_chibi");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Guide"));
     OpenStageOutfit(player, "PULSE_GEM");
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
     EXPECT_EQ(player.TextOf("Prices/Total/Amount"), "<color=#d9035e>1,500</color>");

@@ -162,7 +162,7 @@ void CostumeSelect::SelectChara(const Ref<CostumeSelectNode>& node, const Action
   } else if (!node->IsReceived()) {
     node->SetSelectActive(false);
   }
-  StartTask(SetupChara(node->ProductCode()));
+  m_previewTask = StartTask(SetupChara(node->ProductCode()));
 }
 
 Task CostumeSelect::SetupChara(std::string productCode) {
@@ -250,7 +250,7 @@ void CostumeSelect::ShowChara(bool isRight) {
   if (m_SelectedNode) m_SelectedNode->SetSelectActive(false);
   SelectNode(shown);
   m_NowSelectCharaCode = shown;
-  StartTask(ChangePreview(shown));
+  m_previewTask = StartTask(ChangePreview(shown));
 }
 
 void CostumeSelect::SelectNode(const std::string& productCode) {
@@ -319,6 +319,9 @@ void CostumeSelect::OnShowGuide() {
 }
 
 void CostumeSelect::UpdateSelectedChara(ProductInfo info, int holding) {
+  // A preview that was still changing would show a figure again.
+  m_previewTask.Stop();
+  AcceptTaps();
   m_ProductInfo = std::move(info);
   m_ShopList = InProductOrder(m_ProductInfo->ShopList());
   m_HaveMoney = holding;
@@ -339,6 +342,7 @@ void CostumeSelect::UpdateSelectedChara(ProductInfo info, int holding) {
 }
 
 void CostumeSelect::Reset() {
+  m_previewTask.Stop();
   m_CostumeBase->DestroyChildren();
   for (const auto& node : std::exchange(m_SelectNodeList, {})) node->Owner().Destroy();
   ResetPreview();

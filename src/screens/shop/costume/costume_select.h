@@ -147,6 +147,8 @@ class CostumeSelect : public UIBasePage {
   /// The ticked characters that are not yet received, in product order.
   std::vector<Shared<GameShopListDTO>> m_SelectedProducts;
   Action<> m_ReleaseBinder;
+  /// The change of preview under way, which ends with the page's contents.
+  TaskHandle m_previewTask;
   bool m_handlersAdded = false;
 
  protected:
