@@ -5,7 +5,11 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
+#include "proxies/user/user_proxy.h"
+#include "records/character/character_dto.h"
+#include "records/character/character_master_dto.h"
 #include "records/home/banner_dto.h"
+#include "records/user/login_dto.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/shop/costume/chibi_chara_costume_select.h"
 #include "server/vo/item_master_vo.h"
@@ -46,6 +50,16 @@ std::string ShownBanner() {
   const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
   const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
   return banner && banner->Banner() ? banner->Banner()->LinkTarget() : "";
+}
+
+/// Whether one of these characters has not joined the player yet: the confirmation lists them in the warning colour.
+bool AnyNotJoined(const std::vector<std::string>& ids) {
+  const auto characters = Proxy<UserProxy>().LoginInfo()->Characters();
+  return std::ranges::any_of(ids, [&](const std::string& id) {
+    return std::ranges::none_of(characters, [&](const Shared<CharacterDTO>& character) {
+      return character->CharacterMaster()->Code() == "chara_" + id;
+    });
+  });
 }
 
 bool CanCheck(Player& player) { return player.WaitFor("Buttons/Check")->GetComponent<Button>()->Interactable(); }
@@ -95,6 +109,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.Wait(0.6);
     player.Shot("chibi_shop_confirm");
+    EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0101", "0102", "0103"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
     player.Wait(0.6);
@@ -139,6 +154,10 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     OpenStageOutfit(player, "PULSE_GEM");
     for (const char* id : {"0201", "0202", "0203"}) TapCostumeCharacter(player, "chibi", id);
     player.Tap("Buttons/Check");
+    player.WaitFor("ConfirmPopup/Buttons/Ok");
+    player.Wait(0.6);
+    player.Shot("chibi_shop_confirm_second");
+    EXPECT_EQ(player.Sees("ConfirmPopup/NotOwned"), AnyNotJoined({"0201", "0202", "0203"}));
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.WaitFor("ConfirmPopup/Done");
     player.Tap("ConfirmPopup/Buttons/Cancel");
