@@ -206,6 +206,59 @@ JOURNEY(costume_shop, every_kind_of_figure_that_a_set_needs_is_built_whoever_com
   });
 }
 
+// A second set, listed after the first by the server but ordered before it, and the first sold for a time and new.
+JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_their_sale_ends) {
+  constexpr int64_t END = 4'102'444'800;  // 2100
+  std::vector<ShopProductMasterVO> products;
+  std::vector<ShopCategoryMasterVO> categories;
+  Server().WithWorld([&](local::World& world) {
+    products = world.masters.All<ShopProductMasterVO>();
+    categories = world.masters.All<ShopCategoryMasterVO>();
+  });
+  std::vector<ShopProductMasterVO> school;
+  for (auto& product : products) {
+    if (product.shop_category_master_code != "shop_chibi") continue;
+    product.release_end_at = END;
+    product.new_start_at = 1;
+    product.new_end_at = END;
+    ShopProductMasterVO uniform = product;
+    uniform.code = product.code + "_school";
+    uniform.shop_category_master_code = "shop_chibi_school";
+    uniform.gain_master_code.replace(uniform.gain_master_code.size() - 1, 1, "2");
+    uniform.release_end_at = uniform.new_start_at = uniform.new_end_at = 0;
+    school.push_back(uniform);
+  }
+  products.insert(products.end(), school.begin(), school.end());
+  categories.push_back({.code = "shop_chibi_school",
+                        .main_type = 2,
+                        .name = "School Days",
+                        .costume_master_code = "costume_38_0101_0002"});
+  Server().SetTable(products);
+  Server().SetTable(categories);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    player.WaitFor("CostumeList/List/shop_chibi_school");
+    EXPECT_EQ(player.WaitFor("CostumeList/List/shop_chibi_school")->SiblingIndex(), 0);
+    EXPECT_TRUE(player.Sees("shop_chibi/New"));
+    EXPECT_FALSE(player.Sees("shop_chibi_school/New"));
+    EXPECT_THAT(player.TextOf("shop_chibi/Period/Date"),
+                testing::MatchesRegex("2(099/12/31|100/01/01) [0-9][0-9]:[0-9][0-9] \\(your time\\)"));
+    EXPECT_FALSE(player.Sees("shop_chibi_school/Period/Date"));
+    player.Shot("chibi_shop_two_sets");
+    player.Tap("Tabs/Limited");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("CostumeList/List/shop_chibi_school"));
+    EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi"));
+    EXPECT_FALSE(player.Sees("CostumeList/NoLimited"));
+    player.Shot("chibi_shop_limited_tab");
+    player.Tap("Tabs/All");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi_school"));
+  });
+}
+
 JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_for_medals) {
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& account) { local::AddItem(account, "COSTUME_MEDAL", 12); });
