@@ -1,0 +1,71 @@
+#include "tests/journeys/gacha/gacha_gallery.h"
+
+#include "proxies/gacha/gacha_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "records/gacha/gacha_result_dto.h"
+#include "scenes/root/root.h"
+#include "screens/cards/info/card_loading_records.h"
+
+namespace tunora::journey {
+
+DESCRIBE(GachaGallery) { REQUIRED_FIELDS(m_showTemplate); }
+
+Shared<GachaResultDTO> GachaGallery::Result(const std::vector<Card>& cards, bool isSkip) {
+  const auto vo = MakeShared<GachaResultVO>();
+  vo->result = MakeShared<GachaResultCardsVO>();
+  for (const Card& card : cards) {
+    vo->result->cards.push_back(MakeShared<GachaResultCardVO>(
+        GachaResultCardVO{.card_master_code = card.code, .is_new = card.isNew ? 1 : 0, .gacha_pattern = card.pattern}));
+  }
+  auto result = MakeShared<GachaResultDTO>(vo, Root::Get().Proxy().GetProxy<GachaProxy>().MasterFinder());
+  result->SetIsSkipAnimation(isSkip);
+  return result;
+}
+
+void GachaGallery::OnCreate() {
+  Super::OnCreate();
+  AddViewEventHandler(
+      GachaAnimationManager::CreateCardAnimTextures,
+      [this](const Shared<CardAnimationContentsDataContainer>& contents) { StartTask(LoadCards(contents)); });
+  AddViewEventHandler(GachaCardAnimation::LoadVoiceData,
+                      [this](const Shared<CardVoiceDataContainer>& voice) { StartTask(LoadVoice(voice)); });
+  AddViewEventHandler(GachaAnimationManager::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
+    ++m_voicesPlayed;
+    PlayVoice(voice->VoiceCode, voice->VoiceCue, voice->EndPlayVoice);
+  });
+}
+
+void GachaGallery::OnUpdate() {
+  Super::OnUpdate();
+  if (!m_show || !m_show->AnimationParams()) return;
+  const GachaAnimState state = m_show->CurrentState();
+  const bool isReveal = state == GachaAnimState::CARD || state == GachaAnimState::VOICE;
+  const bool wasReveal = m_lastState == GachaAnimState::CARD || m_lastState == GachaAnimState::VOICE ||
+                         m_lastState == GachaAnimState::CARD_SSR;
+  if (isReveal && !wasReveal) m_revealed.push_back(m_show->AnimationParams()->CanLoopIndex);
+  m_lastState = state;
+}
+
+Task GachaGallery::LoadCards(Shared<CardAnimationContentsDataContainer> contents) {
+  co_await RequestPreload(contents->TargetAssetBundleNames);
+  contents->Finish(nullptr);
+}
+
+Task GachaGallery::LoadVoice(Shared<CardVoiceDataContainer> voice) {
+  if (!voice->CpkName().empty()) co_await RequestPreload({voice->CpkName()});
+  voice->Finish(*voice);
+}
+
+Ref<GachaAnimationManager> GachaGallery::OpenShow(const Shared<GachaResultDTO>& result) {
+  if (m_show) m_show->Owner().Destroy();
+  m_ended = 0;
+  m_shown = 0;
+  m_voicesPlayed = 0;
+  m_revealed.clear();
+  m_lastState = GachaAnimState::STOP;
+  m_show = Clone(m_showTemplate, GetObject());
+  m_show->Setup(nullptr, AssetsBinder(), AssetsBinder(), result, [this] { ++m_shown; }, [this] { ++m_ended; });
+  return m_show;
+}
+
+}  // namespace tunora::journey
