@@ -2,13 +2,44 @@
 
 #include "proxies/gacha/gacha_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "records/card/card_master_dto.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/gacha/gacha_info_dto.h"
 #include "records/gacha/gacha_result_dto.h"
+#include "records/item/item_dto.h"
 #include "scenes/root/root.h"
 #include "screens/cards/info/card_loading_records.h"
+#include "screens/gacha/term/gacha_term_pick_up_content.h"
+#include "server/vo/item_vo.h"
 
 namespace tunora::journey {
 
-DESCRIBE(GachaGallery) { REQUIRED_FIELDS(m_showTemplate); }
+DESCRIBE(GachaGallery) { REQUIRED_FIELDS(m_showTemplate, m_termTemplate); }
+
+Shared<GachaDTO> GachaGallery::TermGacha(const std::vector<std::pair<std::string, int>>& cards) {
+  const auto vo = MakeShared<GachaVO>();
+  vo->gacha = MakeShared<GachaInfoVO>(
+      GachaInfoVO{.code = "GACHA_90", .pick_up_type = 2, .file_name_chara = "festival", .file_name_text = "festival"});
+  vo->term_pick_up = MakeShared<GachaTermPickUpVO>(GachaTermPickUpVO{.code = "TERM_90"});
+  for (const auto& [code, index] : cards) {
+    vo->term_pick_up->term_pick_up_gacha_cards_info.push_back(
+        MakeShared<GachaTermPickUpCardVO>(GachaTermPickUpCardVO{.card_master_code = code, .view_index = index}));
+  }
+  IMasterFinder& finder = Root::Get().Proxy().GetProxy<GachaProxy>().MasterFinder();
+  return MakeShared<GachaDTO>(vo, MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, finder), finder);
+}
+
+Ref<GachaTermPickUpContent> GachaGallery::OpenTermPage(Player& player, const Shared<GachaDTO>& gacha) {
+  if (m_termPage) m_termPage->Owner().Destroy();
+  PackPaths packs{GachaInfoDTO::COMMON_ASSET_BUNDLE_NAME};
+  for (const auto& card : gacha->TermPickUp()->TermPickUpCards())
+    packs.push_back(card->CardMaster()->AssetBundleNormalName());
+  const TaskHandle loading = StartTask(RequestPreload(packs));
+  player.WaitUntil("the packs", [&] { return !loading.IsRunning(); });
+  m_termPage = Clone(m_termTemplate, GetObject());
+  m_termPage->Setup(gacha, IconBuilder(), AssetsBinder());
+  return m_termPage;
+}
 
 Shared<GachaResultDTO> GachaGallery::Result(const std::vector<Card>& cards, bool isSkip) {
   const auto vo = MakeShared<GachaResultVO>();

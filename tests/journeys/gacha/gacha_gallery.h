@@ -6,8 +6,10 @@
 #include "tests/journeys/rig/player.h"
 
 namespace tunora {
+class GachaDTO;
 class GachaResultDTO;
-}
+class GachaTermPickUpContent;
+}  // namespace tunora
 
 namespace tunora::journey {
 
@@ -23,6 +25,11 @@ class GachaGallery : public UISceneBase {
   };
 
   static Shared<GachaResultDTO> Result(const std::vector<Card>& cards, bool isSkip = false);
+
+  /// A term pick-up gacha whose featured cards have these view indexes.
+  static Shared<GachaDTO> TermGacha(const std::vector<std::pair<std::string, int>>& cards);
+  /// Shows the page of a term pick-up gacha, once its pictures are in.
+  Ref<GachaTermPickUpContent> OpenTermPage(Player& player, const Shared<GachaDTO>& gacha);
 
   /// Starts a show over the gallery. `ended` counts the end callbacks.
   Ref<GachaAnimationManager> OpenShow(const Shared<GachaResultDTO>& result);
@@ -41,6 +48,8 @@ class GachaGallery : public UISceneBase {
   Task LoadVoice(Shared<CardVoiceDataContainer> voice);
 
   Ref<GachaAnimationManager> m_showTemplate;
+  Ref<GachaTermPickUpContent> m_termTemplate;
+  Ref<GachaTermPickUpContent> m_termPage;
   Ref<GachaAnimationManager> m_show;
   int m_ended = 0;
   int m_shown = 0;
