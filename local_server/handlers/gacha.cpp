@@ -23,6 +23,18 @@ constexpr int TERM_PICK_UP = 2;
 constexpr int TARGETING = 3;
 constexpr int SR = 3;
 constexpr int SSR = 4;
+constexpr int UNLIMITED = -1;
+
+/// The steps of a step-up gacha are gachas of their own that share the code; a player sees only the step that they
+/// have reached. After the last step the steps start again at `loop_step_index`, `max_loop_count` times in all (100 or
+/// more for ever).
+struct GachaStepMasterVO {
+  std::string code;
+  int step = 0;
+  int loop_step_index = 1;
+  int max_loop_count = 0;
+  RECORD_FIELDS(code, step, loop_step_index, max_loop_count)
+};
 
 struct GachaMasterVO : BaseMasterVO {
   std::string code;
@@ -35,7 +47,8 @@ struct GachaMasterVO : BaseMasterVO {
   GachaTargetingVO targeting;
   /// A term pick-up gacha's terms, each with its featured cards; the one under way is offered.
   std::vector<GachaTermPickUpVO> term_pick_ups;
-  RECORD_FIELDS(code, info, rates, courses, targeting, term_pick_ups)
+  GachaStepMasterVO step_up;
+  RECORD_FIELDS(code, info, rates, courses, targeting, term_pick_ups, step_up)
 };
 
 struct DrawCount {
@@ -44,10 +57,61 @@ struct DrawCount {
   RECORD_FIELDS(count, lastAt)
 };
 
+/// Where a player stands in a step-up gacha.
+struct StepUpProgress {
+  int step = 1;
+  int loopCount = 0;
+  int drawCount = 0;
+  RECORD_FIELDS(step, loopCount, drawCount)
+};
+
 struct GachaState {
   std::map<std::string, DrawCount> byCourse;
-  RECORD_FIELDS(byCourse)
+  std::map<std::string, StepUpProgress> stepUps;
+  RECORD_FIELDS(byCourse, stepUps)
 };
+
+constexpr int ENDLESS_LOOPS = 100;
+
+bool IsStepUp(const GachaMasterVO& gacha) { return !gacha.step_up.code.empty(); }
+
+StepUpProgress& ProgressOf(Player& player, const GachaMasterVO& gacha) {
+  return player.State<GachaState>().stepUps[gacha.step_up.code];
+}
+
+/// A step-up gacha is offered to a player at the step that they have reached, until its loops are used up.
+bool IsOfferedTo(Player& player, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return true;
+  const StepUpProgress& progress = ProgressOf(player, gacha);
+  const bool hasLoopsLeft =
+      gacha.step_up.max_loop_count >= ENDLESS_LOOPS || progress.loopCount < gacha.step_up.max_loop_count;
+  return progress.step == gacha.step_up.step && hasLoopsLeft;
+}
+
+Shared<GachaStepUpVO> StepUpOf(Player& player, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return nullptr;
+  const StepUpProgress& progress = ProgressOf(player, gacha);
+  return MakeShared<GachaStepUpVO>(GachaStepUpVO{gacha.step_up.code, gacha.step_up.max_loop_count,
+                                                 gacha.step_up.loop_step_index, gacha.step_up.step, progress.loopCount,
+                                                 progress.drawCount});
+}
+
+/// On to the next step, or from the last back to the loop's first.
+void StepOn(Player& player, const Masters& masters, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return;
+  int lastStep = 0;
+  for (const auto& other : masters.All<GachaMasterVO>()) {
+    if (other.step_up.code == gacha.step_up.code) lastStep = std::max(lastStep, other.step_up.step);
+  }
+  StepUpProgress& progress = ProgressOf(player, gacha);
+  ++progress.drawCount;
+  if (gacha.step_up.step < lastStep) {
+    progress.step = gacha.step_up.step + 1;
+  } else {
+    progress.step = gacha.step_up.loop_step_index;
+    ++progress.loopCount;
+  }
+}
 
 /// Cards that a developer has asked a gacha to give next, in order.
 struct DebugGachaState {
@@ -63,9 +127,12 @@ DrawCount& DrawsOf(Player& player, const GachaMasterVO& gacha, const GachaCourse
   return draws;
 }
 
+/// A course without a limit has −1 draws left.
 GachaCourseVO AsOffered(Player& player, const GachaMasterVO& gacha, GachaCourseVO course) {
-  course.remain_count = std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
-  course.is_draw_permission = course.draw_limit_total == 0 || course.remain_count > 0;
+  const bool isUnlimited = course.draw_limit_total == 0;
+  course.remain_count =
+      isUnlimited ? UNLIMITED : std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
+  course.is_draw_permission = isUnlimited || course.remain_count > 0;
   return course;
 }
 
@@ -125,8 +192,9 @@ std::vector<std::string> PickUps(Call& call, const GachaMasterVO& gacha, bool is
 GachasVO ListGachas(Call& call) {
   GachasVO list;
   for (const auto& gacha : call.masters.All<GachaMasterVO>()) {
-    if (!IsOffered(gacha, call.now)) continue;
-    const auto entry = MakeShared<GachaVO>(GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info)});
+    if (!IsOffered(gacha, call.now) || !IsOfferedTo(call.Me(), gacha)) continue;
+    const auto entry = MakeShared<GachaVO>(
+        GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info), .step_up = StepUpOf(call.Me(), gacha)});
     entry->gacha->code = gacha.code;
     if (gacha.info.pick_up_type == TARGETING) entry->targeting = MakeShared<GachaTargetingVO>(gacha.targeting);
     if (gacha.info.pick_up_type == TERM_PICK_UP) {
@@ -234,12 +302,14 @@ GachaResultVO Draw(Call& call) {
   Player& player = call.Me();
   const auto& gacha = call.masters.Get<GachaMasterVO>(call.Text("gacha_master_code"));
   const auto course = std::ranges::find(gacha.courses, call.Int("course_index"), &GachaCourseVO::course_index);
-  Require(IsOffered(gacha, call.now) && course != gacha.courses.end(), "That gacha has ended.");
+  Require(IsOffered(gacha, call.now) && IsOfferedTo(player, gacha) && course != gacha.courses.end(),
+          "That gacha has ended.");
   Require(AsOffered(player, gacha, *course).is_draw_permission, "You have no such draw left.");
   const std::vector<std::string> pickUps = PickUps(call, gacha, true);
   PayForDraw(player, *course, call.Text("item_master_code"));
   DrawCount& draws = DrawsOf(player, gacha, *course);
   draws = {draws.count + 1, call.now};
+  StepOn(player, call.masters, gacha);
 
   const auto result = MakeShared<GachaResultCardsVO>();
   for (int left = course->chain_count; left > 0; --left) {

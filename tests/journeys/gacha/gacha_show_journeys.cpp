@@ -1,5 +1,5 @@
 #include "engine/graphics/image.h"
-#include "tests/journeys/gacha/gacha_gallery.h"
+#include "tests/journeys/gacha/gacha_show_gallery.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {
@@ -7,11 +7,13 @@ namespace {
 
 using State = GachaAnimState;
 using Color = GachaTennisBall::BALL_COLOR;
-using Card = GachaGallery::Card;
+using Card = GachaShowGallery::Card;
 
-const PlayOptions IN_GALLERY{.firstScene = "GachaGallery"};
+const PlayOptions IN_GALLERY{.firstScene = "GachaShowGallery"};
 
-GachaGallery& Gallery(Player& player) { return *player.WaitFor("GachaGallery")->GetComponent<GachaGallery>(); }
+GachaShowGallery& Gallery(Player& player) {
+  return *player.WaitFor("GachaShowGallery")->GetComponent<GachaShowGallery>();
+}
 
 void WaitForState(Player& player, GachaAnimationManager& show, State state) {
   player.WaitUntil("the phase " + std::string(EnumName(state)), [&] { return show.CurrentState() == state; });
@@ -23,7 +25,7 @@ bool IsActive(const std::string& path) {
 }
 
 /// Taps through every reveal, as a player who has seen enough, until the show has ended.
-void TapToTheEnd(Player& player, GachaGallery& gallery, GachaAnimationManager& show) {
+void TapToTheEnd(Player& player, GachaShowGallery& gallery, GachaAnimationManager& show) {
   player.WaitUntil(
       "the end of the show",
       [&] {
@@ -39,8 +41,8 @@ void TapToTheEnd(Player& player, GachaGallery& gallery, GachaAnimationManager& s
 
 JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_reveals_the_card) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
-    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaGallery::Result({{"card_3102", true}}));
+    GachaShowGallery& gallery = Gallery(player);
+    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaShowGallery::Result({{"card_3102", true}}));
     WaitForState(player, *show, State::WAIT);
     EXPECT_EQ(gallery.Shown(), 1);
     EXPECT_FALSE(IsActive("SkipAll"));
@@ -84,17 +86,17 @@ JOURNEY(gacha_show, a_single_draw_waits_for_its_tap_then_tosses_nets_cans_and_re
 
 JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_with_the_voice) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
-    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaGallery::Result({{"card_1101"},
-                                                                                   {"card_2101", true},
-                                                                                   {"card_3102", true},
-                                                                                   {"card_4101", true},
-                                                                                   {"card_1102"},
-                                                                                   {"card_2102"},
-                                                                                   {"card_1103"},
-                                                                                   {"card_3103"},
-                                                                                   {"card_1201"},
-                                                                                   {"card_4201"}}));
+    GachaShowGallery& gallery = Gallery(player);
+    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaShowGallery::Result({{"card_1101"},
+                                                                                       {"card_2101", true},
+                                                                                       {"card_3102", true},
+                                                                                       {"card_4101", true},
+                                                                                       {"card_1102"},
+                                                                                       {"card_2102"},
+                                                                                       {"card_1103"},
+                                                                                       {"card_3103"},
+                                                                                       {"card_1201"},
+                                                                                       {"card_4201"}}));
     WaitForState(player, *show, State::WAIT);
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
@@ -114,7 +116,7 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
       const auto ball = Sight::FindAll("Decuple/NetBalls/NetBall" + std::to_string(i + 1));
       ASSERT_EQ(ball.size(), 1);
       EXPECT_TRUE(ball[0]->IsActiveInHierarchy()) << i;
-      EXPECT_EQ(ball[0]->GetComponent<GachaTennisBall>()->CurrentColor(), colours[i]) << i;
+      EXPECT_EQ(ball[0]->GetComponent<GachaTennisBall>()->CurrentBallColor(), colours[i]) << i;
     }
 
     player.Tap("SkipAll");
@@ -146,8 +148,8 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
 
 JOURNEY(gacha_show, a_reversing_ssr_hides_behind_a_plain_ball_until_the_can_turns_gold) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
-    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaGallery::Result({{"card_4202", false, 1}}));
+    GachaShowGallery& gallery = Gallery(player);
+    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaShowGallery::Result({{"card_4202", false, 1}}));
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });
@@ -157,8 +159,9 @@ JOURNEY(gacha_show, a_reversing_ssr_hides_behind_a_plain_ball_until_the_can_turn
     EXPECT_FALSE(IsActive("Single/FirstFlash/GoldEffect"));
     WaitForState(player, *show, State::CAN);
     player.Wait(0.5);
-    EXPECT_EQ(show->BallAnimation()->GetComponentInChildren<GachaTennisBall>(Search::IncludeInactive)->CurrentColor(),
-              Color::NORMAL);
+    EXPECT_EQ(
+        show->BallAnimation()->GetComponentInChildren<GachaTennisBall>(Search::IncludeInactive)->CurrentBallColor(),
+        Color::NORMAL);
     EXPECT_TRUE(IsActive("Single/Can/GoldCan"));
     EXPECT_FALSE(IsActive("Single/Can/NormalCan"));
     player.Shot("reversal_gold_can");
@@ -169,16 +172,16 @@ JOURNEY(gacha_show, a_reversing_ssr_hides_behind_a_plain_ball_until_the_can_turn
 
 JOURNEY(gacha_show, skip_mode_shows_no_ball_and_ends_at_once_without_a_new_rare_card) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
+    GachaShowGallery& gallery = Gallery(player);
     Ref<GachaAnimationManager> show =
-        gallery.OpenShow(GachaGallery::Result({{"card_1101", true}, {"card_3102"}, {"card_4101"}}, true));
+        gallery.OpenShow(GachaShowGallery::Result({{"card_1101", true}, {"card_3102"}, {"card_4101"}}, true));
     player.WaitUntil("the end", [&] { return gallery.Ended() > 0; });
     EXPECT_EQ(gallery.Shown(), 1);
     EXPECT_TRUE(gallery.Revealed().empty());
     EXPECT_FALSE(show->BallAnimation()->Owner().IsActiveSelf());
 
     // With new SR and SSR cards, skip mode goes straight to their reveals.
-    show = gallery.OpenShow(GachaGallery::Result({{"card_1101", true}, {"card_3102", true}, {"card_2101"}}, true));
+    show = gallery.OpenShow(GachaShowGallery::Result({{"card_1101", true}, {"card_3102", true}, {"card_2101"}}, true));
     WaitForState(player, *show, State::CARD);
     EXPECT_FALSE(show->BallAnimation()->Owner().IsActiveSelf());
     TapToTheEnd(player, gallery, *show);
@@ -188,9 +191,9 @@ JOURNEY(gacha_show, skip_mode_shows_no_ball_and_ends_at_once_without_a_new_rare_
 
 JOURNEY(gacha_show, skip_all_after_the_ball_has_ended_drops_the_reveal_that_was_being_set_up) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
+    GachaShowGallery& gallery = Gallery(player);
     const Ref<GachaAnimationManager> show =
-        gallery.OpenShow(GachaGallery::Result({{"card_2101"}, {"card_1101"}, {"card_3102", true}}));
+        gallery.OpenShow(GachaShowGallery::Result({{"card_2101"}, {"card_1101"}, {"card_3102", true}}));
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });
@@ -210,9 +213,9 @@ JOURNEY(gacha_show, skip_all_after_the_ball_has_ended_drops_the_reveal_that_was_
 
 JOURNEY(gacha_show, a_tap_in_the_frame_in_which_a_reveal_ends_moves_on_by_one_card) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
+    GachaShowGallery& gallery = Gallery(player);
     const Ref<GachaAnimationManager> show =
-        gallery.OpenShow(GachaGallery::Result({{"card_1101"}, {"card_2101"}, {"card_1102"}}));
+        gallery.OpenShow(GachaShowGallery::Result({{"card_1101"}, {"card_2101"}, {"card_1102"}}));
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });
@@ -239,8 +242,8 @@ JOURNEY(gacha_show, a_tap_in_the_frame_in_which_a_reveal_ends_moves_on_by_one_ca
 
 JOURNEY(gacha_show, taps_too_soon_after_a_skip_are_ignored) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
-    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaGallery::Result({{"card_1101"}, {"card_1102"}}));
+    GachaShowGallery& gallery = Gallery(player);
+    const Ref<GachaAnimationManager> show = gallery.OpenShow(GachaShowGallery::Result({{"card_1101"}, {"card_1102"}}));
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });

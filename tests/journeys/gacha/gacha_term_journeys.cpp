@@ -2,15 +2,17 @@
 #include "engine/graphics/masks.h"
 #include "scenes/icons/scene_card_thumbnail.h"
 #include "screens/gacha/term/gacha_term_pick_up_content.h"
-#include "tests/journeys/gacha/gacha_gallery.h"
+#include "tests/journeys/gacha/gacha_show_gallery.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {
 namespace {
 
-const PlayOptions IN_GALLERY{.firstScene = "GachaGallery"};
+const PlayOptions IN_GALLERY{.firstScene = "GachaShowGallery"};
 
-GachaGallery& Gallery(Player& player) { return *player.WaitFor("GachaGallery")->GetComponent<GachaGallery>(); }
+GachaShowGallery& Gallery(Player& player) {
+  return *player.WaitFor("GachaShowGallery")->GetComponent<GachaShowGallery>();
+}
 
 /// Which holders of a layout hold a card, in holder order.
 std::vector<bool> Filled(const GameObject& page, const std::string& pattern, int holders) {
@@ -34,10 +36,10 @@ bool IsLogoShown(const GameObject& page, const std::string& pattern) {
 
 JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_shadows_and_logo) {
   Play(IN_GALLERY, [](Player& player) {
-    GachaGallery& gallery = Gallery(player);
+    GachaShowGallery& gallery = Gallery(player);
 
     Ref<GachaTermPickUpContent> page =
-        gallery.OpenTermPage(player, GachaGallery::TermGacha({{"card_4101", 1}, {"card_3102", 2}}));
+        gallery.OpenTermPage(player, GachaShowGallery::TermGacha({{"card_4101", 1}, {"card_3102", 2}}));
     player.Wait(0.5);
     EXPECT_EQ(Filled(page->Owner(), "Pattern1", 2), (std::vector<bool>{true, true}));
     EXPECT_EQ(Shadows(page->Owner()), 2);
@@ -47,7 +49,7 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     player.Shot("term_two_cards");
 
     // View indexes 1 and 3 make the three-card layout, with its third holder left empty.
-    page = gallery.OpenTermPage(player, GachaGallery::TermGacha({{"card_3203", 3}, {"card_4201", 1}}));
+    page = gallery.OpenTermPage(player, GachaShowGallery::TermGacha({{"card_3203", 3}, {"card_4201", 1}}));
     player.Wait(0.5);
     EXPECT_EQ(Filled(page->Owner(), "Pattern2", 3), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(Shadows(page->Owner()), 2);
@@ -64,7 +66,7 @@ JOURNEY(gacha_term, pick_up_pages_lay_out_two_three_and_four_cards_with_their_sh
     player.Shot("term_three_cards");
 
     page = gallery.OpenTermPage(
-        player, GachaGallery::TermGacha({{"card_4101", 1}, {"card_4201", 2}, {"card_3102", 3}, {"card_3103", 4}}));
+        player, GachaShowGallery::TermGacha({{"card_4101", 1}, {"card_4201", 2}, {"card_3102", 3}, {"card_3103", 4}}));
     player.Wait(0.5);
     EXPECT_EQ(Filled(page->Owner(), "Pattern3", 4), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(Shadows(page->Owner()), 4);

@@ -62,7 +62,7 @@ TEST_F(GachaPickUpTest, EachCardLineCarriesABareRateAndTheGroupKeepsItsSign) {
 
 TEST_F(GachaPickUpTest, ATargetingDrawNeedsAnOfferedSsrAndSrPickAndPaysNothingOtherwise) {
   GachaProxy& proxy = Proxy<GachaProxy>();
-  const auto gacha = Gacha("GACHA_3");
+  const auto gacha = Gacha("GACHA_6");
   ASSERT_TRUE(gacha && gacha->Targeting());
   const std::string group = gacha->Targeting()->TargetingGroupCode();
   EXPECT_EQ(gacha->Targeting()->TargetSSRCardInfo().size(), 3);
@@ -96,16 +96,16 @@ TEST_F(GachaPickUpTest, ATargetingDrawNeedsAnOfferedSsrAndSrPickAndPaysNothingOt
 }
 
 TEST_F(GachaPickUpTest, ATermPickUpOffersItsCurrentTermAndRefusesAnother) {
-  const auto gacha = Gacha("GACHA_4");
+  const auto gacha = Gacha("GACHA_7");
   ASSERT_TRUE(gacha && gacha->TermPickUp());
   EXPECT_EQ(gacha->TermPickUp()->TermPickUpGachaMasterCode(), "TERM_2");
   EXPECT_EQ(gacha->TermPickUp()->TargetLayoutPattern(), GachaTermPickUpDTO::LayoutPattern::THREE_CARDS);
   EXPECT_THAT(Rates(gacha)->PickupCardCodes(), testing::ElementsAre("card_4101", "card_3102", "card_3103"));
 
-  Server().Serve("/api/gachas", R"({"gachas": [{"gacha": {"code": "GACHA_4", "pick_up_type": 2},
+  Server().Serve("/api/gachas", R"({"gachas": [{"gacha": {"code": "GACHA_7", "pick_up_type": 2},
     "term_pick_up": {"code": "TERM_1"}, "course": [{"course_index": 1, "chain_count": 1,
     "use_item_master_code1": "PULSE_GEM", "price1": 250}]}]})");
-  Draw(Gacha("GACHA_4"));
+  Draw(Gacha("GACHA_7"));
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("That pick-up has ended"));
   EXPECT_EQ(Gems(), 10000);
   ASSERT_TRUE(Await(Draw(gacha)));

@@ -169,13 +169,19 @@ Task GachaBallAnimation::ChangeNetBallsColor() {
   for (const GachaAnimParam& card : m_gachaAnimParams->AnimationParamList) colors.push_back(ColorOf(card));
   if (colors.empty()) co_return;
   if (colors.size() == 1) {
-    m_singleMainBall->ChangeColor(true, colors[0], m_playSECallback);
+    m_singleMainBall->ChangeColor(true, colors[0], SoundById());
     co_return;
   }
   for (size_t i = 0; i < colors.size(); ++i) {
-    if (i < m_decupleNetBalls.size()) m_decupleNetBalls[i]->ChangeColor(true, colors[i], m_playSECallback);
+    if (i < m_decupleNetBalls.size()) m_decupleNetBalls[i]->ChangeColor(true, colors[i], SoundById());
     co_await Seconds{0.05};
   }
+}
+
+Action<int> GachaBallAnimation::SoundById() const {
+  return [play = m_playSECallback](int id) {
+    if (play) play(static_cast<SE>(id));
+  };
 }
 
 void GachaBallAnimation::HideDecupleAnimationBallEffects() { SetNetBallEffectsActive(false); }

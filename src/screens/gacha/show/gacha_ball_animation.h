@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "screens/gacha/gacha_widgets.h"
 #include "screens/gacha/show/gacha_anim_params.h"
-#include "screens/gacha/show/gacha_tennis_ball.h"
 
 namespace engine {
 class Image;
@@ -70,6 +70,8 @@ class GachaBallAnimation : public Component {
   void SetNetBallEffectsActive(bool isActive);
   Task ChangeNetBallsColor();
   void ReportState(GachaAnimState state);
+  /// The balls name their sounds by number.
+  Action<int> SoundById() const;
 
   Ref<engine::Animator> m_animator;
   Ref<GachaTennisBall> m_singleMainBall;

@@ -1,4 +1,4 @@
-#include "tests/journeys/gacha/gacha_gallery.h"
+#include "tests/journeys/gacha/gacha_show_gallery.h"
 
 #include "proxies/gacha/gacha_proxy.h"
 #include "proxies/root/root_proxy.h"
@@ -14,9 +14,9 @@
 
 namespace tunora::journey {
 
-DESCRIBE(GachaGallery) { REQUIRED_FIELDS(m_showTemplate, m_termTemplate); }
+DESCRIBE(GachaShowGallery) { REQUIRED_FIELDS(m_showTemplate, m_termTemplate); }
 
-Shared<GachaDTO> GachaGallery::TermGacha(const std::vector<std::pair<std::string, int>>& cards) {
+Shared<GachaDTO> GachaShowGallery::TermGacha(const std::vector<std::pair<std::string, int>>& cards) {
   const auto vo = MakeShared<GachaVO>();
   vo->gacha = MakeShared<GachaInfoVO>(
       GachaInfoVO{.code = "GACHA_90", .pick_up_type = 2, .file_name_chara = "festival", .file_name_text = "festival"});
@@ -29,7 +29,7 @@ Shared<GachaDTO> GachaGallery::TermGacha(const std::vector<std::pair<std::string
   return MakeShared<GachaDTO>(vo, MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, finder), finder);
 }
 
-Ref<GachaTermPickUpContent> GachaGallery::OpenTermPage(Player& player, const Shared<GachaDTO>& gacha) {
+Ref<GachaTermPickUpContent> GachaShowGallery::OpenTermPage(Player& player, const Shared<GachaDTO>& gacha) {
   if (m_termPage) m_termPage->Owner().Destroy();
   PackPaths packs{GachaInfoDTO::COMMON_ASSET_BUNDLE_NAME};
   for (const auto& card : gacha->TermPickUp()->TermPickUpCards())
@@ -41,7 +41,7 @@ Ref<GachaTermPickUpContent> GachaGallery::OpenTermPage(Player& player, const Sha
   return m_termPage;
 }
 
-Shared<GachaResultDTO> GachaGallery::Result(const std::vector<Card>& cards, bool isSkip) {
+Shared<GachaResultDTO> GachaShowGallery::Result(const std::vector<Card>& cards, bool isSkip) {
   const auto vo = MakeShared<GachaResultVO>();
   vo->result = MakeShared<GachaResultCardsVO>();
   for (const Card& card : cards) {
@@ -53,7 +53,7 @@ Shared<GachaResultDTO> GachaGallery::Result(const std::vector<Card>& cards, bool
   return result;
 }
 
-void GachaGallery::OnCreate() {
+void GachaShowGallery::OnCreate() {
   Super::OnCreate();
   AddViewEventHandler(
       GachaAnimationManager::CreateCardAnimTextures,
@@ -66,7 +66,7 @@ void GachaGallery::OnCreate() {
   });
 }
 
-void GachaGallery::OnUpdate() {
+void GachaShowGallery::OnUpdate() {
   Super::OnUpdate();
   if (!m_show || !m_show->AnimationParams()) return;
   const GachaAnimState state = m_show->CurrentState();
@@ -77,17 +77,17 @@ void GachaGallery::OnUpdate() {
   m_lastState = state;
 }
 
-Task GachaGallery::LoadCards(Shared<CardAnimationContentsDataContainer> contents) {
+Task GachaShowGallery::LoadCards(Shared<CardAnimationContentsDataContainer> contents) {
   co_await RequestPreload(contents->TargetAssetBundleNames);
   contents->Finish(nullptr);
 }
 
-Task GachaGallery::LoadVoice(Shared<CardVoiceDataContainer> voice) {
+Task GachaShowGallery::LoadVoice(Shared<CardVoiceDataContainer> voice) {
   if (!voice->CpkName().empty()) co_await RequestPreload({voice->CpkName()});
   voice->Finish(*voice);
 }
 
-Ref<GachaAnimationManager> GachaGallery::OpenShow(const Shared<GachaResultDTO>& result) {
+Ref<GachaAnimationManager> GachaShowGallery::OpenShow(const Shared<GachaResultDTO>& result) {
   if (m_show) m_show->Owner().Destroy();
   m_ended = 0;
   m_shown = 0;

@@ -14,8 +14,8 @@ class GachaTermPickUpContent;
 namespace tunora::journey {
 
 /// Holds the parts of the gacha that nothing reaches by taps yet, and answers their requests as the gacha scene does.
-class GachaGallery : public UISceneBase {
-  COMPONENT(GachaGallery, UISceneBase);
+class GachaShowGallery : public UISceneBase {
+  COMPONENT(GachaShowGallery, UISceneBase);
 
  public:
   struct Card {
