@@ -1,5 +1,7 @@
 #include "screens/gacha/gacha_top_page.h"
 
+#include "screens/gacha/gacha_term_pick_up_content.h"
+
 #include "engine/animation/tweens.h"
 #include "engine/format/format.h"
 #include "foundation/logging/debug.h"
@@ -136,6 +138,8 @@ void GachaTopPage::CreateSlidingPage(const GachasDTO& gachas, int startIndex) {
   for (size_t i = 0; i < elements.size() && i < list.size(); ++i) {
     if (const auto content = elements[i]->GetComponent<GachaContent>()) {
       content->StartTask(content->Setup(list[i]->gacha()->CharaTextureName()));
+    } else if (const auto term = elements[i]->GetComponent<GachaTermPickUpContent>()) {
+      term->Setup(list[i], IconBuilder(), AssetsBinder());
     }
   }
   for (const auto& page : pages) page->Destroy();

@@ -69,7 +69,14 @@ bool IsTextShown(const std::string& path) {
   return text && text->IsActiveAndEnabled();
 }
 
+/// After a draw, past its show and its result.
 void WaitForTopPage(Player& player) {
+  player.WaitUntil("the top page or a draw's show",
+                   [] { return Player::CanTap("Courses/Course1") || Player::Sees("GachaAnimationManager/TapArea"); });
+  if (Player::Sees("GachaAnimationManager/TapArea")) {
+    HurryThroughTheShow(player);
+    BackFromTheResult(player);
+  }
   player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
   player.Wait(0.5);
 }

@@ -9,7 +9,7 @@
 #include "records/item/item_dto.h"
 #include "scenes/root/root.h"
 #include "screens/cards/info/card_loading_records.h"
-#include "screens/gacha/term/gacha_term_pick_up_content.h"
+#include "screens/gacha/gacha_term_pick_up_content.h"
 #include "server/vo/item_vo.h"
 
 namespace tunora::journey {

@@ -2,7 +2,7 @@
 
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/cards/info/card_loading_records.h"
-#include "screens/gacha/show/gacha_animation_manager.h"
+#include "screens/gacha/gacha_animation_manager.h"
 #include "tests/journeys/rig/player.h"
 
 namespace tunora {

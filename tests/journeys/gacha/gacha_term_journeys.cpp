@@ -1,7 +1,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/masks.h"
 #include "scenes/icons/scene_card_thumbnail.h"
-#include "screens/gacha/term/gacha_term_pick_up_content.h"
+#include "screens/gacha/gacha_term_pick_up_content.h"
 #include "tests/journeys/gacha/gacha_show_gallery.h"
 #include "tests/journeys/rig/journey.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "records/gacha/gacha_result_dto.h"
-#include "screens/gacha/show/gacha_anim_params.h"
-#include "screens/gacha/show/gacha_ball_animation.h"
+#include "screens/gacha/gacha_anim_params.h"
+#include "screens/gacha/gacha_ball_animation.h"
 #include "server/vo/card_master_vo.h"
 #include "tests/support/fake_masters.h"
 

@@ -2,7 +2,7 @@
 
 #include "records/gacha/gacha_dto.h"
 #include "records/item/item_dto.h"
-#include "screens/gacha/result/last_draw_gacha_info.h"
+#include "screens/gacha/last_draw_gacha_info.h"
 #include "server/vo/gacha_vo.h"
 #include "server/vo/item_vo.h"
 #include "tests/support/fake_masters.h"

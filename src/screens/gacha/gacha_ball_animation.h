@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "screens/gacha/gacha_anim_params.h"
 #include "screens/gacha/gacha_widgets.h"
-#include "screens/gacha/show/gacha_anim_params.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "screens/gacha/show/gacha_animation_manager.h"
+#include "screens/gacha/gacha_animation_manager.h"
 
 #include "engine/core/time.h"
 #include "engine/graphics/image.h"

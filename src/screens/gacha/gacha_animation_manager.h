@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "scenes/view/base_view.h"
-#include "screens/gacha/show/gacha_ball_animation.h"
-#include "screens/gacha/show/gacha_card_animation.h"
+#include "screens/gacha/gacha_ball_animation.h"
+#include "screens/gacha/gacha_card_animation.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "screens/gacha/show/gacha_card_animation.h"
+#include "screens/gacha/gacha_card_animation.h"
 
 #include "engine/core/log.h"
 #include "engine/graphics/image.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "scenes/view/base_view.h"
-#include "screens/gacha/show/gacha_anim_params.h"
+#include "screens/gacha/gacha_anim_params.h"
 
 namespace engine {
 class Image;

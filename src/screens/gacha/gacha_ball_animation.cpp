@@ -1,4 +1,4 @@
-#include "screens/gacha/show/gacha_ball_animation.h"
+#include "screens/gacha/gacha_ball_animation.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "screens/gacha/result/last_draw_gacha_info.h"
+#include "screens/gacha/last_draw_gacha_info.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/gacha/show/gacha_anim_params.h"
+#include "screens/gacha/gacha_anim_params.h"
 
 #include "proxies/gacha/gacha_proxy.h"
 #include "records/gacha/gacha_result_dto.h"

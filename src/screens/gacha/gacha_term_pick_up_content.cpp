@@ -1,4 +1,4 @@
-#include "screens/gacha/term/gacha_term_pick_up_content.h"
+#include "screens/gacha/gacha_term_pick_up_content.h"
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/masks.h"
