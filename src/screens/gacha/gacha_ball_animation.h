@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "presentation/audio/se.h"
 #include "screens/gacha/gacha_anim_params.h"
-#include "screens/gacha/gacha_widgets.h"
+#include "screens/gacha/gacha_tennis_ball.h"
 
 namespace engine {
 class Image;
