@@ -58,8 +58,10 @@ void GachaShowGallery::OnCreate() {
   AddViewEventHandler(
       GachaAnimationManager::CreateCardAnimTextures,
       [this](const Shared<CardAnimationContentsDataContainer>& contents) { StartTask(LoadCards(contents)); });
-  AddViewEventHandler(GachaCardAnimation::LoadVoiceData,
-                      [this](const Shared<CardVoiceDataContainer>& voice) { StartTask(LoadVoice(voice)); });
+  AddViewEventHandler(GachaCardAnimation::LoadVoiceData, [this](const Shared<CardVoiceDataContainer>& voice) {
+    ++m_voicesLoaded;
+    StartTask(LoadVoice(voice));
+  });
   AddViewEventHandler(GachaAnimationManager::PlayVoice, [this](const Shared<CardVoiceDataContainer>& voice) {
     ++m_voicesPlayed;
     PlayVoice(voice->VoiceCode, voice->VoiceCue, voice->EndPlayVoice);
@@ -92,6 +94,7 @@ Ref<GachaAnimationManager> GachaShowGallery::OpenShow(const Shared<GachaResultDT
   m_ended = 0;
   m_shown = 0;
   m_voicesPlayed = 0;
+  m_voicesLoaded = 0;
   m_revealed.clear();
   m_lastState = GachaAnimState::STOP;
   m_show = Clone(m_showTemplate, GetObject());

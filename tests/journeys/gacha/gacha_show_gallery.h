@@ -36,6 +36,8 @@ class GachaShowGallery : public UISceneBase {
   int Ended() const { return m_ended; }
   int Shown() const { return m_shown; }
   int VoicesPlayed() const { return m_voicesPlayed; }
+  /// How many reveals of an SSR card asked for their voice.
+  int VoicesLoaded() const { return m_voicesLoaded; }
   /// The cards whose reveal began, by their place in the draw, in order.
   const std::vector<int>& Revealed() const { return m_revealed; }
 
@@ -54,6 +56,7 @@ class GachaShowGallery : public UISceneBase {
   int m_ended = 0;
   int m_shown = 0;
   int m_voicesPlayed = 0;
+  int m_voicesLoaded = 0;
   std::vector<int> m_revealed;
   GachaAnimState m_lastState = GachaAnimState::STOP;
 };

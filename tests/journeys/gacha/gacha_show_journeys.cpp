@@ -193,7 +193,7 @@ JOURNEY(gacha_show, skip_all_after_the_ball_has_ended_drops_the_reveal_that_was_
   Play(IN_GALLERY, [](Player& player) {
     GachaShowGallery& gallery = Gallery(player);
     const Ref<GachaAnimationManager> show =
-        gallery.OpenShow(GachaShowGallery::Result({{"card_2101"}, {"card_1101"}, {"card_3102", true}}));
+        gallery.OpenShow(GachaShowGallery::Result({{"card_2101"}, {"card_1101"}, {"card_4201", true}}));
     player.WaitUntil("the prompt", [&] {
       return show->BallAnimation()->IsWaitTapLoop() && show->BallAnimation()->IsTapImageShown();
     });
@@ -205,8 +205,13 @@ JOURNEY(gacha_show, skip_all_after_the_ball_has_ended_drops_the_reveal_that_was_
     EXPECT_TRUE(IsActive("SkipAll"));
     show->AnimationSkipToResult();
     EXPECT_EQ(show->AnimationParams()->CanLoopIndex, 2);
+    // The SSR card gets its own can: the first card's reveal, still on its way, does not take over.
+    player.Step(5);
+    EXPECT_TRUE(show->BallAnimation()->Owner().IsActiveSelf());
+    EXPECT_EQ(show->CurrentState(), State::CAN);
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), std::vector<int>{2});
+    EXPECT_EQ(gallery.VoicesLoaded(), 1) << "the SSR card is revealed once";
     EXPECT_EQ(gallery.Ended(), 1);
   });
 }
