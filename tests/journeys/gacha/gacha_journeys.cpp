@@ -72,12 +72,12 @@ bool IsTextShown(const std::string& path) {
 
 /// After a draw, past its show and its result.
 void WaitForTopPage(Player& player) {
-  player.WaitUntil("the top page or a draw's show",
-                   [] { return Player::CanTap("Courses/Course1") || Player::Sees("GachaAnimationManager/TapArea"); });
-  if (Player::Sees("GachaAnimationManager/TapArea")) {
-    HurryThroughTheShow(player);
-    BackFromTheResult(player);
-  }
+  // A show of only common cards may be over by the time that one looks.
+  player.WaitUntil("the top page or a draw's show", [] {
+    return Player::CanTap("Courses/Course1") || Player::Sees("GachaAnimationManager/TapArea") || IsOnTheResult();
+  });
+  if (Player::Sees("GachaAnimationManager/TapArea")) HurryThroughTheShow(player);
+  if (IsOnTheResult()) BackFromTheResult(player);
   player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
   player.Wait(0.5);
 }

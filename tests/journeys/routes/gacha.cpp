@@ -15,9 +15,14 @@ void OpenGacha(Player& player) {
   player.WaitUntil("the course buttons", [] { return Player::CanTap("Courses/Course1"); });
 }
 
+bool IsOnTheResult() {
+  return Player::CanTap("ReturnTop") || Player::CanTap("GachaGetOmakeDialog/Ok") ||
+         Player::CanTap("GachaReviewPopup/Later");
+}
+
 void HurryThroughTheShow(Player& player) {
-  player.WaitFor("GachaAnimationManager/TapArea");
-  const auto isOver = [] { return !Player::Sees("GachaAnimationManager/TapArea") && Player::Sees("ReturnTop"); };
+  player.WaitUntil("the show", [] { return Player::Sees("GachaAnimationManager/TapArea") || IsOnTheResult(); });
+  const auto isOver = [] { return !Player::Sees("GachaAnimationManager/TapArea") && IsOnTheResult(); };
   player.WaitUntil(
       "the show's end",
       [&] {

@@ -11,6 +11,9 @@ void OpenGacha(Player& player);
 /// still shows, until the result page is up.
 void HurryThroughTheShow(Player& player);
 
+/// Whether the result page is up, perhaps under its bonus dialog or its review prompt.
+bool IsOnTheResult();
+
 /// From the result page back to the top page, past a bonus dialog if one is open.
 void BackFromTheResult(Player& player);
 
