@@ -64,7 +64,6 @@ void GachaPickupCardContent::LoadInto(const Shared<IAssetsBinder>& binder, const
   binder->LoadAssetAsync<Sprite>(name, Bind(this, [image](const Shared<Sprite>& picture) {
                                    if (!picture || !image) return;
                                    image->SetSprite(picture);
-                                   image->SetNativeSize();
                                  }));
 }
 

@@ -33,6 +33,7 @@
 #include "screens/gacha/gacha_explain.h"
 #include "screens/gacha/gacha_load_records.h"
 #include "screens/gacha/gacha_result.h"
+#include "screens/gacha/gacha_targeting.h"
 #include "screens/gacha/gacha_top_page.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 #include "server/vo/gacha_vo.h"
@@ -67,6 +68,10 @@ void GachaManager::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::CallEventShop, [this](const Ref<BaseView>&) { OnClickEventShop(); });
   AddViewEventHandler(GachaEvent::ShowItemListDialog, [this](const Ref<BaseView>&) { OnClickItemList(); });
   AddViewEventHandler(GachaEvent::ShowReviewPopup, [this](const Ref<BaseView>&) { OnShowReviewPopup(); });
+  AddViewEventHandler(GachaEvent::ShowCardSelectDialog,
+                      [this](CardMasterDTO::RarityEnum rarity, const Action<Shared<CardMasterDTO>>& callback) {
+                        OnShowCardSelectDialog(rarity, callback);
+                      });
 }
 
 bool GachaManager::HasActiveGachaResult() const { return m_gachaResult && m_gachaResult->IsActive(); }
@@ -257,6 +262,20 @@ void GachaManager::SetupPageContents(const Shared<Sprite>& payItemIcon, const Ga
   m_gachaTopPage->SetupButtons(*gacha, m_userDTO, icons);
   m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, payItemIcon, TicketQuantity());
   m_gachaTopPage->SetupLeaveCount(*gacha);
+  if (const auto frame = m_gachaTopPage->TargetingFrame()) frame->Setup(gacha, IconBuilder());
+}
+
+void GachaManager::OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback) {
+  const auto gacha = CurrentPageData();
+  if (!gacha || !gacha->Targeting()) return;
+  PlaySe(SE::COM_OK);
+  TargetCards candidates = rarity == CardMasterDTO::RarityEnum::SSR ? gacha->Targeting()->TargetSSRCardInfo()
+                                                                    : gacha->Targeting()->TargetSRCardInfo();
+  CreateComponent<GachaTargetingCardSelectDialog>(
+      TARGETING_DIALOG_AB_PATH, true,
+      Bind(this, [gacha, candidates, callback](const Ref<GachaTargetingCardSelectDialog>& dialog) {
+        dialog->Open(gacha, candidates, callback);
+      }));
 }
 
 Task GachaManager::LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback) {

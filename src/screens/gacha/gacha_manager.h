@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/card/card_master_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/gacha/gacha_course_button.h"
 #include "screens/gacha/gacha_event.h"
@@ -33,6 +34,7 @@ class GachaManager : public UIBasePage {
   static constexpr char RESULT_PAGE_AB_PATH[] = "out_game/gacha/gacha_result_page.prefab";
   static constexpr char REVIEW_POPUP_AB_PATH[] = "out_game/gacha/gacha_review_popup.prefab";
   static constexpr char CARD_INFO_DIALOG_AB_PATH[] = "out_game/gacha/gacha_card_info_dialog.prefab";
+  static constexpr char TARGETING_DIALOG_AB_PATH[] = "out_game/gacha/gacha_targeting_card_select_dialog.prefab";
   /// The gacha type of ticket gachas.
   static constexpr int TICKET_TYPE = 4;
 
@@ -100,6 +102,7 @@ class GachaManager : public UIBasePage {
   void GetGachaResult(Action<Ref<GachaResult>> callback);
   void GetCardInfoDialog(Action<Ref<GachaCardInfoDialog>> callback);
   void OnShowReviewPopup();
+  void OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback);
 
   Shared<GachasDTO> m_gachasDTO;
   Ref<GachaTopPage> m_gachaTopPage;

@@ -1,5 +1,6 @@
 #include "screens/gacha/gacha_top_page.h"
 
+#include "screens/gacha/gacha_targeting.h"
 #include "screens/gacha/gacha_term_pick_up_content.h"
 
 #include "engine/animation/tweens.h"
@@ -59,7 +60,7 @@ DESCRIBE(GachaTopPage) {
                   m_courseButtonParent, m_courseButtonPrefabs, m_gachaExplain, m_gachaInfoButton, m_cardInfoButton,
                   m_cardInfoButtonTypes, m_eventShopButton, m_itemListButton, m_dotTemplate, m_arrowsParent,
                   m_DefaultLeaveCount, m_TargetingLeaveCount, m_courseButtonLayout);
-  FIELDS(m_termPickUpContentTemplate, m_currentPageDots);
+  FIELDS(m_termPickUpContentTemplate, m_currentPageDots, m_targetingCardSelectFrame);
 }
 
 void GachaTopPage::Setup(int startIndex, const Shared<GachasDTO>& gachas, int gachaCount,

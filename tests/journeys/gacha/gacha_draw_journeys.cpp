@@ -167,5 +167,77 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
   });
 }
 
+/// Picks the card of that character for a target slot of the top page.
+void PickTarget(Player& player, const std::string& slot, const std::string& character) {
+  player.Tap("TargetingFrame/" + slot);
+  player.WaitForText(character);
+  player.Wait(1);
+  player.TapText(character);
+  player.WaitFor("Candidate/Pick");
+  player.Wait(0.5);
+  player.Tap("Candidate/Pick");
+  player.WaitForText("The rates with");
+  player.Wait(0.5);
+}
+
+JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_first) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Pick the SSR card");
+    player.Wait(1);
+    player.Shot("targeting_empty");
+    player.Tap("Courses/Course1");
+    player.WaitForText("Choose Your Targets");
+    player.Wait(0.5);
+    player.Shot("targeting_unselected");
+    player.TapText("Close");
+    player.Wait(1);
+
+    player.Tap("TargetingFrame/SSR");
+    player.WaitForText("Choose a Character");
+    player.Wait(1);
+    player.Shot("targeting_characters");
+    player.Tap("Button");
+    player.Wait(1);
+    PickTarget(player, "SSR", "Haru Aoki");
+    player.Shot("targeting_rates");
+    player.Tap("Button");
+    player.Wait(1);
+    PickTarget(player, "SR", "Milo Tanabe");
+    player.Tap("Button");
+    player.Wait(1.5);
+    player.Shot("targeting_picked");
+    player.Tap("Courses/Course1");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    BackFromTheResult(player);
+  });
+  EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("targeting_card_master_codes"),
+            ParseJson(R"(["card_4101", "card_3102"])"));
+  EXPECT_EQ(FreeGems(Server()), 750);
+  // The picks are kept on the device.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Pick the SSR card");
+    player.Wait(1);
+    EXPECT_TRUE(Player::Sees("TargetingFrame/SSR"));
+    EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
+    EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
+    player.Shot("targeting_kept");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
