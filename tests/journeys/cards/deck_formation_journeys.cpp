@@ -1,0 +1,191 @@
+#include "engine/audio/audio.h"
+#include "engine/core/scene.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/rewards.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/card/card_master_dto.h"
+#include "records/user/login_dto.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+/// A red card of a character who is in every starting deck, which no new player holds.
+constexpr char EXTRA_CARD[] = "card_2102";
+
+DeckProxy& Decks() { return Proxy<DeckProxy>(); }
+
+std::vector<int64_t> CardIds(int index) { return Decks().EditableDecks().at(index)->CardIds(); }
+
+int Calls(Player& player, const std::string& method, const std::string& path) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string method, std::string path) {
+        return static_cast<int>(std::ranges::count(server.Calls(path), method, &local::Request::method));
+      },
+      method, path);
+}
+
+int DeckSaves(Player& player) { return Calls(player, "PUT", "/api/decks"); }
+
+/// From the home screen, as the card menu's deck button goes.
+void OpenDecks(Player& player) {
+  SettleAtHome(player);
+  Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::OrderFormation, true);
+  player.WaitForScene("OrderFormation");
+  player.WaitFor("FormationPage/Strip/CardSlot1");
+  player.Wait(1);
+  // The tips of the first visit.
+  for (int page = 0; page < 5 && Player::Sees("Tip/Next"); ++page) {
+    player.Tap("Tip/Next");
+    player.Wait(0.5);
+  }
+  player.WaitUntilGone("Tip");
+}
+
+void SwipeDecks(Player& player, float distance) {
+  player.DragAt({700, 300}, {distance, 0});
+  player.Wait(1);
+}
+
+std::vector<Ref<SceneCardIcon>> PickableCards(Player& player) {
+  player.WaitUntil("the cards to pick from", [] {
+    return Player::Sees("CardPicker/Grid/Content") &&
+           !Sight::FindAll("CardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>().empty();
+  });
+  player.Wait(0.5);
+  return Sight::FindAll("CardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>();
+}
+
+/// Opens the picker for a slot of the deck in view and taps that card there.
+void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const std::string& shot = "") {
+  player.Tap(slot);
+  const auto icons = PickableCards(player);
+  if (!shot.empty()) player.Shot(shot);
+  const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->CardDTO()->ID() == cardId; });
+  if (icon == icons.end()) throw std::runtime_error("the card is not in the picker");
+  player.TapAt(Sight::CenterOf((*icon)->Owner()));
+  player.WaitForScene("OrderFormation");
+  player.WaitFor("FormationPage/Strip/CardSlot1");
+  player.Wait(1);
+}
+
+int64_t IdOf(const char* code) {
+  for (const Shared<CardDTO>& card : Proxy<UserProxy>().LoginInfo()->Cards()) {
+    if (card->CardMaster()->Code() == code) return card->ID();
+  }
+  throw std::runtime_error(std::string("no card ") + code);
+}
+
+JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_the_way_out) {
+  Play([](Player& player) { SettleAtHome(player); });
+  Server().WithPlayer([](local::Player& account) { local::Grant(account, {"CardMaster", EXTRA_CARD, 1}); });
+  Play([](Player& player) {
+    OpenDecks(player);
+    player.Shot("formation");
+    const int saves = DeckSaves(player);
+
+    // To the second deck, whose third card gives way to the new one; its character speaks.
+    SwipeDecks(player, -300);
+    ASSERT_EQ(Decks().SelectEditableDeckIndex(), 1);
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
+    const int64_t extra = IdOf(EXTRA_CARD);
+    const int64_t replaced = CardIds(1)[2];
+    PlaceCard(player, "CardSlot3", extra, "card_picker");
+    EXPECT_EQ(CardIds(1)[2], extra);
+    EXPECT_EQ(std::ranges::count(CardIds(1), replaced), 0);
+    EXPECT_EQ(CardIds(0)[2], replaced) << "another deck keeps its card";
+    player.WaitUntil(
+        "the new card's voice",
+        [] {
+          return std::ranges::any_of(Audio::PlayingCues(),
+                                     [](const std::string& cue) { return cue.starts_with("cv_"); });
+        },
+        3);
+    player.Shot("card_placed");
+
+    // A card of the same deck changes places with the slot's own.
+    const std::vector<int64_t> before = CardIds(1);
+    PlaceCard(player, "CardSlot1", before[3]);
+    std::vector<int64_t> swapped = before;
+    std::swap(swapped[0], swapped[3]);
+    EXPECT_EQ(CardIds(1), swapped);
+
+    // The best red cards by spirit, the best first.
+    player.Tap("Recommend");
+    player.WaitFor("RecommendedDialog/Ok");
+    player.Tap("RecommendedDialog/RedType");
+    player.Tap("RecommendedDialog/StatusLayout/A");
+    player.Wait(0.5);
+    player.Shot("recommend_dialog");
+    player.Tap("RecommendedDialog/Ok");
+    player.WaitUntilGone("RecommendedDialog");
+    const auto best = CardProxy::GetRecommendCards(Proxy<UserProxy>().LoginInfo()->Cards(), ERecommendedFeelType::Red,
+                                                   CardProxy::EStatus::A, 1.3f);
+    ASSERT_GE(best.size(), 5u);
+    for (size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(CardIds(1)[slot], best[slot]->ID()) << slot;
+    // A red card's spirit counts 1.3 times: none beats the leader's.
+    const auto weighted = [](const CardDTO& card) {
+      return card.ParameterA() * (card.CardMaster()->FeelType() == CardFeelTypes::Red ? 1.3 : 1.0);
+    };
+    for (const Shared<CardDTO>& card : Proxy<UserProxy>().LoginInfo()->Cards())
+      EXPECT_LE(weighted(*card), weighted(*best[0]));
+    player.Wait(1);
+    player.Shot("recommended");
+
+    // The second deck is emptied whole, and then cannot be broken up.
+    player.Tap("Breakup");
+    player.WaitFor("BreakupDialog/Ok");
+    EXPECT_TRUE(player.Sees("BreakupDialog/Description"));
+    EXPECT_FALSE(player.Sees("BreakupDialog/DescriptionOrder1"));
+    player.Wait(0.5);
+    player.Shot("breakup_dialog");
+    player.Tap("BreakupDialog/Ok");
+    player.WaitUntilGone("BreakupDialog");
+    EXPECT_EQ(CardIds(1), std::vector<int64_t>(5, 0));
+    EXPECT_TRUE(player.Sees("FormationPage/BreakupMask"));
+
+    // The first deck keeps its leader, which then stands alone.
+    player.Tap("DeckTab1");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("FormationPage/BreakupMask"));
+    const int64_t leader = CardIds(0)[0];
+    player.Tap("Breakup");
+    player.WaitFor("BreakupDialog/Ok");
+    EXPECT_TRUE(player.Sees("BreakupDialog/DescriptionOrder1"));
+    EXPECT_FALSE(player.Sees("BreakupDialog/Description"));
+    player.Wait(0.5);
+    player.Shot("breakup_first_dialog");
+    player.Tap("BreakupDialog/Ok");
+    player.WaitUntilGone("BreakupDialog");
+    EXPECT_EQ(CardIds(0), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
+    EXPECT_TRUE(player.Sees("FormationPage/BreakupMask"));
+    player.Wait(0.5);
+    player.Shot("leader_alone");
+    EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
+
+    player.PressBack();
+    player.WaitForScene("Home");
+    EXPECT_EQ(DeckSaves(player), saves + 1);
+  });
+  Play([](Player& player) {
+    // The edit was kept, and the deck shown last comes first.
+    OpenDecks(player);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 0);
+    EXPECT_EQ(CardIds(0)[1], 0);
+    EXPECT_EQ(CardIds(1), std::vector<int64_t>(5, 0));
+    const int saves = DeckSaves(player);
+    SwipeDecks(player, -300);
+    player.PressBack();
+    player.WaitForScene("Home");
+    EXPECT_EQ(DeckSaves(player), saves) << "looked at and left: nothing to send";
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
