@@ -11,11 +11,14 @@
 #include "scenes/control/scene_base.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
 namespace {
 
+/// The chibi figure's school uniform of the first deck's leader.
+constexpr char UNIFORM[] = "costume_38_0101_0002";
 /// A red card of a character who is in every starting deck, which no new player holds.
 constexpr char EXTRA_CARD[] = "card_2102";
 
@@ -184,6 +187,102 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.PressBack();
     player.WaitForScene("Home");
     EXPECT_EQ(DeckSaves(player), saves) << "looked at and left: nothing to send";
+  });
+}
+
+JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks) {
+  Play([](Player& player) {
+    OpenDecks(player);
+    const int saves = DeckSaves(player);
+    const auto renames = [&] { return Calls(player, "PUT", "/api/decks/change_name"); };
+
+    // The same name, even with spaces round it, cannot be decided.
+    player.Tap("Rename");
+    player.WaitFor("EditNameDialog/Ok");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("EditNameDialog/DecideMask"));
+    Enter(player, "EditNameDialog/NameField", "  Team 1  ");
+    EXPECT_TRUE(player.Sees("EditNameDialog/DecideMask"));
+    EXPECT_FALSE(Player::CanTap("EditNameDialog/Ok"));
+
+    // A long name is cut to 20 units, and the space that the cut leaves at its end goes.
+    Enter(player, "EditNameDialog/NameField", "Aces of the Harbour Court");
+    EXPECT_EQ(player.TextOf("EditNameDialog/NameField/Value"), "Aces of the Harbour");
+    EXPECT_FALSE(player.Sees("EditNameDialog/DecideMask"));
+    player.Shot("rename");
+
+    // The server's objection is shown, and the dialog stays for another try.
+    player.OnServer([](local::LocalServer& server) {
+      server.Serve("/api/decks/change_name", R"({"error": "That name cannot be used."})");
+    });
+    player.Tap("EditNameDialog/Ok");
+    player.WaitForText("That name cannot be used.");
+    player.Wait(0.5);
+    player.Shot("rename_refused");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_TRUE(player.Sees("EditNameDialog/Ok"));
+    EXPECT_EQ(Decks().PutDecks()[0].name, "Team 1");
+    player.OnServer([](local::LocalServer& server) { server.StopServing("/api/decks/change_name"); });
+
+    player.Tap("EditNameDialog/Ok");
+    player.WaitUntilGone("EditNameDialog");
+    EXPECT_EQ(renames(), 2);
+    EXPECT_EQ(Decks().PutDecks()[0].name, "Aces of the Harbour");
+    EXPECT_EQ(Decks().EditableDecks()[0]->Name(), "Aces of the Harbour");
+    EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("Strip/DeckName").front()), "Aces of the Harbour");
+    player.Tap("Rename");
+    player.WaitFor("EditNameDialog/Cancel");
+    player.Wait(0.5);
+    player.Tap("EditNameDialog/Cancel");
+    player.WaitUntilGone("EditNameDialog");
+    EXPECT_EQ(renames(), 2) << "a cancel sends nothing";
+
+    // The leader's figure puts on the uniform.
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& account) { local::Grant(account, {"CostumeMaster", UNIFORM, 1}); });
+    });
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog/Ok");
+    player.Wait(1);
+    EXPECT_EQ(Calls(player, "GET", "/api/cards/deck_costume"), 1);
+    player.Tap("CostumeDialog/Select");
+    player.Wait(1);
+    player.Shot("costume_picker");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntilGone("CostumeDialog");
+    EXPECT_EQ(Decks().PutDecks()[0].putCardDTOs[0].costume_master_code, UNIFORM);
+
+    player.Tap("Panel/Detail");
+    player.WaitFor("StatusDialog");
+    player.Wait(0.5);
+    player.Shot("deck_status");
+    player.PressBack();
+    player.WaitUntilGone("StatusDialog");
+    EXPECT_EQ(DeckSaves(player), saves);
+
+    // A long press saves the decks before the card's detail opens, and the same deck comes back.
+    SwipeDecks(player, -300);
+    const int64_t held = CardIds(1)[0];
+    const Ref<SceneCardIcon> leader = Sight::FindAll("Strip/CardSlot1")[1]->GetComponentInChildren<SceneCardIcon>();
+    ASSERT_TRUE(leader);
+    player.DragAt(Sight::CenterOf(leader->Owner()), {}, 1.5);
+    player.WaitForScene("CardDetail");
+    EXPECT_EQ(DeckSaves(player), saves + 1);
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->ID(), held);
+    player.PressBack();
+    player.WaitForScene("OrderFormation");
+    player.Wait(1);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
+    EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";
+    player.Shot("back_from_detail");
+
+    player.PressBack();
+    player.WaitForScene("Home");
+    EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the save";
   });
 }
 
