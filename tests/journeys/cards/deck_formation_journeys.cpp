@@ -10,6 +10,7 @@
 #include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/icons/scene_card_icon.h"
+#include "screens/cards/formation/order_edit_dialogs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
@@ -112,6 +113,16 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
         3);
     player.Shot("card_placed");
 
+    // The picker's back changes nothing.
+    const std::vector<int64_t> placed = CardIds(1);
+    player.Tap("CardSlot2");
+    PickableCards(player);
+    player.PressBack();
+    player.WaitFor("FormationPage/Strip/CardSlot1");
+    player.Wait(1);
+    EXPECT_EQ(CardIds(1), placed);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
+
     // A card of the same deck changes places with the slot's own.
     const std::vector<int64_t> before = CardIds(1);
     PlaceCard(player, "CardSlot1", before[3]);
@@ -122,6 +133,19 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     // The best red cards by spirit, the best first.
     player.Tap("Recommend");
     player.WaitFor("RecommendedDialog/Ok");
+    // A preset feel type shows on its toggle; a name that no toggle has chooses the first value.
+    RecommendedOrderDialog& recommended =
+        *Sight::FindAll("RecommendedDialog").front()->GetComponent<RecommendedOrderDialog>();
+    recommended.SetFeelType(2);
+    EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::Blue);
+    player.Step();
+    EXPECT_TRUE(player.Sees("RecommendedDialog/BlueType/Face/Selected"));
+    recommended.OnTypeToggle("Purple");
+    recommended.OnStatusToggle("");
+    EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::All);
+    EXPECT_EQ(recommended.Status(), CardProxy::EStatus::TOTAL);
+    recommended.SetFeelType(7);
+    EXPECT_EQ(recommended.FeelType(), ERecommendedFeelType::All);
     player.Tap("RecommendedDialog/RedType");
     player.Tap("RecommendedDialog/StatusLayout/A");
     player.Wait(0.5);
@@ -172,6 +196,8 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.Shot("leader_alone");
     EXPECT_EQ(DeckSaves(player), saves) << "nothing is sent while the decks are edited";
 
+    player.Tap("DeckTab3");
+    player.Wait(1);
     player.PressBack();
     player.WaitForScene("Home");
     EXPECT_EQ(DeckSaves(player), saves + 1);
@@ -179,7 +205,8 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
   Play([](Player& player) {
     // The edit was kept, and the deck shown last comes first.
     OpenDecks(player);
-    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 0);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 2);
+    EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "3");
     EXPECT_EQ(CardIds(0)[1], 0);
     EXPECT_EQ(CardIds(1), std::vector<int64_t>(5, 0));
     const int saves = DeckSaves(player);
