@@ -310,6 +310,23 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.PressBack();
     player.WaitForScene("Home");
     EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the save";
+
+    // Leaving through the menu saves as well.
+    Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::OrderFormation, true);
+    player.WaitForScene("OrderFormation");
+    player.WaitFor("FormationPage/Strip/CardSlot1");
+    player.Wait(1);
+    player.Tap("DeckTab4");
+    player.Wait(1);
+    player.Tap("Breakup");
+    player.WaitFor("BreakupDialog/Ok");
+    player.Tap("BreakupDialog/Ok");
+    player.WaitUntilGone("BreakupDialog");
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Home");
+    player.WaitForScene("Home");
+    EXPECT_EQ(DeckSaves(player), saves + 2);
+    EXPECT_EQ(Decks().PutDecks()[3].putCardDTOs[0].card_id, 0);
   });
 }
 
