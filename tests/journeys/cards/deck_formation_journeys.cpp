@@ -307,6 +307,22 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";
     player.Shot("back_from_detail");
 
+    // From the picker too, which comes back for the same slot.
+    player.Tap("CardSlot4");
+    const auto icons = PickableCards(player);
+    player.DragAt(Sight::CenterOf(icons.front()->Owner()), {}, 1.5);
+    player.WaitForScene("CardDetail");
+    EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the last save";
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->ID(), icons.front()->CardDTO()->ID());
+    player.PressBack();
+    player.WaitForScene("OrderFormation");
+    PickableCards(player);
+    EXPECT_EQ(Decks().SelectCardIndex(), 3);
+    player.Shot("picker_back_from_detail");
+    player.PressBack();
+    player.WaitFor("FormationPage/Strip/CardSlot1");
+    player.Wait(1);
+
     player.PressBack();
     player.WaitForScene("Home");
     EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the save";
