@@ -96,7 +96,8 @@ void Live(Player& player, Moment moment) {
       player.Tap("Courses/Course1");
       player.Tap("GachaSelectItemDialog/Secondary/Decide");
       player.WaitUntilGone("GachaSelectItemDialog");
-      return player.WaitUntil("the top page again", [] { return Player::CanTap("Courses/Course1"); });
+      HurryThroughTheShow(player);
+      return BackFromTheResult(player);
   }
 }
 
