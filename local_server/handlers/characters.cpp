@@ -1,8 +1,10 @@
+#include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/character_ranks.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/training.h"
+#include "local_server/rules/user.h"
 #include "server/vo/birthday_vo.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/card_vo.h"
@@ -19,6 +21,8 @@ namespace tunora::local {
 namespace {
 
 constexpr int MODEL_COSTUME = 1;
+/// The step that ends the lesson on the character's page.
+constexpr int CHARACTER_LESSON_END = 90;
 
 Shared<CharacterVO> NamedCharacter(Call& call) { return OwnedCharacter(call.Me(), call.Id("character_id")); }
 
@@ -160,6 +164,11 @@ RemoveNewMarkVO RemoveNewMark(Call& call) {
   }
   return answer;
 }
+
+/// The end of the lesson on the character's page gives nothing: the client goes on to the title and the name.
+const On<TutorialStep> END_CHARACTER_LESSON([](Player&, TutorialStep& step) {
+  if (step.status == CHARACTER_LESSON_END) step.answer = JsonObject{};
+});
 
 const Routes ROUTES{
     Get("/api/characters", GetDetail),

@@ -105,4 +105,25 @@ void CharacterProxy::RequestChangeCharacterCostume(int64_t characterId, const st
   RequestJson<CharacterVO>("/api/characters/change_costume", request, onAnswer, std::move(failure));
 }
 
+Answer<Shared<CharacterDetailDTO>> CharacterProxy::RequestCharacterDetail(int64_t characterId) {
+  Answer<Shared<CharacterDetailDTO>> answer;
+  RequestCharacterDetail(characterId, answer.Setter());
+  return answer;
+}
+
+Answer<std::vector<Shared<RankDetailDTO>>> CharacterProxy::RequestRankDetail(const std::string& characterMasterCode,
+                                                                             std::vector<Shared<CardDTO>> cards) {
+  Answer<std::vector<Shared<RankDetailDTO>>> answer;
+  RequestRankDetail(characterMasterCode, std::move(cards), answer.Setter());
+  return answer;
+}
+
+Answer<Shared<CharacterDTO>> CharacterProxy::RequestChangeCharacterCostume(int64_t characterId,
+                                                                           const std::string& costumeCode,
+                                                                           Shared<LoginDTO> login) {
+  Answer<Shared<CharacterDTO>> answer;
+  RequestChangeCharacterCostume(characterId, costumeCode, std::move(login), answer.Setter());
+  return answer;
+}
+
 }  // namespace tunora

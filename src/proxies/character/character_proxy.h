@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -41,6 +42,13 @@ class CharacterProxy : public MasterUsableProxy {
                               Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
   void RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode, Shared<LoginDTO> login,
                                      Action<Shared<CharacterDTO>> success, Action<> failure = {});
+
+  // The same requests, for a task to await.
+  Answer<Shared<CharacterDetailDTO>> RequestCharacterDetail(int64_t characterId);
+  Answer<std::vector<Shared<RankDetailDTO>>> RequestRankDetail(const std::string& characterMasterCode,
+                                                               std::vector<Shared<CardDTO>> cards);
+  Answer<Shared<CharacterDTO>> RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
+                                                             Shared<LoginDTO> login);
 
  private:
   Shared<CharacterDTO> m_SelectCharacter;

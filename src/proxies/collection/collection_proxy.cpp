@@ -16,4 +16,11 @@ void CollectionProxy::RequestRemoveNewMark(RemoveNewMarkDTO::Category category, 
   });
 }
 
+Answer<> CollectionProxy::RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode,
+                                               Shared<LoginDTO> login) {
+  Answer<> answer;
+  RequestRemoveNewMark(category, masterCode, std::move(login), answer.Setter());
+  return answer;
+}
+
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/system/remove_new_mark_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -13,6 +14,9 @@ class CollectionProxy : public MasterUsableProxy {
   /// A character's own mark goes too, once the server says so.
   void RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode, Shared<LoginDTO> login,
                             Action<> onFinish);
+  /// The same, for a task to await.
+  Answer<> RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode,
+                                Shared<LoginDTO> login);
 };
 
 }  // namespace tunora

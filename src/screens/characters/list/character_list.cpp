@@ -1,0 +1,101 @@
+#include "screens/characters/list/character_list.h"
+
+#include "engine/assets/prefab.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/se.h"
+#include "proxies/character/character_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/character/character_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/tutorial_statuses.h"
+#include "scenes/header/ui_back_image.h"
+#include "scenes/tutorial/tutorial_guide.h"
+#include "screens/characters/list/character_list_manager.h"
+
+namespace tunora {
+namespace {
+
+constexpr float GUIDE_PAUSE = 0.5f;
+constexpr Vec2 CURSOR_OFFSET{-140, 0};
+
+}  // namespace
+
+DESCRIBE(CharacterList) {}
+
+Task CharacterList::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  PackPaths packs;
+  for (const auto& character : GetProxy<UserProxy>().LoginInfo()->Characters())
+    packs.push_back(character->CharacterMaster()->CharacterCardAssetBundleName());
+  co_await RequestPreload(packs);
+  BgImage()->CreateCharaMenu(AssetsBinder()->LoadAsset<Prefab>(UIBackImage::CharaMenuBgPrefabName));
+  m_Page = co_await RequestChangePage<CharacterListManager>(PAGE_PREFAB, false);
+  m_Page->SetData();
+}
+
+void CharacterList::ShowHeader() {
+  Header()->SetLayoutPatternA(LocalizationManager::GetText("character_list/header"), true,
+                              Bind(this, &CharacterList::OnBack), [] {});
+  UpdateHeader();
+}
+
+void CharacterList::SceneIn() {
+  Super::SceneIn();
+  if (m_IsStarted) {
+    if (PrevSceneName() == SceneName::CharacterDetail && m_Page) StartTask(ReturnFromDetail());
+    return;
+  }
+  m_IsStarted = true;
+  ShowBg();
+  ShowHeader();
+  if (IsDuringTutorial()) {
+    m_IsAnimationEnd = false;
+    m_Page->InPage(Bind(this, [this] { m_IsAnimationEnd = true; }));
+  } else {
+    m_Page->InPage();
+  }
+  AddViewEventHandler(CharacterListManager::GOTO_CHARACTER_DETAIL, &CharacterList::OnGotoCharacterDetail);
+}
+
+Task CharacterList::ReturnFromDetail() {
+  const auto prefab = AssetsBinder()->LoadAsset<Prefab>(UIBackImage::CharaMenuBgPrefabName);
+  co_await NextFrame{};
+  BgImage()->CreateCharaMenu(prefab);
+  ShowBg();
+  ShowHeader();
+  m_Page->InPage();
+}
+
+void CharacterList::OnGotoCharacterDetail(const Shared<CharacterDTO>& character) {
+  PlaySe(SE::COM_OK);
+  GetProxy<CharacterProxy>().SetSelectCharacter(character);
+  Header()->OnOutAnimation(Bind(this, [this] { CallScene(SceneName::CharacterDetail, true); }));
+  m_Page->OutPage();
+}
+
+void CharacterList::OnBack() {
+  FadeOut(Bind(this, [this] {
+    HideBg();
+    BgImage()->AllClear();
+    ReturnScene(false);
+  }));
+}
+
+Task CharacterList::PlayTutorialSequence() {
+  if (TutorialStatus() != TutorialStatuses::CharaRankUpItemUse) co_return;
+  const auto guide = TutorialGuide();
+  guide->Show();
+  while (!m_IsAnimationEnd) co_await NextFrame{};
+  co_await Seconds{GUIDE_PAUSE};
+  if (const Ref<GameObject> target = m_Page->TutorialObj()) {
+    co_await guide->RequestShowIndicator(
+        target, {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = CURSOR_OFFSET, .fadeIn = true});
+  } else {
+    guide->Hide();
+  }
+  co_await Seconds{GUIDE_PAUSE};
+}
+
+}  // namespace tunora

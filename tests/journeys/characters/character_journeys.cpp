@@ -1,0 +1,159 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/user.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+using characters = Journey;
+
+/// Long enough for a model to load, appear and start its first line.
+constexpr double MODEL_SECONDS = 3;
+
+/// A new player has five characters; this adds the sixth, a second card of Haru, a new voice and a new outfit.
+void FillCollection(local::Player& player) {
+  local::AddCard(player, "card_1203");
+  local::AddCard(player, "card_2101");
+  local::AddPossession(player, local::Category::VOICE, "cv_26_0101_0004");
+  local::AddPossession(player, local::Category::COSTUME, "costume_0101_02");
+}
+
+std::string Text(const local::Request& call, const char* key) { return std::string(call.payload.at(key).as_string()); }
+
+std::vector<std::string> NamesInList() {
+  std::vector<std::string> names;
+  for (const Ref<GameObject>& name : Sight::FindAll("Icons/CharacterIcon/Name")) names.push_back(Sight::TextsOf(*name));
+  return names;
+}
+
+void OpenCharacters(Player& player) {
+  player.Tap("Bottom/Character");
+  player.WaitForScene("CharacterList");
+  player.WaitFor("Icons/CharacterIcon");
+  player.Wait(0.5);
+}
+
+JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_cards) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer(FillCollection);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenCharacters(player);
+    EXPECT_EQ(NamesInList(), (std::vector<std::string>{"Haru Aoki", "Milo Tanabe", "Soren Kai", "Ren Akagi",
+                                                       "Luca Mori", "Toby Wren"}));
+    player.Shot("list");
+
+    player.TapText("Haru Aoki");
+    player.WaitForScene("CharacterDetail");
+    player.Wait(MODEL_SECONDS);
+    EXPECT_EQ(player.TextOf("Info/Name"), "<i>Haru Aoki</i>");
+    EXPECT_EQ(player.TextOf("Level/Value"), "---");
+    EXPECT_TRUE(player.Sees("Subtitle")) << "the page's first line";
+    EXPECT_TRUE(player.Sees("Voice/New"));
+    EXPECT_TRUE(player.Sees("Costume/New"));
+    player.Shot("detail");
+    player.Wait(4);
+    player.Tap("Touch");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Subtitle")) << "a line for the tap";
+    player.Shot("detail_tapped");
+
+    player.Tap("Buttons/Profile");
+    player.WaitForText("Year 2, Class A");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText("4/12 (Aries)"));
+    player.Shot("profile");
+    player.Tap("Profile/Close");
+    player.WaitUntilGone("Profile/Close");
+
+    player.Tap("Buttons/Rank");
+    player.WaitFor("RankTab/RankRow");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Cap/Value"), "20(<color=#16ade7>+0</color>)");
+    player.Shot("ranks");
+    player.Tap("RewardButton");
+    player.WaitFor("RewardTab/RewardRow");
+    player.Wait(0.5);
+    player.Shot("rank_rewards");
+    player.Tap("Ranks/Close");
+    player.WaitUntilGone("Ranks/Close");
+
+    player.Tap("Buttons/Voice");
+    player.WaitFor("Voices/Rows/Row");
+    player.Wait(1);
+    player.Shot("voices");
+    player.TapText("Home 4");
+    player.Wait(0.5);
+    player.TapText("Home 4");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText("Practice is more fun when you're around."));
+    player.Shot("voice_playing");
+    player.Drag("Voices/Rows", {0, 160});
+    player.Wait(0.5);
+    player.TapText("Home 5");
+    player.WaitForText("Reach character rank 7");
+    player.Wait(0.5);
+    player.Shot("voice_locked");
+    player.Tap("UnlockInfo/Ok");
+    player.WaitUntilGone("UnlockInfo/Ok");
+    player.Tap("Voices/Close");
+    player.Wait(MODEL_SECONDS);
+    EXPECT_FALSE(player.Sees("Voice/New")) << "the new voice was heard";
+
+    player.Tap("Buttons/Costume");
+    player.WaitFor("Costumes/Entries/Entry");
+    player.Wait(0.5);
+    player.Shot("costumes");
+    player.TapText("Stage Outfit");
+    player.WaitForText("Sold in the costume shop");
+    player.Wait(0.5);
+    player.Shot("costume_locked");
+    player.Tap("UnlockInfo/Ok");
+    player.WaitUntilGone("UnlockInfo/Ok");
+    player.TapText("School Uniform");
+    player.Wait(MODEL_SECONDS + 1);
+    player.Shot("costume_changed");
+    player.TapText("Team Jersey");
+    player.Wait(MODEL_SECONDS + 1);
+    player.Tap("Costumes/Close");
+    player.Wait(0.5);
+
+    player.Tap("Buttons/Card");
+    player.WaitForScene("CharacterCardList");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Title/Count"), "2/3");
+    player.Shot("cards");
+    player.Tap("Cards/CardThumbnail");
+    player.WaitForScene("CardDetail");
+    player.Wait(0.5);
+    player.PressBack();
+    player.WaitForScene("CharacterCardList");
+    player.Wait(0.5);
+    player.PressBack();
+    player.WaitForScene("CharacterDetail");
+    player.Wait(MODEL_SECONDS);
+    player.PressBack();
+    player.WaitForScene("CharacterList");
+    player.Wait(0.5);
+    EXPECT_EQ(NamesInList().size(), 6u) << "the list is kept";
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+
+  std::vector<std::string> removed;
+  for (const local::Request& call : Server().Calls("/api/collections/remove_new_mark"))
+    removed.push_back(Text(call, "gain_category") + " " + Text(call, "gain_master_code"));
+  EXPECT_EQ(removed, (std::vector<std::string>{"VoiceMaster cv_26_0101_0004", "CostumeMaster costume_0101_02"}))
+      << "once each, the outfit's before it is put on";
+  const auto changes = Server().Calls("/api/characters/change_costume");
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(Text(changes[0], "costume_master_code"), "costume_0101_02");
+  EXPECT_EQ(Text(changes[1], "costume_master_code"), "costume_0101_01");
+}
+
+}  // namespace
+}  // namespace tunora::journey
