@@ -1,6 +1,8 @@
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -132,6 +134,100 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
     gems = held.free_pulse_gem + held.paid_pulse_gem;
   });
   EXPECT_EQ(gems, 505 - 10);
+}
+
+/// An SR card at its level cap, whose board is open up to its voice node (10) and its awakening (12).
+constexpr char SR_CARD[] = "card_3102";
+
+void GiveTrainedSrCard(local::Player& player) {
+  const local::AddedCard added = local::AddCard(player, SR_CARD);
+  CardVO& card = *added.card;
+  card.level = 40;
+  card.professional_point = 300;
+  local::UpdateParameters(player.world.masters, card);
+  local::AddItem(player, "NODE_BLUE", 100);
+  local::AddItem(player, "NODE_YELLOW", 100);
+  local::BoardState& board = player.State<local::TrainingState>().boardsByCard[SR_CARD];
+  for (const int node : {2, 6, 8, 3, 5, 9}) board.timesByNode[fmt::format("board_3102_{:02d}", node)] = 1;
+  board.lastIndex = 9;
+}
+
+void TrainAndWaitForReward(Player& player, int node, const std::string& reward) {
+  player.Tap(TrainingNodePath(node));
+  Train(player);
+  player.WaitFor(reward);
+  player.Wait(0.5);
+}
+
+TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awakening) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer(GiveTrainedSrCard);
+  Play([](Player& player) {
+    OpenTraining(player, SR_CARD);
+    player.Shot("sr_board");
+
+    TrainAndWaitForReward(player, 10, "GetItemDialog/Voice");
+    player.Shot("voice");
+    player.Tap("GetItemDialog/Ok");
+    player.WaitUntilGone("GetItemDialog");
+
+    player.Tap(TrainingNodePath(12));
+    Train(player);
+    player.WaitFor("TrainingEvolution/Play/After");
+    player.Wait(2);
+    player.Shot("awakening");
+    player.Tap("TrainingEvolution");
+    EXPECT_TRUE(Player::Sees("TrainingEvolution")) << "a tap during the play goes unheard";
+    player.Wait(3.5);
+    player.Tap("TrainingEvolution");
+    player.WaitUntilGone("TrainingEvolution");
+    EXPECT_TRUE(Proxy<CardProxy>().SelectCard()->IsAwake());
+    EXPECT_EQ(player.TextOf("Card/Level/Max"), "/50");
+
+    TrainAndWaitForReward(player, 13, "GetItemDialog/ChibiWear");
+    player.Shot("chibi_costume");
+    player.Tap("GetItemDialog/Ok");
+    player.WaitUntilGone("GetItemDialog");
+
+    TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/More");
+    player.Shot("poster");
+    EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "1/5");
+    player.Tap("GetItemDialog/Ok");
+    player.WaitUntilGone("GetItemDialog");
+    // The card has broken no limit yet, so the poster has given what it can for now.
+    player.Tap(TrainingNodePath(15));
+    player.WaitFor("TrainingDialog/Condition");
+    player.Wait(0.5);
+    player.Shot("poster_waits");
+    EXPECT_FALSE(TrainingButton(player).Interactable());
+    EXPECT_EQ(player.TextOf("TrainingDialog/Gauge/Text"), "Posters received: 1/1");
+    player.Tap("TrainingDialog/Cancel");
+    player.WaitUntilGone("TrainingDialog");
+
+    TrainAndWaitForReward(player, 16, "GetStoryDialog/Read");
+    player.Shot("story");
+    EXPECT_TRUE(Player::SeesText("「Festival Fever, told by the one who lived it」"));
+    player.Tap("GetStoryDialog/Read");
+    player.WaitForScene("VazararovScene");
+  });
+  Server().WithPlayer([](local::Player& player) {
+    CardVO& card = *local::FindCard(player, SR_CARD);
+    card.limit_break = 4;
+    player.State<local::TrainingState>().boardsByCard[SR_CARD].timesByNode["board_3102_15"] = 4;
+  });
+  Play([](Player& player) {
+    OpenTraining(player, SR_CARD);
+    EXPECT_TRUE(Player::Sees(TrainingNodePath(15) + "/node_frame_effect")) << "a poster can be received";
+    player.Shot("poster_again");
+    TrainAndWaitForReward(player, 15, "GetItemDialog/Poster/Last");
+    player.Shot("last_poster");
+    EXPECT_EQ(player.TextOf(TrainingNodePath(15) + "/node_gauge/Count"), "5/5");
+    player.Tap("GetItemDialog/Ok");
+    player.WaitUntilGone("GetItemDialog");
+    EXPECT_FALSE(Player::Sees(TrainingNodePath(15) + "/node_frame_effect"));
+  });
+  EXPECT_EQ(Server().Calls("/api/card_nodes/receive_additional").size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/scene.h"
 #include "proxies/card/training_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/card/card_nodes_dto.h"
 #include "records/user/tutorial_statuses.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "screens/cards/training/training.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr double AFTER_SLIDE = 1;
 constexpr double SHORT_PAUSE = 0.5;
 constexpr double AFTER_TRAINING = 3.5;
+/// The node that the lesson trains, for nothing.
+constexpr int TUTORIAL_NODE = 1;
 
 }  // namespace
 
@@ -48,11 +51,15 @@ Task Training::PlayTutorialSequence() {
   co_await Seconds{AFTER_SLIDE};
   co_await guide->RequestShowTips(TutorialGuide::Tips::Training1);
   co_await Seconds{SHORT_PAUSE};
-  co_await guide->RequestShowIndicator(FindMapNodeButton(), {.cursor = TutorialGuide::Cursor::BottomRight});
-  while (!m_trainingPage->TrainingDialog()) co_await NextFrame{};
-  co_await Seconds{SHORT_PAUSE};
-  co_await guide->RequestShowIndicator(FindTrainingButton(), {.cursor = TutorialGuide::Cursor::TopRight});
-  while (m_trainingPage->TrainingDialog()) co_await NextFrame{};
+  // After a restart past the tutorial's training the node is open already, and its tap would open nothing.
+  const Shared<CardNodesDTO> board = GetProxy<TrainingProxy>().ReleasedNodes();
+  if (!board || !board->IsReleased(TUTORIAL_NODE)) {
+    co_await guide->RequestShowIndicator(FindMapNodeButton(), {.cursor = TutorialGuide::Cursor::BottomRight});
+    while (!m_trainingPage->TrainingDialog()) co_await NextFrame{};
+    co_await Seconds{SHORT_PAUSE};
+    co_await guide->RequestShowIndicator(FindTrainingButton(), {.cursor = TutorialGuide::Cursor::TopRight});
+    while (m_trainingPage->TrainingDialog()) co_await NextFrame{};
+  }
 
   {
     const LoadingViewHold loading = HoldLoadingView();
