@@ -5,6 +5,8 @@
 #include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 #include "proxies/card/card_proxy.h"
+#include "proxies/card/training_proxy.h"
+#include "records/card/card_nodes_dto.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/user/login_dto.h"
@@ -92,6 +94,7 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
   Server().WithPlayer([](local::Player& one) {
     one.State<local::UserState>().freeGems = 5;
     one.State<local::UserState>().paidGems = 0;
+    local::AddItem(one, "NODE_RAINBOW", 3);
   });
   // Without enough gems, the shop; a fresh confirmation once it closes.
   Play([](Player& player) {
@@ -119,6 +122,8 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
     player.Wait(0.5);
     player.Shot("items");
     EXPECT_TRUE(Player::SeesText("Have 0")) << "the blue balls, all spent";
+    EXPECT_TRUE(Player::SeesText("Limited items")) << "the festival balls that the player holds";
+    EXPECT_TRUE(Player::SeesText("Have 3"));
     player.Tap("TrainingItemListDialog/Close");
     player.WaitUntilGone("TrainingItemListDialog");
   });
@@ -134,6 +139,47 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
     gems = held.free_pulse_gem + held.paid_pulse_gem;
   });
   EXPECT_EQ(gems, 505 - 10);
+}
+
+int HeldBlueBalls(local::LocalServer& server) {
+  int held = 0;
+  server.WithPlayer([&](local::Player& player) { held = local::ItemCount(player, "NODE_BLUE"); });
+  return held;
+}
+
+TEST_F(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenTraining(player, LEADER);
+    // The server trains the node, but its answer is lost: the retry gets the same answer, and nothing more is paid.
+    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/card_nodes"); });
+    player.Tap(TrainingNodePath(1));
+    player.Tap("TrainingDialog/TrainingButton");
+    player.WaitFor("Yes");
+    player.Wait(0.5);
+    player.Shot("answer_lost");
+    player.Tap("Yes");
+    player.WaitUntilGone("TrainingDialog");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return HeldBlueBalls(server); }), 18);
+
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/card_nodes", local::Status::BAD_REQUEST, "The courts are closed for today.");
+    });
+    player.Tap(TrainingNodePath(2));
+    player.Tap("TrainingDialog/TrainingButton");
+    player.WaitForText("The courts are closed for today.");
+    player.Wait(0.5);
+    player.Shot("refused");
+    player.Tap("No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(HeldBlueBalls(Server()), 18) << "the refused training took nothing";
+  EXPECT_EQ(Puts(Server(), "/api/card_nodes").size(), 3u);
+  Play([](Player& player) {
+    OpenTraining(player, LEADER);
+    EXPECT_TRUE(Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1));
+    EXPECT_FALSE(Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(2));
+  });
 }
 
 /// An SR card at its level cap, whose board is open up to its voice node (10) and its awakening (12).
