@@ -13,6 +13,8 @@ const FrameHook PUMP_HOOK(FramePhase::Begin, &SystemEvents::Pump);
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   Window* window = Window::Current();
+  // The desktop may say how it frames the window only after it has shown it.
+  if (window) window->FitFrame();
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: FrameLoop::SetPaused(true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: FrameLoop::SetPaused(false); break;

@@ -18,6 +18,9 @@ namespace {
 constexpr int SMALLEST_WIDTH = 480;
 constexpr int SMALLEST_HEIGHT = 270;
 constexpr int ADAPTIVE_SYNC = -1;
+/// How long the window waits, at most, for the desktop to show it, and how often it looks.
+constexpr Uint64 FRAME_WAIT_MS = 300;
+constexpr Uint32 FRAME_POLL_MS = 2;
 /// Blocks this large are mapped on their own, and so given back as soon as they are freed.
 constexpr int MAPPED_BLOCK_BYTES = 1 << 20;
 
@@ -71,22 +74,45 @@ std::vector<DesktopRect> UsableAreas() {
   return areas;
 }
 
-/// Where the window opens: as it was left, when that was kept and still fits a screen.
-WindowPlacement ChooseOpening(const Window::Options& options) {
-  const std::vector<DesktopRect> screens = UsableAreas();
-  if (options.placementFile.empty() || screens.empty()) {
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
-  }
-  std::optional<WindowPlacement> kept;
+/// Where the window was left, when that was kept and can be read.
+std::optional<WindowPlacement> ReadKept(const std::filesystem::path& file) {
   std::error_code error;
-  if (std::filesystem::exists(options.placementFile, error)) {
-    try {
-      kept = ReadPlacement(ReadFileText(options.placementFile));
-    } catch (const std::exception& failure) {
-      Log::Warning("The window opens at its usual place: {}", failure.what());
-    }
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  try {
+    return ReadPlacement(ReadFileText(file));
+  } catch (const std::exception& failure) {
+    Log::Warning("The window opens at its usual place: {}", failure.what());
+    return std::nullopt;
   }
-  return ChoosePlacement(kept, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+}
+
+std::optional<WindowBorders> BordersOf(SDL_Window* window) {
+  WindowBorders borders;
+  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+    return std::nullopt;
+  }
+  return borders;
+}
+
+bool IsExposed(SDL_Window* window) {
+  std::array<SDL_Event, 64> events{};
+  const int count =
+      SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  return std::any_of(events.begin(), events.begin() + std::max(count, 0), [&](const SDL_Event& event) {
+    return event.window.windowID == SDL_GetWindowID(window) && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+  });
+}
+
+/// The desktop frames a window once it has it, and only then tells how: this waits, a little, until it has shown the
+/// window, so that the frame can be fitted before anything is drawn. What comes meanwhile stays for the frame loop.
+void AwaitFrame(SDL_Window* window) {
+  const Uint64 until = SDL_GetTicks64() + FRAME_WAIT_MS;
+  while (SDL_GetTicks64() < until) {
+    SDL_PumpEvents();
+    const std::optional<WindowBorders> borders = BordersOf(window);
+    if (!borders || *borders != WindowBorders{} || IsExposed(window)) return;
+    SDL_Delay(FRAME_POLL_MS);
+  }
 }
 
 }  // namespace
@@ -103,7 +129,17 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen), m_place
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags = m_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (m_offscreen) m_placementFile.clear();
-  m_placement = m_offscreen ? WindowPlacement{0, 0, options.width, options.height} : ChooseOpening(options);
+  const std::vector<DesktopRect> screens = m_offscreen ? std::vector<DesktopRect>{} : UsableAreas();
+  m_awaitsFrame = !m_placementFile.empty() && !screens.empty();
+  if (m_awaitsFrame) {
+    m_kept = ReadKept(m_placementFile);
+    m_placement = ChoosePlacement(m_kept, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+  } else if (m_offscreen) {
+    m_placement = {0, 0, options.width, options.height};
+  } else {
+    m_placement = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  m_opened = m_placement;
   m_window = SDL_CreateWindow(options.title.c_str(), m_placement.x, m_placement.y, m_placement.width,
                               m_placement.height, SDL_WINDOW_OPENGL | flags);
   if (m_window) m_context = SDL_GL_CreateContext(m_window);
@@ -119,6 +155,8 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen), m_place
     if (SDL_GL_SetSwapInterval(ADAPTIVE_SYNC) != 0) SDL_GL_SetSwapInterval(1);
     m_placement.fullScreen =
         m_placement.fullScreen && SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (m_awaitsFrame && !m_placement.fullScreen) AwaitFrame(m_window);
+    FitFrame();
     NotePlacement();
   }
   m_gpu = std::make_unique<Gpu>();
@@ -192,6 +230,31 @@ void Window::NotePlacement() {
     m_placement.x -= left;
     m_placement.y -= top;
   }
+}
+
+void Window::FitFrame() {
+  if (!m_awaitsFrame || m_offscreen || IsX11WindowLost() || IsFullScreen() ||
+      (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) {
+    return;
+  }
+  const std::optional<WindowBorders> borders = BordersOf(m_window);
+  // A driver that cannot tell has no frame to fit, and nor has a desktop that does not frame windows.
+  if (!borders) m_awaitsFrame = false;
+  if (!borders || *borders == WindowBorders{}) return;
+  m_awaitsFrame = false;
+  const std::vector<DesktopRect> screens = UsableAreas();
+  if (screens.empty()) return;
+  NotePlacement();
+  const WindowPlacement framed =
+      RefitToFrame(m_kept, m_opened, m_placement, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT, *borders);
+  if (framed == m_placement) return;
+  Log::Info("The window is fitted to its frame: {}x{} at {},{}", framed.width, framed.height, framed.x, framed.y);
+  if (framed.width != m_placement.width || framed.height != m_placement.height) {
+    SDL_SetWindowSize(m_window, framed.width, framed.height);
+  }
+  // SDL places what is inside the frame, which is then drawn around it.
+  SDL_SetWindowPosition(m_window, framed.x + borders->left, framed.y + borders->top);
+  m_placement = framed;
 }
 
 void Window::SavePlacement() const {

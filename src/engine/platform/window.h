@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/window_placement.h"
@@ -46,6 +47,9 @@ class Window {
   void ToggleFullScreen();
   /// Notes the size and place of the window after a move or a change of size, to keep them when it closes.
   void NotePlacement();
+  /// Once the desktop has told how it frames the window, brings the whole frame inside the screen, as the window would
+  /// have opened had the frame been known: only once, so as not to undo what the player does with the window after.
+  void FitFrame();
   Gpu& GetGpu() const { return *m_gpu; }
 
  private:
@@ -59,6 +63,10 @@ class Window {
   bool m_offscreen = false;
   std::filesystem::path m_placementFile;
   WindowPlacement m_placement;
+  /// As chosen on opening, from what was kept, before the desktop's frame was known.
+  WindowPlacement m_opened;
+  std::optional<WindowPlacement> m_kept;
+  bool m_awaitsFrame = false;
 };
 
 }  // namespace engine

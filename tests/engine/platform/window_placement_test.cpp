@@ -56,6 +56,77 @@ TEST(WindowPlacementTest, OpensWhereItWasLeftWhileThatIsOnAScreenAndOtherwiseFit
   for (const auto& [what, kept, opened] : cases) EXPECT_EQ(Choose(kept, screens), opened) << what;
 }
 
+// Once the desktop has framed the window, the whole frame fits: the title bar above and the edges around what the game
+// draws.
+TEST(WindowPlacementTest, KeepsTheDesktopsFrameInsideTheScreenOnceItIsKnown) {
+  const WindowBorders titled{20, 1, 5, 1};
+  const struct {
+    const char* what;
+    DesktopRect screen;
+    std::optional<WindowPlacement> kept;
+    WindowBorders borders;
+    WindowPlacement opened;
+  } cases[] = {
+      {"16:9, nothing kept", {0, 0, 1920, 1080}, std::nullopt, titled, {21, 0, 1875, 1055, false}},
+      {"4:3, nothing kept", {0, 0, 960, 720}, std::nullopt, titled, {0, 78, 958, 538, false}},
+      {"wide, nothing kept", {0, 0, 2560, 1080}, std::nullopt, titled, {341, 0, 1875, 1055, false}},
+      {"under a panel", {0, 27, 1920, 1053}, std::nullopt, titled, {45, 27, 1827, 1028, false}},
+      {"kept, and fits framed", {0, 0, 1920, 1080}, WindowPlacement{100, 50, 800, 450}, titled, {100, 50, 800, 450}},
+      {"kept at full size, which fits only unframed",
+       {0, 0, 1920, 1080},
+       WindowPlacement{0, 0, 1920, 1080},
+       titled,
+       {0, 0, 1918, 1055}},
+      {"kept at the corner", {0, 0, 960, 720}, WindowPlacement{330, 300, 640, 400}, titled, {318, 295, 640, 400}},
+      {"full screen", {0, 0, 1920, 1080}, WindowPlacement{0, 0, 1920, 1080, true}, titled, {0, 0, 1918, 1055, true}},
+      {"no frame", {0, 0, 1920, 1080}, std::nullopt, {}, {0, 0, 1920, 1080}},
+      {"a frame missing a side", {0, 0, 1920, 1080}, std::nullopt, {20, -1, 5, 1}, {0, 0, 1920, 1080}},
+      {"a frame that fills the screen", {0, 0, 960, 720}, std::nullopt, {600, 1, 5, 1}, {0, 90, 960, 540}},
+  };
+  for (const auto& [what, screen, kept, borders, opened] : cases) {
+    const std::vector<DesktopRect> screens = {screen};
+    const WindowPlacement placement = ChoosePlacement(kept, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT, borders);
+    EXPECT_EQ(placement, opened) << what;
+    if (borders != titled) continue;
+    EXPECT_GE(placement.x, screen.x) << what;
+    EXPECT_GE(placement.y, screen.y) << what;
+    EXPECT_LE(placement.x + titled.left + placement.width + titled.right, screen.x + screen.width) << what;
+    EXPECT_LE(placement.y + titled.top + placement.height + titled.bottom, screen.y + screen.height) << what;
+  }
+}
+
+// The frame becomes known only once the window is open: it is then fitted as it would have opened, unless the player
+// has changed its size in the meantime.
+TEST(WindowPlacementTest, RefitsToTheFrameWithoutUndoingThePlayersSize) {
+  const std::vector<DesktopRect> screens = {{0, 0, 1920, 1080}};
+  const WindowPlacement fitted{0, 0, 1920, 1080, false};
+  const struct {
+    const char* what;
+    std::optional<WindowPlacement> kept;
+    WindowPlacement opened;
+    WindowPlacement now;
+    WindowPlacement refitted;
+  } cases[] = {
+      {"nothing kept", std::nullopt, fitted, {1, 0, 1920, 1080}, {21, 0, 1875, 1055}},
+      {"kept, and fits",
+       WindowPlacement{100, 50, 800, 450},
+       {100, 50, 800, 450},
+       {98, 50, 800, 450},
+       {100, 50, 800, 450}},
+      {"out of full screen, kept too large",
+       WindowPlacement{0, 0, 1920, 1080, true},
+       {0, 0, 1920, 1080, true},
+       {0, 0, 1920, 1080, false},
+       {0, 0, 1918, 1055, false}},
+      {"resized by the player", std::nullopt, fitted, {100, 100, 800, 450}, {100, 100, 800, 450}},
+      {"resized by the player, over the corner", std::nullopt, fitted, {1400, 800, 800, 450}, {1118, 605, 800, 450}},
+  };
+  for (const auto& [what, kept, opened, now, refitted] : cases) {
+    EXPECT_EQ(RefitToFrame(kept, opened, now, screens, SMALLEST_WIDTH, SMALLEST_HEIGHT, {20, 1, 5, 1}), refitted)
+        << what;
+  }
+}
+
 TEST(WindowPlacementTest, KeepsWhatItWritesAndReadsNothingFromADamagedFile) {
   const WindowPlacement placement{-40, 1100, 1280, 720, true};
   EXPECT_EQ(ReadPlacement(WritePlacement(placement)), placement);

@@ -10,8 +10,8 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
-#include "tests/journeys/routes/training.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state

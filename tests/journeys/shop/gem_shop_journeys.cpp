@@ -78,6 +78,24 @@ JOURNEY(gem_shop, an_unfinished_purchase_is_restored) {
   });
 }
 
+// The sheet can go without an answer, as when the scene under it is left: that is a cancel, and the shop does not wait
+// for ever.
+JOURNEY(gem_shop, a_store_sheet_that_goes_unanswered_is_a_cancel) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("BuyButton");
+    player.Tap("Products/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    player.WaitFor("StoreSheet")->DestroyImmediate();
+    player.WaitForText("Purchase cancelled");
+    player.TapText("OK");
+    EXPECT_EQ(PaidGems(), 0);
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("You got 250 gems");
+  });
+}
+
 // No sale is limited by age in this edition, so the dialog is opened by hand.
 JOURNEY(gem_shop, the_age_picker_refuses_a_month_that_is_not_over) {
   Play([](Player& player) {
