@@ -126,6 +126,9 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
     EXPECT_TRUE(Player::SeesText("Have 3"));
     player.Tap("TrainingItemListDialog/Close");
     player.WaitUntilGone("TrainingItemListDialog");
+
+    player.Tap("Header/BackButton");
+    player.WaitForScene("Home");
   });
   const auto puts = Puts(Server(), "/api/card_nodes");
   ASSERT_EQ(puts.size(), 3u);
@@ -221,11 +224,11 @@ TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awake
     player.Tap(TrainingNodePath(12));
     Train(player);
     player.WaitFor("TrainingEvolution/Play/After");
-    player.Wait(2);
+    player.Wait(3.8);
     player.Shot("awakening");
     player.Tap("TrainingEvolution");
     EXPECT_TRUE(Player::Sees("TrainingEvolution")) << "a tap during the play goes unheard";
-    player.Wait(3.5);
+    player.Wait(1.7);
     player.Tap("TrainingEvolution");
     player.WaitUntilGone("TrainingEvolution");
     EXPECT_TRUE(Proxy<CardProxy>().SelectCard()->IsAwake());

@@ -19,7 +19,6 @@ class Training : public UISceneBase {
 
   /// Held while the lesson runs, until it has ended.
   void JumpScene(SceneName sceneName) override;
-  void RequiredExitFunc(Action<> callback) { callback(); }
 
  private:
   void OnStart() override;

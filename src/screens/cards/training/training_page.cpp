@@ -353,8 +353,6 @@ Task TrainingPage::OpenItemList() {
 
 void TrainingPage::EnableInput() { m_inputBlockPlace->SetActive(false); }
 
-void TrainingPage::DisableInput() { m_inputBlockPlace->SetActive(false); }
-
 void TrainingPage::DisableInput(const CardNodeMasterDTO& master) {
   if (BlocksDuringWalk(master.NodeKind())) m_inputBlockPlace->SetActive(true);
 }

@@ -59,7 +59,7 @@ class TrainingPage : public UIBasePage {
   void OnItemList();
   void SlideOut();
   void EnableInput();
-  void DisableInput();
+  /// Blocks taps during the walk to a reward node and its reward.
   void DisableInput(const CardNodeMasterDTO& master);
   void UpdateNodeFrameEffect(bool on);
 
