@@ -20,8 +20,8 @@ namespace {
 
 using training = Journey;
 
-/// The first deck's leader of a new player: blue, so its nodes take blue balls.
-constexpr char LEADER[] = "card_1101";
+/// A new player's blue card, whose nodes take blue balls.
+constexpr char BLUE_CARD[] = "card_1101";
 
 void Train(Player& player) {
   player.Tap("TrainingDialog/TrainingButton");
@@ -45,7 +45,7 @@ std::vector<local::Request> Puts(local::LocalServer& server, const std::string& 
 TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
-    OpenTraining(player, LEADER);
+    OpenTraining(player, BLUE_CARD);
     player.Shot("board");
     const int spirit = Spirit();
 
@@ -98,7 +98,7 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
   });
   // Without enough gems, the shop; a fresh confirmation once it closes.
   Play([](Player& player) {
-    OpenTraining(player, LEADER);
+    OpenTraining(player, BLUE_CARD);
     player.Tap(TrainingNodePath(3));
     player.Tap("TrainingDialog/PulseGem/Cost");
     player.WaitFor("UseStoneDialog/Short");
@@ -153,7 +153,7 @@ int HeldBlueBalls(local::LocalServer& server) {
 TEST_F(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
-    OpenTraining(player, LEADER);
+    OpenTraining(player, BLUE_CARD);
     // The server trains the node, but its answer is lost: the retry gets the same answer, and nothing more is paid.
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/card_nodes"); });
     player.Tap(TrainingNodePath(1));
@@ -179,7 +179,7 @@ TEST_F(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
   EXPECT_EQ(HeldBlueBalls(Server()), 18) << "the refused training took nothing";
   EXPECT_EQ(Puts(Server(), "/api/card_nodes").size(), 3u);
   Play([](Player& player) {
-    OpenTraining(player, LEADER);
+    OpenTraining(player, BLUE_CARD);
     EXPECT_TRUE(Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1));
     EXPECT_FALSE(Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(2));
   });

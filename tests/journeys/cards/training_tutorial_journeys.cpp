@@ -1,8 +1,12 @@
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 #include "proxies/card/card_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
+#include "records/deck/deck_dto.h"
+#include "records/user/login_dto.h"
 #include "records/user/tutorial_statuses.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -12,9 +16,6 @@ namespace tunora::journey {
 namespace {
 
 using training_tutorial = Journey;
-
-/// The first deck's leader, which the lesson trains.
-constexpr char LEADER[] = "card_1101";
 
 int ServerTutorialStatus(Player& player) {
   return player.OnServer([](local::LocalServer& server) {
@@ -43,11 +44,14 @@ void TapPointedAt(Player& player, const std::string& control, const std::string&
   player.Tap("TutorialGuide/" + control);
 }
 
+/// How often the nodes of the first deck's leader have been trained.
 int TimesTrained(local::LocalServer& server) {
   int times = 0;
   server.WithPlayer([&](local::Player& player) {
-    const auto& boards = player.State<local::TrainingState>().boardsByCard;
-    if (boards.contains(LEADER)) times = boards.at(LEADER).timesByNode.at("board_1101_01");
+    const auto leader = local::OwnedCard(player, local::OwnedDeck(player, 1)->card_id1);
+    for (const auto& [node, count] :
+         player.State<local::TrainingState>().boardsByCard[leader->card_master_code].timesByNode)
+      times += count;
   });
   return times;
 }
@@ -58,7 +62,7 @@ TEST_F(training_tutorial, trains_the_first_node_for_free_and_leads_to_the_room_t
     // A lesson left at the level-up goes on in the training of the first deck's leader.
     ReachScene(player, "Training");
     const Shared<CardDTO> card = Proxy<CardProxy>().SelectCard();
-    EXPECT_EQ(card->CardMaster()->Code(), LEADER);
+    EXPECT_EQ(card, Proxy<UserProxy>().LoginInfo()->Decks().front()->LeaderCard());
     const int before = card->ParameterA();
 
     ReadTips(player, "lesson_tips");
