@@ -167,6 +167,59 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
   });
 }
 
+JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Tap("Cards/ResultCard");
+    player.WaitForScene("CardDetail");
+    player.Wait(0.5);
+    player.Tap("Unavailable/Panel/Back");
+    player.WaitForScene("Gacha");
+    player.WaitUntil("the result again", IsResultShown);
+    player.Wait(1);
+    EXPECT_EQ(ResultCards().size(), 1);
+    EXPECT_TRUE(Player::CanTap("BackButton")) << "the header is back";
+    player.Shot("result_after_detail");
+    // The header's back leads from the result to the top page.
+    player.Tap("BackButton");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+  });
+}
+
+JOURNEY(gacha_draw, points_drawn_with_the_skip_switch_show_no_ball) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().gachaPoints = 1000; });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Trade your gacha points");
+    player.Wait(1);
+    player.Tap("Courses/Course2");
+    player.Tap("GachaDialog/Skip");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntil("the show or its result",
+                     [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });
+    EXPECT_FALSE(Player::Sees("Ball/Single")) << "no ball is tossed";
+    EXPECT_FALSE(Player::Sees("Ball/Decuple"));
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    EXPECT_EQ(ResultCards().size(), 10);
+    BackFromTheResult(player);
+  });
+}
+
 /// Picks the card of that character for a target slot of the top page.
 void PickTarget(Player& player, const std::string& slot, const std::string& character) {
   player.Tap("TargetingFrame/" + slot);
