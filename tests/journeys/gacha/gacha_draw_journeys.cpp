@@ -220,6 +220,36 @@ JOURNEY(gacha_draw, points_drawn_with_the_skip_switch_show_no_ball) {
   });
 }
 
+JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Three steps of ten draws"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Three steps of ten draws");
+    player.Wait(1);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.WaitUntil("the way on", [] {
+      if (Player::CanTap("GachaGetOmakeDialog/Ok")) return false;
+      return Player::CanTap("NextStep");
+    });
+    EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 0) << "the drawn step is not offered again";
+    player.Wait(0.5);
+    player.Shot("result_next_step");
+    player.Tap("NextStep");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+    player.Wait(1);
+    EXPECT_TRUE(Player::SeesText("Three steps of ten draws")) << "the top page opens on the next step";
+  });
+}
+
 /// Picks the card of that character for a target slot of the top page.
 void PickTarget(Player& player, const std::string& slot, const std::string& character) {
   player.Tap("TargetingFrame/" + slot);
