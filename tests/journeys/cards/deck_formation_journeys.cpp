@@ -108,7 +108,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
         "the new card's voice",
         [] {
           return std::ranges::any_of(Audio::PlayingCues(),
-                                     [](const std::string& cue) { return cue.starts_with("cv_"); });
+                                     [](const std::string& cue) { return cue.starts_with("cv_26_0102_"); });
         },
         3);
     player.Shot("card_placed");
