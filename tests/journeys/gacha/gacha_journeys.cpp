@@ -372,6 +372,13 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
     player.Tap("GachaItemListDialog/Close");
     player.WaitUntilGone("GachaItemListDialog");
 
+    player.Tap("Buttons/Info");
+    player.WaitForText("Gacha Details");
+    player.Wait(2);
+    player.Shot("announcement");
+    player.Tap("WebViewManager/Close");
+    player.WaitUntilGone("WebViewManager");
+
     // With tickets held, the ticket pays too.
     player.Tap("Courses/Course1");
     player.WaitFor("GachaSelectItemDialog/Secondary/Decide");
