@@ -200,6 +200,7 @@ class KillJourney : public Journey {
     int credited = 0;
     int draws = 0;
     int drawTickets = 0;
+    /// Every copy: a card drawn again breaks its limit instead of being added.
     int cards = 0;
     int growthPoints = 0;
     int lessonsCardLevel = 0;
@@ -256,7 +257,7 @@ class KillJourney : public Journey {
       books.gold = user.gold;
       books.paidGems = user.paidGems;
       books.drawTickets = local::ItemCount(player, DRAW_TICKET);
-      books.cards = static_cast<int>(player.State<local::CardsState>().cards.size());
+      for (const auto& card : player.State<local::CardsState>().cards) books.cards += 1 + card->limit_break;
       books.growthPoints = user.growthPoints;
       books.lessonsCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level;
     });
