@@ -10,12 +10,15 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
 
 namespace tunora::journey {
 namespace {
 
 constexpr char RED_BALLS[] = "product_NODE_RED";
 constexpr char BLUE_BALLS[] = "product_NODE_BLUE";
+constexpr char WRISTBAND[] = "product_RANK_UP_S";
+constexpr char LEMON_DRINKS[] = "product_AP_DRINK_S";
 constexpr char LUCKY_CHARM[] = "product_RANK_UP_L";
 constexpr char AUTO_TICKETS[] = "product_AUTO_TICKET_limited";
 constexpr char TRAINING_PACK[] = "product_pack_training";
@@ -32,15 +35,6 @@ bool Reacts(Player& player, const std::string& button) {
 void Photograph(Player& player, const std::string& shot) {
   player.Wait(0.6);
   player.Shot(shot);
-}
-
-void EnterShop(Player& player, const std::string& tile, const std::string& scene) {
-  SettleAtHome(player);
-  player.Tap("MenuButton");
-  player.Tap("Destinations/Shop");
-  player.WaitForScene("GameShop");
-  player.Tap("Shops/" + tile);
-  player.WaitForScene(scene);
 }
 
 /// Buys straight through the game's proxy, as another device of the same player would.
@@ -69,7 +63,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     local::AddItem(account, "NODE_RED", 9980 - local::ItemCount(account, "NODE_RED"));
   });
   Play([](Player& player) {
-    EnterShop(player, "Items", "ItemShop");
+    EnterItemShop(player, "Items", "ItemShop");
     // The shop opens on its limited offers.
     player.WaitFor(AUTO_TICKETS);
     EXPECT_TRUE(player.Sees(Row(AUTO_TICKETS, "Period")));
@@ -146,7 +140,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
                      [&] { return player.TextOf(Row(BLUE_BALLS, "Counts/Remaining")) == "0 left"; });
     EXPECT_TRUE(player.Sees(Row(BLUE_BALLS, "Cover")));
     // Sold out goes last.
-    EXPECT_GT(player.WaitFor(BLUE_BALLS)->SiblingIndex(), player.WaitFor("product_RANK_UP_S")->SiblingIndex());
+    EXPECT_GT(player.WaitFor(BLUE_BALLS)->SiblingIndex(), player.WaitFor(WRISTBAND)->SiblingIndex());
     EXPECT_EQ(User().Gold(), 92000);
 
     // Gems short: the gem shop, and back to the confirmation on the new balance.
@@ -193,6 +187,45 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
   });
 }
 
+JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid_once) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().gold = 10000; });
+  const int drinks = Play([](Player& player) {
+    EnterItemShop(player, "Items", "ItemShop");
+    const int before = player.OnServer([](local::LocalServer& server) {
+      int count = 0;
+      server.WithPlayer([&](local::Player& account) { count = local::ItemCount(account, "AP_DRINK_S"); });
+      return count;
+    });
+    for (const char* spoil : {"lose", "cut"}) {
+      ConfirmOneForGold(player, "Recovery", LEMON_DRINKS);
+      player.OnServer(
+          [](local::LocalServer& server, std::string how) {
+            if (how == "lose") return server.LoseNext("/api/game_shops/purchase");
+            server.CutNext("/api/game_shops/purchase");
+          },
+          std::string(spoil));
+      player.Tap("Confirm/Buttons/Ok");
+      // The same purchase once more, from the dialog of the failure.
+      player.WaitFor("Yes");
+      player.Shot(std::string("item_shop_retry_") + spoil);
+      player.Tap("Yes");
+      player.WaitForText("You bought Lemon Drink ×1.");
+      player.Tap("SystemDialog/Ok");
+      player.WaitUntilGone("Confirm");
+    }
+    player.WaitUntil("the list again",
+                     [&] { return player.TextOf(Row(LEMON_DRINKS, "Counts/Remaining")) == "1 left"; });
+    EXPECT_EQ(User().Gold(), 8400);
+    return before;
+  });
+  EXPECT_EQ(Server().Calls("/api/game_shops/purchase").size(), 4u);
+  Server().WithPlayer([&](local::Player& account) {
+    EXPECT_EQ(account.State<local::UserState>().gold, 8400);
+    EXPECT_EQ(local::ItemCount(account, "AP_DRINK_S"), drinks + 2);
+  });
+}
+
 JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_month) {
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& account) {
@@ -203,7 +236,7 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     local::PayItem(account, "NODE_YELLOW", local::ItemCount(account, "NODE_YELLOW"));
   });
   Play([](Player& player) {
-    EnterShop(player, "ItemPacks", "ItemPackShop");
+    EnterItemShop(player, "ItemPacks", "ItemPackShop");
     player.WaitFor(TRAINING_PACK);
     EXPECT_FALSE(player.Sees("NoItem"));
     EXPECT_EQ(player.TextOf(Row(TRAINING_PACK, "ByPaidGems/Amount")), "200");
