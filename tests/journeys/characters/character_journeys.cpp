@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
@@ -153,6 +154,44 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(Text(changes[0], "costume_master_code"), "costume_0101_02");
   EXPECT_EQ(Text(changes[1], "costume_master_code"), "costume_0101_01");
+}
+
+JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_name) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 80);
+  Play([](Player& player) {
+    ReachScene(player, "CharacterList");
+    player.WaitUntil("the pointer at Milo", [] { return Player::CanTap("TutorialGuide/CharacterIcon"); });
+    EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("TutorialGuide/CharacterIcon/Name").front()), "Milo Tanabe");
+    EXPECT_FALSE(Player::CanTap("Icons/CharacterIcon")) << "only the one character takes the tap";
+    player.Wait(0.5);
+    player.Shot("lesson");
+    player.Tap("TutorialGuide/CharacterIcon");
+
+    player.WaitForScene("CharacterDetail");
+    player.WaitFor("Tip/Next");
+    player.Wait(1);
+    player.Shot("lesson_tips");
+    while (!Player::SeesText("the end of the lessons")) {
+      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+      player.Wait(0.5);
+    }
+    player.Wait(0.5);
+    player.Shot("lesson_end");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    for (int taps = 0; taps < 20 && !Player::Sees("UserNameRegister/NameField"); ++taps) {
+      if (Player::CanTap("TitleManager/StartButton")) player.TapAt(Screen::Size() / 2.0f);
+      player.Wait(0.5);
+    }
+    player.WaitFor("UserNameRegister/NameField");
+    player.Wait(0.5);
+    player.Shot("name_after_the_lesson");
+    ReachHome(player);
+  });
+  EXPECT_EQ(Server().Calls("/api/tutorials").front().payload.at("new_status"), 90);
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_EQ(player.State<local::UserState>().tutorialStatus, 999) << "named, and past the tutorial";
+  });
 }
 
 }  // namespace
