@@ -81,7 +81,7 @@ bool ItemShopNumberSelect::SetUpCurrency(const UserDTO& user) {
   const auto byFunds = [&](int price, int balance) {
     m_Price = price;
     m_HaveMoney = balance;
-    m_LimitBuyNumber = std::min(price > 0 ? balance / price : 0, remaining);
+    m_LimitBuyNumber = LimitByFunds(balance, price, remaining);
   };
   switch (m_GameShopCurrencyDTO->CurrencyType()) {
     case Type::PULSE_GEM:
@@ -130,41 +130,40 @@ void ItemShopNumberSelect::onOpen(const Shared<GameShopListDTO>& product, const 
   m_HaveMoneyText->SetText(Format(MONEY_FORMAT, m_HaveMoney));
 }
 
+ItemShopNumberSelect::Count ItemShopNumberSelect::KeepCount(int asked, int held, int gain, int holdingMax, int limit) {
+  if (asked < 1) return {};
+  const auto total = [&](int64_t units) { return int64_t{held} + units * gain; };
+  Count kept{.count = asked};
+  if (total(asked) >= holdingMax) {
+    while (kept.count > 0 && total(kept.count) > holdingMax) --kept.count;
+    kept.isAtHoldingMax = true;
+  }
+  if (kept.count >= limit) kept.count = std::max(limit, 0);
+  return kept;
+}
+
+int ItemShopNumberSelect::LimitByFunds(int balance, int price, int remaining) {
+  return std::min(price > 0 ? balance / price : 0, remaining);
+}
+
 int ItemShopNumberSelect::SetBuyData(int count) {
   m_HaveMaxText->SetText("");
-  const bool isGold = m_GameShopCurrencyDTO && (m_GameShopCurrencyDTO->CurrencyType() == Type::GOLD ||
-                                                m_GameShopCurrencyDTO->CurrencyType() == Type::SOLBRITE_COIN);
-  int n = count;
-  bool canDecide = true;
-  if (n < 1) {
-    n = 0;
+  const Count kept = KeepCount(count, m_HaveItem, m_Gainnumber, m_HaveItemMax, m_LimitBuyNumber);
+  const int n = kept.count;
+  if (count < 1) {
     m_ExchangeMinusButton->SetInteractable(false);
     m_ExchangePulsButton->SetInteractable(true);
-    canDecide = false;
   } else {
-    const auto total = [&](int64_t units) { return int64_t{m_HaveItem} + units * m_Gainnumber; };
-    bool isAtHoldingMax = false;
-    if (total(n) >= m_HaveItemMax) {
-      while (n > 0 && total(n) > m_HaveItemMax) --n;
-      m_ExchangeMinusButton->SetInteractable(true);
-      m_ExchangePulsButton->SetInteractable(false);
-      m_HaveMaxText->SetText(Format(m_HaveMaxMes, m_HaveItemMax));
-      isAtHoldingMax = true;
-    }
-    if (n >= m_LimitBuyNumber) {
-      n = std::max(m_LimitBuyNumber, 0);
-      m_ExchangeMinusButton->SetInteractable(true);
-      m_ExchangePulsButton->SetInteractable(false);
-    } else if (!isAtHoldingMax) {
-      m_ExchangeMinusButton->SetInteractable(true);
-      m_ExchangePulsButton->SetInteractable(true);
-    }
-    // What is left may be no purchase at all.
-    canDecide = n > 0;
+    const bool isAtLimit = kept.count >= m_LimitBuyNumber;
+    m_ExchangeMinusButton->SetInteractable(true);
+    m_ExchangePulsButton->SetInteractable(!kept.isAtHoldingMax && !isAtLimit);
+    if (kept.isAtHoldingMax) m_HaveMaxText->SetText(Format(m_HaveMaxMes, m_HaveItemMax));
   }
+  // A count that comes to nothing buys nothing, and gold or coins must pay for it.
+  const bool isGold = m_GameShopCurrencyDTO && (m_GameShopCurrencyDTO->CurrencyType() == Type::GOLD ||
+                                                m_GameShopCurrencyDTO->CurrencyType() == Type::SOLBRITE_COIN);
   const int64_t after = int64_t{m_HaveMoney} - int64_t{n} * m_Price;
-  if (after < 0 && isGold) canDecide = false;
-  m_YesButton->SetInteractable(canDecide);
+  m_YesButton->SetInteractable(n > 0 && !(after < 0 && isGold));
   m_NowBuyNumber = n;
   ShowBalanceAfter(n);
   m_KeyboardText->SetText(std::to_string(n));

@@ -37,6 +37,17 @@ class ItemShopNumberSelect : public BaseView {
 
   /// The number typed, or 1 when it is none.
   static int ParseCount(const std::string& text);
+
+  struct Count {
+    int count = 0;
+    /// The holding maximum kept the count down, or was just reached.
+    bool isAtHoldingMax = false;
+    bool operator==(const Count&) const = default;
+  };
+  /// The count kept of the one asked for: none below 1, no more than can be held, and no more than the limit.
+  static Count KeepCount(int asked, int held, int gain, int holdingMax, int limit);
+  /// How many the balance pays for at that unit price, and no more than remain.
+  static int LimitByFunds(int balance, int price, int remaining);
   int NowBuyNumber() const { return m_NowBuyNumber; }
   int LimitBuyNumber() const { return m_LimitBuyNumber; }
 
