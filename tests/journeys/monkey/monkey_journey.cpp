@@ -11,6 +11,7 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
@@ -216,6 +217,36 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       "stalled {} and cut {} answers of {}. Scenes: {}.\n",
       seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
       spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
+}
+
+/// The shops lie deep in the menu, where random taps from home seldom lead: the monkey starts in each, with its calls
+/// spoiled, and must find home from wherever its taps take it.
+JOURNEY(monkey, taps_at_random_in_the_item_shops_on_a_failing_server_and_finds_home) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) {
+    account.State<local::UserState>().gold = 50000;
+    account.State<local::UserState>().paidGems = 1000;
+  });
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    // What the first shop leaves unspoiled may meet the second, but never the way into it.
+    EnterItemShop(player, "ItemPacks", "ItemPackShop");
+    player.OnServer([](local::LocalServer& server) {
+      server.CutNext("/api/game_shops/item_pack_list");
+      server.LoseNext("/api/game_shops/purchase");
+    });
+    for (int action = 0; action < DEFAULT_ACTIONS; ++action) monkey.Act();
+    monkey.ReturnHome();
+
+    EnterItemShop(player, "Items", "ItemShop");
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/game_shops/purchase");
+      server.CutNext("/api/game_shops/shop_list");
+    });
+    for (int action = 0; action < DEFAULT_ACTIONS; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
 }
 
 /// A play given up on the way home ends at the result, which only a tap leads on from.

@@ -89,7 +89,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "99,000");
     Enter(player, "NumberSelect/Count/Keys", "99");
     EXPECT_EQ(player.TextOf("NumberSelect/Count/Keys/Value"), "3");
-    EXPECT_EQ(player.TextOf("NumberSelect/HaveMax"), "You can hold up to 9999.");
+    EXPECT_EQ(player.TextOf("NumberSelect/HaveMax"), "You can hold up to 9,999.");
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "97,000");
     EXPECT_FALSE(Reacts(player, "NumberSelect/Count/Plus"));
     Photograph(player, "item_shop_count");

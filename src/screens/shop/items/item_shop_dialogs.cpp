@@ -4,6 +4,7 @@
 
 #include "engine/format/format.h"
 #include "engine/format/strings.h"
+#include "engine/graphics/raw_image.h"
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/item/item_master_dto.h"
@@ -333,7 +334,17 @@ void ItemShopConfirmPopUp::OpenPGShop() {
                               });
 }
 
-DESCRIBE(ItemPackShopNumberSelect) {}
+void ShowPackIcon(BaseView& view, const Ref<engine::RawImage>& picture, const ShopProductMasterDTO& product) {
+  picture->SetTexture(nullptr);
+  const auto pack = product.ItemPackMaster();
+  picture->SetActive(static_cast<bool>(pack));
+  if (!pack) return;
+  view.AssetsBinder()->LoadAssetAsync<Texture>(pack->GetIconName(), Bind(&view, [picture](Shared<Texture> texture) {
+                                                 if (picture) picture->SetTexture(std::move(texture));
+                                               }));
+}
+
+DESCRIBE(ItemPackShopNumberSelect) { REQUIRED_FIELDS(m_PackIcon); }
 
 bool ItemPackShopNumberSelect::SetUpCurrency(const UserDTO& user) {
   if (m_GameShopCurrencyDTO->CurrencyType() != Type::PAID_PULSE_GEM) return ItemShopNumberSelect::SetUpCurrency(user);
@@ -345,16 +356,16 @@ bool ItemPackShopNumberSelect::SetUpCurrency(const UserDTO& user) {
   return true;
 }
 
-void ItemPackShopNumberSelect::BuildIcon() {}
+void ItemPackShopNumberSelect::BuildIcon() { ShowPackIcon(*this, m_PackIcon, *m_GameShopListDTO->ShopProductMaster()); }
 
-DESCRIBE(ItemPackShopConfirmPopUp) {}
+DESCRIBE(ItemPackShopConfirmPopUp) { REQUIRED_FIELDS(m_PackIcon); }
 
 GameShopBuysVO ItemPackShopConfirmPopUp::BuildBody(const ShopProductMasterDTO& product, int count,
                                                    const GameShopCurrencyDTO& currency) {
   return GameShopBuyDTO::BuyItemPackshop(product, count, currency);
 }
 
-void ItemPackShopConfirmPopUp::BuildIcon() {}
+void ItemPackShopConfirmPopUp::BuildIcon() { ShowPackIcon(*this, m_PackIcon, *m_GameShopList->ShopProductMaster()); }
 
 void ItemPackShopConfirmPopUp::ShowMoneyPicture(Type type) { ShowOnly(m_MoneyList, PictureSlotOf(type)); }
 

@@ -7,6 +7,10 @@
 #include "records/shop/game_shop_dto.h"
 #include "scenes/view/base_view.h"
 
+namespace engine {
+class RawImage;
+}
+
 namespace tunora {
 
 class ItemPackMasterDTO;
@@ -136,6 +140,9 @@ class ItemShopConfirmPopUp : public BaseView {
   void AfterPurchase();
 };
 
+/// The pack's own icon, in the place of the item icon of the item shop's dialogs.
+void ShowPackIcon(BaseView& view, const Ref<engine::RawImage>& picture, const ShopProductMasterDTO& product);
+
 class ItemPackShopNumberSelect : public ItemShopNumberSelect {
   COMPONENT(ItemPackShopNumberSelect, ItemShopNumberSelect);
 
@@ -143,6 +150,9 @@ class ItemPackShopNumberSelect : public ItemShopNumberSelect {
   int HoldingLimit() const override { return NO_HOLDING_LIMIT; }
   bool SetUpCurrency(const UserDTO& user) override;
   void BuildIcon() override;
+
+ private:
+  Ref<engine::RawImage> m_PackIcon;
 };
 
 class ItemPackShopConfirmPopUp : public ItemShopConfirmPopUp {
@@ -153,6 +163,9 @@ class ItemPackShopConfirmPopUp : public ItemShopConfirmPopUp {
                            const GameShopCurrencyDTO& currency) override;
   void BuildIcon() override;
   void ShowMoneyPicture(GameShopCurrencyDTO::Type type) override;
+
+ private:
+  Ref<engine::RawImage> m_PackIcon;
 };
 
 /// One item of a pack: what it is, how many, and until when it may be used.
