@@ -14,6 +14,7 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state
@@ -25,6 +26,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr int DEFAULT_ACTIONS = 200;
+/// Taps on the training board before the way home.
+constexpr int TRAINING_ACTIONS = 40;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// Game time on the way home without a new call to the server before it counts as stuck: more than the longest that
@@ -220,6 +223,22 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
 }
 
+/// The training board, entered as a card's detail enters it, with a refused item list and a lost training answer among
+/// the monkey's taps.
+JOURNEY(monkey, finds_home_from_the_training_board) {
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    OpenTraining(player, "card_1101");
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/items");
+      server.LoseNext("/api/card_nodes");
+    });
+    Monkey monkey(player, DEFAULT_SEED);
+    for (int action = 0; action < TRAINING_ACTIONS && CurrentScene() == "Training"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
 /// The shops lie deep in the menu, where random taps from home seldom lead: the monkey starts in each, with its calls
 /// spoiled, and must find home from wherever its taps take it.
 JOURNEY(monkey, taps_at_random_in_the_item_shops_on_a_failing_server_and_finds_home) {
@@ -291,18 +310,25 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   });
 }
 
-/// From a costume shop's confirmation over its character page, with a character on show.
+/// Random taps from a costume shop's character page, where ticks, previews and purchases are a tap apart, and then the
+/// way home; the first round starts from its confirmation.
 JOURNEY(monkey, finds_home_from_a_costume_shop) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    ReachGameShopTop(player);
-    EnterChibiCostumeShop(player);
-    player.Tap("shop_chibi/PULSE_GEM");
-    player.WaitFor("Characters/product_chibi_0203");
-    TapCostumeCharacter(player, "chibi", "0101");
-    player.Tap("Buttons/Check");
-    player.WaitFor("ConfirmPopup/Buttons/Ok");
-    Monkey(player, DEFAULT_SEED).ReturnHome();
+    Monkey monkey(player, DEFAULT_SEED);
+    for (int round = 0; round < 3; ++round) {
+      SettleAtHome(player);
+      ReachGameShopTop(player);
+      EnterChibiCostumeShop(player);
+      player.Tap("shop_chibi/PULSE_GEM");
+      player.WaitFor("Characters/product_chibi_0203");
+      TapCostumeCharacter(player, "chibi", "0101");
+      if (round == 0) {
+        player.Tap("Buttons/Check");
+        player.WaitFor("ConfirmPopup/Buttons/Ok");
+      }
+      for (int action = 0; action < 30 && CurrentScene() == "ChibiCharaCostumeShop"; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
   });
 }
 
