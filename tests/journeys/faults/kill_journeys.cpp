@@ -182,6 +182,7 @@ class KillJourney : public Journey {
     int credited = 0;
     int draws = 0;
     int drawTickets = 0;
+    /// Every copy: a card drawn again breaks its limit instead of being added.
     int cards = 0;
   };
 
@@ -236,7 +237,7 @@ class KillJourney : public Journey {
       books.gold = user.gold;
       books.paidGems = user.paidGems;
       books.drawTickets = local::ItemCount(player, DRAW_TICKET);
-      books.cards = static_cast<int>(player.State<local::CardsState>().cards.size());
+      for (const auto& card : player.State<local::CardsState>().cards) books.cards += 1 + card->limit_break;
     });
     return books;
   }
