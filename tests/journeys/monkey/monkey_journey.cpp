@@ -5,6 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/rules/user.h"
+#include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
@@ -327,6 +328,43 @@ JOURNEY(monkey, finds_home_from_a_costume_shop) {
         player.WaitFor("ConfirmPopup/Buttons/Ok");
       }
       for (int action = 0; action < 30 && CurrentScene() == "ChibiCharaCostumeShop"; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+/// Random taps that begin in the deck editor, and then in the situation cards, on a failing server.
+JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    struct Start {
+      const char* scene;
+      SceneName name;
+      const char* ready;
+    };
+    for (const Start& start : {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
+                               Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(start.name, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != start.scene) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
       monkey.ReturnHome();
     }
   });
