@@ -180,8 +180,9 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.Wait(0.5);
     player.Tap("Cards/ResultCard");
     player.WaitForScene("CardDetail");
-    player.Wait(0.5);
-    player.Tap("Unavailable/Panel/Back");
+    player.WaitFor("Actions/LevelUp");
+    player.Wait(0.6);
+    player.Tap("BackButton");
     player.WaitForScene("Gacha");
     player.WaitUntil("the result again", IsResultShown);
     player.Wait(1);
