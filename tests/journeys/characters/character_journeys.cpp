@@ -46,6 +46,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     OpenCharacters(player);
     EXPECT_EQ(NamesInList(), (std::vector<std::string>{"Haru Aoki", "Milo Tanabe", "Soren Kai", "Ren Akagi",
                                                        "Luca Mori", "Toby Wren"}));
+    EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 6u);
     player.Shot("list");
 
     player.TapText("Haru Aoki");
@@ -141,6 +142,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.WaitForScene("CharacterList");
     player.Wait(0.5);
     EXPECT_EQ(NamesInList().size(), 6u) << "the list is kept";
+    EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 5u) << "Haru has nothing new left";
     player.PressBack();
     player.WaitForScene("Home");
   });
