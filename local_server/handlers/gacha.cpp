@@ -16,6 +16,18 @@ namespace {
 
 constexpr int DAILY_LIMIT = 1;
 constexpr int NOT_PICK_UP = 2;
+constexpr int UNLIMITED = -1;
+
+/// The steps of a step-up gacha are gachas of their own that share the code; a player sees only the step that they
+/// have reached. After the last step the steps start again at `loop_step_index`, `max_loop_count` times in all (100 or
+/// more for ever).
+struct GachaStepMasterVO {
+  std::string code;
+  int step = 0;
+  int loop_step_index = 1;
+  int max_loop_count = 0;
+  RECORD_FIELDS(code, step, loop_step_index, max_loop_count)
+};
 
 struct GachaMasterVO : BaseMasterVO {
   std::string code;
@@ -23,7 +35,8 @@ struct GachaMasterVO : BaseMasterVO {
   /// In per cent, for the rarities from N up. Within a rarity every card is as likely.
   std::vector<double> rates;
   std::vector<GachaCourseVO> courses;
-  RECORD_FIELDS(code, info, rates, courses)
+  GachaStepMasterVO step_up;
+  RECORD_FIELDS(code, info, rates, courses, step_up)
 };
 
 struct DrawCount {
@@ -32,10 +45,61 @@ struct DrawCount {
   RECORD_FIELDS(count, lastAt)
 };
 
+/// Where a player stands in a step-up gacha.
+struct StepUpProgress {
+  int step = 1;
+  int loopCount = 0;
+  int drawCount = 0;
+  RECORD_FIELDS(step, loopCount, drawCount)
+};
+
 struct GachaState {
   std::map<std::string, DrawCount> byCourse;
-  RECORD_FIELDS(byCourse)
+  std::map<std::string, StepUpProgress> stepUps;
+  RECORD_FIELDS(byCourse, stepUps)
 };
+
+constexpr int ENDLESS_LOOPS = 100;
+
+bool IsStepUp(const GachaMasterVO& gacha) { return !gacha.step_up.code.empty(); }
+
+StepUpProgress& ProgressOf(Player& player, const GachaMasterVO& gacha) {
+  return player.State<GachaState>().stepUps[gacha.step_up.code];
+}
+
+/// A step-up gacha is offered to a player at the step that they have reached, until its loops are used up.
+bool IsOfferedTo(Player& player, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return true;
+  const StepUpProgress& progress = ProgressOf(player, gacha);
+  const bool hasLoopsLeft =
+      gacha.step_up.max_loop_count >= ENDLESS_LOOPS || progress.loopCount < gacha.step_up.max_loop_count;
+  return progress.step == gacha.step_up.step && hasLoopsLeft;
+}
+
+Shared<GachaStepUpVO> StepUpOf(Player& player, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return nullptr;
+  const StepUpProgress& progress = ProgressOf(player, gacha);
+  return MakeShared<GachaStepUpVO>(GachaStepUpVO{gacha.step_up.code, gacha.step_up.max_loop_count,
+                                                 gacha.step_up.loop_step_index, gacha.step_up.step, progress.loopCount,
+                                                 progress.drawCount});
+}
+
+/// On to the next step, or from the last back to the loop's first.
+void StepOn(Player& player, const Masters& masters, const GachaMasterVO& gacha) {
+  if (!IsStepUp(gacha)) return;
+  int lastStep = 0;
+  for (const auto& other : masters.All<GachaMasterVO>()) {
+    if (other.step_up.code == gacha.step_up.code) lastStep = std::max(lastStep, other.step_up.step);
+  }
+  StepUpProgress& progress = ProgressOf(player, gacha);
+  ++progress.drawCount;
+  if (gacha.step_up.step < lastStep) {
+    progress.step = gacha.step_up.step + 1;
+  } else {
+    progress.step = gacha.step_up.loop_step_index;
+    ++progress.loopCount;
+  }
+}
 
 /// Cards that a developer has asked a gacha to give next, in order.
 struct DebugGachaState {
@@ -51,9 +115,12 @@ DrawCount& DrawsOf(Player& player, const GachaMasterVO& gacha, const GachaCourse
   return draws;
 }
 
+/// A course without a limit has −1 draws left.
 GachaCourseVO AsOffered(Player& player, const GachaMasterVO& gacha, GachaCourseVO course) {
-  course.remain_count = std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
-  course.is_draw_permission = course.draw_limit_total == 0 || course.remain_count > 0;
+  const bool isUnlimited = course.draw_limit_total == 0;
+  course.remain_count =
+      isUnlimited ? UNLIMITED : std::max(0, course.draw_limit_total - DrawsOf(player, gacha, course).count);
+  course.is_draw_permission = isUnlimited || course.remain_count > 0;
   return course;
 }
 
@@ -67,8 +134,9 @@ std::vector<double> RatesFrom(const GachaMasterVO& gacha, int guaranteedRarity) 
 GachasVO ListGachas(Call& call) {
   GachasVO list;
   for (const auto& gacha : call.masters.All<GachaMasterVO>()) {
-    if (!IsOpen(gacha, call.now)) continue;
-    const auto entry = MakeShared<GachaVO>(GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info)});
+    if (!IsOpen(gacha, call.now) || !IsOfferedTo(call.Me(), gacha)) continue;
+    const auto entry = MakeShared<GachaVO>(
+        GachaVO{.gacha = MakeShared<GachaInfoVO>(gacha.info), .step_up = StepUpOf(call.Me(), gacha)});
     entry->gacha->code = gacha.code;
     for (const auto& course : gacha.courses)
       entry->course.push_back(MakeShared<GachaCourseVO>(AsOffered(call.Me(), gacha, course)));
@@ -77,12 +145,13 @@ GachasVO ListGachas(Call& call) {
   return list;
 }
 
+/// The group's rate carries its "%"; the cards' rates are bare numbers, which the rows write with their own.
 Shared<GachaCardInfoVO> RateGroup(const Masters& masters, int rarity, double rate) {
   const auto cards = masters.Where(&CardMasterVO::rarity, rarity);
   const auto group = MakeShared<GachaCardInfoVO>(GachaCardInfoVO{NOT_PICK_UP, fmt::format("{:.3f}%", rate)});
   for (const auto* card : cards) {
     group->cards.push_back(
-        MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}%", rate / cards.size())}));
+        MakeShared<GachaDetailCardVO>(GachaDetailCardVO{card->code, fmt::format("{:.3f}", rate / cards.size())}));
   }
   return group;
 }
@@ -146,11 +215,13 @@ GachaResultVO Draw(Call& call) {
   Player& player = call.Me();
   const auto& gacha = call.masters.Get<GachaMasterVO>(call.Text("gacha_master_code"));
   const auto course = std::ranges::find(gacha.courses, call.Int("course_index"), &GachaCourseVO::course_index);
-  Require(IsOpen(gacha, call.now) && course != gacha.courses.end(), "That gacha has ended.");
+  Require(IsOpen(gacha, call.now) && IsOfferedTo(player, gacha) && course != gacha.courses.end(),
+          "That gacha has ended.");
   Require(AsOffered(player, gacha, *course).is_draw_permission, "You have no such draw left.");
   PayForDraw(player, *course, call.Text("item_master_code"));
   DrawCount& draws = DrawsOf(player, gacha, *course);
   draws = {draws.count + 1, call.now};
+  StepOn(player, call.masters, gacha);
 
   const auto result = MakeShared<GachaResultCardsVO>();
   for (int left = course->chain_count; left > 0; --left) {

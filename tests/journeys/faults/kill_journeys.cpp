@@ -2,6 +2,8 @@
 
 #include "engine/device/device.h"
 #include "local_server/core/database.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/root/root_proxy.h"
@@ -10,6 +12,7 @@
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
@@ -21,16 +24,18 @@
 namespace tunora::journey {
 namespace {
 
-constexpr int DEFAULT_KILLS = 4;
+constexpr int DEFAULT_KILLS = 5;
 constexpr uint32_t DEFAULT_SEED = 1;
 /// After the last frame that the kill waits for: long enough for a request or a write to be half done.
 constexpr int MAX_KILL_MICROSECONDS = 3000;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
 
-enum class Moment { FirstDownload, MasterUpdate, Play, Purchase };
-constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase};
-constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase"};
+constexpr char DRAW_TICKET[] = "TICKET_001";
+
+enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, Draw };
+constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play, Moment::Purchase, Moment::Draw};
+constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase", "gacha draw"};
 
 /// What the game says of itself at home.
 struct Identity {
@@ -67,7 +72,8 @@ Identity IdentityAtHome() {
 
 /// Whatever leads up to the moment, which is not killed.
 void Prepare(Player& player, Moment moment) {
-  if (moment == Moment::Play || moment == Moment::Purchase) SettleAtHome(player);
+  if (moment == Moment::Play || moment == Moment::Purchase || moment == Moment::Draw) SettleAtHome(player);
+  if (moment == Moment::Draw) OpenGacha(player);
 }
 
 void Live(Player& player, Moment moment) {
@@ -83,6 +89,12 @@ void Live(Player& player, Moment moment) {
       player.Tap("Products/Buy");
       player.Tap("StoreSheet/Buy");
       return player.WaitForText("You got 250 gems");
+    case Moment::Draw:
+      // With the ticket, so that the gems stay the purchases' alone.
+      player.Tap("Courses/Course1");
+      player.Tap("GachaSelectItemDialog/Secondary/Decide");
+      player.WaitUntilGone("GachaSelectItemDialog");
+      return player.WaitUntil("the top page again", [] { return Player::CanTap("Courses/Course1"); });
   }
 }
 
@@ -133,6 +145,7 @@ class KillJourney : public Journey {
       return IdentityAtHome();
     });
     if (moment == Moment::MasterUpdate) ChangeMasters(run + 2);
+    if (moment == Moment::Draw) GiveDrawTicket(identity.uniqueId);
     return identity;
   }
 
@@ -155,7 +168,16 @@ class KillJourney : public Journey {
     int gold = 0;
     int paidGems = 0;
     int credited = 0;
+    int draws = 0;
+    int drawTickets = 0;
+    int cards = 0;
   };
+
+  void GiveDrawTicket(const std::string& uniqueId) {
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld(
+        [&](local::World& world) { local::AddItem(*world.FindPlayer(std::stoll(playerId)), DRAW_TICKET, 1); });
+  }
 
   Books ReadBooks(const std::string& uniqueId) {
     Books books;
@@ -166,12 +188,15 @@ class KillJourney : public Journey {
     };
     books.starts = count("POST /api/musics %");
     books.ends = count("PUT /api/musics %") + count("PUT /api/musics/nogame %");
+    books.draws = count("POST /api/gachas/draw %");
     Server().WithWorld([&](local::World& world) {
       local::Player& player = *world.FindPlayer(std::stoll(playerId));
       const local::UserState& user = player.State<local::UserState>();
       books.playCount = local::RecordOf(player, EASY_SONG).playCount;
       books.gold = user.gold;
       books.paidGems = user.paidGems;
+      books.drawTickets = local::ItemCount(player, DRAW_TICKET);
+      books.cards = static_cast<int>(player.State<local::CardsState>().cards.size());
     });
     return books;
   }
@@ -193,6 +218,7 @@ GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_
     const std::optional<Identity> before = SetUp(device, moment, run + static_cast<int>(MOMENTS.size()));
     const int players = CountPlayers();
     const int goldBefore = before ? ReadBooks(before->uniqueId).gold : 0;
+    const int cardsBefore = before ? ReadBooks(before->uniqueId).cards : 0;
     const int frame = std::uniform_int_distribution(1, lengths[moment])(random);
     const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
     const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[moment],
@@ -225,6 +251,11 @@ GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_
     EXPECT_LE(after.ordered, 1);
     EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
     if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
+    if (moment == Moment::Draw) {
+      EXPECT_LE(books.draws, 1) << "a draw was paid for twice";
+      EXPECT_EQ(books.drawTickets, 1 - books.draws) << "a draw was paid for twice, or given without pay";
+      EXPECT_EQ(books.cards - cardsBefore, books.draws) << "a draw's card was given twice, or not at all";
+    }
   }
   fmt::print("Kills, seed {}: {} runs, {} killed before their moment was over.\n", seed, kills, landed);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/user.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
@@ -226,6 +227,36 @@ JOURNEY(monkey, finds_home_from_a_play_through_its_result) {
     Monkey(player, DEFAULT_SEED).ReturnHome();
   });
   EXPECT_EQ(Server().Calls("/api/musics/nogame").size(), 1u);
+}
+
+/// Random taps that begin in the gacha, with gems enough to draw, on a failing server.
+JOURNEY(monkey, finds_home_from_the_gacha) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().freeGems = 10000; });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+    const auto isInGacha = [] { return CurrentScene() == "Gacha" && Player::CanTap("Courses/Course1"); };
+    for (int attempt = 0; attempt < 10 && !isInGacha(); ++attempt) {
+      monkey.ReturnHome();
+      for (int step = 0; step < 600 && !isInGacha(); ++step) {
+        if (CurrentScene() != "Home" && CurrentScene() != "Gacha") break;
+        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Gacha"}) {
+          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+            player.TapAt(Sight::CenterOf(*found.front()));
+            break;
+          }
+        }
+        player.Step(5);
+      }
+    }
+    ASSERT_TRUE(isInGacha());
+    for (int action = 0; action < 80 && CurrentScene() == "Gacha"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
 }
 
 }  // namespace

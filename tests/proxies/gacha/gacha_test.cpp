@@ -70,8 +70,11 @@ TEST_F(GachaTest, TheCardsThatADeveloperAsksForAreDrawnFirst) {
 
 TEST_F(GachaTest, TheDailyDrawComesBackNextDayAndTheRatesAddUp) {
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().paidGems = 60; });
+  EXPECT_EQ(List()->Gachas()[0]->courses()[0]->RemainCount(), -1) << "a course without a limit has no count to show";
+  EXPECT_EQ(List()->Gachas()[0]->courses()[2]->RemainCount(), 1);
   Await(Draw(2));
   EXPECT_FALSE(List()->Gachas()[0]->courses()[2]->IsDrawPermission());
+  EXPECT_EQ(List()->Gachas()[0]->courses()[2]->RemainCount(), 0);
   Server().AdvanceTime(24 * 60 * 60);
   QuitClient();
   LogIn();

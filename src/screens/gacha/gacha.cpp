@@ -1,0 +1,256 @@
+#include "screens/gacha/gacha.h"
+
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "proxies/gacha/gacha_proxy.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/tracking/event_tracker.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_master_dto.h"
+#include "records/gacha/gacha_course_dto.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/gacha/gacha_info_dto.h"
+#include "records/gacha/gacha_kinds.h"
+#include "records/home/banner_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "screens/gacha/gacha_event.h"
+#include "screens/gacha/gacha_load_records.h"
+#include "screens/gacha/gacha_manager.h"
+
+namespace tunora {
+namespace {
+
+using Rarity = CardMasterDTO::RarityEnum;
+
+void AddOnce(std::vector<std::string>& packs, const std::string& pack) {
+  if (!pack.empty() && std::ranges::find(packs, pack) == packs.end()) packs.push_back(pack);
+}
+
+}  // namespace
+
+DESCRIBE(Gacha) {}
+
+std::vector<std::string> Gacha::CollectAssetBundleNames(const GachasDTO* gachas) {
+  if (!gachas) return {};
+  std::vector<std::string> packs{COMMON_PACK};
+  for (const auto& gacha : gachas->Gachas()) {
+    if (gacha->gacha()->NeedLoadAssetBundle()) AddOnce(packs, gacha->gacha()->AssetBundleName());
+    const auto& courses = gacha->courses();
+    if (!courses.empty() && courses.front()->UseItemMaster())
+      AddOnce(packs, courses.front()->UseItemMaster()->AssetBundleName());
+    for (const auto& course : courses) {
+      if (course->HasSecondaryUseItem()) AddOnce(packs, course->SecondaryUseItemMaster()->AssetBundleName());
+    }
+    if (gacha->IsTermPickUp() && gacha->TermPickUp()) {
+      for (const auto& card : gacha->TermPickUp()->GetGachaTopPagePlacingCards()) {
+        AddOnce(packs, card->TargetAsserBundleName());
+      }
+    }
+  }
+  return packs;
+}
+
+Task Gacha::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  m_loadedAt = Time::Game();
+  co_await Super::Prepare();
+
+  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, false,
+                                     Bind(this, [this](const Shared<ItemsDTO>& items) { m_ticketsDTO = items; }));
+  std::string focus;
+  if (const auto banner = ReceiveSceneParams<Shared<BannerDTO>>();
+      banner && *banner && !(*banner)->LinkParam().empty()) {
+    focus = (*banner)->LinkParam();
+  } else if (PrevSceneName() == SceneName::EventSubPage) {
+    focus = GetProxy<GachaProxy>().CurrentGachaCode();
+  }
+  GetProxy<GachaProxy>().SetBannerGachaCode(focus);
+  co_await Until{[this] { return m_ticketsDTO != nullptr; }};
+
+  co_await PreLoadUIContents();
+  m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
+}
+
+Task Gacha::PreLoadUIContents() {
+  const auto listed = std::make_shared<bool>(false);
+  GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false, [listed](const Shared<GachasDTO>&) { *listed = true; });
+  co_await Until{[listed] { return *listed; }};
+  co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
+}
+
+void Gacha::SceneIn() {
+  Super::SceneIn();
+  if (std::exchange(m_isFirstSceneIn, false)) {
+    m_page->Setup();
+    m_page->StartPage(Bind(this, [this] { FadeIn(); }));
+    AddEventHandlers();
+    ShowHeader("", Bind(this, &Gacha::OnBack));
+    HideBg();
+    return;
+  }
+  m_page->HasActiveGachaResult() ? SetGachaResultHeader() : SetDefaultHeader();
+}
+
+void Gacha::SetDefaultHeader() {
+  Header()->SetLayoutPatternA("", true, Bind(this, &Gacha::OnBack), [] {});
+  UpdateHeader();
+}
+
+void Gacha::SetGachaResultHeader() {
+  Header()->SetLayoutPatternA("", true, Bind(this, [this] { m_page->OnRefreshTopPage(); }), [] {});
+  UpdateHeader();
+}
+
+void Gacha::SceneOut() {
+  Super::SceneOut();
+  EventTracker::Send(EventTypes::ExitGacha, static_cast<float>(Time::Game() - m_loadedAt));
+}
+
+void Gacha::OnPurchased() {
+  if (const auto& login = GetProxy<UserProxy>().LoginInfo()) m_page->UpdatePulseGemText(login->User());
+}
+
+void Gacha::OnBack() {
+  FadeOut(Bind(this, [this] {
+    HideBg();
+    ReturnScene(false);
+  }));
+}
+
+void Gacha::AddEventHandlers() {
+  AddViewEventHandler(GachaEvent::CreateCardTextures, &Gacha::CreateCardTextures);
+  AddViewEventHandler(GachaEvent::CreateFullCardTextures, &Gacha::CreateFullCardTextures);
+  AddViewEventHandler(GachaEvent::CreateQuoteTextures, &Gacha::CreateQuoteTextures);
+  AddViewEventHandler(GachaEvent::LoadPickupAssetBundle, &Gacha::LoadPickupAssetBundle);
+  AddViewEventHandler(GachaEvent::LoadCardSelectAssetBundle, &Gacha::LoadCardSelectAssetBundle);
+  AddViewEventHandler(GachaEvent::LoadItemIconBinder, &Gacha::LoadOmakeItemIcon);
+  AddViewEventHandler(GachaEvent::ShowLoadingView, &Gacha::ShowLoadingViewEvent);
+  AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
+  AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
+  AddViewEventHandler(GachaEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
+  AddViewEventHandler(GachaEvent::RefreshGachas,
+                      [this](const Action<>& callback) { StartTask(RefreshGachas(callback)); });
+  AddViewEventHandler(GachaEvent::DecideReview, [this](const Ref<BaseView>&) { StartTask(DecideReview()); });
+  AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { CancelReview(); });
+  AddViewEventHandler(GachaEvent::OnPurchased, [this](const Ref<BaseView>&) { OnPurchased(); });
+  AddViewEventHandler(GachaEvent::SaveSelectedCard,
+                      [this](Rarity rarity, const std::string& groupCode, const std::string& cardCode) {
+                        GetProxy<GachaProxy>().SaveSelectedCard(rarity, groupCode, cardCode);
+                      });
+  AddViewEventHandler(GachaEvent::LoadSelectedCard, [this](Rarity rarity, const std::string& groupCode,
+                                                           const Action<Shared<CardMasterDTO>>& callback) {
+    if (callback) callback(GetProxy<GachaProxy>().LoadSelectedCard(rarity, groupCode));
+  });
+}
+
+void Gacha::ShowLoadingViewEvent(bool isShow) {
+  if (isShow) {
+    m_eventLoading.push_back(HoldLoadingView().AsCallback());
+  } else if (!m_eventLoading.empty()) {
+    const Action<> hide = std::move(m_eventLoading.back());
+    m_eventLoading.pop_back();
+    hide();
+  }
+}
+
+void Gacha::ShowHeaderEvent(bool isShow) {
+  if (!Header()) return;
+  isShow ? Header()->Show() : Header()->Hide();
+}
+
+void Gacha::StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done) {
+  PreloadWithNewBinder(packs, Bind(this, [this, key, done = std::move(done)](const Shared<IAssetsBindable>& binder) {
+                         AddAssetsBinderWait(key, binder, Bind(this, [binder, done] {
+                                               if (done) done(binder);
+                                             }));
+                       }));
+}
+
+void Gacha::CreateCardTextures(const Shared<GachaIconDataContainer>& record) {
+  if (!record) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  StoreBinder(CARD_ICON_BINDER_NAME, record->TargetAssetBundleNames,
+              [record, loaded](const Shared<IAssetsBindable>& binder) {
+                if (record->Finish) record->Finish(binder);
+                loaded();
+              });
+}
+
+void Gacha::CreateFullCardTextures(const Shared<GachaCardFullDataContainer>& record) {
+  if (!record) return;
+  StoreBinder(FULL_CARD_BINDER_NAME, record->TargetAssetBundleNames, [record](const Shared<IAssetsBindable>& binder) {
+    if (record->Finish) record->Finish(binder);
+  });
+}
+
+void Gacha::CreateQuoteTextures(const Shared<GachaQuoteDataContainer>& record) {
+  if (!record) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  StoreBinder(QUOTE_BINDER_NAME, record->TargetAssetBundleNames,
+              [record, loaded](const Shared<IAssetsBindable>& binder) {
+                if (record->FinishLoad) record->FinishLoad(binder);
+                loaded();
+              });
+}
+
+void Gacha::LoadPickupAssetBundle(const Shared<GachaPickupDataContainer>& record) {
+  if (!record) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  StoreBinder(GachaPickupDataContainer::PICKUP_CARD_BINDER_KEY, record->TargetAssetBundleNames,
+              [record, loaded](const Shared<IAssetsBindable>& binder) {
+                if (record->OnFinish) record->OnFinish(binder);
+                loaded();
+              });
+}
+
+void Gacha::LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record) {
+  if (!record || record->BinderKey.empty()) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  StoreBinder(record->BinderKey, {record->TargetAssetBundleName},
+              [record, loaded](const Shared<IAssetsBindable>& binder) {
+                if (record->OnFinish) record->OnFinish(binder);
+                loaded();
+              });
+}
+
+void Gacha::LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record) {
+  if (!record) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  Preload(record->TargetAssetBundleNames, Bind(this, [record, loaded] {
+            if (record->FinishPreload) record->FinishPreload();
+            loaded();
+          }));
+}
+
+Task Gacha::RefreshGachas(Action<> callback) {
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto items = std::make_shared<Shared<ItemsDTO>>();
+  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true,
+                                     [items](const Shared<ItemsDTO>& answer) { *items = answer; });
+  co_await Until{[items] { return *items != nullptr; }};
+  m_ticketsDTO = *items;
+  const auto listed = std::make_shared<bool>(false);
+  GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, true, [listed](const Shared<GachasDTO>&) { *listed = true; });
+  co_await Until{[listed] { return *listed; }};
+  co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
+  if (callback) callback();
+}
+
+Task Gacha::DecideReview() {
+  LoadingViewHold loading = HoldLoadingView();
+  GetProxy<GachaProxy>().RequestPostReview(1);
+  co_await Seconds{1};
+  loading.Release();
+  GoToReview();
+}
+
+void Gacha::CancelReview() { GetProxy<GachaProxy>().RequestPostReview(0); }
+
+void Gacha::GoToReview() {
+  const std::string& url = RootProxy()->SystemConfig()->ReviewUrl();
+  if (!url.empty()) Device::Current().OpenUrl(url);
+}
+
+}  // namespace tunora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_scene_base.h"
+
+namespace tunora {
+
+class GachaManager;
+class GachasDTO;
+class ItemsDTO;
+struct GachaCardFullDataContainer;
+struct GachaCardSelectContainer;
+struct GachaIconDataContainer;
+struct GachaItemIconDataContainer;
+struct GachaPickupDataContainer;
+struct GachaQuoteDataContainer;
+
+/// The card lottery: it loads what the gacha views ask for, and opens the manager page, which runs the screen.
+class Gacha : public UISceneBase {
+  COMPONENT(Gacha, UISceneBase);
+
+ public:
+  static constexpr char FULL_CARD_BINDER_NAME[] = "FullCardTextures";
+  static constexpr char QUOTE_BINDER_NAME[] = "QuoteTextures";
+  static constexpr char CARD_ICON_BINDER_NAME[] = "CardIcon";
+  static constexpr char GACHA_MANAGER_PREFAB_PATH[] = "out_game/gacha/gacha_manager.prefab";
+  static constexpr char COMMON_PACK[] = "contents/gacha/gacha_common.orvex3d";
+
+  /// The packs that the top page needs for these gachas, each once.
+  static std::vector<std::string> CollectAssetBundleNames(const GachasDTO* gachas);
+
+ protected:
+  Task Prepare() override;
+  void SceneIn() override;
+  void SceneOut() override;
+  void OnPurchased() override;
+
+ private:
+  void AddEventHandlers();
+  Task PreLoadUIContents();
+  Task RefreshGachas(Action<> callback);
+  void OnBack();
+  void SetDefaultHeader();
+  void SetGachaResultHeader();
+  Task DecideReview();
+  void CancelReview();
+  void GoToReview();
+  void ShowHeaderEvent(bool isShow);
+  void ShowLoadingViewEvent(bool isShow);
+  void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);
+  void CreateCardTextures(const Shared<GachaIconDataContainer>& record);
+  void CreateFullCardTextures(const Shared<GachaCardFullDataContainer>& record);
+  void CreateQuoteTextures(const Shared<GachaQuoteDataContainer>& record);
+  void LoadPickupAssetBundle(const Shared<GachaPickupDataContainer>& record);
+  void LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record);
+  void LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record);
+
+  Shared<ItemsDTO> m_ticketsDTO;
+  Ref<GachaManager> m_page;
+  bool m_isFirstSceneIn = true;
+  /// The loading view that an event of the views has shown.
+  std::vector<Action<>> m_eventLoading;
+  double m_loadedAt = 0;
+};
+
+}  // namespace tunora

@@ -1,0 +1,533 @@
+#include "screens/gacha/gacha_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/core/time.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "proxies/download/download_collection_proxy.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/gacha/gacha_proxy.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/gacha/gacha_card_details_dto.h"
+#include "records/gacha/gacha_course_dto.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/gacha/gacha_info_dto.h"
+#include "records/gacha/gacha_kinds.h"
+#include "records/gacha/gacha_result_dto.h"
+#include "records/item/item_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/reward/reward_dto.h"
+#include "records/settings/game_setting_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/root/root.h"
+#include "scenes/web_view/web_view_manager.h"
+#include "screens/gacha/gacha_dialog.h"
+#include "screens/gacha/gacha_explain.h"
+#include "screens/gacha/gacha_load_records.h"
+#include "screens/gacha/gacha_top_page.h"
+#include "screens/shop/gems/pg_shop_manager.h"
+#include "server/vo/gacha_vo.h"
+#include "server/vo/system_vo.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+namespace {
+
+/// What the scene hands back for a load.
+struct BinderBox {
+  Shared<IAssetsBindable> binder;
+  bool isSet = false;
+};
+
+}  // namespace
+
+DESCRIBE(GachaManager) {}
+
+void GachaManager::OnEnable() {
+  Super::OnEnable();
+  AddEventHandlers();
+}
+
+void GachaManager::AddEventHandlers() {
+  if (std::exchange(m_hasHandlers, true)) return;
+  AddViewEventHandler(GachaEvent::ShowCardInfo, [this](const Ref<BaseView>&) { OnClickCardInfo(); });
+  AddViewEventHandler(GachaEvent::ShowGachaInfo, [this](const Ref<BaseView>&) { OnClickGachaInfo(); });
+  AddViewEventHandler(GachaEvent::CallEventShop, [this](const Ref<BaseView>&) { OnClickEventShop(); });
+  AddViewEventHandler(GachaEvent::ShowItemListDialog, [this](const Ref<BaseView>&) { OnClickItemList(); });
+}
+
+Shared<GachaDTO> GachaManager::CurrentPageData() const {
+  if (!m_gachasDTO) return nullptr;
+  const auto& list = m_gachasDTO->Gachas();
+  return CurrentPageIndex >= 0 && CurrentPageIndex < static_cast<int>(list.size()) ? list[CurrentPageIndex] : nullptr;
+}
+
+std::string GachaManager::CurrentPageCode() const {
+  const auto gacha = CurrentPageData();
+  return gacha ? gacha->Code() : "";
+}
+
+int GachaManager::TicketQuantity() const {
+  const auto gacha = CurrentPageData();
+  if (!gacha || gacha->gacha()->GachaType() != TICKET_TYPE) return 0;
+  const auto ticket = gacha->ticketDTO();
+  return ticket ? ticket->Quantity() : 0;
+}
+
+void GachaManager::Setup() {
+  m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
+  m_lastPageLength = m_gachasDTO ? static_cast<int>(m_gachasDTO->Gachas().size()) : 0;
+  CurrentPageIndex = m_gachasDTO ? m_gachasDTO->startIndex : 0;
+  UpdateRefreshTimer(Bind(this, [this] { StartTask(CountDownLoop()); }), false);
+}
+
+void GachaManager::UpdateRefreshTimer(Action<> callback, bool isInterruptIgnored) {
+  RootProxy()->RequestDailyResetSec(Bind(this,
+                                         [this, callback = std::move(callback)](const Shared<DailyResetVO>& reset) {
+                                           BaseRefreshTimer = reset->limit_sec_by_daily_reset;
+                                           TimerStartDate = Time::UnixSeconds();
+                                           RefreshTimer = BaseRefreshTimer -
+                                                          static_cast<int32_t>(Time::UnixSeconds() - TimerStartDate);
+                                           if (callback) callback();
+                                         }),
+                                    isInterruptIgnored);
+}
+
+Task GachaManager::CountDownLoop() {
+  if (std::exchange(m_isCountingDown, true)) co_return;
+  // The device's clock in Unix seconds, which a change to or from summer time does not move.
+  RefreshTimer = BaseRefreshTimer - static_cast<int32_t>(Time::UnixSeconds() - TimerStartDate);
+  while (true) {
+    if (RefreshTimer > 0) RefreshTimer = BaseRefreshTimer - static_cast<int32_t>(Time::UnixSeconds() - TimerStartDate);
+    co_await NextFrame{};
+  }
+}
+
+void GachaManager::OnApplicationPause(bool isPaused) {
+  if (!isPaused) UpdateRefreshTimer({}, false);
+}
+
+void GachaManager::UpdatePulseGemText(const Shared<UserDTO>& user) {
+  if (user && m_gachaTopPage) m_gachaTopPage->GachaExplain()->UpdatePulseGemText(*user);
+}
+
+template <class T>
+void GachaManager::CreateComponent(const std::string& path, bool shouldActivate, Action<Ref<T>> onFinish) {
+  AssetsBinder()->LoadAssetAsync<Prefab>(
+      path, Bind(this, [this, shouldActivate, onFinish = std::move(onFinish)](const Shared<Prefab>& layout) {
+        const auto component = Instantiate<T>(layout, GetObject());
+        component->SetActive(shouldActivate);
+        if (onFinish) onFinish(component);
+      }));
+}
+
+void GachaManager::GetGachaTopPage(Action<Ref<GachaTopPage>> callback) {
+  if (m_gachaTopPage) return callback(m_gachaTopPage);
+  CreateComponent<GachaTopPage>(TOP_PAGE_AB_PATH, true,
+                                Bind(this, [this, callback = std::move(callback)](const Ref<GachaTopPage>& page) {
+                                  m_gachaTopPage = page;
+                                  // Under the dialogs, whichever arrives first.
+                                  page->Owner().SetAsFirstSibling();
+                                  callback(page);
+                                }));
+}
+
+void GachaManager::GetGachaDialog(Action<Ref<GachaDialog>> callback) {
+  if (m_gachaDialog) return callback(m_gachaDialog);
+  CreateComponent<GachaDialog>(DIALOG_AB_PATH, false,
+                               Bind(this, [this, callback = std::move(callback)](const Ref<GachaDialog>& dialog) {
+                                 m_gachaDialog = dialog;
+                                 callback(dialog);
+                               }));
+}
+
+void GachaManager::GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> callback) {
+  if (m_gachaSelectItemDialog) return callback(m_gachaSelectItemDialog);
+  CreateComponent<GachaSelectItemDialog>(
+      SELECT_ITEM_DIALOG_AB_PATH, false,
+      Bind(this, [this, callback = std::move(callback)](const Ref<GachaSelectItemDialog>& dialog) {
+        m_gachaSelectItemDialog = dialog;
+        callback(dialog);
+      }));
+}
+
+void GachaManager::ShowTopPage(Action<> onEnd) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  Header()->SetLayoutPatternA("", true, Bind(this, [this] { DispatchViewEvent(GachaEvent::ReturnScene); }), [] {});
+  UpdateHeader();
+  m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
+  m_userDTO = GetProxy<UserProxy>().LoginInfo()->User();
+  GetGachaDialog([](const Ref<GachaDialog>& dialog) {
+    if (dialog->IsActiveSelf()) dialog->Hide();
+  });
+  GetGachaSelectItemDialog([](const Ref<GachaSelectItemDialog>& dialog) {
+    if (dialog->IsActiveSelf()) dialog->Hide();
+  });
+  GetGachaTopPage([this, loaded, onEnd = std::move(onEnd)](const Ref<GachaTopPage>& page) {
+    loaded();
+    const int count = m_gachasDTO ? static_cast<int>(m_gachasDTO->Gachas().size()) : 0;
+    if (count == 0) {
+      // Nothing is on offer: the page stays empty, and the header's back leads out.
+      page->Hide();
+      DialogBuilder::OpenNoTitleOkDialog(GetText("gacha_top_page/empty"));
+      if (onEnd) onEnd();
+      return;
+    }
+    const int start = m_lastPageLength == count ? CurrentPageIndex : 0;
+    m_lastPageLength = count;
+    page->Setup(start, m_gachasDTO, count, m_userDTO, Bind(this, &GachaManager::OnClickCourseButton),
+                Bind(this, &GachaManager::OnSetupTopPage), Bind(this, &GachaManager::OnChangePage), onEnd);
+  });
+}
+
+void GachaManager::SetupPage(int next, Action<> callback) {
+  if (next < 0 || !m_gachasDTO || next >= static_cast<int>(m_gachasDTO->Gachas().size())) return;
+  CurrentPageIndex = next;
+  const auto& gacha = m_gachasDTO->Gachas()[next];
+  GetProxy<GachaProxy>().SetCurrentGachaCode(gacha->Code());
+  m_gachaTopPage->SetActiveGachaInfoButton(gacha->gacha()->announcementID() > 0);
+  m_gachaTopPage->SetActiveCardInfoButton(*gacha);
+  m_gachaTopPage->SetActiveEventShopButton(gacha->gacha()->IsViewEventShopButton());
+  m_gachaTopPage->SetActiveItemListButton(
+      std::ranges::any_of(gacha->courses(), [](const auto& course) { return course->HasSecondaryUseItem(); }));
+  GetProxy<EventProxy>().SetEventData(gacha->gacha()->EventShopTargetCode());
+  m_gachaTopPage->ChangePageDots(next);
+  if (callback) callback();
+}
+
+void GachaManager::OnSetupTopPage(int next, Action<> callback) {
+  SetupPage(next, Bind(this, [this, callback = std::move(callback)] {
+              StartTask(LoadSprites(Bind(this, [this, callback](const Shared<Sprite>& icon, GachaItemIcons icons) {
+                SetupPageContents(icon, icons);
+                if (callback) callback();
+              })));
+            }));
+}
+
+void GachaManager::SetupPageContents(const Shared<Sprite>& payItemIcon, const GachaItemIcons& icons) {
+  const auto gacha = CurrentPageData();
+  if (!gacha) return;
+  m_gachaTopPage->SetupButtons(*gacha, m_userDTO, icons);
+  m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, payItemIcon, TicketQuantity());
+  m_gachaTopPage->SetupLeaveCount(*gacha);
+}
+
+Task GachaManager::LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback) {
+  const auto gacha = CurrentPageData();
+  if (!gacha) co_return;
+  const auto binder = AssetsBinder();
+  std::map<std::string, std::string> paths;
+  for (const auto& course : gacha->courses()) {
+    if (course->UseItemMaster())
+      paths.emplace(course->UseItemMasterCode(), course->UseItemMaster()->TextureName(SizeType::SIZE_M_2));
+    if (course->HasSecondaryUseItem())
+      paths.emplace(course->SecondaryUseItemMasterCode(),
+                    course->SecondaryUseItemMaster()->TextureName(SizeType::SIZE_M_2));
+  }
+  const auto icons = std::make_shared<GachaItemIcons>();
+  const auto waiting = std::make_shared<int>(static_cast<int>(paths.size()) + 3);
+  const auto arrived = [waiting] { --*waiting; };
+  for (const auto& [code, path] : paths) {
+    binder->LoadAssetAsync<Sprite>(path, Bind(this, [icons, code, arrived](const Shared<Sprite>& sprite) {
+                                     (*icons)[code] = sprite;
+                                     arrived();
+                                   }));
+  }
+  binder->LoadAssetAsync<Sprite>(gacha->gacha()->LogoTextureName(),
+                                 Bind(this, [this, arrived](const Shared<Sprite>& sprite) {
+                                   m_gachaTopPage->SetTitleSprite(sprite);
+                                   arrived();
+                                 }));
+  binder->LoadAssetAsync<Sprite>(gacha->gacha()->BGTextureName(),
+                                 Bind(this, [this, arrived](const Shared<Sprite>& sprite) {
+                                   m_gachaTopPage->SetBGSprite(sprite);
+                                   arrived();
+                                 }));
+  auto payItemIcon = std::make_shared<Shared<Sprite>>();
+  const auto& first = gacha->courses().empty() ? nullptr : gacha->courses().front()->UseItemMaster();
+  if (first) {
+    binder->LoadAssetAsync<Sprite>(first->TextureName(SizeType::SIZE_M_2),
+                                   Bind(this, [payItemIcon, arrived](const Shared<Sprite>& sprite) {
+                                     *payItemIcon = sprite;
+                                     arrived();
+                                   }));
+  } else {
+    arrived();
+  }
+  while (*waiting > 0) co_await NextFrame{};
+  if (callback) callback(*payItemIcon, *icons);
+}
+
+void GachaManager::OnChangePage(int next) {
+  m_gachaTopPage->DisableCourseButtons();
+  SetupPage(next, Bind(this, [this] { StartTask(ChangePageRoutine()); }));
+}
+
+Task GachaManager::ChangePageRoutine() {
+  const auto done = std::make_shared<int>(0);
+  const auto report = [done] { ++*done; };
+  m_gachaTopPage->FadeOutButtons(report);
+  m_gachaTopPage->GachaExplain()->FadeOut(report);
+  m_gachaTopPage->FadeOutLeaveCount(report);
+  auto icon = std::make_shared<Shared<Sprite>>();
+  auto icons = std::make_shared<GachaItemIcons>();
+  StartTask(LoadSprites([icon, icons, report](Shared<Sprite> loadedIcon, GachaItemIcons loaded) {
+    *icon = std::move(loadedIcon);
+    *icons = std::move(loaded);
+    report();
+  }));
+  while (*done < 4) co_await NextFrame{};
+  SetupPageContents(*icon, *icons);
+}
+
+void GachaManager::OnClickCourseButton(const GachaDialogSetting& setting) {
+  if (m_isPlayingGacha) return;
+  m_lastSelectedCourseDTO = setting.course;
+  ShowDialog(setting);
+}
+
+void GachaManager::ShowDialog(const GachaDialogSetting& setting) {
+  if (m_isPlayingGacha) return;
+  const bool isSkip = GetProxy<GameSettingProxy>().GameSetting()->IsSkipPointGachaAnimation();
+  const auto user = GetProxy<UserProxy>().LoginInfo()->User();
+  if (setting.course->PickUpType() == GachaInfoDTO::PickUpTypes::TARGETING) {
+    // Both targets must be picked; the frame keeps the picks with the proxy.
+    const auto& proxy = GetProxy<GachaProxy>();
+    const std::string& group = setting.course->TargetingGroupCode();
+    if (!proxy.LoadSelectedCard(CardMasterDTO::RarityEnum::SSR, group) ||
+        !proxy.LoadSelectedCard(CardMasterDTO::RarityEnum::SR, group)) {
+      DialogBuilder::OpenOkDialog(GetText("gacha_targeting_unselected_dialog/header"),
+                                  GetText("gacha_targeting_unselected_dialog/description"), GetText("common/close"),
+                                  {});
+      PlaySe(SE::COM_OK);
+      return;
+    }
+  }
+  if (setting.course->HasSecondaryUseItem()) {
+    if (m_gachaSelectItemDialog) {
+      m_gachaSelectItemDialog->Setup(user, setting, isSkip);
+      m_gachaSelectItemDialog->SetClickEvents(Bind(this, &GachaManager::OnDialogDecideClick),
+                                              Bind(this, &GachaManager::OnDialogCancelClick),
+                                              Bind(this, &GachaManager::OnDialogPurchaseClick));
+      m_gachaSelectItemDialog->Show();
+    }
+  } else if (m_gachaDialog) {
+    m_gachaDialog->Setup(user, setting, isSkip);
+    m_gachaDialog->SetClickEvents(Bind(this, &GachaManager::OnDialogDecideClick),
+                                  Bind(this, &GachaManager::OnDialogCancelClick),
+                                  Bind(this, &GachaManager::OnDialogPurchaseClick));
+    m_gachaDialog->Show();
+  }
+  PlaySe(SE::COM_OK);
+}
+
+void GachaManager::HideDialogs() {
+  if (m_gachaDialog && m_gachaDialog->IsActiveSelf()) m_gachaDialog->Hide();
+  if (m_gachaSelectItemDialog && m_gachaSelectItemDialog->IsActiveSelf()) m_gachaSelectItemDialog->Hide();
+}
+
+void GachaManager::OnDialogCancelClick() {
+  HideDialogs();
+  PlaySe(SE::COM_CANCEL);
+}
+
+void GachaManager::OnDialogDecideClick(const std::string& itemMasterCode, bool isSkipAnimation) {
+  if (m_isPlayingGacha || !m_lastSelectedCourseDTO) return;
+  // Set before the request goes: whatever happens to it, no second draw can start.
+  m_isPlayingGacha = true;
+  const Action<> drawing = HoldLoadingView().AsCallback();
+  HideDialogs();
+  auto& settings = GetProxy<GameSettingProxy>();
+  settings.GameSetting()->SetIsSkipPointGachaAnimation(isSkipAnimation);
+  settings.Save();
+  const auto course = m_lastSelectedCourseDTO;
+  GetProxy<GachaProxy>().RequestDrawGacha(
+      *course, itemMasterCode, GetProxy<UserProxy>().LoginInfo(), isSkipAnimation && course->IsPoint(),
+      Bind(this, [this, drawing, shown = CurrentPageData()](const Shared<GachaResultDTO>& result) {
+        StartTask(StartGachaEvent(shown, result,
+                                  Bind(this,
+                                       [this] {
+                                         if (m_gachaTopPage) m_gachaTopPage->StartAnimationCallback();
+                                       }),
+                                  Bind(this, [this] { m_isPlayingGacha = false; })));
+        drawing();
+      }));
+  PlaySe(SE::COM_OK);
+}
+
+void GachaManager::OnDialogPurchaseClick(const Ref<GameObject>& /*parent*/) {
+  const Action<> opened = HoldLoadingView().AsCallback();
+  Ref<GameObject> root = GetObject();
+  while (root->Parent()) root = root->Parent();
+  PGShopManager::CreatePGShop(
+      AssetsBinder(), root, Bind(this, [this, opened](const Ref<PGShopManager>& shop) {
+        opened();
+        if (!shop) return;
+        shop->SetOnPurchased(Bind(this, [this] { DispatchViewEvent(GachaEvent::OnPurchased, this); }));
+      }));
+  HideDialogs();
+  PlaySe(SE::COM_OK);
+}
+
+void GachaManager::ApplyResources(const GachaResultDTO& result) {
+  const auto& resources = result.result()->resources();
+  const auto& user = GetProxy<UserProxy>().LoginInfo()->User();
+  if (!resources || !user) return;
+  user->UpdateGrowthPoint(MakeShared<GrowthPointUpdatedVO>(GrowthPointUpdatedVO{resources->card_growth_point}));
+  user->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
+      PulseGemUpdatedVO{resources->free_pulse_gem, resources->paid_pulse_gem, resources->monthly_billing}));
+  user->UpdateGachaPoint(MakeShared<GachaPointUpdatedVO>(GachaPointUpdatedVO{resources->gacha_point}));
+}
+
+Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
+                                   Action<> onFinished) {
+  const LoadingViewHold loading = HoldLoadingView();
+  const std::string drawnCode = shown ? shown->Code() : "";
+  const std::string stepUpCode =
+      shown && shown->IsStepUp() && shown->StepUp() ? shown->StepUp()->StepUpGachaMasterCode() : "";
+  if (m_cardImageBinder) {
+    m_cardImageBinder->Release();
+    m_cardImageBinder = nullptr;
+    const auto unloaded = std::make_shared<bool>(false);
+    UnloadUnusedAssets([unloaded] { *unloaded = true; });
+    co_await Until{[unloaded] { return *unloaded; }};
+  }
+  Header()->Hide();
+
+  const auto& login = *GetProxy<UserProxy>().LoginInfo();
+  const auto cards = result->result()->CollectAddedCardDTOs(login);
+  const auto characters = GachaResultCardsDTO::CollectAddedCharacterDTOs(cards);
+  PackPaths packs = DownloadCollectionProxy::CollectCardAssetBundleNames(cards);
+  for (auto& pack : GetProxy<DownloadCollectionProxy>().CollectChibiCharaAssetBundleNames(characters))
+    packs.push_back(std::move(pack));
+  std::erase(packs, "");
+  Root::SetDownloadCheckRef(false);
+  const auto downloaded = std::make_shared<bool>(false);
+  Download(packs, [downloaded] { *downloaded = true; });
+  co_await Until{[downloaded] { return *downloaded; }};
+  Root::SetDownloadCheckRef(true);
+
+  const auto& drawn = result->result()->cards();
+  const auto full = MakeShared<GachaCardFullDataContainer>(drawn);
+  const auto cardBinder = std::make_shared<BinderBox>();
+  full->Finish = [cardBinder](Shared<IAssetsBindable> binder) {
+    cardBinder->binder = std::move(binder);
+    cardBinder->isSet = true;
+  };
+  DispatchViewEvent(GachaEvent::CreateFullCardTextures, full);
+  co_await Until{[cardBinder] { return cardBinder->isSet; }};
+  m_cardImageBinder = cardBinder->binder;
+
+  const auto quoteBinder = std::make_shared<BinderBox>();
+  if (std::ranges::any_of(drawn, [](const auto& card) { return card->Rarity() == CardMasterDTO::RarityEnum::SSR; })) {
+    const auto quotes = MakeShared<GachaQuoteDataContainer>(drawn);
+    quotes->FinishLoad = [quoteBinder](Shared<IAssetsBindable> binder) {
+      quoteBinder->binder = std::move(binder);
+      quoteBinder->isSet = true;
+    };
+    DispatchViewEvent(GachaEvent::CreateQuoteTextures, quotes);
+    co_await Until{[quoteBinder] { return quoteBinder->isSet; }};
+  }
+
+  if (m_gachaTopPage) m_gachaTopPage->Hide();
+  if (onStartAnim) onStartAnim();
+  SoundPlayer()->StopBgm(1);
+  co_await NextFrame{};
+  // The draw show and the result page take over here once they are built; until then the draw goes straight on.
+
+  ApplyResources(*result);
+  Header()->Show();
+  UpdateHeader();
+  const auto unloaded = std::make_shared<bool>(false);
+  UnloadUnusedAssets([unloaded] { *unloaded = true; });
+  co_await Until{[unloaded] { return *unloaded; }};
+
+  const auto& course = m_lastSelectedCourseDTO;
+  if (course && course->IsGainItemCourse()) co_await LoadOmakeItemBinder(course->OmakeDTOs());
+
+  if (onFinished) onFinished();
+  const auto refreshed = std::make_shared<bool>(false);
+  DispatchViewEvent(GachaEvent::RefreshGachas, Action<>([refreshed] { *refreshed = true; }));
+  co_await Until{[refreshed] { return *refreshed; }};
+  const auto timed = std::make_shared<bool>(false);
+  UpdateRefreshTimer([timed] { *timed = true; }, true);
+  co_await Until{[timed] { return *timed; }};
+
+  // The drawn gacha again, or the next step of a step-up under its new code, or else the first.
+  m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
+  const auto& list = m_gachasDTO->Gachas();
+  auto found = std::ranges::find(list, drawnCode, &GachaDTO::Code);
+  if (found == list.end() && !stepUpCode.empty()) {
+    found = std::ranges::find_if(list, [&stepUpCode](const Shared<GachaDTO>& gacha) {
+      return gacha->StepUp() && gacha->StepUp()->StepUpGachaMasterCode() == stepUpCode;
+    });
+  }
+  CurrentPageIndex = found == list.end() ? 0 : static_cast<int>(found - list.begin());
+  ShowTopPage({});
+}
+
+Task GachaManager::LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes) {
+  std::vector<std::string> packs;
+  for (const auto& omake : omakes) {
+    if (omake->Reward()) packs.push_back(omake->Reward()->AssetName());
+  }
+  const auto record = MakeShared<GachaItemIconDataContainer>(std::move(packs));
+  const auto loaded = std::make_shared<bool>(false);
+  record->FinishPreload = [loaded] { *loaded = true; };
+  DispatchViewEvent(GachaEvent::LoadItemIconBinder, record);
+  co_await Until{[loaded] { return *loaded; }};
+}
+
+void GachaManager::OnClickGachaInfo() {
+  PlaySe(SE::COM_OK);
+  const auto gacha = CurrentPageData();
+  if (!gacha) return;
+  const std::string url = RootProxy()->SystemConfig()->GetAnnouncementsDetailUrl(gacha->gacha()->announcementID());
+  const Action<> opened = HoldLoadingView().AsCallback();
+  WebViewManager::Create(AssetsBinder(), GetObject(), Bind(this, [opened, url](const Ref<WebViewManager>& manager) {
+                           manager->OpenWebViewDialog(GetText("gacha_manager/popup_title"), url, opened);
+                         }));
+}
+
+void GachaManager::OnClickCardInfo() {
+  const auto gacha = CurrentPageData();
+  if (!gacha) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  GetProxy<GachaProxy>().RequestGachaCardDetail(
+      gacha, Bind(this, [this, loaded](const Shared<GachaCardDetailsDTO>& details) {
+        std::vector<Shared<CardMasterDTO>> cards;
+        for (const auto& rarity : details->Detail()) {
+          for (const auto& group : rarity->infoDTO()) {
+            for (const auto& card : group->CardMasters()) cards.push_back(card);
+          }
+        }
+        PlaySe(SE::COM_OK);
+        // The rates dialog opens over the page with this table once it is built; until then only the table is made.
+        GetProxy<GachaProxy>().CreateCardNodeMasterDic(cards, [loaded](const GachaProxy::NodesByCard&) { loaded(); });
+      }));
+}
+
+void GachaManager::OnClickEventShop() {
+  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+  PlaySe(SE::COM_OK);
+}
+
+void GachaManager::OnClickItemList() {
+  const auto gacha = CurrentPageData();
+  if (!gacha) return;
+  const auto courses = gacha->courses();
+  CreateComponent<GachaItemListDialog>(
+      ITEM_LIST_DIALOG_AB_PATH, true,
+      Bind(this, [this, courses](const Ref<GachaItemListDialog>& dialog) { dialog->Open(courses, m_userDTO); }));
+  PlaySe(SE::COM_OK);
+}
+
+}  // namespace tunora

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+#include "screens/gacha/gacha_course_button.h"
+#include "screens/gacha/gacha_event.h"
+
+namespace tunora {
+
+class GachaCourseDTO;
+class GachaDTO;
+class GachaDialog;
+class GachaOmakeDTO;
+class GachaResultDTO;
+class GachaSelectItemDialog;
+class GachaTopPage;
+class GachasDTO;
+class IAssetsBindable;
+class UserDTO;
+
+/// The page that runs the gacha screen: the top page of the gachas on offer, the confirmations, and a draw from the
+/// press of a course button to its result.
+class GachaManager : public UIBasePage {
+  COMPONENT(GachaManager, UIBasePage);
+
+ public:
+  static constexpr char TOP_PAGE_AB_PATH[] = "out_game/gacha/gacha_top_page.prefab";
+  static constexpr char DIALOG_AB_PATH[] = "out_game/gacha/gacha_dialog.prefab";
+  static constexpr char SELECT_ITEM_DIALOG_AB_PATH[] = "out_game/gacha/gacha_select_item_dialog.prefab";
+  static constexpr char ITEM_LIST_DIALOG_AB_PATH[] = "out_game/gacha/gacha_item_list_dialog.prefab";
+  /// The gacha type of ticket gachas.
+  static constexpr int TICKET_TYPE = 4;
+
+  /// Seconds to the daily reset now; the course buttons' countdowns read it.
+  static inline int32_t RefreshTimer = 0;
+
+  void Setup();
+  void StartPage(Action<> onEnd) { ShowTopPage(std::move(onEnd)); }
+  void ShowTopPage(Action<> onEnd);
+  void OnRefreshTopPage() { ShowTopPage({}); }
+  bool HasActiveGachaResult() const { return false; }
+  void UpdatePulseGemText(const Shared<UserDTO>& user);
+
+  /// Asks the server for the time to the daily reset, and counts down from its answer.
+  void UpdateRefreshTimer(Action<> callback, bool isInterruptIgnored);
+
+  void OnClickCourseButton(const GachaDialogSetting& setting);
+  void OnSetupTopPage(int next, Action<> callback);
+  void OnChangePage(int next);
+  void OnClickNextPage() { OnChangePage(CurrentPageIndex + 1); }
+  void OnClickPrevPage() { OnChangePage(CurrentPageIndex - 1); }
+  void ChangePageIndex(int index) { CurrentPageIndex = index; }
+
+  Shared<GachaDTO> CurrentPageData() const;
+  std::string CurrentPageCode() const;
+  int TicketQuantity() const;
+  const Shared<GachaCourseDTO>& LastSelectedCourseDTO() const { return m_lastSelectedCourseDTO; }
+  bool IsPlayingGacha() const { return m_isPlayingGacha; }
+
+  int CurrentPageIndex = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnApplicationPause(bool isPaused) override;
+
+ private:
+  void AddEventHandlers();
+  void SetupPage(int next, Action<> callback);
+  void SetupPageContents(const Shared<Sprite>& payItemIcon, const GachaItemIcons& icons);
+  Task LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback);
+  Task ChangePageRoutine();
+  Task CountDownLoop();
+
+  void ShowDialog(const GachaDialogSetting& setting);
+  void OnDialogDecideClick(const std::string& itemMasterCode, bool isSkipAnimation);
+  void OnDialogCancelClick();
+  void OnDialogPurchaseClick(const Ref<GameObject>& parent);
+  void HideDialogs();
+  Task StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
+                       Action<> onFinished);
+  Task LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes);
+  void ApplyResources(const GachaResultDTO& result);
+
+  void OnClickCardInfo();
+  void OnClickGachaInfo();
+  void OnClickItemList();
+  void OnClickEventShop();
+
+  template <class T>
+  void CreateComponent(const std::string& path, bool shouldActivate, Action<Ref<T>> onFinish);
+  void GetGachaTopPage(Action<Ref<GachaTopPage>> callback);
+  void GetGachaDialog(Action<Ref<GachaDialog>> callback);
+  void GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> callback);
+
+  Shared<GachasDTO> m_gachasDTO;
+  Ref<GachaTopPage> m_gachaTopPage;
+  Ref<GachaDialog> m_gachaDialog;
+  Ref<GachaSelectItemDialog> m_gachaSelectItemDialog;
+  Shared<IAssetsBindable> m_cardImageBinder;
+  Shared<UserDTO> m_userDTO;
+  bool m_isPlayingGacha = false;
+  Shared<GachaCourseDTO> m_lastSelectedCourseDTO;
+  int m_lastPageLength = 0;
+  int32_t BaseRefreshTimer = 0;
+  int64_t TimerStartDate = 0;
+  bool m_hasHandlers = false;
+  bool m_isCountingDown = false;
+};
+
+}  // namespace tunora

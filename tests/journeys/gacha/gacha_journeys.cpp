@@ -1,0 +1,327 @@
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "local_server/rules/calendar.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/user.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/banner_dto.h"
+#include "records/settings/game_setting_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "screens/home/home/home_banner.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/gacha.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char DRAW_PATH[] = "/api/gachas/draw";
+
+struct Purse {
+  int freeGems = 0;
+  int paidGems = 0;
+  int gachaPoints = 0;
+  int cards = 0;
+  RECORD_FIELDS(freeGems, paidGems, gachaPoints, cards)
+};
+
+Purse PurseOf(local::LocalServer& server) {
+  Purse purse;
+  server.WithPlayer([&purse](local::Player& account) {
+    const auto& user = account.State<local::UserState>();
+    purse = {user.freeGems, user.paidGems, user.gachaPoints,
+             static_cast<int>(account.State<local::CardsState>().cards.size())};
+  });
+  return purse;
+}
+
+void SetPurse(local::LocalServer& server, int freeGems, int paidGems, int gachaPoints = 0) {
+  server.WithPlayer([=](local::Player& account) {
+    auto& user = account.State<local::UserState>();
+    user.freeGems = freeGems;
+    user.paidGems = paidGems;
+    user.gachaPoints = gachaPoints;
+  });
+}
+
+int DrawCalls(local::LocalServer& server) { return static_cast<int>(server.Calls(DRAW_PATH).size()); }
+
+/// The gems that the header shows, as the game holds them.
+int HeldGems() { return Proxy<UserProxy>().LoginInfo()->User()->PulseGemNum(); }
+
+/// Whether the button there takes taps: it may be shown and disabled.
+bool IsEnabled(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  const auto button = found.empty() ? nullptr : found.front()->GetComponent<Button>();
+  return button && button->Interactable();
+}
+
+/// Whether the text there is shown: the panel switches its texts off rather than their nodes.
+bool IsTextShown(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  const auto text = found.empty() ? nullptr : found.front()->GetComponent<Text>();
+  return text && text->IsActiveAndEnabled();
+}
+
+void WaitForTopPage(Player& player) {
+  player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+  player.Wait(0.5);
+}
+
+/// Slides the pages on to the gacha whose logo is that of `file`.
+void SlideTo(Player& player, const std::string& description) {
+  for (int slide = 0; slide < 4 && !Player::SeesText(description); ++slide) {
+    player.Tap("Pages/RightArrow");
+    player.Wait(1.2);
+  }
+  player.WaitForText(description);
+  WaitForTopPage(player);
+}
+
+std::string ShownBanner() {
+  const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+  const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
+  return banner ? banner->Banner()->LinkTarget() : "";
+}
+
+JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 1000, 300, 150);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    WaitForTopPage(player);
+    player.Shot("top_page");
+    // The gacha of the highest view priority comes first.
+    EXPECT_TRUE(Player::SeesText("Every ten-card draw holds an SR card or better."));
+    EXPECT_TRUE(Player::Sees("Courses/Course1/Price/Value2")) << "the first course takes gems or a ticket";
+    EXPECT_EQ(player.TextOf("Courses/Course1/Price/Value"), "250");
+    EXPECT_TRUE(Player::Sees("Courses/Course2/Bonus"));
+    EXPECT_TRUE(Player::Sees("Courses/Course2/Picture"));
+    EXPECT_TRUE(Player::Sees("Courses/Course3/Picture")) << "paid gems only";
+    EXPECT_FALSE(Player::SeesText("left")) << "no course without a limit counts what is left";
+    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), "1000");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "300");
+
+    SlideTo(player, "Three steps of ten draws");
+    player.Shot("step_up");
+    EXPECT_EQ(player.TextOf("Courses/Course1/StepTitle/Step"), "Step 1");
+    EXPECT_TRUE(Player::SeesText("Round 1")) << "a step-up with limited loops counts them";
+
+    SlideTo(player, "Trade your gacha points for cards.");
+    player.Shot("points");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "150pt");
+    EXPECT_FALSE(IsTextShown("Explain/Holding/Free"));
+    EXPECT_TRUE(IsTextShown("Explain/Holding/Point"));
+    EXPECT_FALSE(Player::Sees("Courses/Course3")) << "the buttons of the gacha before are gone";
+    EXPECT_FALSE(IsEnabled("Courses/Course2")) << "150 points do not pay for ten draws";
+
+    // The pages go round.
+    SlideTo(player, "Every ten-card draw holds an SR card or better.");
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    player.WaitUntil("the gacha's banner", [] { return ShownBanner() == "Gacha"; }, 60);
+    player.Tap("Banners");
+    player.WaitForScene("Gacha");
+    WaitForTopPage(player);
+    player.Tap("BackButton");
+    player.WaitForScene("Home");
+  });
+}
+
+JOURNEY(gacha, a_single_draw_with_gems_is_paid_once_and_brings_one_card) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 1000, 0);
+  const Purse before = PurseOf(Server());
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Primary/Decide");
+    player.Wait(0.5);
+    player.Shot("select_item_dialog");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "1,000");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "750");
+    // No ticket is held: its decide stays under its cover, though the course's button took the press.
+    EXPECT_TRUE(Player::Sees("GachaSelectItemDialog/Secondary/Decide/Cover"));
+    EXPECT_FALSE(IsEnabled("GachaSelectItemDialog/Secondary/Decide"));
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntilGone("GachaSelectItemDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(HeldGems(), 750);
+    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), "750");
+  });
+  const Purse after = PurseOf(Server());
+  EXPECT_EQ(after.freeGems, before.freeGems - 250);
+  EXPECT_EQ(after.cards, before.cards + 1);
+  EXPECT_EQ(DrawCalls(Server()), 1);
+}
+
+JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 100);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course2");
+    player.WaitFor("GachaDialog/Decide");
+    player.Wait(0.5);
+    player.Shot("short_of_gems");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "100");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
+    EXPECT_TRUE(Player::SeesText("Not enough Pulse Gems."));
+    EXPECT_EQ(player.TextOf("GachaDialog/Decide"), "Buy");
+    EXPECT_FALSE(Player::Sees("GachaDialog/Skip")) << "only gacha points skip the animation";
+
+    player.Tap("GachaDialog/Decide");
+    player.WaitForText("Starter Pouch");
+    player.Wait(0.5);
+    player.Shot("gem_shop");
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("You got 250 gems, and 250 more");
+    player.Tap("Success/Ok");
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "350");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), "250");
+
+    // Still short of ten draws: the dialog says so again with the new figures; a single draw is paid.
+    player.Tap("Courses/Course2");
+    player.WaitFor("GachaDialog/Decide");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "600");
+    player.Tap("GachaDialog/Cancel");
+    player.WaitUntilGone("GachaDialog");
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntilGone("GachaSelectItemDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(HeldGems(), 350);
+  });
+  EXPECT_EQ(DrawCalls(Server()), 1);
+}
+
+JOURNEY(gacha, the_daily_draw_counts_down_to_the_next_day_and_comes_back) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 200);
+  // Some way into the last two minutes of the game's day.
+  AdvanceDate(local::Calendar::NextDayStart(Server().Now()) - Server().Now() - 120);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course3");
+    player.WaitFor("GachaDialog/Decide");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "200");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntilGone("GachaDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->PaidPulseGem(), 140);
+    EXPECT_FALSE(IsEnabled("Courses/Course3"));
+    EXPECT_TRUE(Player::SeesText("Resets in 00:0"));
+    player.Shot("daily_used");
+
+    player.WaitForText("Resets in 00:00:00", 150);
+    player.Wait(3);
+    EXPECT_TRUE(Player::SeesText("Resets in 00:00:00")) << "the countdown stays at nought";
+    EXPECT_FALSE(IsEnabled("Courses/Course3"));
+    player.Shot("daily_reset_reached");
+
+    // The server's new day sends the game back to the title at its next call.
+    player.Tap("BackButton");
+    player.WaitForText("A new day has begun.", 60);
+    player.Shot("new_day");
+    player.TapText("OK");
+    player.WaitForScene("Title", 60);
+    SettleAtHome(player);
+    OpenGacha(player);
+    EXPECT_TRUE(IsEnabled("Courses/Course3"));
+    player.Tap("Courses/Course3");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntilGone("GachaDialog");
+    WaitForTopPage(player);
+  });
+  EXPECT_EQ(PurseOf(Server()).paidGems, 80);
+  EXPECT_EQ(DrawCalls(Server()), 2);
+}
+
+JOURNEY(gacha, a_lost_or_cut_answer_is_retried_and_paid_once) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 1000, 0);
+  const Purse before = PurseOf(Server());
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (const bool isCut : {false, true}) {
+      player.OnServer(
+          [](local::LocalServer& server, bool cut) { cut ? server.CutNext(DRAW_PATH) : server.LoseNext(DRAW_PATH); },
+          isCut);
+      player.Tap("Courses/Course1");
+      player.Tap("GachaSelectItemDialog/Primary/Decide");
+      player.WaitFor("Yes");
+      player.Wait(0.5);
+      if (!isCut) player.Shot("draw_lost");
+      player.Tap("Yes");
+      WaitForTopPage(player);
+    }
+    EXPECT_EQ(HeldGems(), 500);
+  });
+  const Purse after = PurseOf(Server());
+  EXPECT_EQ(after.freeGems, before.freeGems - 500);
+  EXPECT_EQ(after.cards, before.cards + 2);
+}
+
+JOURNEY(gacha, a_draw_refused_by_the_server_leads_to_the_title) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 200);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course3");
+    player.WaitFor("GachaDialog/Decide");
+    // Meanwhile the paid gems are spent on another device.
+    player.OnServer([](local::LocalServer& server) { SetPurse(server, 0, 0); });
+    player.Tap("GachaDialog/Decide");
+    player.WaitFor("No");
+    player.Wait(0.5);
+    player.Shot("draw_refused");
+    player.Tap("No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(PurseOf(Server()).paidGems, 0);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    EXPECT_EQ(HeldGems(), 0);
+  });
+}
+
+JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
+  Play(SettleAtHome);
+  Server().Serve("/api/gachas", R"({"gachas": []})");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("Bottom/Gacha");
+    player.WaitForScene("Gacha");
+    player.WaitForText("No gachas are on offer right now.");
+    player.Wait(0.5);
+    player.Shot("empty");
+    player.TapText("OK");
+    player.Wait(1);
+    while (Player::Sees("Tip/Next")) {
+      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+      player.Wait(1);
+    }
+    player.Tap("BackButton");
+    player.WaitForScene("Home");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
