@@ -118,6 +118,7 @@ DESCRIBE(GachaGetOmakeDialog) {
 
 void GachaGetOmakeDialog::Setup(std::vector<Shared<GachaOmakeDTO>> omakeItems, UIIconBuilder* iconBuilder,
                                 Action<> onClosedCallback) {
+  SetActive(true);
   m_popupTitleText->SetText(GetText("gacha_get_omake_dialog/message"));
   m_omakeList = omakeItems;
   StartTask(CreateListContents(std::move(omakeItems), iconBuilder));

@@ -1,5 +1,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
@@ -321,6 +322,67 @@ JOURNEY(gacha, with_no_gacha_on_offer_the_screen_says_so_and_leads_back) {
     player.Tap("BackButton");
     player.WaitForScene("Home");
   });
+}
+
+JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 0, 2500);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    SlideTo(player, "Trade your gacha points for cards.");
+    player.Tap("Courses/Course2");
+    player.WaitFor("GachaDialog/Skip");
+    EXPECT_FALSE(player.WaitFor("GachaDialog/Skip")->GetComponent<Toggle>()->IsOn());
+    player.Tap("GachaDialog/Skip");
+    player.Wait(0.5);
+    player.Shot("skip_switch");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntilGone("GachaDialog");
+    WaitForTopPage(player);
+    EXPECT_TRUE(Proxy<GameSettingProxy>().GameSetting()->IsSkipPointGachaAnimation());
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    SlideTo(player, "Trade your gacha points for cards.");
+    player.Tap("Courses/Course2");
+    EXPECT_TRUE(player.WaitFor("GachaDialog/Skip")->GetComponent<Toggle>()->IsOn()) << "the switch as it was left";
+    player.Tap("GachaDialog/Cancel");
+    player.WaitUntilGone("GachaDialog");
+  });
+  EXPECT_EQ(PurseOf(Server()).gachaPoints, 1500);
+}
+
+JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 1234, 56);
+  Server().WithPlayer([](local::Player& account) { local::AddItem(account, "TICKET_001", 3); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Buttons/ItemList");
+    player.WaitForText("Pulse Gem (Paid)");
+    player.Wait(0.6);
+    player.Shot("item_list");
+    EXPECT_TRUE(Player::SeesText("R Ticket"));
+    EXPECT_TRUE(Player::SeesText("Pulse Gem (Free)"));
+    EXPECT_TRUE(Player::SeesText("1,234"));
+    EXPECT_TRUE(Player::SeesText("Pulse Gem (Paid)"));
+    player.Tap("GachaItemListDialog/Close");
+    player.WaitUntilGone("GachaItemListDialog");
+
+    // With tickets held, the ticket pays too.
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Secondary/Decide");
+    EXPECT_TRUE(IsEnabled("GachaSelectItemDialog/Secondary/Decide"));
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Secondary/Before"), "3");
+    player.Tap("GachaSelectItemDialog/Secondary/Decide");
+    player.WaitUntilGone("GachaSelectItemDialog");
+    WaitForTopPage(player);
+  });
+  Server().WithPlayer([](local::Player& account) { EXPECT_EQ(local::ItemCount(account, "TICKET_001"), 2); });
+  EXPECT_EQ(PurseOf(Server()).freeGems, 1234);
 }
 
 }  // namespace
