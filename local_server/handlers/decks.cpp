@@ -61,8 +61,8 @@ DecksVO SaveDecks(Call& call) {
 }
 
 RawAnswer Rename(Call& call) {
-  const std::string name = call.Text("name");
-  if (Trim(name).empty() || static_cast<int>(Utf16Length(name)) > LONGEST_NAME)
+  const std::string name = Trim(call.Text("name"));
+  if (name.empty() || Utf16Length(name) > LONGEST_NAME)
     return {ToJsonText(ChangeNameErrorVO{fmt::format("A team's name has 1 to {} characters.", LONGEST_NAME)})};
   OwnedDeck(call.Me(), call.Int("deck_index"))->name = name;
   return {};

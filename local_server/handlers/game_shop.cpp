@@ -118,10 +118,15 @@ std::string Obstacle(Player& player, const ShopProductMasterVO& product, int qua
   return "";
 }
 
-void Buy(Player& player, const ShopProductMasterVO& product, const GameShopBuyVO& purchase) {
-  Require(Obstacle(player, product, purchase.quantity).empty(), "That is in your order twice.");
+void RequirePrice(const ShopProductMasterVO& product, const GameShopBuyVO& purchase) {
+  Require(purchase.currency != nullptr, "Your order has no price.");
   const int64_t price = UnitPrice(product, *purchase.currency);
   Require(price > 0 && price * purchase.quantity == purchase.currency->quantity, "The price has changed.");
+}
+
+void Buy(Player& player, const ShopProductMasterVO& product, const GameShopBuyVO& purchase) {
+  // What an earlier element of the same order has bought stands in the way of this one.
+  Require(Obstacle(player, product, purchase.quantity).empty(), "That is in your order twice.");
   Pay(player, *purchase.currency);
   for (int i = 0; i < purchase.quantity; ++i) Grant(player, RewardOf(product));
   PurchaseCount& count = CountOf(player, product);
@@ -135,8 +140,10 @@ GameShopVO Purchase(Call& call) {
   const auto productOf = [&](const auto& purchase) -> auto& {
     return call.masters.Get<ShopProductMasterVO>(purchase->shop_product_master_code);
   };
+  // Every element is checked before any is paid: an order is paid whole or not at all.
   for (const auto& purchase : purchases) {
     Require(purchase->quantity > 0 && purchase->quantity <= MOST_AT_ONCE, "You cannot buy that many.");
+    RequirePrice(productOf(purchase), *purchase);
     const std::string obstacle = Obstacle(call.Me(), productOf(purchase), purchase->quantity);
     if (!obstacle.empty()) return {.error = obstacle};
   }

@@ -16,6 +16,8 @@ class ChibiCharaBaseParts : public Component {
 
   const std::string& CostumeName() const { return m_CostumeName; }
   const std::string& SubCostumeName() const { return m_SubCostumeName; }
+  /// A costume that is put here is worn from the next frame on, in place of the one worn now.
+  Ref<GameObject> NewCostumeFolder() const { return m_NewCostumeFolder; }
 
   /// The first dressing. The part takes the costume's object over.
   void SetCostume(const Costume& director);

@@ -2,8 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "proxies/gacha/gacha_proxy.h"
 #include "proxies/item/item_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_master_dto.h"
@@ -14,7 +16,9 @@
 #include "records/home/banner_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/settings/system_setting_dto.h"
 #include "records/user/login_dto.h"
+#include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha_event.h"
 #include "screens/gacha/gacha_load_records.h"
 #include "screens/gacha/gacha_manager.h"
@@ -126,6 +130,10 @@ void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::LoadPickupAssetBundle, &Gacha::LoadPickupAssetBundle);
   AddViewEventHandler(GachaEvent::LoadCardSelectAssetBundle, &Gacha::LoadCardSelectAssetBundle);
   AddViewEventHandler(GachaEvent::LoadItemIconBinder, &Gacha::LoadOmakeItemIcon);
+  AddViewEventHandler(GachaEvent::CreateCardAnimTextures, &Gacha::CreateCardAnimTextures);
+  AddViewEventHandler(GachaEvent::LoadVoiceData, &Gacha::LoadVoiceData);
+  AddViewEventHandler(GachaEvent::PlayVoice,
+                      [this](const Shared<CardVoiceDataContainer>& record) { StartTask(PlayCardVoice(record)); });
   AddViewEventHandler(GachaEvent::ShowLoadingView, &Gacha::ShowLoadingViewEvent);
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
   AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
@@ -236,6 +244,46 @@ Task Gacha::RefreshGachas(Action<> callback) {
   co_await Until{[listed] { return *listed; }};
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
   if (callback) callback();
+}
+
+void Gacha::CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record) {
+  if (!record) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  StoreBinder(CARD_ANIM_BINDER_NAME, record->TargetAssetBundleNames,
+              [record, loaded](const Shared<IAssetsBindable>& binder) {
+                record->SetGachaCardAssetBinder(binder);
+                if (record->Finish) record->Finish(binder);
+                loaded();
+              });
+}
+
+void Gacha::LoadVoiceData(const Shared<CardVoiceDataContainer>& record) {
+  if (!record) return;
+  // A card without a draw voice still reports its voice as loaded, so that its reveal goes on.
+  if (record->CpkName().empty()) {
+    if (record->Finish) record->Finish(*record);
+    return;
+  }
+  PreloadWithNewBinder({record->CpkName()}, Bind(this, [record](const Shared<IAssetsBindable>& binder) {
+                         record->SetVoiceAssetBinder(binder);
+                         if (record->Finish) record->Finish(*record);
+                       }));
+}
+
+Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {
+  const Ref<GameAudioManager> sound = SoundPlayer();
+  const float volume = GetProxy<SystemSettingProxy>().SystemSetting()->BgmVolume();
+  // The music steps back while the card speaks, and comes back once it has.
+  sound->SetBgmVolume(volume * VOICE_BGM_RATE);
+  const auto ended = MakeShared<bool>(record->VoiceCode.empty() || record->VoiceCue.empty());
+  if (!*ended) PlayVoice(record->VoiceCode, record->VoiceCue, [ended] { *ended = true; });
+  co_await Until([ended] { return *ended; });
+  for (float elapsed = 0; elapsed < VOICE_BGM_FADE_SECONDS; elapsed += Time::Delta()) {
+    sound->SetBgmVolume(volume * (VOICE_BGM_RATE + (1 - VOICE_BGM_RATE) * elapsed / VOICE_BGM_FADE_SECONDS));
+    co_await NextFrame{};
+  }
+  sound->SetBgmVolume(volume);
+  if (record->EndPlayVoice) record->EndPlayVoice();
 }
 
 Task Gacha::DecideReview() {

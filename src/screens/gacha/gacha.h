@@ -4,6 +4,8 @@
 
 namespace tunora {
 
+class CardAnimationContentsDataContainer;
+class CardVoiceDataContainer;
 class GachaManager;
 class GachasDTO;
 class ItemsDTO;
@@ -22,6 +24,10 @@ class Gacha : public UISceneBase {
   static constexpr char FULL_CARD_BINDER_NAME[] = "FullCardTextures";
   static constexpr char QUOTE_BINDER_NAME[] = "QuoteTextures";
   static constexpr char CARD_ICON_BINDER_NAME[] = "CardIcon";
+  static constexpr char CARD_ANIM_BINDER_NAME[] = "CardAnimTextures";
+  /// How loud the music stays while a card speaks in the draw show, and how long it takes to come back.
+  static constexpr float VOICE_BGM_RATE = 0.3f;
+  static constexpr float VOICE_BGM_FADE_SECONDS = 0.7f;
   static constexpr char GACHA_MANAGER_PREFAB_PATH[] = "out_game/gacha/gacha_manager.prefab";
   static constexpr char COMMON_PACK[] = "contents/gacha/gacha_common.orvex3d";
 
@@ -53,6 +59,9 @@ class Gacha : public UISceneBase {
   void LoadPickupAssetBundle(const Shared<GachaPickupDataContainer>& record);
   void LoadCardSelectAssetBundle(const Shared<GachaCardSelectContainer>& record);
   void LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record);
+  void CreateCardAnimTextures(const Shared<CardAnimationContentsDataContainer>& record);
+  void LoadVoiceData(const Shared<CardVoiceDataContainer>& record);
+  Task PlayCardVoice(Shared<CardVoiceDataContainer> record);
 
   Shared<ItemsDTO> m_ticketsDTO;
   Ref<GachaManager> m_page;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/core/time.h"
+#include "foundation/device/review_controller.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/download/download_collection_proxy.h"
@@ -26,9 +27,13 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/web_view/web_view_manager.h"
+#include "screens/gacha/gacha_animation_manager.h"
+#include "screens/gacha/gacha_card_info_dialog.h"
 #include "screens/gacha/gacha_dialog.h"
 #include "screens/gacha/gacha_explain.h"
 #include "screens/gacha/gacha_load_records.h"
+#include "screens/gacha/gacha_result.h"
+#include "screens/gacha/gacha_targeting.h"
 #include "screens/gacha/gacha_top_page.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 #include "server/vo/gacha_vo.h"
@@ -62,6 +67,45 @@ void GachaManager::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::ShowGachaInfo, [this](const Ref<BaseView>&) { OnClickGachaInfo(); });
   AddViewEventHandler(GachaEvent::CallEventShop, [this](const Ref<BaseView>&) { OnClickEventShop(); });
   AddViewEventHandler(GachaEvent::ShowItemListDialog, [this](const Ref<BaseView>&) { OnClickItemList(); });
+  AddViewEventHandler(GachaEvent::ShowReviewPopup, [this](const Ref<BaseView>&) { OnShowReviewPopup(); });
+  AddViewEventHandler(GachaEvent::ShowCardSelectDialog,
+                      [this](CardMasterDTO::RarityEnum rarity, const Action<Shared<CardMasterDTO>>& callback) {
+                        OnShowCardSelectDialog(rarity, callback);
+                      });
+}
+
+bool GachaManager::HasActiveGachaResult() const { return m_gachaResult && m_gachaResult->IsActive(); }
+
+void GachaManager::OnShowReviewPopup() {
+  // The platform's own prompt comes first; only when it declines does the game ask itself.
+  if (ReviewController::RequestReview()) return;
+  CreateComponent<GachaReviewPopup>(REVIEW_POPUP_AB_PATH, false, Bind(this, [](const Ref<GachaReviewPopup>& popup) {
+                                      popup->Setup();
+                                      popup->Show();
+                                    }));
+}
+
+void GachaManager::GetGachaResult(Action<Ref<GachaResult>> callback) {
+  if (m_gachaResult) return callback(m_gachaResult);
+  CreateComponent<GachaResult>(
+      RESULT_PAGE_AB_PATH, true, Bind(this, [this, callback = std::move(callback)](const Ref<GachaResult>& page) {
+        m_gachaResult = page;
+        // Over the top page, under the dialogs.
+        page->Owner().SetSiblingIndex(m_gachaTopPage ? m_gachaTopPage->Owner().SiblingIndex() + 1 : 0);
+        page->Hide();
+        callback(page);
+      }));
+}
+
+void GachaManager::GetCardInfoDialog(Action<Ref<GachaCardInfoDialog>> callback) {
+  if (m_cardInfoDialog) return callback(m_cardInfoDialog);
+  // It stays active between openings, invisible and untouchable.
+  CreateComponent<GachaCardInfoDialog>(
+      CARD_INFO_DIALOG_AB_PATH, true,
+      Bind(this, [this, callback = std::move(callback)](const Ref<GachaCardInfoDialog>& dialog) {
+        m_cardInfoDialog = dialog;
+        callback(dialog);
+      }));
 }
 
 Shared<GachaDTO> GachaManager::CurrentPageData() const {
@@ -218,6 +262,20 @@ void GachaManager::SetupPageContents(const Shared<Sprite>& payItemIcon, const Ga
   m_gachaTopPage->SetupButtons(*gacha, m_userDTO, icons);
   m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, payItemIcon, TicketQuantity());
   m_gachaTopPage->SetupLeaveCount(*gacha);
+  if (const auto frame = m_gachaTopPage->TargetingFrame()) frame->Setup(gacha, IconBuilder());
+}
+
+void GachaManager::OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback) {
+  const auto gacha = CurrentPageData();
+  if (!gacha || !gacha->Targeting()) return;
+  PlaySe(SE::COM_OK);
+  TargetCards candidates = rarity == CardMasterDTO::RarityEnum::SSR ? gacha->Targeting()->TargetSSRCardInfo()
+                                                                    : gacha->Targeting()->TargetSRCardInfo();
+  CreateComponent<GachaTargetingCardSelectDialog>(
+      TARGETING_DIALOG_AB_PATH, true,
+      Bind(this, [gacha, candidates, callback](const Ref<GachaTargetingCardSelectDialog>& dialog) {
+        dialog->Open(gacha, candidates, callback);
+      }));
 }
 
 Task GachaManager::LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback) {
@@ -389,7 +447,8 @@ void GachaManager::ApplyResources(const GachaResultDTO& result) {
 
 Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO> result, Action<> onStartAnim,
                                    Action<> onFinished) {
-  const LoadingViewHold loading = HoldLoadingView();
+  LoadingViewHold loading = HoldLoadingView();
+  const auto lastDraw = shown ? MakeShared<LastDrawGachaInfo>(*shown) : nullptr;
   const std::string drawnCode = shown ? shown->Code() : "";
   const std::string stepUpCode =
       shown && shown->IsStepUp() && shown->StepUp() ? shown->StepUp()->StepUpGachaMasterCode() : "";
@@ -438,10 +497,22 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   }
 
   if (m_gachaTopPage) m_gachaTopPage->Hide();
+  if (m_gachaResult) m_gachaResult->Hide();
   if (onStartAnim) onStartAnim();
   SoundPlayer()->StopBgm(1);
   co_await NextFrame{};
-  // The draw show and the result page take over here once they are built; until then the draw goes straight on.
+
+  const auto show = MakeShared<Ref<GachaAnimationManager>>();
+  CreateComponent<GachaAnimationManager>(ANIMATION_AB_PATH, true,
+                                         [show](const Ref<GachaAnimationManager>& created) { *show = created; });
+  co_await Until{[show] { return *show != nullptr; }};
+  const auto ended = std::make_shared<bool>(false);
+  (*show)->Setup(
+      nullptr, m_cardImageBinder, quoteBinder->binder ? quoteBinder->binder : m_cardImageBinder, result,
+      [&loading] { loading.Release(); }, [ended] { *ended = true; });
+  co_await Until{[ended] { return *ended; }};
+  const LoadingViewHold afterShow = HoldLoadingView();
+  (*show)->Owner().Destroy();
 
   ApplyResources(*result);
   Header()->Show();
@@ -471,7 +542,23 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
     });
   }
   CurrentPageIndex = found == list.end() ? 0 : static_cast<int>(found - list.begin());
-  ShowTopPage({});
+  if (!lastDraw) {
+    ShowTopPage({});
+    co_return;
+  }
+  lastDraw->CheckByNewGachas(*m_gachasDTO);
+
+  const auto page = MakeShared<Ref<GachaResult>>();
+  GetGachaResult([page](const Ref<GachaResult>& created) { *page = created; });
+  co_await Until{[page] { return *page != nullptr; }};
+  std::vector<Shared<GachaOmakeDTO>> omakes;
+  if (course && course->IsGainItemCourse()) omakes = course->OmakeDTOs();
+  (*page)->Setup(lastDraw, m_userDTO, omakes, result->result()->cards(), IconBuilder(), result->result()->isReview(),
+                 Bind(this, &GachaManager::OnClickCourseButton), Bind(this, [this, lastDraw] {
+                   if (m_gachaResult) m_gachaResult->Hide();
+                   CurrentPageIndex = std::max(0, lastDraw->NewGachaIndex);
+                   ShowTopPage({});
+                 }));
 }
 
 Task GachaManager::LoadOmakeItemBinder(std::vector<Shared<GachaOmakeDTO>> omakes) {
@@ -502,7 +589,7 @@ void GachaManager::OnClickCardInfo() {
   if (!gacha) return;
   const Action<> loaded = HoldLoadingView().AsCallback();
   GetProxy<GachaProxy>().RequestGachaCardDetail(
-      gacha, Bind(this, [this, loaded](const Shared<GachaCardDetailsDTO>& details) {
+      gacha, Bind(this, [this, gacha, loaded](const Shared<GachaCardDetailsDTO>& details) {
         std::vector<Shared<CardMasterDTO>> cards;
         for (const auto& rarity : details->Detail()) {
           for (const auto& group : rarity->infoDTO()) {
@@ -510,8 +597,15 @@ void GachaManager::OnClickCardInfo() {
           }
         }
         PlaySe(SE::COM_OK);
-        // The rates dialog opens over the page with this table once it is built; until then only the table is made.
-        GetProxy<GachaProxy>().CreateCardNodeMasterDic(cards, [loaded](const GachaProxy::NodesByCard&) { loaded(); });
+        GetProxy<GachaProxy>().CreateCardNodeMasterDic(
+            cards, Bind(this, [this, gacha, details, loaded](const GachaProxy::NodesByCard& nodes) {
+              GetCardInfoDialog(
+                  Bind(this, [this, gacha, details, nodes, loaded](const Ref<GachaCardInfoDialog>& dialog) {
+                    Header()->Hide();
+                    dialog->StartTask(
+                        dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
+                  }));
+            }));
       }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/card/card_master_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "screens/gacha/gacha_course_button.h"
 #include "screens/gacha/gacha_event.h"
@@ -8,7 +9,9 @@ namespace tunora {
 
 class GachaCourseDTO;
 class GachaDTO;
+class GachaCardInfoDialog;
 class GachaDialog;
+class GachaResult;
 class GachaOmakeDTO;
 class GachaResultDTO;
 class GachaSelectItemDialog;
@@ -27,6 +30,11 @@ class GachaManager : public UIBasePage {
   static constexpr char DIALOG_AB_PATH[] = "out_game/gacha/gacha_dialog.prefab";
   static constexpr char SELECT_ITEM_DIALOG_AB_PATH[] = "out_game/gacha/gacha_select_item_dialog.prefab";
   static constexpr char ITEM_LIST_DIALOG_AB_PATH[] = "out_game/gacha/gacha_item_list_dialog.prefab";
+  static constexpr char ANIMATION_AB_PATH[] = "out_game/gacha/gacha_animation_manager.prefab";
+  static constexpr char RESULT_PAGE_AB_PATH[] = "out_game/gacha/gacha_result_page.prefab";
+  static constexpr char REVIEW_POPUP_AB_PATH[] = "out_game/gacha/gacha_review_popup.prefab";
+  static constexpr char CARD_INFO_DIALOG_AB_PATH[] = "out_game/gacha/gacha_card_info_dialog.prefab";
+  static constexpr char TARGETING_DIALOG_AB_PATH[] = "out_game/gacha/gacha_targeting_card_select_dialog.prefab";
   /// The gacha type of ticket gachas.
   static constexpr int TICKET_TYPE = 4;
 
@@ -37,7 +45,8 @@ class GachaManager : public UIBasePage {
   void StartPage(Action<> onEnd) { ShowTopPage(std::move(onEnd)); }
   void ShowTopPage(Action<> onEnd);
   void OnRefreshTopPage() { ShowTopPage({}); }
-  bool HasActiveGachaResult() const { return false; }
+  bool HasActiveGachaResult() const;
+  const Ref<GachaResult>& Result() const { return m_gachaResult; }
   void UpdatePulseGemText(const Shared<UserDTO>& user);
 
   /// Asks the server for the time to the daily reset, and counts down from its answer.
@@ -90,11 +99,17 @@ class GachaManager : public UIBasePage {
   void GetGachaTopPage(Action<Ref<GachaTopPage>> callback);
   void GetGachaDialog(Action<Ref<GachaDialog>> callback);
   void GetGachaSelectItemDialog(Action<Ref<GachaSelectItemDialog>> callback);
+  void GetGachaResult(Action<Ref<GachaResult>> callback);
+  void GetCardInfoDialog(Action<Ref<GachaCardInfoDialog>> callback);
+  void OnShowReviewPopup();
+  void OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback);
 
   Shared<GachasDTO> m_gachasDTO;
   Ref<GachaTopPage> m_gachaTopPage;
   Ref<GachaDialog> m_gachaDialog;
   Ref<GachaSelectItemDialog> m_gachaSelectItemDialog;
+  Ref<GachaResult> m_gachaResult;
+  Ref<GachaCardInfoDialog> m_cardInfoDialog;
   Shared<IAssetsBindable> m_cardImageBinder;
   Shared<UserDTO> m_userDTO;
   bool m_isPlayingGacha = false;

@@ -1,5 +1,8 @@
 #include "screens/gacha/gacha_top_page.h"
 
+#include "screens/gacha/gacha_targeting.h"
+#include "screens/gacha/gacha_term_pick_up_content.h"
+
 #include "engine/animation/tweens.h"
 #include "engine/format/format.h"
 #include "foundation/logging/debug.h"
@@ -57,7 +60,7 @@ DESCRIBE(GachaTopPage) {
                   m_courseButtonParent, m_courseButtonPrefabs, m_gachaExplain, m_gachaInfoButton, m_cardInfoButton,
                   m_cardInfoButtonTypes, m_eventShopButton, m_itemListButton, m_dotTemplate, m_arrowsParent,
                   m_DefaultLeaveCount, m_TargetingLeaveCount, m_courseButtonLayout);
-  FIELDS(m_termPickUpContentTemplate, m_currentPageDots);
+  FIELDS(m_termPickUpContentTemplate, m_currentPageDots, m_targetingCardSelectFrame);
 }
 
 void GachaTopPage::Setup(int startIndex, const Shared<GachasDTO>& gachas, int gachaCount,
@@ -136,6 +139,8 @@ void GachaTopPage::CreateSlidingPage(const GachasDTO& gachas, int startIndex) {
   for (size_t i = 0; i < elements.size() && i < list.size(); ++i) {
     if (const auto content = elements[i]->GetComponent<GachaContent>()) {
       content->StartTask(content->Setup(list[i]->gacha()->CharaTextureName()));
+    } else if (const auto term = elements[i]->GetComponent<GachaTermPickUpContent>()) {
+      term->Setup(list[i], IconBuilder(), AssetsBinder());
     }
   }
   for (const auto& page : pages) page->Destroy();

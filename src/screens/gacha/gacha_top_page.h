@@ -13,6 +13,7 @@ namespace tunora {
 
 class GachaDTO;
 class GachaExplain;
+class GachaTargetingCardSelectFrame;
 class GachasDTO;
 class UserDTO;
 
@@ -77,6 +78,7 @@ class GachaTopPage : public UIBasePage {
   void SetTitleSprite(const Shared<Sprite>& sprite);
   void SetBGSprite(const Shared<Sprite>& sprite);
   Ref<tunora::GachaExplain> GachaExplain() const { return m_gachaExplain; }
+  Ref<GachaTargetingCardSelectFrame> TargetingFrame() const { return m_targetingCardSelectFrame; }
   void StartAnimationCallback();
   Ref<tunora::SlidingPage> SlidingPage() const { return m_slidingPage; }
   const std::vector<Ref<GachaCourseButtonBase>>& CourseButtons() const { return m_selectCourseButtons; }
@@ -100,6 +102,7 @@ class GachaTopPage : public UIBasePage {
   Ref<Transform> m_courseButtonParent;
   std::vector<Ref<GachaCourseButtonBase>> m_courseButtonPrefabs;
   Ref<tunora::GachaExplain> m_gachaExplain;
+  Ref<GachaTargetingCardSelectFrame> m_targetingCardSelectFrame;
   Ref<Button> m_gachaInfoButton;
   Ref<Button> m_cardInfoButton;
   std::vector<Ref<GameObject>> m_cardInfoButtonTypes;

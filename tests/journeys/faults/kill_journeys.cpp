@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
@@ -12,6 +13,7 @@
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 
@@ -94,7 +96,8 @@ void Live(Player& player, Moment moment) {
       player.Tap("Courses/Course1");
       player.Tap("GachaSelectItemDialog/Secondary/Decide");
       player.WaitUntilGone("GachaSelectItemDialog");
-      return player.WaitUntil("the top page again", [] { return Player::CanTap("Courses/Course1"); });
+      HurryThroughTheShow(player);
+      return BackFromTheResult(player);
   }
 }
 
@@ -309,6 +312,60 @@ GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purcha
   EXPECT_EQ(after.unconsumed, 0);
   EXPECT_EQ(after.ordered, 1);
   EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
+}
+
+// Killed at moments after the OK of a purchase of three chibi costumes: after the restart the player has either the
+// three and 1,500 gems less, or neither; the server answered the order once at most.
+GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int GEMS = 2000;
+  constexpr std::array IDS{"0101", "0102", "0201"};
+  for (const int frame : {1, 4, 10}) {
+    const std::string device = fmt::format("costume{}", frame);
+    SCOPED_TRACE(device);
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto withPlayer = [&](const Action<local::Player&>& action) {
+      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+    };
+    withPlayer([&](local::Player& player) {
+      player.State<local::UserState>().freeGems = GEMS;
+      player.State<local::UserState>().paidGems = 0;
+    });
+    Play({.device = device}, [frame, IDS](Player& player) {
+      SettleAtHome(player);
+      ReachGameShopTop(player);
+      EnterChibiCostumeShop(player);
+      player.Tap("shop_chibi/PULSE_GEM");
+      player.WaitFor("Characters/product_chibi_0203");
+      for (const char* id : IDS) TapCostumeCharacter(player, "chibi", id);
+      player.Tap("Buttons/Check");
+      player.WaitFor("ConfirmPopup/Buttons/Ok");
+      player.Wait(0.6);
+      player.KillAfter(frame, 0);
+      player.Tap("ConfirmPopup/Buttons/Ok");
+      player.WaitFor("ConfirmPopup/Done");
+      player.Kill();
+    });
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(after.userId, before.userId);
+
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                                        {deviceId, "POST /api/game_shops/purchase %"}));
+    EXPECT_LE(answers, 1) << "an order was answered twice";
+    int gems = 0;
+    int owned = 0;
+    withPlayer([&](local::Player& player) {
+      gems = player.State<local::UserState>().freeGems + player.State<local::UserState>().paidGems;
+      for (const char* id : IDS) {
+        owned += local::Owns(player, local::Category::COSTUME, fmt::format("costume_38_{}_0003", id));
+      }
+    });
+    EXPECT_TRUE((owned == 0 && gems == GEMS) || (owned == 3 && gems == GEMS - 1500))
+        << owned << " costumes owned and " << gems << " gems left";
+    EXPECT_EQ(owned == 3, answers == 1);
+  }
 }
 
 }  // namespace

@@ -70,7 +70,14 @@ bool IsTextShown(const std::string& path) {
   return text && text->IsActiveAndEnabled();
 }
 
+/// After a draw, past its show and its result.
 void WaitForTopPage(Player& player) {
+  // A show of only common cards may be over by the time that one looks.
+  player.WaitUntil("the top page or a draw's show", [] {
+    return Player::CanTap("Courses/Course1") || Player::Sees("GachaAnimationManager/TapArea") || IsOnTheResult();
+  });
+  if (Player::Sees("GachaAnimationManager/TapArea")) HurryThroughTheShow(player);
+  if (IsOnTheResult()) BackFromTheResult(player);
   player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
   player.Wait(0.5);
 }

@@ -119,12 +119,12 @@ JOURNEY(home, every_button_goes_and_comes_back) {
 JOURNEY(home, banners_turn_round_and_lead_somewhere) {
   Play({.width = 1024, .height = 768}, [](Player& player) {
     SettleAtHome(player);
-    player.WaitUntil("the last banner", [] { return ShownBanner() == "Mission"; });
+    player.WaitUntil("the last banner", [] { return ShownBanner() == "ChibiCharaCostumeShop"; });
     player.Wait(4.5);
-    EXPECT_EQ(ShownBanner(), "Mission");
+    EXPECT_EQ(ShownBanner(), "ChibiCharaCostumeShop");
     player.Shot("narrow");
     player.Wait(1.6);
-    const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "Mission"},
+    const std::pair<float, const char*> drags[] = {{0, ""},   {25, ""},          {60, "ChibiCharaCostumeShop"},
                                                    {-60, ""}, {-400, "Mission"}, {60, "Gacha"}};
     for (const auto& [distance, shown] : drags) {
       if (distance != 0) player.Drag("Banners", {distance, 0});

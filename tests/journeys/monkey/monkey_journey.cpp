@@ -10,6 +10,7 @@
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
 
@@ -256,6 +257,21 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
     ASSERT_TRUE(isInGacha());
     for (int action = 0; action < 80 && CurrentScene() == "Gacha"; ++action) monkey.Act();
     monkey.ReturnHome();
+  });
+}
+
+/// From a costume shop's confirmation over its character page, with a character on show.
+JOURNEY(monkey, finds_home_from_a_costume_shop) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    player.Tap("shop_chibi/PULSE_GEM");
+    player.WaitFor("Characters/product_chibi_0203");
+    TapCostumeCharacter(player, "chibi", "0101");
+    player.Tap("Buttons/Check");
+    player.WaitFor("ConfirmPopup/Buttons/Ok");
+    Monkey(player, DEFAULT_SEED).ReturnHome();
   });
 }
 

@@ -15,4 +15,36 @@ void OpenGacha(Player& player) {
   player.WaitUntil("the course buttons", [] { return Player::CanTap("Courses/Course1"); });
 }
 
+bool IsOnTheResult() {
+  return Player::CanTap("ReturnTop") || Player::CanTap("GachaGetOmakeDialog/Ok") ||
+         Player::CanTap("GachaReviewPopup/Later");
+}
+
+void HurryThroughTheShow(Player& player) {
+  player.WaitUntil("the show", [] { return Player::Sees("GachaAnimationManager/TapArea") || IsOnTheResult(); });
+  const auto isOver = [] { return !Player::Sees("GachaAnimationManager/TapArea") && IsOnTheResult(); };
+  player.WaitUntil(
+      "the show's end",
+      [&] {
+        if (isOver()) return true;
+        if (Player::CanTap("SkipAll")) {
+          player.Tap("SkipAll");
+        } else if (Player::CanTap("GachaAnimationManager/TapArea")) {
+          player.Tap("GachaAnimationManager/TapArea");
+        }
+        return isOver();
+      },
+      90);
+}
+
+void BackFromTheResult(Player& player) {
+  player.WaitUntil("the result's way back", [&] {
+    if (Player::CanTap("GachaGetOmakeDialog/Ok")) player.Tap("GachaGetOmakeDialog/Ok");
+    if (Player::CanTap("GachaReviewPopup/Later")) player.Tap("GachaReviewPopup/Later");
+    return Player::CanTap("ReturnTop");
+  });
+  player.Tap("ReturnTop");
+  player.WaitUntil("the course buttons", [] { return Player::CanTap("Courses/Course1"); });
+}
+
 }  // namespace tunora::journey

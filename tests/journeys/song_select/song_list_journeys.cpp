@@ -147,7 +147,7 @@ JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_plac
   });
 }
 
-JOURNEY(song_list, three_banners_all_take_their_turn_and_can_be_dragged_back) {
+JOURNEY(song_list, four_banners_all_take_their_turn_and_can_be_dragged_back) {
   Play([](Player& player) {
     ReachSongList(player);
     std::vector<const Texture*> shown{MiddleBanner()};
@@ -155,8 +155,8 @@ JOURNEY(song_list, three_banners_all_take_their_turn_and_can_be_dragged_back) {
       player.WaitUntil("the next banner", [&] { return MiddleBanner() && MiddleBanner() != shown.back(); });
       shown.push_back(MiddleBanner());
     }
-    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 3u);
-    EXPECT_EQ(shown[7], shown[1]);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 4u);
+    EXPECT_EQ(shown[7], shown[3]);
     player.Wait(0.5);
     player.Drag("Banners", {240, 0}, 1.5);
     player.Wait(1);

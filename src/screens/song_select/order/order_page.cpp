@@ -13,13 +13,13 @@
 #include "scenes/paging/slide.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "screens/cards/deck/event_badges.h"
+#include "screens/cards/deck/order_costume.h"
 #include "screens/cards/deck/order_header.h"
 #include "screens/cards/deck/order_list.h"
 #include "screens/cards/status/order_status_dialog.h"
 #include "screens/events/common/event_play_dialogs.h"
 #include "screens/song_select/order/order_auto_play.h"
 #include "screens/song_select/order/order_boost.h"
-#include "screens/song_select/order/order_costume.h"
 #include "screens/song_select/order/order_encounter.h"
 #include "screens/song_select/order/order_music_info.h"
 
@@ -86,7 +86,20 @@ void OrderPage::StartSub() {
     m_autoPlay->CheckNoticeUseTicket();
   }
   AddViewEventHandler(MusicSelectEvent::GoToRhythmFromEvent, &Self::GotoRhythm);
-  m_costume->Setup();
+  m_costume->Setup(Bind(this, [this](const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
+                                     Action<Ref<ChibiCharaBase>> show) {
+    using Param = MusicSelectEvent::CreateChibiCharaParam;
+    DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
+                      Param{
+                          .costume = costume ? costume->CostumeDetailMaster() : nullptr,
+                          .character = card->CharacterMaster(),
+                          .motionNames = MusicSelectEvent::CostumeDialogChibiCharaMotionNames,
+                          .animatorBaseName = MusicSelectEvent::AnimatorNameCostume,
+                          .isViewModel = true,
+                          .finish = [show](const Ref<ChibiCharaBase>& figure, const std::string&) { show(figure); },
+                          .pageKind = Param::PageKind::ECostumeDialog,
+                      });
+  }));
 }
 
 void OrderPage::Setup() {

@@ -35,9 +35,6 @@ class OrderPage : public UIBasePage {
   COMPONENT(OrderPage, UIBasePage);
 
  public:
-  /// Carries a character's code (std::string), and an Action<> for when its costume icons are open.
-  static constexpr char LoadAssetBundleForOrder[] = "LoadAssetBundleForOrder";
-
   // Bind the callbacks.
   void SlideInAnimation(Action<> callback = {});
   /// Sends the page away for good: the page that follows destroys it.

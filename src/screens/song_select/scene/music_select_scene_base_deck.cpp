@@ -7,6 +7,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
+#include "screens/cards/deck/order_costume.h"
 #include "screens/cards/deck/order_voice.h"
 #include "screens/cards/picker/order_select_card_page.h"
 #include "screens/song_select/order/order_page.h"
@@ -41,7 +42,7 @@ void MusicSelectSceneBase::AddDeckPageHandlers() {
     Header()->SetLayoutPatternC(GetText("common/order_card_selection"), true, Bind(this, &MusicSelectSceneBase::OnBack),
                                 [] {});
   });
-  AddViewEventHandler(OrderPage::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
+  AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder, [this](std::string characterCode, Action<> onFinish) {
     Preload(CostumeIconPacks(characterCode), std::move(onFinish));
   });
 }

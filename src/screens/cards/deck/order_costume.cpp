@@ -1,4 +1,4 @@
-#include "screens/song_select/order/order_costume.h"
+#include "screens/cards/deck/order_costume.h"
 
 #include "foundation/async/async_wait_object.h"
 #include "proxies/card/card_proxy.h"
@@ -6,10 +6,8 @@
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/deck/deck_costume_dto.h"
-#include "scenes/view/music_select_event.h"
 #include "screens/cards/costume/costume_dialog.h"
-#include "screens/cards/deck/order_list.h"
-#include "screens/song_select/order/order_page.h"
+#include "screens/cards/deck/order_list_base.h"
 
 namespace tunora {
 namespace {
@@ -31,7 +29,10 @@ std::set<std::string> DefaultCostumeCodes(const LoginDTO& login, const Character
 
 DESCRIBE(OrderCostume) { REQUIRED_FIELDS(m_costumeDialogPrefab, m_list, m_dialogParent); }
 
-void OrderCostume::Setup() { m_costumeDialog = Clone(m_costumeDialogPrefab, m_dialogParent); }
+void OrderCostume::Setup(FigureRequest requestFigure) {
+  m_requestFigure = std::move(requestFigure);
+  m_costumeDialog = Clone(m_costumeDialogPrefab, m_dialogParent);
+}
 
 void OrderCostume::OnCostumeIconClick(int slot) {
   if (m_isOnCostume || m_costumeDialog->Owner().IsActiveSelf()) return;
@@ -40,7 +41,7 @@ void OrderCostume::OnCostumeIconClick(int slot) {
   decks.SetSelectCardIndex(slot);
   const Shared<CardDTO> card = CardOfSelectedSlot(decks);
   if (!card) return;
-  DispatchViewEvent(OrderPage::LoadAssetBundleForOrder, std::string(card->CharacterMaster()->Code()),
+  DispatchViewEvent(LoadAssetBundleForOrder, std::string(card->CharacterMaster()->Code()),
                     Action<>(Bind(this, &Self::OnCostume)));
 }
 
@@ -91,21 +92,8 @@ void OrderCostume::OpenCostumeDialog(const Shared<CardDTO>& card, const std::str
 }
 
 void OrderCostume::PreviewCostume(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume) {
-  using Param = MusicSelectEvent::CreateChibiCharaParam;
   m_costumeDialog->DeleteChibiCharacter();
-  const auto show = [this](const Ref<ChibiCharaBase>& figure, const std::string& /*motionName*/) {
-    m_costumeDialog->AddChibiCharacter(figure);
-  };
-  DispatchViewEvent(MusicSelectEvent::CreateChibiChara,
-                    Param{
-                        .costume = costume ? costume->CostumeDetailMaster() : nullptr,
-                        .character = card->CharacterMaster(),
-                        .motionNames = MusicSelectEvent::CostumeDialogChibiCharaMotionNames,
-                        .animatorBaseName = MusicSelectEvent::AnimatorNameCostume,
-                        .isViewModel = true,
-                        .finish = Bind(this, show),
-                        .pageKind = Param::PageKind::ECostumeDialog,
-                    });
+  m_requestFigure(card, costume, Bind(m_costumeDialog, &CostumeDialog::AddChibiCharacter));
 }
 
 void OrderCostume::ChangeCostume(const Shared<CostumeMasterDTO>& costume) {

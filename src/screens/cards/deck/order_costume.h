@@ -5,19 +5,28 @@
 namespace tunora {
 
 class CardDTO;
+class ChibiCharaBase;
 class CostumeDialog;
 class CostumeMasterDTO;
 class DeckCostumeDTO;
-class OrderList;
+class OrderListBase;
 
-/// The order page's costumes: a costume icon of a deck opens the picker, with a figure to try them on, and the
-/// costume chosen goes into the deck and its panel.
+/// The costumes of a deck page (the order page and the formation page): a costume icon of a deck opens the picker,
+/// with a figure to try them on, and the costume chosen goes into the deck and its panel.
 class OrderCostume : public UIBasePage {
   COMPONENT(OrderCostume, UIBasePage);
 
  public:
+  /// Carries a character's code (std::string), and an Action<> for when its costume icons are open.
+  static constexpr char LoadAssetBundleForOrder[] = "LoadAssetBundleForOrder";
+
+  /// Asks the scene for the figure of a card's character in a costume (none for the card's own), and hands it to
+  /// `show`. Bind it.
+  using FigureRequest =
+      Action<Shared<CardDTO> /*card*/, Shared<CostumeMasterDTO> /*costume*/, Action<Ref<ChibiCharaBase>> /*show*/>;
+
   /// Makes the picker, hidden, over the page.
-  void Setup();
+  void Setup(FigureRequest requestFigure);
   bool IsCostumeDialog() const { return static_cast<bool>(m_costumeDialog); }
   /// The costume icon of that place of the deck in view was tapped.
   void OnCostumeIconClick(int slot);
@@ -30,11 +39,12 @@ class OrderCostume : public UIBasePage {
   void ChangeCostume(const Shared<CostumeMasterDTO>& costume);
 
   Ref<CostumeDialog> m_costumeDialogPrefab;
-  Ref<OrderList> m_list;
+  Ref<OrderListBase> m_list;
   /// The page, over which the picker opens.
   Ref<GameObject> m_dialogParent;
 
   Ref<CostumeDialog> m_costumeDialog;
+  FigureRequest m_requestFigure;
   /// While a card's costumes are being asked for.
   bool m_isOnCostume = false;
 };

@@ -1,0 +1,229 @@
+#include "screens/cards/formation/order_formation_page.h"
+
+#include "foundation/async/async_wait_object.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/user/login_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "scenes/paging/slide.h"
+#include "screens/cards/deck/event_badges.h"
+#include "screens/cards/deck/order_costume.h"
+#include "screens/cards/deck/order_header.h"
+#include "screens/cards/formation/order_edit_dialogs.h"
+#include "screens/cards/status/order_status_dialog.h"
+
+namespace tunora {
+namespace {
+
+/// What the recommended filling adds to the values of cards of the chosen feel type.
+constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
+
+}  // namespace
+
+DESCRIBE(OrderFormationPage) {
+  REQUIRED_FIELDS(m_orderStatusDialogPrefab, m_list, m_slide, m_header, m_breakupDialog, m_editOrderNameDialog,
+                  m_recommendedOrderDialog, m_breakupDisabledMask, m_costume);
+  ACTIONS(OnBreakupButton, OnRecommendButton);
+}
+
+void OrderFormationPage::SlideInAnimation(Action<> callback) { m_slide->onRightIn(std::move(callback)); }
+
+void OrderFormationPage::SlideOutAnimation(Action<> callback) { m_slide->onRightOut(std::move(callback)); }
+
+void OrderFormationPage::UpdateCard(const Shared<CardDTO>& card) {
+  m_isLeaving = false;
+  m_list->UpdateCard(card, GetProxy<CardProxy>().GetServerTime());
+}
+
+void OrderFormationPage::UpdateParam() { m_list->UpdateParam(GetProxy<DeckProxy>().SelectEditableDeckIndex()); }
+
+void OrderFormationPage::Setup() {
+  using namespace OrderFormationPageEvent;
+  AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
+  DispatchViewEvent(
+      EVENT_ORDERFORMATIONPAGE_PREPARE,
+      PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
+
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  m_list->CreateOrderList({
+      .decks = decks.EditableDecks(),
+      .putDecks = decks.PutDecks(),
+      .iconBuilder = IconBuilder(),
+      .editableDeckIndex = decks.SelectEditableDeckIndex(),
+      .updateSlideCallback = Bind(this,
+                                  [this](int index) {
+                                    GetProxy<DeckProxy>().SetSelectEditableDeckIndex(index);
+                                    OnPageUpdate(index);
+                                  }),
+      .cardClickCallback = Bind(this, [this](int slot) { ClickCard(slot, nullptr); }),
+      .costumeClickCallback = [](int) {},
+      .specialEventSpSprite = m_specialEventSpSprite,
+      .serverTime = GetProxy<CardProxy>().GetServerTime(),
+      .spIconMode = EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM),
+  });
+  OnPageUpdate(decks.SelectEditableDeckIndex());
+  m_costume->Setup(Bind(this, &Self::RequestFigure));
+}
+
+void OrderFormationPage::OnPageUpdate(int index) {
+  m_header->ChangePage(index);
+  const std::vector<PutDeckDTO>& copies = GetProxy<DeckProxy>().PutDecks();
+  const PutDeckDTO* copy = index >= 0 && index < std::ssize(copies) ? &copies[index] : nullptr;
+  m_breakupDisabledMask->SetActive(!copy || (index == 0 && copy->IsOnlyLeader()) || copy->IsEmpty());
+}
+
+void OrderFormationPage::OnCreatedOrderList() {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  for (int index = 0; index < std::ssize(decks.PutDecks()); ++index) {
+    const auto& slots = decks.PutDecks()[index].putCardDTOs;
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      if (slots[slot].card_id <= 0) continue;
+      if (const auto costume = decks.MasterFinder().FindMaster<CostumeMasterDTO>(slots[slot].costume_master_code))
+        m_list->SetCostumeIcon(index, slot, costume, IconBuilder());
+    }
+  }
+
+  using namespace OrderContentEvent;
+  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK,
+                      [this](const Shared<CardDTO>& card) { ClickCard(GetCardIndex(card), card); });
+  AddViewEventHandler(EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
+  AddViewEventHandler(EVENT_COSTUMEICON_CLICK, [this](const ChangeCostumeParam& param) {
+    if (!m_isLeaving) m_costume->OnCostumeIconClick(param.cardIndex);
+  });
+  AddViewEventHandler(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [this](int index) { m_list->PageSlide(index); });
+  AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
+  AddViewEventHandler(OrderFormationContentEvent::EVENT_ORDERFORMATIONCONTENT_CHANGENAME, &Self::OnEditOrderNameButton);
+
+  SlideInAnimation();
+  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_PAGEREADY);
+}
+
+int OrderFormationPage::GetCardIndex(const Shared<CardDTO>& card) {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  const int index = decks.SelectEditableDeckIndex();
+  if (!card || index < 0 || index >= std::ssize(decks.PutDecks())) return -1;
+  const auto& slots = decks.PutDecks()[index].putCardDTOs;
+  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+    if (slots[slot].card_id != 0 && slots[slot].card_id == card->ID()) return slot;
+  }
+  return -1;
+}
+
+void OrderFormationPage::ClickCard(int slot, Shared<CardDTO> card) {
+  // A card of a deck that is only sliding past, or a tap that ends a long press.
+  if (slot < 0 || m_isLeaving) return;
+  PlaySe(SE::COM_OK);
+  GetProxy<DeckProxy>().SetSelectCardIndex(slot);
+  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDCLICK,
+                    OrderFormationPageEvent::CardClickParam{static_cast<DeckDTO::CardIndex>(slot), std::move(card)});
+}
+
+void OrderFormationPage::OnLongPress(const Ref<SceneCardIcon>& icon) {
+  if (m_isLeaving || !icon->CardDTO()) return;
+  m_isLeaving = true;
+  PlaySe(SE::COM_OK);
+  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, icon->CardDTO());
+  SlideOutAnimation(Bind(icon, [icon] {
+    icon->GetTransform().SetLocalScale({1, 1, 1});
+    icon->OnPointerUp();
+  }));
+}
+
+void OrderFormationPage::OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param) {
+  if (m_isLeaving) return;
+  PlaySe(SE::COM_OK);
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  const auto copy = std::ranges::find(decks.PutDecks(), param.deckIndex, &PutDeckDTO::deck_index);
+  if (copy == decks.PutDecks().end()) return;
+  m_editOrderNameDialog->SetActive(true);
+  m_editOrderNameDialog->Setup(copy->name, Bind(this, [this, param](std::string name) {
+                                 if (!m_renaming.IsRunning()) m_renaming = StartTask(RequestChangeName(param, name));
+                               }));
+  m_editOrderNameDialog->Open();
+}
+
+Task OrderFormationPage::RequestChangeName(OrderFormationContentEvent::ChangeNameParam param, std::string name) {
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  const auto copy = std::ranges::find(decks.PutDecks(), param.deckIndex, &PutDeckDTO::deck_index);
+  if (copy == decks.PutDecks().end() || copy->name == name) {
+    m_editOrderNameDialog->CloseAndHide();
+    co_return;
+  }
+  LoadingViewHold loading = HoldLoadingView();
+  const auto answer = AsyncWaitObject<std::string>::Create();
+  decks.RequestChangeName(param.deckIndex, name, answer.Setter());
+  const std::string error = co_await answer;
+  loading.Release();
+  if (!error.empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(error);
+    co_return;
+  }
+  for (const Shared<DeckDTO>& deck : decks.EditableDecks()) {
+    if (deck->DeckIndex() == param.deckIndex) deck->UpdateName(name);
+  }
+  if (param.updateName) param.updateName(name);
+  m_editOrderNameDialog->CloseAndHide();
+}
+
+void OrderFormationPage::OnBreakupButton() {
+  if (m_isLeaving) return;
+  PlaySe(SE::COM_OK);
+  const int index = GetProxy<DeckProxy>().SelectEditableDeckIndex();
+  m_breakupDialog->SetActive(true);
+  m_breakupDialog->Setup(index);
+  m_breakupDialog->SetOkCallback(Bind(this, [this, index] {
+    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    GetProxy<DeckProxy>().BreakupDeck(index, login->RoomObjectRates(), DeckDTO::CreateEmptyDeck, index == 0);
+    ShowDeck(index);
+    m_breakupDialog->CloseAndHide();
+  }));
+  m_breakupDialog->Open();
+}
+
+void OrderFormationPage::OnRecommendButton() {
+  if (m_isLeaving) return;
+  PlaySe(SE::COM_OK);
+  m_recommendedOrderDialog->SetActive(true);
+  m_recommendedOrderDialog->SetOkCallback(Bind(this, [this] {
+    DeckProxy& decks = GetProxy<DeckProxy>();
+    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    const int index = decks.SelectEditableDeckIndex();
+    decks.BreakupDeck(index, login->RoomObjectRates(), DeckDTO::CreateEmptyDeck, false);
+    const auto cards = CardProxy::GetRecommendCards(login->Cards(), m_recommendedOrderDialog->FeelType(),
+                                                    m_recommendedOrderDialog->Status(), RECOMMENDED_BONUS_RATE);
+    for (int slot = 0; slot < std::min<int>(std::ssize(cards), std::ssize(DeckDTO::CardIndexes)); ++slot)
+      decks.ChangeCard(index, slot, cards[slot]);
+    ShowDeck(index);
+    m_recommendedOrderDialog->CloseAndHide();
+  }));
+  m_recommendedOrderDialog->Open();
+}
+
+void OrderFormationPage::ShowDeck(int index) {
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  m_list->UpdateDeck(index, decks.EditableDecks(), decks.PutDecks(), GetProxy<CardProxy>().GetServerTime());
+  OnPageUpdate(index);
+}
+
+void OrderFormationPage::OnDetail(const Shared<DeckDTO>& deck) {
+  PlaySe(SE::COM_OK);
+  Clone(m_orderStatusDialogPrefab, GetObject())
+      ->Open(deck, IconBuilder(), OrderStatusParam::EnumMode::OrderEdit, MusicFeelTypes::Invalid);
+}
+
+void OrderFormationPage::RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
+                                       Action<Ref<ChibiCharaBase>> show) {
+  const Shared<CostumeMasterDTO> worn = costume ? costume : card->DefaultChibiCostumeMaster();
+  DispatchViewEvent(OrderFormationEvent::EVENT_CREATE_CHIBICHARA,
+                    OrderFormationEvent::ChibiCharaParam{
+                        .chibi = card->CharacterMaster()->ChibiCharaMaster(),
+                        .costume = worn ? worn->CostumeDetailMaster() : nullptr,
+                        .finish = std::move(show),
+                    });
+}
+
+}  // namespace tunora

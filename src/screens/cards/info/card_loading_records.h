@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/fwd.h"
+#include "engine/core/shared.h"
+
+namespace tunora {
+
+class CardVoiceMasterDTO;
+class CharacterMasterDTO;
+class GachaResultCardDTO;
+class IAssetsBindable;
+
+/// Asks the scene to load a card's voice line, and tells the player of it when it has been played.
+class CardVoiceDataContainer {
+ public:
+  CardVoiceDataContainer(const Shared<CardVoiceMasterDTO>& voiceMaster, const Shared<CharacterMasterDTO>& charaMaster,
+                         Action<CardVoiceDataContainer&> onFinishLoad, Action<> endPlayVoice);
+
+  void SetVoiceAssetBinder(Shared<IAssetsBindable> binder) { VoiceAssetBinder = std::move(binder); }
+  /// The pack that holds the voice's sheet; empty without a character.
+  std::string CpkName() const;
+
+  /// The character's voice sheet.
+  std::string VoiceCode;
+  std::string VoiceCue;
+  Action<CardVoiceDataContainer&> Finish;
+  Action<> EndPlayVoice;
+  Shared<IAssetsBindable> VoiceAssetBinder;
+};
+
+/// Asks the scene to load the packs of the cards that a draw gave.
+class CardAnimationContentsDataContainer {
+ public:
+  CardAnimationContentsDataContainer(const std::vector<Shared<GachaResultCardDTO>>& dtos,
+                                     Action<Shared<IAssetsBindable>> onFinishLoad);
+
+  void SetGachaCardAssetBinder(Shared<IAssetsBindable> binder) { GachaCardAssetBinder = std::move(binder); }
+
+  /// In the order of the draw.
+  std::vector<std::string> TargetAssetBundleNames;
+  Action<Shared<IAssetsBindable>> Finish;
+  Shared<IAssetsBindable> GachaCardAssetBinder;
+};
+
+}  // namespace tunora

@@ -1,0 +1,371 @@
+#include "screens/gacha/gacha_targeting.h"
+
+#include "engine/animation/tweens.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/gacha/gacha_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/card/card_node_master_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/gacha/gacha_card_details_dto.h"
+#include "records/gacha/gacha_dto.h"
+#include "records/gacha/gacha_kinds.h"
+#include "records/user/login_dto.h"
+#include "scenes/icons/character_icons.h"
+#include "scenes/icons/scene_card_icon.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/cards/info/card_info_icon_settings.h"
+#include "screens/gacha/gacha_event.h"
+#include "screens/gacha/gacha_load_records.h"
+#include "screens/gacha/gacha_widgets.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+using Rarity = CardMasterDTO::RarityEnum;
+
+DESCRIBE(GachaTargetingCardSelectFrame) {
+  REQUIRED_FIELDS(m_cardIconSSR, m_emptyCardIconSSR, m_cardIconSR, m_emptyCardIconSR, m_canvasGroup);
+  ACTIONS(OnSSRSelectButton, OnSRSelectButton);
+}
+
+std::string GachaTargetingCardSelectFrame::GroupCode() const {
+  return m_gacha && m_gacha->Targeting() ? m_gacha->Targeting()->TargetingGroupCode() : "";
+}
+
+void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder) {
+  if (!gacha || !gacha->IsTargeting()) {
+    SetActive(false);
+    return;
+  }
+  SetActive(true);
+  if (m_isInitialized && m_gacha && m_gacha->Code() == gacha->Code()) {
+    FadeIn();
+    return;
+  }
+  m_isInitialized = false;
+  m_builder = builder;
+  m_gacha = gacha;
+  SetupSelectedCards();
+  m_isInitialized = true;
+  FadeIn();
+}
+
+void GachaTargetingCardSelectFrame::FadeIn() {
+  Tweens::KillAll(m_canvasGroup);
+  Tweens::Run(m_canvasGroup, m_canvasGroup->Alpha(), 1.f, GachaGlobalSetting::TOP_UI_FADEIN_SPEED,
+              [group = m_canvasGroup](float alpha) { group->SetAlpha(alpha); });
+}
+
+void GachaTargetingCardSelectFrame::FadeOut(Action<> callback) {
+  if (!Owner().IsActiveInHierarchy()) {
+    if (callback) callback();
+    return;
+  }
+  Tweens::KillAll(m_canvasGroup);
+  Tweens::Run(m_canvasGroup, m_canvasGroup->Alpha(), 0.f, GachaGlobalSetting::TOP_UI_FADEOUT_SPEED,
+              [group = m_canvasGroup](float alpha) { group->SetAlpha(alpha); })
+      .OnComplete(Bind(this, [this, callback = std::move(callback)] {
+        SetActive(false);
+        if (callback) callback();
+      }));
+}
+
+void GachaTargetingCardSelectFrame::SetupSelectedCards() {
+  SetupSelectedCard(Rarity::SSR);
+  SetupSelectedCard(Rarity::SR);
+}
+
+void GachaTargetingCardSelectFrame::SetupSelectedCard(Rarity rarity) {
+  if (!IsValidRarity(rarity)) return;
+  DispatchViewEvent(GachaEvent::LoadSelectedCard, rarity, GroupCode(),
+                    Action<Shared<CardMasterDTO>>(Bind(this, [this, rarity](const Shared<CardMasterDTO>& card) {
+                      UpdateSelectedCard(rarity, card);
+                    })));
+}
+
+void GachaTargetingCardSelectFrame::UpdateSelectedCard(Rarity rarity, const Shared<CardMasterDTO>& card) {
+  if (!IsValidRarity(rarity)) return;
+  Shared<CardMasterDTO>& slot = rarity == Rarity::SSR ? m_selectedCardSSR : m_selectedCardSR;
+  if (!card || card->Rarity() == rarity) slot = card;
+  const Ref<GameObject> holder = rarity == Rarity::SSR ? m_cardIconSSR : m_cardIconSR;
+  const Ref<GameObject> empty = rarity == Rarity::SSR ? m_emptyCardIconSSR : m_emptyCardIconSR;
+  holder->DestroyChildren();
+  if (!slot) {
+    empty->SetActive(true);
+    return;
+  }
+  const auto container = MakeShared<GachaCardSelectContainer>(slot);
+  const Shared<CardMasterDTO> shown = slot;
+  container->OnFinish = Bind(this, [this, holder, empty, shown](const Shared<IAssetsBindable>& binder) {
+    if (m_builder) m_builder->CreateCardS(binder, holder, false, shown, 0);
+    empty->SetActive(false);
+  });
+  DispatchViewEvent(GachaEvent::LoadCardSelectAssetBundle, container);
+}
+
+void GachaTargetingCardSelectFrame::OpenCharacterSelectDialog(Rarity rarity) {
+  if (!IsValidRarity(rarity)) return;
+  DispatchViewEvent(GachaEvent::ShowCardSelectDialog, rarity,
+                    Action<Shared<CardMasterDTO>>(Bind(this, [this, rarity](const Shared<CardMasterDTO>& card) {
+                      UpdateSelectedCard(rarity, card);
+                      const Shared<CardMasterDTO>& slot = rarity == Rarity::SSR ? m_selectedCardSSR : m_selectedCardSR;
+                      DispatchViewEvent(GachaEvent::SaveSelectedCard, rarity, GroupCode(),
+                                        slot ? slot->Code() : std::string());
+                    })));
+}
+
+DESCRIBE(GachaTargetingCardSelectContent) { REQUIRED_FIELDS(m_selectButton, m_status, m_elementIcon, m_elements); }
+
+void GachaTargetingCardSelectContent::Setup(const std::vector<Shared<CardDTO>>& cards,
+                                            const Shared<CardMasterDTO>& cardMaster,
+                                            const CardInfoIconSettings& iconSettings,
+                                            const Shared<IAssetsBinder>& binder,
+                                            Action<Shared<CardMasterDTO>> callback) {
+  m_onSelectButtonEvent = std::move(callback);
+  GachaPickupCardContent::Setup(cardMaster, iconSettings, binder);
+  const auto owned = std::ranges::find_if(cards, [&](const Shared<CardDTO>& card) {
+    return card->CardMaster() && card->CardMaster()->Code() == cardMaster->Code();
+  });
+  if (owned != cards.end())
+    m_status->SetText(fmt::format("{}/{}", (*owned)->LimitBreak(), cardMaster->LimitBreakMax()));
+  const int feel = static_cast<int>(cardMaster->FeelType()) - 1;
+  if (feel >= 0 && feel < std::ssize(m_elements)) m_elementIcon->SetSprite(m_elements[feel]);
+  m_selectButton->OnClick().RemoveAll();
+  m_selectButton->OnClick().Add(this, [this, cardMaster] {
+    if (m_onSelectButtonEvent) m_onSelectButtonEvent(cardMaster);
+  });
+}
+
+DESCRIBE(GachaTargetingRateContent) {
+  REQUIRED_FIELDS(m_contentBase, m_ssrAndSrContentTemplateBlockPrefab, m_rarityIconTextures, m_rarityIcon, m_title,
+                  m_totalRate, m_totalCount);
+}
+
+Task GachaTargetingRateContent::CreateContents(Shared<GachaCardInfoDTO> info, Action<> callback) {
+  if (!info) {
+    if (callback) callback();
+    co_return;
+  }
+  const int icon = info->Rarity() - static_cast<int>(Rarity::SR);
+  if (icon >= 0 && icon < std::ssize(m_rarityIconTextures)) m_rarityIcon->SetSprite(m_rarityIconTextures[icon]);
+  m_title->SetText(GetText(GachaCardDetailDTO::IsPickup(info->PickType()) ? "gacha_card_detail_group/pickup_header"
+                                                                          : "gacha_card_detail_group/other_header"));
+  m_totalRate->SetText(GeneralRate(info->Rate()) + "%");
+  m_totalCount->SetText(GetText("common/card_count_total", info->CardsCount()));
+  const int cards = static_cast<int>(info->CardMasters().size());
+  const int blocks = (cards + GachaCardDetailContentBlock::BLOCK_SIZE - 1) / GachaCardDetailContentBlock::BLOCK_SIZE;
+  for (int i = 0; i < blocks; ++i) {
+    const Ref<GachaCardDetailContentBlock> block = Clone(m_ssrAndSrContentTemplateBlockPrefab, m_contentBase);
+    block->Setup(*info, nullptr, i, true);
+    block->Show(true);
+    co_await NextFrame{};
+  }
+  if (callback) callback();
+}
+
+DESCRIBE(GachaTargetingCardRate) {
+  REQUIRED_FIELDS(m_scrollRect, m_header, m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate,
+                  m_forceHeadLine, m_canvasGroup);
+  FIELDS(m_headerFormat);
+}
+
+Task GachaTargetingCardRate::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details) {
+  std::string format = m_headerFormat;
+  for (size_t at = format.find("\\n"); at != std::string::npos; at = format.find("\\n")) format.replace(at, 2, "\n");
+  m_header->SetText(fmt::format(fmt::runtime(format), card->Name()));
+  Shared<GachaCardInfoDTO> normalPickUp, normalOther, forcePickUp, forceOther;
+  for (const auto& detail : details->Detail()) {
+    for (const auto& info : detail->infoDTO()) {
+      if (info->Rarity() != static_cast<int>(card->Rarity())) continue;
+      (GachaCardDetailDTO::IsPickup(info->PickType()) ? normalPickUp : normalOther) = info;
+    }
+    for (const auto& info : detail->forceDTO()) {
+      if (info->Rarity() != static_cast<int>(card->Rarity())) continue;
+      (GachaCardDetailDTO::IsPickup(info->PickType()) ? forcePickUp : forceOther) = info;
+    }
+  }
+  const auto done = std::make_shared<int>(0);
+  const auto count = [done] { ++*done; };
+  m_normalPickUpRate->Show();
+  m_normalOtherRate->Show();
+  StartTask(m_normalPickUpRate->CreateContents(normalPickUp, count));
+  StartTask(m_normalOtherRate->CreateContents(normalOther, count));
+  if (forcePickUp) {
+    m_forceHeadLine->SetActive(true);
+    m_forcePickUpRate->Show();
+    m_forceOtherRate->Show();
+    StartTask(m_forcePickUpRate->CreateContents(forcePickUp, count));
+    StartTask(m_forceOtherRate->CreateContents(forceOther, count));
+  } else {
+    *done += 2;
+  }
+  co_await Until([done] { return *done >= 4; });
+  m_scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void GachaTargetingCardRate::Show() {
+  DispatchViewEvent(GachaEvent::UpdateCardSelectDialogHeader,
+                    GetText("gacha_targeting_card_select_dialog/card_rate_header_label"));
+  m_canvasGroup->SetAlpha(1);
+  m_canvasGroup->SetInteractable(true);
+  m_canvasGroup->SetBlocksRaycasts(true);
+}
+
+void GachaTargetingCardRate::Hide() {
+  m_canvasGroup->SetAlpha(0);
+  m_canvasGroup->SetInteractable(false);
+  m_canvasGroup->SetBlocksRaycasts(false);
+}
+
+DESCRIBE(GachaTargetingCardSelectDialog) {
+  REQUIRED_FIELDS(m_popUp, m_characterPage, m_cardPage, m_ratePage, m_characterScroll, m_cardScroll, m_characterContent,
+                  m_cardContent, m_cover, m_cardContentPrefab, m_targetingCardRate, m_headerLabel, m_dialogButton,
+                  m_dialogButtonLabel);
+}
+
+void GachaTargetingCardSelectDialog::Open(Shared<GachaDTO> gacha, TargetCards targetCardInfo,
+                                          Action<Shared<CardMasterDTO>> callback) {
+  m_gacha = std::move(gacha);
+  m_targetCardInfo = std::move(targetCardInfo);
+  m_callback = std::move(callback);
+  AddViewEventHandler(GachaEvent::UpdateCardSelectDialogHeader,
+                      [this](const std::string& text) { m_headerLabel->SetText(text); });
+  StartTask(Initialize());
+}
+
+Task GachaTargetingCardSelectDialog::Initialize() {
+  LoadingViewHold loading = HoldLoadingView();
+  DispatchViewEvent(GachaEvent::ShowHeader, false);
+  ShowPage(Page::CHARACTER);
+  m_characterPage->SetAlpha(0);
+  for (const auto& master : GetProxy<GachaProxy>().MasterFinder().FindAllMasters<CharacterMasterDTO>()) {
+    if (master->IsUseList()) m_characterMasters.push_back(master);
+  }
+  std::ranges::stable_sort(m_characterMasters, {}, &CharacterMasterDTO::OrderIndex);
+  PackPaths packs;
+  for (const auto& master : m_characterMasters) packs.push_back(master->CharacterCardAssetBundleName());
+  std::erase(packs, "");
+  co_await RequestPreload(packs);
+  loading.Release();
+  ShowPage(Page::CHARACTER);
+  UpdateDialogButton(DialogButtonMode::CLOSE);
+  m_popUp->onOpen();
+  co_await BuildCharacters();
+}
+
+Task GachaTargetingCardSelectDialog::BuildCharacters() {
+  m_characterScroll->SetVerticalNormalizedPosition(1);
+  co_await NextFrame{};
+  int built = 0;
+  for (const auto& master : m_characterMasters) {
+    const Ref<CharacterListIcon4> icon = IconBuilder()->CreateCharacter4(m_characterContent, master);
+    if (!icon) continue;
+    if (const auto cards = m_targetCardInfo.find(master->Code()); cards != m_targetCardInfo.end()) {
+      const std::vector<Shared<CardMasterDTO>> candidates = cards->second;
+      icon->SetOnClick(Bind(this, [this, candidates] { StartTask(ChangeCardSelectPage(candidates)); }));
+    } else {
+      const Ref<GameObject> cover = m_cover->Clone(icon->GetObject());
+      cover->GetTransform().SetLocalPosition(Vec3(0));
+      cover->GetTransform().SetLocalScale(1);
+      cover->SetActive(true);
+      icon->SetOnClick({});
+    }
+    if (++built % 10 == 0) co_await NextFrame{};
+  }
+}
+
+Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards) {
+  PlaySe(SE::COM_OK);
+  LoadingViewHold loading = HoldLoadingView();
+  const GachaPickupDataContainer pictures(cards);
+  const auto binder = MakeShared<Shared<IAssetsBindable>>();
+  const auto bound = MakeShared<bool>(false);
+  PreloadWithNewBinder(pictures.TargetAssetBundleNames, [binder, bound](Shared<IAssetsBindable> loaded) {
+    *binder = std::move(loaded);
+    *bound = true;
+  });
+  co_await Until([bound] { return *bound; });
+  if (m_binder && m_binder != *binder) m_binder->Release();
+  m_binder = *binder;
+  co_await BuildCards(cards);
+  ShowPage(Page::CARD);
+  UpdateDialogButton(DialogButtonMode::BACK);
+}
+
+Task GachaTargetingCardSelectDialog::BuildCards(std::vector<Shared<CardMasterDTO>> cards) {
+  m_cardContent->DestroyChildren();
+  m_cardScroll->SetVerticalNormalizedPosition(1);
+  co_await NextFrame{};
+  const std::vector<Shared<CardDTO>> owned = GetProxy<UserProxy>().LoginInfo()->Cards();
+  IMasterFinder& finder = GetProxy<GachaProxy>().MasterFinder();
+  for (const auto& card : cards) {
+    const auto nodes = finder.FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
+    CardInfoIconSettings gains;
+    gains.Setup(&nodes, [] {});
+    const Ref<GachaTargetingCardSelectContent> entry = Clone(m_cardContentPrefab, m_cardContent);
+    entry->GetTransform().SetLocalScale(1);
+    entry->Setup(owned, card, gains, m_binder,
+                 Bind(this, [this](const Shared<CardMasterDTO>& chosen) { StartTask(ChangeCardRatePage(chosen)); }));
+    entry->Show();
+    co_await NextFrame{};
+  }
+  m_cardScroll->SetVerticalNormalizedPosition(1);
+}
+
+Task GachaTargetingCardSelectDialog::ChangeCardRatePage(Shared<CardMasterDTO> card) {
+  PlaySe(SE::COM_OK);
+  LoadingViewHold loading = HoldLoadingView();
+  // The choice is kept before the rates are asked for, so that they are the rates with it.
+  if (m_callback) m_callback(card);
+  const auto details = MakeShared<Shared<GachaCardDetailsDTO>>();
+  GetProxy<GachaProxy>().RequestGachaCardDetail(
+      m_gacha, [details](const Shared<GachaCardDetailsDTO>& answer) { *details = answer; });
+  co_await Until([details] { return *details != nullptr; });
+  co_await m_targetingCardRate->Setup(card, *details);
+  m_cardContent->DestroyChildren();
+  ShowPage(Page::RATE);
+  UpdateDialogButton(DialogButtonMode::CLOSE);
+}
+
+void GachaTargetingCardSelectDialog::ShowPage(Page page) {
+  const auto set = [](const Ref<CanvasGroup>& group, bool isShown) {
+    group->SetAlpha(isShown ? 1 : 0);
+    group->SetInteractable(isShown);
+    group->SetBlocksRaycasts(isShown);
+  };
+  set(m_characterPage, page == Page::CHARACTER);
+  set(m_cardPage, page == Page::CARD);
+  set(m_ratePage, page == Page::RATE);
+  if (page == Page::CHARACTER)
+    m_headerLabel->SetText(GetText("gacha_targeting_card_select_dialog/character_select_header_label"));
+  if (page == Page::CARD)
+    m_headerLabel->SetText(GetText("gacha_targeting_card_select_dialog/card_select_header_label"));
+  if (page == Page::RATE) m_targetingCardRate->Show();
+}
+
+void GachaTargetingCardSelectDialog::UpdateDialogButton(DialogButtonMode mode) {
+  m_dialogButton->OnClick().RemoveAll();
+  if (mode == DialogButtonMode::BACK) {
+    m_dialogButtonLabel->SetText(GetText("common/back"));
+    m_dialogButton->OnClick().Add(this, &GachaTargetingCardSelectDialog::OnBackToCharacterSelect);
+  } else {
+    m_dialogButtonLabel->SetText(GetText("common/close"));
+    m_dialogButton->OnClick().Add(this, &GachaTargetingCardSelectDialog::OnCloseDialog);
+  }
+}
+
+void GachaTargetingCardSelectDialog::OnCloseDialog() {
+  PlaySe(SE::COM_CANCEL);
+  DispatchViewEvent(GachaEvent::ShowHeader, true);
+  m_popUp->onClose(Bind(this, [this] { Owner().Destroy(); }));
+}
+
+void GachaTargetingCardSelectDialog::OnBackToCharacterSelect() {
+  m_cardContent->DestroyChildren();
+  ShowPage(Page::CHARACTER);
+  UpdateDialogButton(DialogButtonMode::CLOSE);
+  PlaySe(SE::COM_CANCEL);
+}
+
+}  // namespace tunora

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/graphics/canvas_group.h"
+#include "engine/widgets/scroll_view.h"
+#include "scenes/dialog/pop_up.h"
+#include "scenes/ui_scene/ui_base_page.h"
+#include "screens/gacha/gacha_card_info_dialog.h"
+
+namespace tunora {
+
+class CardDTO;
+class GachaDTO;
+class UIIconBuilder;
+
+using TargetCards = std::map<std::string, std::vector<Shared<CardMasterDTO>>>;
+
+/// The two target slots of a targeting gacha on the top page, SSR and SR, each holding the card that the player
+/// picked for the gacha's targeting group.
+class GachaTargetingCardSelectFrame : public BaseView {
+  COMPONENT(GachaTargetingCardSelectFrame, BaseView);
+
+ public:
+  using Rarity = CardMasterDTO::RarityEnum;
+
+  void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder);
+  void FadeIn();
+  void FadeOut(Action<> callback);
+  void OnSSRSelectButton() { OpenCharacterSelectDialog(Rarity::SSR); }
+  void OnSRSelectButton() { OpenCharacterSelectDialog(Rarity::SR); }
+  const Shared<CardMasterDTO>& SelectedCardSSR() const { return m_selectedCardSSR; }
+  const Shared<CardMasterDTO>& SelectedCardSR() const { return m_selectedCardSR; }
+  bool IsAlreadySelected() const { return m_selectedCardSSR && m_selectedCardSR; }
+  void UpdateSelectedCard(Rarity rarity, const Shared<CardMasterDTO>& card);
+  void SetupSelectedCard(Rarity rarity);
+  void SetupSelectedCards();
+  static bool IsValidRarity(Rarity rarity) { return rarity == Rarity::SR || rarity == Rarity::SSR; }
+
+ private:
+  void OpenCharacterSelectDialog(Rarity rarity);
+  std::string GroupCode() const;
+
+  Ref<GameObject> m_cardIconSSR;
+  Ref<GameObject> m_emptyCardIconSSR;
+  Ref<GameObject> m_cardIconSR;
+  Ref<GameObject> m_emptyCardIconSR;
+  Ref<engine::CanvasGroup> m_canvasGroup;
+  bool m_isInitialized = false;
+  Ref<UIIconBuilder> m_builder;
+  Shared<GachaDTO> m_gacha;
+  Shared<CardMasterDTO> m_selectedCardSSR;
+  Shared<CardMasterDTO> m_selectedCardSR;
+};
+
+/// One candidate of the picker's card page: the featured card view, how far the player's own copy has come, and the
+/// button that picks it.
+class GachaTargetingCardSelectContent : public GachaPickupCardContent {
+  COMPONENT(GachaTargetingCardSelectContent, GachaPickupCardContent);
+
+ public:
+  void Setup(const std::vector<Shared<CardDTO>>& cards, const Shared<CardMasterDTO>& cardMaster,
+             const CardInfoIconSettings& iconSettings, const Shared<IAssetsBinder>& binder,
+             Action<Shared<CardMasterDTO>> callback);
+
+ private:
+  Ref<engine::Button> m_selectButton;
+  Ref<engine::Text> m_status;
+  Ref<engine::Image> m_elementIcon;
+  std::vector<Shared<Sprite>> m_elements;
+  Action<Shared<CardMasterDTO>> m_onSelectButtonEvent;
+};
+
+/// The rates of one group of the chosen card's rarity, in blocks of ten cards.
+class GachaTargetingRateContent : public BaseView {
+  COMPONENT(GachaTargetingRateContent, BaseView);
+
+ public:
+  Task CreateContents(Shared<GachaCardInfoDTO> info, Action<> callback);
+  void Show() { SetActive(true); }
+
+ private:
+  Ref<GameObject> m_contentBase;
+  Ref<GachaCardDetailContentBlock> m_ssrAndSrContentTemplateBlockPrefab;
+  std::vector<Shared<Sprite>> m_rarityIconTextures;
+  Ref<engine::Image> m_rarityIcon;
+  Ref<engine::Text> m_title;
+  Ref<engine::Text> m_totalRate;
+  Ref<engine::Text> m_totalCount;
+};
+
+/// The picker's third page: the rates of the chosen card's rarity, with the choices just made.
+class GachaTargetingCardRate : public BaseView {
+  COMPONENT(GachaTargetingCardRate, BaseView);
+
+ public:
+  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details);
+  void Show();
+  void Hide();
+
+ private:
+  Ref<engine::ScrollView> m_scrollRect;
+  std::string m_headerFormat;
+  Ref<engine::Text> m_header;
+  Ref<GachaTargetingRateContent> m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate;
+  Ref<GameObject> m_forceHeadLine;
+  Ref<engine::CanvasGroup> m_canvasGroup;
+};
+
+/// The picker of a target slot: the characters, then that character's candidates, then the rates with the choice.
+class GachaTargetingCardSelectDialog : public UIBasePage {
+  COMPONENT(GachaTargetingCardSelectDialog, UIBasePage);
+
+ public:
+  enum class DialogButtonMode { CLOSE, BACK };
+
+  void Open(Shared<GachaDTO> gacha, TargetCards targetCardInfo, Action<Shared<CardMasterDTO>> callback);
+  void UpdateDialogButton(DialogButtonMode mode);
+
+ private:
+  enum class Page { CHARACTER, CARD, RATE };
+
+  Task Initialize();
+  Task ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards);
+  Task ChangeCardRatePage(Shared<CardMasterDTO> card);
+  Task BuildCharacters();
+  Task BuildCards(std::vector<Shared<CardMasterDTO>> cards);
+  void ShowPage(Page page);
+  void OnCloseDialog();
+  void OnBackToCharacterSelect();
+
+  Ref<PopUp> m_popUp;
+  Ref<engine::CanvasGroup> m_characterPage, m_cardPage, m_ratePage;
+  Ref<engine::ScrollView> m_characterScroll, m_cardScroll;
+  Ref<GameObject> m_characterContent, m_cardContent;
+  Ref<GameObject> m_cover;
+  Ref<GachaTargetingCardSelectContent> m_cardContentPrefab;
+  Ref<GachaTargetingCardRate> m_targetingCardRate;
+  Ref<engine::Text> m_headerLabel;
+  Ref<engine::Button> m_dialogButton;
+  Ref<engine::Text> m_dialogButtonLabel;
+  Shared<GachaDTO> m_gacha;
+  TargetCards m_targetCardInfo;
+  std::vector<Shared<CharacterMasterDTO>> m_characterMasters;
+  Shared<IAssetsBindable> m_binder;
+  Action<Shared<CardMasterDTO>> m_callback;
+};
+
+}  // namespace tunora

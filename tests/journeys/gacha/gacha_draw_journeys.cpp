@@ -1,0 +1,243 @@
+#include "engine/graphics/canvas_group.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/user.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/gacha.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char DRAW_PATH[] = "/api/gachas/draw";
+
+void SetGems(local::LocalServer& server, int freeGems) {
+  server.WithPlayer([=](local::Player& account) { account.State<local::UserState>().freeGems = freeGems; });
+}
+
+int FreeGems(local::LocalServer& server) {
+  int gems = 0;
+  server.WithPlayer([&](local::Player& account) { gems = account.State<local::UserState>().freeGems; });
+  return gems;
+}
+
+int CardCount(local::LocalServer& server) {
+  int cards = 0;
+  server.WithPlayer(
+      [&](local::Player& account) { cards = static_cast<int>(account.State<local::CardsState>().cards.size()); });
+  return cards;
+}
+
+/// The cards of the result list, in its order.
+std::vector<Ref<GameObject>> ResultCards() { return Sight::FindAll("Cards/ResultCard"); }
+
+bool IsResultShown() {
+  const auto page = Sight::FindAll("GachaResultPage");
+  const auto group = page.empty() ? nullptr : page.front()->GetComponent<CanvasGroup>();
+  return group && group->Alpha() == 1;
+}
+
+JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_result) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  const int cardsBefore = CardCount(Server());
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitFor("GachaAnimationManager/TapArea");
+    player.WaitUntil("the tap prompt", [] { return Player::Sees("Ball/TapMe"); });
+    player.Wait(1);
+    player.Shot("show_tap_prompt");
+    player.Tap("GachaAnimationManager/TapArea");
+    player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
+    player.Wait(0.3);
+    player.Shot("show_toss");
+    player.Wait(1.4);
+    player.Shot("show_net");
+    player.WaitUntil("the reveal", [] { return Player::Sees("Reveal/Card"); }, 30);
+    player.Wait(1);
+    player.Shot("show_reveal");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Shot("result_single");
+    EXPECT_EQ(ResultCards().size(), 1);
+    // The header shows the balance after the draw.
+    EXPECT_TRUE(Player::SeesText("750"));
+    EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 3) << "the same gacha is offered again";
+    BackFromTheResult(player);
+  });
+  EXPECT_EQ(FreeGems(Server()), 750);
+  EXPECT_EQ(CardCount(Server()) - cardsBefore, 1);
+  EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
+}
+
+JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_their_bonus) {
+  Play(SettleAtHome);
+  SetGems(Server(), 2500);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course2");
+    player.Tap("GachaDialog/Decide");
+    player.WaitFor("GachaAnimationManager/TapArea");
+    player.WaitUntil("the tap prompt", [] { return Player::Sees("Ball/TapMe"); });
+    player.Wait(1);
+    player.Tap("GachaAnimationManager/TapArea");
+    player.WaitUntil("skip-all", [] { return Player::CanTap("SkipAll"); });
+    player.Wait(1.6);
+    player.Shot("show_ten_balls");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.WaitFor("GachaGetOmakeDialog/Ok");
+    player.Wait(0.5);
+    player.Shot("result_bonus");
+    EXPECT_TRUE(Player::SeesText("× 1"));
+    player.Tap("GachaGetOmakeDialog/Ok");
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("GachaReviewPopup/Review")) << "the server did not ask for a review";
+    EXPECT_EQ(ResultCards().size(), 10);
+    player.Shot("result_ten");
+    BackFromTheResult(player);
+  });
+  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_TRUE(Server().Calls("/api/gacha_review").empty());
+}
+
+JOURNEY(gacha_draw, a_draw_that_asks_for_a_review_posts_the_answer) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  // A draw answered by hand pays nothing: only the review is asked for.
+  Server().Serve(DRAW_PATH, R"({"result": {"is_review": 1, "cards": [{"card_master_code": "card_2101", "is_new": 0,
+    "limit_break": 1}], "resources": {"free_pulse_gem": 1000}}})");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    HurryThroughTheShow(player);
+    player.WaitFor("GachaReviewPopup/Review");
+    player.Wait(0.5);
+    player.Shot("review_popup");
+    player.Tap("GachaReviewPopup/Review");
+    player.WaitUntilGone("GachaReviewPopup/Review");
+    player.Wait(1.5);
+    EXPECT_EQ(ResultCards().size(), 1);
+    EXPECT_TRUE(Player::SeesText("Limit break!"));
+    BackFromTheResult(player);
+  });
+  ASSERT_EQ(Server().Calls("/api/gacha_review").size(), 1);
+  EXPECT_EQ(Server().LastCall("/api/gacha_review").payload.at("select_type"), 1);
+}
+
+JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Buttons/Rates");
+    player.WaitFor("GachaCardInfoDialog/Tabs/Force");
+    player.Wait(1);
+    player.Shot("rates_drop");
+    EXPECT_TRUE(Player::SeesText("3.000%"));
+    EXPECT_TRUE(Player::SeesText("1.000%"));
+    EXPECT_FALSE(Player::SeesText("%%"));
+    EXPECT_TRUE(Player::SeesText("82.000%"));
+    EXPECT_TRUE(Player::SeesText("15%"));
+    player.Tap("GachaCardInfoDialog/Tabs/Force");
+    player.Wait(0.5);
+    player.Shot("rates_guaranteed");
+    player.Tap("GachaCardInfoDialog/Close");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+  });
+}
+
+JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Three festival cards"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Three festival cards");
+    player.Wait(1);
+    EXPECT_EQ(Sight::FindAll("Pattern2/Card1").size(), 1);
+    player.Shot("term_pick_up_page");
+  });
+}
+
+/// Picks the card of that character for a target slot of the top page.
+void PickTarget(Player& player, const std::string& slot, const std::string& character) {
+  player.Tap("TargetingFrame/" + slot);
+  player.WaitForText(character);
+  player.Wait(1);
+  player.TapText(character);
+  player.WaitFor("Candidate/Pick");
+  player.Wait(0.5);
+  player.Tap("Candidate/Pick");
+  player.WaitForText("The rates with");
+  player.Wait(0.5);
+}
+
+JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_first) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Pick the SSR card");
+    player.Wait(1);
+    player.Shot("targeting_empty");
+    player.Tap("Courses/Course1");
+    player.WaitForText("Choose Your Targets");
+    player.Wait(0.5);
+    player.Shot("targeting_unselected");
+    player.TapText("Close");
+    player.Wait(1);
+
+    player.Tap("TargetingFrame/SSR");
+    player.WaitForText("Choose a Character");
+    player.Wait(1);
+    player.Shot("targeting_characters");
+    player.Tap("Button");
+    player.Wait(1);
+    PickTarget(player, "SSR", "Haru Aoki");
+    player.Shot("targeting_rates");
+    player.Tap("Button");
+    player.Wait(1);
+    PickTarget(player, "SR", "Milo Tanabe");
+    player.Tap("Button");
+    player.Wait(1.5);
+    player.Shot("targeting_picked");
+    player.Tap("Courses/Course1");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    BackFromTheResult(player);
+  });
+  EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("targeting_card_master_codes"),
+            ParseJson(R"(["card_4101", "card_3102"])"));
+  EXPECT_EQ(FreeGems(Server()), 750);
+  // The picks are kept on the device.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Pick the SSR card");
+    player.Wait(1);
+    EXPECT_TRUE(Player::Sees("TargetingFrame/SSR"));
+    EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
+    EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
+    player.Shot("targeting_kept");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
