@@ -260,18 +260,25 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   });
 }
 
-/// From a costume shop's confirmation over its character page, with a character on show.
+/// Random taps from a costume shop's character page, where ticks, previews and purchases are a tap apart, and then the
+/// way home; the first round starts from its confirmation.
 JOURNEY(monkey, finds_home_from_a_costume_shop) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    ReachGameShopTop(player);
-    EnterChibiCostumeShop(player);
-    player.Tap("shop_chibi/PULSE_GEM");
-    player.WaitFor("Characters/product_chibi_0203");
-    TapCostumeCharacter(player, "chibi", "0101");
-    player.Tap("Buttons/Check");
-    player.WaitFor("ConfirmPopup/Buttons/Ok");
-    Monkey(player, DEFAULT_SEED).ReturnHome();
+    Monkey monkey(player, DEFAULT_SEED);
+    for (int round = 0; round < 3; ++round) {
+      SettleAtHome(player);
+      ReachGameShopTop(player);
+      EnterChibiCostumeShop(player);
+      player.Tap("shop_chibi/PULSE_GEM");
+      player.WaitFor("Characters/product_chibi_0203");
+      TapCostumeCharacter(player, "chibi", "0101");
+      if (round == 0) {
+        player.Tap("Buttons/Check");
+        player.WaitFor("ConfirmPopup/Buttons/Ok");
+      }
+      for (int action = 0; action < 30 && CurrentScene() == "ChibiCharaCostumeShop"; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
   });
 }
 

@@ -143,7 +143,19 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
   });
   const auto purchases = Server().Calls("/api/game_shops/purchase");
   ASSERT_EQ(purchases.size(), 1u);
-  EXPECT_EQ(purchases[0].payload.at("purchases").as_array().size(), 3u);
+  const JsonArray& elements = purchases[0].payload.at("purchases").as_array();
+  ASSERT_EQ(elements.size(), 3u);
+  for (const auto& element : elements) {
+    EXPECT_EQ(element.at("quantity"), 1);
+    EXPECT_EQ(element.at("currency").at("quantity"), 500) << "each element carries its own product's price";
+  }
+  // The list is asked for again after the purchase.
+  std::vector<std::string> calls;
+  for (const auto& call : Server().Calls()) {
+    if (call.path.starts_with("/api/game_shops/")) calls.push_back(call.path);
+  }
+  const auto bought = std::ranges::find(calls, "/api/game_shops/purchase");
+  EXPECT_NE(std::find(bought, calls.end(), "/api/game_shops/shop_list"), calls.end());
   EXPECT_EQ(GemsOf(Server()), 500);
 
   GiveGems(Server(), 1500);
