@@ -74,6 +74,11 @@ void GachaManager::AddEventHandlers() {
                       });
 }
 
+void GachaManager::OnRefreshTopPage() {
+  if (m_gachaResult) m_gachaResult->Hide();
+  ShowTopPage({});
+}
+
 bool GachaManager::HasActiveGachaResult() const { return m_gachaResult && m_gachaResult->IsActive(); }
 
 void GachaManager::OnShowReviewPopup() {

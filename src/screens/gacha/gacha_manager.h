@@ -44,7 +44,8 @@ class GachaManager : public UIBasePage {
   void Setup();
   void StartPage(Action<> onEnd) { ShowTopPage(std::move(onEnd)); }
   void ShowTopPage(Action<> onEnd);
-  void OnRefreshTopPage() { ShowTopPage({}); }
+  /// Also from the result page, which it puts away.
+  void OnRefreshTopPage();
   bool HasActiveGachaResult() const;
   const Ref<GachaResult>& Result() const { return m_gachaResult; }
   void UpdatePulseGemText(const Shared<UserDTO>& user);

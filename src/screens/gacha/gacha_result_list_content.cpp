@@ -27,16 +27,20 @@ void GachaResultListContent::Setup(const Shared<GachaResultCardDTO>& dto, const 
                                    const Shared<IAssetsBindable>& binder, Action<Shared<GachaResultCardDTO>> onClick) {
   m_resultCardDTO = dto;
   Hide();
+  const Action<> open = Bind(this, [this, onClick = std::move(onClick)] {
+    if (onClick) onClick(m_resultCardDTO);
+  });
   if (builder) {
     if (const Ref<SceneCardIcon> icon = builder->CreateCardM(binder, m_buildIconParent, false, dto->cardMasterDTO(), 0,
-                                                             SceneCardIcon::Mode::CARD100))
+                                                             SceneCardIcon::Mode::CARD100)) {
       icon->ShowNew(false);
+      // The icon takes the taps that land on it: it opens the card as the rest of the entry does.
+      icon->SetOnClick(open);
+    }
   }
   m_newBadgeGO = Clone(m_newBadgePrefab, m_newBadgeParent);
   m_goCharacterDetailButton->OnClick().RemoveAll();
-  m_goCharacterDetailButton->OnClick().Add(this, [this, onClick = std::move(onClick)] {
-    if (onClick) onClick(m_resultCardDTO);
-  });
+  m_goCharacterDetailButton->OnClick().Add(open);
 
   const GachaItemState state = CheckState(dto->isFirstCharacter(), dto->isNew(), dto->ChangePoint());
   const bool isNewOne = state == GachaItemState::GET_NEW_CHARA || state == GachaItemState::GET_NEW_CARD;

@@ -167,6 +167,89 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
   });
 }
 
+JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Tap("Cards/ResultCard");
+    player.WaitForScene("CardDetail");
+    player.Wait(0.5);
+    player.Tap("Unavailable/Panel/Back");
+    player.WaitForScene("Gacha");
+    player.WaitUntil("the result again", IsResultShown);
+    player.Wait(1);
+    EXPECT_EQ(ResultCards().size(), 1);
+    EXPECT_TRUE(Player::CanTap("BackButton")) << "the header is back";
+    player.Shot("result_after_detail");
+    // The header's back leads from the result to the top page.
+    player.Tap("BackButton");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+  });
+}
+
+JOURNEY(gacha_draw, points_drawn_with_the_skip_switch_show_no_ball) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { account.State<local::UserState>().gachaPoints = 1000; });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Trade your gacha points");
+    player.Wait(1);
+    player.Tap("Courses/Course2");
+    player.Tap("GachaDialog/Skip");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntil("the show or its result",
+                     [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });
+    EXPECT_FALSE(Player::Sees("Ball/Single")) << "no ball is tossed";
+    EXPECT_FALSE(Player::Sees("Ball/Decuple"));
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    EXPECT_EQ(ResultCards().size(), 10);
+    BackFromTheResult(player);
+  });
+}
+
+JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Three steps of ten draws"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Three steps of ten draws");
+    player.Wait(1);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.WaitUntil("the way on", [] {
+      if (Player::CanTap("GachaGetOmakeDialog/Ok")) return false;
+      return Player::CanTap("NextStep");
+    });
+    EXPECT_EQ(Sight::FindAll("Footer/Courses").front()->ChildCount(), 0) << "the drawn step is not offered again";
+    player.Wait(0.5);
+    player.Shot("result_next_step");
+    player.Tap("NextStep");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
+    player.Wait(1);
+    EXPECT_TRUE(Player::SeesText("Three steps of ten draws")) << "the top page opens on the next step";
+  });
+}
+
 /// Picks the card of that character for a target slot of the top page.
 void PickTarget(Player& player, const std::string& slot, const std::string& character) {
   player.Tap("TargetingFrame/" + slot);
