@@ -74,6 +74,25 @@ void TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, boo
                                     });
 }
 
+Answer<Shared<CardNodesDTO>> TrainingProxy::RequestReleasedCardNord(int64_t cardId) {
+  Answer<Shared<CardNodesDTO>> answer;
+  RequestReleasedCardNord(cardId, answer.Setter());
+  return answer;
+}
+
+Answer<> TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login) {
+  Answer<> answer;
+  RequestReleaseCardNord(cardId, nodeIndex, isPulseGem, std::move(login), answer.Setter());
+  return answer;
+}
+
+Answer<> TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem,
+                                                  Shared<LoginDTO> login) {
+  Answer<> answer;
+  RequestReceiveAadditional(cardId, nodeIndex, isPulseGem, std::move(login), answer.Setter());
+  return answer;
+}
+
 std::vector<Shared<ItemMasterDTO>> TrainingProxy::GetTrainingItemMasters() const {
   return MasterFinder().FindMasters<ItemMasterDTO>("category", "CARD_NODE_ITEM");
 }

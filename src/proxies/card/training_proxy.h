@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -29,6 +30,11 @@ class TrainingProxy : public MasterUsableProxy {
   /// Receives a released node's reward once more.
   void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
                                  Action<> onFinish);
+
+  // The same, for a task to await.
+  Answer<Shared<CardNodesDTO>> RequestReleasedCardNord(int64_t cardId);
+  Answer<> RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login);
+  Answer<> RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login);
 
   std::vector<Shared<ItemMasterDTO>> GetTrainingItemMasters() const;
   // What the board's nodes cost or give, once for each naming.

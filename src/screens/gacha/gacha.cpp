@@ -87,9 +87,10 @@ Task Gacha::PreLoadUIContents() {
 void Gacha::SceneIn() {
   Super::SceneIn();
   if (std::exchange(m_isFirstSceneIn, false)) {
+    // In place before the top page, whose template may already be loaded, raises its first event.
+    AddEventHandlers();
     m_page->Setup();
     m_page->StartPage(Bind(this, [this] { FadeIn(); }));
-    AddEventHandlers();
     ShowHeader("", Bind(this, &Gacha::OnBack));
     HideBg();
     return;

@@ -7,6 +7,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/card/card_master_dto.h"
+#include "records/character/character_master_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/icons/scene_card_icon.h"
@@ -18,8 +19,12 @@
 namespace tunora::journey {
 namespace {
 
-/// The chibi figure's school uniform of the first deck's leader.
-constexpr char UNIFORM[] = "costume_38_0101_0002";
+/// The chibi figure's school uniform of a card's character.
+std::string UniformOf(const CardDTO& card) {
+  const std::string& character = card.CharacterMaster()->Code();  // "chara_0101"
+  return "costume_38_" + character.substr(character.find('_') + 1) + "_0002";
+}
+
 /// A red card of a character who is in every starting deck, which no new player holds.
 constexpr char EXTRA_CARD[] = "card_2102";
 
@@ -108,7 +113,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
         "the new card's voice",
         [] {
           return std::ranges::any_of(Audio::PlayingCues(),
-                                     [](const std::string& cue) { return cue.starts_with("cv_"); });
+                                     [](const std::string& cue) { return cue.starts_with("cv_26_0102_"); });
         },
         3);
     player.Shot("card_placed");
@@ -266,9 +271,12 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_EQ(renames(), 2) << "a cancel sends nothing";
 
     // The leader's figure puts on the uniform.
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& account) { local::Grant(account, {"CostumeMaster", UNIFORM, 1}); });
-    });
+    const std::string uniform = UniformOf(*Decks().EditableDecks()[0]->LeaderCard());
+    player.OnServer(
+        [](local::LocalServer& server, std::string costume) {
+          server.WithPlayer([&](local::Player& account) { local::Grant(account, {"CostumeMaster", costume, 1}); });
+        },
+        uniform);
     player.Tap("CostumeTab");
     player.Wait(1);
     player.Tap("CostumeSlot1");
@@ -280,7 +288,7 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Shot("costume_picker");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
-    EXPECT_EQ(Decks().PutDecks()[0].putCardDTOs[0].costume_master_code, UNIFORM);
+    EXPECT_EQ(Decks().PutDecks()[0].putCardDTOs[0].costume_master_code, uniform);
 
     player.Tap("Panel/Detail");
     player.WaitFor("StatusDialog");

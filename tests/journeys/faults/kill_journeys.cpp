@@ -6,9 +6,12 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
+#include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
+#include "proxies/card/training_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/card/card_nodes_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -16,10 +19,11 @@
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/training.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
-/// the masters, of a play and of a purchase. Every restart must reach the home screen as the same player, and the
-/// server's books must show nothing paid or granted twice.
+/// the masters, of a play and of a purchase, and at moments of a training paid with gems. Every restart must reach the
+/// home screen as the same player, and the server's books must show nothing paid or granted twice.
 ///
 /// CI kills it once at each; a long run is made by hand:
 ///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
@@ -32,6 +36,10 @@ constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int MAX_KILL_MICROSECONDS = 3000;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
+/// A new player's leader, and its first node, which costs 10 gems.
+constexpr char TRAINED_CARD[] = "card_1101";
+constexpr char TRAINED_NODE[] = "board_1101_01";
+constexpr int TRAINING_GEMS = 10;
 
 constexpr char DRAW_TICKET[] = "TICKET_001";
 
@@ -173,8 +181,37 @@ class KillJourney : public Journey {
     int credited = 0;
     int draws = 0;
     int drawTickets = 0;
+    /// Every copy: a card drawn again breaks its limit instead of being added.
     int cards = 0;
   };
+
+  /// The training of the first node of a new player's leader, which runs on gems once the balls are gone.
+  struct TrainingBooks {
+    int gems = 0;
+    int timesTrained = 0;
+  };
+
+  TrainingBooks ReadTrainingBooks(const std::string& uniqueId) {
+    TrainingBooks books;
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      const local::UserState& user = player.State<local::UserState>();
+      books.gems = user.freeGems + user.paidGems;
+      const auto& boards = player.State<local::TrainingState>().boardsByCard;
+      if (boards.contains(TRAINED_CARD) && boards.at(TRAINED_CARD).timesByNode.contains(TRAINED_NODE))
+        books.timesTrained = boards.at(TRAINED_CARD).timesByNode.at(TRAINED_NODE);
+    });
+    return books;
+  }
+
+  void SpendBalls(const std::string& uniqueId) {
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      local::PayItem(player, "NODE_BLUE", local::ItemCount(player, "NODE_BLUE"));
+    });
+  }
 
   void GiveDrawTicket(const std::string& uniqueId) {
     const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
@@ -199,7 +236,7 @@ class KillJourney : public Journey {
       books.gold = user.gold;
       books.paidGems = user.paidGems;
       books.drawTickets = local::ItemCount(player, DRAW_TICKET);
-      books.cards = static_cast<int>(player.State<local::CardsState>().cards.size());
+      for (const auto& card : player.State<local::CardsState>().cards) books.cards += 1 + card->limit_break;
     });
     return books;
   }
@@ -312,6 +349,48 @@ GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purcha
   EXPECT_EQ(after.unconsumed, 0);
   EXPECT_EQ(after.ordered, 1);
   EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
+}
+
+// A training paid with gems is killed at moments from the tap to the walk: after the restart the board shows what the
+// server did, and the node is paid for once, whether the kill came before the request, during it or after.
+GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  for (const int frames : {1, 2, 4, 8, 30}) {
+    const std::string device = fmt::format("trained{}", frames);
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    SpendBalls(before.uniqueId);
+    const int gems = ReadTrainingBooks(before.uniqueId).gems;
+    SCOPED_TRACE(fmt::format("killed {} frames after the confirmation", frames));
+    Play({.device = device}, [frames](Player& player) {
+      OpenTraining(player, TRAINED_CARD);
+      player.Tap(TrainingNodePath(1));
+      player.Tap("TrainingDialog/PulseGem/Cost");
+      player.WaitFor("UseStoneDialog/Ok");
+      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
+      player.Tap("UseStoneDialog/Ok");
+      player.Wait(5);
+    });
+    const TrainingBooks killed = ReadTrainingBooks(before.uniqueId);
+    EXPECT_LE(killed.timesTrained, 1);
+    EXPECT_EQ(killed.gems, gems - TRAINING_GEMS * killed.timesTrained);
+
+    // After the restart the node is open, or is trained now, and either way paid once.
+    const bool wasOpen = Play({.device = device}, [](Player& player) {
+      OpenTraining(player, TRAINED_CARD);
+      const bool isOpen = Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1);
+      if (!isOpen) {
+        player.Tap(TrainingNodePath(1));
+        player.Tap("TrainingDialog/PulseGem/Cost");
+        player.Tap("UseStoneDialog/Ok");
+        player.WaitUntilGone("TrainingDialog");
+      }
+      return isOpen;
+    });
+    EXPECT_EQ(wasOpen, killed.timesTrained == 1);
+    const TrainingBooks after = ReadTrainingBooks(before.uniqueId);
+    EXPECT_EQ(after.timesTrained, 1);
+    EXPECT_EQ(after.gems, gems - TRAINING_GEMS);
+  }
 }
 
 // Killed at moments after the OK of a purchase of three chibi costumes: after the restart the player has either the

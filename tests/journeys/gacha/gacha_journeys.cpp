@@ -4,6 +4,7 @@
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -12,6 +13,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/home/home/home_banner.h"
+#include "server/vo/present_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
@@ -28,16 +30,22 @@ struct Purse {
   int freeGems = 0;
   int paidGems = 0;
   int gachaPoints = 0;
+  /// Every copy drawn: a card drawn again breaks its limit instead of being added.
   int cards = 0;
   RECORD_FIELDS(freeGems, paidGems, gachaPoints, cards)
 };
+
+int CopiesOf(local::Player& account) {
+  int copies = 0;
+  for (const auto& card : account.State<local::CardsState>().cards) copies += 1 + card->limit_break;
+  return copies;
+}
 
 Purse PurseOf(local::LocalServer& server) {
   Purse purse;
   server.WithPlayer([&purse](local::Player& account) {
     const auto& user = account.State<local::UserState>();
-    purse = {user.freeGems, user.paidGems, user.gachaPoints,
-             static_cast<int>(account.State<local::CardsState>().cards.size())};
+    purse = {user.freeGems, user.paidGems, user.gachaPoints, CopiesOf(account)};
   });
   return purse;
 }
@@ -169,6 +177,43 @@ JOURNEY(gacha, a_single_draw_with_gems_is_paid_once_and_brings_one_card) {
   const Purse after = PurseOf(Server());
   EXPECT_EQ(after.freeGems, before.freeGems - 250);
   EXPECT_EQ(after.cards, before.cards + 1);
+  EXPECT_EQ(DrawCalls(Server()), 1);
+}
+
+int WaitingMedals(local::LocalServer& server) {
+  int medals = 0;
+  server.WithPlayer([&medals](local::Player& account) {
+    for (const PresentBoxVO& present : local::WaitingPresents(account)) {
+      if (present.gain_master_code == "COSTUME_MEDAL") medals += present.quantity;
+    }
+  });
+  return medals;
+}
+
+JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 2600, 0);
+  const Purse before = PurseOf(Server());
+  const int medals = WaitingMedals(Server());
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course2");
+    player.WaitFor("GachaDialog/Decide");
+    player.Wait(0.5);
+    player.Shot("ten_draw_dialog");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "2,600");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "100");
+    EXPECT_EQ(player.TextOf("GachaDialog/Decide"), "OK");
+    player.Tap("GachaDialog/Decide");
+    player.WaitUntilGone("GachaDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(HeldGems(), 100);
+  });
+  const Purse after = PurseOf(Server());
+  EXPECT_EQ(after.freeGems, before.freeGems - 2500);
+  EXPECT_EQ(after.cards, before.cards + 10);
+  EXPECT_EQ(WaitingMedals(Server()), medals + 1) << "the ten-card draw's bonus waits in the present box";
   EXPECT_EQ(DrawCalls(Server()), 1);
 }
 
@@ -378,6 +423,13 @@ JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
     EXPECT_TRUE(Player::SeesText("Pulse Gem (Paid)"));
     player.Tap("GachaItemListDialog/Close");
     player.WaitUntilGone("GachaItemListDialog");
+
+    player.Tap("Buttons/Info");
+    player.WaitForText("Gacha Details");
+    player.Wait(2);
+    player.Shot("announcement");
+    player.Tap("WebViewManager/Close");
+    player.WaitUntilGone("WebViewManager");
 
     // With tickets held, the ticket pays too.
     player.Tap("Courses/Course1");

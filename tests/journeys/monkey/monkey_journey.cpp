@@ -5,6 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/rules/user.h"
+#include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
@@ -13,6 +14,7 @@
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state
@@ -24,6 +26,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr int DEFAULT_ACTIONS = 200;
+/// Taps on the training board before the way home.
+constexpr int TRAINING_ACTIONS = 40;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
 /// Game time on the way home without a new call to the server before it counts as stuck: more than the longest that
@@ -219,6 +223,22 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
 }
 
+/// The training board, entered as a card's detail enters it, with a refused item list and a lost training answer among
+/// the monkey's taps.
+JOURNEY(monkey, finds_home_from_the_training_board) {
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    OpenTraining(player, "card_1101");
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/items");
+      server.LoseNext("/api/card_nodes");
+    });
+    Monkey monkey(player, DEFAULT_SEED);
+    for (int action = 0; action < TRAINING_ACTIONS && CurrentScene() == "Training"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
 /// A play given up on the way home ends at the result, which only a tap leads on from.
 JOURNEY(monkey, finds_home_from_a_play_through_its_result) {
   Play([](Player& player) {
@@ -277,6 +297,43 @@ JOURNEY(monkey, finds_home_from_a_costume_shop) {
         player.WaitFor("ConfirmPopup/Buttons/Ok");
       }
       for (int action = 0; action < 30 && CurrentScene() == "ChibiCharaCostumeShop"; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+/// Random taps that begin in the deck editor, and then in the situation cards, on a failing server.
+JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    struct Start {
+      const char* scene;
+      SceneName name;
+      const char* ready;
+    };
+    for (const Start& start : {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
+                               Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(start.name, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != start.scene) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
       monkey.ReturnHome();
     }
   });

@@ -39,7 +39,11 @@ void HurryThroughTheShow(Player& player) {
 
 void BackFromTheResult(Player& player) {
   player.WaitUntil("the result's way back", [&] {
-    if (Player::CanTap("GachaGetOmakeDialog/Ok")) player.Tap("GachaGetOmakeDialog/Ok");
+    if (Player::CanTap("GachaGetOmakeDialog/Ok")) {
+      player.Tap("GachaGetOmakeDialog/Ok");
+      // It can still be seen while it closes.
+      player.WaitUntilGone("GachaGetOmakeDialog");
+    }
     if (Player::CanTap("GachaReviewPopup/Later")) player.Tap("GachaReviewPopup/Later");
     return Player::CanTap("ReturnTop");
   });

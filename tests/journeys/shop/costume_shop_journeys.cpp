@@ -218,6 +218,32 @@ JOURNEY(costume_shop, every_kind_of_figure_that_a_set_needs_is_built_whoever_com
   });
 }
 
+// A character whose kind of figure is missing (its build failed) keeps the figure on show, and the next tap is taken.
+JOURNEY(costume_shop, a_character_without_a_figure_of_its_kind_leaves_the_preview_as_it_was) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    OpenStageOutfit(player, "PULSE_GEM");
+    const auto page = player.WaitFor("CharaSelect")->GetComponent<ChibiCharaCostumeSelect>();
+    using Kind = ChibiCharaCostumeSelect::ChibiCharaType;
+    TapCostumeCharacter(player, "chibi", "0101");
+    const Ref<ChibiCharaBase> cap = page->Figures().at(Kind::CAP);
+    player.WaitUntil("the figure in a cap", [&] { return page->FigureOnShow() == cap; });
+    page->Figures().at(Kind::ALL)->Owner().DestroyImmediate();
+
+    TapCostumeCharacter(player, "chibi", "0103");
+    player.Wait(0.5);
+    EXPECT_EQ(page->FigureOnShow(), cap);
+    EXPECT_TRUE(cap->IsActiveSelf()) << "the stage is not left empty";
+    player.Shot("chibi_shop_figure_missing");
+
+    TapCostumeCharacter(player, "chibi", "0201");
+    player.WaitUntil("the outfit of 0201", [&] { return cap->BodyObject()->CostumeName() == "body_0201_13"; });
+    EXPECT_TRUE(cap->IsActiveSelf());
+  });
+}
+
 // A second set, listed after the first by the server but ordered before it, and the first sold for a time and new.
 JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_their_sale_ends) {
   constexpr int64_t END = 4'102'444'800;  // 2100

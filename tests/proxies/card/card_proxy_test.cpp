@@ -1,9 +1,16 @@
 #include "proxies/card/card_proxy.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/user.h"
 #include "proxies/card/skill_proxy.h"
 #include "proxies/card/training_proxy.h"
+#include "proxies/tutorial/tutorial_proxy.h"
 #include "records/card/card_level_up_dto.h"
 #include "records/card/card_nodes_dto.h"
 #include "records/character/character_dto.h"
+#include "records/deck/deck_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "server/vo/card_vo.h"
 #include "server/vo/item_vo.h"
 #include "tests/proxies/card/cards_test.h"
 
@@ -67,19 +74,19 @@ TEST_F(CardProxyTest, LevelAndSkillRiseInPlaceAndLast) {
 TEST_F(CardProxyTest, TrainingFollowsTheBoardAndLasts) {
   const auto card = Login()->GetCard(1);
   const auto board = OpenBoard(1);
-  Train(1, 7);
+  Train(1, 6);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("before it"));
 
-  Await(Train(1, 3));
-  Await(Train(1, 7, true));
-  EXPECT_TRUE(board->IsReleased(7));
+  Await(Train(1, 2));
+  Await(Train(1, 6, true));
+  EXPECT_TRUE(board->IsReleased(6));
   EXPECT_EQ(card->ParameterB(), 1350);
   EXPECT_EQ(card->Character()->RankCap(), 25);
   EXPECT_EQ(Login()->User()->PulseGemNum(), 2980);
 
   Restart();
-  EXPECT_TRUE(OpenBoard(1)->IsReleased(3));
-  EXPECT_FALSE(OpenBoard(2)->IsReleased(3));
+  EXPECT_TRUE(OpenBoard(1)->IsReleased(2));
+  EXPECT_FALSE(OpenBoard(2)->IsReleased(2));
   EXPECT_EQ(Login()->GetCard(1)->Rate(), 28);
 }
 
@@ -93,7 +100,7 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
   EXPECT_EQ(Await(badges)->Card()->ProfessionalPoint(), 80);
   LevelUp(6, 20000);
   OpenBoard(6);
-  for (const int node : {3, 7, 9, 13}) Await(Train(6, node, true));
+  for (const int node : {2, 6, 8, 12}) Await(Train(6, node, true));
   EXPECT_EQ(card->LevelText(), "40/50");
   EXPECT_TRUE(card->IsAwakeIllust());
 
@@ -101,6 +108,50 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
   Proxy<CardProxy>().RequestChangeAwakeIllust(6, false, Login(), changed.Setter());
   Await(changed);
   EXPECT_FALSE(card->IsAwakeIllust());
+}
+
+TEST_F(CardProxyTest, APosterIsReceivedOnceForTheCardAndOnceForEachLimitBreak) {
+  constexpr int POSTER = 15;
+  Give({{"CardMaster", "card_3102", 1}, {"ItemMaster", "PROFESSIONAL_POINT", 6}});
+  Result<Shared<CardProfesslonalLvUpDTO>> badges;
+  Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 6)}}, Login(),
+                                                    badges.Setter());
+  Await(badges);
+  OpenBoard(6);
+  for (const int node : {3, 5, 9, 10, POSTER}) Await(Train(6, node, true));
+  const auto receiveAgain = [&] {
+    Result<> done;
+    Proxy<TrainingProxy>().RequestReceiveAadditional(6, POSTER, true, Login(), done.Setter());
+    return done;
+  };
+  receiveAgain();
+  EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("nothing more"));
+
+  Give({{"CardMaster", "card_3102", 1}});  // the second copy breaks its limit
+  const auto board = OpenBoard(6);
+  Await(receiveAgain());
+  EXPECT_EQ(board->GetCardNodeRewardCount("board_3102_15"), 2);
+  receiveAgain();
+  EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("nothing more"));
+}
+
+TEST_F(CardProxyTest, TheTutorialsTrainingOpensTheLeadersFirstNodeOnceAndForFree) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().tutorialStatus = 50; });
+  const auto leader = Login()->Decks().front()->LeaderCard();
+  const int spirit = leader->ParameterA();
+  const int gems = Login()->User()->PulseGemNum();
+  const auto step = [&] {
+    Result<Shared<CardNodeOpenVO>> opened;
+    Proxy<TutorialProxy>().UpdateTraining(Login()->User(), opened.Setter());
+    return Await(opened);
+  };
+  EXPECT_EQ(step()->card->parameter_a, spirit + 50);
+  EXPECT_EQ(step()->card->parameter_a, spirit + 50) << "a second report gives nothing again";
+  EXPECT_TRUE(OpenBoard(leader->ID())->IsReleased(1));
+  Server().WithPlayer([&](local::Player& player) {
+    EXPECT_EQ(local::ItemCount(player, "NODE_BLUE"), 20);
+    EXPECT_EQ(local::PulseGems(player).free_pulse_gem + local::PulseGems(player).paid_pulse_gem, gems);
+  });
 }
 
 TEST_F(CardProxyTest, FiltersAreAlternativesWithinAGroupAndBothGroupsMustHold) {

@@ -169,6 +169,13 @@ Task ChibiCharaCostumeSelect::ChangePreview(std::string productCode) {
     co_return;
   }
   const Manager::ChibiCharaData data = *found;
+  const auto figure = m_ChibiCharaBases.find(TypeOf(data));
+  if (figure == m_ChibiCharaBases.end() || !figure->second) {
+    // Its figure could not be built: the preview stays as it is.
+    AcceptTaps();
+    co_return;
+  }
+  const Ref<ChibiCharaBase> shown = figure->second;
   const bool hasFace = !data.faceAttachAssetName.empty();
   const bool hasCap = !data.capAssetName.empty();
   const auto load = [&](const char* folder, const std::string& name) {
@@ -189,15 +196,12 @@ Task ChibiCharaCostumeSelect::ChangePreview(std::string productCode) {
   if (faceLoad) face = co_await *faceLoad;
   if (capLoad) cap = co_await *capLoad;
 
-  if (m_NowSelectChibiCharaBase) m_NowSelectChibiCharaBase->SetActive(false);
-  const auto figure = m_ChibiCharaBases.find(TypeOf(data));
-  if (figure == m_ChibiCharaBases.end() || !figure->second) {
-    // Its figure could not be built: the preview stays as it is.
-    m_NowSelectChibiCharaBase = nullptr;
+  if (!shown) {
     AcceptTaps();
     co_return;
   }
-  const Ref<ChibiCharaBase> shown = m_NowSelectChibiCharaBase = figure->second;
+  if (m_NowSelectChibiCharaBase) m_NowSelectChibiCharaBase->SetActive(false);
+  m_NowSelectChibiCharaBase = shown;
   const auto placeAt = [&](float height) {
     Vec3 at = shown->GetTransform().LocalPosition();
     at.y = height;
