@@ -19,6 +19,7 @@
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/training.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
@@ -351,8 +352,81 @@ GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purcha
   EXPECT_EQ(ReadBooks(after.uniqueId).paidGems, STARTER_GEMS);
 }
 
-// A training paid with gems is killed at moments from the tap to the walk: after the restart the board shows what the
-// server did, and the node is paid for once, whether the kill came before the request, during it or after.
+// An item bought for gold in the item shop, killed at any frame from the tap of OK to the word that it is bought: the
+// game comes back home as the same player, with the item paid for and given once or not at all.
+GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_most_once, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int GOLD = 10000;
+  constexpr int PRICE = 800;
+  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
+  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
+  const auto toConfirmation = [](Player& player) {
+    EnterItemShop(player, "Items", "ItemShop");
+    ConfirmOneForGold(player, "Recovery", "product_AP_DRINK_S");
+  };
+  const auto buy = [](Player& player) {
+    player.Tap("Confirm/Buttons/Ok");
+    player.WaitForText("You bought Lemon Drink ×1.");
+  };
+  struct Held {
+    int gold = 0;
+    int drinks = 0;
+  };
+  const auto readHeld = [this](const std::string& uniqueId) {
+    Held held;
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      held = {player.State<local::UserState>().gold, local::ItemCount(player, "AP_DRINK_S")};
+    });
+    return held;
+  };
+  const auto setUp = [&](const std::string& device) {
+    const Identity identity = *SetUp(device, Moment::Purchase, 0);
+    Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
+    return identity;
+  };
+
+  setUp("item_measure");
+  const int length = Play({.device = "item_measure"}, [&](Player& player) {
+    toConfirmation(player);
+    const int64_t start = Time::FrameCount();
+    buy(player);
+    return static_cast<int>(Time::FrameCount() - start);
+  });
+
+  for (int run = 0; run < kills; ++run) {
+    const std::string device = fmt::format("item_killed{}", run);
+    const Identity before = setUp(device);
+    const Held heldBefore = readHeld(before.uniqueId);
+    const int frame = std::uniform_int_distribution(1, length)(random);
+    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+    SCOPED_TRACE(
+        fmt::format("kill {} at frame {} of {} of the item purchase, {} us on", run, frame, length, microseconds));
+    Play({.device = device}, [&](Player& player) {
+      toConfirmation(player);
+      player.KillAfter(frame, microseconds, true);
+      buy(player);
+      return false;
+    });
+
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(after.userId, before.userId);
+    const Held held = readHeld(after.uniqueId);
+    const int bought = held.drinks - heldBefore.drinks;
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {after.uniqueId});
+    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                              {deviceId, "POST /api/game_shops/purchase %"})),
+              bought)
+        << "an order was answered twice, or its answer was kept without its purchase";
+    EXPECT_TRUE(bought == 0 || bought == 1) << bought << " were given";
+    EXPECT_EQ(held.gold, GOLD - PRICE * bought)
+        << "the purchase was paid for " << (GOLD - held.gold) / PRICE << " times and given " << bought << " times";
+  }
+}
+
+// A training paid with gems is killed at moments from the tap to the walk: after the restart the board shows what
+// the server did, and the node is paid for once, whether the kill came before the request, during it or after.
 GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, KillJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   for (const int frames : {1, 2, 4, 8, 30}) {

@@ -13,6 +13,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
 #include "tests/journeys/routes/training.h"
 
@@ -235,6 +236,36 @@ JOURNEY(monkey, finds_home_from_the_training_board) {
     });
     Monkey monkey(player, DEFAULT_SEED);
     for (int action = 0; action < TRAINING_ACTIONS && CurrentScene() == "Training"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
+/// The shops lie deep in the menu, where random taps from home seldom lead: the monkey starts in each, with its calls
+/// spoiled, and must find home from wherever its taps take it.
+JOURNEY(monkey, taps_at_random_in_the_item_shops_on_a_failing_server_and_finds_home) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) {
+    account.State<local::UserState>().gold = 50000;
+    account.State<local::UserState>().paidGems = 1000;
+  });
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    // What the first shop leaves unspoiled may meet the second, but never the way into it.
+    EnterItemShop(player, "ItemPacks", "ItemPackShop");
+    player.OnServer([](local::LocalServer& server) {
+      server.CutNext("/api/game_shops/item_pack_list");
+      server.LoseNext("/api/game_shops/purchase");
+    });
+    for (int action = 0; action < DEFAULT_ACTIONS; ++action) monkey.Act();
+    monkey.ReturnHome();
+
+    EnterItemShop(player, "Items", "ItemShop");
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/game_shops/purchase");
+      server.CutNext("/api/game_shops/shop_list");
+    });
+    for (int action = 0; action < DEFAULT_ACTIONS; ++action) monkey.Act();
     monkey.ReturnHome();
   });
 }

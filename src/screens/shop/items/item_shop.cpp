@@ -1,0 +1,83 @@
+#include "screens/shop/items/item_shop.h"
+
+#include "foundation/localization/localization_manager.h"
+#include "proxies/shop/game_shop_proxy.h"
+#include "records/item/item_pack_master_dto.h"
+#include "records/reward/reward_dto.h"
+#include "records/shop/game_shop_dto.h"
+#include "screens/shop/items/item_shop_manager.h"
+
+namespace tunora {
+namespace {
+
+void AddOnce(PackPaths& packs, const std::string& pack) {
+  if (!pack.empty() && std::ranges::find(packs, pack) == packs.end()) packs.push_back(pack);
+}
+
+}  // namespace
+
+DESCRIBE(ItemShop) {}
+DESCRIBE(ItemPackShop) {}
+
+Task ItemShop::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  const AsyncWaitObject<Shared<GameShopDTO>> answer;
+  RequestList(answer.Setter());
+  const Shared<GameShopDTO> shop = co_await answer;
+  co_await RequestPreload(RowPacks(*shop));
+  m_Page = co_await RequestChangePage<ItemShopManager>(PagePath(), false);
+  m_Page->SetData(shop, ShopCategoryMasterDTO::SUB_TYPE::PERIOD);
+}
+
+void ItemShop::SceneIn() {
+  Super::SceneIn();
+  ShowBg();
+  Header()->SetLayoutPatternD(LocalizationManager::GetText(TitleKey()), true, Bind(this, &ItemShop::OnBack), [] {});
+  UpdateHeader();
+  AddViewEventHandler(BuyShopEvent, [this] { StartTask(Refresh()); });
+}
+
+void ItemShop::RequestList(Action<Shared<GameShopDTO>> done) {
+  GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::ITEM, std::move(done));
+}
+
+PackPaths ItemShop::RowPacks(const GameShopDTO& shop) const {
+  PackPaths packs;
+  for (const auto& product : shop.ShopListData()) {
+    if (const auto& reward = product->ShopProductMaster()->Reward()) AddOnce(packs, reward->AssetName());
+  }
+  return packs;
+}
+
+void ItemShop::OnBack() {
+  m_Page->OnRightOut();
+  Header()->OnOutAnimation(Bind(this, [this] { ReturnScene(false); }));
+}
+
+Task ItemShop::Refresh() {
+  const LoadingViewHold loading = HoldLoadingView();
+  const AsyncWaitObject<Shared<GameShopDTO>> answer;
+  RequestList(answer.Setter());
+  const Shared<GameShopDTO> shop = co_await answer;
+  // The purchase's answer has brought the funds up to date.
+  UpdateHeader();
+  co_await RequestPreload(RowPacks(*shop));
+  m_Page->SetData(shop, m_Page->TagType());
+}
+
+void ItemPackShop::RequestList(Action<Shared<GameShopDTO>> done) {
+  GetProxy<GameShopProxy>().RequestItemPackShop(std::move(done));
+}
+
+PackPaths ItemPackShop::RowPacks(const GameShopDTO& shop) const {
+  PackPaths packs;
+  for (const auto& product : shop.ShopListData()) {
+    const auto pack = product->ShopProductMaster()->ItemPackMaster();
+    if (!pack) continue;
+    for (const std::string& name : pack->GetAssetBundleNames()) AddOnce(packs, name);
+  }
+  return packs;
+}
+
+}  // namespace tunora
