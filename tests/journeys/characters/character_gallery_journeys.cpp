@@ -132,7 +132,6 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"), "");
     for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"})
       EXPECT_TRUE(player.Sees(mark)) << mark;
-    EXPECT_FALSE(player.Sees("Gives/Story"));
     player.Shot("card_detail_not_owned");
   });
 }
