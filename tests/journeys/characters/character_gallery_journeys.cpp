@@ -1,19 +1,31 @@
+#include "engine/format/format.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/character/character_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/card/card_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_repeat_master_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/cards/detail_dialog/card_detail_dialog.h"
 #include "screens/events/common/repeat_reward_node.h"
+#include "server/master/master_proxy.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 
 namespace tunora::journey {
 
-/// Holds the parts of the characters' screens that no screen calls yet.
+/// Holds the parts of the characters' and cards' screens that no screen calls yet.
 class CharacterGallery : public UISceneBase {
   COMPONENT(CharacterGallery, UISceneBase);
 
  public:
+  Ref<CardDetailDialog> OpenCardDetail(const std::string& cardMasterCode) {
+    const Ref<CardDetailDialog> dialog = Clone(m_cardDetailDialog, GetObject());
+    dialog->Open(GetProxy<MasterProxy>().FindMaster<CardMasterDTO>(cardMasterCode));
+    return dialog;
+  }
   /// The component of that type on the object of that name.
   template <class T>
   Ref<T> The(const std::string& name) {
@@ -22,9 +34,12 @@ class CharacterGallery : public UISceneBase {
     }
     throw std::logic_error("The gallery has no " + name);
   }
+
+ private:
+  Ref<CardDetailDialog> m_cardDetailDialog;
 };
 
-DESCRIBE(CharacterGallery) {}
+DESCRIBE(CharacterGallery) { REQUIRED_FIELDS(m_cardDetailDialog); }
 
 namespace {
 
@@ -73,6 +88,51 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
     EXPECT_EQ(Sight::TextsOf(scene.The<CharacterEventRepeatRewardNode>("Unset")->Owner()), "")
         << "and its header is not set";
     player.Shot("repeat_reward_rows");
+  });
+}
+
+/// Long enough for the dialog to open and its figure to be built.
+constexpr double DIALOG_SECONDS = 2;
+
+JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_and_another_at_level_one) {
+  Play(IN_GALLERY, [](Player& player) {
+    CharacterGallery& scene = *player.WaitFor("CharacterGallery")->GetComponent<CharacterGallery>();
+    Shared<CardDTO> owned;
+    for (const Shared<CardDTO>& card : Root::Get().Proxy().GetProxy<UserProxy>().LoginInfo()->Cards()) {
+      if (card->CardMaster()->Code() == "card_1101") owned = card;
+    }
+    ASSERT_TRUE(owned) << "a new player's first card";
+
+    scene.OpenCardDetail("card_1101");
+    player.Wait(DIALOG_SECONDS);
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Value"), Format("{0}/{1}", owned->Level(), owned->LevelCap()));
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Spirit/Value"), std::to_string(owned->ParameterA()));
+    EXPECT_EQ(player.TextOf("CardDetailDialog/LimitBreak/Value"),
+              Format("0/{0}", owned->CardMaster()->LimitBreakMax()));
+    EXPECT_FALSE(player.Sees("Gives/Voice") || player.Sees("Gives/Story") || player.Sees("Gives/Outfit") ||
+                 player.Sees("Gives/ChibiOutfit"))
+        << "an N card's training gives only values";
+    EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
+    player.Shot("card_detail_owned");
+    player.Tap("CardDetailDialog/Card/Zoom");
+    player.Wait(0.5);
+    player.Shot("card_detail_full_picture");
+    player.Tap("FullPicture/Back");
+    player.WaitUntilGone("FullPicture");
+    player.Tap("CardDetailDialog/Close");
+    player.WaitUntilGone("CardDetailDialog");
+
+    const Ref<CardDetailDialog> other = scene.OpenCardDetail("card_4101");
+    player.Wait(DIALOG_SECONDS);
+    const Shared<CardMasterDTO> master =
+        Root::Get().Proxy().GetProxy<MasterProxy>().FindMaster<CardMasterDTO>("card_4101");
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Value"), Format("1/{0}", master->LeveLCap()));
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Spirit/Value"), std::to_string(master->GetParameterA(1)));
+    EXPECT_EQ(player.TextOf("CardDetailDialog/LimitBreak/Value"), "") << "no limit break for a card not owned";
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"), "");
+    for (const char* mark : {"Gives/Voice", "Gives/Outfit", "Gives/ChibiOutfit"})
+      EXPECT_TRUE(player.Sees(mark)) << mark;
+    player.Shot("card_detail_not_owned");
   });
 }
 

@@ -46,6 +46,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     OpenCharacters(player);
     EXPECT_EQ(NamesInList(), (std::vector<std::string>{"Haru Aoki", "Milo Tanabe", "Soren Kai", "Ren Akagi",
                                                        "Luca Mori", "Toby Wren"}));
+    EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 6u);
     player.Shot("list");
 
     player.TapText("Haru Aoki");
@@ -141,6 +142,7 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.WaitForScene("CharacterList");
     player.Wait(0.5);
     EXPECT_EQ(NamesInList().size(), 6u) << "the list is kept";
+    EXPECT_EQ(Sight::FindAll("Icons/CharacterIcon/New").size(), 5u) << "Haru has nothing new left";
     player.PressBack();
     player.WaitForScene("Home");
   });
@@ -154,6 +156,44 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(Text(changes[0], "costume_master_code"), "costume_0101_02");
   EXPECT_EQ(Text(changes[1], "costume_master_code"), "costume_0101_01");
+}
+
+JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_once) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) {
+    local::AddPossession(player, local::Category::COSTUME, "costume_0101_02").isNew = false;
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenCharacters(player);
+    player.TapText("Haru Aoki");
+    player.WaitForScene("CharacterDetail");
+    player.Wait(MODEL_SECONDS);
+    player.Tap("Buttons/Costume");
+    player.WaitFor("Costumes/Entries/Entry");
+    player.Wait(0.5);
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/characters/change_costume", local::Status::SERVER_ERROR, "The courts are closed.");
+    });
+    player.TapText("School Uniform");
+    player.WaitForText("The courts are closed.");
+    player.Wait(0.5);
+    player.Shot("costume_change_refused");
+    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/characters/change_costume"); });
+    player.Tap("Yes");
+    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Tap("Yes");
+    player.Wait(MODEL_SECONDS + 1);
+    EXPECT_TRUE(player.Sees("Subtitle")) << "the model is back, in its new outfit, and speaks";
+  });
+  EXPECT_EQ(Server().Calls("/api/characters/change_costume").size(), 3u);
+  Server().WithPlayer([](local::Player& player) {
+    for (const auto& character : player.State<local::CharactersState>().characters) {
+      if (character->character_master_code == "chara_0101")
+        EXPECT_EQ(character->costume_master_code, "costume_0101_02");
+    }
+  });
 }
 
 JOURNEY(characters, the_lesson_points_at_milo_and_ends_at_the_title_with_the_name) {
