@@ -1,7 +1,11 @@
+#include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "proxies/music/music_select_proxy.h"
+#include "records/home/banner_dto.h"
+#include "screens/home/home/home_banner.h"
 #include "server/vo/item_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -174,6 +178,26 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.WaitForText("This reward can no longer be received.");
     player.Wait(0.5);
     player.Shot("refused");
+  });
+}
+
+JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const auto shownBanner = [] {
+      const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+      return top->GetComponentInParent<HomeBanner>()->Banner()->LinkTarget();
+    };
+    player.WaitUntil("the missions' banner", [&] { return shownBanner() == std::string("Mission"); });
+    player.Tap("Banners");
+    player.WaitForScene("Mission");
+    PassTips(player);
+    player.WaitFor("EventInfo/Next");
+    EXPECT_TRUE(player.WaitFor("TabEvent")->GetComponent<Toggle>()->IsOn());
+    CloseEventInfo(player);
+    player.WaitForText("Clear the cup's song");
+    player.Shot("from_banner");
   });
 }
 
