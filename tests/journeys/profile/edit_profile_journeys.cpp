@@ -162,7 +162,6 @@ JOURNEY(profile, chooses_card_and_costume) {
   });
 }
 
-
 JOURNEY(profile, arranges_the_titles) {
   Play([](Player& player) {
     SettleAtHome(player);
@@ -224,6 +223,45 @@ JOURNEY(profile, arranges_the_titles) {
     const Json ids = LastPayload(player, "/api/user_profile/update_decorations").at("decoration_ids");
     EXPECT_EQ(ids.as_array().size(), 2u) << "the main title and the one picked";
     player.Shot("titles_saved");
+  });
+}
+
+int EditPages() { return static_cast<int>(Sight::FindAll("EditProfilePage").size()); }
+
+JOURNEY(profile, back_twice_or_back_during_the_card_update_builds_one_edit_page) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenOwnProfile(player);
+    player.Tap("SelectCard");
+    player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
+    player.Wait(1);
+    player.PressBack();
+    player.PressBack();
+    player.WaitFor("EditProfilePage/Info/Name");
+    player.Wait(1);
+    EXPECT_EQ(EditPages(), 1);
+    EXPECT_EQ(CurrentScene(), "EditProfile") << "the second back did not leave the editor";
+
+    player.Tap("SelectCard");
+    player.WaitFor("EditProfileCardListPage/Cards/CardIcon");
+    player.Wait(1);
+    player.Tap("Cards/CardIcon#3");
+    player.WaitFor("ConfirmCard/Ok");
+    player.Wait(0.5);
+    player.Tap("ConfirmCard/Ok");
+    player.WaitFor("CostumeDialog/Ok");
+    player.Wait(1);
+    player.OnServer([](local::LocalServer& server) { server.StallNext("/api/user_profile/update_cards"); });
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntil("the card update", [&player] { return Calls(player, "/api/user_profile/update_cards") == 1; });
+    player.PressBack();
+    player.Wait(0.5);
+    player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
+    player.WaitFor("EditProfilePage/Info/Name");
+    player.Wait(1.5);
+    EXPECT_EQ(EditPages(), 1);
+    EXPECT_EQ(CurrentScene(), "EditProfile");
+    player.Shot("after_card_update");
   });
 }
 

@@ -24,6 +24,7 @@ void DecorationFrame::Clear() {
 void DecorationFrame::Setup(const std::vector<Shared<DecorationMasterDTO>>& masters,
                             const Ref<UIIconBuilder>& iconBuilder) {
   Clear();
+  m_isOwn = false;
   m_MessageImage->SetActive(false);
   for (size_t i = 0; i < masters.size() && i < m_IconParents.size(); ++i) {
     const Shared<DecorationMasterDTO> master = masters[i];
@@ -36,6 +37,7 @@ void DecorationFrame::Setup(const std::vector<Shared<DecorationMasterDTO>>& mast
 
 void DecorationFrame::Setup(const ProfileDTO::Slots& decorations, const Ref<UIIconBuilder>& iconBuilder) {
   Clear();
+  m_isOwn = true;
   m_MessageImage->SetActive(true);
   for (const Ref<Button>& button : m_EmptyButtons) button->SetActive(true);
   for (size_t i = 0; i < decorations.size() && i < m_IconParents.size(); ++i) {
@@ -50,6 +52,8 @@ void DecorationFrame::Setup(const ProfileDTO::Slots& decorations, const Ref<UIIc
 }
 
 void DecorationFrame::OnEmpty(int slot) {
+  // Another player's empty slot offers nothing.
+  if (!m_isOwn) return;
   DispatchViewEvent(DecorationFrameEvent::EVENT_DECORATIONFRAME_CLICK,
                     MakeShared<DecorationFrameEvent::Param>(nullptr, slot));
 }

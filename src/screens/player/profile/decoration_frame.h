@@ -45,6 +45,8 @@ class DecorationFrame : public BaseView {
   std::vector<Ref<Button>> m_EmptyButtons;
   std::vector<Ref<GameObject>> m_IconParents;
   Ref<GameObject> m_MessageImage;
+  /// The player's own frame, whose empty slots can be chosen.
+  bool m_isOwn = false;
 };
 
 /// One decoration's picture, name and how it is won.

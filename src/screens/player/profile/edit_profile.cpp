@@ -88,6 +88,8 @@ void EditProfile::SceneIn() {
 void EditProfile::SceneOut() {
   Super::SceneOut();
   GetProxy<ProfileProxy>().CleanUp();
+  // However the editor is left, the next scene drags as usual.
+  OrvexUtils::SetDragThreshold(OrvexUtils::DRAG_THRESHOLD_NORMAL);
 }
 
 void EditProfile::ShowHeaderOf(const std::string& titleCode) {
@@ -184,8 +186,6 @@ void EditProfile::OnBack() {
   }
   if (m_EditProfilePage) m_EditProfilePage->SlideOut();
   Header()->OnOutAnimation();
-  // The next scene sets its own threshold; the editor's long one goes with it.
-  OrvexUtils::SetDragThreshold(OrvexUtils::DRAG_THRESHOLD_NORMAL);
   FadeOut(Bind(this, [this] { ReturnScene(false); }));
 }
 
