@@ -1,8 +1,11 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/profile.h"
 #include "local_server/rules/rewards.h"
+#include "proxies/profile/profile_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/card/card_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "tests/journeys/rig/journey.h"
@@ -115,6 +118,15 @@ JOURNEY(profile, changes_name_and_comment) {
 }
 
 JOURNEY(profile, chooses_card_and_costume) {
+  Play(SettleAtHome);
+  // An awakened SSR and an SR not yet awakened: each is listed with both its pictures.
+  Server().WithPlayer([](local::Player& me) {
+    local::Grant(me, {"CardMaster", "card_4101", 1});
+    local::Grant(me, {"CardMaster", "card_3102", 1});
+    for (const auto& card : me.State<local::CardsState>().cards) {
+      if (card->card_master_code == "card_4101") card->is_awake = 1;
+    }
+  });
   Play([](Player& player) {
     SettleAtHome(player);
     OpenOwnProfile(player);
@@ -143,6 +155,9 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.WaitFor("Cards/CardIcon");
     player.Wait(1);
 
+    player.TapAt(Sight::CenterOf(*player.WaitFor("Cards/CardIcon#4")));
+    player.Wait(0.5);
+    EXPECT_FALSE(Player::Sees("ConfirmCard/Ok")) << "the SR's awakened picture waits for its awakening";
     player.Tap("Cards/CardIcon#2");
     player.WaitFor("ConfirmCard/Ok");
     player.Wait(0.8);
@@ -158,6 +173,11 @@ JOURNEY(profile, chooses_card_and_costume) {
     player.WaitFor("EditProfilePage/Info/Name");
     player.Wait(1);
     EXPECT_EQ(Calls(player, "/api/user_profile/update_cards"), 1) << "one decision, one update";
+    const Json chosen = LastPayload(player, "/api/user_profile/update_cards").at("card_info");
+    EXPECT_EQ(chosen.at("is_awake"), Json(1)) << "the awakened picture";
+    EXPECT_EQ(Proxy<ProfileProxy>().SelectProfileCard()->CardMaster()->Code(), "card_4101");
+    player.Tap("FrameSwitch");
+    player.Wait(1.5);
     player.Shot("card_chosen");
   });
 }
@@ -191,13 +211,19 @@ JOURNEY(profile, arranges_the_titles) {
     player.Wait(0.3);
     EXPECT_FALSE(CanPress("Remove")) << "the main title stays";
     EXPECT_TRUE(Player::Sees("Slot0Note"));
+    // Centre Court, which sits in the third slot, picked for the second: the two swap.
     player.Tap("Slot2/Empty2");
+    player.Tap("Grid/DecorationIcon#3");
+    player.Wait(0.3);
+    EXPECT_TRUE(Player::Sees("Slot2/Holder2/DecorationIcon"));
+    EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "the third slot takes the second's emptiness";
+    player.Tap("Slot3/Empty3");
     player.Tap("Grid/DecorationIcon#5");
     player.Wait(0.3);
     player.Shot("titles_picked");
     player.Tap("Remove");
     player.Wait(0.3);
-    EXPECT_TRUE(Player::Sees("Slot2/Empty2")) << "removed again";
+    EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "removed again";
 
     player.Tap("Filter");
     player.WaitFor("FilterDialog/Ok");
