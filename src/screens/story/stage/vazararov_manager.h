@@ -76,8 +76,6 @@ class VazararovManager : public engine::Component, public ScriptHost {
                                           std::string_view scriptTa, const std::string& resourceBasePath,
                                           const std::string& paramLabel, float skipAllInter,
                                           const Ref<engine::GameObject>& parent = nullptr);
-  /// Reads the scene's speech table and registers it under the file name of `textPath`.
-  void LoadExternalCsv(std::string_view textAsset, const std::string& textPath);
   void SetParams(IAssetsBinder* binder, std::string scenarioCode, std::string title, int storyType);
   static void OnVazararovEnd(Action<> callback) { cbOnVazararovEnd = std::move(callback); }
   /// Instead of the end callback, when the run stopped on an error or never started.
