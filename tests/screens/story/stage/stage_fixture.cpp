@@ -49,6 +49,7 @@ void StageTest::Start(const std::string& script) {
   });
   // The models' lip stop that the compiler puts after every input belongs to the model commands.
   vm.AddCommand("live2dLipMove", [](const std::vector<std::string>&, Program&) {});
+  if (beforeRun) beforeRun();
   StepFrames(2);
 }
 

@@ -40,6 +40,8 @@ class StageTest : public EngineTest {
   std::vector<int64_t> markFrames;
   std::vector<CommonDef::eSOUNDTYPE> stops;
   std::vector<std::tuple<std::string, CommonDef::eSOUNDTYPE, bool, bool>> plays;
+  /// Runs after the scene is made, before its first frame.
+  Action<> beforeRun;
   int ends = 0;
   int errors = 0;
 };

@@ -128,5 +128,28 @@ TEST_F(VazararovManagerTest, ARunThatFailsEndsTheSceneAndCallsTheErrorCallbackIn
   EXPECT_THAT(marks, ElementsAre());
 }
 
+TEST_F(VazararovManagerTest, HostsSetOnlyDeclaredVariablesOfTheirOwnType) {
+  beforeRun = [] {
+    VazararovManager::VariableInit("count", VarValue(9));
+    VazararovManager::VariableInit("name", VarValue(1));
+  };
+  Start("label: start\nvar float speed=1.5\nvar int count=2\nvar string name=\"Rin\"\ninput\n");
+  StepFrames(1);
+  EXPECT_EQ(std::get<int>(m_manager->VariableGet("count", false)->varValue), 9) << "the host's value, on declaration";
+  EXPECT_EQ(std::get<std::string>(m_manager->VariableGet("name", false)->varValue), "Rin");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[EXTERNAL] Variable Type Mismatch!! Var(name)")));
+  ASSERT_NE(VazararovManager::VariableGetAll(), nullptr);
+  EXPECT_TRUE(VazararovManager::VariableGetAll()->contains("speed"));
+  m_manager->VariableSetValue("speed", VarValue(3), false);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[EXTERNAL] Variable Type Mismatch!! Var(speed)")));
+  EXPECT_EQ(std::get<float>(m_manager->VariableGet("speed", false)->varValue), 1.5f);
+  m_manager->VariableSetValue("count", VarValue(7), false);
+  EXPECT_EQ(std::get<int>(m_manager->VariableGet("count", false)->varValue), 7);
+  EXPECT_EQ(m_manager->VariableGet("_SELECTION", false), nullptr);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("[EXTERNAL] Accessing Reserved var is FORBIDDEN! FieldName: _SELECTION")));
+  EXPECT_NE(m_manager->VariableGet("_SELECTION", true), nullptr);
+}
+
 }  // namespace
 }  // namespace tunora
