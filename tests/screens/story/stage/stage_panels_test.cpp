@@ -77,17 +77,17 @@ TEST_F(TopMenuTest, HidingTheInterfaceStopsAutoPlayAndTheReturnRestoresTheToggle
 
 TEST_F(TopMenuTest, TheShowHideToggleSlidesThePanelAsideAndCompletesASlideThatRuns) {
   GameObject::Create("Canvas2DSecondCamera", Find("MainCamera"));
-  const float startX = m_menu->GetTransform().LocalPosition().x;
+  const float startX = m_menu->GetTransform().AnchoredPosition().x;
   m_menu->OnShowHideToggle(true);
   StepSeconds(0.1);
   m_menu->OnShowHideToggle(false);
   StepFrames(1);
-  EXPECT_LT(m_menu->GetTransform().LocalPosition().x, startX - 100) << "the first slide ended before the second";
+  EXPECT_LT(m_menu->GetTransform().AnchoredPosition().x, startX - 100) << "the first slide ended before the second";
   StepSeconds(0.4);
-  EXPECT_FLOAT_EQ(m_menu->GetTransform().LocalPosition().x, startX);
+  EXPECT_FLOAT_EQ(m_menu->GetTransform().AnchoredPosition().x, startX);
   m_menu->OnShowHideToggle(true);
   StepSeconds(0.4);
-  EXPECT_FLOAT_EQ(m_menu->GetTransform().LocalPosition().x, startX + 60 - 424) << "a strip of 60 stays";
+  EXPECT_FLOAT_EQ(m_menu->GetTransform().AnchoredPosition().x, startX + 60 - 424) << "a strip of 60 stays";
 }
 
 TEST_F(StageTest, ACanvasGroupFadesByItsRatioEachFrame) {
