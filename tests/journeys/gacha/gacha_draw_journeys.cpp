@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas_group.h"
+#include "engine/widgets/button.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/user.h"
 #include "tests/journeys/rig/journey.h"
@@ -288,8 +289,20 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.WaitForText("Choose a Character");
     player.Wait(1);
     player.Shot("targeting_characters");
-    player.Tap("Button");
+    // A character's candidates, and back to the characters without a pick.
+    player.TapText("Haru Aoki");
+    player.WaitFor("Candidate/Pick");
+    player.Wait(0.5);
+    player.Shot("targeting_cards");
+    EXPECT_TRUE(Player::SeesText("Choose a Card"));
+    EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Back");
+    player.Tap("GachaTargetingCardSelectDialog/Button");
+    player.WaitForText("Choose a Character");
+    player.WaitUntilGone("Candidate/Pick");
+    EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Close");
+    player.Tap("GachaTargetingCardSelectDialog/Button");
     player.Wait(1);
+    EXPECT_TRUE(Player::Sees("TargetingFrame/SSR/Empty")) << "backing out picks nothing";
     PickTarget(player, "SSR", "Haru Aoki");
     player.Shot("targeting_rates");
     player.Tap("Button");
@@ -321,6 +334,51 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
     player.Shot("targeting_kept");
   });
+}
+
+// The festival's deal is a course with a button of its own: a title of its card count and a balloon of words. Once
+// drawn, the daily countdown takes the balloon's place, on the result's retry button and on the top page.
+JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_drawn) {
+  Play(SettleAtHome);
+  SetGems(Server(), 2000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Three festival cards"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitUntil("the deal's button", [] { return Player::CanTap("Courses/Course3"); });
+    player.Wait(1);
+    player.Shot("custom_course");
+    EXPECT_EQ(player.TextOf("Courses/Course3/ChainTitle"), "10 Draws");
+    EXPECT_EQ(player.TextOf("Courses/Course3/CustomBalloon"), "Festival deal!");
+    EXPECT_EQ(player.TextOf("Courses/Course3/Price/Value"), "2000");
+
+    player.Tap("Courses/Course3");
+    player.WaitFor("GachaDialog/Decide");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "2,000");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Shot("custom_course_result");
+    EXPECT_EQ(ResultCards().size(), 10);
+    EXPECT_FALSE(Player::SeesText("Festival deal!")) << "the countdown has taken the balloon's place";
+    EXPECT_TRUE(Player::SeesText("Resets in"));
+
+    BackFromTheResult(player);
+    player.WaitUntil("the deal's button", [] { return Player::Sees("Courses/Course3"); });
+    player.Wait(1);
+    player.Shot("custom_course_used");
+    const auto button = Sight::FindAll("Courses/Course3").front()->GetComponent<Button>();
+    EXPECT_FALSE(button && button->Interactable()) << "the deal waits for the next day";
+    EXPECT_TRUE(Player::SeesText("Resets in"));
+    EXPECT_FALSE(Player::SeesText("Festival deal!"));
+  });
+  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 
 }  // namespace
