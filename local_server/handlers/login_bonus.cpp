@@ -9,6 +9,7 @@
 #include "server/vo/birthday_vo.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/home_vo.h"
+#include "server/vo/reward_vo.h"
 
 namespace tunora::local {
 namespace {
@@ -45,6 +46,30 @@ struct LoginBonusMasterVO : BaseMasterVO {
 /// A reward for a total number of days.
 struct TotalLoginMasterVO : TotalLoginRewardVO {
   RECORD_FIELDS(code, name, total_login_days, gain_category, gain_master_code, gain_quantity)
+};
+
+/// A bonus that a short story presents: the first claim in its period tells the story and pays the reward with the
+/// day's other bonuses.
+struct LoginBonusStoryMasterVO : BaseMasterVO {
+  std::string code;
+  /// A story master of the login-bonus type.
+  std::string story_master_code;
+  /// Names the title picture.
+  std::string story_file_name;
+  std::string message;
+  int64_t start_at = 0;
+  int64_t end_at = 0;
+  std::string gain_category;
+  std::string gain_master_code;
+  int gain_quantity = 0;
+  RECORD_FIELDS(code, story_master_code, story_file_name, message, start_at, end_at, gain_category, gain_master_code,
+                gain_quantity)
+};
+
+/// The story bonuses that a player has been given.
+struct LoginBonusStoryState {
+  std::vector<std::string> told;
+  RECORD_FIELDS(told)
 };
 
 struct LoginBonusState {
@@ -129,11 +154,30 @@ void CelebrateBirthdays(Call& call, LoginBonusListVO& list) {
   }
 }
 
+/// The first story bonus of the period that the player has not had yet; one a day at most.
+Shared<LoginBonusWithStoryVO> TellStory(Call& call) {
+  auto& told = call.Me().State<LoginBonusStoryState>().told;
+  for (const auto& row : call.masters.All<LoginBonusStoryMasterVO>()) {
+    if (!IsWithin(call.now, row.start_at, row.end_at) || std::ranges::find(told, row.code) != told.end()) continue;
+    told.push_back(row.code);
+    const RewardVO reward = RewardOf(row);
+    Deliver(call.Me(), reward, row.message);
+    return MakeShared<LoginBonusWithStoryVO>(LoginBonusWithStoryVO{.story_master_code = row.story_master_code,
+                                                                   .story_file_name = row.story_file_name,
+                                                                   .message = row.message,
+                                                                   .start_at = row.start_at,
+                                                                   .end_at = row.end_at,
+                                                                   .reward = MakeShared<RewardVO>(reward)});
+  }
+  return nullptr;
+}
+
 LoginBonusListVO ClaimBonuses(Call& call) {
   LoginBonusState& state = call.Me().State<LoginBonusState>();
   if (state.lastClaimAt >= Calendar::DayStart(call.now)) return {.total_login_days = state.days};
 
-  LoginBonusListVO list{.normal = StampSheet(call, NORMAL), .comeback = StampComeback(call, state)};
+  LoginBonusListVO list{
+      .normal = StampSheet(call, NORMAL), .comeback = StampComeback(call, state), .with_story = TellStory(call)};
   // A first day is busy enough without these.
   if (state.days > 0) {
     list.start_dash = StampSheet(call, START_DASH);

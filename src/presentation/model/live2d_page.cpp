@@ -66,26 +66,31 @@ Task Live2dPage::Enter(bool playScript, int voiceIndex) {
   co_await AppearModel(playScript, voiceIndex);
 }
 
-Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume) {
-  const PackPaths modelPacks{CharacterDTO::Live2dMotionFile, costume->Live2dModelFile(),
-                             character->CharaScriptAssetBundeName()};
+Task LoadLive2dModel(BasePage& page, Shared<UILive2DPlayer> player, std::string key, PackPaths modelPacks,
+                     PackPaths voicePacks) {
   PackPaths packs = modelPacks;
-  packs.push_back(Voice::GetCpkName(character->VoiceCode()));
+  packs.insert(packs.end(), voicePacks.begin(), voicePacks.end());
 
-  LoadingViewHold loading = HoldLoadingView();
+  const LoadingViewHold loading = page.HoldLoadingView();
   const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(packs, loaded.Setter());
+  page.PreloadWithNewBinder(packs, loaded.Setter());
   const Shared<IAssetsBindable> binder = co_await loaded;
 
   const AsyncWaitObject<bool> unpacked;
   binder->UnpackAssetBundles(modelPacks, unpacked.Setter(true));
   co_await unpacked;
 
-  m_live2dActionPlayer->ClearView();
+  player->ClearView();
   const AsyncWaitObject<bool> registered;
-  AddAssetsBinderWait(Live2dKey, binder, registered.Setter(true));
+  page.AddAssetsBinderWait(key, binder, registered.Setter(true));
   co_await registered;
-  loading.Release();
+}
+
+Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume) {
+  co_await LoadLive2dModel(
+      *this, m_live2dActionPlayer, Live2dKey,
+      {CharacterDTO::Live2dMotionFile, costume->Live2dModelFile(), character->CharaScriptAssetBundeName()},
+      {Voice::GetCpkName(character->VoiceCode())});
   ShowLive2dModels(character, costume);
 }
 

@@ -9,6 +9,12 @@ class CostumeMasterDTO;
 class UILive2DPlayer;
 class VoiceMasterDTO;
 
+/// Opens a character's model packs and voice packs in a new binder, clears the player's old view, and has `page` keep
+/// the binder under `key` in place of the last one. The loading view shows until then; the script and the model are
+/// the caller's to take from the binder.
+Task LoadLive2dModel(BasePage& page, Shared<UILive2DPlayer> player, std::string key, PackPaths modelPacks,
+                     PackPaths voicePacks);
+
 /// A page with a character who speaks when touched. Call Setup, then InScene.
 class Live2dPage : public UIBasePage {
   COMPONENT(Live2dPage, UIBasePage);

@@ -97,20 +97,46 @@ JOURNEY(card_tutorial, the_lessons_lead_from_the_menu_to_a_level_up_that_the_ste
     player.Shot("lesson_level_up");
     TapPointed(player, "Training", "pointing_at_training");
     player.WaitForScene("Training");
+
+    // The board's lesson goes on with the same card: its first node, trained by the lesson's own step.
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->CardMaster()->Code(), local::TUTORIAL_CARD);
+    ReadTips(player, "board_lesson_tips");
+    TapPointed(player, "node_01", "board_lesson_node");
+    TapPointed(player, "TrainingButton", "board_lesson_train");
+    player.WaitUntil("the lesson's training", [&] {
+      return player.OnServer([](local::LocalServer& server) { return OnServer(server).status; }) ==
+             static_cast<int>(TutorialStatuses::Training);
+    });
+    ReadTips(player, "board_lesson_after_training");
+    TapPointed(player, "MenuButton", "board_lesson_menu");
+    TapPointed(player, "MySpace", "board_lesson_room");
+    player.WaitUntil("the room", [] { return CurrentScene() == "Camp"; });
   });
   const LessonCard after = OnServer(Server());
-  EXPECT_EQ(after.status, static_cast<int>(TutorialStatuses::CardLevelUp));
+  EXPECT_EQ(after.status, static_cast<int>(TutorialStatuses::CardInstructionEnd));
   EXPECT_EQ(after.level, 20) << "the new player's points reach the cap of an N card";
   EXPECT_LT(after.growthPoints, before.growthPoints);
   EXPECT_TRUE(Server().Calls("/api/cards/level_up").empty()) << "the lesson's button sends the step, not a level-up";
-  ASSERT_EQ(Server().Calls("/api/tutorials").size(), 1u);
+  EXPECT_TRUE(std::ranges::none_of(Server().Calls("/api/card_nodes"), [](const auto& call) {
+    return call.method == "PUT";
+  })) << "the board's lesson trains by the tutorial's step";
+  std::vector<Json> steps;
+  for (const auto& call : Server().Calls("/api/tutorials")) steps.push_back(call.payload.at("new_status"));
+  EXPECT_EQ(steps, (std::vector<Json>{50, 59, 60}));
 
-  // A restart after the step goes on in the training of the same card, and levels or pays nothing again.
-  Play([](Player& player) { ReachScene(player, "Training"); });
+  // A player stopped right after the level-up's step goes on in the training of the same card, and levels or pays
+  // nothing again.
+  Server().WithPlayer([](local::Player& account) {
+    account.State<local::UserState>().tutorialStatus = static_cast<int>(TutorialStatuses::CardLevelUp);
+  });
+  Play([](Player& player) {
+    ReachScene(player, "Training");
+    EXPECT_EQ(Proxy<CardProxy>().SelectCard()->CardMaster()->Code(), local::TUTORIAL_CARD);
+  });
   const LessonCard again = OnServer(Server());
   EXPECT_EQ(again.level, after.level);
   EXPECT_EQ(again.growthPoints, after.growthPoints);
-  EXPECT_EQ(Server().Calls("/api/tutorials").size(), 1u);
+  EXPECT_EQ(Server().Calls("/api/tutorials").size(), 3u);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/core/scene.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/card/card_proxy.h"
@@ -9,10 +8,10 @@
 #include "records/card/card_master_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/user/login_dto.h"
-#include "scenes/control/scene_base.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "screens/cards/formation/order_edit_dialogs.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 
@@ -42,10 +41,10 @@ int Calls(Player& player, const std::string& method, const std::string& path) {
 
 int DeckSaves(Player& player) { return Calls(player, "PUT", "/api/decks"); }
 
-/// From the home screen, as the card menu's deck button goes.
+/// From the home screen, by the card menu's deck button.
 void OpenDecks(Player& player) {
-  SettleAtHome(player);
-  Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::OrderFormation, true);
+  ReachCardMenu(player);
+  player.Tap("Buttons/OrderFormation");
   player.WaitForScene("OrderFormation");
   player.WaitFor("FormationPage/Strip/CardSlot1");
   player.Wait(1);
@@ -204,7 +203,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     player.Tap("DeckTab3");
     player.Wait(1);
     player.PressBack();
-    player.WaitForScene("Home");
+    player.WaitForScene("CardMenu");
     EXPECT_EQ(DeckSaves(player), saves + 1);
   });
   Play([](Player& player) {
@@ -217,7 +216,7 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
     const int saves = DeckSaves(player);
     SwipeDecks(player, -300);
     player.PressBack();
-    player.WaitForScene("Home");
+    player.WaitForScene("CardMenu");
     EXPECT_EQ(DeckSaves(player), saves) << "looked at and left: nothing to send";
   });
 }
@@ -315,6 +314,24 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     EXPECT_FALSE(player.Sees("CardPicker")) << "the press ends in no tap";
     player.Shot("back_from_detail");
 
+    // The detail calls the card's training, whose back leads to the detail and then to the same deck.
+    const Ref<SceneCardIcon> again = Sight::FindAll("Strip/CardSlot1")[1]->GetComponentInChildren<SceneCardIcon>();
+    ASSERT_TRUE(again);
+    player.DragAt(Sight::CenterOf(again->Owner()), {}, 1.5);
+    player.WaitForScene("CardDetail");
+    player.Wait(0.6);
+    player.Tap("Actions/Training");
+    player.WaitForScene("Training");
+    player.WaitFor("TrainingPage/Side/Sliding/ItemList");
+    player.Wait(0.5);
+    player.Tap("Header/BackButton");
+    player.WaitForScene("CardDetail");
+    player.Wait(0.6);
+    player.Tap("Header/BackButton");
+    player.WaitForScene("OrderFormation");
+    player.WaitUntil("the decks again", [] { return Player::CanTap("CardSlot2"); });
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), 1);
+
     // From the picker too, which comes back for the same slot.
     player.Tap("CardSlot4");
     const auto icons = PickableCards(player);
@@ -332,11 +349,12 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     player.Wait(1);
 
     player.PressBack();
-    player.WaitForScene("Home");
+    player.WaitForScene("CardMenu");
     EXPECT_EQ(DeckSaves(player), saves + 1) << "nothing changed since the save";
 
     // Leaving through the menu saves as well.
-    Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::OrderFormation, true);
+    player.Wait(0.6);
+    player.Tap("Buttons/OrderFormation");
     player.WaitForScene("OrderFormation");
     player.WaitFor("FormationPage/Strip/CardSlot1");
     player.Wait(1);

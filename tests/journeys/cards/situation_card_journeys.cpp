@@ -1,12 +1,11 @@
-#include "engine/core/scene.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/character_ranks.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/situation_card_master_dto.h"
-#include "scenes/control/scene_base.h"
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -18,10 +17,10 @@ constexpr char EVENT_SCENE[] = "situation_0101";
 /// Enough for rank 2, and short of rank 3.
 constexpr int EXP_FOR_RANK_2 = 60;
 
-/// From the home screen, as the card menu's situation card button goes.
+/// From the home screen, by the card menu's situation card button.
 void OpenSituationCards(Player& player) {
-  SettleAtHome(player);
-  Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::SituationCardList, true);
+  ReachCardMenu(player);
+  player.Tap("Buttons/SituationCard");
   player.WaitForScene("SituationCardList");
   player.WaitFor("SituationCards/Count/Value");
   player.Wait(1);
@@ -114,6 +113,8 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     EXPECT_EQ(player.TextOf("SituationCards/Count/Value"), "0");
     EXPECT_TRUE(Thumbnails().empty());
     player.PressBack();
+    player.WaitForScene("CardMenu");
+    player.PressBack();
     player.WaitForScene("Home");
 
     // Ranks that win the first scene, and an event's card.
@@ -150,7 +151,9 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     EXPECT_EQ(NewMarkRemovals(player, EVENT_SCENE), 1);
     EXPECT_FALSE(UserProxy::NewCard);
     player.PressBack();
-    player.WaitForScene("Home");
+    player.WaitForScene("CardMenu");
+    player.WaitFor("Buttons/SituationCard");
+    EXPECT_FALSE(player.Sees("SituationCard/New")) << "every card has been seen";
   });
 }
 

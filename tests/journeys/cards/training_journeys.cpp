@@ -47,6 +47,11 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
   Play([](Player& player) {
     OpenTraining(player, BLUE_CARD);
     player.Shot("board");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      return static_cast<int>(std::ranges::count(server.Calls("/api/card_nodes"), "GET", &local::Request::method));
+    }),
+              1)
+        << "the detail's training button asks for the card's board";
     const int spirit = Spirit();
 
     player.Tap(TrainingNodePath(1));
@@ -127,8 +132,13 @@ TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
     player.Tap("TrainingItemListDialog/Close");
     player.WaitUntilGone("TrainingItemListDialog");
 
+    // Back to the card's detail that called the board, with the trained values, and from there to the list.
     player.Tap("Header/BackButton");
-    player.WaitForScene("Home");
+    player.WaitForScene("CardDetail");
+    EXPECT_EQ(player.TextOf("Values/Parameters/Spirit/Value"), std::to_string(Spirit()));
+    player.Wait(0.6);
+    player.Tap("Header/BackButton");
+    player.WaitForScene("CardList");
   });
   const auto puts = Puts(Server(), "/api/card_nodes");
   ASSERT_EQ(puts.size(), 3u);

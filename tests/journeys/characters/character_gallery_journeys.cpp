@@ -1,4 +1,5 @@
 #include "engine/format/format.h"
+#include "engine/graphics/canvas.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/character/character_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -112,6 +113,8 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
     EXPECT_FALSE(player.Sees("Gives/Voice") || player.Sees("Gives/Story") || player.Sees("Gives/Outfit") ||
                  player.Sees("Gives/ChibiOutfit"))
         << "an N card's training gives only values";
+    EXPECT_EQ(player.TextOf("CardDetailDialog/Level/Next"),
+              Format("{0} EXP to next level", owned->NextExp() - owned->Exp()));
     EXPECT_TRUE(player.Sees("Court/Stand/Figure/chara_0101")) << "the figure in the character's own outfit";
     player.Shot("card_detail_owned");
     player.Tap("CardDetailDialog/Card/Zoom");
@@ -134,6 +137,21 @@ JOURNEY(character_gallery, the_card_detail_dialog_shows_an_owned_card_as_it_is_a
       EXPECT_TRUE(player.Sees(mark)) << mark;
     player.Shot("card_detail_not_owned");
   });
+}
+
+JOURNEY(character_gallery, the_card_detail_dialogs_full_picture_keeps_the_height_of_a_wide_screen) {
+  for (const auto& [width, match] : {std::pair{1280, 0.f}, std::pair{1440, 1.f}}) {
+    Play({.firstScene = "CharacterGallery", .width = width, .height = 720}, [match](Player& player) {
+      CharacterGallery& scene = *player.WaitFor("CharacterGallery")->GetComponent<CharacterGallery>();
+      const Ref<CardDetailDialog> dialog = scene.OpenCardDetail("card_1101");
+      player.Wait(DIALOG_SECONDS);
+      player.Tap("CardDetailDialog/Card/Zoom");
+      player.Wait(0.5);
+      const Ref<GameObject> picture = player.WaitFor("FullPicture");
+      EXPECT_EQ(picture->GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match);
+      if (match > 0) player.Shot("card_detail_full_picture_wide");
+    });
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include "engine/graphics/raw_image.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/user.h"
+#include "records/card/card_dto.h"
+#include "records/card/card_master_dto.h"
+#include "scenes/icons/scene_card_thumbnail.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -156,6 +160,71 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(Text(changes[0], "costume_master_code"), "costume_0101_02");
   EXPECT_EQ(Text(changes[1], "costume_master_code"), "costume_0101_01");
+}
+
+Ref<SceneCardThumbnail> ThumbnailOf(Player& player, const std::string& cardMasterCode) {
+  for (const auto& thumbnail : player.WaitFor("Cards/Content")->GetComponentsInChildren<SceneCardThumbnail>()) {
+    if (thumbnail->CardDTO()->CardMaster()->Code() == cardMasterCode) return thumbnail;
+  }
+  return nullptr;
+}
+
+Shared<Texture> PictureOf(const Ref<SceneCardThumbnail>& thumbnail) {
+  for (const auto& image : thumbnail->Owner().GetComponentsInChildren<RawImage>()) {
+    if (image->Owner().Name() == "Picture") return image->Texture();
+  }
+  return nullptr;
+}
+
+JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the_list_on_return) {
+  constexpr char AWAKENED[] = "card_4101";
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer([&](local::Player& player) { local::AddCard(player, AWAKENED).card->is_awake = 1; });
+  Play([&](Player& player) {
+    SettleAtHome(player);
+    OpenCharacters(player);
+    player.TapText("Haru Aoki");
+    player.WaitForScene("CharacterDetail");
+    player.Wait(MODEL_SECONDS);
+    player.Tap("Buttons/Card");
+    player.WaitForScene("CharacterCardList");
+    player.WaitUntil("the awakened card's slot", [&] { return ThumbnailOf(player, AWAKENED) != nullptr; });
+    player.Wait(0.5);
+    const Ref<SceneCardThumbnail> thumbnail = ThumbnailOf(player, AWAKENED);
+    const Shared<Texture> usual = PictureOf(thumbnail);
+    ASSERT_TRUE(usual);
+
+    // Back without a switch: the slot keeps its picture.
+    player.TapAt(Sight::CenterOf(thumbnail->Owner()));
+    player.WaitForScene("CardDetail");
+    player.WaitFor("Awake/After");
+    player.Wait(0.6);
+    player.PressBack();
+    player.WaitForScene("CharacterCardList");
+    player.Wait(0.6);
+    EXPECT_EQ(PictureOf(thumbnail), usual);
+
+    player.TapAt(Sight::CenterOf(thumbnail->Owner()));
+    player.WaitForScene("CardDetail");
+    player.WaitFor("Awake/After");
+    player.Wait(0.6);
+    player.Shot("card_detail_from_the_character");
+    player.Tap("Awake/After");
+    player.WaitFor("Awake/Before");
+    player.Wait(0.5);
+    player.Shot("card_detail_awakened_picture");
+    player.PressBack();
+    player.WaitForScene("CharacterCardList");
+    player.WaitUntil("the slot's awakened picture", [&] { return PictureOf(thumbnail) != usual; });
+    player.Wait(0.5);
+    EXPECT_TRUE(thumbnail->CardDTO()->IsAwakeIllust());
+    EXPECT_EQ(Sight::FindAll("Cards/CardThumbnail").size(), 2u) << "the slots are not built again";
+    player.Shot("cards_with_the_awakened_picture");
+  });
+  const auto calls = Server().Calls("/api/cards/change_awake_illust");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(Text(calls[0], "is_awake_illust"), "1");
 }
 
 JOURNEY(characters, a_refused_then_lost_costume_change_is_tried_again_and_made_once) {

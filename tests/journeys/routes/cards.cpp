@@ -16,12 +16,16 @@ Ref<SceneCardIcon> ListedIcon(Player& player, const std::string& cardMasterCode)
 
 }  // namespace
 
-void ReachCardList(Player& player) {
+void ReachCardMenu(Player& player) {
   SettleAtHome(player);
   player.Tap("Bottom/Card");
   player.WaitForScene("CardMenu");
   player.WaitFor("Buttons/CardList");
   player.Wait(0.6);
+}
+
+void ReachCardList(Player& player) {
+  ReachCardMenu(player);
   player.Tap("Buttons/CardList");
   player.WaitForScene("CardList");
   player.WaitUntil("the player's cards", [&] {
@@ -32,6 +36,11 @@ void ReachCardList(Player& player) {
 
 void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
   player.WaitUntil("the card's icon", [&] { return ListedIcon(player, cardMasterCode) != nullptr; });
+  // A card further down the list is scrolled up into view first.
+  for (int drag = 0; drag < 20 && !Sight::IsTouchable(ListedIcon(player, cardMasterCode)->Owner()); ++drag) {
+    player.DragAt(player.PointOf("CardList/Grid"), {0, 240});
+    player.Wait(0.5);
+  }
   player.TapAt(Sight::CenterOf(ListedIcon(player, cardMasterCode)->Owner()));
   player.WaitForScene("CardDetail");
   player.WaitFor("Actions/LevelUp");

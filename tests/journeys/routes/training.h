@@ -4,8 +4,8 @@
 
 namespace tunora::journey {
 
-/// From wherever SettleAtHome starts, to the training board of the player's card of that master, which the card
-/// detail opens by its training button: the card is selected and the scene called, and the side panel is in.
+/// From wherever SettleAtHome starts, by the card menu, the card list and the detail of the player's card of that
+/// master, whose training button opens its board; the side panel is in. The board's back leads to the card list.
 void OpenTraining(Player& player, const std::string& cardMasterCode);
 /// The board's node of that index ("Start" for 0).
 std::string TrainingNodePath(int index);

@@ -1,6 +1,7 @@
 #include "screens/cards/detail/card_detail_manager.h"
 
 #include "engine/format/format.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
@@ -81,6 +82,10 @@ void CardDetailManager::SetData() {
   m_startflag = true;
   SetAwakeButton();
   ShowStory();
+  // On a screen wider than the layout the full picture keeps to the screen's height.
+  if (HasScreenAdjustment()) {
+    if (const Ref<CanvasScaler> scaler = m_FullCanvas->GetComponent<CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
+  }
 }
 
 void CardDetailManager::OnStart() { StartTask(AllowSkillScroll()); }

@@ -1,6 +1,7 @@
 #include "screens/cards/detail_dialog/card_detail_dialog.h"
 
 #include "engine/format/format.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
@@ -109,6 +110,10 @@ void CardDetailDialog::Fill() {
   m_cardObj->DestroyChildren();
   IconBuilder()->CreateCardM(m_cardObj, false, m_cardMaster, 0);
   m_status->SetText(m_targetCard ? Format("{0}/{1}", m_targetCard->LimitBreak(), master.LimitBreakMax()) : "");
+  // On a screen wider than the game's, the full picture keeps the screen's height.
+  if (HasScreenAdjustment()) {
+    if (const Ref<CanvasScaler> scaler = m_fullCanvas->GetComponent<CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
+  }
 
   const auto& special = master.SpecialSkillMaster();
   if (m_playerSkill.size() >= 2) {
@@ -161,7 +166,7 @@ void CardDetailDialog::ShowLevel() {
   }
   const int next = card.NextExp();
   m_expBar->SetValue(next > 0 ? static_cast<float>(card.Exp()) / static_cast<float>(next) : 1.f);
-  m_levelNextExp->SetText(Format(LocalizationManager::GetText("card_detail_dialog/next_level"), next - card.Exp()));
+  m_levelNextExp->SetText(Format(LocalizationManager::GetText("card_detail_manager/next_level"), next - card.Exp()));
 }
 
 void CardDetailDialog::ShowTrainingMarks() {

@@ -4,6 +4,7 @@
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
+#include "presentation/model/live2d_page.h"
 #include "presentation/model/live2d_view.h"
 #include "presentation/model/ui_live2d_player.h"
 #include "proxies/character/character_proxy.h"
@@ -44,24 +45,8 @@ std::optional<int> CharacterDetailManager::SizeIndex(const CharacterDTO& charact
 void CharacterDetailManager::InScene() { StartTask(Live2DLoad()); }
 
 Task CharacterDetailManager::UpdateLive2dModel(Shared<CharacterDTO> character) {
-  const PackPaths modelPacks = CreateLive2dAssetBundleNames(*character);
-  PackPaths packs = modelPacks;
-  for (const std::string& voice : CreateVoiceCpkNames(*character)) packs.push_back(voice);
-
-  LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(packs, loaded.Setter());
-  const Shared<IAssetsBindable> binder = co_await loaded;
-
-  const AsyncWaitObject<bool> unpacked;
-  binder->UnpackAssetBundles(modelPacks, unpacked.Setter(true));
-  co_await unpacked;
-
-  m_live2dActionPlayer->ClearView();
-  const AsyncWaitObject<bool> registered;
-  AddAssetsBinderWait(Live2dKey, binder, registered.Setter(true));
-  co_await registered;
-  loading.Release();
+  co_await LoadLive2dModel(*this, m_live2dActionPlayer, Live2dKey, CreateLive2dAssetBundleNames(*character),
+                           CreateVoiceCpkNames(*character));
   ShowLive2dModels(character);
 }
 
