@@ -1,7 +1,10 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/widgets/button.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "records/settings/game_setting_dto.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
@@ -334,6 +337,50 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
     player.Shot("targeting_kept");
   });
+}
+
+// With skipping stored on, a ticket draw skips its ball only where the course's first item is gacha points.
+JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_course) {
+  Play(SettleAtHome);
+  int tickets = 0;
+  Server().WithPlayer([&tickets](local::Player& account) {
+    local::AddItem(account, "TICKET_001", 1);
+    tickets = local::ItemCount(account, "TICKET_001") + local::ItemCount(account, "TICKET_000");
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    Proxy<GameSettingProxy>().GameSetting()->SetIsSkipPointGachaAnimation(true);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Secondary/Decide");
+    player.WaitUntil("the ball", [] { return Player::Sees("Ball/TapMe"); });
+    EXPECT_TRUE(Player::Sees("Ball/Single")) << "a gem course paid with a ticket still tosses its ball";
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    BackFromTheResult(player);
+
+    for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Trade your gacha points");
+    player.Wait(1);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Secondary/Decide");
+    player.WaitUntil("the show or its result",
+                     [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });
+    EXPECT_FALSE(Player::Sees("Ball/Single")) << "a points course paid with a ticket skips its ball";
+    player.WaitUntil("the result", IsResultShown);
+    BackFromTheResult(player);
+  });
+  Server().WithPlayer([tickets](local::Player& account) {
+    EXPECT_EQ(local::ItemCount(account, "TICKET_001") + local::ItemCount(account, "TICKET_000"), tickets - 2)
+        << "each draw took its ticket";
+  });
+  const auto draws = Server().Calls(DRAW_PATH);
+  ASSERT_EQ(draws.size(), 2);
+  EXPECT_EQ(draws[0].payload.at("item_master_code"), "TICKET_001");
+  EXPECT_EQ(draws[1].payload.at("item_master_code"), "TICKET_000");
 }
 
 // The festival's deal is a course with a button of its own: a title of its card count and a balloon of words. Once
