@@ -281,6 +281,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.WaitForText("Pick the SSR card");
     player.Wait(1);
     player.Shot("targeting_empty");
+    EXPECT_EQ(player.TextOf("Explain/Limit/Text").rfind("Until 20", 0), 0) << "the page says when the gacha ends";
     player.Tap("Courses/Course1");
     player.WaitForText("Choose Your Targets");
     player.Wait(0.5);

@@ -427,6 +427,39 @@ JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
   EXPECT_EQ(PurseOf(Server()).gachaPoints, 1500);
 }
 
+// A course payable with gacha points or a ticket takes either: the points are held like gems, not like tickets.
+JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 0, 150);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    SlideTo(player, "Trade your gacha points for cards.");
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Primary/Decide");
+    player.Wait(0.5);
+    player.Shot("points_or_ticket");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "150");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "50");
+    EXPECT_FALSE(Player::Sees("GachaSelectItemDialog/Primary/Cover"));
+    EXPECT_TRUE(IsEnabled("GachaSelectItemDialog/Primary/Decide"));
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntilGone("GachaSelectItemDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "50pt");
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Primary/Decide");
+    EXPECT_TRUE(Player::Sees("GachaSelectItemDialog/Primary/Cover")) << "50 points do not pay for a draw";
+    EXPECT_FALSE(IsEnabled("GachaSelectItemDialog/Primary/Decide"));
+    EXPECT_TRUE(Player::SeesText("Not enough Gacha Points."));
+    player.Tap("GachaSelectItemDialog/Cancel");
+    player.WaitUntilGone("GachaSelectItemDialog");
+  });
+  EXPECT_EQ(PurseOf(Server()).gachaPoints, 50);
+  ASSERT_EQ(DrawCalls(Server()), 1);
+  EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("item_master_code"), "GACHA_POINT");
+}
+
 JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {
   Play(SettleAtHome);
   SetPurse(Server(), 1234, 56);
