@@ -24,6 +24,7 @@ class Text : public Graphic {
   /// Bold, italic, tags, wrapping, truncating and shrinking.
   TextSettings& Settings() { return m_block.settings; }
   const TextSettings& Settings() const { return m_block.settings; }
+  const Shared<Font>& GetFont() const { return m_block.font; }
   void SetFont(Shared<Font> font) { m_block.font = std::move(font); }
 
   float OutlineWidth() const { return m_block.outlineWidth; }

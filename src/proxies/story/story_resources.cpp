@@ -10,7 +10,6 @@ namespace {
 constexpr std::array VazararovPaths{"common/common.orvex3d", "in_game/story/vazararov.orvex3d",
                                     "in_game/story/common.orvex3d"};
 
-// Content to come: with the story player.
 constexpr std::array VazararovPrefabNames{
     "in_game/story/vazararov/system/prefab/vazararov_text.prefab",
     "in_game/story/vazararov/system/prefab/vazararov_sprite.prefab",

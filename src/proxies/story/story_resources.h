@@ -7,7 +7,6 @@ namespace tunora {
 
 /// What must be loaded before a script starts, as its resource file lists it. Names may repeat.
 struct StoryResources {
-  // Content to come: with the story player.
   /// The scripted scene's own system.
   static constexpr char VazararovPrefabName[] = "in_game/story/vazararov/vazararov.prefab";
 

@@ -333,6 +333,49 @@ JOURNEY(monkey, finds_home_from_a_costume_shop) {
   });
 }
 
+/// Random taps that begin on a character's page, and then in the character's cards, on a failing server.
+JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isWithTheCharacters = [] {
+      const std::string scene = CurrentScene();
+      return scene == "CharacterList" || scene == "CharacterDetail" || scene == "CharacterCardList";
+    };
+    struct Start {
+      const char* scene;
+      const char* ready;
+      /// What leads on from the character's page, if anything.
+      const char* wayOn;
+    };
+    for (const Start& start : {Start{"CharacterDetail", "Buttons/Card", nullptr},
+                               Start{"CharacterCardList", "Cards/CardThumbnail", "Buttons/Card"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::CharacterList, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && !isWithTheCharacters()) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Icons/CharacterIcon", start.wayOn}) {
+            if (!way) continue;
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && isWithTheCharacters(); ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
 /// Random taps that begin in the deck editor, and then in the situation cards, on a failing server.
 JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
   Play(SettleAtHome);

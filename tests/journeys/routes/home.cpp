@@ -16,7 +16,7 @@ constexpr std::array WAYS_THROUGH_POPUPS{
     "Tip/Next", "WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok",
 };
 /// Scenes that a tap anywhere moves on.
-constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus"};
+constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus", "LoginBonusStory"};
 
 void TapScreen(Player& player) { player.TapAt(Screen::Size() / 2.0f); }
 

@@ -384,6 +384,30 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
   });
 }
 
+/// Ticks Haru and `other` in the stage outfit set, lets `other` get it another way meanwhile, and has the purchase
+/// refused; ends on the list of the shop loaded anew.
+void HaveAPurchaseRefused(Player& player, const std::string& other) {
+  OpenStageOutfit(player, "PULSE_GEM");
+  TapCostumeCharacter(player, "chibi", "0101");
+  TapCostumeCharacter(player, "chibi", other);
+  player.OnServer(
+      [](local::LocalServer& server, std::string costume) {
+        server.WithPlayer(
+            [&](local::Player& account) { local::AddPossession(account, local::Category::COSTUME, costume); });
+      },
+      "costume_38_" + other + "_0003");
+  player.Tap("Buttons/Check");
+  player.Tap("ConfirmPopup/Buttons/Ok");
+  player.WaitForText("You have that already.");
+  player.Wait(0.4);
+  player.Shot("chibi_shop_refused");
+  player.Tap("SystemDialog/Ok");
+  player.WaitUntilGone("SystemDialog");
+  player.WaitFor("CostumeList/List/shop_chibi");
+  player.Wait(0.8);
+  EXPECT_FALSE(player.Sees("Characters"));
+}
+
 JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_shop_anew_with_its_way_back) {
   Play(SettleAtHome);
   GiveGems(Server(), 2000);
@@ -391,27 +415,22 @@ JOURNEY(costume_shop, a_refused_purchase_shows_the_servers_text_and_loads_the_sh
     SettleAtHome(player);
     ReachGameShopTop(player);
     EnterChibiCostumeShop(player);
-    OpenStageOutfit(player, "PULSE_GEM");
-    TapCostumeCharacter(player, "chibi", "0101");
-    TapCostumeCharacter(player, "chibi", "0102");
-    // Meanwhile one of them gets it another way.
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& account) {
-        local::AddPossession(account, local::Category::COSTUME, "costume_38_0102_0003");
-      });
-    });
-    player.Tap("Buttons/Check");
-    player.Tap("ConfirmPopup/Buttons/Ok");
-    player.WaitForText("You have that already.");
-    player.Wait(0.4);
-    player.Shot("chibi_shop_refused");
-    player.Tap("SystemDialog/Ok");
-    player.WaitUntilGone("SystemDialog");
-    player.WaitFor("CostumeList/List/shop_chibi");
-    player.Wait(0.8);
-    EXPECT_FALSE(player.Sees("Characters"));
+    HaveAPurchaseRefused(player, "0102");
     player.PressBack();
     player.WaitForScene("GameShop");
+  });
+  // The same from the home banner, whose way back leads home.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.WaitUntil("the banner of the chibi shop", [] { return ShownBanner() == "ChibiCharaCostumeShop"; });
+    player.Tap("Banners");
+    player.WaitForScene("ChibiCharaCostumeShop");
+    player.WaitFor("CostumeList/List/shop_chibi");
+    player.Wait(0.8);
+    if (Player::Sees("Guide/Next")) CloseCostumeGuide(player);
+    HaveAPurchaseRefused(player, "0201");
+    player.PressBack();
+    player.WaitForScene("Home");
   });
   EXPECT_EQ(GemsOf(Server()), 2000) << "a refused order pays nothing";
   EXPECT_FALSE(OwnsChibiCostume(Server(), "0101"));

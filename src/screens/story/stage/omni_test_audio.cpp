@@ -1,0 +1,99 @@
+#include "screens/story/stage/omni_test_audio.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/format/strings.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "screens/story/script/core_debug.h"
+
+namespace tunora {
+namespace {
+
+std::string LastSegment(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
+
+DESCRIBE(OmniTestAudio) { FIELDS(audioBGM, audioSE, audioVOICE, audioTAP); }
+
+void OmniTestAudio::OnStart() {
+  VazararovManager::AudioSetCallbackPlay(Bind(this, &OmniTestAudio::cbPlayAudio));
+  VazararovManager::AudioSetCallbackStop(Bind(this, &OmniTestAudio::cbStopAudio));
+  VazararovManager::AudioSetCallbackOnTap(Bind(this, &OmniTestAudio::cbPlayOnTap));
+}
+
+void OmniTestAudio::OnUpdate() {
+  CheckAudioListener();
+  if (!VazararovManager::I()) Owner().Destroy();
+}
+
+void OmniTestAudio::CheckAudioListener() {
+  // The engine's mixer hears every source; there is no listener to enable.
+  isAudioListenerFound = true;
+}
+
+void OmniTestAudio::cbPlayAudio(const std::string& soundPath, eSOUNDTYPE type, bool isLoop, bool isCsv) {
+  if (isCsv) return;
+  if (type == eSOUNDTYPE::VOICE || type == eSOUNDTYPE::SE || type == eSOUNDTYPE::BGM)
+    PlayAudioByName(type, soundPath, isLoop);
+}
+
+void OmniTestAudio::PlayAudioByName(eSOUNDTYPE kind, const std::string& audioName, bool isLoop) {
+  if (!m_audioManager) return;
+  switch (kind) {
+    case eSOUNDTYPE::BGM: return m_audioManager->PlayBgm(LastSegment(audioName), 2.0f, isLoop);
+    case eSOUNDTYPE::SE: {
+      std::string name = LastSegment(audioName);
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      m_audioManager->PlaySe(name);
+      return;
+    }
+    case eSOUNDTYPE::VOICE: {
+      // The cue sheet is named by the fifth and sixth parts of the path; a shorter path names none.
+      const std::vector<std::string> parts = Split(audioName, "/");
+      if (parts.size() < 6) {
+        CoreDebug::LogWarning("[OmniTestAudio] voice path without a cue sheet: " + audioName);
+        return;
+      }
+      m_audioManager->PlayVoice(fmt::format("c{}_{}", parts[4], parts[5]), LastSegment(audioName));
+      return;
+    }
+    default: return;
+  }
+}
+
+void OmniTestAudio::cbStopAudio(eSOUNDTYPE type) {
+  switch (type) {
+    case eSOUNDTYPE::VOICE: return StopAllVoice();
+    case eSOUNDTYPE::SE: return StopAllSe();
+    case eSOUNDTYPE::BGM: return StopAllBgm();
+    default:
+      StopAllBgm();
+      StopAllSe();
+      StopAllVoice();
+  }
+}
+
+void OmniTestAudio::cbPlayOnTap() {
+  if (audioTAP) audioTAP->Play();
+}
+
+void OmniTestAudio::StopAllBgm() {
+  for (const Ref<engine::AudioSource>& source : audioBGM) {
+    if (source) source->Stop();
+  }
+  if (m_audioManager) m_audioManager->StopBgm(1.0f);
+}
+
+void OmniTestAudio::StopAllSe() {
+  for (const Ref<engine::AudioSource>& source : audioSE) {
+    if (source) source->Stop();
+  }
+}
+
+void OmniTestAudio::StopAllVoice() {
+  for (const Ref<engine::AudioSource>& source : audioVOICE) {
+    if (source) source->Stop();
+  }
+  if (m_audioManager) m_audioManager->StopVoice();
+}
+
+}  // namespace tunora

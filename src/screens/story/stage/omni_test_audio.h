@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "screens/story/stage/vazararov_manager.h"
+
+namespace engine {
+class AudioSource;
+}  // namespace engine
+
+namespace tunora {
+
+class GameAudioManager;
+
+/// The sound bridge of a scripted scene: fills the manager's sound callbacks and plays the requests through the
+/// game's audio manager. It destroys its object once no manager runs any more.
+class OmniTestAudio : public engine::Component {
+  COMPONENT(OmniTestAudio, engine::Component);
+
+ public:
+  Ref<GameAudioManager> AudioManager() const { return m_audioManager; }
+  void SetAudioManager(Ref<GameAudioManager> audioManager) { m_audioManager = std::move(audioManager); }
+
+  void cbPlayAudio(const std::string& soundPath, eSOUNDTYPE type, bool isLoop, bool isCsv);
+  void cbStopAudio(eSOUNDTYPE type);
+  void cbPlayOnTap();
+  void StopAllBgm();
+  void StopAllSe();
+  void StopAllVoice();
+  void CheckAudioListener();
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void PlayAudioByName(eSOUNDTYPE kind, const std::string& audioName, bool isLoop);
+
+  std::vector<Ref<engine::AudioSource>> audioBGM;
+  std::vector<Ref<engine::AudioSource>> audioSE;
+  std::vector<Ref<engine::AudioSource>> audioVOICE;
+  Ref<engine::AudioSource> audioTAP;
+  bool isAudioListenerFound = false;
+  Ref<GameAudioManager> m_audioManager;
+};
+
+}  // namespace tunora
