@@ -1,5 +1,6 @@
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/rewards.h"
 #include "proxies/music/music_select_proxy.h"
 #include "records/home/banner_dto.h"
 #include "screens/home/home/home_banner.h"
@@ -199,6 +200,47 @@ JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
     player.WaitForText("Clear the cup's song");
     player.Shot("from_banner");
   });
+}
+
+/// How many times the player was paid the day's login mission.
+int LoginRewards(local::LocalServer& server) {
+  int count = 0;
+  server.WithPlayer([&](local::Player& player) {
+    for (const auto& present : player.State<local::PresentsState>().presents)
+      count += present.body == "Mission reward: Log in";
+  });
+  return count;
+}
+
+JOURNEY(mission, a_receive_killed_at_any_moment_is_paid_once) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  for (const int frames : {1, 2, 4, 8, 30}) {
+    SCOPED_TRACE(fmt::format("killed {} frames after the tap", frames));
+    const std::string device = fmt::format("killed{}", frames);
+    Play({.device = device}, [](Player& player) {
+      OpenMissions(player);
+      CloseEventInfo(player);
+    });
+    Play({.device = device}, [frames](Player& player) {
+      OpenMissions(player);
+      player.Tap("TabDaily");
+      player.WaitFor("daily_1/Receive");
+      player.KillAfter(frames, 1500, true);
+      player.Tap("daily_1/Receive");
+      player.Wait(2);
+      return false;
+    });
+    EXPECT_LE(LoginRewards(Server()), 1);
+    Play({.device = device}, [](Player& player) {
+      OpenMissions(player);
+      player.Tap("TabDaily");
+      player.Wait(0.5);
+      if (!Player::Sees("daily_1/Receive")) return;  // it was received before the kill
+      player.Tap("daily_1/Receive");
+      player.WaitForText("CLEAR");
+    });
+    EXPECT_EQ(LoginRewards(Server()), 1);
+  }
 }
 
 }  // namespace
