@@ -118,7 +118,9 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
 
     player.Tap("FriendNode/Card");
     player.WaitForScene("Profile");
+    player.WaitForText("Marlo");
     player.Wait(1);
+    player.Shot("profile_of_the_found_player");
     player.PressBack();
     player.WaitForScene("Friend");
     player.WaitForText("Your ID");
