@@ -62,6 +62,9 @@ TEST_F(broken_story, damaged_scripts_log_and_go_on_or_leave_for_the_login_bonus)
                      "live2dSound name=haru, file=sound/voice/0101/cv_26_0101_0112\n" +
                      REWARD}},
        {"has no cue sheet"}, true);
+  // The default selector's pack is not in the story's resource list, so no selector is made.
+  Meet("selector_without_its_pack", {{".txt", start + "selector num=2\n" + REWARD}},
+       {"[VazararovSelectorDefault] can't find"}, true);
   Meet("no_start", {{".txt", "label: begin\n" + std::string(REWARD)}}, {"LABEL not found. 'start'"}, false);
   Meet("unknown_label", {{".txt", start + "goto nowhere\n" + REWARD}}, {"LABEL not found. 'nowhere'"}, false);
   Meet("return_without_gosub", {{".txt", start + "return\n" + REWARD}}, {"return point stack is empty"}, false);
