@@ -4,6 +4,7 @@
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
+#include "server/vo/event_master_vo.h"
 #include "server/vo/home_vo.h"
 #include "server/vo/item_master_vo.h"
 #include "server/vo/mission_vo.h"
@@ -104,6 +105,14 @@ const On<HomeVO> ADD_BADGE([](Player& player, HomeVO& home) {
   }
 });
 
+/// The extra reward that an event mission pays on top of its own, while its event runs.
+const ExtraRewardMasterVO* ExtraRewardOf(const Masters& masters, const MissionMasterVO& mission, int64_t now) {
+  if (mission.extra_reward_master_code.empty()) return nullptr;
+  const auto* event = masters.Find<EventMasterVO>(mission.event_master_code);
+  if (!event || !IsWithin(now, event->start_at, event->end_at)) return nullptr;
+  return masters.Find<ExtraRewardMasterVO>(mission.extra_reward_master_code);
+}
+
 /// The answer is raised as an event, for the panel missions.
 MissionsVO ListMissions(Call& call) {
   Player& player = call.Me();
@@ -118,16 +127,21 @@ MissionsVO ListMissions(Call& call) {
                                                               .limit_time = LimitTime(mission, call.now),
                                                               .status = StatusOf(player, mission),
                                                               .has_target_music = !song.empty()}));
+    if (ExtraRewardOf(call.masters, mission, call.now)) answer.acquired_reward_mission_codes.push_back(mission.code);
   }
   Raise(player, answer);
   return answer;
 }
 
 bool TryReceive(Call& call, const std::string& code) {
-  const auto& mission = call.masters.Get<MissionMasterVO>(code);
-  if (!IsReceivable(call.Me(), mission)) return false;
+  const auto* found = call.masters.Find<MissionMasterVO>(code);
+  if (!found || !IsReceivable(call.Me(), *found)) return false;
+  const MissionMasterVO& mission = *found;
   ProgressOf(call.Me(), mission).isReceived = true;
   Deliver(call.Me(), RewardOf(mission), "Mission reward: " + mission.description);
+  if (const auto* extra = ExtraRewardOf(call.masters, mission, call.now)) {
+    Deliver(call.Me(), RewardOf(*extra), "Extra mission reward: " + mission.description);
+  }
   return true;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int COUNTER_LIMIT = 999'999'999;
 // The step shares no factor with the range, so no two players get the same code.
-constexpr int64_t FIRST_DISPLAY_CODE = 100'000'000;
-constexpr int64_t DISPLAY_CODE_RANGE = 900'000'000;
+constexpr int64_t FIRST_DISPLAY_CODE = 10'000'000;
+constexpr int64_t DISPLAY_CODE_RANGE = 90'000'000;
 constexpr int64_t DISPLAY_CODE_STEP = 387'420'491;
 
 const UserRankMasterVO* RankRow(const Player& player, int rank) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/format/date_time.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/items.h"
@@ -63,6 +65,21 @@ TEST_F(RulesTest, ANewPlayerHasFiveCommonCardsTenDecksAndTheStarterGifts) {
     EXPECT_EQ(ItemCount(player, "tea"), 2);
     EXPECT_EQ(User(player).tutorial_status, player.world.conditions.newPlayerTutorialStatus);
     EXPECT_EQ(FindByDisplayCode(player.world, DisplayCode(player)), &player);
+  });
+}
+
+TEST_F(RulesTest, DisplayCodesAreEightDistinctDigitsThatAnIdSearchCanFind) {
+  RestartServer();
+  Server().WithWorld([](World& world) {
+    std::set<std::string> codes;
+    for (int n = 0; n < 50; ++n) {
+      Player& player = world.AddPlayer();
+      const std::string code = DisplayCode(player);
+      EXPECT_EQ(code.size(), 8u) << code;
+      EXPECT_TRUE(std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; })) << code;
+      EXPECT_TRUE(codes.insert(code).second) << "twice: " << code;
+      EXPECT_EQ(FindByDisplayCode(world, code), &player);
+    }
   });
 }
 

@@ -52,6 +52,64 @@ void FriendProxy::RequestFriendRelease(const std::string& displayCode, Action<> 
   RequestChange("/api/friends/unfriend", About(displayCode), std::move(onFinish), std::move(onError));
 }
 
+template <class... Arguments>
+Answer<FriendProxy::Change> FriendProxy::ChangeAnswer(void (FriendProxy::*request)(Arguments..., Action<>, OnError),
+                                                      std::type_identity_t<Arguments>... arguments) {
+  Answer<Change> answer;
+  const auto give = answer.Setter();
+  (this->*request)(arguments..., [give] { give(Change{}); }, [give](std::string error) { give(Change{error}); });
+  return answer;
+}
+
+Answer<FriendProxy::Players> FriendProxy::RequestFriend() {
+  Answer<Players> answer;
+  RequestFriend(answer.Setter());
+  return answer;
+}
+
+Answer<FriendProxy::Players> FriendProxy::RequestToFriend() {
+  Answer<Players> answer;
+  RequestToFriend(answer.Setter());
+  return answer;
+}
+
+Answer<FriendProxy::Players> FriendProxy::RequestFromFriend() {
+  Answer<Players> answer;
+  RequestFromFriend(answer.Setter());
+  return answer;
+}
+
+Answer<FriendProxy::Players> FriendProxy::RequestFriendSearch(const std::string& displayCode, const std::string& name) {
+  Answer<Players> answer;
+  RequestFriendSearch(displayCode, name, answer.Setter());
+  return answer;
+}
+
+Answer<FriendProxy::Change> FriendProxy::RequestFriendSend(const std::string& displayCode) {
+  Answer<Change> answer;
+  const auto give = answer.Setter();
+  RequestFriendSend(
+      displayCode, [give](Shared<FriendDTO> player) { give(Change{.player = std::move(player)}); },
+      [give](std::string error) { give(Change{.error = std::move(error)}); });
+  return answer;
+}
+
+Answer<FriendProxy::Change> FriendProxy::RequestFriendDelete(const std::string& displayCode) {
+  return ChangeAnswer<const std::string&>(&FriendProxy::RequestFriendDelete, displayCode);
+}
+
+Answer<FriendProxy::Change> FriendProxy::RequestFriendAccept(const std::string& displayCode) {
+  return ChangeAnswer<const std::string&>(&FriendProxy::RequestFriendAccept, displayCode);
+}
+
+Answer<FriendProxy::Change> FriendProxy::RequestFriendReject(const std::vector<std::string>& displayCodes) {
+  return ChangeAnswer<const std::vector<std::string>&>(&FriendProxy::RequestFriendReject, displayCodes);
+}
+
+Answer<FriendProxy::Change> FriendProxy::RequestFriendRelease(const std::string& displayCode) {
+  return ChangeAnswer<const std::string&>(&FriendProxy::RequestFriendRelease, displayCode);
+}
+
 void FriendProxy::RequestList(const std::string& url, const ApiRequest& request, OnList onFinish) {
   RequestJson<FriendsVO>(url, request, [=, this](Shared<FriendsVO> vo) {
     std::vector<Shared<FriendDTO>> players;

@@ -37,6 +37,27 @@ void MissionProxy::RequestAllReceiveMissionReward(const std::vector<std::string>
   });
 }
 
+Answer<MissionProxy::MissionLists> MissionProxy::RequestMissions() {
+  Answer<MissionLists> answer;
+  RequestMissions([give = answer.Setter()](Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panels) {
+    give(MissionLists{std::move(missions), std::move(panels)});
+  });
+  return answer;
+}
+
+Answer<Shared<MissionReceveDTO>> MissionProxy::RequestReceiveMissionReward(const std::string& code) {
+  Answer<Shared<MissionReceveDTO>> answer;
+  RequestReceiveMissionReward(code, answer.Setter());
+  return answer;
+}
+
+Answer<Shared<MissionAllReceveDTO>> MissionProxy::RequestAllReceiveMissionReward(
+    const std::vector<std::string>& codes) {
+  Answer<Shared<MissionAllReceveDTO>> answer;
+  RequestAllReceiveMissionReward(codes, answer.Setter());
+  return answer;
+}
+
 void MissionProxy::RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish) {
   RequestJson<PanelMissionsVO>("/api/panel_missions", [=, this](Shared<PanelMissionsVO> vo) {
     const auto panels = MakeShared<PanelMissionsDTO>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/mission/missions_dto.h"
 #include "records/mission/panel_missions_dto.h"
 #include "server/proxy/master_usable_proxy.h"
@@ -16,6 +17,14 @@ class MissionProxy : public MasterUsableProxy {
   void RequestReceiveMissionReward(const std::string& code, Action<Shared<MissionReceveDTO>> onFinish);
   void RequestAllReceiveMissionReward(const std::vector<std::string>& codes,
                                       Action<Shared<MissionAllReceveDTO>> onFinish);
+
+  struct MissionLists {
+    Shared<MissionsDTO> missions;
+    Shared<PanelMissionsDTO> panelMissions;
+  };
+  Answer<MissionLists> RequestMissions();
+  Answer<Shared<MissionReceveDTO>> RequestReceiveMissionReward(const std::string& code);
+  Answer<Shared<MissionAllReceveDTO>> RequestAllReceiveMissionReward(const std::vector<std::string>& codes);
 
   void RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish);
   /// With a `sheetMasterCode` the sheet's own reward is claimed too.

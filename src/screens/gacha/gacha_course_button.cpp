@@ -479,6 +479,20 @@ Task GachaContent::Setup(std::string pictureName) {
   Show();
 }
 
+void GachaContent::StartSetup(std::string pictureName) {
+  if (IsActiveAndEnabled()) {
+    m_pendingPicture.reset();
+    StartTask(Setup(std::move(pictureName)));
+  } else {
+    m_pendingPicture = std::move(pictureName);
+  }
+}
+
+void GachaContent::OnEnable() {
+  Super::OnEnable();
+  if (m_pendingPicture) StartTask(Setup(*std::exchange(m_pendingPicture, std::nullopt)));
+}
+
 void GachaContent::SetSprite(const Shared<Sprite>& sprite) {
   m_charaImage->SetSprite(sprite);
   m_charaImage->SetNativeSize();

@@ -249,13 +249,19 @@ class GachaContent : public BaseView {
 
  public:
   Task Setup(std::string pictureName);
+  /// Starts `Setup` now, or, on a page that the pager keeps inactive until it comes near, as soon as it is shown.
+  void StartSetup(std::string pictureName);
   void SetSprite(const Shared<Sprite>& sprite);
   void SetCharaSprite(const Shared<Sprite>& sprite);
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
 
+ protected:
+  void OnEnable() override;
+
  private:
   Ref<Image> m_charaImage;
+  std::optional<std::string> m_pendingPicture;
 };
 
 }  // namespace tunora

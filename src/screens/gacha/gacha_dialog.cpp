@@ -194,6 +194,7 @@ std::string GachaSelectItemDialog::GetCurrencyName(TargetItem target) const {
   switch (data->ItemMaster->Category()) {
     case Category::GACHA_TICKET: return data->ItemMaster->Name();
     case Category::PULSE_GEM: return GetText(m_course->IsPaid() ? "common/paid_stone" : "common/stone");
+    case Category::GACHA_POINT: return GetText("gacha_dialog/point");
     default: return "";
   }
 }
@@ -204,6 +205,8 @@ int GachaSelectItemDialog::GetCurrentValue(TargetItem target) const {
   switch (data->ItemMaster->Category()) {
     case Category::GACHA_TICKET: return data->MyTicket ? data->MyTicket->Quantity() : 0;
     case Category::PULSE_GEM: return !m_user ? 0 : m_course->IsPaid() ? m_user->PaidPulseGem() : m_user->PulseGemNum();
+    // Gacha points pay as they do in the one-item dialog; they cannot be bought, so a shortfall disables the choice.
+    case Category::GACHA_POINT: return m_user ? m_user->GachaPoint() : 0;
     default: return 0;
   }
 }
@@ -213,7 +216,8 @@ bool GachaSelectItemDialog::CheckEnoughCurrencyValue(TargetItem target) const {
   if (!data) return false;
   switch (data->ItemMaster->Category()) {
     case Category::GACHA_TICKET: return data->MyTicket && data->MyTicket->Quantity() - data->Price >= 0;
-    case Category::PULSE_GEM: return GetCurrentValue(target) - data->Price >= 0;
+    case Category::PULSE_GEM:
+    case Category::GACHA_POINT: return GetCurrentValue(target) - data->Price >= 0;
     default: return false;
   }
 }

@@ -164,106 +164,99 @@ Task GachaTargetingRateContent::CreateContents(Shared<GachaCardInfoDTO> info, Ac
   if (callback) callback();
 }
 
-DESCRIBE(GachaTargetingCardRate) {
-  REQUIRED_FIELDS(m_scrollRect, m_header, m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate,
-                  m_forceHeadLine, m_canvasGroup);
-  FIELDS(m_headerFormat);
+DESCRIBE(GachaTargetingRateGroup) {
+  REQUIRED_FIELDS(m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate, m_forceHeadLine);
 }
 
-Task GachaTargetingCardRate::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details) {
-  std::string format = m_headerFormat;
-  for (size_t at = format.find("\\n"); at != std::string::npos; at = format.find("\\n")) format.replace(at, 2, "\n");
-  m_header->SetText(fmt::format(fmt::runtime(format), card->Name()));
-  Shared<GachaCardInfoDTO> normalPickUp, normalOther, forcePickUp, forceOther;
-  for (const auto& detail : details->Detail()) {
+void GachaTargetingRateGroup::Setup(Shared<CardMasterDTO> card, const GachaCardDetailsDTO& details,
+                                    Action<> onComplete) {
+  m_selectedCard = std::move(card);
+  m_onComplete = std::move(onComplete);
+  m_normalPickUpInfo = m_normalOtherInfo = m_forcePickUpInfo = m_forceOtherInfo = nullptr;
+  const int rarity = static_cast<int>(m_selectedCard->Rarity());
+  // Where several records qualify, the last one wins.
+  for (const auto& detail : details.Detail()) {
     for (const auto& info : detail->infoDTO()) {
-      if (info->Rarity() != static_cast<int>(card->Rarity())) continue;
-      (GachaCardDetailDTO::IsPickup(info->PickType()) ? normalPickUp : normalOther) = info;
+      if (info->Rarity() != rarity) continue;
+      (GachaCardDetailDTO::IsPickup(info->PickType()) ? m_normalPickUpInfo : m_normalOtherInfo) = info;
     }
     for (const auto& info : detail->forceDTO()) {
-      if (info->Rarity() != static_cast<int>(card->Rarity())) continue;
-      (GachaCardDetailDTO::IsPickup(info->PickType()) ? forcePickUp : forceOther) = info;
+      if (info->Rarity() != rarity) continue;
+      (GachaCardDetailDTO::IsPickup(info->PickType()) ? m_forcePickUpInfo : m_forceOtherInfo) = info;
     }
   }
+  StartTask(CreateContents());
+}
+
+Task GachaTargetingRateGroup::CreateContents() {
   const auto done = std::make_shared<int>(0);
   const auto count = [done] { ++*done; };
   m_normalPickUpRate->Show();
   m_normalOtherRate->Show();
-  StartTask(m_normalPickUpRate->CreateContents(normalPickUp, count));
-  StartTask(m_normalOtherRate->CreateContents(normalOther, count));
-  if (forcePickUp) {
+  m_normalPickUpRate->StartTask(m_normalPickUpRate->CreateContents(m_normalPickUpInfo, count));
+  m_normalOtherRate->StartTask(m_normalOtherRate->CreateContents(m_normalOtherInfo, count));
+  if (m_forcePickUpInfo) {
     m_forceHeadLine->SetActive(true);
     m_forcePickUpRate->Show();
     m_forceOtherRate->Show();
-    StartTask(m_forcePickUpRate->CreateContents(forcePickUp, count));
-    StartTask(m_forceOtherRate->CreateContents(forceOther, count));
+    m_forcePickUpRate->StartTask(m_forcePickUpRate->CreateContents(m_forcePickUpInfo, count));
+    m_forceOtherRate->StartTask(m_forceOtherRate->CreateContents(m_forceOtherInfo, count));
   } else {
     *done += 2;
   }
   co_await Until([done] { return *done >= 4; });
+  if (m_onComplete) m_onComplete();
+}
+
+DESCRIBE(GachaTargetingCardRate) {
+  REQUIRED_FIELDS(m_cardRate, m_scrollRect, m_header, m_canvasGroup);
+  FIELDS(m_headerFormat);
+}
+
+Task GachaTargetingCardRate::Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details, Action<> callback) {
+  m_selectedCard = std::move(card);
+  m_cardDetails = std::move(details);
+  m_callback = std::move(callback);
+  std::string format = m_headerFormat;
+  for (size_t at = format.find("\\n"); at != std::string::npos; at = format.find("\\n")) format.replace(at, 2, "\n");
+  m_header->SetText(fmt::format(fmt::runtime(format), m_selectedCard->Name()));
+  const auto built = std::make_shared<bool>(false);
+  m_cardRate->Setup(m_selectedCard, *m_cardDetails, [built] { *built = true; });
+  co_await Until([built] { return *built; });
   m_scrollRect->SetVerticalNormalizedPosition(1);
+  if (m_callback) m_callback();
+}
+
+static void SetShown(const Ref<CanvasGroup>& group, bool isShown) {
+  group->SetAlpha(isShown ? 1 : 0);
+  group->SetInteractable(isShown);
+  group->SetBlocksRaycasts(isShown);
 }
 
 void GachaTargetingCardRate::Show() {
   DispatchViewEvent(GachaEvent::UpdateCardSelectDialogHeader,
                     GetText("gacha_targeting_card_select_dialog/card_rate_header_label"));
-  m_canvasGroup->SetAlpha(1);
-  m_canvasGroup->SetInteractable(true);
-  m_canvasGroup->SetBlocksRaycasts(true);
+  SetShown(m_canvasGroup, true);
 }
 
-void GachaTargetingCardRate::Hide() {
-  m_canvasGroup->SetAlpha(0);
-  m_canvasGroup->SetInteractable(false);
-  m_canvasGroup->SetBlocksRaycasts(false);
-}
+void GachaTargetingCardRate::Hide() { SetShown(m_canvasGroup, false); }
 
-DESCRIBE(GachaTargetingCardSelectDialog) {
-  REQUIRED_FIELDS(m_popUp, m_characterPage, m_cardPage, m_ratePage, m_characterScroll, m_cardScroll, m_characterContent,
-                  m_cardContent, m_cover, m_cardContentPrefab, m_targetingCardRate, m_headerLabel, m_dialogButton,
-                  m_dialogButtonLabel);
-}
+DESCRIBE(GachaTargetingCharacterSelect) { REQUIRED_FIELDS(m_scrollRect, m_contentBase, m_cover, m_canvasGroup); }
 
-void GachaTargetingCardSelectDialog::Open(Shared<GachaDTO> gacha, TargetCards targetCardInfo,
-                                          Action<Shared<CardMasterDTO>> callback) {
-  m_gacha = std::move(gacha);
+Task GachaTargetingCharacterSelect::Setup(TargetCards targetCardInfo,
+                                          std::vector<Shared<CharacterMasterDTO>> characterMasters,
+                                          Ref<UIIconBuilder> builder, Action<> callback) {
   m_targetCardInfo = std::move(targetCardInfo);
+  m_characterMasters = std::move(characterMasters);
   m_callback = std::move(callback);
-  AddViewEventHandler(GachaEvent::UpdateCardSelectDialogHeader,
-                      [this](const std::string& text) { m_headerLabel->SetText(text); });
-  StartTask(Initialize());
-}
-
-Task GachaTargetingCardSelectDialog::Initialize() {
-  LoadingViewHold loading = HoldLoadingView();
-  DispatchViewEvent(GachaEvent::ShowHeader, false);
-  ShowPage(Page::CHARACTER);
-  m_characterPage->SetAlpha(0);
-  for (const auto& master : GetProxy<GachaProxy>().MasterFinder().FindAllMasters<CharacterMasterDTO>()) {
-    if (master->IsUseList()) m_characterMasters.push_back(master);
-  }
-  std::ranges::stable_sort(m_characterMasters, {}, &CharacterMasterDTO::OrderIndex);
-  PackPaths packs;
-  for (const auto& master : m_characterMasters) packs.push_back(master->CharacterCardAssetBundleName());
-  std::erase(packs, "");
-  co_await RequestPreload(packs);
-  loading.Release();
-  ShowPage(Page::CHARACTER);
-  UpdateDialogButton(DialogButtonMode::CLOSE);
-  m_popUp->onOpen();
-  co_await BuildCharacters();
-}
-
-Task GachaTargetingCardSelectDialog::BuildCharacters() {
-  m_characterScroll->SetVerticalNormalizedPosition(1);
+  m_scrollRect->SetVerticalNormalizedPosition(1);
   co_await NextFrame{};
   int built = 0;
   for (const auto& master : m_characterMasters) {
-    const Ref<CharacterListIcon4> icon = IconBuilder()->CreateCharacter4(m_characterContent, master);
+    const Ref<CharacterListIcon4> icon = builder->CreateCharacter4(m_contentBase, master);
     if (!icon) continue;
-    if (const auto cards = m_targetCardInfo.find(master->Code()); cards != m_targetCardInfo.end()) {
-      const std::vector<Shared<CardMasterDTO>> candidates = cards->second;
-      icon->SetOnClick(Bind(this, [this, candidates] { StartTask(ChangeCardSelectPage(candidates)); }));
+    if (IsEnabledCharacter(master->Code())) {
+      icon->SetOnClick(Bind(this, [this, code = master->Code()] { SelectCharacter(code); }));
     } else {
       const Ref<GameObject> cover = m_cover->Clone(icon->GetObject());
       cover->GetTransform().SetLocalPosition(Vec3(0));
@@ -273,6 +266,107 @@ Task GachaTargetingCardSelectDialog::BuildCharacters() {
     }
     if (++built % 10 == 0) co_await NextFrame{};
   }
+  if (m_callback) m_callback();
+}
+
+void GachaTargetingCharacterSelect::Show() {
+  DispatchViewEvent(GachaEvent::UpdateCardSelectDialogHeader,
+                    GetText("gacha_targeting_card_select_dialog/character_select_header_label"));
+  SetShown(m_canvasGroup, true);
+}
+
+void GachaTargetingCharacterSelect::Hide() { SetShown(m_canvasGroup, false); }
+
+void GachaTargetingCharacterSelect::SelectCharacter(const std::string& characterCode) {
+  const auto cards = m_targetCardInfo.find(characterCode);
+  if (cards == m_targetCardInfo.end()) return;
+  DispatchViewEvent(GachaEvent::ChangeCardSelectPage, cards->second);
+}
+
+DESCRIBE(GachaTargetingCardSelect) { REQUIRED_FIELDS(m_scrollRect, m_contentBase, m_cardContentPrefab, m_canvasGroup); }
+
+Task GachaTargetingCardSelect::Setup(std::vector<Shared<CardMasterDTO>> cardMasters, std::vector<Shared<CardDTO>> cards,
+                                     IMasterFinder* finder, Shared<IAssetsBinder> binder, Action<> callback) {
+  m_callback = std::move(callback);
+  DestroyAllContents();
+  m_scrollRect->SetVerticalNormalizedPosition(1);
+  co_await NextFrame{};
+  for (const auto& card : cardMasters) {
+    const auto nodes = finder->FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
+    CardInfoIconSettings gains;
+    gains.Setup(&nodes, [] {});
+    const Ref<GachaTargetingCardSelectContent> entry = Clone(m_cardContentPrefab, m_contentBase);
+    entry->GetTransform().SetLocalPosition(Vec3(0));
+    entry->GetTransform().SetLocalScale(1);
+    entry->Setup(cards, card, gains, binder, Bind(this, &GachaTargetingCardSelect::SelectCard));
+    entry->Show();
+    co_await NextFrame{};
+  }
+  m_scrollRect->SetVerticalNormalizedPosition(1);
+  if (m_callback) m_callback();
+}
+
+void GachaTargetingCardSelect::Show() {
+  DispatchViewEvent(GachaEvent::UpdateCardSelectDialogHeader,
+                    GetText("gacha_targeting_card_select_dialog/card_select_header_label"));
+  SetShown(m_canvasGroup, true);
+}
+
+void GachaTargetingCardSelect::Hide() {
+  SetShown(m_canvasGroup, false);
+  DestroyAllContents();
+}
+
+void GachaTargetingCardSelect::SelectCard(const Shared<CardMasterDTO>& card) {
+  DispatchViewEvent(GachaEvent::ChangeCardRatePage, card);
+}
+
+void GachaTargetingCardSelect::DestroyAllContents() { m_contentBase->DestroyChildren(); }
+
+DESCRIBE(GachaTargetingCardSelectDialog) {
+  REQUIRED_FIELDS(m_popUp, m_targetingCharaSelect, m_targetingCardSelect, m_targetingCardRate, m_headerLabel,
+                  m_dialogButton, m_dialogButtonLabel, m_canvasGroup);
+}
+
+void GachaTargetingCardSelectDialog::Open(Shared<GachaDTO> gacha, TargetCards targetCardInfo,
+                                          Action<Shared<CardMasterDTO>> callback) {
+  m_gacha = std::move(gacha);
+  m_targetCardInfo = std::move(targetCardInfo);
+  m_callback = std::move(callback);
+  StartTask(Initialize());
+}
+
+void GachaTargetingCardSelectDialog::Show() { SetShown(m_canvasGroup, true); }
+
+void GachaTargetingCardSelectDialog::Hide() { SetShown(m_canvasGroup, false); }
+
+Task GachaTargetingCardSelectDialog::Initialize() {
+  LoadingViewHold loading = HoldLoadingView();
+  AddViewEventHandler(GachaEvent::ChangeCardSelectPage, [this](const std::vector<Shared<CardMasterDTO>>& cards) {
+    StartTask(ChangeCardSelectPage(cards));
+  });
+  AddViewEventHandler(GachaEvent::ChangeCardRatePage,
+                      [this](const Shared<CardMasterDTO>& card) { StartTask(ChangeCardRatePage(card)); });
+  AddViewEventHandler(GachaEvent::UpdateCardSelectDialogHeader, &GachaTargetingCardSelectDialog::UpdateHeader);
+  Hide();
+  DispatchViewEvent(GachaEvent::ShowHeader, false);
+  for (const auto& master : GetProxy<GachaProxy>().MasterFinder().FindAllMasters<CharacterMasterDTO>()) {
+    if (master->IsUseList()) m_characterMasters.push_back(master);
+  }
+  std::ranges::stable_sort(m_characterMasters, {}, &CharacterMasterDTO::OrderIndex);
+  PackPaths packs;
+  for (const auto& master : m_characterMasters) packs.push_back(master->CharacterCardAssetBundleName());
+  std::erase(packs, "");
+  co_await RequestPreload(packs);
+  loading.Release();
+  Show();
+  m_targetingCardSelect->Hide();
+  m_targetingCardRate->Hide();
+  m_targetingCharaSelect->Show();
+  UpdateDialogButton(DialogButtonMode::CLOSE);
+  m_popUp->onOpen();
+  m_targetingCharaSelect->StartTask(
+      m_targetingCharaSelect->Setup(m_targetCardInfo, m_characterMasters, IconBuilder(), {}));
 }
 
 Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards) {
@@ -288,29 +382,14 @@ Task GachaTargetingCardSelectDialog::ChangeCardSelectPage(std::vector<Shared<Car
   co_await Until([bound] { return *bound; });
   if (m_binder && m_binder != *binder) m_binder->Release();
   m_binder = *binder;
-  co_await BuildCards(cards);
-  ShowPage(Page::CARD);
+  const auto built = MakeShared<bool>(false);
+  m_targetingCardSelect->StartTask(m_targetingCardSelect->Setup(cards, GetProxy<UserProxy>().LoginInfo()->Cards(),
+                                                                &GetProxy<GachaProxy>().MasterFinder(), m_binder,
+                                                                [built] { *built = true; }));
+  co_await Until([built] { return *built; });
+  m_targetingCharaSelect->Hide();
+  m_targetingCardSelect->Show();
   UpdateDialogButton(DialogButtonMode::BACK);
-}
-
-Task GachaTargetingCardSelectDialog::BuildCards(std::vector<Shared<CardMasterDTO>> cards) {
-  m_cardContent->DestroyChildren();
-  m_cardScroll->SetVerticalNormalizedPosition(1);
-  co_await NextFrame{};
-  const std::vector<Shared<CardDTO>> owned = GetProxy<UserProxy>().LoginInfo()->Cards();
-  IMasterFinder& finder = GetProxy<GachaProxy>().MasterFinder();
-  for (const auto& card : cards) {
-    const auto nodes = finder.FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
-    CardInfoIconSettings gains;
-    gains.Setup(&nodes, [] {});
-    const Ref<GachaTargetingCardSelectContent> entry = Clone(m_cardContentPrefab, m_cardContent);
-    entry->GetTransform().SetLocalScale(1);
-    entry->Setup(owned, card, gains, m_binder,
-                 Bind(this, [this](const Shared<CardMasterDTO>& chosen) { StartTask(ChangeCardRatePage(chosen)); }));
-    entry->Show();
-    co_await NextFrame{};
-  }
-  m_cardScroll->SetVerticalNormalizedPosition(1);
 }
 
 Task GachaTargetingCardSelectDialog::ChangeCardRatePage(Shared<CardMasterDTO> card) {
@@ -322,26 +401,12 @@ Task GachaTargetingCardSelectDialog::ChangeCardRatePage(Shared<CardMasterDTO> ca
   GetProxy<GachaProxy>().RequestGachaCardDetail(
       m_gacha, [details](const Shared<GachaCardDetailsDTO>& answer) { *details = answer; });
   co_await Until([details] { return *details != nullptr; });
-  co_await m_targetingCardRate->Setup(card, *details);
-  m_cardContent->DestroyChildren();
-  ShowPage(Page::RATE);
+  const auto built = MakeShared<bool>(false);
+  m_targetingCardRate->StartTask(m_targetingCardRate->Setup(card, *details, [built] { *built = true; }));
+  co_await Until([built] { return *built; });
+  m_targetingCardSelect->Hide();
+  m_targetingCardRate->Show();
   UpdateDialogButton(DialogButtonMode::CLOSE);
-}
-
-void GachaTargetingCardSelectDialog::ShowPage(Page page) {
-  const auto set = [](const Ref<CanvasGroup>& group, bool isShown) {
-    group->SetAlpha(isShown ? 1 : 0);
-    group->SetInteractable(isShown);
-    group->SetBlocksRaycasts(isShown);
-  };
-  set(m_characterPage, page == Page::CHARACTER);
-  set(m_cardPage, page == Page::CARD);
-  set(m_ratePage, page == Page::RATE);
-  if (page == Page::CHARACTER)
-    m_headerLabel->SetText(GetText("gacha_targeting_card_select_dialog/character_select_header_label"));
-  if (page == Page::CARD)
-    m_headerLabel->SetText(GetText("gacha_targeting_card_select_dialog/card_select_header_label"));
-  if (page == Page::RATE) m_targetingCardRate->Show();
 }
 
 void GachaTargetingCardSelectDialog::UpdateDialogButton(DialogButtonMode mode) {
@@ -349,10 +414,16 @@ void GachaTargetingCardSelectDialog::UpdateDialogButton(DialogButtonMode mode) {
   if (mode == DialogButtonMode::BACK) {
     m_dialogButtonLabel->SetText(GetText("common/back"));
     m_dialogButton->OnClick().Add(this, &GachaTargetingCardSelectDialog::OnBackToCharacterSelect);
-  } else {
+  } else if (mode == DialogButtonMode::CLOSE) {
     m_dialogButtonLabel->SetText(GetText("common/close"));
     m_dialogButton->OnClick().Add(this, &GachaTargetingCardSelectDialog::OnCloseDialog);
   }
+}
+
+void GachaTargetingCardSelectDialog::BackCharacterSelectPage() {
+  m_targetingCardSelect->Hide();
+  m_targetingCharaSelect->Show();
+  UpdateDialogButton(DialogButtonMode::CLOSE);
 }
 
 void GachaTargetingCardSelectDialog::OnCloseDialog() {
@@ -362,9 +433,7 @@ void GachaTargetingCardSelectDialog::OnCloseDialog() {
 }
 
 void GachaTargetingCardSelectDialog::OnBackToCharacterSelect() {
-  m_cardContent->DestroyChildren();
-  ShowPage(Page::CHARACTER);
-  UpdateDialogButton(DialogButtonMode::CLOSE);
+  BackCharacterSelectPage();
   PlaySe(SE::COM_CANCEL);
 }
 

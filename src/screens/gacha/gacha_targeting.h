@@ -9,6 +9,8 @@
 namespace tunora {
 
 class CardDTO;
+class CharacterMasterDTO;
+class IMasterFinder;
 class GachaDTO;
 class UIIconBuilder;
 
@@ -87,22 +89,85 @@ class GachaTargetingRateContent : public BaseView {
   Ref<engine::Text> m_totalCount;
 };
 
+/// The four groups of the rate page: the pick-up and the other cards of the chosen card's rarity, and the same for the
+/// guaranteed draw when the details hold its rates.
+class GachaTargetingRateGroup : public BaseView {
+  COMPONENT(GachaTargetingRateGroup, BaseView);
+
+ public:
+  void Setup(Shared<CardMasterDTO> card, const GachaCardDetailsDTO& details, Action<> onComplete);
+
+ private:
+  Task CreateContents();
+
+  Ref<GachaTargetingRateContent> m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate;
+  Ref<GameObject> m_forceHeadLine;
+  Action<> m_onComplete;
+  Shared<CardMasterDTO> m_selectedCard;
+  Shared<GachaCardInfoDTO> m_normalPickUpInfo, m_normalOtherInfo, m_forcePickUpInfo, m_forceOtherInfo;
+};
+
 /// The picker's third page: the rates of the chosen card's rarity, with the choices just made.
 class GachaTargetingCardRate : public BaseView {
   COMPONENT(GachaTargetingCardRate, BaseView);
 
  public:
-  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details);
+  Task Setup(Shared<CardMasterDTO> card, Shared<GachaCardDetailsDTO> details, Action<> callback);
   void Show();
   void Hide();
 
  private:
+  Ref<GachaTargetingRateGroup> m_cardRate;
   Ref<engine::ScrollView> m_scrollRect;
   std::string m_headerFormat;
   Ref<engine::Text> m_header;
-  Ref<GachaTargetingRateContent> m_normalPickUpRate, m_normalOtherRate, m_forcePickUpRate, m_forceOtherRate;
-  Ref<GameObject> m_forceHeadLine;
+  Shared<CardMasterDTO> m_selectedCard;
+  Shared<GachaCardDetailsDTO> m_cardDetails;
+  Action<> m_callback;
   Ref<engine::CanvasGroup> m_canvasGroup;
+};
+
+/// The picker's first page: every character that can be had, those without a candidate covered.
+class GachaTargetingCharacterSelect : public BaseView {
+  COMPONENT(GachaTargetingCharacterSelect, BaseView);
+
+ public:
+  Task Setup(TargetCards targetCardInfo, std::vector<Shared<CharacterMasterDTO>> characterMasters,
+             Ref<UIIconBuilder> builder, Action<> callback);
+  void Show();
+  void Hide();
+  bool IsEnabledCharacter(const std::string& characterCode) const { return m_targetCardInfo.contains(characterCode); }
+  void SelectCharacter(const std::string& characterCode);
+
+ private:
+  Ref<engine::ScrollView> m_scrollRect;
+  Ref<GameObject> m_contentBase;
+  Ref<GameObject> m_cover;
+  Ref<engine::CanvasGroup> m_canvasGroup;
+  TargetCards m_targetCardInfo;
+  std::vector<Shared<CharacterMasterDTO>> m_characterMasters;
+  Action<> m_callback;
+};
+
+/// The picker's second page: the chosen character's candidates.
+class GachaTargetingCardSelect : public BaseView {
+  COMPONENT(GachaTargetingCardSelect, BaseView);
+
+ public:
+  Task Setup(std::vector<Shared<CardMasterDTO>> cardMasters, std::vector<Shared<CardDTO>> cards, IMasterFinder* finder,
+             Shared<IAssetsBinder> binder, Action<> callback);
+  void Show();
+  /// Hidden, and its entries gone.
+  void Hide();
+  void SelectCard(const Shared<CardMasterDTO>& card);
+  void DestroyAllContents();
+
+ private:
+  Ref<engine::ScrollView> m_scrollRect;
+  Ref<GameObject> m_contentBase;
+  Ref<GachaTargetingCardSelectContent> m_cardContentPrefab;
+  Ref<engine::CanvasGroup> m_canvasGroup;
+  Action<> m_callback;
 };
 
 /// The picker of a target slot: the characters, then that character's candidates, then the rates with the choice.
@@ -113,30 +178,27 @@ class GachaTargetingCardSelectDialog : public UIBasePage {
   enum class DialogButtonMode { CLOSE, BACK };
 
   void Open(Shared<GachaDTO> gacha, TargetCards targetCardInfo, Action<Shared<CardMasterDTO>> callback);
+  void Show();
+  void Hide();
   void UpdateDialogButton(DialogButtonMode mode);
+  void UpdateHeader(const std::string& text) { m_headerLabel->SetText(text); }
+  void BackCharacterSelectPage();
 
  private:
-  enum class Page { CHARACTER, CARD, RATE };
-
   Task Initialize();
   Task ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards);
   Task ChangeCardRatePage(Shared<CardMasterDTO> card);
-  Task BuildCharacters();
-  Task BuildCards(std::vector<Shared<CardMasterDTO>> cards);
-  void ShowPage(Page page);
   void OnCloseDialog();
   void OnBackToCharacterSelect();
 
   Ref<PopUp> m_popUp;
-  Ref<engine::CanvasGroup> m_characterPage, m_cardPage, m_ratePage;
-  Ref<engine::ScrollView> m_characterScroll, m_cardScroll;
-  Ref<GameObject> m_characterContent, m_cardContent;
-  Ref<GameObject> m_cover;
-  Ref<GachaTargetingCardSelectContent> m_cardContentPrefab;
+  Ref<GachaTargetingCharacterSelect> m_targetingCharaSelect;
+  Ref<GachaTargetingCardSelect> m_targetingCardSelect;
   Ref<GachaTargetingCardRate> m_targetingCardRate;
   Ref<engine::Text> m_headerLabel;
   Ref<engine::Button> m_dialogButton;
   Ref<engine::Text> m_dialogButtonLabel;
+  Ref<engine::CanvasGroup> m_canvasGroup;
   Shared<GachaDTO> m_gacha;
   TargetCards m_targetCardInfo;
   std::vector<Shared<CharacterMasterDTO>> m_characterMasters;

@@ -138,7 +138,7 @@ void GachaTopPage::CreateSlidingPage(const GachasDTO& gachas, int startIndex) {
   const auto& elements = m_slidingPage->PageElements();
   for (size_t i = 0; i < elements.size() && i < list.size(); ++i) {
     if (const auto content = elements[i]->GetComponent<GachaContent>()) {
-      content->StartTask(content->Setup(list[i]->gacha()->CharaTextureName()));
+      content->StartSetup(list[i]->gacha()->CharaTextureName());
     } else if (const auto term = elements[i]->GetComponent<GachaTermPickUpContent>()) {
       term->Setup(list[i], IconBuilder(), AssetsBinder());
     }

@@ -285,6 +285,19 @@ TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awake
     player.Tap("GetItemDialog/Ok");
     player.WaitUntilGone("GetItemDialog");
     EXPECT_FALSE(Player::Sees(TrainingNodePath(15) + "/node_frame_effect"));
+
+    // The board follows the figure to the right and leaves the first nodes behind; a drag brings them back.
+    EXPECT_FALSE(Player::CanTap(TrainingNodePath(1))) << "the first node is out of sight";
+    for (int drag = 0; drag < 10 && !Player::CanTap(TrainingNodePath(1)); ++drag) {
+      player.DragAt({400, 360}, {300, 0});
+      player.Wait(0.5);
+    }
+    player.Tap(TrainingNodePath(1));
+    player.WaitFor("TrainingDialog/TrainingButton");
+    player.Wait(0.5);
+    player.Shot("dragged_back");
+    player.Tap("TrainingDialog/Cancel");
+    player.WaitUntilGone("TrainingDialog");
   });
   EXPECT_EQ(Server().Calls("/api/card_nodes/receive_additional").size(), 1u);
 }

@@ -1,6 +1,10 @@
 #include "engine/graphics/canvas_group.h"
+#include "engine/widgets/button.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
+#include "proxies/settings/game_setting_proxy.h"
+#include "records/settings/game_setting_dto.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
@@ -277,6 +281,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.WaitForText("Pick the SSR card");
     player.Wait(1);
     player.Shot("targeting_empty");
+    EXPECT_EQ(player.TextOf("Explain/Limit/Text").rfind("Until 20", 0), 0) << "the page says when the gacha ends";
     player.Tap("Courses/Course1");
     player.WaitForText("Choose Your Targets");
     player.Wait(0.5);
@@ -288,8 +293,20 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.WaitForText("Choose a Character");
     player.Wait(1);
     player.Shot("targeting_characters");
-    player.Tap("Button");
+    // A character's candidates, and back to the characters without a pick.
+    player.TapText("Haru Aoki");
+    player.WaitFor("Candidate/Pick");
+    player.Wait(0.5);
+    player.Shot("targeting_cards");
+    EXPECT_TRUE(Player::SeesText("Choose a Card"));
+    EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Back");
+    player.Tap("GachaTargetingCardSelectDialog/Button");
+    player.WaitForText("Choose a Character");
+    player.WaitUntilGone("Candidate/Pick");
+    EXPECT_EQ(player.TextOf("GachaTargetingCardSelectDialog/Button"), "Close");
+    player.Tap("GachaTargetingCardSelectDialog/Button");
     player.Wait(1);
+    EXPECT_TRUE(Player::Sees("TargetingFrame/SSR/Empty")) << "backing out picks nothing";
     PickTarget(player, "SSR", "Haru Aoki");
     player.Shot("targeting_rates");
     player.Tap("Button");
@@ -321,6 +338,95 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
     player.Shot("targeting_kept");
   });
+}
+
+// With skipping stored on, a ticket draw skips its ball only where the course's first item is gacha points.
+JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_course) {
+  Play(SettleAtHome);
+  int tickets = 0;
+  Server().WithPlayer([&tickets](local::Player& account) {
+    local::AddItem(account, "TICKET_001", 1);
+    tickets = local::ItemCount(account, "TICKET_001") + local::ItemCount(account, "TICKET_000");
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    Proxy<GameSettingProxy>().GameSetting()->SetIsSkipPointGachaAnimation(true);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Secondary/Decide");
+    player.WaitUntil("the ball", [] { return Player::Sees("Ball/TapMe"); });
+    EXPECT_TRUE(Player::Sees("Ball/Single")) << "a gem course paid with a ticket still tosses its ball";
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    BackFromTheResult(player);
+
+    for (int slide = 0; slide < 8 && !Player::SeesText("Trade your gacha points"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitForText("Trade your gacha points");
+    player.Wait(1);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Secondary/Decide");
+    player.WaitUntil("the show or its result",
+                     [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });
+    EXPECT_FALSE(Player::Sees("Ball/Single")) << "a points course paid with a ticket skips its ball";
+    player.WaitUntil("the result", IsResultShown);
+    BackFromTheResult(player);
+  });
+  Server().WithPlayer([tickets](local::Player& account) {
+    EXPECT_EQ(local::ItemCount(account, "TICKET_001") + local::ItemCount(account, "TICKET_000"), tickets - 2)
+        << "each draw took its ticket";
+  });
+  const auto draws = Server().Calls(DRAW_PATH);
+  ASSERT_EQ(draws.size(), 2);
+  EXPECT_EQ(draws[0].payload.at("item_master_code"), "TICKET_001");
+  EXPECT_EQ(draws[1].payload.at("item_master_code"), "TICKET_000");
+}
+
+// The festival's deal is a course with a button of its own: a title of its card count and a balloon of words. Once
+// drawn, the daily countdown takes the balloon's place, on the result's retry button and on the top page.
+JOURNEY(gacha_draw, the_festival_deal_has_its_own_button_and_counts_down_once_drawn) {
+  Play(SettleAtHome);
+  SetGems(Server(), 2000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    for (int slide = 0; slide < 8 && !Player::SeesText("Three festival cards"); ++slide) {
+      player.Tap("Pages/RightArrow");
+      player.Wait(1.2);
+    }
+    player.WaitUntil("the deal's button", [] { return Player::CanTap("Courses/Course3"); });
+    player.Wait(1);
+    player.Shot("custom_course");
+    EXPECT_EQ(player.TextOf("Courses/Course3/ChainTitle"), "10 Draws");
+    EXPECT_EQ(player.TextOf("Courses/Course3/CustomBalloon"), "Festival deal!");
+    EXPECT_EQ(player.TextOf("Courses/Course3/Price/Value"), "2000");
+
+    player.Tap("Courses/Course3");
+    player.WaitFor("GachaDialog/Decide");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "2,000");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
+    player.Tap("GachaDialog/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Shot("custom_course_result");
+    EXPECT_EQ(ResultCards().size(), 10);
+    EXPECT_FALSE(Player::SeesText("Festival deal!")) << "the countdown has taken the balloon's place";
+    EXPECT_TRUE(Player::SeesText("Resets in"));
+
+    BackFromTheResult(player);
+    player.WaitUntil("the deal's button", [] { return Player::Sees("Courses/Course3"); });
+    player.Wait(1);
+    player.Shot("custom_course_used");
+    const auto button = Sight::FindAll("Courses/Course3").front()->GetComponent<Button>();
+    EXPECT_FALSE(button && button->Interactable()) << "the deal waits for the next day";
+    EXPECT_TRUE(Player::SeesText("Resets in"));
+    EXPECT_FALSE(Player::SeesText("Festival deal!"));
+  });
+  EXPECT_EQ(FreeGems(Server()), 0);
+  EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 
 }  // namespace

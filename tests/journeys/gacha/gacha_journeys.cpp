@@ -1,3 +1,4 @@
+#include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
@@ -12,6 +13,7 @@
 #include "records/settings/game_setting_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "scenes/paging/sliding_page.h"
 #include "screens/home/home/home_banner.h"
 #include "server/vo/present_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -100,6 +102,16 @@ void SlideTo(Player& player, const std::string& description) {
   WaitForTopPage(player);
 }
 
+/// Whether the page on show has its character picture: pages far from the first are inactive when they are made.
+bool ShowsCharacter() {
+  const auto pages = Sight::FindAll("Pages");
+  const auto pager = pages.empty() ? nullptr : pages.front()->GetComponentInChildren<SlidingPageBase>();
+  if (!pager || pager->PageIndex() >= static_cast<int>(pager->PageElements().size())) return false;
+  const auto chara = pager->PageElements()[pager->PageIndex()]->Find("Chara");
+  const auto image = chara ? chara->GetComponent<Image>() : nullptr;
+  return image && image->IsActiveAndEnabled() && image->Sprite();
+}
+
 std::string ShownBanner() {
   const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
   const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
@@ -114,6 +126,7 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
     OpenGacha(player);
     WaitForTopPage(player);
     player.Shot("top_page");
+    EXPECT_TRUE(ShowsCharacter());
     // The gacha of the highest view priority comes first.
     EXPECT_TRUE(Player::SeesText("Every ten-card draw holds an SR card or better."));
     EXPECT_TRUE(Player::Sees("Courses/Course1/Price/Value2")) << "the first course takes gems or a ticket";
@@ -132,6 +145,7 @@ JOURNEY(gacha, the_top_page_shows_each_gacha_and_its_courses_and_leads_back_home
 
     SlideTo(player, "Trade your gacha points for cards.");
     player.Shot("points");
+    EXPECT_TRUE(ShowsCharacter()) << "a page two slides from the first has its character";
     EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "150pt");
     EXPECT_FALSE(IsTextShown("Explain/Holding/Free"));
     EXPECT_TRUE(IsTextShown("Explain/Holding/Point"));
@@ -234,30 +248,37 @@ JOURNEY(gacha, short_of_gems_the_player_buys_some_and_then_draws) {
     EXPECT_FALSE(Player::Sees("GachaDialog/Skip")) << "only gacha points skip the animation";
 
     player.Tap("GachaDialog/Decide");
-    player.WaitForText("Starter Pouch");
+    player.WaitForText("Chest of Gems");
     player.Wait(0.5);
     player.Shot("gem_shop");
-    player.Tap("Products/Buy");
+    // Ten draws want 2,400 more: the chest is the pack that brings them.
+    player.Tap("Products/Product#5/Buy");
+    player.WaitFor("StoreSheet/Buy");
+    EXPECT_EQ(player.TextOf("StoreSheet/Product"), "Chest of Gems");
     player.Tap("StoreSheet/Buy");
-    player.WaitForText("You got 250 gems, and 250 more");
+    player.WaitForText("You got 2,500 gems, and 500 more");
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
-    EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "350");
-    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), "250");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Paid"), "2600");
+    EXPECT_EQ(player.TextOf("Explain/Holding/Free"), "500");
 
-    // Still short of ten draws: the dialog says so again with the new figures; a single draw is paid.
+    // The course pressed again: the dialog shows the new balance and draws.
     player.Tap("Courses/Course2");
     player.WaitFor("GachaDialog/Decide");
-    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "600");
-    player.Tap("GachaDialog/Cancel");
+    player.Wait(0.5);
+    player.Shot("after_buying_gems");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "3,100");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "600");
+    EXPECT_EQ(player.TextOf("GachaDialog/Decide"), "OK");
+    EXPECT_FALSE(Player::SeesText("Not enough Pulse Gems."));
+    player.Tap("GachaDialog/Decide");
     player.WaitUntilGone("GachaDialog");
-    player.Tap("Courses/Course1");
-    player.Tap("GachaSelectItemDialog/Primary/Decide");
-    player.WaitUntilGone("GachaSelectItemDialog");
     WaitForTopPage(player);
-    EXPECT_EQ(HeldGems(), 350);
+    EXPECT_EQ(HeldGems(), 600);
   });
+  const Purse after = PurseOf(Server());
+  EXPECT_EQ(after.freeGems + after.paidGems, 600) << "the ten draws were paid once, from the gems bought";
   EXPECT_EQ(DrawCalls(Server()), 1);
 }
 
@@ -404,6 +425,39 @@ JOURNEY(gacha, the_skip_switch_is_offered_for_points_and_remembered) {
     player.WaitUntilGone("GachaDialog");
   });
   EXPECT_EQ(PurseOf(Server()).gachaPoints, 1500);
+}
+
+// A course payable with gacha points or a ticket takes either: the points are held like gems, not like tickets.
+JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
+  Play(SettleAtHome);
+  SetPurse(Server(), 0, 0, 150);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    SlideTo(player, "Trade your gacha points for cards.");
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Primary/Decide");
+    player.Wait(0.5);
+    player.Shot("points_or_ticket");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/Before"), "150");
+    EXPECT_EQ(player.TextOf("GachaSelectItemDialog/Primary/After"), "50");
+    EXPECT_FALSE(Player::Sees("GachaSelectItemDialog/Primary/Cover"));
+    EXPECT_TRUE(IsEnabled("GachaSelectItemDialog/Primary/Decide"));
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntilGone("GachaSelectItemDialog");
+    WaitForTopPage(player);
+    EXPECT_EQ(player.TextOf("Explain/Holding/Point"), "50pt");
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Primary/Decide");
+    EXPECT_TRUE(Player::Sees("GachaSelectItemDialog/Primary/Cover")) << "50 points do not pay for a draw";
+    EXPECT_FALSE(IsEnabled("GachaSelectItemDialog/Primary/Decide"));
+    EXPECT_TRUE(Player::SeesText("Not enough Gacha Points."));
+    player.Tap("GachaSelectItemDialog/Cancel");
+    player.WaitUntilGone("GachaSelectItemDialog");
+  });
+  EXPECT_EQ(PurseOf(Server()).gachaPoints, 50);
+  ASSERT_EQ(DrawCalls(Server()), 1);
+  EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("item_master_code"), "GACHA_POINT");
 }
 
 JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {

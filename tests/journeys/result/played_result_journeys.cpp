@@ -172,6 +172,7 @@ JOURNEY(results, a_play_with_a_partner_adds_the_encounter_page) {
     rewards = world.masters.All<EventPointRewardMasterVO>();
   });
   for (auto& event : events) {
+    if (event.code != "event_practice") continue;  // the mission events keep theirs
     event.code = EVENT;
     event.start_at = 1;
     event.end_at = event.result_start_at = event.result_end_at = 4'000'000'000;

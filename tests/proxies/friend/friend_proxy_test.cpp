@@ -25,7 +25,9 @@ class FriendTest : public CardsTest {
   }
 
   /// Returns the refusal; empty when it was done.
-  std::string Try(auto request, const auto& about) {
+  template <class About, class Done>
+  std::string Try(void (FriendProxy::*request)(const About&, Done, FriendProxy::OnError),
+                  const std::type_identity_t<About>& about) {
     Result<std::string> error;
     (Proxy<FriendProxy>().*request)(about, [done = error.Setter()](auto&&...) { done(""); }, error.Setter());
     return Await(error);

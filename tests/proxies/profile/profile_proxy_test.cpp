@@ -59,7 +59,10 @@ TEST_F(ProfileTest, TitlesAreFilteredByOwnershipAndSchool) {
       {{2, 4, 5, 99}, {"deco_harbourlight"}},
   };
   for (const auto& [keys, codes] : cases) EXPECT_EQ(Codes(Editor().GetFilteredDecorations(keys)), codes);
-  EXPECT_EQ(Editor().GetFilteredDecorations(Editor().DecorationFilters()), Editor().DecorationMasters());
+  auto normal = Editor().DecorationMasters();
+  std::erase_if(normal,
+                [](const auto& master) { return master->ViewType() != DecorationMasterDTO::EViewType::NORMAL; });
+  EXPECT_EQ(Editor().GetFilteredDecorations(Editor().DecorationFilters()), normal) << "limited titles are apart";
 }
 
 }  // namespace

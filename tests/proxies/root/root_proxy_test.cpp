@@ -30,7 +30,7 @@ TEST_F(RootProxyTest, ARestartIsTheSamePlayerAndFetchesNoTable) {
   EXPECT_TRUE(Root().IsFirstLaunch());
   EXPECT_THAT(Root().UniqueId(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   const std::string displayCode = Root().GetDisplayCode();
-  EXPECT_THAT(displayCode, SizeIs(9));
+  EXPECT_THAT(displayCode, SizeIs(8)) << "what an ID search takes";
   std::filesystem::create_directories(Root().DownloadsPath());
 
   QuitClient();

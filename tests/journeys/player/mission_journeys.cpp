@@ -1,0 +1,181 @@
+#include "local_server/local_server.h"
+#include "proxies/music/music_select_proxy.h"
+#include "server/vo/item_master_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+using mission = Journey;
+
+std::vector<std::string> Codes(const local::Request& call) {
+  return FromJson<std::vector<std::string>>(call.payload.at("mission_master_codes"));
+}
+
+void PassTips(Player& player) {
+  player.Wait(1);
+  while (Player::Sees("Tip/Next")) {
+    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+    player.Wait(1);
+  }
+}
+
+void OpenMissions(Player& player) {
+  SettleAtHome(player);
+  player.Tap("Mission");
+  player.WaitForScene("Mission");
+  PassTips(player);
+  player.WaitForText("Receive All");
+}
+
+/// The Spring Cup's two pages.
+void CloseEventInfo(Player& player) {
+  player.Tap("EventInfo/Next");
+  player.Wait(0.5);
+  player.Tap("EventInfo/Done");
+  player.WaitUntilGone("EventInfo/Window");
+}
+
+JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenMissions(player);
+    player.WaitFor("EventInfo/Next");
+    player.Wait(0.5);
+    player.Shot("event_info");
+    CloseEventInfo(player);
+    EXPECT_GT(player.PointOf("event_spring_cup").y, player.PointOf("event_autumn_open").y) << "the newest first";
+    player.Shot("event");
+
+    player.Tap("event_spring_2/Extra");
+    player.WaitForText("Extra reward");
+    player.Wait(1);
+    player.Shot("extra_reward");
+    player.Tap("Ok");
+    player.WaitUntilGone("Ok");
+
+    player.Tap("event_spring_3/Detail");
+    player.WaitForText("Play the song");
+    player.Wait(1);
+    player.Shot("detail");
+    player.Tap("Challenge");
+    player.WaitForScene("MusicSelect");
+    player.WaitForText("Summer Slam Jam");
+    player.Wait(1);
+    player.Shot("challenged_song");
+    EXPECT_EQ(Proxy<MusicSelectProxy>().SelectedTerm(), MusicTermTypes::Special) << "the song's own term";
+    player.PressBack();
+    player.WaitForScene("Mission");
+    PassTips(player);
+
+    player.Tap("TabDaily");
+    player.WaitUntilGone("event_spring_cup");
+    player.Shot("daily");
+    player.Tap("daily_1/Receive");
+    player.WaitForText("CLEAR");
+    player.Wait(1);
+    player.Shot("received");
+    EXPECT_TRUE(Player::Sees("daily_1")) << "the row goes only when the dialog is closed";
+    player.Tap("MissionDetailDialog/Close");
+    player.WaitUntilGone("daily_1");
+    player.Shot("received_gone");
+
+    player.Tap("TabMain");
+    player.Tap("AllReceive");
+    player.WaitForText("Missions received: 1");
+    player.Wait(1);
+    player.Shot("received_all");
+    player.Tap("MissionAllReceveDialog/ToPresentBox");
+    player.WaitForScene("PresentBox");
+    PassTips(player);
+    player.WaitForText("Mission reward: Log in during the Spring Cup");
+    player.PressBack();
+    player.WaitForScene("Mission");
+    player.WaitForText("Receive All");
+    EXPECT_TRUE(Player::Sees("AllReceive/Mask")) << "nothing is left to receive";
+  });
+  EXPECT_EQ(Codes(Server().LastCall("/api/missions/collective_receive")), std::vector<std::string>{"event_spring_1"});
+}
+
+/// In place of the tabs' missions, forty-five that the first login achieves: ten in each tab but five in the
+/// event's. The panels keep theirs.
+void AddWaitingMissions(local::World& world, std::vector<MissionMasterVO>& rows) {
+  for (const auto& row : world.masters.All<MissionMasterVO>()) {
+    if (row.view_type == 0) rows.push_back(row);
+  }
+  const std::vector<std::pair<std::string, int>> tabs{{"d", 1}, {"w", 2}, {"m", 3}, {"a", 6}, {"e", 5}};
+  for (const auto& [key, view] : tabs) {
+    for (int n = 1; n <= (view == 5 ? 5 : 10); ++n) {
+      rows.push_back({.code = key + std::to_string(n),
+                      .event_master_code = view == 5 ? "event_spring_cup" : "",
+                      .view_type = view,
+                      .action_type = 1,
+                      .complete_count = 1,
+                      .gain_category = "ItemMaster",
+                      .gain_master_code = "GOLD",
+                      .gain_quantity = n,
+                      .order_index = n,
+                      .description = "Waiting " + key + std::to_string(n),
+                      .period_end_at = 1893456000});
+    }
+  }
+}
+
+JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  std::vector<MissionMasterVO> rows;
+  Server().WithWorld([&](local::World& world) { AddWaitingMissions(world, rows); });
+  Server().SetTable(rows);
+  Play([](Player& player) {
+    OpenMissions(player);
+    CloseEventInfo(player);
+    player.Tap("TabDaily");
+    player.Tap("AllReceive");
+    player.WaitForText("Missions received: 30");
+    player.Wait(1);
+    player.Shot("thirty_received");
+    player.Tap("MissionAllReceveDialog/Close");
+    player.WaitUntilGone("MissionAllReceveDialog");
+    player.Tap("AllReceive");
+    player.WaitForText("Missions received: 15");
+    player.Tap("MissionAllReceveDialog/Close");
+    player.WaitUntilGone("MissionAllReceveDialog");
+    player.Tap("TabAward");
+    player.WaitForText("No missions here right now.");
+    EXPECT_TRUE(Player::Sees("AllReceive/Mask"));
+    player.Shot("emptied");
+  });
+  const auto calls = Server().Calls("/api/missions/collective_receive");
+  ASSERT_EQ(calls.size(), 2u);
+  std::vector<std::string> first;
+  for (const char* key : {"d", "w", "m"})
+    for (int n = 1; n <= 10; ++n) first.push_back(key + std::to_string(n));
+  EXPECT_EQ(Codes(calls[0]), first) << "daily, weekly, main, award and event, thirty at most";
+  EXPECT_EQ(Codes(calls[1]).size(), 15u);
+  EXPECT_EQ(Codes(calls[1]).front(), "a1");
+  EXPECT_EQ(Codes(calls[1]).back(), "e5");
+
+  Server().WithWorld([&](local::World& world) {
+    rows.clear();
+    for (const auto& row : world.masters.All<MissionMasterVO>()) {
+      if (row.view_type == 0 || row.code == "d1") rows.push_back(row);
+    }
+    rows.back().code = "daily_again";
+    rows.back().reset_type = 1;
+  });
+  Server().SetTable(rows);
+  Server().AdvanceTime(24 * 60 * 60);  // for the next login to count
+  Play([](Player& player) {
+    OpenMissions(player);
+    player.WaitFor("daily_again/Receive");
+    player.OnServer([](local::LocalServer& server) { server.AdvanceTime(24 * 60 * 60); });
+    player.Tap("daily_again/Receive");
+    player.WaitForText("This reward can no longer be received.");
+    player.Wait(0.5);
+    player.Shot("refused");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
