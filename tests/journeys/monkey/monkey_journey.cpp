@@ -5,7 +5,9 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
+#include "proxies/profile/profile_choice.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
@@ -420,6 +422,50 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
         for (int step = 0; step < 600 && !isIn(); ++step) {
           if (CurrentScene() != "Home" && CurrentScene() != start.scene) break;
           for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+/// Random taps in the profile editor and on another player's profile, on a failing server.
+JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
+  Play(SettleAtHome);
+  std::string rival;
+  Server().WithPlayer([&rival](local::Player& me) {
+    local::AddRivals(me.world);
+    for (local::Player* other : me.world.Players()) {
+      if (local::IsRival(*other) && rival.empty()) rival = local::DisplayCode(*other);
+    }
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([&rival](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    struct Start {
+      const char* scene;
+      std::string code;
+      const char* ready;
+    };
+    for (const Start& start :
+         {Start{"EditProfile", "", "EditProfilePage/SelectCard"}, Start{"Profile", rival, "ProfilePage/Visit"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Profile::DisplayCode = start.code;
+        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Profile" && CurrentScene() != start.scene) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok"}) {
             if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
               player.TapAt(Sight::CenterOf(*found.front()));
               break;
