@@ -400,7 +400,7 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
   });
 }
 
-/// Random taps that begin in the deck editor, and then in the situation cards, on a failing server.
+/// Random taps that begin in the deck editor, the situation cards, the missions and the friends, on a failing server.
 JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
@@ -412,8 +412,10 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
       SceneName name;
       const char* ready;
     };
-    for (const Start& start : {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
-                               Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"}}) {
+    for (const Start& start :
+         {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
+          Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"},
+          Start{"Mission", SceneName::Mission, "TabDaily"}, Start{"Friend", SceneName::Friend, "TabSearch"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
       // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
       for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {

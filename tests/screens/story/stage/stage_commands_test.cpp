@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_effects.h"
 #include "engine/text/text.h"
+#include "screens/story/stage/omni_test_audio.h"
 #include "screens/story/stage/text_controller.h"
 #include "screens/story/stage/tween_manager.h"
 #include "screens/story/stage/vazararov_fade_manager.h"
@@ -110,6 +111,13 @@ TEST_F(StageTest, SoundCommandsHandTheirRequestToTheBridge) {
                                  std::tuple{"C_text@id::1@voice", Sound::VOICE, false, true}));
   // The machine's own "soundStop voice" after the input has not run yet.
   EXPECT_THAT(stops, ElementsAre(Sound::ALL, Sound::SE, Sound::ALL));
+}
+
+TEST(SoundBridge, AVoiceIsNamedByItsFifthAndSixthPartsAndItsLast) {
+  using Cue = std::pair<std::string, std::string>;
+  EXPECT_EQ(VoiceCueOf("p0/p1/p2/p3/A/B/line01"), Cue("cA_B", "line01"));
+  EXPECT_EQ(VoiceCueOf("sound/voice/story/spring/0101/common/cv_26_0101_0112"), Cue("c0101_common", "cv_26_0101_0112"));
+  EXPECT_EQ(VoiceCueOf("sound/voice/0101/line"), std::nullopt) << "four parts name no cue sheet";
 }
 
 TEST_F(StageTest, AFadeOutCoversTheScreenAndASkippedFadeEndsAtOnce) {
