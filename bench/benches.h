@@ -14,5 +14,7 @@ Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCou
 Json MeasureSongClock(double seconds, bool isSteady);
 Json MeasureMasterImport(const std::filesystem::path& folder, int rows, int repeats);
 Json MeasureDownloads(const std::filesystem::path& folder, int count, int bytes, int64_t bytesPerSecond);
+/// The best of the repeats at compiling a scene script of that many lines.
+Json MeasureScriptCompile(int lines, int repeats);
 
 }  // namespace tunora::bench

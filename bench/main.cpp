@@ -42,6 +42,11 @@ int main(int argc, char** argv) try {
   downloads->add_option("--packs", packs)->capture_default_str();
   downloads->add_option("--pack-bytes", packBytes)->capture_default_str();
   downloads->add_option("--bytes-per-second", bytesPerSecond)->capture_default_str();
+  int scriptLines = 10'000;
+  int scriptRepeats = 5;
+  CLI::App* script = app.add_subcommand("script", "A long scene script through the compiler");
+  script->add_option("--lines", scriptLines)->capture_default_str();
+  script->add_option("--repeats", scriptRepeats)->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   // What a run leaves, such as a play to resume, would change the next one.
@@ -56,6 +61,7 @@ int main(int argc, char** argv) try {
   if (what == "clock") figures = bench::MeasureSongClock(seconds, isSteady);
   if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
   if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);
+  if (what == "script") figures = bench::MeasureScriptCompile(scriptLines, scriptRepeats);
   fmt::print("{}\n", SerializeJson(figures));
   std::fflush(stdout);
   _exit(EXIT_SUCCESS);

@@ -14,6 +14,8 @@ namespace tunora::local {
 namespace {
 
 constexpr size_t DECORATION_SLOTS = 5;
+/// The kind of costume that the profile's figure wears.
+constexpr int FIGURE_COSTUME = 2;
 
 const On<UserVO> ADD_PROFILE([](Player& player, UserVO& user) {
   user.profile_cards = {ProfileCard(player).card_id};
@@ -39,9 +41,11 @@ ShowProfileVO ShowProfile(Call& call) {
 ProfileVO ChooseCard(Call& call) {
   Player& player = call.Me();
   const auto chosen = call.Value<ProfileCardInfoVO>("card_info");
-  const auto& card = call.masters.Get<CardMasterVO>(OwnedCard(player, chosen.card_id)->card_master_code);
+  const auto owned = OwnedCard(player, chosen.card_id);
+  const auto& card = call.masters.Get<CardMasterVO>(owned->card_master_code);
+  Require(chosen.is_awake == 0 || owned->is_awake > 0, "That card has not been awakened.");
   const auto& costume = call.masters.Get<CostumeMasterVO>(chosen.costume_master_code);
-  Require(costume.character_master_code == card.character_master_code &&
+  Require(costume.set_type == FIGURE_COSTUME && costume.character_master_code == card.character_master_code &&
               (!costume.is_lock || Owns(player, Category::COSTUME, costume.code)),
           "That costume is not theirs to wear.");
   player.State<ProfileState>().card = chosen;

@@ -12,7 +12,7 @@ namespace tunora::local {
 namespace {
 
 constexpr int MAX_NAME_LENGTH = 12;
-constexpr int MAX_COMMENT_LENGTH = 60;
+constexpr int MAX_COMMENT_LENGTH = 100;
 constexpr std::string_view RESERVED_NAME = "admin";
 constexpr int TUTORIAL_DONE = 999;
 

@@ -122,6 +122,32 @@ void ProfileProxy::RequestUpdateDecoration(std::span<const Shared<DecorationDTO>
   RequestUpdateDecoration(ids, std::move(profile), std::move(onFinish));
 }
 
+Answer<Shared<ProfileDTO>> ProfileProxy::RequestUserProfile() {
+  Answer<Shared<ProfileDTO>> answer;
+  RequestUserProfile(answer.Setter());
+  return answer;
+}
+
+Answer<Shared<ShowProfileDTO>> ProfileProxy::RequestShowProfile(const std::string& displayCode) {
+  Answer<Shared<ShowProfileDTO>> answer;
+  RequestShowProfile(displayCode, answer.Setter());
+  return answer;
+}
+
+Answer<> ProfileProxy::RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard,
+                                         const std::string& costumeMasterCode) {
+  Answer<> answer;
+  RequestUpdateCard(profileCard, costumeMasterCode, answer.Setter());
+  return answer;
+}
+
+Answer<> ProfileProxy::RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots,
+                                               Shared<ProfileDTO> profile) {
+  Answer<> answer;
+  RequestUpdateDecoration(slots, std::move(profile), answer.Setter());
+  return answer;
+}
+
 const ProfileProxy::CardList& ProfileProxy::CreateAllProfileCard(const LoginDTO& login) {
   m_profileCards.clear();
   for (const auto& card : login.Cards()) {

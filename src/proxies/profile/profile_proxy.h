@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "foundation/async/answer.h"
 #include "records/friend/show_profile_dto.h"
 #include "records/profile/filter_value.h"
 #include "records/profile/profile_card_dto.h"
@@ -45,6 +46,11 @@ class ProfileProxy : public MasterUsableProxy {
   /// Empty slots are left out.
   void RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots, Shared<ProfileDTO> profile,
                                Action<> onFinish);
+  // The same, for a task to await.
+  Answer<Shared<ProfileDTO>> RequestUserProfile();
+  Answer<Shared<ShowProfileDTO>> RequestShowProfile(const std::string& displayCode);
+  Answer<> RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard, const std::string& costumeMasterCode);
+  Answer<> RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots, Shared<ProfileDTO> profile);
 
   /// One choice for each picture of each card, the rarest first.
   const CardList& CreateAllProfileCard(const LoginDTO& login);

@@ -340,6 +340,11 @@ Task GachaManager::ChangePageRoutine() {
   m_gachaTopPage->FadeOutButtons(report);
   m_gachaTopPage->GachaExplain()->FadeOut(report);
   m_gachaTopPage->FadeOutLeaveCount(report);
+  if (const auto frame = m_gachaTopPage->TargetingFrame()) {
+    frame->FadeOut(report);
+  } else {
+    report();
+  }
   auto icon = std::make_shared<Shared<Sprite>>();
   auto icons = std::make_shared<GachaItemIcons>();
   StartTask(LoadSprites([icon, icons, report](Shared<Sprite> loadedIcon, GachaItemIcons loaded) {
@@ -347,7 +352,7 @@ Task GachaManager::ChangePageRoutine() {
     *icons = std::move(loaded);
     report();
   }));
-  while (*done < 4) co_await NextFrame{};
+  while (*done < 5) co_await NextFrame{};
   SetupPageContents(*icon, *icons);
 }
 

@@ -165,6 +165,10 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     EXPECT_FALSE(player.Sees("Pictures/MenuBack")) << "the back images are cleared";
     return std::stoi(spend);
   });
+  // The detail asked for the card's stories once, as it opened.
+  const auto stories = Server().Calls("/api/cards/story");
+  ASSERT_EQ(stories.size(), 1u);
+  EXPECT_EQ(stories[0].method, "GET");
   const auto levelUps = Server().Calls("/api/cards/level_up");
   ASSERT_EQ(levelUps.size(), 1u);
   EXPECT_EQ(FromJson<std::string>(levelUps[0].payload.at("card_growth_point")), std::to_string(spent));

@@ -337,6 +337,14 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";
     player.Shot("targeting_kept");
+
+    // Sliding on, the frame fades out with the page's other widgets.
+    player.Tap("Pages/RightArrow");
+    player.Wait(0.1);
+    const auto frame = Sight::FindAll("TargetingFrame");
+    ASSERT_FALSE(frame.empty());
+    EXPECT_LT(frame.front()->GetComponent<CanvasGroup>()->Alpha(), 1.f);
+    player.WaitUntilGone("TargetingFrame");
   });
 }
 

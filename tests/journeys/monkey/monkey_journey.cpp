@@ -4,7 +4,9 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
+#include "proxies/profile/profile_choice.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
@@ -376,7 +378,7 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
   });
 }
 
-/// Random taps that begin in the deck editor, and then in the situation cards, on a failing server.
+/// Random taps that begin in the deck editor, the situation cards, the missions and the friends, on a failing server.
 JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
@@ -388,8 +390,10 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
       SceneName name;
       const char* ready;
     };
-    for (const Start& start : {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
-                               Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"}}) {
+    for (const Start& start :
+         {Start{"OrderFormation", SceneName::OrderFormation, "FormationPage/Recommend"},
+          Start{"SituationCardList", SceneName::SituationCardList, "SituationCards/EventTab"},
+          Start{"Mission", SceneName::Mission, "TabDaily"}, Start{"Friend", SceneName::Friend, "TabSearch"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
       // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
       for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
@@ -398,6 +402,50 @@ JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
         for (int step = 0; step < 600 && !isIn(); ++step) {
           if (CurrentScene() != "Home" && CurrentScene() != start.scene) break;
           for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+/// Random taps in the profile editor and on another player's profile, on a failing server.
+JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
+  Play(SettleAtHome);
+  std::string rival;
+  Server().WithPlayer([&rival](local::Player& me) {
+    local::AddRivals(me.world);
+    for (local::Player* other : me.world.Players()) {
+      if (local::IsRival(*other) && rival.empty()) rival = local::DisplayCode(*other);
+    }
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([&rival](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    struct Start {
+      const char* scene;
+      std::string code;
+      const char* ready;
+    };
+    for (const Start& start :
+         {Start{"EditProfile", "", "EditProfilePage/SelectCard"}, Start{"Profile", rival, "ProfilePage/Visit"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Profile::DisplayCode = start.code;
+        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Profile" && CurrentScene() != start.scene) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok"}) {
             if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
               player.TapAt(Sight::CenterOf(*found.front()));
               break;

@@ -1,7 +1,12 @@
+#include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/rewards.h"
 #include "proxies/music/music_select_proxy.h"
+#include "records/home/banner_dto.h"
+#include "screens/home/home/home_banner.h"
 #include "server/vo/item_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -175,6 +180,67 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
     player.Wait(0.5);
     player.Shot("refused");
   });
+}
+
+JOURNEY(mission, a_banner_that_names_an_event_opens_its_tab) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const auto shownBanner = [] {
+      const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+      return top->GetComponentInParent<HomeBanner>()->Banner()->LinkTarget();
+    };
+    player.WaitUntil("the missions' banner", [&] { return shownBanner() == std::string("Mission"); });
+    player.Tap("Banners");
+    player.WaitForScene("Mission");
+    PassTips(player);
+    player.WaitFor("EventInfo/Next");
+    EXPECT_TRUE(player.WaitFor("TabEvent")->GetComponent<Toggle>()->IsOn());
+    CloseEventInfo(player);
+    player.WaitForText("Clear the cup's song");
+    player.Shot("from_banner");
+  });
+}
+
+/// How many times the player was paid the day's login mission.
+int LoginRewards(local::LocalServer& server) {
+  int count = 0;
+  server.WithPlayer([&](local::Player& player) {
+    for (const auto& present : player.State<local::PresentsState>().presents)
+      count += present.body == "Mission reward: Log in";
+  });
+  return count;
+}
+
+JOURNEY(mission, a_receive_killed_at_any_moment_is_paid_once) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  for (const int frames : {1, 2, 4, 8, 30}) {
+    SCOPED_TRACE(fmt::format("killed {} frames after the tap", frames));
+    const std::string device = fmt::format("killed{}", frames);
+    Play({.device = device}, [](Player& player) {
+      OpenMissions(player);
+      CloseEventInfo(player);
+    });
+    Play({.device = device}, [frames](Player& player) {
+      OpenMissions(player);
+      player.Tap("TabDaily");
+      player.WaitFor("daily_1/Receive");
+      player.KillAfter(frames, 1500, true);
+      player.Tap("daily_1/Receive");
+      player.Wait(2);
+      return false;
+    });
+    EXPECT_LE(LoginRewards(Server()), 1);
+    Play({.device = device}, [](Player& player) {
+      OpenMissions(player);
+      player.Tap("TabDaily");
+      player.Wait(0.5);
+      if (!Player::Sees("daily_1/Receive")) return;  // it was received before the kill
+      player.Tap("daily_1/Receive");
+      player.WaitForText("CLEAR");
+    });
+    EXPECT_EQ(LoginRewards(Server()), 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "proxies/profile/profile_proxy.h"
 #include "records/card/card_master_dto.h"
+#include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "tests/proxies/card/cards_test.h"
 
@@ -63,6 +64,42 @@ TEST_F(ProfileTest, TitlesAreFilteredByOwnershipAndSchool) {
   std::erase_if(normal,
                 [](const auto& master) { return master->ViewType() != DecorationMasterDTO::EViewType::NORMAL; });
   EXPECT_EQ(Editor().GetFilteredDecorations(Editor().DecorationFilters()), normal) << "limited titles are apart";
+}
+
+TEST_F(ProfileTest, TheFigureWearsOnlyItsOwnKindOfCostumeAndAnAwakenedPictureNeedsAnAwakenedCard) {
+  Give({{"CardMaster", "card_4201", 1}});
+  Load();
+  const auto cards = Editor().CreateAllProfileCard(*Login());
+  const Shared<ProfileCardDTO>& plain = cards.at(0);
+  const Shared<ProfileCardDTO>& awakened = cards.at(1);
+  ASSERT_TRUE(awakened->IsProfileAwake());
+  const std::string character = plain->CardMaster()->CharacterMaster()->Code();
+  const std::string number = character.substr(character.find('_') + 1);
+  const std::string jersey = "costume_38_" + number + "_0001";
+  const std::pair<Shared<ProfileCardDTO>, std::string> refused[] = {
+      {plain, "costume_" + number + "_01"},  // the 2D model's, which leaves the figure without parts
+      {awakened, jersey},                    // the card has not been awakened
+  };
+  for (const auto& [card, costume] : refused) {
+    Result<> saved;
+    Editor().RequestUpdateCard(card, costume, saved.Setter());
+    EXPECT_FALSE(AwaitFailure().message.empty()) << costume;
+    EXPECT_FALSE(saved.HasArrived()) << costume;
+  }
+  Result<> saved;
+  Editor().RequestUpdateCard(plain, jersey, saved.Setter());
+  Await(saved);
+}
+
+TEST_F(ProfileTest, ACommentMayBeAsLongAsTheKeyboardLetsIt) {
+  const auto set = [this](const std::string& comment) {
+    const Answer<> accepted;
+    const Answer<std::string> refused;
+    Proxy<UserProxy>().RequestUserStatus("Ace", comment, accepted.Setter(), refused.Setter());
+    return Await(accepted);
+  };
+  EXPECT_TRUE(set(std::string(100, 'x')));
+  EXPECT_FALSE(set(std::string(101, 'x')));
 }
 
 }  // namespace

@@ -23,10 +23,13 @@ class FakeScriptHost : public ScriptHost {
   std::string GetResourceBasePath() const override { return basePath; }
   void SetLockState(bool bON) override { locks.push_back(bON); }
   void InternalPause(bool bON) override { pauses.push_back(bON); }
-  Shared<Asset> VazararovResourcesLoad(const std::string&, const std::string&, StoryAssetType) override {
-    return nullptr;
+  Shared<Asset> VazararovResourcesLoad(const std::string& path, const std::string& ext, StoryAssetType type) override {
+    return StoryResourcesLoad("in_game/story/" + path, ext, type);
   }
-  Shared<Asset> StoryResourcesLoad(const std::string&, const std::string&, StoryAssetType) override { return nullptr; }
+  Shared<Asset> StoryResourcesLoad(const std::string& path, const std::string& ext, StoryAssetType type) override {
+    const auto found = assets.find(MakeupExtension(path, ext, type));
+    return found == assets.end() ? nullptr : found->second;
+  }
   std::optional<VarValue> TakeVariableInit(const std::string& name) override {
     const auto found = initial.find(name);
     if (found == initial.end()) return std::nullopt;
@@ -40,6 +43,8 @@ class FakeScriptHost : public ScriptHost {
   std::vector<bool> locks;
   std::vector<bool> pauses;
   std::map<std::string, VarValue> initial;
+  /// Assets by their full names.
+  std::map<std::string, Shared<Asset>> assets;
 };
 
 /// A fresh machine with a running host, and a command "log" that records its arguments joined by "|".

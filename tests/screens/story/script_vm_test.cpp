@@ -112,6 +112,31 @@ TEST_F(ScriptVMTest, JumpsAndSubroutines) {
   }
 }
 
+TEST_F(ScriptVMTest, EachStopFlagHoldsTheRunAfterTheStepThatRaisedIt) {
+  using Flag = bool VMState::*;
+  const std::pair<const char*, Flag> flags[] = {{"Input", &VMState::Input},
+                                                {"SkipInput", &VMState::SkipInput},
+                                                {"Pause", &VMState::Pause},
+                                                {"Wait", &VMState::Wait},
+                                                {"Lock", &VMState::Lock}};
+  for (const auto& [name, flag] : flags) {
+    SCOPED_TRACE(name);
+    ScriptVM::GetInstance().CleanUp();
+    calls.clear();
+    Vm().AddCommand("log", [this](const std::vector<std::string>& args, Program&) { calls.push_back(args[0]); });
+    Vm().Load("label: start\nlog a\nhold\nlog b\n");
+    auto state = Vm().CreateState("start");
+    Vm().AddCommand("hold", [&state, flag](const std::vector<std::string>&, Program&) { (*state).*flag = true; });
+    state->Exec(false);
+    state->Exec(false);
+    EXPECT_THAT(calls, ElementsAre("a"));
+    EXPECT_EQ(state->GetProgramCount(), 2);
+    (*state).*flag = false;
+    state->Exec(false);
+    EXPECT_THAT(calls, ElementsAre("a", "b"));
+  }
+}
+
 TEST_F(ScriptVMTest, AnUnknownStartLabelGivesARunInError) {
   Vm().Load("log a\n");
   const auto state = Vm().CreateState("start");

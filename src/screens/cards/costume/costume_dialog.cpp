@@ -1,5 +1,6 @@
 #include "screens/cards/costume/costume_dialog.h"
 
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/utils/utils.h"
 #include "presentation/chibi/chibi_chara_base.h"
@@ -38,7 +39,9 @@ std::vector<Shared<CostumeMasterDTO>> CostumeDialog::CostumeDataPack::Listed(int
   return listed;
 }
 
-DESCRIBE(CostumeDialog) { REQUIRED_FIELDS(m_scroll, m_content, m_itemPrefab, m_chibi, m_costumeConditionDialogPrefab); }
+DESCRIBE(CostumeDialog) {
+  REQUIRED_FIELDS(m_scroll, m_content, m_itemPrefab, m_chibi, m_costumeConditionDialogPrefab, m_decideButton);
+}
 
 void CostumeDialog::Setup(const CostumeDataPack& pack, const std::string& selectedCode,
                           const Ref<UIIconBuilder>& iconBuilder, CostumeAction selectCallback, int64_t serverTime) {

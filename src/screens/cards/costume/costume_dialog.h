@@ -6,8 +6,9 @@
 #include "scenes/icons/ui_icon_builder.h"
 
 namespace engine {
+class Button;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace tunora {
 
@@ -55,6 +56,8 @@ class CostumeDialog : public BaseDialog {
   void AddChibiCharacter(const Ref<ChibiCharaBase>& figure);
   void DeleteChibiCharacter();
   void PlayAnimation(const std::string& state);
+  /// The button that decides, for a caller that must keep it from deciding twice.
+  const Ref<Button>& DecideButton() const { return m_decideButton; }
 
  private:
   Task CreateRows(CostumeDataPack pack, std::string selectedCode, Ref<UIIconBuilder> iconBuilder, int64_t serverTime);
@@ -66,6 +69,7 @@ class CostumeDialog : public BaseDialog {
   Ref<CostumeDialogListItem> m_itemPrefab;
   Ref<GameObject> m_chibi;
   Ref<CostumeConditionDialog> m_costumeConditionDialogPrefab;
+  Ref<Button> m_decideButton;
 
   Ref<CostumeConditionDialog> m_costumeConditionDialog;
   std::vector<Ref<CostumeDialogListItem>> m_itemList;

@@ -70,10 +70,13 @@ void Mission::OnStart() {
 
 void Mission::SceneIn() {
   Super::SceneIn();
-  m_page->Open(Bind(this, [this] {
+  const auto showHeader = Bind(this, [this] {
     ShowHeader(LocalizationManager::GetText("mission/header"), Bind(this, &Mission::OnBack));
     UpdateHeader();
-  }));
+  });
+  // Without its list, which the server did not give, the scene has only its way back.
+  if (!m_page) return showHeader();
+  m_page->Open(showHeader);
 }
 
 void Mission::OnBack() { FadeOutAndReturnScene(false); }

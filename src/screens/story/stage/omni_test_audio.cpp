@@ -12,6 +12,12 @@ std::string LastSegment(const std::string& path) { return path.substr(path.find_
 
 }  // namespace
 
+std::optional<std::pair<std::string, std::string>> VoiceCueOf(const std::string& voicePath) {
+  const std::vector<std::string> parts = Split(voicePath, "/");
+  if (parts.size() < 6) return std::nullopt;
+  return std::pair{fmt::format("c{}_{}", parts[4], parts[5]), LastSegment(voicePath)};
+}
+
 DESCRIBE(OmniTestAudio) { FIELDS(audioBGM, audioSE, audioVOICE, audioTAP); }
 
 void OmniTestAudio::OnStart() {
@@ -47,13 +53,13 @@ void OmniTestAudio::PlayAudioByName(eSOUNDTYPE kind, const std::string& audioNam
       return;
     }
     case eSOUNDTYPE::VOICE: {
-      // The cue sheet is named by the fifth and sixth parts of the path; a shorter path names none.
-      const std::vector<std::string> parts = Split(audioName, "/");
-      if (parts.size() < 6) {
-        CoreDebug::LogWarning("[OmniTestAudio] voice path without a cue sheet: " + audioName);
+      // A shorter path names no cue sheet: the line stays silent and the script goes on.
+      const auto cue = VoiceCueOf(audioName);
+      if (!cue) {
+        CoreDebug::LogError("[OmniTestAudio] voice path names no cue sheet: " + audioName);
         return;
       }
-      m_audioManager->PlayVoice(fmt::format("c{}_{}", parts[4], parts[5]), LastSegment(audioName));
+      m_audioManager->PlayVoice(cue->first, cue->second);
       return;
     }
     default: return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +15,10 @@ class AudioSource;
 namespace tunora {
 
 class GameAudioManager;
+
+/// The cue sheet and cue of a voice path: "c" + its fifth and sixth parts joined by "_", and its last part. None for a
+/// path of fewer than six parts, which names no cue sheet.
+std::optional<std::pair<std::string, std::string>> VoiceCueOf(const std::string& voicePath);
 
 /// The sound bridge of a scripted scene: fills the manager's sound callbacks and plays the requests through the
 /// game's audio manager. It destroys its object once no manager runs any more.

@@ -49,7 +49,8 @@ DESCRIBE(VazararovTopMenuPanelController) {
 }
 
 void VazararovTopMenuPanelController::OnStart() {
-  startX = GetTransform().LocalPosition().x;
+  // From the panel's anchor, which stays where it is when the stage narrows to 16:9 on a wider screen.
+  startX = GetTransform().AnchoredPosition().x;
   // The panel shows itself a second after the scene starts.
   m_hiddenImages.clear();
   for (const Ref<engine::Image>& image : GetComponentsInChildren<engine::Image>(engine::Search::IncludeInactive)) {
@@ -146,7 +147,8 @@ void VazararovTopMenuPanelController::OnShowHideToggle(bool isOn) {
   PlayToggleSe();
   if (m_MenuShowHideTweener.IsActive()) m_MenuShowHideTweener.Complete();
   const float target = startX + (isOn ? 60 - GetTransform().Size().x : 0);
-  m_MenuShowHideTweener = engine::Tweens::MoveX(GetTransform(), target, 0.3f);
+  m_MenuShowHideTweener =
+      engine::Tweens::MoveAnchored(GetTransform(), {target, GetTransform().AnchoredPosition().y}, 0.3f);
   autoToggle->SetIsOnWithoutNotify(VazararovManager::IsAutoSkip());
 }
 

@@ -1,5 +1,7 @@
 #include "screens/story/stage/vazararov_manager.h"
 
+#include "screens/story/script/command_parameter.h"
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
@@ -13,6 +15,7 @@
 #include "proxies/story/story_proxy.h"
 #include "records/login_bonus/login_bonus_dto.h"
 #include "screens/story/script/command_arguments.h"
+#include "screens/story/script/command_parameter.h"
 #include "screens/story/script/common_def.h"
 #include "screens/story/script/core_debug.h"
 #include "screens/story/script/script_vm.h"
@@ -188,6 +191,7 @@ void VazararovManager::RegisterOwnCommands() {
   scriptVM->AddCommand("live2dGlobalScale", [this](const std::vector<std::string>& arguments, Program&) {
     if (!arguments.empty()) m_live2dGlobalScale = CommandArguments::Float("scale", arguments[0]);
   });
+  CommandParameter::Register();
 }
 
 void VazararovManager::Drive() {

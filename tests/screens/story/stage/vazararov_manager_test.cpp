@@ -1,89 +1,18 @@
 #include "screens/story/stage/vazararov_manager.h"
 
-#include "engine/assets/prefab.h"
-#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/text/text.h"
-#include "screens/story/script/program.h"
-#include "screens/story/script/script_vm.h"
 #include "screens/story/stage/text_controller.h"
 #include "screens/story/stage/tween_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/screens/story/stage/stage_fixture.h"
 
 namespace tunora {
-
-/// A tap panel whose press the test makes.
-class TestTapPanel : public Component, public ITapPanel {
-  COMPONENT(TestTapPanel, Component);
-
- public:
-  bool IsClicked() const override { return isClicked; }
-  bool isClicked = false;
-};
-
-DESCRIBE(TestTapPanel) {}
-
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A stage of the bare minimum: the root with the manager, the first base object and the tap panel.
-Shared<engine::Prefab> MakeStage() {
-  std::unique_ptr<GameObject> root = GameObject::Assemble("vazararov_system");
-  GameObject& canvas = root->AddAssembledChild(GameObject::Assemble("Canvas2D"));
-  canvas.AddAssembledChild(GameObject::Assemble("VazararovBaseObject"));
-  canvas.AddAssembledChild(GameObject::Assemble("TapPanel")).AddComponent<TestTapPanel>();
-  const Ref<VazararovManager> manager = root->AddComponent<VazararovManager>();
-  manager->rootPrefab = root.get();
-  return MakeShared<engine::Prefab>(std::move(root));
-}
-
-class VazararovManagerTest : public EngineTest {
- protected:
-  ~VazararovManagerTest() override {
-    if (VazararovManager* manager = VazararovManager::I()) manager->rootPrefab->DestroyImmediate();
-    StepFrames(1);
-    VazararovManager::TurnAutoSkip(false);
-  }
-
-  /// Starts the script and steps to its first run, with "mark" noting the frame of each of its lines.
-  void Start(const std::string& script) {
-    VazararovManager::OnVazararovEnd([this] { ++ends; });
-    VazararovManager::OnVazararovError([this] { ++errors; });
-    VazararovManager::AudioSetCallbackStop([this](eSOUNDTYPE type) { stops.push_back(type); });
-    m_manager = VazararovManager::StartVazararov(m_stage, nullptr, script, "", "start", 0);
-    ASSERT_NE(m_manager, nullptr);
-    ScriptVM::GetInstance().AddCommand("mark", [this](const std::vector<std::string>& arguments, Program&) {
-      marks.push_back(arguments.empty() ? "" : arguments[0]);
-      markFrames.push_back(engine::Time::FrameCount());
-    });
-    // The models' lip stop that the compiler puts after every input belongs to the model commands.
-    ScriptVM::GetInstance().AddCommand("live2dLipMove", [](const std::vector<std::string>&, Program&) {});
-    ScriptVM::GetInstance().AddCommand("make", [](const std::vector<std::string>&, Program&) {
-      VazararovManager::I()->SetLockState(true);
-      VazararovManager::I()->SetLockState(false);
-    });
-    StepFrames(2);
-  }
-
-  VMState* State() const { return VazararovManager::I() ? VazararovManager::I()->State() : nullptr; }
-  /// The panel's flag stands for one frame.
-  void Tap() {
-    const Ref<TestTapPanel> panel = m_manager->rootPrefab->GetComponentInChildren<TestTapPanel>();
-    panel->isClicked = true;
-    StepFrames(1);
-    panel->isClicked = false;
-  }
-
-  Shared<engine::Prefab> m_stage = MakeStage();
-  VazararovManager* m_manager = nullptr;
-  std::vector<std::string> marks;
-  std::vector<int64_t> markFrames;
-  std::vector<eSOUNDTYPE> stops;
-  int ends = 0;
-  int errors = 0;
-};
+using VazararovManagerTest = StageTest;
 
 TEST_F(VazararovManagerTest, ACreatingCommandHoldsTheRunForTheRestOfItsFrameAndTheNext) {
   Start("label: start\nmark a\nmake\nmark b\nmake\nmake\nmark c\n");
@@ -116,7 +45,7 @@ TEST_F(VazararovManagerTest, TimedWaitsResumeOnTheFrameAfterTheyRunOut) {
   EXPECT_THAT(marks, ElementsAre("zero", "long", "negative", "open"));
   StepFrames(1);
   EXPECT_EQ(ends, 1);
-  EXPECT_THAT(stops, ElementsAre(eSOUNDTYPE::ALL)) << "the end stops every sound";
+  EXPECT_THAT(stops, ElementsAre(CommonDef::eSOUNDTYPE::ALL)) << "the end stops every sound";
   EXPECT_EQ(VazararovManager::I(), nullptr) << "and destroys the stage";
 }
 
@@ -193,10 +122,33 @@ TEST_F(VazararovManagerTest, ARunThatFailsEndsTheSceneAndCallsTheErrorCallbackIn
   EXPECT_THAT(logged[0], HasSubstr("[VazararovManager] Runtime error.\nLABEL not found. 'start'"));
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(ends, 0);
-  EXPECT_THAT(stops, ElementsAre(eSOUNDTYPE::ALL));
+  EXPECT_THAT(stops, ElementsAre(CommonDef::eSOUNDTYPE::ALL));
   StepFrames(1);
   EXPECT_EQ(VazararovManager::I(), nullptr) << "the stage is gone, so no later skip finds a dead run";
   EXPECT_THAT(marks, ElementsAre());
+}
+
+TEST_F(VazararovManagerTest, HostsSetOnlyDeclaredVariablesOfTheirOwnType) {
+  beforeRun = [] {
+    VazararovManager::VariableInit("count", VarValue(9));
+    VazararovManager::VariableInit("name", VarValue(1));
+  };
+  Start("label: start\nvar float speed=1.5\nvar int count=2\nvar string name=\"Rin\"\ninput\n");
+  StepFrames(1);
+  EXPECT_EQ(std::get<int>(m_manager->VariableGet("count", false)->varValue), 9) << "the host's value, on declaration";
+  EXPECT_EQ(std::get<std::string>(m_manager->VariableGet("name", false)->varValue), "Rin");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[EXTERNAL] Variable Type Mismatch!! Var(name)")));
+  ASSERT_NE(VazararovManager::VariableGetAll(), nullptr);
+  EXPECT_TRUE(VazararovManager::VariableGetAll()->contains("speed"));
+  m_manager->VariableSetValue("speed", VarValue(3), false);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[EXTERNAL] Variable Type Mismatch!! Var(speed)")));
+  EXPECT_EQ(std::get<float>(m_manager->VariableGet("speed", false)->varValue), 1.5f);
+  m_manager->VariableSetValue("count", VarValue(7), false);
+  EXPECT_EQ(std::get<int>(m_manager->VariableGet("count", false)->varValue), 7);
+  EXPECT_EQ(m_manager->VariableGet("_SELECTION", false), nullptr);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("[EXTERNAL] Accessing Reserved var is FORBIDDEN! FieldName: _SELECTION")));
+  EXPECT_NE(m_manager->VariableGet("_SELECTION", true), nullptr);
 }
 
 }  // namespace

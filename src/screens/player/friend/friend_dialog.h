@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/text/text.h"
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace tunora {
+
+class ButtonCover;
+class CommonKeyboard;
+class FriendDTO;
+class PopUp;
+
+/// The pop-up of every action on players: it asks, sends, shows the outcome or the server's reason, and tells the
+/// page by a view event named after the action which list to load again.
+class FriendDialog : public UIBasePage {
+  COMPONENT(FriendDialog, UIBasePage);
+
+ public:
+  enum class TYPE {
+    FRIEND_RELEASE,
+    APPROVAL_NO,
+    APPROVAL_OK,
+    APPROVAL_ALL_NO,
+    REQUEST,
+    REQUEST_NO,
+    SEARCH_ID,
+    SEARCH_USER
+  };
+
+  /// The most requests that one reject-all sends.
+  static constexpr int ALL_DELETE_MAX = 10;
+  static constexpr int ID_LENGTH = 8;
+  static constexpr int NAME_LENGTH = 12;
+
+  void onOpen(Shared<FriendDTO> dto, TYPE type);
+  /// The entries in the order shown.
+  void onAllDeleteOpen(std::vector<Shared<FriendDTO>> dtos);
+  void onIDSearchOpen() { OpenSearch(TYPE::SEARCH_ID); }
+  void onUserNameSearchOpen() { OpenSearch(TYPE::SEARCH_USER); }
+
+  /// Exactly 8 ASCII letters and digits, once the keyboard has cut the entry to 8.
+  static bool Searchcheck(const std::string& text);
+
+ private:
+  void OpenSearch(TYPE type);
+  void Begin(TYPE type, const std::string& title, bool isSearch);
+  void onOk();
+  void onCancel();
+  void onSearch();
+  Task Send();
+  /// The result dialog, whose OK closes this one and sends `done`.
+  void Report(const std::string& message, Action<> done);
+  void CloseThen(Action<> done);
+
+  std::vector<std::string> m_TitleMes;
+  std::vector<std::string> m_MesList;
+  std::vector<std::string> m_DialogMes;
+  std::vector<std::string> m_YesButtonMes;
+  std::vector<std::string> m_NoButtonMes;
+  Ref<PopUp> m_PopUp;
+  Ref<Text> m_TitleText;
+  Ref<ButtonCover> m_YesButton;
+  Ref<Text> m_YesButtonText;
+  Ref<Text> m_NoButtonText;
+  Ref<GameObject> m_UserObject;
+  Ref<GameObject> m_Icon;
+  Ref<GameObject> m_Decoration;
+  Ref<Text> m_UserName;
+  Ref<Text> m_MesText;
+  Ref<GameObject> m_SearchObject;
+  Ref<Text> m_SearchInputText;
+  Ref<Text> m_SerachMesText;
+  Ref<GameObject> m_SerachIDMesText2;
+  Ref<CommonKeyboard> m_Keyboard;
+  Ref<GameObject> m_AllDeleteObject;
+  Ref<Text> m_AllDeleteText;
+
+  Shared<FriendDTO> m_FriendDTO;
+  std::vector<Shared<FriendDTO>> m_FriendsDTO;
+  TYPE m_Type = TYPE::FRIEND_RELEASE;
+  std::string m_SearchText;
+};
+
+}  // namespace tunora

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tunora {
+
+/// What the edit page asks of its scene.
+namespace EditProfilePageEvent {
+inline constexpr char EVENT_EDITPROFILEPAGE_PAGEREADY[] = "EVENT_EDITPROFILEPAGE_PAGEREADY";
+inline constexpr char EVENT_EDITPROFILEPAGE_SELECTCARD[] = "EVENT_EDITPROFILEPAGE_SELECTCARD";
+/// With the slot tapped (a Shared<DecorationFrameEvent::Param>).
+inline constexpr char EVENT_EDITPROFILEPAGE_SELECTDECORATION[] = "EVENT_EDITPROFILEPAGE_SELECTDECORATION";
+/// With the page's card in its new costume (a Shared<ProfileCardDTO>).
+inline constexpr char EVENT_EDITPROFILEPAGE_DECIDE_COSTUME[] = "EVENT_EDITPROFILEPAGE_DECIDE_COSTUME";
+/// With an Action<int64_t>, which the scene calls at once with the server's time in Unix seconds.
+inline constexpr char EVENT_EDITPROFILEPAGE_GET_SERVER_TIME[] = "EVENT_EDITPROFILEPAGE_GET_SERVER_TIME";
+}  // namespace EditProfilePageEvent
+
+/// What the card list asks of its scene.
+namespace EditProfileCardListPageEvent {
+inline constexpr char EVENT_EDITPROFILECARDLISTPAGE_PAGEREADY[] = "EVENT_EDITPROFILECARDLISTPAGE_PAGEREADY";
+/// With the card chosen, in its costume (a Shared<ProfileCardDTO>).
+inline constexpr char EVENT_EDITPROFILECARDLISTPAGE_CARDCLICK[] = "EVENT_EDITPROFILECARDLISTPAGE_CARDCLICK";
+}  // namespace EditProfileCardListPageEvent
+
+}  // namespace tunora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace tunora {
+
+class CardMasterDTO;
+
+/// A card's full picture as a background, faded in once it has come.
+class ProfileBg : public BaseView {
+  COMPONENT(ProfileBg, BaseView);
+
+ public:
+  static constexpr float FADE_DURATION = 0.5F;
+
+  /// The callback runs once the picture has faded in.
+  void Setup(const Shared<CardMasterDTO>& card, bool isAwake, Action<> callback = {});
+  /// Ends once the picture has faded in.
+  Task SetupSync(Shared<CardMasterDTO> card, bool isAwake);
+  void FadeIn(Action<> callback = {});
+  void FadeOut(Action<> callback = {});
+  bool IsLoading() const { return m_IsLoading; }
+
+ private:
+  void Fade(float from, float to, Action<> callback);
+
+  Ref<RawImage> m_BgImage;
+  bool m_IsLoading = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+#include "screens/cards/costume/costume_dialog.h"
+
+namespace tunora {
+
+class LoginDTO;
+class ProfileCardDTO;
+
+namespace SelectCostumeEvent {
+/// The costume decided (a Shared<CostumeMasterDTO>, none when no row was chosen).
+inline constexpr char EVENT_SELECTCOSTUME_DECIDE[] = "EVENT_SELECTCOSTUME_DECIDE";
+/// Whether the page's own figure shows (bool).
+inline constexpr char EVENT_CHIBICHARA_SHOWSTATE[] = "EVENT_CHIBICHARA_SHOWSTATE";
+}  // namespace SelectCostumeEvent
+
+/// Lets the player choose the costume of a profile card's figure, trying each on a figure, and tells the page.
+class SelectCostume : public UIBasePage {
+  COMPONENT(SelectCostume, UIBasePage);
+
+ public:
+  static const std::vector<std::string> CostumeDialogChibiCharaMotionNames;
+  static constexpr char AnimatorNameCostume[] = "Costume";
+
+  /// The caller has loaded the costumes' icons.
+  void Open(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder);
+  void DecideButtonInteractable(bool isInteractable);
+  bool IsOpen() const;
+
+ private:
+  void OnStart() override;
+  Task OpenCo(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, Ref<UIIconBuilder> iconBuilder);
+  void ShowDialog(const Shared<ProfileCardDTO>& card, const LoginDTO& login, std::vector<std::string> ownedCodes,
+                  const Ref<UIIconBuilder>& iconBuilder);
+  void CreatePreview(const std::string& costumeCode);
+  void OnDecide(Shared<CostumeMasterDTO> costume);
+  void OnCancel();
+  void Hide();
+
+  Ref<CostumeDialog> m_CostumeDialogPrefab;
+  Ref<GameObject> m_DialogParent;
+
+  Ref<CostumeDialog> m_CostumeDialog;
+  std::optional<CostumeDialog::CostumeDataPack> m_CurrentCostumeDataPack;
+  Shared<CharacterMasterDTO> m_Character;
+  bool m_IsOpening = false;
+  /// From decide or cancel until the dialog is hidden.
+  bool m_IsClosing = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,202 @@
+#include "engine/device/device.h"
+#include "engine/widgets/toggle.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/rivals.h"
+#include "local_server/rules/user.h"
+#include "server/master/master_proxy.h"
+#include "server/master/writable_master_dto.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+using friends = Journey;
+
+void OpenFriends(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MenuButton");
+  player.Tap("Friend");
+  player.WaitForScene("Friend");
+  player.Wait(1);
+  while (Player::Sees("Tip/Next")) {
+    if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+    player.Wait(1);
+  }
+}
+
+/// Players who have sent the one who played last a request, one a minute, the first the longest ago.
+void SendRequests(local::LocalServer& server, int count, const std::string& prefix) {
+  server.WithPlayer([&](local::Player& me) {
+    local::World& world = me.world;
+    for (int n = 1; n <= count; ++n) {
+      local::Player& other = world.AddPlayer();
+      other.State<local::UserState>().name = prefix + " " + std::to_string(n);
+      other.State<local::UserState>().rank = n;
+      local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
+      world.State<local::FriendLinksState>().links.push_back(
+          {.from = other.id, .to = me.id, .sentAt = world.now - (count - n + 1) * 60});
+    }
+  });
+}
+
+std::string StoredSort(const std::string& key) {
+  const auto stored = Proxy<MasterProxy>().FindMaster<WritableMasterDTO>(key);
+  return stored ? stored->Value() : "";
+}
+
+void CloseResult(Player& player) {
+  player.Tap("SystemDialog/Ok");
+  player.WaitUntilGone("FriendDialog/Window");
+}
+
+JOURNEY(friends, searches_requests_sorts_and_parts) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenFriends(player);
+    player.WaitForText("0/21");
+    player.WaitForText("No friends yet.");
+    player.Shot("empty");
+
+    player.Tap("TabSearch");
+    player.WaitForText("Topspin Tilly");
+    const std::string own = player.TextOf("MyId/Value");
+    EXPECT_EQ(own.size(), 8u) << own;
+    player.Shot("search");
+    player.Tap("MyId/Copy");
+    player.WaitForText("Your ID has been copied.");
+    EXPECT_EQ(Device::Current().ClipboardText(), own);
+    player.Tap("SystemDialog/Ok");
+
+    player.Tap("FriendNode/Ask");
+    player.WaitForText("Send this player a friend request?");
+    player.Wait(0.5);
+    player.Shot("request");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("Your friend request was sent.");
+    CloseResult(player);
+    player.WaitForText("Already a friend.");  // a rival answers at once
+    player.Shot("requested");
+
+    player.Tap("IdSearch");
+    player.WaitForText("Enter the ID of the player");
+    for (const char* bad : {"1234567", "1234-567"}) {
+      Enter(player, "FriendDialog/Search/Entry", bad);
+      EXPECT_TRUE(Player::Sees("FriendDialog/Yes/Cover")) << bad;
+    }
+    player.Shot("id_search");
+    player.Tap("FriendDialog/No");
+    player.WaitUntilGone("FriendDialog/Window");
+  });
+  EXPECT_EQ(Server().Calls("/api/friends/search").size(), 1u) << "a request refreshes only its entry";
+
+  // Another player, found by the ID that they give.
+  std::string other;
+  Server().WithWorld([&](local::World& world) {
+    local::Player& player = world.AddPlayer();
+    player.State<local::UserState>().name = "Marlo";
+    local::MainDeck(player)->card_id1 = local::AddCard(player, "card_1103").card->id;
+    other = local::DisplayCode(player);
+  });
+  Play([other](Player& player) {
+    OpenFriends(player);
+    player.WaitForText("Baseline Bea");
+    player.WaitForText("1/21");
+    player.Shot("a_friend");
+    player.Tap("TabSearch");
+    player.Tap("IdSearch");
+    Enter(player, "FriendDialog/Search/Entry", other);
+    EXPECT_FALSE(Player::Sees("FriendDialog/Yes/Cover"));
+    player.Tap("FriendDialog/Yes");
+    // Marlo is among the strangers that the tab opens with.
+    player.WaitUntil("the strangers gone", [] { return !Player::SeesText("Topspin Tilly"); });
+    player.WaitForText("Marlo");
+    player.Wait(0.5);
+    player.Shot("found_by_id");
+
+    player.Tap("FriendNode/Card");
+    player.WaitForScene("Profile");
+    player.Wait(1);
+    player.PressBack();
+    player.WaitForScene("Friend");
+    player.WaitForText("Your ID");
+    EXPECT_TRUE(player.WaitFor("TabSearch")->GetComponent<Toggle>()->IsOn()) << "back from a profile keeps the tab";
+  });
+}
+
+JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  SendRequests(Server(), 16, "Fan");
+  Play([](Player& player) {
+    OpenFriends(player);
+    player.Tap("TabReceived");
+    player.WaitForText("Fan 16");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("FriendNode#1/Name"), "Fan 16") << "the latest request first";
+    EXPECT_EQ(player.TextOf("FriendNode#2/Name"), "Fan 15");
+    player.Shot("received");
+
+    player.Tap("FriendNode#1/Approve");
+    player.WaitForText("Become friends with this player?");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("You are now friends.");
+    CloseResult(player);
+    player.WaitUntil("the list without Fan 16", [] { return !Player::SeesText("Fan 16"); });
+    player.Tap("FriendNode#1/Reject");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("The request was rejected.");
+    CloseResult(player);
+    player.WaitUntil("the list without Fan 15", [] { return !Player::SeesText("Fan 15"); });
+
+    player.Tap("RejectAll");
+    player.WaitForText("Reject the requests shown");
+    player.Shot("reject_all");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("Requests rejected: 10");
+    CloseResult(player);
+    player.WaitForText("Fan 4");
+    EXPECT_FALSE(Player::SeesText("Fan 5"));
+
+    // A request withdrawn meanwhile.
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& me) {
+        auto& links = me.world.State<local::FriendLinksState>().links;
+        std::erase_if(links, [&](const local::FriendLink& link) { return link.to == me.id && link.acceptedAt == 0; });
+      });
+    });
+    player.Tap("FriendNode#1/Approve");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("That request has been withdrawn.");
+    player.Shot("withdrawn");
+    CloseResult(player);
+    player.WaitForText("No one has sent you a request.");
+
+    player.Tap("TabFriends");
+    player.WaitForText("Fan 16");
+    player.Tap("Controls/Sort");
+    player.WaitForText("Friends since");
+    player.Tap("FriendSortDialog/Rank");
+    player.Wait(0.3);
+    player.Shot("sort");
+    player.Tap("FriendSortDialog/Ok");
+    player.WaitUntilGone("FriendSortDialog/Window");
+    EXPECT_EQ(StoredSort("Friend_list"), R"({"sort_type":1,"sort_order":true})");
+    EXPECT_EQ(StoredSort("Friend_Adpproval"), "");
+  });
+  Play([](Player& player) {
+    OpenFriends(player);
+    player.WaitForText("Fan 16");
+    EXPECT_EQ(player.TextOf("Controls/Sort/Label"), "Rank") << "after a restart";
+    player.Tap("FriendNode#1/Unfriend");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("The player is no longer your friend.");
+    CloseResult(player);
+    player.WaitForText("No friends yet.");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,123 @@
+#include "screens/story/stage/vazararov_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr int64_t DAY = 24 * 60 * 60;
+constexpr char FIRST_LINE[] = "Oh! Good morning. You came out early too?";
+constexpr char SECOND_LINE[] = "The blossoms opened overnight.";
+constexpr char THIRD_LINE[] = "I saved you something.";
+
+class stage_menu : public Journey {
+ protected:
+  void SetUp() override { Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999); }
+
+  /// A player who has played before logs in on the first day of the spring bonus, whose story then plays.
+  void ComeBackInSpring() {
+    Play(ReachHome);
+    AdvanceDate(47 * DAY);  // to the 1st of March
+  }
+};
+
+/// From the title into the story, until its first line is typed out and the menu has shown itself.
+void ReachFirstLine(Player& player) {
+  ReachTitle(player);
+  player.Tap("StartButton");
+  player.WaitForScene("LoginBonusStory");
+  player.WaitForText(FIRST_LINE);
+  player.WaitFor("TextEndArrow");
+  player.Wait(0.5);
+}
+
+TEST_F(stage_menu, auto_play_goes_on_by_itself_and_the_backlog_leaves_it_as_it_was) {
+  ComeBackInSpring();
+  Play([](Player& player) {
+    ReachFirstLine(player);
+    player.Tap("TopMenu/Auto");
+    EXPECT_TRUE(VazararovManager::IsAutoSkip());
+    player.WaitFor("AutoPanel");
+    player.Shot("auto");
+    // Without a tap: two seconds after the line and its voice have ended.
+    player.WaitForText(SECOND_LINE, 10);
+    EXPECT_FALSE(Player::SeesText(FIRST_LINE));
+
+    player.Tap("TopMenu/Log");
+    player.WaitFor("character_backlog/Line#1");
+    EXPECT_FALSE(VazararovManager::IsAutoSkip()) << "no line goes on behind the backlog";
+    EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr(FIRST_LINE));
+    EXPECT_THAT(player.TextOf("character_backlog/Line#1"), testing::HasSubstr("Haru"));
+    player.Wait(0.3);
+    player.Shot("backlog");
+    player.Tap("character_backlog/Close");
+    player.WaitUntilGone("character_backlog");
+    EXPECT_TRUE(VazararovManager::IsAutoSkip());
+    player.WaitForText(THIRD_LINE, 12);
+
+    player.Tap("TopMenu/Auto");
+    EXPECT_FALSE(VazararovManager::IsAutoSkip());
+    player.WaitUntilGone("AutoPanel");
+  });
+}
+
+TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_slides_aside) {
+  ComeBackInSpring();
+  Play([](Player& player) {
+    ReachFirstLine(player);
+    player.Tap("TopMenu/Hide");
+    player.WaitUntilGone("TopMenu");
+    EXPECT_FALSE(Player::Sees("message_base_ui1"));
+    player.Shot("hidden");
+    player.Tap("TapPanel");
+    player.WaitFor("TopMenu/Skip");
+    player.Wait(0.3);
+    EXPECT_TRUE(Player::SeesText(FIRST_LINE)) << "the tap only brought the menus back";
+    EXPECT_TRUE(Player::Sees("message_base_ui1"));
+
+    const auto skipAt = [] { return Sight::CenterOf(*Sight::FindAll("TopMenu/Skip").at(0)).x; };
+    const float shown = skipAt();
+    player.Tap("TopMenu/ShowHide");
+    player.Wait(0.5);
+    player.Shot("menu_aside");
+    EXPECT_LT(skipAt(), 0) << "slid off the screen's edge";
+    EXPECT_TRUE(Player::CanTap("TopMenu/ShowHide")) << "all but the strip of its toggle";
+    player.Tap("TopMenu/ShowHide");
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(skipAt(), shown);
+
+    player.Tap("TapPanel");
+    player.WaitForText(SECOND_LINE);
+  });
+}
+
+TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
+  ComeBackInSpring();
+  Play([](Player& player) {
+    ReachFirstLine(player);
+    player.Tap("TopMenu/Skip");
+    player.WaitFor("skip_zizodozev_dialog/Ok");
+    player.Wait(0.5);
+    player.Shot("skip_dialog");
+    player.Tap("skip_zizodozev_dialog/Cancel");
+    player.WaitUntilGone("skip_zizodozev_dialog");
+    player.Tap("TapPanel");
+    player.WaitForText(SECOND_LINE);
+
+    player.Tap("TopMenu/Skip");
+    player.WaitFor("skip_zizodozev_dialog/Ok");
+    player.Wait(0.5);
+    player.Tap("skip_zizodozev_dialog/Ok");
+    player.WaitFor("login_bonus_story_reward");
+    EXPECT_TRUE(VazararovManager::I()->IsSkip());
+    player.Wait(2);  // its prompt comes after 1.8 s
+    player.Shot("reward_after_skip");
+    player.TapAt({80, 80});  // beside the card
+    player.WaitForScene("LoginBonus");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
