@@ -101,10 +101,21 @@ std::optional<Bitmap> Bitmap::Decode(Bytes file) {
   LoadCodecs();
   const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
   if (!loaded || loaded->w != size->width || loaded->h != size->height) return std::nullopt;
+
+  // Converted straight into the bitmap where the colours alone say each pixel, so that a large picture is held twice
+  // on its way, not three times.
+  Bitmap bitmap(loaded->w, loaded->h);
+  if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded.get()) && !SDL_MUSTLOCK(loaded)) {
+    if (SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
+                          static_cast<int>(loaded->w * sizeof(Pixel))) != 0) {
+      return std::nullopt;
+    }
+    return bitmap;
+  }
   const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
 
-  Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
     std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));

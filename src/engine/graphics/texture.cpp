@@ -80,6 +80,12 @@ Bitmap Texture::ReadPixels() const {
 }
 
 void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
+  // Pixels that live on the graphics card alone are written there alone, so that a picture written often, like a page
+  // of glyphs, is not held twice.
+  if (m_file.empty() && HasLetGoOfPixels()) {
+    m_gpu->Write(pixels.Crop({-x, -y, m_width, m_height}), std::max(x, 0), std::max(y, 0));
+    return;
+  }
   if (HasLetGoOfPixels()) m_pixels = ReadPixels();
   if (!m_file.empty()) {
     m_pixels = Texture::ReadPixels();

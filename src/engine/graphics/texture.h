@@ -38,8 +38,8 @@ class Texture : public Asset {
 
   virtual Bitmap ReadPixels() const;
   void WritePixels(const Bitmap& pixels, int x = 0, int y = 0);
-  /// For a picture made of pixels that is seldom written: once uploaded, it lets go of them, and reads them back from
-  /// the graphics card when they are asked for.
+  /// For a picture made of pixels: once uploaded, it lets go of them, writes them on the graphics card alone, and reads
+  /// them back from there when they are asked for.
   void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
   /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
   static void TakeBackPixels();

@@ -74,6 +74,7 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   if (y + shelfHeight <= PAGE_SIDE) return m_shelves.emplace_back(Shelf{y, shelfHeight});
 
   m_pages.push_back(std::make_unique<Texture>(Bitmap(PAGE_SIDE, PAGE_SIDE)));
+  m_pages.back()->LetGoOfPixelsOnceUploaded();
   m_shelves = {Shelf{0, shelfHeight}};
   return m_shelves.back();
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
+#include <SDL_image.h>
+
 #include "tests/support/drawing_test.h"
 
 namespace engine {
@@ -16,6 +18,33 @@ TEST_F(BitmapTest, PngKeepsEveryPixelAndJpegComesClose) {
   EXPECT_EQ(jpeg.Bounds(), picture.Bounds());
   EXPECT_THAT(jpeg.At(48, 16), Looks(GREEN));
   EXPECT_THAT(jpeg.At(16, 48), Looks(BLUE));
+}
+
+// PNGs stored without alpha, or with a palette whose entries may be see-through, come out as they were drawn.
+TEST_F(BitmapTest, PngsOfOtherPixelFormatsKeepTheirColoursAndTransparency) {
+  const auto saved = [](SDL_Surface* surface) {
+    std::vector<uint8_t> file(1 << 16);
+    SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(surface, sink, 0), 0) << SDL_GetError();
+    file.resize(static_cast<size_t>(SDL_RWtell(sink)));
+    SDL_RWclose(sink);
+    SDL_FreeSurface(surface);
+    return file;
+  };
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
+  const std::array<uint8_t, 6> colours{10, 20, 30, 200, 100, 0};
+  std::ranges::copy(colours, static_cast<uint8_t*>(rgb->pixels));
+  const Bitmap opaque = Bitmap::Decode(saved(rgb)).value();
+  EXPECT_EQ(opaque.At(0, 0), (Pixel{10, 20, 30, 255}));
+  EXPECT_EQ(opaque.At(1, 0), (Pixel{200, 100, 0, 255}));
+
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+  const std::array<SDL_Color, 2> palette{SDL_Color{0, 0, 0, 0}, SDL_Color{250, 5, 5, 255}};
+  SDL_SetPaletteColors(indexed->format->palette, palette.data(), 0, 2);
+  static_cast<uint8_t*>(indexed->pixels)[1] = 1;
+  const Bitmap paletted = Bitmap::Decode(saved(indexed)).value();
+  EXPECT_EQ(paletted.At(0, 0).a, 0);
+  EXPECT_EQ(paletted.At(1, 0), (Pixel{250, 5, 5, 255}));
 }
 
 TEST_F(BitmapTest, AFileCutShortAnywhereIsRefused) {

@@ -29,6 +29,33 @@ TEST_F(TextureTest, PixelsLetGoOfOnceUploadedAreReadFromTheCardAndTakenBackBefor
   EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().Pixels(), pixels.Pixels()));
 }
 
+TEST_F(TextureTest, PixelsLetGoOfAreWrittenOnTheCardAloneAndReadBackWithTheWrite) {
+  Bitmap pixels = MakeTexture({"rg", "bw"}, 4)->ReadPixels();
+  const auto texture = MakeShared<Texture>(pixels);
+  texture->LetGoOfPixelsOnceUploaded();
+  Add<Image>({0, 0}, {40, 40})->SetSprite(MakeShared<Sprite>(texture));
+  Photograph();
+
+  // A patch that hangs over the right edge is cut to the picture.
+  const Bitmap green = MakeTexture({"gg"}, 4)->ReadPixels();
+  texture->WritePixels(green, 4, 4);
+  pixels.Paste(green, 4, 4);
+  const auto held = [&] {
+    for (const Texture::Holding& holding : Texture::Census()) {
+      if (holding.width == 8 && holding.gpuBytes > 0) return holding.pixelBytes;
+    }
+    return size_t{1};
+  };
+  EXPECT_EQ(held(), 0u);
+  Photograph();
+  EXPECT_THAT(At(10, -10), Looks(GREEN));
+  EXPECT_THAT(At(-10, -10), Looks(BLUE));
+  EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().Pixels(), pixels.Pixels()));
+
+  Texture::TakeBackPixels();
+  EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().Pixels(), pixels.Pixels()));
+}
+
 TEST_F(TextureTest, TexturesThatANewSceneLeavesUndrawnLetGoOfTheCardAndAreDecodedAgainWhenDrawn) {
   const auto named = [](Shared<Texture> texture, const std::string& name) {
     texture->SetName(name);

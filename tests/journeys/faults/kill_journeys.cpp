@@ -1,17 +1,21 @@
 #include <random>
 
 #include "engine/device/device.h"
+#include "engine/format/date_time.h"
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 #include "proxies/card/training_proxy.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_nodes_dto.h"
+#include "records/login_bonus/login_bonus_list_dto.h"
 #include "scenes/root/root.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
@@ -22,6 +26,7 @@
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/title.h"
 #include "tests/journeys/routes/training.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
@@ -545,6 +550,52 @@ GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_
     EXPECT_TRUE((owned == 0 && gems == GEMS) || (owned == 3 && gems == GEMS - 1500))
         << owned << " costumes owned and " << gems << " gems left";
     EXPECT_EQ(owned == 3, answers == 1);
+  }
+}
+
+/// The game is killed at a random moment of a login-bonus story, which the day's claim has paid already. The restart
+/// reaches the home screen without the story, and the day's bonuses are on the books once.
+GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int STORY_KILLS = 2;
+  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
+  AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  const auto reachStory = [](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+  };
+  const int length = Play({.device = "measure_story"}, [reachStory](Player& player) {
+    reachStory(player);
+    const int64_t start = Time::FrameCount();
+    ReachScene(player, "LoginBonus");
+    return static_cast<int>(Time::FrameCount() - start);
+  });
+
+  for (int run = 0; run < STORY_KILLS; ++run) {
+    const int frame = std::uniform_int_distribution(1, length)(random);
+    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+    SCOPED_TRACE(fmt::format("kill at frame {} of {} of the story, {} us on", frame, length, microseconds));
+    const std::string device = fmt::format("killed_story{}", run);
+    Play({.device = device}, [reachStory, frame, microseconds](Player& player) {
+      reachStory(player);
+      player.KillAfter(frame, microseconds, true);
+      ReachHome(player);
+      return false;
+    });
+    const bool toldAgain = Play({.device = device}, [](Player& player) {
+      ReachTitle(player);
+      player.Tap("StartButton");
+      ReachHome(player);
+      const auto& list = Proxy<LoginBonusProxy>().LoginBonusList();
+      return list && list->LoginBonusStory() != nullptr;
+    });
+    EXPECT_FALSE(toldAgain) << "the story was told a second time";
+    Server().WithPlayer([](local::Player& player) {
+      const auto& presents = local::WaitingPresents(player);
+      EXPECT_EQ(std::ranges::count(presents, "A present for the first week of spring", &PresentBoxVO::body), 1);
+      EXPECT_EQ(std::ranges::count(presents, "Login Bonus", &PresentBoxVO::body), 1);
+    });
   }
 }
 

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/core/scene.h"
+#include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
@@ -108,6 +109,30 @@ class Monkey {
     throw std::runtime_error(fmt::format("The home screen could not be reached from {}", CurrentScene()));
   }
 
+  void StepTowardsHome() {
+    m_player.Step(20);
+    if (IsAtRestAtHome()) return;
+    if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
+      return TapTouchable("SystemDialog/No");
+    }
+    if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
+    for (const char* way : WAYS_OUT_OF_A_PLAY) {
+      if (Player::CanTap(way)) return TapTouchable(way);
+    }
+    // A failed call offers to try again, and going home means doing so; any other box is closed.
+    for (const char* way : WAYS_OUT) {
+      if (Player::CanTap(way)) return TapTouchable(way);
+    }
+    const std::string scene = CurrentScene();
+    // A result page has no back: it goes on at a tap anywhere, and its last page leaves for the song list.
+    if (scene == "Result") return TapResultPage(m_player);
+    const bool isOnTheWayIn =
+        scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
+    // Now and then the back key, for whatever the names above do not close.
+    if (isOnTheWayIn && ++m_stepsOnTheWayIn % 5 != 0) return m_player.TapAt(Screen::Size() / 2.0f);
+    m_player.PressBack();
+  }
+
  private:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
@@ -136,29 +161,6 @@ class Monkey {
     for (const Ref<GameObject>& object : Sight::FindAll(path)) {
       if (Sight::IsTouchable(*object)) return m_player.TapAt(Sight::CenterOf(*object));
     }
-  }
-
-  void StepTowardsHome() {
-    m_player.Step(20);
-    if (IsAtRestAtHome()) return;
-    if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
-      return TapTouchable("SystemDialog/No");
-    }
-    if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
-    for (const char* way : WAYS_OUT_OF_A_PLAY) {
-      if (Player::CanTap(way)) return TapTouchable(way);
-    }
-    // A failed call offers to try again, and going home means doing so; any other box is closed.
-    for (const char* way : WAYS_OUT) {
-      if (Player::CanTap(way)) return TapTouchable(way);
-    }
-    const std::string scene = CurrentScene();
-    // A result page has no back: it goes on at a tap anywhere, and its last page leaves for the song list.
-    if (scene == "Result") return TapResultPage(m_player);
-    const bool isOnTheWayIn = scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene.empty();
-    // Now and then the back key, for whatever the names above do not close.
-    if (isOnTheWayIn && ++m_stepsOnTheWayIn % 5 != 0) return m_player.TapAt(Screen::Size() / 2.0f);
-    m_player.PressBack();
   }
 
   Player& m_player;
@@ -224,6 +226,26 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       "stalled {} and cut {} answers of {}. Scenes: {}.\n",
       seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
       spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
+}
+
+/// On a day whose login bonus tells a story, the way in on a failing server passes the story, where the monkey taps at
+/// random, and then finds home.
+JOURNEY(monkey, goes_through_a_login_bonus_story_on_a_failing_server_and_finds_home) {
+  Play(ReachHome);
+  AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  SpoilAnswers(DEFAULT_SEED);
+  const bool sawStory = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    for (int step = 0; step < 3000 && CurrentScene() != "LoginBonusStory" && !IsAtRestAtHome(); ++step) {
+      monkey.StepTowardsHome();
+    }
+    const bool saw = CurrentScene() == "LoginBonusStory";
+    for (int action = 0; action < 60 && CurrentScene() == "LoginBonusStory"; ++action) monkey.Act();
+    monkey.ReturnHome();
+    return saw;
+  });
+  EXPECT_TRUE(sawStory) << "the way in passes the story";
 }
 
 /// The training board, entered as a card's detail enters it, with a refused item list and a lost training answer among

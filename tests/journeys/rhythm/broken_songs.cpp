@@ -1,13 +1,9 @@
-#include <zip.h>
-
-#include "engine/assets/pack_format.h"
 #include "engine/core/scene.h"
 #include "engine/format/strings.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "scenes/control/scene_base.h"
-#include "server/load/assets_aes_key.h"
-#include "server/vo/local_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/title.h"
 
@@ -20,28 +16,9 @@ const PlayOptions ANY_SCENE{.firstScene = "Unavailable"};
 /// The server hands out the pack of a piece of music with one file's text replaced. In `text`, ";" ends a line.
 void ServeDamaged(local::LocalServer& server, const std::string& piece, const std::string& file,
                   std::string_view text) {
-  const std::string packName = "contents/musical/music/" + piece + ".orvex3d.e";
-  const TempFolder scratch;
-  const std::filesystem::path original =
-      local::ServerOptions::ForThisBuild(scratch.Path()).contentFolder / "packs" / packName;
-  const std::filesystem::path copy = scratch.Path() / "pack.zip";
-  const AesCryptography cipher(std::make_shared<AssetsAesKey>());
-  WriteFileAtomically(copy, cipher.Decrypt(original));
-
-  const std::string lines = ReplaceAll(text, ";", "\n");
-  const std::string asset = "assets/assetbundle/contents/musical/music/" + piece + "/bm/bm_" + piece + "_" + file;
-  zip_t* archive = zip_open(copy.c_str(), 0, nullptr);
-  const zip_int64_t index = zip_name_locate(archive, PackFormat::FileOf(asset).c_str(), 0);
-  ASSERT_GE(index, 0) << asset;
-  ASSERT_EQ(zip_file_replace(archive, index, zip_source_buffer(archive, lines.data(), lines.size(), 0), 0), 0);
-  ASSERT_EQ(zip_close(archive), 0);
-
-  const Bytes pack = cipher.Encrypt(ReadFileBytes(copy));
-  std::vector<AssetsMasterVO> downloads;
-  server.WithWorld([&](local::World& world) { downloads = world.masters.All<AssetsMasterVO>(); });
-  std::ranges::find(downloads, packName, &AssetsMasterVO::code)->file_size = static_cast<int>(pack.size());
-  server.SetTable(downloads);
-  server.Serve(packName, ToText(pack));
+  journey::ServeDamaged(
+      server, "contents/musical/music/" + piece + ".orvex3d.e",
+      {{"contents/musical/music/" + piece + "/bm/bm_" + piece + "_" + file, ReplaceAll(text, ";", "\n")}});
   server.SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
 }
 

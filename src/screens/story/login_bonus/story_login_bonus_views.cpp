@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "presentation/audio/se.h"
+#include "presentation/audio/se_manager.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/home/login_bonus/login_bonus_item.h"
@@ -31,6 +32,14 @@ Task LoadTitle(SceneBase& view, Show show) {
   co_await Until{[&] { return arrived; }};
 }
 
+/// A card lives inside the scripted scene, which goes on without it: it lets go of its own packs and sounds only. The
+/// end of a whole scene would also stop every task that scenes prepare in, a card's own among them, and take the
+/// voice analyser from the story's speaking models.
+void LeaveTheSceneAsItIs(SceneBase& view, const Shared<IAssetsBindable>& binder) {
+  if (binder) binder->Release();
+  if (const auto sounds = view.SeManager()) sounds->StopAll();
+}
+
 }  // namespace
 
 DESCRIBE(StoryLoginBonusTitleView) {
@@ -48,6 +57,8 @@ Task StoryLoginBonusTitleView::Prepare() {
 void StoryLoginBonusTitleView::OnStart() {
   if (VazararovManager* manager = VazararovManager::I()) durationText->SetText(manager->GetLoginBonusDurationString());
 }
+
+void StoryLoginBonusTitleView::OnDestroy() { LeaveTheSceneAsItIs(*this, m_assetsBinder); }
 
 void StoryLoginBonusTitleView::ShowTapText() {
   tapText->SetEnabled(true);
@@ -90,6 +101,8 @@ Task StoryLoginBonusRewardView::ShowTapToContinue() {
   co_await Seconds{TAP_DELAY};
   tapToContinueImage->SetEnabled(true);
 }
+
+void StoryLoginBonusRewardView::OnDestroy() { LeaveTheSceneAsItIs(*this, m_assetsBinder); }
 
 void StoryLoginBonusRewardView::OnTap() {
   if (OnTapCallback && tapToContinueImage->IsEnabled()) OnTapCallback();

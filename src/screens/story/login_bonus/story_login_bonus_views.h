@@ -23,6 +23,7 @@ class StoryLoginBonusTitleView : public UISceneBase {
  protected:
   Task Prepare() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   Ref<SpriteRenderer> titleSpriteRenderer;
@@ -44,6 +45,7 @@ class StoryLoginBonusRewardView : public UISceneBase, public ILoginBonusRewardVi
  protected:
   Task Prepare() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   Task ShowTapToContinue();

@@ -220,7 +220,10 @@ void CommandLive2D::LookAt() {
   Vec3 start{eyes, 0};
   Vec3 end{eyes.x, 2, 4};
   if (lookAtTarget != objectName) {
-    const Vec2 targetEyes = ModelOf(*target)->EyesPosition();
+    // An object without a model of its own is looked at where it stands.
+    const auto targetProxy = target->GetComponentInChildren<LAppModelProxy>(Search::IncludeInactive);
+    const Ref<LAppModel> targetModel = targetProxy ? targetProxy->GetModel() : nullptr;
+    const Vec2 targetEyes = targetModel ? targetModel->EyesPosition() : Vec2(0);
     start = object->GetTransform().WorldPosition() + Vec3(eyes, 0);
     end = target->GetTransform().WorldPosition() + Vec3(targetEyes, 0);
   }

@@ -1,0 +1,106 @@
+#include "engine/audio/audio.h"
+#include "engine/format/date_time.h"
+#include "engine/graphics/image.h"
+#include "local_server/rules/rewards.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char STORY_GIFT[] = "A present for the first week of spring";
+
+/// A new player whose first login falls in the first week of spring, whose login bonus tells a story.
+class login_bonus_story : public Journey {
+ protected:
+  void SetUp() override {
+    Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+    AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  }
+
+  /// The story's gifts waiting in the present box, and received from it.
+  int StoryGifts() {
+    int count = 0;
+    Server().WithPlayer([&](local::Player& player) {
+      count = static_cast<int>(std::ranges::count(local::WaitingPresents(player), STORY_GIFT, &PresentBoxVO::body));
+    });
+    return count;
+  }
+};
+
+void ReachStory(Player& player) {
+  ReachTitle(player);
+  player.Tap("StartButton");
+  ReachScene(player, "LoginBonusStory");
+}
+
+void TapStage(Player& player) { player.Tap("TapPanel"); }
+
+TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
+  Play([](Player& player) {
+    ReachStory(player);
+    player.WaitFor("login_bonus_story_title/Title");
+    player.Wait(0.5);
+    player.Shot("title_card");
+
+    player.WaitFor("Msg");
+    player.WaitForText("Haru");
+    player.Wait(0.3);
+    player.Shot("speech_typing");
+    TapStage(player);  // completes the line; only the next tap goes on
+    player.WaitForText("You came out early too?");
+    player.Wait(0.6);
+    EXPECT_TRUE(Player::SeesText("You came out early too?"));
+    player.Shot("speech_whole_with_its_arrow");
+
+    TapStage(player);
+    player.WaitForText("The blossoms opened");
+    player.Wait(0.4);
+    player.Shot("model_speaking");
+    TapStage(player);
+    player.Wait(0.3);
+    TapStage(player);
+    player.WaitForText("I saved you something");
+    TapStage(player);
+    player.Wait(0.3);
+    TapStage(player);
+    player.WaitFor("login_bonus_story_title/Tap");
+    player.Wait(0.4);
+    player.Shot("blinking_tap_prompt");
+    TapStage(player);
+
+    player.WaitFor("login_bonus_story_reward/Card");
+    player.WaitUntilGone("login_bonus_story_title");
+    EXPECT_THAT(player.TextOf("login_bonus_story_reward/Message"), testing::HasSubstr("first week of spring"));
+    player.Tap("login_bonus_story_reward/TapArea");  // too early: nothing happens
+    player.Wait(0.5);
+    EXPECT_TRUE(Player::Sees("login_bonus_story_reward/Card"));
+    player.WaitUntil("the prompt under the reward card", [] {
+      const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
+      return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
+    });
+    player.Shot("reward_card");
+    player.Tap("login_bonus_story_reward/TapArea");
+
+    player.WaitForScene("LoginBonus");
+    player.WaitFor("LoginBonusManager/Normal");
+    player.Shot("normal_page_after_the_story");
+    ReachHome(player);
+  });
+  EXPECT_EQ(Server().Calls("/api/login_bonuses").size(), 1u);
+  EXPECT_EQ(StoryGifts(), 1) << "the reward is on the books once";
+
+  AdvanceDate(TimeSpan::DAY);
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachHome(player);
+    EXPECT_NE(CurrentScene(), "LoginBonusStory");
+  });
+  EXPECT_EQ(StoryGifts(), 1);
+}
+
+}  // namespace
+}  // namespace tunora::journey

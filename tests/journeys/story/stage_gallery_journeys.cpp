@@ -1,0 +1,158 @@
+#include "engine/format/date_time.h"
+#include "engine/graphics/image.h"
+#include "tests/journeys/rig/damaged_packs.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/title.h"
+
+/// The gallery of the stage: a script that uses every command that puts, moves, tints, orders and clears things,
+/// served in place of the login-bonus story's.
+namespace tunora::journey {
+namespace {
+
+constexpr char PACK[] = "in_game/story/story/login_bonus_story_01.orvex3d";
+constexpr char FOLDER[] = "in_game/story/story/login_bonus_story_01/login_bonus_story_01";
+
+constexpr char GALLERY[] =
+    R"(// The stage's gallery: every command that puts, moves, tints, orders and clears things, one after another, with a tap
+// between the scenes of the gallery.
+label: start
+bgColor color=101830ff
+sprite name=bg, file=story/bg/spring_park, w=1280, h=720
+spriteShow name=bg, TRUE
+parent child=bg, parent=VazararovBaseObjectBG
+spriteEmpty name=curtain, w=1280, h=720, color=10183080
+sprite name=band, file=story/gallery/band, hasObi=true, y=250
+spriteShow name=band, TRUE
+sprite name=star, file=story/gallery/star, x=-420, y=40
+spriteShow name=star, TRUE
+mask name=window, file=story/gallery/round_mask, x=400, y=40, w=300, h=300
+sprite name=sky, file=story/gallery/sky, w=360, h=360
+parent child=sky, parent=window
+spriteShow name=sky, TRUE
+prefab name=sparkle, file=story/gallery/sparkle, x=0, y=60
+live2d name=haru, file=contents/live2d/live2d_0101_01/live2d_0101_01.model.json, x=0, y=-170, sx=0.9, sy=0.9
+live2dShow name=haru, TRUE
+live2dExp name=haru, exp=smile
+live2dMotion name=haru, motion=19_0101_0001
+live2dDefaultMotion name=haru, motion=19_0101_0001
+live2dAddMotion name=haru, motion=19_0101_0003
+live2dEyeBlinkEnabled name=haru, blinking=true
+live2dEyeBlink name=haru, blinkInterval=3000, closingMotion=100, closedMotion=50, openingMotion=150
+live2dBreath name=haru, breathing=true
+live2dPhysicsEnabled name=haru, physics=true
+live2dEyesPosition name=haru, x=0, y=170
+live2dLookAt name=haru, lookAtTarget=star
+live2dParam name=haru, paramName=PARAM_ANGLE_Z, paramValue=8, duration=0.5, paramType=set
+live2dLipSync name=haru, sync=true, lipSyncScale=50
+live2dLipMove name=haru, duration=1.5, speed=2
+live2dSound name=haru, file=sound/voice/story/gallery/0101/common/cv_26_0101_0112
+input
+move target=star, x=-320, y=120, duration=1
+rotate target=star, z=720, duration=2, easeType=Linear
+scale target=band, x=1, y=1.3, z=1, duration=0.8, loopCount=2, loopType=Yoyo
+jump target=sparkle, x=0, y=60, power=80, numberJumps=2, duration=1.2
+punchPosition target=sky, x=30, duration=0.8
+punchRotation target=star, z=40, duration=0.8
+punchScale target=sparkle, x=0.3, y=0.3, duration=0.8
+shakePosition target=window, x=12, y=12, duration=0.8
+shakeRotation target=band, z=3, duration=0.8
+shakeScale target=haru, x=0.03, y=0.03, duration=0.8
+color target=sky, color=ffd0e0ff, duration=1
+color target=star, color=ff8080ff
+texChange name=star, file=story/gallery/star_gold
+order target=star, order=0
+input
+color target=haru, color=c0c8ffff
+live2dLookAt name=haru, lookAtTarget=haru
+live2dReset name=haru
+live2dChangeModel name=haru, file=contents/live2d/live2d_0101_01/live2d_0101_01.model.json
+live2dShow name=haru, FALSE
+spriteOff target=star
+prefabOff target=sparkle
+maskOff target=window
+input
+allOff
+bgColor color=f0e0d0ff
+spriteEmpty name=end, w=600, h=200, color=22305aff
+move target=end, x=300, duration=6, easeType=Linear
+loginBonusShowReward
+input
+input
+)";
+
+constexpr char GALLERY_RESOURCES[] = R"(sprite,story/bg/spring_park
+sprite,story/gallery/band
+sprite,story/gallery/star
+sprite,story/gallery/star_gold
+sprite,story/gallery/round_mask
+sprite,story/gallery/sky
+prefab,story/gallery/sparkle
+live2d,contents/live2d/live2d_0101_01
+soundPlay,sound/voice/story/gallery/0101/common/cv_26_0101_0112
+)";
+
+class stage_gallery : public Journey {
+ protected:
+  void SetUp() override {
+    Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+    AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+    ServeDamaged(
+        Server(), PACK,
+        {{std::string(FOLDER) + ".txt", GALLERY}, {std::string(FOLDER) + "_resources.txt", GALLERY_RESOURCES}});
+  }
+};
+
+Vec3 PlaceOf(const std::string& name) {
+  const auto found = Sight::FindAll(name);
+  if (found.empty()) throw std::runtime_error(name + " is not on the stage:\n" + Sight::DescribeTree());
+  return found.front()->GetTransform().LocalPosition();
+}
+
+TEST_F(stage_gallery, shows_every_command_of_the_stage) {
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+    player.WaitFor("haru");
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("VazararovBaseObject/bg")) << "the background went behind the interface";
+    EXPECT_TRUE(Player::Sees("VazararovBaseObjectBG/bg"));
+    EXPECT_TRUE(Player::Sees("window/sky"));
+    player.Shot("sprites_band_mask_template_model");
+
+    player.Tap("TapPanel");
+    player.Wait(0.3);
+    player.Shot("tweens_under_way");
+    player.Wait(2.5);
+    player.Shot("tweens_done");
+    player.Tap("TapPanel");
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("star"));
+    EXPECT_FALSE(Player::Sees("sparkle"));
+    EXPECT_FALSE(Player::Sees("window"));
+    player.Shot("tints_and_offs");
+
+    player.Tap("TapPanel");
+    player.WaitFor("end");
+    EXPECT_FALSE(Player::Sees("band")) << "allOff clears the base objects";
+    EXPECT_TRUE(Player::Sees("TopMenu")) << "and keeps the interface";
+    player.Shot("all_off");
+    // The reward card's tap is a single skip: it finishes what still moves, at once.
+    player.WaitUntil("the prompt under the reward card", [] {
+      const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
+      return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
+    });
+    EXPECT_LT(PlaceOf("end").x, 200) << "still on its way";
+    player.Tap("login_bonus_story_reward/TapArea");
+    player.Step(2);
+    EXPECT_NEAR(PlaceOf("end").x, 300, 0.5f) << "the skip finished the move";
+    player.Shot("skipped_to_the_end");
+    player.Tap("login_bonus_story_reward/TapArea");
+    ReachHome(player);
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
