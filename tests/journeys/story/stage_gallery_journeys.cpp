@@ -73,6 +73,19 @@ spriteOff target=star
 prefabOff target=sparkle
 maskOff target=window
 input
+text name=Msg
+textConfig target=Msg, x=0, y=-275, w=1080, h=120, size=30
+parent child=Msg, parent=message_base_ui1, inherit=1
+order target=UIRoot, order=1
+cameraEffect bloom=true, sepia=true
+textSet target=Msg, text="Evening falls on the quiet path by the <ruby=かわ>川</ruby> under the <ruby=さくら>桜</ruby>.", typeWriter=true
+input
+cameraEffect bloom=false, sepia=false
+fade inout=false, duration=1.2, color=fff4e8ff
+wait 2
+fade inout=true, duration=1.2, color=fff4e8ff
+wait 1.4
+input
 allOff
 bgColor color=f0e0d0ff
 spriteEmpty name=end, w=600, h=200, color=22305aff
@@ -110,6 +123,30 @@ Vec3 PlaceOf(const std::string& name) {
   return found.front()->GetTransform().LocalPosition();
 }
 
+/// The gallery's page of text, camera effects and fades: the line with its readings, the effects, then a fade out
+/// to a light colour and back.
+void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
+  player.WaitForText("under the");
+  player.WaitFor("TextEndArrow");
+  player.Wait(0.4);
+  EXPECT_TRUE(Player::Sees("Msg/さくら")) << "the reading stands over its word";
+  player.Shot(prefix + "ruby_and_camera_effects");
+  player.Tap("TapPanel");
+  player.Wait(0.6);
+  player.Shot(prefix + "fading_out");
+  player.WaitUntil("the stage covered", [] {
+    const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
+    return !overlay.empty() && overlay.front()->GetComponent<Image>()->Color().a == 1;
+  });
+  player.Shot(prefix + "faded_out");
+  player.WaitUntil("the stage in sight again", [] {
+    const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
+    return overlay.empty() || !overlay.front()->GetComponent<Image>()->IsEnabled();
+  });
+  player.Wait(0.2);
+  player.Shot(prefix + "faded_back_in");
+}
+
 TEST_F(stage_gallery, shows_every_command_of_the_stage) {
   Play([](Player& player) {
     ReachTitle(player);
@@ -135,6 +172,9 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Shot("tints_and_offs");
 
     player.Tap("TapPanel");
+    ReadTheRubyLineAndFade(player, "");
+
+    player.Tap("TapPanel");
     player.WaitFor("end");
     EXPECT_FALSE(Player::Sees("band")) << "allOff clears the base objects";
     EXPECT_TRUE(Player::Sees("TopMenu")) << "and keeps the interface";
@@ -149,6 +189,30 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     player.Step(2);
     EXPECT_NEAR(PlaceOf("end").x, 300, 0.5f) << "the skip finished the move";
     player.Shot("skipped_to_the_end");
+    player.Tap("login_bonus_story_reward/TapArea");
+    ReachHome(player);
+  });
+}
+
+TEST_F(stage_gallery, fades_cover_the_sixteen_by_nine_stage_of_a_wide_screen) {
+  Play({.width = 1440, .height = 720}, [](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+    player.WaitFor("haru");
+    for (int page = 0; page < 3; ++page) {
+      player.Wait(1);
+      player.Tap("TapPanel");
+    }
+    ReadTheRubyLineAndFade(player, "wide_");
+    player.Tap("TapPanel");
+    player.WaitFor("login_bonus_story_reward/Card");
+    player.WaitUntil("the prompt under the reward card", [] {
+      const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
+      return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
+    });
+    player.Tap("login_bonus_story_reward/TapArea");
+    player.Step(2);
     player.Tap("login_bonus_story_reward/TapArea");
     ReachHome(player);
   });
