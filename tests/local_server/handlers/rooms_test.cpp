@@ -1,6 +1,5 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/collection.h"
-#include "local_server/rules/room_layout.h"
 #include "proxies/room/camp_proxy.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/room_vo.h"
@@ -9,7 +8,7 @@
 namespace tunora {
 namespace {
 
-using local::RoomLayout::ON_FLOOR;
+using local::RoomRules::ON_FLOOR;
 namespace Default = local::DefaultRoom;
 
 RoomObjectMasterVO Piece(std::string code, int type, int w = 1, int h = 1, int target = ON_FLOOR) {
@@ -25,11 +24,11 @@ RoomObjectMasterVO Piece(std::string code, int type, int w = 1, int h = 1, int t
 class RoomsHandlerTest : public ProxyTest {
  protected:
   void SetUp() override {
-    using namespace local::RoomLayout;
-    Server().SetTable<RoomObjectMasterVO>({Piece(Default::BG, TYPE_BACKGROUND), Piece(Default::PEDESTAL, TYPE_PEDESTAL),
-                                           Piece(Default::FLOOR, TYPE_FLOOR), Piece(Default::WALL, TYPE_WALL),
-                                           Piece("room_sofa", TYPE_OBJECT, 2, 1), Piece("room_lamp", TYPE_OBJECT),
-                                           Piece("room_shelf", TYPE_OBJECT, 3, 1, 2)});
+    using namespace local::RoomRules;
+    Server().SetTable<RoomObjectMasterVO>({Piece(Default::BACKGROUND, TYPE_BACKGROUND),
+                                           Piece(Default::PEDESTAL, TYPE_PEDESTAL), Piece(Default::FLOOR, TYPE_FLOOR),
+                                           Piece(Default::WALL, TYPE_WALL), Piece("room_sofa", TYPE_OBJECT, 2, 1),
+                                           Piece("room_lamp", TYPE_OBJECT), Piece("room_shelf", TYPE_OBJECT, 3, 1, 2)});
     LogIn();
   }
 
@@ -76,14 +75,14 @@ TEST_F(RoomsHandlerTest, TheFirstLookMakesTheMainRoomOfTheDefaultPiecesWhichTheP
   EXPECT_EQ(camp->CurrentMySpaceIndex(), 1);
   EXPECT_EQ(camp->MainMySpaceIndex, 1);
   const CampDataDTO& layout = camp->GetCampParam(1)->CampDataDTO;
-  EXPECT_EQ(layout.bgMasterCode, Default::BG);
+  EXPECT_EQ(layout.bgMasterCode, Default::BACKGROUND);
   EXPECT_EQ(layout.pedestalMasterCode, Default::PEDESTAL);
   ASSERT_EQ(layout.areas.size(), 1u);
   EXPECT_EQ(layout.areas[0].type, 3);
   EXPECT_EQ(layout.areas[0].cell, Vec2(0, 0));
   EXPECT_EQ(layout.areas[0].wall_master_code, Default::WALL);
   EXPECT_EQ(camp->GetCampParam(2)->Index(), 0) << "only one room is made";
-  for (const char* code : {Default::BG, Default::PEDESTAL, Default::FLOOR, Default::WALL}) {
+  for (const char* code : {Default::BACKGROUND, Default::PEDESTAL, Default::FLOOR, Default::WALL}) {
     EXPECT_TRUE(camp->GetCampPossessionObjectDTO(code)) << code;
   }
 
@@ -157,7 +156,8 @@ TEST_F(RoomsHandlerTest, ALayoutThatCannotStandIsRefusedAndTheStoredOneStays) {
          r.room_data->set_areas.push_back(MakeShared<CampSetAreaVO>(CampSetAreaVO{Default::FLOOR, 6, 6, 0}));
        }},
       {"a room never made", [](CampParamVO& r) { r.room_index = 2; }},
-      {"an oversized picture", [](CampParamVO& r) { r.capture_data.assign(local::MAX_CAPTURE_LENGTH + 1, 'A'); }},
+      {"an oversized picture",
+       [](CampParamVO& r) { r.capture_data.assign(local::RoomRules::MAX_CAPTURE_LENGTH + 1, 'A'); }},
   };
   for (const Case& refused : cases) {
     Load();
