@@ -49,7 +49,7 @@ void StorySceneGallery::OnStart() {
 }
 
 void StorySceneGallery::List(const std::vector<std::string>& open, const std::vector<std::string>& locked,
-                             std::map<std::string, int> keys) {
+                             std::map<std::string, int> keys, const std::vector<std::string>& reserved) {
   m_keys = std::move(keys);
   for (const auto& row : std::exchange(m_rows, {})) row->Owner().Destroy();
   StoryProxy& proxy = GetProxy<StoryProxy>();
@@ -60,6 +60,8 @@ void StorySceneGallery::List(const std::vector<std::string>& open, const std::ve
   Stories stories = owned;
   for (const std::string& code : locked)
     stories.push_back(OwnedOrLockedStory(proxy.MasterFinder().FindMaster<StoryMasterDTO>(code), owned));
+  for (const std::string& code : reserved)
+    stories.push_back(MakeShared<StoryDTO>(proxy.MasterFinder().FindMaster<StoryMasterDTO>(code), true));
   for (const auto& story : stories) {
     const Ref<EventStoryChapterListIcon> row = Clone(m_row, m_row->Owner().Parent());
     row->SetActive(true);

@@ -19,9 +19,10 @@ class StorySceneGallery : public UISceneBase {
 
  public:
   void Read(const std::string& storyMasterCode, bool isNew);
-  /// Open stories by code, and locked ones (releasable when the story they need is among the open ones).
+  /// Open stories by code, locked ones (releasable when the story they need is among the open ones) and reserved
+  /// ones, in that order.
   void List(const std::vector<std::string>& open, const std::vector<std::string>& locked,
-            std::map<std::string, int> keys);
+            std::map<std::string, int> keys, const std::vector<std::string>& reserved = {});
   const std::map<std::string, int>& Keys() const { return m_keys; }
 
   Ref<EventStoryChapterListIcon> m_row;

@@ -1,3 +1,4 @@
+#include "engine/format/date_time.h"
 #include "engine/widgets/button.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -284,6 +285,37 @@ TEST_F(story_scene, keys_unlock_a_story_once_its_episode_before_is_read_and_the_
   });
   EXPECT_EQ(KeysOnServer(Server()), 1) << "the keys were taken once";
   EXPECT_EQ(CallsTo("/api/stories/use_item"), 3);
+}
+
+TEST_F(story_scene, a_special_event_story_not_yet_readable_tells_its_date_in_the_row_and_the_pop_up) {
+  // The tenth of December, while the festival runs; Haru's second part is read from the twentieth of January.
+  Server().SetTime(DateTime::Local(2026, 12, 10, 12).UnixSeconds());
+  Play(IN_GALLERY, [](Player& player) {
+    StorySceneGallery& gallery = GalleryOf(player);
+    gallery.List({"story_70_0201_0000", "story_70_0201_1101"}, {"story_70_0201_0999"}, {}, {"story_70_0201_2101"});
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
+    EXPECT_EQ(player.TextOf("Stories/Row#3/Topic"), "Epilogue");
+    EXPECT_EQ(player.TextOf("Stories/Row#4/Date"), "Opens 2027/01/20");
+    player.Shot("special_rows");
+
+    player.Tap("Stories/Row#4");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/Dates/Period");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Dates/Period"), "Readable from 2027/01/20 00:00");
+    EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates/Released"));
+    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup"));
+    player.Shot("special_unlock_popup");
+    player.Tap("EventSpecialStoryUnlockPopUp/Close");
+    player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Dates");
+
+    // The epilogue is locked and has no keys: its lock text alone, and no date left from the story before.
+    player.Tap("Stories/Row#3");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/UnlockText");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates"));
+    player.Shot("special_unlock_epilogue");
+  });
 }
 
 }  // namespace
