@@ -1,4 +1,11 @@
+#include "engine/audio/audio.h"
+#include "engine/format/date_time.h"
 #include "engine/widgets/scroll_view.h"
+#include "records/home/banner_dto.h"
+#include "records/story/story_chapter_master_dto.h"
+#include "screens/events/common/event_story_list_icons.h"
+#include "screens/home/home/home_banner.h"
+#include "screens/story/menu/story_event.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -13,6 +20,24 @@ void OpenStoryMenu(Player& player) {
   player.WaitForScene("Story");
   player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
   player.Wait(SLIDE_SECONDS);
+}
+
+constexpr char MENU_BGM[] = "bgm_32_0001_0007";
+
+bool Plays(const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; }
+
+/// Each pooled row of the event chapters shows the chapter of its place in the list.
+void ExpectRowsShowTheirChapters(Player& player, const std::string& when) {
+  const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
+  const auto& chapters = page.EventChapters()->Chapters();
+  constexpr float STEP = 128 + 12;
+  constexpr float PADDING_TOP = 16;
+  for (const Ref<Transform>& row : page.Pool().Nodes()) {
+    const int place = static_cast<int>(std::lround((-row->AnchoredPosition().y - PADDING_TOP) / STEP));
+    ASSERT_LT(place, static_cast<int>(chapters.size())) << when;
+    EXPECT_EQ(row->Owner().GetComponent<EventStoryListIcon>()->StoryChapter(), chapters[place])
+        << when << ": the row at place " << place;
+  }
 }
 
 std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterListIcon#" + std::to_string(n); }
@@ -38,7 +63,7 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("chapters");
     EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 1");
@@ -49,7 +74,7 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Shot("episodes");
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock"));
     EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/Lock/Icon")) << "the next episode waits for the one before";
-    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Lock/Date")) << "the extra shows its date instead of a lock";
+    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Date")) << "the extra shows its date";
     EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock/Icon"));
     EXPECT_THAT(player.TextOf(EpisodeRow(4)), testing::HasSubstr("Out on 2025/12/01"));
 
@@ -81,6 +106,88 @@ JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
     player.Tap("MenuDialog/Story");
     player.WaitForScene("Story");
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
+}
+
+JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_plays_its_event) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    EXPECT_TRUE(Plays(MENU_BGM));
+    player.Tap("Menu/event");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("event_chapters");
+    const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
+    EXPECT_GT(page.EventChapters()->Chapters().size(), 12u);
+    EXPECT_EQ(page.Pool().Nodes().size(), 12u) << "only the pool's rows exist";
+    ExpectRowsShowTheirChapters(player, "at the top");
+
+    for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, 500}, 0.2);
+    player.Wait(1.5);
+    EXPECT_EQ(page.Pool().Index(), static_cast<int>(page.EventChapters()->Chapters().size()) - 1)
+        << "the last chapter is drawn at the bottom";
+    ExpectRowsShowTheirChapters(player, "at the bottom");
+    player.Shot("event_chapters_bottom");
+    for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, -500}, 0.2);
+    player.Wait(1.5);
+    EXPECT_EQ(page.Pool().Index(), 11);
+    ExpectRowsShowTheirChapters(player, "back at the top");
+
+    player.TapText("Rain Delay");
+    player.WaitUntil("the chapter's stories",
+                     [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("event_stories");
+    EXPECT_TRUE(player.Sees("Event/EventBg")) << "the event's picture";
+    EXPECT_TRUE(Plays("bgm_32_0001_0009")) << "the event's music";
+    EXPECT_FALSE(player.Sees("Stories/Chapter/Birthday"));
+    EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::HasSubstr(" 〜 "));
+
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_TRUE(Plays(MENU_BGM)) << "the menu's own music is back";
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
+}
+
+JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_banner) {
+  AdvanceDate(DateTime::Local(2027, 8, 3, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    ASSERT_TRUE(player.Sees("Birthday"));
+    EXPECT_EQ(player.TextOf("Birthday/Name"), "Milo Tanabe");
+    player.Shot("birthday_top");
+    player.Tap("Birthday");
+    player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("birthday_chapter");
+    EXPECT_TRUE(player.Sees("Stories/Chapter/Birthday"));
+    EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::Not(testing::HasSubstr("〜")))
+        << "a birthday has one date";
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    player.WaitUntil(
+        "the birthday banner",
+        [] {
+          const auto banners = Sight::FindAll("Banners");
+          if (banners.empty()) return false;
+          const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*banners.front()));
+          const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
+          return banner && banner->Banner()->LinkTarget() == "Story";
+        },
+        60);
+    player.Tap("Banners");
+    player.WaitForScene("Story");
+    player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitForScene("Home");
   });
 }
 

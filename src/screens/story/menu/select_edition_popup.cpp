@@ -20,7 +20,7 @@ DESCRIBE(SelectEditionPopUp) {
 }
 
 Task SelectEditionPopUp::Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
-                              const std::map<std::string, Shared<Sprite>>& icons, const StoryTopDTO& storyTop,
+                              std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop,
                               Action<std::string> callback) {
   const Ref<GameObject> listContent = &m_ScrollRect->Content()->Owner();
   m_Base1Content->DestroyChildren();
@@ -33,13 +33,12 @@ Task SelectEditionPopUp::Open(int userRank, std::vector<Shared<StoryEditionMaste
     const auto node = Clone(m_EditionNodePrefab, parent);
     node->SetActive(true);
     const auto icon = icons.find(edition->Code());
-    node->SetUp(edition, icon == icons.end() ? nullptr : icon->second, storyTop.ContainsNewStoryEdition(edition->Code()),
-                userRank < edition->RequireUserRank(), callback);
+    node->SetUp(edition, icon == icons.end() ? nullptr : icon->second,
+                storyTop->ContainsNewStoryEdition(edition->Code()), userRank < edition->RequireUserRank(), callback);
     co_await NextFrame{};
   }
   if (scrolls) {
-    SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }),
-                      SCROLL_SETTING_SECONDS);
+    SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), SCROLL_SETTING_SECONDS);
   }
   SetCloseCallback([callback] { callback(""); });
   SetCancelCallback([callback] { callback(""); });

@@ -20,8 +20,7 @@ class SelectEditionPopUp : public BaseDialog {
  public:
   /// The editions in their order. The callback gets the chosen code, or "" when the pop-up is closed without one.
   Task Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
-            const std::map<std::string, Shared<Sprite>>& icons, const StoryTopDTO& storyTop,
-            Action<std::string> callback);
+            std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop, Action<std::string> callback);
 
  private:
   int m_ChangeBaseColumn = 4;

@@ -37,8 +37,7 @@ std::string DateText(const DateTime& date) {
 
 DESCRIBE(StoryEvent) {
   REQUIRED_FIELDS(m_Slide, m_EventBg, m_Chapters, m_ChapterNode, m_ChaptersContent, m_Stories, m_StoryNode,
-                  m_StoriesContent, m_ScrollManager, m_ThumnailParent, m_ChapterTitle, m_ChapterPeriod,
-                  m_BirthdayIcon);
+                  m_StoriesContent, m_ScrollManager, m_ThumnailParent, m_ChapterTitle, m_ChapterPeriod, m_BirthdayIcon);
   FIELDS(m_StoryNodeSize, m_Padding, m_Spacing, m_MaxCreateNode);
 }
 
@@ -101,8 +100,9 @@ Task StoryEvent::InitChapters(bool slideHeader) {
   }
   co_await NextFrame{};
   Transform& content = m_ChaptersContent->GetTransform();
-  content.SetSizeDelta({content.SizeDelta().x, m_Padding.y + m_Padding.w + m_StoryNodeSize.y * static_cast<float>(count) +
-                                                    m_Spacing * static_cast<float>(std::max(count - 1, 0))});
+  content.SetSizeDelta({content.SizeDelta().x, m_Padding.y + m_Padding.w +
+                                                   m_StoryNodeSize.y * static_cast<float>(count) +
+                                                   m_Spacing * static_cast<float>(std::max(count - 1, 0))});
   if (slideHeader) SetHeader(true);
   UpdateHeader();
   SlideIn();
@@ -117,8 +117,7 @@ void StoryEvent::ShowStories(const Shared<StoryChapterDTO>& chapter) {
   const std::string code = chapter->StoryChapterMaster()->Code();
   if (chapter->StoryType() == Types::Special_Event) {
     Header()->OnOutAnimation();
-    m_Slide->onRightOut(
-        Bind(this, [this, code] { DispatchViewEvent(EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, code); }));
+    m_Slide->onRightOut(Bind(this, [this, code] { DispatchViewEvent(EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, code); }));
     return;
   }
   Proxy().BirthdayStoryRoot = StoryProxy::BirthdayRoot::EVENT;
@@ -162,8 +161,8 @@ Task StoryEvent::InitStories(std::string chapterCode, std::string storyMasterCod
   }
   const bool isBirthday = m_StoryType == Types::Birthday;
   if (isBirthday) {
-    m_ChapterPeriod->SetText(chapter->StoryList().empty() ? ""
-                                                          : DateText(chapter->StoryList().front()->StoryMaster()->StartAt()));
+    m_ChapterPeriod->SetText(
+        chapter->StoryList().empty() ? "" : DateText(chapter->StoryList().front()->StoryMaster()->StartAt()));
   } else {
     m_ChapterPeriod->SetText(DateText(stories->StartAt()) + " 〜 " + DateText(stories->EndAt()));
   }
@@ -230,9 +229,7 @@ void StoryEvent::OnBack() {
   }
   if (m_StoryType == Types::Birthday) {
     switch (Proxy().BirthdayStoryRoot) {
-      case StoryProxy::BirthdayRoot::BANNER:
-        DispatchViewEvent(EVENT_BACK_HOME);
-        return;
+      case StoryProxy::BirthdayRoot::BANNER: DispatchViewEvent(EVENT_BACK_HOME); return;
       case StoryProxy::BirthdayRoot::BIRTHDAY:
         Header()->OnOutAnimation();
         m_Slide->onRightOut(Bind(this, [this] {
@@ -240,9 +237,7 @@ void StoryEvent::OnBack() {
           DispatchViewEvent(EVENT_SHOW_STORY_TOP);
         }));
         return;
-      default:
-        toChapters();
-        return;
+      default: toChapters(); return;
     }
   }
   DispatchViewEvent(EVENT_SET_STORY_BGM);
@@ -265,7 +260,8 @@ std::vector<Ref<EventStoryChapterListIcon>> StoryEvent::StoryRows() const {
 void StoryEvent::UpdateEventStories(const Shared<StoryDTO>& story) {
   const auto rows = StoryRows();
   const std::string& code = story->StoryMaster()->Code();
-  const auto released = std::ranges::find_if(rows, [&](const auto& row) { return row->Story()->StoryMaster()->Code() == code; });
+  const auto released =
+      std::ranges::find_if(rows, [&](const auto& row) { return row->Story()->StoryMaster()->Code() == code; });
   if (released != rows.end()) {
     const auto& chapter = (*released)->Story()->StoryMaster()->ChapterMaster();
     Proxy().UpdateEventChapterCode = chapter ? chapter->Code() : "";
@@ -283,8 +279,8 @@ void StoryEvent::UpdateEventStories(const Shared<StoryDTO>& story) {
       (*epilogue)->SetData(MakeShared<StoryDTO>(vo, Proxy().MasterFinder()), ServerTime());
     }
   }
-  const auto follower =
-      std::ranges::find_if(rows, [&](const auto& row) { return row->Story()->StoryMaster()->RequireStoryCode() == code; });
+  const auto follower = std::ranges::find_if(
+      rows, [&](const auto& row) { return row->Story()->StoryMaster()->RequireStoryCode() == code; });
   if (follower != rows.end()) {
     (*follower)->Story()->SetCanRelease(true);
     (*follower)->SetData((*follower)->Story(), ServerTime());

@@ -40,6 +40,7 @@ class StoryEvent : public UIBasePage {
   void UpdateEventStories(const Shared<StoryDTO>& story);
 
   const StoryChapterPool& Pool() const { return m_Pool; }
+  const Shared<EventChaptersDTO>& EventChapters() const { return m_EventChapters; }
 
  private:
   void OnStart() override;

@@ -100,18 +100,27 @@ Task StoryMenu::SceneInSequence() {
 
   const Action<> sceneIn = Bind(this, &StoryMenu::BaseSceneIn);
   if (PrevSceneName() == SceneName::VazararovScene) {
+    const auto& story = m_Proxy->StoryMasterDTO();
     switch (m_Proxy->StoryType()) {
       case Types::Main:
       case Types::Extra:
         BaseSceneIn();
         m_Manager->ShowMainStories();
+        co_return;
+      case Types::Event:
+      case Types::Birthday:
+      case Types::Login_Bonus:
+        if (story && story->ChapterMaster()) {
+          m_Manager->ShowEventStories(story->ChapterMaster()->Code(), sceneIn);
+          co_return;
+        }
         break;
-      default:
-        // The lists of the other kinds open their own pages.
-        BaseSceneIn();
-        m_Manager->ShowStoryTop();
-        break;
+      default: break;
     }
+    // A story that no list of this menu holds comes back to the top page rather than to an empty scene.
+  } else if (m_FromBanner) {
+    m_Proxy->BirthdayStoryRoot = StoryProxy::BirthdayRoot::BANNER;
+    m_Manager->ShowEventStories(m_BirthdayChapterCode, sceneIn);
     co_return;
   }
   m_Proxy->RootReset();
@@ -226,7 +235,8 @@ Ref<GameObject> StoryMenu::FindMainStoryListItem() {
   if (!content) return nullptr;
   for (const Ref<GameObject>& row : content->Children()) {
     const auto icon = row->GetComponent<MainStoryListIcon>();
-    if (row->IsActiveInHierarchy() && icon && icon->StoryChapter() && icon->StoryChapter()->Chapter() == TUTORIAL_CHAPTER)
+    if (row->IsActiveInHierarchy() && icon && icon->StoryChapter() &&
+        icon->StoryChapter()->Chapter() == TUTORIAL_CHAPTER)
       return row;
   }
   return nullptr;

@@ -1,17 +1,22 @@
 #include "screens/story/menu/story_menu_manager.h"
 
-#include "engine/assets/sprite.h"
+#include "engine/graphics/sprite.h"
 #include "foundation/async/async_wait_object.h"
 #include "foundation/logging/debug.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/item/item_master_dto.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/special/event_special_story_unlock_popup.h"
 #include "screens/story/menu/select_edition_popup.h"
+#include "screens/story/menu/story_event.h"
 #include "screens/story/menu/story_main.h"
 #include "screens/story/menu/story_top.h"
+#include "screens/story/scene/story_unlock.h"
 
 namespace tunora {
 namespace {
@@ -25,12 +30,79 @@ struct FlagHold {
 
 }  // namespace
 
-DESCRIBE(StoryMenuManager) { REQUIRED_FIELDS(m_Slide, m_StoryTop, m_StoryMain, m_SelectEditionPopUp); }
+DESCRIBE(StoryMenuManager) {
+  REQUIRED_FIELDS(m_Slide, m_StoryTop, m_StoryMain, m_StoryEvent, m_UnlockPopup, m_SpecialUnlockPopup,
+                  m_SelectEditionPopUp);
+}
 
 void StoryMenuManager::OnStart() {
   Super::OnStart();
   AddViewEventHandler(StoryMain::EVENT_SHOW_STORY_TOP, &StoryMenuManager::ShowStoryTop);
   AddViewEventHandler(StoryTop::EVENT_SHOW_MAIN_CHAPTERS, &StoryMenuManager::ShowMainChapters);
+  AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
+  AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_STORIES, &StoryMenuManager::ShowEventStories);
+  AddViewEventHandler("UnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
+  AddViewEventHandler("SpecialUnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
+  AddViewEventHandler("ReleaseStoryPopup", &StoryMenuManager::ShowReleaseStoryPopup);
+}
+
+void StoryMenuManager::ShowOnly(const Ref<UIBasePage>& page) {
+  for (const Ref<UIBasePage>& each :
+       {m_StoryTop.As<UIBasePage>(), m_StoryMain.As<UIBasePage>(), m_StoryEvent.As<UIBasePage>()}) {
+    each->SetActive(each == page);
+  }
+}
+
+void StoryMenuManager::ShowEventChapters() {
+  ShowOnly(m_StoryEvent);
+  m_StoryEvent->StartTask(m_StoryEvent->InitChapters(true));
+}
+
+void StoryMenuManager::ShowEventStories(const std::string& chapterCode, const Action<>& action) {
+  ShowOnly(m_StoryEvent);
+  m_StoryEvent->StartTask(m_StoryEvent->InitStories(chapterCode, m_Proxy->StoryMasterCode(), action));
+}
+
+void StoryMenuManager::UpdateEventStories(const Shared<StoryDTO>& story) {
+  switch (story->StoryMaster()->StoryType()) {
+    case StoryMasterDTO::StoryTypes::Event:
+    case StoryMasterDTO::StoryTypes::Birthday:
+    case StoryMasterDTO::StoryTypes::Login_Bonus: m_StoryEvent->UpdateEventStories(story); break;
+    default:
+      // The special events' own page refreshes its list; the other lists hold no keyed stories.
+      break;
+  }
+}
+
+void StoryMenuManager::OnUnlockPopupOpen(const Shared<StoryDTO>& story) { StartTask(ShowUnlockPopup(story)); }
+
+Task StoryMenuManager::ShowUnlockPopup(Shared<StoryDTO> story) {
+  int keys = 0;
+  if (const auto& item = story->StoryMaster()->ReleaseItem()) {
+    const std::string pack = item->AssetBundleName();
+    if (std::ranges::find(m_ReleaseItemAssets, pack) == m_ReleaseItemAssets.end()) {
+      const LoadingViewHold loading = HoldLoadingView();
+      co_await RequestPreload({pack});
+      m_ReleaseItemAssets.push_back(pack);
+    }
+    const auto& held = m_Proxy->StoryTop->StoryKeys();
+    const auto found = held.find(item->Code());
+    keys = found == held.end() ? 0 : found->second;
+  }
+  if (story->StoryMaster()->StoryType() == StoryMasterDTO::StoryTypes::Special_Event) {
+    m_SpecialUnlockPopup->SetData(story, keys, ServerTime(), *IconBuilder());
+  } else {
+    m_UnlockPopup->SetData(story, keys);
+  }
+}
+
+void StoryMenuManager::ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int haveStoryKeys) {
+  ReleaseStoryManager::Create(
+      AssetsBinder(), &Owner(), Bind(this, [this, story, haveStoryKeys](const Ref<ReleaseStoryManager>& page) {
+        page->Init(story, haveStoryKeys, true,
+                   Bind(this, [this](const Shared<StoryDTO>& again) { StartTask(ShowUnlockPopup(again)); }));
+        page->SetUpdateStoryList(Bind(this, &StoryMenuManager::UpdateEventStories));
+      }));
 }
 
 Task StoryMenuManager::InitStoryTop() {
@@ -40,14 +112,12 @@ Task StoryMenuManager::InitStoryTop() {
 }
 
 void StoryMenuManager::ShowStoryTop() {
-  m_StoryMain->SetActive(false);
-  m_StoryTop->SetActive(true);
+  ShowOnly(m_StoryTop);
   m_StoryTop->Show(*m_Proxy->StoryTop);
 }
 
 void StoryMenuManager::ShowMainStories() {
-  m_StoryTop->SetActive(false);
-  m_StoryMain->SetActive(true);
+  ShowOnly(m_StoryMain);
   const auto& story = m_Proxy->StoryMasterDTO();
   const std::string chapter = story && story->ChapterMaster() ? story->ChapterMaster()->Code() : "";
   m_StoryMain->StartTask(m_StoryMain->InitStories(chapter, m_Proxy->StoryMasterCode()));
@@ -84,7 +154,7 @@ Task StoryMenuManager::ChooseMainEdition() {
   const auto chosen = AsyncWaitObject<std::string>::Create();
   m_SelectEditionPopUp->SetActive(true);
   co_await m_SelectEditionPopUp->Open(GetProxy<UserProxy>().LoginInfo()->User()->Rank(), editions, m_EditionIcons,
-                                      *m_Proxy->StoryTop, chosen.Setter());
+                                      m_Proxy->StoryTop, chosen.Setter());
   const std::string code = co_await chosen;
   const auto closed = AsyncWaitObject<bool>::Create();
   m_SelectEditionPopUp->Close([setter = closed.Setter()] { setter(true); });
@@ -95,7 +165,7 @@ Task StoryMenuManager::ChooseMainEdition() {
   co_await SlideOutAndOpenChapters();
 }
 
-Task StoryMenuManager::LoadEditionIcons(const std::vector<Shared<StoryEditionMasterDTO>>& editions) {
+Task StoryMenuManager::LoadEditionIcons(std::vector<Shared<StoryEditionMasterDTO>> editions) {
   std::vector<Shared<StoryEditionMasterDTO>> missing;
   std::ranges::copy_if(editions, std::back_inserter(missing),
                        [this](const auto& edition) { return !m_EditionIcons.contains(edition->Code()); });
@@ -113,8 +183,7 @@ Task StoryMenuManager::SlideOutAndOpenChapters() {
   bool slid = false;
   m_Slide->onRightOut([&slid] { slid = true; });
   while (!slid) co_await NextFrame{};
-  m_StoryTop->SetActive(false);
-  m_StoryMain->SetActive(true);
+  ShowOnly(m_StoryMain);
   m_StoryMain->StartTask(m_StoryMain->InitChapters(true));
 }
 

@@ -8,9 +8,14 @@ class Sprite;
 
 namespace tunora {
 
+class EventSpecialStoryUnlockPopUp;
 class SelectEditionPopUp;
 class Slide;
+class StoryDTO;
+class StoryEvent;
 class StoryMain;
+class StoryUnLockPopUp;
+class StoryEditionMasterDTO;
 class StoryProxy;
 class StoryTop;
 
@@ -24,6 +29,11 @@ class StoryMenuManager : public UIBasePage {
   /// After a main or extra story: that story's chapter, scrolled to it.
   void ShowMainStories();
   void ShowMainChapters();
+  void ShowEventChapters();
+  /// The stories of the chapter; the action, when set, runs once they are shown.
+  void ShowEventStories(const std::string& chapterCode, const Action<>& action);
+  /// Refreshes the list that shows a story that was just unlocked.
+  void UpdateEventStories(const Shared<StoryDTO>& story);
 
   const Ref<StoryMain>& Main() const { return m_StoryMain; }
 
@@ -32,11 +42,19 @@ class StoryMenuManager : public UIBasePage {
   Task ChooseMainEdition();
   /// Header and top page out; then the chapters of the selected edition.
   Task SlideOutAndOpenChapters();
-  Task LoadEditionIcons(const std::vector<Shared<StoryEditionMasterDTO>>& editions);
+  Task LoadEditionIcons(std::vector<Shared<StoryEditionMasterDTO>> editions);
+  void OnUnlockPopupOpen(const Shared<StoryDTO>& story);
+  Task ShowUnlockPopup(Shared<StoryDTO> story);
+  void ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int haveStoryKeys);
+  /// Puts the other sub pages away.
+  void ShowOnly(const Ref<UIBasePage>& page);
 
   Ref<Slide> m_Slide;
   Ref<StoryTop> m_StoryTop;
   Ref<StoryMain> m_StoryMain;
+  Ref<StoryEvent> m_StoryEvent;
+  Ref<StoryUnLockPopUp> m_UnlockPopup;
+  Ref<EventSpecialStoryUnlockPopUp> m_SpecialUnlockPopup;
   Ref<SelectEditionPopUp> m_SelectEditionPopUp;
   StoryProxy* m_Proxy = nullptr;
   std::vector<std::string> m_ReleaseItemAssets;

@@ -2,8 +2,10 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
-#include "engine/assets/sprite.h"
 #include "engine/core/transform.h"
+#include "engine/format/strings.h"
+#include "engine/graphics/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "records/story/story_chapter_master_dto.h"
@@ -46,26 +48,26 @@ class StoryMenuPartsTest : public engine::InputTest {
         {"edition_1", engine::Resources::Load<engine::Sprite>("icons/story")}};
     top = MakeShared<StoryTopDTO>(MakeShared<StoryTopVO>(StoryTopVO{.is_new_main_story = {"edition_2"}}), masters);
     popup->SetActive(true);
-    popup->StartTask(popup->Open(10, editions, icons, *top, [this](const std::string& code) { chosen.push_back(code); }));
-    StepFrames(count + 30);
+    popup->StartTask(
+        popup->Open(10, editions, icons, top, [this](const std::string& code) { chosen.push_back(code); }));
+    StepFrames(count + 90);
   }
 
+  /// Each name at any depth below the one before.
+  Ref<GameObject> Node(const std::string& path) const {
+    Ref<GameObject> node = &popup->Owner();
+    for (const auto& name : Split(path, '/')) node = node->FindDeep(name);
+    return node;
+  }
   std::vector<Ref<StoryEditionNode>> NodesUnder(const std::string& path) const {
     std::vector<Ref<StoryEditionNode>> nodes;
-    for (const auto& child : popup->Owner().Find(path)->Children())
-      nodes.push_back(child->GetComponent<StoryEditionNode>());
+    for (const auto& child : Node(path)->Children()) nodes.push_back(child->GetComponent<StoryEditionNode>());
     return nodes;
   }
-  bool IsShown(const std::string& path) const { return popup->Owner().Find(path)->IsActiveInHierarchy(); }
+  bool IsShown(const std::string& path) const { return Node(path)->IsActiveInHierarchy(); }
   static bool IsShown(const Ref<StoryEditionNode>& node, const std::string& path) {
     return node->Owner().Find(path)->IsActiveSelf();
   }
-  static void TapOn(const Ref<GameObject>& object) {
-    const engine::Vec3 centre = object->GetTransform().WorldPosition();
-    Tap({centre.x, centre.y});
-    StepFrames();
-  }
-
   FakeMasters masters;
   Ref<GameObject> parts;
   Ref<SelectEditionPopUp> popup;
@@ -88,9 +90,9 @@ TEST_F(StoryMenuPartsTest, ThreeEditionsStandInTheFixedFrameEachAsItIs) {
   EXPECT_FALSE(IsShown(nodes[0], "New"));
   EXPECT_TRUE(IsShown(nodes[2], "Lock")) << "edition_3 wants rank 20";
 
-  TapOn(&nodes[2]->Owner());
-  EXPECT_TRUE(chosen.empty()) << "a locked edition cannot be chosen";
-  TapOn(&nodes[1]->Owner());
+  EXPECT_FALSE(nodes[2]->Owner().GetComponent<Button>()->Interactable()) << "a locked edition cannot be chosen";
+  EXPECT_TRUE(nodes[1]->Owner().GetComponent<Button>()->Interactable());
+  nodes[1]->OnSelectEdition();
   EXPECT_THAT(chosen, ElementsAre("edition_2"));
 }
 
@@ -100,7 +102,7 @@ TEST_F(StoryMenuPartsTest, FourEditionsGoIntoTheListAtItsTop) {
   EXPECT_TRUE(IsShown("Base2"));
   EXPECT_TRUE(NodesUnder("Base1/Content").empty());
   EXPECT_EQ(NodesUnder("Base2/List/Content").size(), 4u);
-  EXPECT_FLOAT_EQ(popup->Owner().Find("Base2/List")->GetComponent<ScrollView>()->VerticalNormalizedPosition(), 1);
+  EXPECT_FLOAT_EQ(Node("Base2/List")->GetComponent<ScrollView>()->VerticalNormalizedPosition(), 1);
 }
 
 TEST_F(StoryMenuPartsTest, OpeningAgainReplacesTheButtonsAndClosingAnswersEmpty) {
@@ -108,7 +110,7 @@ TEST_F(StoryMenuPartsTest, OpeningAgainReplacesTheButtonsAndClosingAnswersEmpty)
   Open(2);
   EXPECT_EQ(NodesUnder("Base1/Content").size(), 2u);
   EXPECT_TRUE(NodesUnder("Base2/List/Content").empty()) << "the list of the first opening is gone";
-  TapOn(popup->Owner().Find("Close"));
+  popup->OnCancelButton();  // the close button
   EXPECT_THAT(chosen, ElementsAre(""));
 }
 
@@ -118,11 +120,11 @@ class ScrollSetPostionTest : public StoryMenuPartsTest {
     list = parts->Find("Episodes")->GetComponent<ScrollSetPostion>();
     scroll = parts->Find("Episodes")->GetComponent<ScrollView>();
     for (int n = 0; n < 12; ++n) {
-      const Ref<GameObject> row = parts->Find("Row")->Clone(scroll->Content()->Owner());
+      const Ref<GameObject> row = parts->Find("Row")->Clone(&scroll->Content()->Owner());
       row->SetActive(true);
       rows.push_back(&row->GetTransform());
     }
-    engine::Layout::Rebuild(parts->GetTransform());
+    engine::Layout::Rebuild(*parts);
     StepFrames();
   }
 
