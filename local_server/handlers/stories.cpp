@@ -1,8 +1,8 @@
+#include "local_server/rules/stories.h"
 #include "engine/format/date_time.h"
 #include "engine/format/strings.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/calendar.h"
-#include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "server/vo/birthday_vo.h"
 #include "server/vo/card_master_vo.h"
@@ -10,9 +10,7 @@
 #include "server/vo/story_master_vo.h"
 #include "server/vo/story_vo.h"
 
-// The story lists. A story that is_lock is read once the player holds it as a possession (a reward, a key, the story
-// before it); any other is open to everyone inside its release window. A story is new until it is read, or for a held
-// one until its mark is removed.
+// The story lists. Which stories a player may read and which are new is told by rules/stories.h.
 
 namespace tunora::local {
 namespace {
@@ -27,28 +25,12 @@ inline constexpr int LOGIN_BONUS = 8;
 inline constexpr int EXTRA = 9;
 }  // namespace StoryType
 
-/// The stories that the player has read to the end, oldest first.
-struct StoryReadState {
-  std::vector<std::string> read;
-  RECORD_FIELDS(read)
-};
-
-bool IsRead(Player& player, const std::string& storyCode) {
-  return std::ranges::count(player.State<StoryReadState>().read, storyCode) > 0;
-}
-
-/// Listed at all: inside its release window, or held.
+/// Listed at all: unlocked for the player and inside its release window. One before its available_at is only listed.
 bool MayRead(Player& player, const StoryMasterVO& story, int64_t now) {
-  return Owns(player, Category::STORY, story.code) || (!story.is_lock && IsReleased(story, now));
+  return IsStoryUnlocked(player, story) && IsReleased(story, now);
 }
 
-/// Listed, but not to be started before its available_at.
 bool IsReserved(const StoryMasterVO& story, int64_t now) { return story.available_at > now; }
-
-bool IsNewStory(Player& player, const StoryMasterVO& story) {
-  if (const Possession* owned = FindPossession(player, Category::STORY, story.code)) return owned->isNew;
-  return !IsRead(player, story.code);
-}
 
 bool IsMainList(const StoryMasterVO& story) {
   return story.story_type == StoryType::MAIN || story.story_type == StoryType::EXTRA;

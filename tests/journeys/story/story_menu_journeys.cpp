@@ -40,6 +40,21 @@ void ExpectRowsShowTheirChapters(Player& player, const std::string& when) {
   }
 }
 
+/// Taps through the lines of a scene, each once it has been typed out.
+void ReadLines(Player& player, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    player.WaitForText(line);
+    for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
+      player.Wait(0.6);
+      if (!Player::CanTap("TapPanel")) break;
+      player.Tap("TapPanel");
+    }
+  }
+}
+
+const std::vector<std::string> POSTERS_AT_DAWN{"Every noticeboard from the pier", "spelled 'tennis' with one n",
+                                               "Every noticeboard again then"};
+
 std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterListIcon#" + std::to_string(n); }
 
 JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
@@ -80,7 +95,33 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap(EpisodeRow(2) + "/List");
     player.WaitForScene("VazararovScene");
+    ReadLines(player, POSTERS_AT_DAWN);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    player.Shot("reward");
+    EXPECT_TRUE(Player::SeesText("Pulse Gem"));
+    player.Tap("StoryRewardPopup/Close");
+
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("episodes_after_reading");
+    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New")) << "a story read loses its mark";
+    EXPECT_FALSE(player.Sees(EpisodeRow(3) + "/Lock")) << "the next episode is open";
+    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/New"));
+
+    // Read again: no reward, and straight back.
+    player.Tap(EpisodeRow(2) + "/List");
+    player.WaitForScene("VazararovScene");
+    ReadLines(player, POSTERS_AT_DAWN);
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    EXPECT_FALSE(player.Sees("StoryRewardPopup"));
+    player.PressBack();
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
   });
+  EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 2u);
+  EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 1u) << "only the first reading was new";
 }
 
 JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
