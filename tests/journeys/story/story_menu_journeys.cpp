@@ -6,6 +6,7 @@
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/story/menu/story_event.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -122,6 +123,17 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
   });
   EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 2u);
   EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 1u) << "only the first reading was new";
+}
+
+JOURNEY(story_menu, with_one_season_the_chapters_open_at_once) {
+  Server().SetTable<StoryEditionMasterVO>(
+      {{.code = "story_edition_0001", .title = "Season 1: Spring", .file_name = "0001", .require_user_rank = 1, .order_index = 1}});
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/main");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
+    EXPECT_FALSE(player.Sees("EditionPopUp")) << "one season needs no choice";
+  });
 }
 
 JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
