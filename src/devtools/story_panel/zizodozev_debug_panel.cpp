@@ -34,14 +34,15 @@ Ref<GameObject> SecondCanvas() {
   return manager ? manager->Owner().Find(SECOND_CANVAS) : nullptr;
 }
 
-/// The objects that carry a model proxy, depth first and children in order; the search goes no deeper below one.
-void FindModels(GameObject& object, std::vector<Ref<GameObject>>& found) {
-  for (const Ref<GameObject>& child : object.Children()) {
+/// The models are the parents of the objects that carry a model proxy, depth first and children in order; the search
+/// goes no deeper below a proxy.
+void FindModels(const Ref<GameObject>& object, std::vector<Ref<GameObject>>& found) {
+  for (const Ref<GameObject>& child : object->Children()) {
     if (child->GetComponent<LAppModelProxy>()) {
-      found.push_back(child);
+      found.push_back(object);
       continue;
     }
-    FindModels(*child, found);
+    FindModels(child, found);
   }
 }
 
@@ -137,7 +138,7 @@ void MotionTester::OnStart() {
   GetTransform().SetLocalScale({1, 1, 1});
   listButton->Owner().SetActive(false);
   if (VazararovManager* manager = VazararovManager::I(); manager && manager->GetRootPrefab()) {
-    FindModels(*manager->GetRootPrefab(), m_models);
+    FindModels(manager->GetRootPrefab(), m_models);
   }
   for (const Ref<GameObject>& model : m_models) {
     AddButton(modelList, model->Name(), Bind(this, [this, model] { SelectModel(model); }));
@@ -153,13 +154,13 @@ Ref<GameObject> MotionTester::AddButton(const Ref<GameObject>& list, const std::
   const Ref<Button> button = Clone(listButton, list);
   button->Owner().SetActive(true);
   button->Owner().SetName(label);
-  if (const Ref<GameObject> text = button->Owner().Find("Text")) text->GetComponent<Text>()->SetText(label);
+  if (const Ref<Text> text = button->GetComponentInChildren<Text>(Search::IncludeInactive)) text->SetText(label);
   button->OnClick().Add(std::move(onPress));
   return button->GetObject();
 }
 
 Ref<LAppModelProxy> MotionTester::SelectedProxy() const {
-  return m_selected ? m_selected->GetComponent<LAppModelProxy>() : nullptr;
+  return m_selected ? m_selected->GetComponentInChildren<LAppModelProxy>(Search::IncludeInactive) : nullptr;
 }
 
 void MotionTester::SelectModel(const Ref<GameObject>& model) {
