@@ -5,7 +5,7 @@
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
-#include "proxies/room/camp_manager.h"
+#include "screens/room/camp_manager.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"

@@ -3,7 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/profile/profile_proxy.h"
-#include "proxies/room/camp_manager.h"
+#include "screens/room/camp_manager.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_master_dto.h"
 #include "records/friend/show_profile_dto.h"
