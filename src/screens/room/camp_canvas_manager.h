@@ -36,6 +36,7 @@ class CampCanvasManager : public Component {
   bool IsMenuOpen() const;
   void DisplayVoiceSubtitles(const std::string& name, const std::string& message);
 
+  void SetCampManager(Ref<CampManager> campManager) { m_CampManager = std::move(campManager); }
   Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
@@ -53,7 +54,6 @@ class CampCanvasManager : public Component {
   Ref<GameObject> m_BaseCanvas;
   Ref<CampMainMenu> m_MainMenu;
   Ref<PopUpManager> m_PopupManager;
-  /// Set in the scene.
   Ref<CampManager> m_CampManager;
   Ref<GameObject> m_CampSettingMenu;
   Ref<GameObject> m_CampVisiterInfo;

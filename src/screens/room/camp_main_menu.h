@@ -7,7 +7,8 @@
 
 namespace engine {
 class Text;
-}
+class Texture;
+}  // namespace engine
 
 namespace tunora {
 
@@ -28,7 +29,7 @@ class CampWarehouseMenu;
 class PopUpManager;
 class UIIconBuilder;
 class UserDTO;
-class CampObjectData;
+struct CampObjectData;
 
 /// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
 /// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It also keeps the
@@ -114,6 +115,8 @@ class CampMainMenu : public BaseView {
 
   void UpdateFundInfomation();
   void UpdateContent(const Shared<CampObjectData>& data);
+  /// A picture of the scene's packs, by name.
+  void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
   /// Hidden at the end of this frame.
   void SetInvisible(Ref<GameObject> object);
 
@@ -130,11 +133,24 @@ class CampMainMenu : public BaseView {
   void SwitchVisiterInfoState();
   void SwitchVisiterInfoType();
   void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
+  void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
   void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
+
+  // The routes of the object's popups.
+  void SwitchObjectInfo(bool fromController);
+  void SwitchObjectLevelupMenu(int page);
+  void ExecuteObjectLevelup();
+  void ExecuteObjectLevelupCancel();
+  void ExecuteObjectLevelupComplete();
+  void SwitchSellCheckMenu();
+  void SwitchSellResultMenu();
+  /// The placed objects, into both lists.
+  void UpdateTotalObjectNum();
 
  protected:
   void OnStart() override;
   void OnLateUpdate() override;
+
 
  private:
   void ShowVisiterInfo(VisiterInfoType type);

@@ -5,6 +5,11 @@
 
 #include "scenes/ui_scene/ui_scene_base.h"
 
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+
 namespace tunora {
 
 class CampCameraManager;
@@ -20,8 +25,6 @@ class MasterProxy;
 class MultiTapPreventionButton;
 class PopUpManager;
 class RoomObjectMasterDTO;
-class Sprite;
-class Text;
 
 /// The room game's scene: the player's own room (`Camp`) or a visit to another's (`OtherCamp`), told apart by the
 /// layout's `is_visiter`. It starts the room, keeps what all its parts share, queues the saves of the own room, and

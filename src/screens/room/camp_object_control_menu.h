@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -14,7 +12,7 @@ class Texture;
 namespace tunora {
 
 class CampMainMenu;
-class CampObjectData;
+struct CampObjectData;
 class CampObjectManager;
 
 /// The bar of command buttons that floats under the thing the player handles in the room. It holds every button once;
@@ -63,7 +61,7 @@ class CampObjectControlMenu : public BaseView {
   void SetButtonDisableIsActive(bool isActive);
   /// Covers put away, cancel and rotate for the whole tutorial.
   void InitTutorialCommand();
-  const std::array<Ref<GameObject>, 4>& GetTutorialCommand() const { return m_TutorialCommand; }
+  const std::vector<Ref<GameObject>>& GetTutorialCommand() const { return m_TutorialCommand; }
 
   /// The buttons' presses: a placement state by its number. Cancel and rotate hold off further presses for two
   /// frames, so that one press acts once.
@@ -98,7 +96,8 @@ class CampObjectControlMenu : public BaseView {
   Ref<Text> m_ObjectName;
   Ref<Text> m_ObjectEffect;
   float m_ContentWidth = 112;
-  std::array<Ref<GameObject>, 4> m_TutorialCommand;
+  /// Four, set in the layout.
+  std::vector<Ref<GameObject>> m_TutorialCommand;
   bool m_IsCommandExecuted = false;
 };
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "foundation/async/async_wait_object.h"
 #include "scenes/view/base_view.h"
+
+namespace engine {
+class Prefab;
+}
 
 namespace tunora {
 
@@ -97,8 +102,8 @@ class PopUpManager : public BaseView {
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
 
  private:
-  /// Loads one template and hands it over; a loader that answers at once lets the next start in the same frame.
-  Task LoadStep(const Shared<IAssetsBinder>& binder, const std::string& path, Action<Shared<Prefab>> onLoaded);
+  /// A loader that answers at once lets the next step start in the same frame.
+  static AsyncWaitObject<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
   Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab);
 
   Ref<CampCanvasManager> m_CampCanvasManager;
