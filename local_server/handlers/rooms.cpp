@@ -1,7 +1,9 @@
-#include "local_server/core/routes.h"
 #include "local_server/rules/rooms.h"
-#include "local_server/rules/user.h"
+#include "local_server/core/routes.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/profile_vo.h"
 #include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {

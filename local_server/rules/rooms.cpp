@@ -23,21 +23,12 @@ struct Rect {
 /// The sides of the area kinds S, M, L and LL, in cells along x and y.
 constexpr std::array<std::pair<int, int>, 4> AREA_SIZES{{{12, 12}, {24, 12}, {12, 24}, {24, 24}}};
 
-void Use(std::map<std::string, int>& counts, const std::string& code) {
-  if (!code.empty()) ++counts[code];
-}
-
-std::map<std::string, int> CountCodes(const CampDataVO& layout) {
+/// How often each object stands in the layout. Backgrounds, pedestals, floors and wallpapers are not counted: owning
+/// one covers any number of areas and rooms.
+std::map<std::string, int> CountObjects(const CampDataVO& layout) {
   std::map<std::string, int> counts;
-  if (layout.set_bg) Use(counts, layout.set_bg->room_object_master_code);
-  if (layout.set_pedestal) Use(counts, layout.set_pedestal->room_object_master_code);
-  for (const auto& area : layout.set_areas) {
-    if (!area) continue;
-    Use(counts, area->room_object_master_code);
-    if (area->set_wall) Use(counts, area->set_wall->room_object_master_code);
-  }
   for (const auto& object : layout.set_objects) {
-    if (object) Use(counts, object->room_object_master_code);
+    if (object && !object->room_object_master_code.empty()) ++counts[object->room_object_master_code];
   }
   return counts;
 }
@@ -46,11 +37,12 @@ const RoomObjectMasterVO* Row(Player& player, const std::string& code) {
   return player.world.masters.Find<RoomObjectMasterVO>(code);
 }
 
-/// Empty when the code names a row of that kind.
+/// Empty when the code names a row of that kind that the player owns.
 std::string CheckKind(Player& player, const std::string& code, int type, const char* what) {
   const RoomObjectMasterVO* row = Row(player, code);
   if (!row) return fmt::format("The room holds an unknown {} \"{}\".", what, code);
   if (row->object_type != type) return fmt::format("\"{}\" is no {}.", code, what);
+  if (OwnedCount(player, code) < 1) return fmt::format("You do not have \"{}\".", code);
   return "";
 }
 
@@ -141,7 +133,7 @@ RoomsState& RoomsOf(Player& player) {
 
 CampParamVO* FindRoom(Player& player, int roomIndex) {
   for (const auto& room : RoomsOf(player).rooms) {
-    if (room->room_index == roomIndex) return room.get();
+    if (room->room_index == roomIndex) return room.Get();
   }
   return nullptr;
 }
@@ -161,7 +153,7 @@ int OwnedCount(Player& player, const std::string& code) {
 
 int PlacedCount(const CampParamVO& room, const std::string& code) {
   if (!room.room_data) return 0;
-  const auto counts = CountCodes(*room.room_data);
+  const auto counts = CountObjects(*room.room_data);
   const auto found = counts.find(code);
   return found == counts.end() ? 0 : found->second;
 }
@@ -206,7 +198,7 @@ std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout)
     return fmt::format("A room holds at most {} objects.", Tuning::ROOM_OBJECT_LIMIT);
   if (auto error = CheckObjects(player, layout); !error.empty()) return error;
 
-  for (const auto& [code, count] : CountCodes(layout)) {
+  for (const auto& [code, count] : CountObjects(layout)) {
     int elsewhere = 0;
     for (const auto& room : RoomsOf(player).rooms) {
       if (room->room_index != roomIndex) elsewhere += PlacedCount(*room, code);

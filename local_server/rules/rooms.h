@@ -51,7 +51,8 @@ bool IsUnlocked(Player& player, int roomIndex);
 /// The default layout; the pedestal and background as well as the floor and wall of one area over the whole grid.
 CampDataVO DefaultLayout();
 
-/// How many of that object the player holds, and how many stand in all the player's rooms.
+/// How many of that object the player holds, and how many stand in one room or in all the player's rooms.
+/// Backgrounds, pedestals, floors and wallpapers are not counted: owning one covers any number of rooms.
 int OwnedCount(Player& player, const std::string& code);
 int PlacedCount(const CampParamVO& room, const std::string& code);
 int PlacedCount(Player& player, const std::string& code);
@@ -59,8 +60,10 @@ int PlacedCount(Player& player, const std::string& code);
 /// What the player owns, with where each stands ("room:count").
 std::vector<Shared<CampPossessionObjectVO>> RoomObjectPossessions(Player& player);
 
-/// An empty text when the layout may be stored in that room of that player; otherwise why not. Counts in the other
-/// rooms come from the stored ones.
+/// An empty text when the layout may be stored in that room of that player; otherwise why not. Every code must name
+/// an owned row of its kind; areas (kinds 0 S 12 x 12, 1 M 24 x 12, 2 L 12 x 24, 3 LL 24 x 24) stay inside the grid
+/// and apart; objects stand on cells 0 to 23 or hang on the walls (row or column 24) without sharing cells; a room
+/// holds at most the configured number of objects, and no object stands in all rooms together more often than owned.
 std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout);
 
 /// Whether `viewer` may look at the rooms (and their pictures) of `owner` with that public status.

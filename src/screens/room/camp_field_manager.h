@@ -227,13 +227,14 @@ class CampFieldManager : public Component {
   Ref<GameObject> FirstChild(const Ref<GameObject>& holder) const;
   template <class Flag>
   void SetCells(int x, int y, int w, int h, Flag flag);
-  bool ConfirmNew(std::array<Ref<GameObject>, 2>& holders, std::array<std::string, 2>& codes, bool isPurchase);
+  bool ConfirmNew(std::vector<Ref<GameObject>>& holders, std::array<std::string, 2>& codes, bool isPurchase);
 
   // Set by the scene's layout.
   Ref<CampCameraManager> m_CameraManager;
   Ref<CampObjectManager> m_ObjectManager;
-  std::array<Ref<GameObject>, 2> m_FieldBGs;
-  std::array<Ref<GameObject>, 2> m_FieldFoundations;
+  /// [0] current, [1] preview.
+  std::vector<Ref<GameObject>> m_FieldBGs;
+  std::vector<Ref<GameObject>> m_FieldFoundations;
   Ref<GameObject> m_BasePanels;
   Ref<GameObject> m_BaseWalls;
   std::vector<Ref<CampArea>> areaList;

@@ -112,9 +112,6 @@ class CampManager : public UISceneBase {
   bool IsLoaded() const { return m_IsLoaded; }
   void SetIsLoaded(bool value) { m_IsLoaded = value; }
   bool IsTutorial() { return IsDuringTutorial(); }
-  bool IsReviewMode();
-  MasterProxy& GetMasterProxy();
-  CampProxy& GetCampProxy();
   const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
   /// Every room object row, by code.
   const std::map<std::string, Shared<RoomObjectMasterDTO>>& CampObjectDictionary() const {
@@ -126,54 +123,15 @@ class CampManager : public UISceneBase {
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
 
-  // Loading marks. The view is counted: it shows at the first show and goes at the matching hide.
-  void CampLoadingView(bool show, bool blockTouches = true);
-  void SetTapMaskCanvas(bool state);
-  void CampLoadingCap(bool show);
-
-  // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
-  /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
-  void SaveCampData(Action<> callback);
+  // Holds on the countdown of the save queue.
   void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
   void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
   SaveExecSeq SaveExecState() const { return m_SaveExecState; }
 
-  void StartTimer();
-  /// True once after more than that many milliseconds since StartTimer.
-  bool CheckTimer(int64_t milliseconds);
-
-  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
-  void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   void FadeInCamp(Action<> func);
   void FadeOutCamp(Action<> func);
-  void HeaderMultitapPrevention(bool enable);
-  void SetHeaderActivity(bool active);
-  /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
-  void Return(bool force);
-
- protected:
-  void OnCreate() override;
-  void OnStart() override;
-  void OnUpdate() override;
-  void OnLateUpdate() override;
-  Task Prepare() override;
-  void SceneIn() override;
-  void SceneOut() override;
-  void OnChangeSceneByMenu(Action<> onFinish) override;
 
  private:
-  Task Initialize();
-  void OnReady();
-  void CollectDownloadAssetBundels();
-  void UnlockRooms();
-  Task LoadRoomPictures();
-  void UpdateThumbnailQueue();
-  void UpdateSaveCountdown();
-  void RunSave();
-  void OnSaved(const std::string& thumbnail);
-  void FinishSaveRun();
-  void GoToProfileOfVisit();
-
   // Set by the scene's layout.
   bool m_IsVisiter = false;
   Ref<CampCameraManager> m_CampCameraManager;
