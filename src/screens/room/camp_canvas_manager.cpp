@@ -48,7 +48,7 @@ Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, 
         this, [this](const PointerEvent&) { SetUIState(true); });
     m_FullScreenButton->SetActive(false);
   }
-  if (m_CampManager && m_CampManager->IsReviewMode()) {
+  if (m_CampManager && m_CampManager->RootProxy() && m_CampManager->RootProxy()->IsReviewMode()) {
     if (const auto review = mainCanvas->FindDeep("ReviewSet")) review->SetActive(false);
   }
   if (const auto dialog = mainCanvas->FindDeep("CharaDialog")) m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();

@@ -3,7 +3,12 @@
 #include "engine/animation/tweens.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "proxies/room/camp_proxy.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "server/master/master_proxy.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -65,7 +70,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     const CampStatusDTO& status = *camp->CampStatus();
     m_VisiterNums = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
   }
-  const std::string saved = m_CampManager->LoadCampCacheData(VISITER_INFO_STATE_KEY);
+  const std::string saved = m_CampManager->GetProxy<MasterProxy>().GetPersistentUserDefault(VISITER_INFO_STATE_KEY);
   if (!saved.empty()) {
     const int type = std::atoi(saved.c_str());
     m_VisiterInfoType = type >= 0 && type <= static_cast<int>(VisiterInfoType::VISITER_INFO_OFF)
@@ -85,6 +90,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_ShopMenu) m_ShopMenu->ContentSetup(m_ObjectManager->GetCampShopObjectDataList());
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
+  UpdateFundInfomation();
   SetMention();
   SetNiceMention();
 }
@@ -145,7 +151,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
-        m_CampManager->RequestCheckedNewItem();
+        m_CampManager->GetProxy<CampProxy>().RequestCheckedNewItem({});
         SetIsNewItemCheck(false);
       }
       break;
@@ -381,7 +387,8 @@ void CampMainMenu::SwitchVisiterInfoState() {
     m_VisiterInfoTweener = Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS)
                                .OnComplete(Bind(this, [this] { m_VisiterInfoTweener = {}; }));
   }
-  m_CampManager->SaveCampCacheData(VISITER_INFO_STATE_KEY, std::to_string(static_cast<int>(m_VisiterInfoType)));
+  m_CampManager->GetProxy<MasterProxy>().SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
+                                                                  std::to_string(static_cast<int>(m_VisiterInfoType)));
 }
 
 int CampMainMenu::NoCheckNiceCount() const {
@@ -446,25 +453,15 @@ void CampMainMenu::SwitchObjectLevelupMenu(int page) {
   if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
 }
 
-void CampMainMenu::ExecuteObjectLevelup() {
-  m_ObjectLevelupMenu->Close();
-  if (!m_ObjectManager) return;
-  m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
-  m_ObjectManager->RequestCampObjectLevelup();
-}
+// The requests themselves come with the objects' upgrade parts; until then no object can be upgrading or be
+// offered an upgrade, so these only close the pages and return the placement to its choice.
+void CampMainMenu::ExecuteObjectLevelup() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelupCancel() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelupComplete() { CloseLevelupPages(); }
 
-void CampMainMenu::ExecuteObjectLevelupCancel() {
+void CampMainMenu::CloseLevelupPages() {
   m_ObjectLevelupMenu->Close();
-  if (!m_ObjectManager) return;
-  m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
-  m_ObjectManager->RequestCampObjectLevelupCancel();
-}
-
-void CampMainMenu::ExecuteObjectLevelupComplete() {
-  m_ObjectLevelupMenu->Close();
-  if (!m_ObjectManager) return;
-  m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
-  m_ObjectManager->CompleteLevelupOfCurrentObject();
+  if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
 }
 
 void CampMainMenu::SwitchSellCheckMenu() {
@@ -482,14 +479,23 @@ void CampMainMenu::SwitchSellResultMenu() {
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
-  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
-                                       Bind(this, [this, data](const Shared<CampShopBuyDTO>& sold) {
-                                         m_PopupManager->SellCheckClose();
-                                         if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-                                         m_PopupManager->SellResultOpen();
-                                         m_ObjectSellPopup->Reset();
-                                       }),
-                                       {});
+  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
+  Action<> loaded = HoldLoadingView().AsCallback();
+  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
+      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
+      Bind(this, [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
+        loaded();
+        if (login && login->User()) {
+          m_CampManager->SetGoldNum(login->User()->Gold());
+          m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
+          UpdateFundInfomation();
+        }
+        m_PopupManager->SellCheckClose();
+        if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+        m_PopupManager->SellResultOpen();
+        m_ObjectSellPopup->Reset();
+      }),
+      [loaded] { loaded(); });
 }
 
 void CampMainMenu::UpdateTotalObjectNum() {

@@ -153,6 +153,7 @@ class CampMainMenu : public BaseView {
 
 
  private:
+  void CloseLevelupPages();
   void ShowVisiterInfo(VisiterInfoType type);
   void SetMention();
   void SetNiceMention();

@@ -4,6 +4,8 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
@@ -89,8 +91,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       m_NextLevel->SetText(std::to_string(level + 1));
       const auto& user = m_CampManager->LoginDTO() ? m_CampManager->LoginDTO()->User() : nullptr;
       const int rank = user ? user->Rank() : 0;
-      m_CheckDisableMask->SetActive(rank < next.RequiredUserRank() || gold < next.RequiredGold() ||
-                                    m_CampManager->CheckBuilding());
+      m_CheckDisableMask->SetActive(rank < next.RequiredUserRank() || gold < next.RequiredGold() || IsAnyBuilding());
       m_BuildSec->SetText(RemainingTimeText(next.BuildSec()));
       if (data->isLimitedEffectActive) {
         m_NowEffective->SetText(now.Desctription());
@@ -125,6 +126,14 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
     default:
       break;
   }
+}
+
+bool CampObjectLevelupMenu::IsAnyBuilding() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  if (!camp) return false;
+  for (const auto& [code, setup] : camp->LevelupSetupObjectDictionary)
+    if (setup && setup->LevelupStatus > 0) return true;
+  return false;
 }
 
 bool CampObjectLevelupMenu::IsPageActive() const {

@@ -27,6 +27,8 @@ class CampObjectLevelupMenu : public BaseView {
   void Close();
   /// "1h 02m 05s to go"; empty for no time.
   static std::string RemainingTimeText(int seconds);
+  /// Some object of the player's is being upgraded: only one at a time may be.
+  static bool IsAnyBuilding();
 
   Ref<PopUpController> LevelupCheck() const { return m_LevelupCheck; }
   Ref<PopUpController> LevelupAbort() const { return m_LevelupAbort; }

@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "proxies/room/camp_proxy.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
@@ -143,13 +144,13 @@ void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
   if (data->isFavorite) {
-    m_CampManager->RequestRemoveFavoriteCampObject(data, Bind(this, [this, content, data] {
+    m_CampManager->GetProxy<CampProxy>().RequestRemoveFavoriteCampObject(data->master_code, Bind(this, [this, content, data] {
       data->isFavorite = false;
       if (content) content->UpdateObjectContent(data);
       if (m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
     }), {});
   } else {
-    m_CampManager->RequestRegistrationFavoriteCampObject(data, Bind(this, [content, data] {
+    m_CampManager->GetProxy<CampProxy>().RequestRegistrationFavoriteCampObject(data->master_code, Bind(this, [content, data] {
       data->isFavorite = true;
       if (content) content->UpdateObjectContent(data);
     }), {});

@@ -18,7 +18,6 @@ void CampShopMenu::UpdateFundInfomation() {
 void CampShopMenu::ContentSetup(const Records& records) {
   SetPageWidth();
   ShopSetup(records);
-  UpdateFundInfomation();
 }
 
 void CampShopMenu::SaveCheck() {

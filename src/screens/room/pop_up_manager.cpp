@@ -51,8 +51,9 @@ AsyncWaitObject<Shared<Prefab>> PopUpManager::Load(const Shared<IAssetsBinder>& 
   return prefab;
 }
 
-Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab) {
+Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name) {
   const Ref<GameObject> object = Instantiate(prefab, nullptr);
+  object->SetName(name);
   object->SetActive(false);
   return object;
 }
@@ -77,14 +78,14 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH));
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
     const auto view = object->GetComponent<CampObjectInfo>();
     view->Initialize(m_MainMenu);
     m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
     attach["object_info_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SHOP_PATH));
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(campManager, objectManager, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo);
     m_CampShopPopup = std::make_unique<CampShopPopup>(CampShopPopup{
@@ -92,7 +93,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["camp_shop_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH));
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH), "sell_popup");
     const auto view = object->GetComponent<CampObjectSellPopup>();
     view->Initialize(m_MainMenu);
     m_CampSellPopup = std::make_unique<CampSellPopup>(
@@ -100,7 +101,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["sell_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, WAREHOUSE_PATH));
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
     view->Initialize(canvasManager, campManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
                      m_CampSellPopup->m_CampObjectSellPopup);
@@ -108,7 +109,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["warehouse_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH));
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
     view->Initialize(campManager, m_MainMenu);
     m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(

@@ -104,7 +104,8 @@ class PopUpManager : public BaseView {
  private:
   /// A loader that answers at once lets the next step start in the same frame.
   static AsyncWaitObject<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
-  Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab);
+  /// Named by its attach key.
+  Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name);
 
   Ref<CampCanvasManager> m_CampCanvasManager;
   Ref<GameObject> m_MainCanvas;

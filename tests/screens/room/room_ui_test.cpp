@@ -1,12 +1,15 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_set_alart.h"
+#include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/multi_tap_prevention_button.h"
 #include "tests/support/engine_test.h"
@@ -171,18 +174,19 @@ TEST_F(MultiTapPreventionButtonTest, ADelayButtonKeepsOthersOutForAThirdOfASecon
   Tap(1);
   Tap(1);
   Tap(0);
-  Tap(2);
   EXPECT_EQ(m_delay, 1);
   EXPECT_EQ(m_plain, 0) << "a plain button waits for the delay button";
-  EXPECT_EQ(m_free, 1) << "a button that does not prevent runs anyway";
   StepFrames(8);
   Tap(0);
   EXPECT_EQ(m_plain, 0) << "still within the wait";
   ASSERT_TRUE(StepUntil([] { return !MultiTapPreventionButton::CommonClickFlg(); }, 1));
   Tap(0);
-  Tap(1);
   EXPECT_EQ(m_plain, 1);
+
+  Tap(1);
+  Tap(2);
   EXPECT_EQ(m_delay, 2);
+  EXPECT_EQ(m_free, 1) << "a button that does not prevent runs anyway";
 }
 
 TEST_F(MultiTapPreventionButtonTest, DisablingADelayButtonInItsWaitReleasesTheFlags) {
@@ -331,6 +335,102 @@ TEST_F(CampShopMenuTest, ScrollingForthAndBackShowsEveryRecordOnceWithSeventeenC
   }
   EXPECT_EQ(m_list->GetAllContent().size(), 17u);
   EXPECT_EQ(ShownCodes(*m_list).front(), "g00") << "back at the start, the first record is first again";
+}
+
+}  // namespace
+}  // namespace tunora
+
+namespace tunora {
+namespace {
+
+TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenTheyCover) {
+  CampShopPurchaseCheck& check = *m_root->GetComponentInChildren<CampShopPurchaseCheck>(Search::IncludeInactive);
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& button : check.TypeButtons())
+      if (button->IsActiveSelf()) names.push_back(button->Name());
+    return names;
+  };
+  const auto after = [&] { return m_root->FindDeep("PurchaseCheck")->FindDeep("After")->GetComponent<Text>()->GetText(); };
+
+  auto desk = Record("desk", 1, 0, 0);
+  desk->purchaseGoldValue = 500;
+  check.Initialize(nullptr, desk, nullptr);
+  check.Setup(true, 120, 0, nullptr);
+  EXPECT_THAT(shown(), ElementsAre("Gold", "GoldMore"));
+  EXPECT_EQ(after(), LocalizationManager::GetText("camp_shop_purchase_check/fund_error"));
+  EXPECT_TRUE(check.IsBuyAndSet());
+
+  auto lamp = Record("lamp", 2, 0, 0);
+  lamp->purchaseJewelValue = 30;
+  check.Initialize(nullptr, lamp, nullptr);
+  check.Setup(false, 0, 10, nullptr);
+  EXPECT_THAT(shown(), ElementsAre("GemShort"));
+  EXPECT_FALSE(check.IsBuyAndSet());
+  check.UpdatePGMenu(45);
+  EXPECT_THAT(shown(), ElementsAre("Gem", "GemMore")) << "after buying gems the check is refreshed in place";
+  EXPECT_EQ(after(), "15");
+  EXPECT_TRUE(check.IsContinueMasked()) << "without the room's grid no second piece is offered";
+}
+
+class CampObjectSellPopupTest : public EngineTest {
+ protected:
+  CampObjectSellPopupTest() {
+    auto vase = std::make_shared<CampObjectData>();
+    vase->name = "Vase";
+    vase->roomObjectQuantity = 4;
+    vase->roomObjectUseQuantity = 1;
+    vase->sellingGoldValue = 25;
+    m_group->SetSellObjectData(vase);
+    m_check->Setup(1000, {});
+  }
+  bool Covered(const char* button) const {
+    return m_root->FindDeep(button)->FindDeep("Disable")->IsActiveSelf();
+  }
+  std::string Text(const char* node) const {
+    return m_root->FindDeep(node)->FindDeep("Value")->GetComponent<engine::Text>()->GetText();
+  }
+
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampSellPopup"));
+  Ref<CampObjectSellPopup> m_group = m_root->GetComponentInChildren<CampObjectSellPopup>(Search::IncludeInactive);
+  Ref<CampObjectSellCheckPopup> m_check = m_root->GetComponentInChildren<CampObjectSellCheckPopup>(Search::IncludeInactive);
+};
+
+TEST_F(CampObjectSellPopupTest, TheCountStepsBetweenOneAndTheFreePiecesAndPricesTheSale) {
+  EXPECT_EQ(Text("Free"), "3");
+  EXPECT_TRUE(Covered("Minus"));
+  EXPECT_FALSE(Covered("Plus"));
+  m_check->SellNumPlus();
+  m_check->SellNumPlus();
+  m_check->SellNumPlus();
+  EXPECT_EQ(m_check->SellNum(), 3) << "no more than are free";
+  EXPECT_TRUE(Covered("Plus"));
+  EXPECT_EQ(m_group->SellObjectQuantity(), 3);
+  EXPECT_EQ(Text("Get"), "75");
+  EXPECT_EQ(m_root->FindDeep("SellCheck")->FindDeep("After")->GetComponent<engine::Text>()->GetText(), "1,075");
+  m_check->SellNumMinus();
+  m_check->SellNumMinus();
+  m_check->SellNumMinus();
+  EXPECT_EQ(m_check->SellNum(), 1);
+  EXPECT_TRUE(Covered("Minus"));
+}
+
+TEST_F(CampObjectSellPopupTest, HoldingPlusRepeatsEveryFrameAfterHalfASecond) {
+  auto many = std::make_shared<CampObjectData>(*m_group->SellObjectData());
+  many->roomObjectQuantity = 40;
+  m_group->SetSellObjectData(many);
+  m_check->Setup(0, {});
+  m_check->SellNumPlus_LongTap();
+  StepSeconds(0.4);
+  EXPECT_EQ(m_check->SellNum(), 1);
+  StepSeconds(0.2);
+  const int after = m_check->SellNum();
+  EXPECT_GT(after, 1);
+  StepFrames(3);
+  EXPECT_EQ(m_check->SellNum(), after + 3);
+  m_check->LongTapEnd();
+  StepFrames(3);
+  EXPECT_EQ(m_check->SellNum(), after + 3);
 }
 
 }  // namespace
