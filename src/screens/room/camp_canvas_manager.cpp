@@ -44,14 +44,16 @@ Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, 
 
   m_FullScreenButton = mainCanvas->FindDeep("FullScreenButton");
   if (m_FullScreenButton) {
-    m_FullScreenButton->GetOrAddComponent<EventTrigger>()->On(PointerEventKind::Up).Add(
-        this, [this](const PointerEvent&) { SetUIState(true); });
+    m_FullScreenButton->GetOrAddComponent<EventTrigger>()
+        ->On(PointerEventKind::Up)
+        .Add(this, [this](const PointerEvent&) { SetUIState(true); });
     m_FullScreenButton->SetActive(false);
   }
   if (m_CampManager && m_CampManager->RootProxy() && m_CampManager->RootProxy()->IsReviewMode()) {
     if (const auto review = mainCanvas->FindDeep("ReviewSet")) review->SetActive(false);
   }
-  if (const auto dialog = mainCanvas->FindDeep("CharaDialog")) m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();
+  if (const auto dialog = mainCanvas->FindDeep("CharaDialog"))
+    m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();
   BuildTapMask();
   return m_MainMenu;
 }

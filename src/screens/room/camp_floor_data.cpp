@@ -14,16 +14,11 @@ void CampFloorData::Initialize(Shared<Texture> iconTexture, Ref<CommonInput> inp
 
 std::string CampFloorData::GetFloorName(int sizeType) const {
   switch (sizeType) {
-    case 0:
-      return m_Floor_S_Name;
-    case 1:
-      return m_Floor_M_Name;
-    case 2:
-      return m_Floor_L_Name;
-    case 3:
-      return m_Floor_LL_Name;
-    default:
-      return "error";
+    case 0: return m_Floor_S_Name;
+    case 1: return m_Floor_M_Name;
+    case 2: return m_Floor_L_Name;
+    case 3: return m_Floor_LL_Name;
+    default: return "error";
   }
 }
 

@@ -8,19 +8,19 @@
 #include "records/room/camp_object_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
-#include "server/master/master_proxy.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
-#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/pop_up_manager.h"
+#include "server/master/master_proxy.h"
 
 namespace tunora {
 
@@ -38,9 +38,9 @@ bool IsShown(const Ref<GameObject>& panel) { return glm::length(panel->GetTransf
 }  // namespace
 
 DESCRIBE(CampMainMenu) {
-  REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName, m_ObjectSetAlart,
-                  m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts, m_Mention,
-                  m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
+  REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
+                  m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
+                  m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
           OpenWarehouse);
@@ -138,16 +138,12 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     return;
   if (m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4) return;
   switch (type) {
-    case CampMenuType::CAMP_MENU_WAREHOUSE:
-      WarehouseRoute(pattern);
-      break;
+    case CampMenuType::CAMP_MENU_WAREHOUSE: WarehouseRoute(pattern); break;
     case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT:
     case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU:
       SwitchObjectInfo(type == CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU);
       break;
-    case CampMenuType::CAMP_MENU_OBJECT_CONTROL:
-      SwitchObjectControlMenu(0);
-      break;
+    case CampMenuType::CAMP_MENU_OBJECT_CONTROL: SwitchObjectControlMenu(0); break;
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
@@ -155,9 +151,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         SetIsNewItemCheck(false);
       }
       break;
-    case CampMenuType::CAMP_MENU_SHOP_2_RETURN:
-      ShopRoute(pattern);
-      break;
+    case CampMenuType::CAMP_MENU_SHOP_2_RETURN: ShopRoute(pattern); break;
     case CampMenuType::CAMP_MENU_PURCHASE:
       if (m_PopupManager->PurchaseCheckIsActive()) {
         m_PopupManager->PurchaseCheckClose();
@@ -167,15 +161,9 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->PurchaseCheckOpen();
       }
       break;
-    case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU:
-      SwitchObjectLevelupMenu(0);
-      break;
-    case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU:
-      SwitchObjectLevelupMenu(1);
-      break;
-    case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU:
-      SwitchObjectLevelupMenu(2);
-      break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU: SwitchObjectLevelupMenu(2); break;
     case CampMenuType::CAMP_MENU_PURCHASE_RESULT:
       if (!m_PopupManager->PurchaseResultIsActive()) {
         m_PopupManager->PurchaseResultOpen();
@@ -184,12 +172,8 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
       break;
-    case CampMenuType::CAMP_MENU_SELL:
-      SwitchSellCheckMenu();
-      break;
-    case CampMenuType::CAMP_MENU_SELL_RESULT:
-      SwitchSellResultMenu();
-      break;
+    case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
+    case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;
@@ -338,7 +322,8 @@ void CampMainMenu::SwitchMySpaceSettingMenu() {
   const bool wasOpen = IsShown(m_MySpaceSettingMenu);
   PlaySe(wasOpen ? 100004 : 100002);
   m_SettingMenuTweener.Kill();
-  m_SettingMenuTweener = Tweens::Scale(m_MySpaceSettingMenu->GetTransform(), wasOpen ? 0.f : 1.f, SETTING_PANEL_SECONDS);
+  m_SettingMenuTweener =
+      Tweens::Scale(m_MySpaceSettingMenu->GetTransform(), wasOpen ? 0.f : 1.f, SETTING_PANEL_SECONDS);
   if (m_SettingMenuIcons.size() >= 2) {
     m_SettingMenuIcons[0]->SetActive(wasOpen);
     m_SettingMenuIcons[1]->SetActive(!wasOpen);
@@ -358,17 +343,10 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {
-    case VisiterInfoType::VISITER_INFO_WEEKLY:
-      ShowVisiterInfo(VisiterInfoType::VISITER_INFO_MONTHLY);
-      break;
-    case VisiterInfoType::VISITER_INFO_MONTHLY:
-      ShowVisiterInfo(VisiterInfoType::VISITER_INFO_TOTAL);
-      break;
-    case VisiterInfoType::VISITER_INFO_TOTAL:
-      ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY);
-      break;
-    case VisiterInfoType::VISITER_INFO_OFF:
-      break;
+    case VisiterInfoType::VISITER_INFO_WEEKLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_MONTHLY); break;
+    case VisiterInfoType::VISITER_INFO_MONTHLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_TOTAL); break;
+    case VisiterInfoType::VISITER_INFO_TOTAL: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY); break;
+    case VisiterInfoType::VISITER_INFO_OFF: break;
   }
 }
 
@@ -384,8 +362,10 @@ void CampMainMenu::SwitchVisiterInfoState() {
   } else {
     if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
     ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY);
-    m_VisiterInfoTweener = Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS)
-                               .OnComplete(Bind(this, [this] { m_VisiterInfoTweener = {}; }));
+    m_VisiterInfoTweener =
+        Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
+          m_VisiterInfoTweener = {};
+        }));
   }
   m_CampManager->GetProxy<MasterProxy>().SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
                                                                   std::to_string(static_cast<int>(m_VisiterInfoType)));
@@ -483,18 +463,19 @@ void CampMainMenu::SwitchSellResultMenu() {
   Action<> loaded = HoldLoadingView().AsCallback();
   m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
       data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
-      Bind(this, [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
-        loaded();
-        if (login && login->User()) {
-          m_CampManager->SetGoldNum(login->User()->Gold());
-          m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
-          UpdateFundInfomation();
-        }
-        m_PopupManager->SellCheckClose();
-        if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-        m_PopupManager->SellResultOpen();
-        m_ObjectSellPopup->Reset();
-      }),
+      Bind(this,
+           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
+             loaded();
+             if (login && login->User()) {
+               m_CampManager->SetGoldNum(login->User()->Gold());
+               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
+               UpdateFundInfomation();
+             }
+             m_PopupManager->SellCheckClose();
+             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+             m_PopupManager->SellResultOpen();
+             m_ObjectSellPopup->Reset();
+           }),
       [loaded] { loaded(); });
 }
 

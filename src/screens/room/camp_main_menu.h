@@ -151,7 +151,6 @@ class CampMainMenu : public BaseView {
   void OnStart() override;
   void OnLateUpdate() override;
 
-
  private:
   void CloseLevelupPages();
   void ShowVisiterInfo(VisiterInfoType type);

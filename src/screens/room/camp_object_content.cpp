@@ -86,7 +86,8 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
       m_CurrencyIcons[0]->SetActive(isGold);
       m_CurrencyIcons[1]->SetActive(!isGold);
     }
-    if (m_ObjectValue) m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
+    if (m_ObjectValue)
+      m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
     const int gold = m_MainManu && m_MainManu->CampManager() ? m_MainManu->CampManager()->GoldNum() : 0;
     if (r.roomObjectPurchaseQuantity >= r.roomObjectLimitQuantity) {
       ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
@@ -140,9 +141,10 @@ int CampObjectContent::ShownCover() const {
 
 void CampObjectContent::OnInfo() {
   if (!m_ObjectData || !m_ObjectInfo) return;
-  m_ObjectInfo->SetObjectData(m_ShopContent, m_ObjectData, Bind(this, [this] {
-    if (m_MainManu) m_MainManu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
-  }));
+  m_ObjectInfo->SetObjectData(
+      m_ShopContent, m_ObjectData, Bind(this, [this] {
+        if (m_MainManu) m_MainManu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
+      }));
 }
 
 void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {
@@ -181,10 +183,10 @@ void CampObjectContent::CheckIconLoad() {
     return;
   }
   m_MainManu->GetIconTexture(data->IconTextureName(), Bind(this, [this](const Shared<Texture>& texture) {
-    if (const auto picture = PictureOf(m_IconObject)) picture->SetTexture(texture);
-    m_IconLoaded = true;
-    m_Texture = texture;
-  }));
+                               if (const auto picture = PictureOf(m_IconObject)) picture->SetTexture(texture);
+                               m_IconLoaded = true;
+                               m_Texture = texture;
+                             }));
 }
 
 void CampObjectContent::DestroyIcon(bool all) {

@@ -20,7 +20,6 @@ class CampObjectContent : public BaseView {
   COMPONENT(CampObjectContent, BaseView);
 
  public:
-
   enum DisableCoverPattern { DISABLE_GOLD_SHORTAGE, DISABLE_PULSEGEM_SHORTAGE, DISABLE_CONSTRAINT, DISABLE_LIMIT };
 
   void InitializeObjectContent(Ref<CampMainMenu> mainMenu, Ref<CampObjectInfo> objectInfo,

@@ -40,52 +40,29 @@ void CampObjectControlMenu::SetCommandState(int command) {
   int width = 0;
   switch (command) {
     case COMMAND_FLOOR_OBJECT_STEP_1:
-    case COMMAND_WALL_OBJECT_STEP_1:
-      buttons = {move, info, receipt};
-      break;
-    case COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP:
-      buttons = {move, info, receipt, m_LevelupCommand};
-      break;
-    case COMMAND_FLOOR_OBJECT_STEP_2:
-      buttons = {cancel, rotate, set};
-      break;
-    case COMMAND_FLOOR_OBJECT_STEP_2_SPIN:
-      buttons = {cancel, spin, set};
-      break;
-    case COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP:
-      buttons = {info, m_LevelupCancelCommand};
-      break;
+    case COMMAND_WALL_OBJECT_STEP_1: buttons = {move, info, receipt}; break;
+    case COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP: buttons = {move, info, receipt, m_LevelupCommand}; break;
+    case COMMAND_FLOOR_OBJECT_STEP_2: buttons = {cancel, rotate, set}; break;
+    case COMMAND_FLOOR_OBJECT_STEP_2_SPIN: buttons = {cancel, spin, set}; break;
+    case COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP: buttons = {info, m_LevelupCancelCommand}; break;
     case COMMAND_WALL_OBJECT_STEP_2:
     case COMMAND_FOUNDATION_CHANGE_STEP_1:
-    case COMMAND_BG_CHANGE_STEP_1:
-      buttons = {cancel, set};
-      break;
-    case COMMAND_SHOP_NORMAL_STEP:
-      buttons = {cancel, receipt, rotate, set};
-      break;
-    case COMMAND_SHOP_NORMAL_STEP_SPIN:
-      buttons = {cancel, receipt, spin, set};
-      break;
+    case COMMAND_BG_CHANGE_STEP_1: buttons = {cancel, set}; break;
+    case COMMAND_SHOP_NORMAL_STEP: buttons = {cancel, receipt, rotate, set}; break;
+    case COMMAND_SHOP_NORMAL_STEP_SPIN: buttons = {cancel, receipt, spin, set}; break;
     case COMMAND_SHOP_FLOOR_STEP:
-    case COMMAND_SHOP_WALL_STEP_1:
-      buttons = {cancel, receipt, image, set};
-      break;
+    case COMMAND_SHOP_WALL_STEP_1: buttons = {cancel, receipt, image, set}; break;
     case COMMAND_SHOP_FOUNDATION_STEP:
     case COMMAND_SHOP_BG_STEP:
-    case COMMAND_SHOP_WALL_STEP_2:
-      buttons = {cancel, receipt, set};
-      break;
+    case COMMAND_SHOP_WALL_STEP_2: buttons = {cancel, receipt, set}; break;
     case COMMAND_FLOOR_CHANGE_STEP_1:
-    case COMMAND_WALL_CHANGE_STEP_1:
-      buttons = {cancel, image, set};
-      break;
+    case COMMAND_WALL_CHANGE_STEP_1: buttons = {cancel, image, set}; break;
     case COMMAND_TUTORIAL_STEP:
       width = 4;
       for (const auto& button : m_TutorialCommand)
         if (button) buttons.push_back(button);
       break;
-    default:
-      return;
+    default: return;
   }
   AdjustRectSize(width > 0 ? width : static_cast<int>(buttons.size()));
   for (const auto& button : buttons) button->SetParent(m_CommandSlot);

@@ -23,7 +23,9 @@ constexpr int CATEGORY_FACILITY = 4;
 /// "#RRGGBBAA".
 Color ParseColor(const std::string& text, Color fallback) {
   if (text.size() != 9 || text[0] != '#') return fallback;
-  const auto channel = [&](size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.f; };
+  const auto channel = [&](size_t at) {
+    return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.f;
+  };
   return Color(channel(1), channel(3), channel(5), channel(7));
 }
 
@@ -129,7 +131,8 @@ void CampObjectInfo::SetIconTexture(Action<> onReady) {
                              Bind(this, [this, onReady = std::move(onReady)](const Shared<Texture>& texture) {
                                if (m_IconObject) {
                                  if (const auto named = m_IconObject->FindDeep("icon")) {
-                                   if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
+                                   if (const auto picture = named->GetComponent<RawImage>())
+                                     picture->SetTexture(texture);
                                  }
                                }
                                if (onReady) onReady();

@@ -18,7 +18,6 @@ class CampObjectInfo : public BaseView {
   COMPONENT(CampObjectInfo, BaseView);
 
  public:
-
   void Initialize(Ref<CampMainMenu> mainMenu);
   /// Fills the popup; `onReady` runs once the picture is in place, and opens it.
   void SetObjectData(bool isShop, const Shared<CampObjectData>& data, Action<> onReady);

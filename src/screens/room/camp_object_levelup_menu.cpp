@@ -3,9 +3,9 @@
 #include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
-#include "records/room/room_object_level_master_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_level_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
@@ -45,7 +45,8 @@ std::string CampObjectLevelupMenu::RemainingTimeText(int seconds) {
   const bool longForm = seconds >= 3600;
   std::string text;
   if (longForm) text += GetText("common/hour", hours);
-  if (minutes >= 1) text += GetText("common/minute", longForm ? fmt::format("{:02}", minutes) : std::to_string(minutes));
+  if (minutes >= 1)
+    text += GetText("common/minute", longForm ? fmt::format("{:02}", minutes) : std::to_string(minutes));
   if (rest >= 1)
     text += GetText("common/second", longForm || minutes >= 1 ? fmt::format("{:02}", rest) : std::to_string(rest));
   // Each unit's text ends in a space for the next; the last one's is not wanted.
@@ -64,10 +65,10 @@ void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {
     return;
   }
   m_MainManu->GetIconTexture(data->IconTextureName(), Bind(this, [this](const Shared<Texture>& texture) {
-    if (const auto named = m_Icon ? m_Icon->FindDeep("icon") : nullptr) {
-      if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
-    }
-  }));
+                               if (const auto named = m_Icon ? m_Icon->FindDeep("icon") : nullptr) {
+                                 if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
+                               }
+                             }));
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page) {
@@ -123,8 +124,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       m_LevelupComplete->Open({}, true);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

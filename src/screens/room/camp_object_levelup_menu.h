@@ -19,7 +19,6 @@ class CampObjectLevelupMenu : public BaseView {
   COMPONENT(CampObjectLevelupMenu, BaseView);
 
  public:
-
   void Initialize(Ref<tunora::CampManager> campManager, Ref<CampMainMenu> mainMenu);
   /// 0 start, 1 abort, 2 finish now; the object must be below its top level.
   void OpenPage(const Shared<CampObjectData>& data, int page);

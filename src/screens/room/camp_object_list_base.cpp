@@ -28,9 +28,18 @@ constexpr float TAB_OUTLINE = 2;
 /// The tab of a sub-category within its group; the children between the tabs carry no button.
 int SubCategoryTabIndex(int subCategory) {
   switch (subCategory) {
-    case 10: case 20: case 30: case 40: return 0;
-    case 11: case 21: case 31: case 50: return 2;
-    case 12: case 22: case 32: case 70: return 4;
+    case 10:
+    case 20:
+    case 30:
+    case 40: return 0;
+    case 11:
+    case 21:
+    case 31:
+    case 50: return 2;
+    case 12:
+    case 22:
+    case 32:
+    case 70: return 4;
     case 60: return 6;
     default: return -1;
   }
@@ -128,32 +137,41 @@ void CampObjectListBase::FillContent(const Ref<CampObjectContent>& content, cons
 void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
-  m_ObjectInfo->SetObjectData(true, data, Bind(this, [this, content, data] {
-    m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
-    m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
-      m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP);
-      ButtonAction(data, content ? content->GetIconTexture() : nullptr);
-      if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(m_MainMenu, data, content->IconObject());
-      m_CurrentObjectData = data;
-      if (content) m_ObjectClickPageIndex = content->PageIndex;
-    }));
-  }));
+  m_ObjectInfo->SetObjectData(
+      true, data, Bind(this, [this, content, data] {
+        m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
+        m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
+          m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP);
+          ButtonAction(data, content ? content->GetIconTexture() : nullptr);
+          if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(m_MainMenu, data, content->IconObject());
+          m_CurrentObjectData = data;
+          if (content) m_ObjectClickPageIndex = content->PageIndex;
+        }));
+      }));
 }
 
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
   if (data->isFavorite) {
-    m_CampManager->GetProxy<CampProxy>().RequestRemoveFavoriteCampObject(data->master_code, Bind(this, [this, content, data] {
-      data->isFavorite = false;
-      if (content) content->UpdateObjectContent(data);
-      if (m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
-    }), {});
+    m_CampManager->GetProxy<CampProxy>().RequestRemoveFavoriteCampObject(
+        data->master_code,
+        Bind(this,
+             [this, content, data] {
+               data->isFavorite = false;
+               if (content) content->UpdateObjectContent(data);
+               if (m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
+             }),
+        {});
   } else {
-    m_CampManager->GetProxy<CampProxy>().RequestRegistrationFavoriteCampObject(data->master_code, Bind(this, [content, data] {
-      data->isFavorite = true;
-      if (content) content->UpdateObjectContent(data);
-    }), {});
+    m_CampManager->GetProxy<CampProxy>().RequestRegistrationFavoriteCampObject(
+        data->master_code,
+        Bind(this,
+             [content, data] {
+               data->isFavorite = true;
+               if (content) content->UpdateObjectContent(data);
+             }),
+        {});
   }
 }
 
@@ -177,15 +195,9 @@ CampObjectListBase::Records CampObjectListBase::GetCategoryObject(int mainCatego
     }
     bool take = false;
     switch (mainCategory) {
-      case MAIN_CATEGORY_RECOMMEND:
-        take = data->isRecommend;
-        break;
-      case MAIN_CATEGORY_FAVORITE:
-        take = data->isFavorite;
-        break;
-      case MAIN_CATEGORY_ACQUISITION:
-        take = true;
-        break;
+      case MAIN_CATEGORY_RECOMMEND: take = data->isRecommend; break;
+      case MAIN_CATEGORY_FAVORITE: take = data->isFavorite; break;
+      case MAIN_CATEGORY_ACQUISITION: take = true; break;
       default:
         take = data->objectCategory1 == mainCategory && (subCategory < 0 || data->objectCategory2 == subCategory);
         break;
@@ -208,12 +220,11 @@ void CampObjectListBase::Refill(int mainCategory, int subCategory) {
 void CampObjectListBase::ContentsAdjust(Records& records, ContentSortType sortType) {
   const auto bySort = [](const auto& a, const auto& b) { return a->sortID > b->sortID; };
   switch (sortType) {
-    case ContentSortType::CONTENTS_SORT_NONE:
-      std::stable_sort(records.begin(), records.end(), bySort);
-      break;
+    case ContentSortType::CONTENTS_SORT_NONE: std::stable_sort(records.begin(), records.end(), bySort); break;
     case ContentSortType::CONTENTS_SORT_ACQUISITION:
       std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-        if (a->roomObjectLastGainAt != b->roomObjectLastGainAt) return a->roomObjectLastGainAt > b->roomObjectLastGainAt;
+        if (a->roomObjectLastGainAt != b->roomObjectLastGainAt)
+          return a->roomObjectLastGainAt > b->roomObjectLastGainAt;
         return bySort(a, b);
       });
       break;
@@ -285,8 +296,7 @@ void CampObjectListBase::SelectedMainCategory(int category, bool resetScroll) {
       // The favourites have a tab of their own, beside the first.
       if (category == MAIN_CATEGORY_FAVORITE) marked = 1;
       break;
-    default:
-      break;
+    default: break;
   }
   if (marked < static_cast<int>(m_MainCategoryTab.size()))
     MarkTab(m_MainCategoryTab[static_cast<size_t>(marked)], true, Color(1));
@@ -324,7 +334,9 @@ void CampObjectListBase::SelectedSubCategory(int category, bool resetScroll) {
 
 void CampObjectListBase::UpdateCategoryContents() { Refill(m_CurrentMainCategory, m_CurrentSubCategory); }
 
-void CampObjectListBase::UpdateCategoryContents(int mainCategory, int subCategory) { Refill(mainCategory, subCategory); }
+void CampObjectListBase::UpdateCategoryContents(int mainCategory, int subCategory) {
+  Refill(mainCategory, subCategory);
+}
 
 void CampObjectListBase::ContentOpen(bool defaultCategory) {
   if (defaultCategory) {
@@ -415,7 +427,9 @@ void CampObjectListBase::OnUpdate() {
     if (last < 0) break;
     const auto left = m_ContentParent->Child(0).GetComponent<CampObjectContent>();
     const auto right = m_ContentParent->Child(last).GetComponent<CampObjectContent>();
-    const auto at = [&](const Ref<CampObjectContent>& c) { return x + step * static_cast<float>(c->ContentIndex()) + pad; };
+    const auto at = [&](const Ref<CampObjectContent>& c) {
+      return x + step * static_cast<float>(c->ContentIndex()) + pad;
+    };
     Ref<CampObjectContent> moved;
     if (at(left) < pad - 5 * step && left->ContentIndex() + CONTENTS_BOX_NUM < count) {
       left->SetContentIndex(left->ContentIndex() + CONTENTS_BOX_NUM);

@@ -11,8 +11,8 @@
 namespace tunora {
 
 DESCRIBE(CampObjectSellCheckPopup) {
-  REQUIRED_FIELDS(m_ObjectSellPopup, m_ObjectName, m_PositionQuantity, m_PurchaseMoney, m_SellQuantity,
-                  m_GetSellMoney, m_DisablePlus, m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode);
+  REQUIRED_FIELDS(m_ObjectSellPopup, m_ObjectName, m_PositionQuantity, m_PurchaseMoney, m_SellQuantity, m_GetSellMoney,
+                  m_DisablePlus, m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode);
   ACTIONS(SellNumPlus, SellNumMinus, SellNumPlus_LongTap, UseNumMinus_LongTap, LongTapEnd, OnSellClick);
 }
 

@@ -78,7 +78,6 @@ class CampObjectSellPopup : public BaseView {
   COMPONENT(CampObjectSellPopup, BaseView);
 
  public:
-
   void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
   Ref<CampObjectSellCheckPopup> SellCheckPopup() const { return m_SellCheckPopup; }
   Ref<CampObjectSellResultPopup> SellResultPopup() const { return m_SellResultPopup; }

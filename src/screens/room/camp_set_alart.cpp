@@ -13,18 +13,10 @@ void CampSetAlart::SetKey(const std::string& key) {
 
 void CampSetAlart::SetupObject(int alertType, bool isWall) {
   switch (alertType) {
-    case 0:
-      SetKey(isWall ? "camp_set_alert/out_door_wall" : "camp_set_alert/out_door");
-      break;
-    case 1:
-      SetKey(isWall ? "camp_set_alert/in_door_wall" : "camp_set_alert/in_door");
-      break;
-    case 2:
-      SetKey("camp_set_alert/out_of_hold_size");
-      break;
-    default:
-      SetKey("");
-      break;
+    case 0: SetKey(isWall ? "camp_set_alert/out_door_wall" : "camp_set_alert/out_door"); break;
+    case 1: SetKey(isWall ? "camp_set_alert/in_door_wall" : "camp_set_alert/in_door"); break;
+    case 2: SetKey("camp_set_alert/out_of_hold_size"); break;
+    default: SetKey(""); break;
   }
 }
 

@@ -6,9 +6,7 @@
 
 namespace tunora {
 
-DESCRIBE(CampShopMenu) {
-  REQUIRED_FIELDS(m_GoldNumText, m_PulseGemNumText);
-}
+DESCRIBE(CampShopMenu) { REQUIRED_FIELDS(m_GoldNumText, m_PulseGemNumText); }
 
 void CampShopMenu::UpdateFundInfomation() {
   m_GoldNumText->SetText(CampMainMenu::GetValueText(m_CampManager->GoldNum()));

@@ -17,7 +17,6 @@ class CampShopMenu : public CampObjectListBase {
   void SaveCheck();
   void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) override;
 
-
  private:
   Ref<Text> m_GoldNumText;
   Ref<Text> m_PulseGemNumText;

@@ -19,7 +19,6 @@ class CampShopPurchaseCheck : public BaseView {
   COMPONENT(CampShopPurchaseCheck, BaseView);
 
  public:
-
   /// Takes the record and a copy of its entry's picture.
   void Initialize(Ref<CampMainMenu> mainMenu, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject);
   /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse.

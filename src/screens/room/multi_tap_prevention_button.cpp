@@ -6,9 +6,7 @@
 
 namespace tunora {
 
-DESCRIBE(MultiTapPreventionButton) {
-  FIELDS(m_IsDelay, m_IsMultiTapPrevention, m_PlaySeName, m_WaitFrame);
-}
+DESCRIBE(MultiTapPreventionButton) { FIELDS(m_IsDelay, m_IsMultiTapPrevention, m_PlaySeName, m_WaitFrame); }
 
 void MultiTapPreventionButton::OnStart() {
   Super::OnStart();

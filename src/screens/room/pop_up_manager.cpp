@@ -88,8 +88,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(campManager, objectManager, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo);
-    m_CampShopPopup = std::make_unique<CampShopPopup>(CampShopPopup{
-        view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
+    m_CampShopPopup = std::make_unique<CampShopPopup>(
+        CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
     attach["camp_shop_popup"] = object;
   }
   {
@@ -118,7 +118,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
 
   // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
-  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "object_levelup_meu"}) {
+  for (const char* key :
+       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "object_levelup_meu"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);

@@ -6,8 +6,8 @@
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_levelup_menu.h"
-#include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_warehouse_menu.h"
@@ -30,7 +30,8 @@ TEST(CampObjectLevelupMenu, WritesTheBuildTimeWithTwoDigitsAfterTheLargestUnit) 
   const std::pair<int, const char*> cases[] = {
       {3725, "1h 02m 05s to go"}, {125, "2m 05s to go"}, {45, "45s to go"}, {3600, "1h to go"}, {0, ""}, {-3, ""},
   };
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(CampObjectLevelupMenu::RemainingTimeText(seconds), text) << seconds;
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(CampObjectLevelupMenu::RemainingTimeText(seconds), text) << seconds;
 }
 
 class CampSetAlartTest : public EngineTest {
@@ -46,8 +47,8 @@ TEST_F(CampSetAlartTest, ChoosesTheTextByTypeAndWallAndLeavesOtherTypesEmpty) {
     const char* key;
   };
   const Case cases[] = {
-      {0, false, "camp_set_alert/out_door"}, {0, true, "camp_set_alert/out_door_wall"},
-      {1, false, "camp_set_alert/in_door"},  {1, true, "camp_set_alert/in_door_wall"},
+      {0, false, "camp_set_alert/out_door"},         {0, true, "camp_set_alert/out_door_wall"},
+      {1, false, "camp_set_alert/in_door"},          {1, true, "camp_set_alert/in_door_wall"},
       {2, false, "camp_set_alert/out_of_hold_size"}, {2, true, "camp_set_alert/out_of_hold_size"},
   };
   for (const auto& c : cases) {
@@ -232,8 +233,8 @@ class CampWarehouseMenuTest : public EngineTest {
 };
 
 TEST_F(CampWarehouseMenuTest, ShowsWhatIsOwnedNewestFirstWithTiesByOrder) {
-  m_list->ContentSetup({Record("a", 1, 100, 1), Record("b", 2, 300, 2), Record("none", 9, 900, 0),
-                        Record("c", 5, 100, 1)});
+  m_list->ContentSetup(
+      {Record("a", 1, 100, 1), Record("b", 2, 300, 2), Record("none", 9, 900, 0), Record("c", 5, 100, 1)});
   EXPECT_THAT(ShownCodes(*m_list), ElementsAre("b", "c", "a"));
   EXPECT_EQ(m_list->GetContentData("none"), nullptr) << "nothing owned is not in the storage";
 }
@@ -351,7 +352,9 @@ TEST_F(CampShopMenuTest, ThePurchaseCheckOffersGoldEvenWhenShortAndGemsOnlyWhenT
       if (button->IsActiveSelf()) names.push_back(button->Name());
     return names;
   };
-  const auto after = [&] { return m_root->FindDeep("PurchaseCheck")->FindDeep("After")->GetComponent<Text>()->GetText(); };
+  const auto after = [&] {
+    return m_root->FindDeep("PurchaseCheck")->FindDeep("After")->GetComponent<Text>()->GetText();
+  };
 
   auto desk = Record("desk", 1, 0, 0);
   desk->purchaseGoldValue = 500;
@@ -384,16 +387,15 @@ class CampObjectSellPopupTest : public EngineTest {
     m_group->SetSellObjectData(vase);
     m_check->Setup(1000, {});
   }
-  bool Covered(const char* button) const {
-    return m_root->FindDeep(button)->FindDeep("Disable")->IsActiveSelf();
-  }
+  bool Covered(const char* button) const { return m_root->FindDeep(button)->FindDeep("Disable")->IsActiveSelf(); }
   std::string Text(const char* node) const {
     return m_root->FindDeep(node)->FindDeep("Value")->GetComponent<engine::Text>()->GetText();
   }
 
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampSellPopup"));
   Ref<CampObjectSellPopup> m_group = m_root->GetComponentInChildren<CampObjectSellPopup>(Search::IncludeInactive);
-  Ref<CampObjectSellCheckPopup> m_check = m_root->GetComponentInChildren<CampObjectSellCheckPopup>(Search::IncludeInactive);
+  Ref<CampObjectSellCheckPopup> m_check =
+      m_root->GetComponentInChildren<CampObjectSellCheckPopup>(Search::IncludeInactive);
 };
 
 TEST_F(CampObjectSellPopupTest, TheCountStepsBetweenOneAndTheFreePiecesAndPricesTheSale) {
