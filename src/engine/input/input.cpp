@@ -10,7 +10,24 @@ namespace {
 
 constexpr int PINCH_FINGER_ID = 90;
 constexpr float PINCH_HALF_SPAN = 150;
-constexpr float PINCH_PER_NOTCH = 6;
+/// How far each finger of the wheel's pinch moves for one notch, in pixels.
+constexpr float PINCH_PER_NOTCH = 40;
+/// A finger of the wheel's pinch never comes closer to the other than this.
+constexpr float PINCH_MIN_HALF_SPAN = 20;
+/// The frames over which a pinch spreads, between the one in which its fingers land and the one in which they lift.
+constexpr int PINCH_MOVING_FRAMES = 3;
+
+/// The two fingers that the wheel makes: they land, spread or close over a few frames, and lift.
+struct WheelPinch {
+  bool IsActive() const { return frame >= 0; }
+
+  /// 0 when they land; past the moving frames they lift.
+  int frame = -1;
+  Vec2 centre;
+  float halfSpan = PINCH_HALF_SPAN;
+  /// What the fingers still have to move, each; positive apart.
+  float pending = 0;
+};
 
 struct FingerEvent {
   int id;
@@ -32,6 +49,7 @@ struct State {
 
   std::vector<Touch> touches;
   bool isPinching = false;
+  WheelPinch pinch;
   bool isMultiTouch = true;
   std::set<std::string> heldKeys;
   std::set<std::string> pressedKeys;
@@ -88,17 +106,46 @@ bool ApplyFingerEvent(const FingerEvent& event) {
   return true;
 }
 
-/// The two fingers of a wheel's pinch neither land nor lift, so nothing takes them for a tap.
+/// The wheel pinches where it is, unless a list there scrolls. Its fingers are put in after the touches have been
+/// dispatched and are gone before the next dispatch, so no control takes them for a tap or a drag.
 void ApplyWheel() {
   const float notches = std::exchange(s_state.wheelNotches, 0);
-  if (notches == 0 || EventSystem::Scroll(s_state.wheelPosition, notches)) return;
-  if (!s_state.isMultiTouch || !s_state.touches.empty()) return;
+  WheelPinch& pinch = s_state.pinch;
+  if (notches != 0 && !EventSystem::Scroll(s_state.wheelPosition, notches) && s_state.isMultiTouch &&
+      s_state.touches.empty()) {
+    if (!pinch.IsActive() || pinch.centre != s_state.wheelPosition)
+      pinch = {.frame = 0, .centre = s_state.wheelPosition};
+    else
+      pinch.frame = std::min(pinch.frame, 1);
+    pinch.pending += notches * PINCH_PER_NOTCH;
+  }
+  if (!pinch.IsActive()) return;
+  if (!s_state.touches.empty()) {
+    pinch = {};
+    return;
+  }
 
-  const Vec2 span(PINCH_HALF_SPAN, 0);
-  const Vec2 spread(std::min(notches * PINCH_PER_NOTCH, PINCH_HALF_SPAN), 0);
-  s_state.touches = {{PINCH_FINGER_ID, TouchPhase::Moved, s_state.wheelPosition - span, -spread},
-                     {PINCH_FINGER_ID + 1, TouchPhase::Moved, s_state.wheelPosition + span, spread}};
+  TouchPhase phase = TouchPhase::Began;
+  float step = 0;
+  if (pinch.frame > PINCH_MOVING_FRAMES) {
+    phase = TouchPhase::Ended;
+  } else if (pinch.frame > 0) {
+    phase = TouchPhase::Moved;
+    const int framesLeft = PINCH_MOVING_FRAMES - pinch.frame + 1;
+    step = std::max(pinch.pending / static_cast<float>(framesLeft), PINCH_MIN_HALF_SPAN - pinch.halfSpan);
+    pinch.pending -= step;
+    pinch.halfSpan += step;
+  }
+  const Vec2 span(pinch.halfSpan, 0);
+  const Vec2 moved(step, 0);
+  s_state.touches = {{PINCH_FINGER_ID, phase, pinch.centre - span, -moved},
+                     {PINCH_FINGER_ID + 1, phase, pinch.centre + span, moved}};
   s_state.isPinching = true;
+  if (phase == TouchPhase::Ended) {
+    pinch = {};
+  } else {
+    ++pinch.frame;
+  }
 }
 
 void StepInput() {
@@ -151,6 +198,8 @@ void RawInput::Wheel(Vec2 position, float notches) {
 const std::vector<Touch>& Input::Touches() { return s_state.touches; }
 
 int Input::TouchCount() { return static_cast<int>(s_state.touches.size()); }
+
+bool Input::IsWheelPinch() { return s_state.isPinching; }
 
 bool Input::MultiTouchEnabled() { return s_state.isMultiTouch; }
 

@@ -34,6 +34,9 @@ inline constexpr const char* BACK_KEY = "Escape";
 /// Oldest first. A finger is still listed in the frame in which it lifts.
 const std::vector<Touch>& Touches();
 int TouchCount();
+/// The touches are the two fingers of the mouse wheel's pinch, which land, spread over a few frames and lift. They
+/// reach no control; a view that zooms takes them as it takes a pinch.
+bool IsWheelPinch();
 
 /// While it is off, a finger that lands beside another is ignored until it lifts.
 bool MultiTouchEnabled();

@@ -16,7 +16,10 @@ const Touch* TouchAt(int index) {
   return index >= 0 && index < Input::TouchCount() ? &Input::Touches()[index] : nullptr;
 }
 
-bool HasBegun(int index) { return TouchAt(index) && TouchAt(index)->phase == TouchPhase::Began; }
+/// The wheel's pinch is no tap.
+bool HasBegun(int index) {
+  return !Input::IsWheelPinch() && TouchAt(index) && TouchAt(index)->phase == TouchPhase::Began;
+}
 
 }  // namespace
 
@@ -43,7 +46,7 @@ bool CommonInput::IsTap(int index) {
 bool CommonInput::IsDoubleTap(int index) { return HasBegun(index) && std::exchange(m_DoubleTapTimer, 0.f) > 0; }
 
 bool CommonInput::IsRelease(int index) {
-  if (!TouchAt(index) || !TouchAt(index)->IsOver()) return false;
+  if (Input::IsWheelPinch() || !TouchAt(index) || !TouchAt(index)->IsOver()) return false;
   m_ReleasePos = GetTapPosition_World(index);
   m_Tapping = m_Hold = false;
   return true;

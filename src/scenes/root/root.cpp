@@ -21,6 +21,7 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/overlays/loading_view.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
 
@@ -185,6 +186,7 @@ void Root::ReleaseCommonAssets() {
 void Root::ResetStaticParam() {
   m_tutorialSongs.clear();
   DownloadMode::Current() = {};
+  for (const Action<>& reset : FeatureHooks::Get().staticResets) reset();
 }
 
 void Root::AddAssetsHolder(const std::string& name, Shared<IAssetsHoldable> holder) {

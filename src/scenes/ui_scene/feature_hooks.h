@@ -42,6 +42,8 @@ struct FeatureHooks {
   std::vector<std::function<bool(UISceneBase& scene, SceneName next)>> menuJumpGuards;
   /// Has the story scene wait for taps again after its song.
   Action<> stopStoryAutoSkip;
+  /// Run when the game goes back to the title: each empties a feature's state that outlives its scenes.
+  std::vector<Action<>> staticResets;
 };
 
 }  // namespace tunora

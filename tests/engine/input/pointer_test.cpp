@@ -114,15 +114,36 @@ TEST_F(PointerTest, WithoutMultiTouchASecondFingerStaysIgnored) {
   EXPECT_THAT(Heard(), ElementsAre("left down", "left up", "left click"));
 }
 
-TEST_F(PointerTest, TheWheelSpreadsTwoFingersForOneFrame) {
+TEST_F(PointerTest, TheWheelIsAPinchWhoseFingersLandSpreadAndLiftWithoutReachingAControl) {
+  Watch(AddArea({0, 0}, {800, 600}), "area");
   RawInput::Wheel({400, 300}, 1);
-  StepFrames();
-  const std::vector<Touch>& touches = Input::Touches();
-  ASSERT_EQ(touches.size(), 2u);
-  EXPECT_GT(glm::distance(touches[0].position, touches[1].position),
-            glm::distance(touches[0].position - touches[0].delta, touches[1].position - touches[1].delta));
+  std::vector<TouchPhase> phases;
+  std::vector<float> spans;
+  for (int frame = 0; frame < 8 && (frame == 0 || Input::TouchCount() > 0); ++frame) {
+    StepFrames();
+    if (Input::TouchCount() == 0) break;
+    const std::vector<Touch>& touches = Input::Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_TRUE(Input::IsWheelPinch());
+    EXPECT_EQ((touches[0].position + touches[1].position) / 2.0f, Vec2(400, 300));
+    phases.push_back(touches[0].phase);
+    spans.push_back(glm::distance(touches[0].position, touches[1].position));
+  }
+  ASSERT_GE(phases.size(), 3u);
+  EXPECT_EQ(phases.front(), TouchPhase::Began);
+  EXPECT_EQ(phases.back(), TouchPhase::Ended);
+  EXPECT_GT(spans.back(), spans.front()) << "a notch up spreads the fingers";
+  EXPECT_TRUE(std::ranges::is_sorted(spans));
+  EXPECT_THAT(Heard(), IsEmpty());
   StepFrames();
   EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_FALSE(Input::IsWheelPinch());
+
+  RawInput::Wheel({400, 300}, -20);  // however far down, the fingers never cross
+  for (int frame = 0; frame < 8; ++frame) {
+    StepFrames();
+    if (Input::TouchCount() == 2) EXPECT_GT(Input::Touches()[1].position.x, Input::Touches()[0].position.x);
+  }
 }
 
 TEST_F(PointerTest, TheMouseIsAFingerAndEscapeTheBackKey) {

@@ -3,7 +3,6 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/profile/profile_proxy.h"
-#include "proxies/room/camp_manager.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_master_dto.h"
 #include "records/friend/show_profile_dto.h"
@@ -11,6 +10,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/player/profile/profile_page.h"
+#include "screens/room/camp_manager.h"
 
 namespace tunora {
 namespace {

@@ -1,0 +1,54 @@
+#include "local_server/rules/rooms.h"
+#include "local_server/core/routes.h"
+#include "server/vo/event_vo.h"
+#include "server/vo/profile_vo.h"
+#include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora::local {
+namespace {
+
+/// The asked room when it exists and the player's rank opens it; otherwise the one shown last.
+CampVO ShowRooms(Call& call) {
+  Player& player = call.Me();
+  RoomsState& state = RoomsOf(player);
+  if (call.Has("room_index")) {
+    const int asked = call.Int("room_index");
+    if (FindRoom(player, asked) && IsUnlocked(player, asked)) state.currentRoomIndex = asked;
+  }
+  if (!FindRoom(player, state.currentRoomIndex)) state.currentRoomIndex = state.rooms.front()->room_index;
+
+  CampVO answer{.room_index = state.currentRoomIndex};
+  const CampParamVO& shown = *FindRoom(player, state.currentRoomIndex);
+  answer.room_status = MakeShared<CampStatusVO>(
+      CampStatusVO{.room_disclosure_range = shown.public_status, .total_visited_count = state.visitedCount});
+  for (const auto& room : state.rooms) answer.rooms.push_back(MakeShared<CampParamVO>(*room));
+  answer.room_objects = RoomObjectPossessions(player);
+  return answer;
+}
+
+/// Only the layout and the picture come from the body; the name, main mark, lock and public status are the settings'.
+void SaveRoom(Call& call) {
+  call.Decrypt();
+  const auto sent = call.Payload<CampParamVO>();
+  Player& player = call.Me();
+  CampParamVO* room = FindRoom(player, sent.room_index);
+  Require(room != nullptr, "That room does not exist.");
+  Require(IsUnlocked(player, sent.room_index), "That room is not open yet.");
+  Require(sent.room_data != nullptr, "The room's layout is missing.");
+  Require(sent.capture_data.size() <= RoomRules::MAX_CAPTURE_LENGTH, "The room's picture is too large.");
+  const std::string error = CheckLayout(player, sent.room_index, *sent.room_data);
+  Require(error.empty(), error);
+
+  room->room_data = MakeShared<CampDataVO>(*sent.room_data);
+  room->capture_data = sent.capture_data;
+  room->last_updated_at = call.now;
+}
+
+const Routes ROUTES{
+    Get("/api/rooms", ShowRooms),
+    Put("/api/rooms", SaveRoom),
+};
+
+}  // namespace
+}  // namespace tunora::local

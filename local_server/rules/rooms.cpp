@@ -1,0 +1,220 @@
+#include "local_server/rules/rooms.h"
+
+#include "local_server/rules/collection.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/tuning.h"
+#include "local_server/rules/user.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/system_master_vo.h"
+
+namespace tunora::local {
+namespace {
+
+using namespace RoomRules;
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Overlaps(const Rect& other) const {
+    return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
+  }
+  bool InsideGrid() const { return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= GRID && y + h <= GRID; }
+};
+
+/// The sides of the area kinds S, M, L and LL, in cells along x and y.
+constexpr std::array<std::pair<int, int>, 4> AREA_SIZES{{{12, 12}, {24, 12}, {12, 24}, {24, 24}}};
+
+/// How often each object stands in the layout. Backgrounds, pedestals, floors and wallpapers are not counted: owning
+/// one covers any number of areas and rooms.
+std::map<std::string, int> CountObjects(const CampDataVO& layout) {
+  std::map<std::string, int> counts;
+  for (const auto& object : layout.set_objects) {
+    if (object && !object->room_object_master_code.empty()) ++counts[object->room_object_master_code];
+  }
+  return counts;
+}
+
+const RoomObjectMasterVO* Row(Player& player, const std::string& code) {
+  return player.world.masters.Find<RoomObjectMasterVO>(code);
+}
+
+/// Empty when the code names a row of that kind that the player owns.
+std::string CheckKind(Player& player, const std::string& code, int type, const char* what) {
+  const RoomObjectMasterVO* row = Row(player, code);
+  if (!row) return fmt::format("The room holds an unknown {} \"{}\".", what, code);
+  if (row->object_type != type) return fmt::format("\"{}\" is no {}.", code, what);
+  if (OwnedCount(player, code) < 1) return fmt::format("You do not have \"{}\".", code);
+  return "";
+}
+
+std::string CheckAreas(Player& player, const CampDataVO& layout) {
+  std::vector<Rect> placed;
+  for (const auto& area : layout.set_areas) {
+    if (!area) return "An area of the room is empty.";
+    if (area->type < 0 || area->type >= static_cast<int>(AREA_SIZES.size())) return "An area has an unknown size.";
+    const auto [w, h] = AREA_SIZES[area->type];
+    const Rect rect{area->x, area->y, w, h};
+    if (!rect.InsideGrid()) return "An area reaches beyond the room.";
+    if (std::ranges::any_of(placed, [&](const Rect& other) { return other.Overlaps(rect); }))
+      return "Two areas of the room overlap.";
+    placed.push_back(rect);
+    if (auto error = CheckKind(player, area->room_object_master_code, TYPE_FLOOR, "floor"); !error.empty())
+      return error;
+    const std::string wall = area->set_wall ? area->set_wall->room_object_master_code : "";
+    if (!wall.empty()) {
+      if (auto error = CheckKind(player, wall, TYPE_WALL, "wallpaper"); !error.empty()) return error;
+    }
+  }
+  return "";
+}
+
+std::string CheckObjects(Player& player, const CampDataVO& layout) {
+  std::vector<Rect> onFloor;
+  // The right wall is row 24 (cells (i, 24)), the left wall column 24 (cells (24, i)).
+  std::vector<Rect> onRightWall, onLeftWall;
+  for (const auto& object : layout.set_objects) {
+    if (!object) return "An object of the room is empty.";
+    const std::string& code = object->room_object_master_code;
+    if (auto error = CheckKind(player, code, TYPE_OBJECT, "object"); !error.empty()) return error;
+    const RoomObjectMasterVO& row = *Row(player, code);
+    if (object->rotate_state < 0 || object->rotate_state > 3) return fmt::format("\"{}\" is turned oddly.", code);
+    if (row.target_type == ON_FLOOR) {
+      const bool turned = object->rotate_state % 2 == 1;
+      const Rect rect{object->x, object->y, turned ? row.size_y : row.size_x, turned ? row.size_x : row.size_y};
+      if (!rect.InsideGrid()) return fmt::format("\"{}\" stands beyond the floor.", code);
+      if (std::ranges::any_of(onFloor, [&](const Rect& other) { return other.Overlaps(rect); }))
+        return fmt::format("\"{}\" stands where another object stands.", code);
+      onFloor.push_back(rect);
+      continue;
+    }
+    const bool right = object->y == GRID && object->x >= 0 && object->x < GRID;
+    const bool left = object->x == GRID && object->y >= 0 && object->y < GRID;
+    if (!right && !left) return fmt::format("\"{}\" hangs off the walls.", code);
+    const int along = right ? object->x : object->y;
+    const Rect rect{along, 0, std::max(row.size_x, 1), 1};
+    if (!rect.InsideGrid()) return fmt::format("\"{}\" reaches beyond the wall.", code);
+    auto& wall = right ? onRightWall : onLeftWall;
+    if (std::ranges::any_of(wall, [&](const Rect& other) { return other.Overlaps(rect); }))
+      return fmt::format("\"{}\" hangs where another object hangs.", code);
+    wall.push_back(rect);
+  }
+  return "";
+}
+
+void GiveDefaults(Player& player) {
+  for (const char* code : {DefaultRoom::BACKGROUND, DefaultRoom::PEDESTAL, DefaultRoom::FLOOR, DefaultRoom::WALL}) {
+    if (OwnedCount(player, code) == 0) AddPossession(player, Category::ROOM_OBJECT, code);
+  }
+}
+
+}  // namespace
+
+CampDataVO DefaultLayout() {
+  CampDataVO layout{.set_bg = MakeShared<CampSetBGVO>(CampSetBGVO{DefaultRoom::BACKGROUND}),
+                    .set_pedestal = MakeShared<CampSetPedestalVO>(CampSetPedestalVO{DefaultRoom::PEDESTAL})};
+  layout.set_areas.push_back(MakeShared<CampSetAreaVO>(
+      CampSetAreaVO{DefaultRoom::FLOOR, 0, 0, 3, MakeShared<CampSetWallVO>(CampSetWallVO{DefaultRoom::WALL})}));
+  return layout;
+}
+
+RoomsState& RoomsOf(Player& player) {
+  RoomsState& state = player.State<RoomsState>();
+  if (state.rooms.empty()) {
+    GiveDefaults(player);
+    state.rooms.push_back(MakeShared<CampParamVO>(CampParamVO{.room_index = 1,
+                                                              .room_order = 1,
+                                                              .name = "Room 1",
+                                                              .is_main = true,
+                                                              .room_data = MakeShared<CampDataVO>(DefaultLayout()),
+                                                              .last_updated_at = player.world.now}));
+    state.currentRoomIndex = 1;
+  }
+  return state;
+}
+
+CampParamVO* FindRoom(Player& player, int roomIndex) {
+  for (const auto& room : RoomsOf(player).rooms) {
+    if (room->room_index == roomIndex) return room.Get();
+  }
+  return nullptr;
+}
+
+int UnlockedRoomCount(Player& player) {
+  const int rank = player.State<UserState>().rank;
+  const auto* row = player.world.masters.Find<UserRankMasterVO>(std::to_string(rank));
+  return std::clamp(row ? row->room_index_max : 1, 1, ROOM_COUNT);
+}
+
+bool IsUnlocked(Player& player, int roomIndex) { return roomIndex >= 1 && roomIndex <= UnlockedRoomCount(player); }
+
+int OwnedCount(Player& player, const std::string& code) {
+  const Possession* possession = FindPossession(player, Category::ROOM_OBJECT, code);
+  return possession ? possession->quantity : 0;
+}
+
+int PlacedCount(const CampParamVO& room, const std::string& code) {
+  if (!room.room_data) return 0;
+  const auto counts = CountObjects(*room.room_data);
+  const auto found = counts.find(code);
+  return found == counts.end() ? 0 : found->second;
+}
+
+int PlacedCount(Player& player, const std::string& code) {
+  int count = 0;
+  for (const auto& room : RoomsOf(player).rooms) count += PlacedCount(*room, code);
+  return count;
+}
+
+std::vector<Shared<CampPossessionObjectVO>> RoomObjectPossessions(Player& player) {
+  const RoomsState& rooms = RoomsOf(player);
+  std::vector<Shared<CampPossessionObjectVO>> owned;
+  for (const Possession& possession : Possessions(player, Category::ROOM_OBJECT)) {
+    if (possession.quantity <= 0) continue;
+    auto vo = MakeShared<CampPossessionObjectVO>(CampPossessionObjectVO{
+        .room_object_master_code = possession.code,
+        .level = 1,
+        .quantity = possession.quantity,
+        .id = static_cast<int>(possession.id),
+        .last_gain_at = static_cast<int>(possession.acquiredAt),
+    });
+    for (const auto& room : rooms.rooms) {
+      if (const int placed = PlacedCount(*room, possession.code); placed > 0)
+        vo->use_quantity_all.push_back(fmt::format("{}:{}", room->room_index, placed));
+    }
+    owned.push_back(std::move(vo));
+  }
+  return owned;
+}
+
+std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout) {
+  if (!layout.set_bg || !layout.set_pedestal) return "The room lacks its background or pedestal.";
+  if (auto error = CheckKind(player, layout.set_bg->room_object_master_code, TYPE_BACKGROUND, "background");
+      !error.empty())
+    return error;
+  if (auto error = CheckKind(player, layout.set_pedestal->room_object_master_code, TYPE_PEDESTAL, "pedestal");
+      !error.empty())
+    return error;
+  if (auto error = CheckAreas(player, layout); !error.empty()) return error;
+  if (layout.set_objects.size() > static_cast<size_t>(Tuning::ROOM_OBJECT_LIMIT))
+    return fmt::format("A room holds at most {} objects.", Tuning::ROOM_OBJECT_LIMIT);
+  if (auto error = CheckObjects(player, layout); !error.empty()) return error;
+
+  for (const auto& [code, count] : CountObjects(layout)) {
+    int elsewhere = 0;
+    for (const auto& room : RoomsOf(player).rooms) {
+      if (room->room_index != roomIndex) elsewhere += PlacedCount(*room, code);
+    }
+    if (count + elsewhere > OwnedCount(player, code)) return fmt::format("You do not have that many \"{}\".", code);
+  }
+  return "";
+}
+
+bool MayView(Player& viewer, Player& owner, int publicStatus) {
+  if (viewer.id == owner.id) return true;
+  switch (publicStatus) {
+    case PUBLIC_ALL: return true;
+    case PUBLIC_FRIENDS: return RelationTo(viewer, owner) == FRIEND;
+    default: return false;
+  }
+}
+
+}  // namespace tunora::local

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class PolygonCollider;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace tunora {
+
+class CampFieldManager;
+class CampObject;
+class CampObjectManager;
+class CampWallData;
+
+/// One floor area of a room: a rectangle of cells of one size kind with its floor picture and, along the sides that
+/// reach the grid's far edges, its wall pieces. It also shows the previews of a new floor or wallpaper until they are
+/// confirmed or cancelled. The holders, size and snap cells come with its template.
+class CampArea : public Component {
+  COMPONENT(CampArea, Component);
+
+ public:
+  enum WallIndex { WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_MAX };
+
+  void Setup(Ref<CampFieldManager> fieldManager, Ref<CampObjectManager> objectManager);
+
+  bool ReverseState() const { return m_ReverseState; }
+  void SetReverseState(bool value) { m_ReverseState = value; }
+  bool IsCustomMode() const { return m_IsCustomMode; }
+  void SetIsCustomMode(bool value) { m_IsCustomMode = value; }
+  bool IsNewWall() const { return m_IsNewWall; }
+  void SetIsNewWall(bool value) { m_IsNewWall = value; }
+  bool DragMode() const { return bDragMode; }
+  void SetDragMode(bool value) { bDragMode = value; }
+  bool InField() const { return bInField; }
+  void SetInField(bool value) { bInField = value; }
+  bool Swaped() const { return bSwaped; }
+  void SetSwaped(bool value) { bSwaped = value; }
+  int SizeType() const { return sizeType; }
+  void SetSizeType(int value) { sizeType = value; }
+  Vec2 ReferenceCellID() const { return referenceCellID; }
+  void SetReferenceCellID(Vec2 cell) { referenceCellID = cell; }
+  Vec2 SubReferenceCellID() const { return subReferenceCellID; }
+  void SetSubReferenceCellID(Vec2 cell) { subReferenceCellID = cell; }
+  const std::vector<Vec2>& ReferenceCellList() const { return referenceCellList; }
+  bool IsAdded() const { return !bAddArea; }
+  void SetAdded() { bAddArea = false; }
+  Vec2 GetAreaSize() const { return {static_cast<float>(AreaSizeX), static_cast<float>(AreaSizeY)}; }
+  void SetCollisionState(bool active);
+  bool HasRemoveObject() const { return m_HasRemoveObject; }
+  const std::string& FloorObjectMasterCode() const { return m_FloorObjectMasterCode; }
+  const std::string& WallObjectMasterCode() const { return m_WallObjectMasterCode; }
+
+  // Placement.
+  /// Follows the pointer; the cell is not used.
+  void MovePosition(Vec2 cell);
+  /// Snaps each coordinate on its own to the nearest of the snap cells.
+  Vec2 AdjustCell(Vec2 cell) const;
+  void ConfirmPosition();
+  /// Shows a wall along each side that reaches row or column 23, and the corner where both do.
+  void WallCheck();
+  void SetWallState(bool left, bool right);
+  bool IsInArea(Vec2 cell) const;
+  /// An object of that footprint fits.
+  bool IsAreaHoldSize(Vec2 size) const;
+
+  // The floor.
+  void SetNewFloor(const Ref<GameObject>& floor, bool custom_mode);
+  void CancelNewFloor();
+  /// The code of the floor that was replaced; empty when there was none or nothing was previewed.
+  std::string ConfirmNewFloor(const std::string& master_code, bool is_save);
+  Ref<GameObject> GetFloor() const;
+  Ref<GameObject> GetNewFloor() const;
+
+  // The walls.
+  bool SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode);
+  void CancelNewWall();
+  std::string ConfirmNewWall(const std::string& master_code, bool saveFlg);
+  /// The piece in that holder when it shows one.
+  Ref<GameObject> GetWall(int index) const;
+  bool IsWallActive() const;
+
+  // What stands in the area.
+  void ResetChildObject() { m_childObjectList.clear(); }
+  void AddChildObject(const Ref<CampObject>& campObject);
+  void RemoveChildObject(const Ref<CampObject>& campObject);
+  const std::vector<Ref<CampObject>>& ChildObjects() const { return m_childObjectList; }
+
+  void ReverseArea(bool reverse);
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  Ref<GameObject> WallHolder(int index) const;
+  Ref<GameObject> NewWallHolder(int index) const;
+
+  // Set by the area's template.
+  int AreaSizeX = 0;
+  int AreaSizeY = 0;
+  int sizeType = 0;
+  std::vector<Vec2> referenceCellList;
+  /// Left, right and centre; a template may leave any out.
+  std::vector<Ref<GameObject>> m_WallObjects;
+  std::vector<Ref<GameObject>> m_NewWallObjects;
+  Ref<GameObject> m_FloorObject;
+  Ref<GameObject> m_NewFloorObject;
+
+  std::string m_FloorObjectMasterCode;
+  std::string m_WallObjectMasterCode;
+  Ref<CampFieldManager> m_FieldManager;
+  Ref<CampObjectManager> m_ObjectManager;
+  Vec2 referenceCellID{-1, -1};
+  Vec2 subReferenceCellID{-1, -1};
+  std::array<bool, WALL_MAX> m_BeforeWallStatus{};
+  Ref<CampWallData> m_CurrentWallData;
+  bool m_BeforeFloorStatus = false;
+  bool m_HasRemoveObject = false;
+  std::vector<Ref<CampObject>> m_childObjectList;
+  bool m_ReverseState = false;
+  Ref<engine::PolygonCollider> m_AreaCollider;
+  bool bAddArea = true;
+  bool bDragMode = false;
+  bool bInField = false;
+  bool bSwaped = false;
+  bool m_IsCustomMode = false;
+  bool m_IsNewWall = false;
+};
+
+}  // namespace tunora

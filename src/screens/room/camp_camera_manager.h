@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace tunora {
+
+class CampFieldManager;
+class CampManager;
+class CommonInput;
+class SystemSettingDTO;
+
+/// The room's orthographic camera: zoom by pinching (and by the mouse wheel, which pinches), pan by dragging while
+/// zoomed in, scripted glides, the layout sequence of the area layout mode, the object under the finger unless the
+/// finger is on the menus, and the loudness of the room's sounds by their distance from the centre and the zoom.
+/// Sizes are half the view's height in room units: 250 fully zoomed in, 1400 fully zoomed out.
+class CampCameraManager : public Component {
+  COMPONENT(CampCameraManager, Component);
+
+ public:
+  static constexpr int MIN_NORMAL_CAMERA_SIZE = 250;
+  static constexpr int MAX_NORMAL_CAMERA_SIZE = 1400;
+  static constexpr int MAX_AREA_LAYOUT_CAMERA_SIZE = 1650;
+  static constexpr float MIN_X_LIMIT = -1200, MAX_X_LIMIT = 1200;
+  static constexpr float MIN_Y_LIMIT = -1000, MAX_Y_LIMIT = 1000;
+  static constexpr float AREA_LAYOUT_POS_Y = 480;
+  static constexpr float CAMERA_Z_LIMIT = -4500;
+
+  enum class LayoutModeSeq { SEQ_INIT, SEQ_START, SEQ_EXEC, SEQ_END };
+
+  /// A glide of the camera's size and place over a time.
+  class CameraMoveCommand {
+   public:
+    CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc);
+    void SetTargetCameraPosition(Vec3 position) { m_TargetCameraPos = position; }
+    void SetTargetCameraSize(float size) { m_TargetCameraSize = size; }
+    /// One frame: the first shows the start, the last exactly the target.
+    void UpdateCameraMove();
+    bool IsEnd() const { return m_End; }
+
+   private:
+    Ref<engine::Camera> m_TargetCamera;
+    float m_TargetCameraSize = 0;
+    Vec3 m_TargetCameraPos{};
+    float m_StartCameraSize = 0;
+    Vec3 m_StartCameraPos{};
+    float m_TargetTime = 0;
+    float m_ElapsedTime = 0;
+    Action<> m_EndFunc;
+    bool m_End = false;
+  };
+
+  void Initialize(const Shared<SystemSettingDTO>& setting);
+  void UpdateCameraSize(float size);
+  void UpdateCameraPosition(float x, float y, float z);
+  void AbjustLimit();
+  Vec3 GetCameraCenterPos() const;
+  Vec3 GetScreenPos(Vec3 position) const;
+  float GetCameraSize() const;
+  float CameraOrthographicSize() const { return GetCameraSize(); }
+  /// The object whose collider lies under the first finger; none on the menus when `check_canvas`.
+  Ref<GameObject> GetTapObject(bool check_canvas) const;
+  /// Whether the first finger lies on more than `border` interface elements.
+  bool IsCanvasHit(int border) const;
+  void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);
+  void SetLayoutEndAction(Action<> func) { m_LayoutEndFunc = std::move(func); }
+  void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
+  void UpdateSoundVolume();
+  /// How loud a sound at that place plays, for a setting of 1: 0 from 1000 units away, more the closer the zoom.
+  float CalcVolume(Vec3 source) const;
+  Ref<CommonInput> Input() const { return m_CommonInput; }
+
+  const Ref<engine::Camera>& MainCamera() const { return m_MainCamera; }
+  void SetMainCamera(Ref<engine::Camera> camera) { m_MainCamera = std::move(camera); }
+  float CameraScaleRatio() const { return m_CameraScaleRatio; }
+  void SetCameraScaleRatio(float ratio) { m_CameraScaleRatio = ratio; }
+  bool IsCameraMove() const { return m_IsCameraMove; }
+  void SetIsCameraMove(bool value) { m_IsCameraMove = value; }
+  const Ref<GameObject>& FollowCharacter() const { return m_FollowCharacter; }
+  int RayCastBorder() const { return m_RaycastBorder; }
+  void SetRayCastBorder(int border) { m_RaycastBorder = border; }
+  LayoutModeSeq LayoutSeq() const { return m_LayoutSeq; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool IsLayoutMode() const;
+  void StepLayoutSequence();
+  /// The pinch of two fingers; false when it is not one.
+  bool StepPinch();
+  void ClearPinch();
+  void ClearDrag();
+  Vec2 CameraPosition() const;
+
+  // Set by the scene's layout.
+  Ref<CampManager> m_CampManager;
+  Ref<CampFieldManager> m_FieldManager;
+  Ref<engine::Camera> m_MainCamera;
+  Ref<CommonInput> m_CommonInput;
+
+  Shared<SystemSettingDTO> m_SystemSetting;
+  Action<> m_LayoutEndFunc;
+  LayoutModeSeq m_LayoutSeq = LayoutModeSeq::SEQ_INIT;
+  float m_DefaultCameraPosY = 0;
+  float m_CameraScaleRatio = 0;
+  std::optional<CameraMoveCommand> m_CameraMoveCommand;
+  Vec3 camMoveStartPos{}, camMoveNowPos{}, camMoveBeforePos{};
+  Vec2 camPinchStartPos{}, camPinchNowPos{}, camPinchBeforePos{};
+  Vec3 camPinchTargetPos{};
+  float camPinchDiff = 0;
+  std::vector<int> m_SoundObjectHashs;
+  std::vector<int> m_RemoveSoundObjectHashs;
+  bool m_IsCameraMove = false;
+  Ref<GameObject> m_FollowCharacter;
+  int m_RaycastBorder = 0;
+};
+
+}  // namespace tunora

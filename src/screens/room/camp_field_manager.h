@@ -1,0 +1,265 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/core/component.h"
+
+namespace tunora {
+
+class CampArea;
+class CampCameraManager;
+class CampObject;
+class CampObjectManager;
+class CommonInput;
+
+/// One rectangle that is sorted into depth: an object's keep-out area.
+class WeightCheckData {
+ public:
+  bool CheckTarget() const { return isCheckTarget; }
+  void SetCheckTarget(bool value) { isCheckTarget = value; }
+  int Weight() const { return weight; }
+  void SetWeight(int value) { weight = value; }
+  Vec2 CellID() const { return cellID; }
+  void SetCellID(Vec2 cell) { cellID = cell; }
+  Vec2 Size() const { return size; }
+  void SetSize(Vec2 value) {
+    size = value;
+    diff = static_cast<int>(value.x) + static_cast<int>(value.y) - 2;
+  }
+  int Diff() const { return diff; }
+
+ private:
+  bool isCheckTarget = true;
+  int weight = 0;
+  Vec2 cellID{};
+  Vec2 size{};
+  int diff = 0;
+};
+
+/// The floor grid of one room: 24 × 24 isometric cells, each a panel of the scene, the two walls along the far edges,
+/// the holders of the background and the pedestal, and the floor areas. Cell (x, y) has its centre at
+/// ((y − x) · 64, (x + y) · 32); (0, 0) is nearest, x grows to the upper left and y to the upper right. The right wall
+/// is addressed by wall cells (i, 24), the left by (24, i). It keeps the per-cell flags, the depth weights, and writes
+/// the room's layout into the room record before a save.
+class CampFieldManager : public Component {
+  COMPONENT(CampFieldManager, Component);
+
+ public:
+  static constexpr int FIELD_LIMIT_X = 24;
+  static constexpr int FIELD_LIMIT_Y = 24;
+  static constexpr int CELL_WIDTH = 128;
+  static constexpr int CELL_WIDTH_HALF = 64;
+  static constexpr int CELL_HEIGHT = 64;
+  static constexpr int CELL_HEIGHT_HALF = 32;
+
+  enum class AreaSizeType { AREA_S, AREA_M, AREA_L, AREA_LL };
+
+  /// The state of one cell.
+  class CampPanel {
+   public:
+    explicit CampPanel(Ref<GameObject> panel) : m_Panel(std::move(panel)) {}
+    const Ref<GameObject>& Panel() const { return m_Panel; }
+    bool CharaExistCell() const { return m_CharaExistCell; }
+    void SetCharaExistCell(bool value) { m_CharaExistCell = value; }
+    bool EnableAreaCell() const { return m_EnableAreaCell; }
+    void SetEnableAreaCell(bool value) { m_EnableAreaCell = value; }
+    bool OccupancyCellStatus() const { return m_OccupancyCellStatus; }
+    void SetOccupancyCellStatus(bool value) { m_OccupancyCellStatus = value; }
+    bool KeepOutCellStatus() const { return m_KeepOutCellStatus; }
+    void SetKeepOutCellStatus(bool value) { m_KeepOutCellStatus = value; }
+
+   private:
+    Ref<GameObject> m_Panel;
+    bool m_CharaExistCell = false;
+    bool m_EnableAreaCell = true;
+    bool m_OccupancyCellStatus = false;
+    bool m_KeepOutCellStatus = false;
+  };
+
+  /// The world position of a cell's centre, and of an offset of cells.
+  static Vec3 CellPosition(Vec2 cell);
+  static Vec2 CellOffset(Vec2 cells);
+
+  /// The room camera's touch input.
+  Ref<CommonInput> Input() const;
+
+  // Cells. Float coordinates are truncated.
+  Ref<GameObject> GetCell(int x, int y) const;
+  Ref<GameObject> GetCell(float x, float y) const { return GetCell(static_cast<int>(x), static_cast<int>(y)); }
+  Ref<GameObject> GetCell(Vec2 cell) const { return GetCell(cell.x, cell.y); }
+  CampPanel* GetCampPanel(int x, int y);
+  std::vector<CampPanel*> GetCampPanels();
+  /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
+  static Vec2 CalcCellID(Vec3 pos);
+  /// The cell of the panel whose centre is nearest.
+  Vec2 GetCellID(Vec3 pos) const;
+  static Vec2 ConvertCellID(const std::string& name);
+  static bool CheckCursorInField(Vec2 cell);
+  /// The wall cell under a world position: right of x = 0 the right wall (i, 24), else the left (24, i).
+  static Vec2 CalcWallID(Vec3 pos);
+  Ref<GameObject> GetWall(bool right, int index) const;
+  /// With `checkUnUse` the whole grid is searched for a cell that no figure holds or keeps out of; without, the 3 × 3
+  /// cells around the position.
+  Ref<GameObject> GetNearestPanel(Vec3 pos, bool checkUnUse) const;
+  Ref<GameObject> GetNearestPanel(Vec2 cell, bool checkUnUse) const;
+  Ref<GameObject> GetCurrentPanel(bool checkUnUse) const;
+  /// With `show` exactly one of the floor grid and the wall grid shows.
+  void ShowGrid(bool show, bool is_wall);
+
+  // The background and the pedestal: [0] is current, [1] the preview.
+  void SetNewBG(const Ref<GameObject>& bg);
+  void SetNewFoundation(const Ref<GameObject>& foundation);
+  Ref<GameObject> GetNewBG() const;
+  Ref<GameObject> GetNewFoundation() const;
+  void CancelImageChange();
+  /// True when an older picture was replaced.
+  bool ConfirmNewBGs(bool isPurchase);
+  bool ConfirmNewFoundations(bool isPurchase);
+  std::string GetBGName() const;
+  std::string GetFoundationName() const;
+  const std::string& FieldBGMasterCode() const { return m_FieldBGMasterCodes[0]; }
+  void SetFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[0] = std::move(code); }
+  const std::string& NewFieldBGMasterCode() const { return m_FieldBGMasterCodes[1]; }
+  void SetNewFieldBGMasterCode(std::string code) { m_FieldBGMasterCodes[1] = std::move(code); }
+  const std::string& FieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[0]; }
+  void SetFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[0] = std::move(code); }
+  const std::string& NewFieldFoundationMasterCode() const { return m_FieldFoundationMasterCodes[1]; }
+  void SetNewFieldFoundationMasterCode(std::string code) { m_FieldFoundationMasterCodes[1] = std::move(code); }
+
+  /// Writes the shown layout into room `room_index` (from 1) of the room record.
+  void SaveCampData(int room_index);
+
+  // Depth weights: a node's depth is CAMP_Z_LIMIT + 10 × the weight of its cell, x + y before any object.
+  int GetWeight(int idx) const { return m_WeightMap.at(idx); }
+  int GetWeight(int x, int y) const { return GetWeight(x * 24 + y); }
+  int GetWeight(float x, float y) const { return GetWeight(static_cast<int>(x), static_cast<int>(y)); }
+  int GetWeight(Vec2 id) const { return GetWeight(id.x, id.y); }
+  void SetWeight(int idx, int weight) { m_WeightMap.at(idx) = weight; }
+  void SetWeight(int x, int y, int weight) { SetWeight(x * 24 + y, weight); }
+  const std::vector<int>& WeightMap() const { return m_WeightMap; }
+  /// Recomputes every depth after a change of the placed objects; none stands for the object manager's folder.
+  void MovedPosSetting(Ref<GameObject> objectFolder);
+  void CalcObjectWeight(std::vector<WeightCheckData>& rectangles);
+  void UpdateObjectWeight(std::vector<WeightCheckData*>& list);
+
+  // Occupancy. Cells outside the grid count as free.
+  bool CheckOccupancyCell(int x, int y, int w, int h);
+  bool CheckOccupancyCell(float x, float y, float w, float h) {
+    return CheckOccupancyCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+  }
+  void SetOccupancyCellState(int x, int y, int w, int h, bool state);
+  void SetOccupancyCellState(float x, float y, float w, float h, bool state) {
+    SetOccupancyCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
+  }
+  void SetKeepOutCellState(int x, int y, int w, int h, bool state);
+  void SetKeepOutCellState(float x, float y, float w, float h, bool state) {
+    SetKeepOutCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
+  }
+  bool IsKeepOutCell(int x, int y);
+  bool IsKeepOutCell(float x, float y) { return IsKeepOutCell(static_cast<int>(x), static_cast<int>(y)); }
+  bool IsCharaExistCell(int x, int y);
+  void SetCharaExistCell(int x, int y, bool exist);
+  void SetCharaExistCell(float x, float y, bool exist) {
+    SetCharaExistCell(static_cast<int>(x), static_cast<int>(y), exist);
+  }
+  bool CheckOccupancyWall(bool right, int id, int w) const;
+  bool CheckOccupancyWall(bool right, float id, float w) const {
+    return CheckOccupancyWall(right, static_cast<int>(id), static_cast<int>(w));
+  }
+  void SetOccupancyWallState(bool right, int id, int w, bool state);
+  void SetOccupancyWallState(bool right, float id, float w, bool state) {
+    SetOccupancyWallState(right, static_cast<int>(id), static_cast<int>(w), state);
+  }
+  void UpdateUsefulCellNum(int useNum, bool remove) { m_UsefulCellNum_Now += remove ? -useNum : useNum; }
+  /// One more object of that many cells still fits.
+  bool CheckUsefulCellNum(int size) const { return m_UsefulCellNum_Max >= size + m_UsefulCellNum_Now; }
+  /// True when that many more objects than the placed ones would pass the limit.
+  bool CheckMaxObjectNum(int check_offset) const;
+  int UsefulCellNum_Now() const { return m_UsefulCellNum_Now; }
+  void SetUsefulCellNum_Now(int value) { m_UsefulCellNum_Now = value; }
+  int MaxObjectNum() const { return m_MaxObjectNum; }
+  void SetMaxObjectNum(int value) { m_MaxObjectNum = value; }
+  /// The four steps a figure may take from the cell, (0, 0) where it may not.
+  std::array<Vec2, 4> GetEnableDist(int x, int y);
+  /// A random cell that no figure holds or keeps out of.
+  Vec2 GetInitializeCellID();
+
+  // Areas.
+  void SetArea(Vec2 refCell, int areaType);
+  void AddArea(const std::string& key, int areaType);
+  void AddLayoutArea(const std::string& key, int areaType);
+  Ref<CampArea> GetArea(Vec2 cell) const;
+  Ref<CampArea> GetArea(const std::string& key) const;
+  std::vector<Ref<CampArea>> GetAreaList() const;
+  bool CheckEnableAreaCell(int x, int y, int w, int h);
+  bool CheckEnableAreaCell(float x, float y, float w, float h) {
+    return CheckEnableAreaCell(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+  }
+  void SetEnableAreaCellState(int x, int y, int w, int h, bool state);
+  void SetEnableAreaCellState(float x, float y, float w, float h, bool state) {
+    SetEnableAreaCellState(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), state);
+  }
+  bool CheckEnableSize(int line, const CampArea& area) const;
+  std::vector<Ref<CampArea>> CheckSwapCell(const Ref<CampArea>& baseArea);
+  void DestroyAllArea();
+  void SetAllArea();
+  /// Mirrors the room: the grid's x and y change places for every area.
+  void ReverseField();
+  bool IsMove() const;
+  bool IsAreaLayoutMode() const { return m_AreaLayoutMode; }
+  void SetIsAreaLayoutMode(bool value) { m_AreaLayoutMode = value; }
+  bool FieldReverseState() const { return m_FieldReverseState; }
+  void SetFieldReverseState(bool value) { m_FieldReverseState = value; }
+  const Ref<CampArea>& CurrentArea() const { return currentArea; }
+  void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
+  Vec2 DragDiff() const { return dragDiff; }
+  void SetDragDiff(Vec2 diff) { dragDiff = diff; }
+  const Ref<CampObjectManager>& ObjectManager() const { return m_ObjectManager; }
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  void UpdateAreaLayout();
+  void RecountLines();
+  Ref<GameObject> FirstChild(const Ref<GameObject>& holder) const;
+  template <class Flag>
+  void SetCells(int x, int y, int w, int h, Flag flag);
+  bool ConfirmNew(std::vector<Ref<GameObject>>& holders, std::array<std::string, 2>& codes, bool isPurchase);
+
+  // Set by the scene's layout.
+  Ref<CampCameraManager> m_CameraManager;
+  Ref<CampObjectManager> m_ObjectManager;
+  /// [0] current, [1] preview.
+  std::vector<Ref<GameObject>> m_FieldBGs;
+  std::vector<Ref<GameObject>> m_FieldFoundations;
+  Ref<GameObject> m_BasePanels;
+  Ref<GameObject> m_BaseWalls;
+  std::vector<Ref<CampArea>> areaList;
+  Ref<GameObject> areaFolder;
+
+  bool m_AreaLayoutMode = false;
+  bool m_FieldReverseState = false;
+  std::array<std::string, 2> m_FieldBGMasterCodes;
+  std::array<std::string, 2> m_FieldFoundationMasterCodes;
+  std::map<std::string, CampPanel> m_Panels;
+  std::array<Ref<GameObject>, 2> wallList;
+  std::vector<int> m_WeightMap;
+  int m_UsefulCellNum_Max = 374;
+  int m_UsefulCellNum_Now = 0;
+  int m_MaxObjectNum = 0;
+  bool cursorInField = false;
+  Vec2 dragStartCell{-1, -1};
+  Vec2 dragDiff{};
+  std::vector<int> line00List;
+  std::vector<int> line12List;
+  Ref<CampArea> currentArea;
+  std::map<std::string, Ref<CampArea>> m_AreaDict;
+  bool isSomethingDrag = false;
+  std::vector<bool> m_OccupancyRightWallStatusList;
+  std::vector<bool> m_OccupancyLeftWallStatusList;
+};
+
+}  // namespace tunora

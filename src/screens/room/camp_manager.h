@@ -1,0 +1,187 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "scenes/ui_scene/ui_scene_base.h"
+
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampCameraManager;
+class CampCanvasManager;
+class CampDTO;
+class CampFieldManager;
+class CampObjectManager;
+class CampProxy;
+class FriendDTO;
+class ItemDTO;
+class LoginDTO;
+class MasterProxy;
+class MultiTapPreventionButton;
+class PopUpManager;
+class RoomObjectMasterDTO;
+
+/// The room game's scene: the player's own room (`Camp`) or a visit to another's (`OtherCamp`), told apart by the
+/// layout's `is_visiter`. It starts the room, keeps what all its parts share, queues the saves of the own room, and
+/// leads out of it. Whoever changes to a room scene first sets the class-level state below.
+class CampManager : public UISceneBase {
+  COMPONENT(CampManager, UISceneBase);
+
+ public:
+  // What passes from one room scene to the next.
+  /// The current visit began in the player's own room.
+  static inline bool IsNormalRoot = false;
+  /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random visit.
+  static inline std::vector<std::string> OtherCampOwnerDisplayCode;
+  /// The current visit was started from a profile, to which its back leads.
+  static inline bool Return2Profile = false;
+  /// The room shown, counted from 1; 0 lets the server choose.
+  static inline int CurrentRoomIndex = 0;
+  /// Of the player whose room is shown.
+  static inline Shared<CampDTO> StaticCampDTO;
+  /// Room pictures as Base64 text, by room index in decimal.
+  static inline std::map<std::string, std::string> m_ThumbnailCacheDictionary;
+  /// By object category key (main category × 100 + sub-category): whether its icon pack is loaded.
+  static inline std::map<std::string, bool> ObjectIconLoadState;
+  /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
+  static constexpr float CAMP_Z_LIMIT = -4000;
+  static constexpr int INVALID_INDEX = -1;
+  /// Empties what a restart of the game must not find.
+  static void ResetStatics();
+
+  // The view events by which the room's menus reach the scene.
+  static constexpr char GetThumbnail[] = "GetThumbnail";
+  static constexpr char DecodeThumbnail[] = "DecodeThumbnail";
+  static constexpr char GetCampObjectDataToCode[] = "GetCampObjectDataToCode";
+  static constexpr char UpdateSelectContent[] = "UpdateSelectContent";
+  static constexpr char CollectAllItems[] = "CollectAllItems";
+  static constexpr char UpdateCollectAllItemStatus[] = "UpdateCollectAllItemStatus";
+  static constexpr char SwitchCamp[] = "SwitchCamp";
+  static constexpr char CreateNewCamp[] = "CreateNewCamp";
+  static constexpr char ChangeMainCamp[] = "ChangeMainCamp";
+  static constexpr char UpdateCampSetting[] = "UpdateCampSetting";
+  static constexpr char CopyCamp[] = "CopyCamp";
+  static constexpr char ResetCamp[] = "ResetCamp";
+  static constexpr char VisitFriendCamp[] = "VisitFriendCamp";
+  static constexpr char VisitRandomCamp[] = "VisitRandomCamp";
+  static constexpr char ReturnToMineCamp[] = "ReturnToMineCamp";
+  static constexpr char GotoProfile[] = "GotoProfile";
+  static constexpr char GotoProfileNiceList[] = "GotoProfileNiceList";
+  static constexpr char GetServerTime[] = "GetServerTime";
+  static constexpr char OnNiceVisiterCamp[] = "OnNiceVisiterCamp";
+  static constexpr char ShowNiceRewardPopup[] = "ShowNiceReward";
+  static constexpr char ShowIsNicedRewardPopup[] = "ShowIsNicedReward";
+  static constexpr char ShareCampScreenShot[] = "ShareCampScreenShot";
+  static constexpr char UpdateUserFundInformationEvent[] = "UpdateUserFundInformationEvent";
+
+  enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
+
+  struct ThumbnailRequest {
+    bool IsResponseWait = false;
+    std::string DisplayCode;
+    int RoomIndex = 0;
+    std::vector<Action<Shared<Sprite>>> Callbacks;
+  };
+
+  bool IsVisiter() const { return m_IsVisiter; }
+  const Shared<FriendDTO>& OtherCampOwnerDTO() const { return m_OtherCampOwnerDTO; }
+  void SetOtherCampOwnerDTO(Shared<FriendDTO> owner) { m_OtherCampOwnerDTO = std::move(owner); }
+  bool IsFriend() const { return m_IsFriend; }
+  void SetIsFriend(bool value) { m_IsFriend = value; }
+  const Ref<Text>& CampName() const { return m_CampName; }
+  void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
+  int DisclosureType() const { return m_DisclosureType; }
+  void SetDisclosureType(int type) { m_DisclosureType = type; }
+  int GoldNum() const { return m_GoldNum; }
+  void SetGoldNum(int value) { m_GoldNum = value; }
+  int PulseGemNum() const { return m_PulseGemNum; }
+  void SetPulseGemNum(int value) { m_PulseGemNum = value; }
+  int RoomObjectSetLimit() const { return m_RoomObjectSetLimit; }
+  void SetRoomObjectSetLimit(int value) { m_RoomObjectSetLimit = value; }
+  bool IsDialogOpen() const { return m_IsDialogOpen; }
+  void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
+  const std::string& ReservationCostumeCode() const { return m_ReservationCostumeCode; }
+  void SetReservationCostumeCode(std::string code) { m_ReservationCostumeCode = std::move(code); }
+  const std::vector<Shared<ItemDTO>>& ItemDTOs() const { return m_ItemDTOs; }
+  bool IsSetupEnd() const { return m_SetupEnd; }
+  bool IsLoaded() const { return m_IsLoaded; }
+  void SetIsLoaded(bool value) { m_IsLoaded = value; }
+  bool IsTutorial() { return IsDuringTutorial(); }
+  const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
+  /// Every room object row, by code.
+  const std::map<std::string, Shared<RoomObjectMasterDTO>>& CampObjectDictionary() const {
+    return m_CampObjectDictionary;
+  }
+  Ref<CampCameraManager> CameraManager() const { return m_CampCameraManager; }
+  Ref<CampFieldManager> FieldManager() const { return m_CampFieldManager; }
+  Ref<CampCanvasManager> CanvasManager() const { return m_CampCanvasManager; }
+  Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
+  Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
+
+  // Holds on the countdown of the save queue.
+  void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
+  void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
+  SaveExecSeq SaveExecState() const { return m_SaveExecState; }
+
+  void FadeInCamp(Action<> func);
+  void FadeOutCamp(Action<> func);
+
+ private:
+  // Set by the scene's layout.
+  bool m_IsVisiter = false;
+  Ref<CampCameraManager> m_CampCameraManager;
+  Ref<CampFieldManager> m_CampFieldManager;
+  Ref<CampCanvasManager> m_CampCanvasManager;
+  Ref<CampObjectManager> m_CampObjectManager;
+  Ref<tunora::PopUpManager> m_PopupManager;
+  Ref<Camera> m_CaptureCamera;
+  Shared<Sprite> m_NoDataThumbnail;
+  std::vector<Shared<Sprite>> m_OffsetCampThumbnail;
+
+  Shared<FriendDTO> m_OtherCampOwnerDTO;
+  bool m_IsFriend = false;
+  Ref<GameObject> m_BaseUI;
+  Ref<Text> m_CampName;
+  Shared<tunora::LoginDTO> m_loginDTO;
+  std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
+  int m_GoldNum = 0;
+  int m_PulseGemNum = 0;
+  int m_DisclosureType = 0;
+  int m_RoomObjectSetLimit = 0;
+  bool m_SetupEnd = false;
+  bool m_IsDialogOpen = false;
+  bool m_IsOpeningAct = true;
+  bool m_IsLoaded = false;
+  std::string m_ReservationCostumeCode;
+  std::vector<Shared<ItemDTO>> m_ItemDTOs;
+  std::vector<std::string> m_PreLoadAssetBundleList;
+  std::vector<std::string> m_loadAssetBundle;
+  std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;
+  /// The highest room index that the player's rank opens.
+  int m_UnlockedRoomCount = 0;
+
+  // The save queue.
+  Action<> m_SaveExec;
+  std::deque<Action<>> m_SaveExecs;
+  std::vector<Action<>> m_SaveFuncWaiter;
+  SaveExecSeq m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
+  int m_SaveWaitFrame = 0;
+  int m_SaveWaitOrderCount = 0;
+  /// A run is waiting for its answer.
+  bool m_SaveRunning = false;
+
+  /// When the general timer started, in real seconds; below 0 while it stands.
+  double m_CommonSW = -1;
+  double m_SceneLoadedAt = 0;
+  Ref<MultiTapPreventionButton> m_MenuButton;
+  Ref<MultiTapPreventionButton> m_BuyButton;
+  /// One for each show of CampLoadingView that has not been hidden yet.
+  std::vector<LoadingViewHold> m_LoadingHolds;
+};
+
+}  // namespace tunora
