@@ -1,6 +1,7 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "server/vo/profile_vo.h"
 #include "server/vo/room_vo.h"
 
 namespace tunora::local {

@@ -141,7 +141,7 @@ RoomsState& RoomsOf(Player& player) {
 
 CampParamVO* FindRoom(Player& player, int roomIndex) {
   for (const auto& room : RoomsOf(player).rooms) {
-    if (room->room_index == roomIndex) return room.get();
+    if (room->room_index == roomIndex) return room.Get();
   }
   return nullptr;
 }

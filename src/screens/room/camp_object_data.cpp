@@ -88,12 +88,12 @@ int CampObjectData::GetObjectGrade() {
 }
 
 std::string CampObjectData::GetObjectEffectDesctription(int level) const {
-  if (level < 1 || level > std::ssize(roomObjectGrowthMasters)) return GetText("common/empty_description");
+  if (level < 1 || level > std::ssize(roomObjectGrowthMasters)) return LocalizationManager::GetText("common/empty_description");
   return roomObjectGrowthMasters[level - 1]->Desctription();
 }
 
 std::string CampObjectData::GetObjectEffectShortDesctription(int level) const {
-  if (level < 1 || level > std::ssize(roomObjectGrowthMasters)) return GetText("common/empty_description");
+  if (level < 1 || level > std::ssize(roomObjectGrowthMasters)) return LocalizationManager::GetText("common/empty_description");
   return roomObjectGrowthMasters[level - 1]->ShortDescription();
 }
 
