@@ -41,7 +41,9 @@ CampShopBuyVO Sell(Call& call) {
           .user = MakeShared<UserParamVO>(UserParams(player))};
 }
 
-void RequireRoom(Player& player, int index) { Require(FindRoom(player, index) != nullptr, "That room has not been made."); }
+void RequireRoom(Player& player, int index) {
+  Require(FindRoom(player, index) != nullptr, "That room has not been made.");
+}
 
 CampCharactersGetVO CharactersOf(const RoomCharactersState& rooms, int index) {
   CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
@@ -68,8 +70,9 @@ CampCharactersGetVO SetCharacters(Call& call) {
   RoomCharactersState& rooms = player.State<RoomCharactersState>();
   std::erase_if(rooms.characters, [&](const CampCharacterGetVO& character) { return character.room_index == index; });
   for (const CampCharacterSetVO& character : chosen) {
-    Require(std::ranges::any_of(characters,
-                                [&](const auto& owned) { return owned->character_master_code == character.character_master_code; }),
+    Require(std::ranges::any_of(
+                characters,
+                [&](const auto& owned) { return owned->character_master_code == character.character_master_code; }),
             "You have not met that character.");
     Require(std::ranges::none_of(rooms.characters,
                                  [&](const CampCharacterGetVO& placed) {

@@ -71,9 +71,7 @@ CampShopBuyVO Buy(Call& call) {
           .user = MakeShared<UserParamVO>(UserParams(player))};
 }
 
-void CheckNewGoods(Call& call) {
-  call.Me().State<RoomShopState>().checkedAt = call.now;
-}
+void CheckNewGoods(Call& call) { call.Me().State<RoomShopState>().checkedAt = call.now; }
 
 void AddFavorite(Call& call) {
   const auto& row = call.masters.Get<RoomObjectMasterVO>(call.Text("room_object_master_code"));

@@ -26,7 +26,8 @@ int PurchasedCount(Player& player, const std::string& code) {
 Array<std::string> UseQuantityAll(Player& player, const std::string& code) {
   Array<std::string> uses = Array<std::string>::Empty();
   for (const auto& room : RoomsOf(player).rooms) {
-    if (const int count = PlacedCount(*room, code); count > 0) uses.push_back(fmt::format("{}:{}", room->room_index, count));
+    if (const int count = PlacedCount(*room, code); count > 0)
+      uses.push_back(fmt::format("{}:{}", room->room_index, count));
   }
   return uses;
 }
