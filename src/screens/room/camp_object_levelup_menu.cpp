@@ -72,13 +72,18 @@ void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page) {
+  const auto& user = m_CampManager->LoginDTO() ? m_CampManager->LoginDTO()->User() : nullptr;
+  OpenPage(data, page, {m_CampManager->GoldNum(), m_CampManager->PulseGemNum(), user ? user->Rank() : 0});
+}
+
+void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds) {
   if (!data) return;
   const auto& growth = data->roomObjectGrowthMasters;
   const int level = data->roomObjectLevel;
   if (level < 1 || level >= static_cast<int>(growth.size())) return;
   const RoomObjectGrowthMasterDTO& now = *growth[static_cast<size_t>(level - 1)];
   const RoomObjectGrowthMasterDTO& next = *growth[static_cast<size_t>(level)];
-  const int gold = m_CampManager->GoldNum();
+  const int gold = funds.gold;
   switch (page) {
     case 0: {
       m_CheckTitle->SetText(GetText("camp_object_levelup_menu/title", data->name));
@@ -90,9 +95,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       m_AfterGold->SetText(after < 0 ? GetText("common/insufficient_item") : CampMainMenu::GetValueText(after));
       m_NowLevel->SetText(std::to_string(level));
       m_NextLevel->SetText(std::to_string(level + 1));
-      const auto& user = m_CampManager->LoginDTO() ? m_CampManager->LoginDTO()->User() : nullptr;
-      const int rank = user ? user->Rank() : 0;
-      m_CheckDisableMask->SetActive(rank < next.RequiredUserRank() || gold < next.RequiredGold() || IsAnyBuilding());
+      m_CheckDisableMask->SetActive(funds.rank < next.RequiredUserRank() || gold < next.RequiredGold() || IsAnyBuilding());
       m_BuildSec->SetText(RemainingTimeText(next.BuildSec()));
       if (data->isLimitedEffectActive) {
         m_NowEffective->SetText(now.Desctription());
@@ -114,7 +117,7 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       break;
     }
     case 2: {
-      const int gems = m_CampManager->PulseGemNum();
+      const int gems = funds.pulseGem;
       m_CompletePulseGem->SetText(CampMainMenu::GetValueText(next.CompletePulseGemNum()));
       m_PulseGemBeforeComplete->SetText(CampMainMenu::GetValueText(gems));
       const int after = gems - next.CompletePulseGemNum();

@@ -20,8 +20,15 @@ class CampObjectLevelupMenu : public BaseView {
 
  public:
   void Initialize(Ref<tunora::CampManager> campManager, Ref<CampMainMenu> mainMenu);
-  /// 0 start, 1 abort, 2 finish now; the object must be below its top level.
+  /// What the player has, against which the pages weigh an upgrade.
+  struct Funds {
+    int gold = 0;
+    int pulseGem = 0;
+    int rank = 0;
+  };
+  /// 0 start, 1 abort, 2 finish now; the object must be below its top level. The funds are the room's.
   void OpenPage(const Shared<CampObjectData>& data, int page);
+  void OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds);
   bool IsPageActive() const;
   void Close();
   /// "1h 02m 05s to go"; empty for no time.
