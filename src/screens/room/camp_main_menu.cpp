@@ -9,18 +9,18 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
-#include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_set_alart.h"
-#include "screens/room/camp_wall_data.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_wall_data.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
@@ -215,8 +215,8 @@ bool CampMainMenu::IsMenuOpen() {
       popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
       popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive())
     return true;
-  return m_ObjectManager->IsFloorIconActive() || m_ObjectManager->IsWallIconActive() ||
-         m_ObjectManager->CurrentObject();
+  // The floor and wall previews in hand come with the placement of a later step.
+  return static_cast<bool>(m_ObjectManager->CurrentObject());
 }
 
 // ---- The command bar and the alerts
@@ -236,17 +236,9 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
     switch (step) {
       case CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP:
       case CampObjectControlMenu::COMMAND_FLOOR_CHANGE_STEP_1:
-        if (const auto floor = m_ObjectManager->CurrentFloorData()) {
-          m_ObjectControlMenu->SetFloorImage(floor->IconTexture());
-          data = floor->ObjectData();
-        }
-        break;
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
-        if (const auto wall = m_ObjectManager->CurrentWallData()) {
-          m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
-          data = wall->ObjectData();
-        }
+        // The new floor or wallpaper in hand comes with the placement of a later step; until then only the layout.
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
       case CampObjectControlMenu::COMMAND_FOUNDATION_CHANGE_STEP_1:
@@ -266,16 +258,8 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
 }
 
 void CampMainMenu::ActivateImageChangeObject() {
-  if (!m_ObjectManager) return;
-  bool started = false;
-  if (const auto floor = m_ObjectManager->CurrentFloorData()) {
-    floor->StartDrag();
-    started = true;
-  } else if (const auto wall = m_ObjectManager->CurrentWallData()) {
-    wall->StartDrag();
-    started = true;
-  }
-  if (started) m_ObjectManager->SetIsObjectDrag(true);
+  // Starts dragging the new floor or wallpaper in hand, which comes with the placement of a later step; until then
+  // nothing is in hand to drag.
 }
 
 void CampMainMenu::ObjectSetAlart(bool show, int alertType, bool isWall) {
@@ -414,11 +398,8 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
   }
   if (!m_ObjectManager) return;
   Shared<CampObjectData> data;
-  if (const auto object = m_ObjectManager->CurrentObject()) {
-    data = object->ObjectData();
-  } else if (const auto floor = m_ObjectManager->CurrentFloorData()) {
-    data = floor->ObjectData();
-  }
+  // A new floor in hand would be explained too; it comes with the placement of a later step.
+  if (const auto object = m_ObjectManager->CurrentObject()) data = object->ObjectData();
   if (!data) return;
   m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->ObjectInfoOpen(); }));
 }
@@ -475,7 +456,8 @@ void CampMainMenu::SwitchSellResultMenu() {
                UpdateFundInfomation();
              }
              m_PopupManager->SellCheckClose();
-             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+             // The counts of the record follow the answer once the object records take a sale's answer.
+             (void)sold;
              m_PopupManager->SellResultOpen();
              m_ObjectSellPopup->Reset();
            }),

@@ -5,10 +5,10 @@
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
-#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_shop_menu.h"
@@ -78,7 +78,6 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_MainMenu = canvasManager->Initialize(this, m_MainCanvas);
     campManager->SetCampName(m_MainMenu->MySpaceName());
     if (const auto bar = canvasManager->ObjectControlMenu()) bar->Initialize(m_MainMenu, objectManager);
-    if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
