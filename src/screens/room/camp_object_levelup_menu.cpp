@@ -95,7 +95,8 @@ void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int pag
       m_AfterGold->SetText(after < 0 ? GetText("common/insufficient_item") : CampMainMenu::GetValueText(after));
       m_NowLevel->SetText(std::to_string(level));
       m_NextLevel->SetText(std::to_string(level + 1));
-      m_CheckDisableMask->SetActive(funds.rank < next.RequiredUserRank() || gold < next.RequiredGold() || IsAnyBuilding());
+      m_CheckDisableMask->SetActive(funds.rank < next.RequiredUserRank() || gold < next.RequiredGold() ||
+                                    IsAnyBuilding());
       m_BuildSec->SetText(RemainingTimeText(next.BuildSec()));
       if (data->isLimitedEffectActive) {
         m_NowEffective->SetText(now.Desctription());
