@@ -38,6 +38,8 @@ int Serve(int argc, char** argv) {
   app.add_option("--web", options.webFolder, "The web pages")->capture_default_str();
   app.add_option("--faults", options.faultSeed,
                  "Spoils one answer in ten, picked with this seed: a 500, a long stall or a cut-off body");
+  app.add_flag("--developer", options.isDeveloperServer,
+               "Answers the developer tools' calls, with which a player chooses the cards of a draw");
   CLI11_PARSE(app, argc, argv);
 
   options.port = port ? *port : Settings::Load(options.settingsFile).apiPort;

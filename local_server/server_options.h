@@ -29,6 +29,9 @@ struct ServerOptions {
   bool keepsCalls = true;
   /// What all the answers together may send in a second; 0 for no limit. Loopback is far faster than a player's line.
   int64_t bytesPerSecond = 0;
+  /// Answers the developer's calls (/api/debug/, /api/viewer/), which let a player choose the cards of a draw. Off
+  /// for play; the tests and the development build turn it on.
+  bool isDeveloperServer = false;
 };
 
 }  // namespace tunora::local

@@ -19,6 +19,10 @@ int ReadNewPlayerTutorialStatus(const std::filesystem::path& settingsFile) {
   return status ? FromJson<int>(*status) : 0;
 }
 
+bool IsDeveloperCall(const std::string& path) {
+  return path.starts_with("/api/debug/") || path.starts_with("/api/viewer/");
+}
+
 /// Runs the handler unless this very call has been answered before.
 std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, const Route& route, Call& call) {
   const std::string token = request.headers.Get(CustomHttpHeader::OnetimeToken);
@@ -44,7 +48,8 @@ Api::Api(const ServerOptions& options) : Api(options, Settings::Load(options.set
 Api::Api(const ServerOptions& options, const Settings& settings)
     : masters(options.contentFolder / "masters"),
       conditions{.newPlayerTutorialStatus = ReadNewPlayerTutorialStatus(options.settingsFile),
-                 .storeKey = settings.storeKey},
+                 .storeKey = settings.storeKey,
+                 .isDeveloperServer = options.isDeveloperServer},
       m_cipher(AesCryptography::Create(settings.apiKey.key, settings.apiKey.iv)),
       m_deviceId(settings.deviceId),
       m_database(options.dataFolder / "players.db", settings.databaseKey),
@@ -85,6 +90,12 @@ Reply Api::Dispatch(World& world, const Request& request) {
   if (request.method == "POST" && request.path == "/auth/login")
     return {SerializeJson(Accounts::Login(world, request))};
 
+  if (IsDeveloperCall(request.path) && !conditions.isDeveloperServer) {
+    // Answered as an unknown call would be, so that a player's server tells nothing of them, but not logged as a
+    // fault: it is the answer that is meant.
+    Log::Info("server: {} {} is for developers only", request.method, request.path);
+    return Reply::Error(Status::NOT_FOUND, "The server does not know this request.");
+  }
   JsonObject payload = request.payload;
   const Route* route = Routes::Find(request.method, request.path, payload);
   if (!route) {

@@ -24,6 +24,8 @@ struct Conditions {
   /// These replace the versions that follow from the tables, unless empty.
   std::string masterVersion;
   std::string assetVersion;
+  /// Whether the calls under /api/debug/ and /api/viewer/ are answered; without it they are refused as unknown.
+  bool isDeveloperServer = false;
 };
 
 /// One player's saved state, for the length of a call.

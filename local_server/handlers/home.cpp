@@ -16,6 +16,7 @@
 #include "server/vo/reward_vo.h"
 #include "server/vo/system_master_vo.h"
 #include "server/vo/tracking_vo.h"
+#include "server/vo/viewer_master_vo.h"
 
 namespace tunora::local {
 namespace {
@@ -237,7 +238,17 @@ HomeResponseVO ChangeHome(Call& call) {
   return {SettingsOf(player)};
 }
 
+/// Every movie, due or not, for the developers' viewer.
+ViewerAppealAnimationMastersVO ListAllMovies(Call& call) {
+  ViewerAppealAnimationMastersVO list{Array<Shared<AppealAnimationVO>>::Empty()};
+  for (const auto& row : call.masters.All<AppealMovieMasterVO>()) {
+    list.appeal_animation_masters.push_back(MakeShared<AppealAnimationVO>(row.movie));
+  }
+  return list;
+}
+
 const Routes ROUTES{
+    Get("/api/debug/appeal_animation_masters", ListAllMovies),
     Get("/api/user_home_settings", GetHome),
     Put("/api/user_home_settings", ChangeHome),
     Post("/api/user_home_settings/popup", GiveBonuses),

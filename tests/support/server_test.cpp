@@ -29,6 +29,7 @@ ServerTest::~ServerTest() {
 
 void ServerTest::StartServer(int port) {
   auto options = local::ServerOptions::ForThisBuild(Folder() / "server");
+  options.isDeveloperServer = true;
   options.port = port;
   m_server = std::make_unique<local::LocalServer>(std::move(options));
 }

@@ -6,9 +6,7 @@
 
 namespace tunora {
 
-struct ViewerSettingMasterVO {
-  RECORD_FIELDS()
-};
+struct AppealAnimationVO;
 
 struct ViewerGroupMasterVO {
   std::string code;
@@ -82,6 +80,48 @@ struct ViewerMotionAttachMasterVO {
   std::string asset_type;
   std::string asset_code;
   RECORD_FIELDS(code, parent_parts, asset_type, asset_code)
+};
+
+// The answers of the viewer calls: each one list under the table's name. A list that is absent or null stays null.
+
+struct ViewerGroupMastersVO {
+  Array<Shared<ViewerGroupMasterVO>> viewer_group_masters;
+  RECORD_FIELDS(viewer_group_masters)
+};
+
+struct ViewerMemberMastersVO {
+  Array<Shared<ViewerMemberMasterVO>> viewer_member_masters;
+  RECORD_FIELDS(viewer_member_masters)
+};
+
+struct ViewerActionMastersVO {
+  Array<Shared<ViewerActionMasterVO>> viewer_action_masters;
+  RECORD_FIELDS(viewer_action_masters)
+};
+
+struct ViewerActionCharacterMastersVO {
+  Array<Shared<ViewerActionCharacterMasterVO>> viewer_action_character_masters;
+  RECORD_FIELDS(viewer_action_character_masters)
+};
+
+struct ViewerMotionMastersVO {
+  Array<Shared<ViewerMotionMasterVO>> viewer_motion_masters;
+  RECORD_FIELDS(viewer_motion_masters)
+};
+
+struct ViewerMotionAttachMastersVO {
+  Array<Shared<ViewerMotionAttachMasterVO>> viewer_motion_attach_masters;
+  RECORD_FIELDS(viewer_motion_attach_masters)
+};
+
+struct ViewerActionObjectMastersVO {
+  Array<Shared<ViewerActionObjectMasterVO>> viewer_action_object_masters;
+  RECORD_FIELDS(viewer_action_object_masters)
+};
+
+struct ViewerAppealAnimationMastersVO {
+  Array<Shared<AppealAnimationVO>> appeal_animation_masters;
+  RECORD_FIELDS(appeal_animation_masters)
 };
 
 }  // namespace tunora

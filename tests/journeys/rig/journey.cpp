@@ -162,6 +162,7 @@ Journey::~Journey() {
 
 void Journey::StartServer() {
   auto options = local::ServerOptions::ForThisBuild(m_folder.Path() / "server");
+  options.isDeveloperServer = true;
   options.port = m_port;
   options.clock = [date = m_date] { return date->load(); };
   options.faultSeed = m_faultSeed;

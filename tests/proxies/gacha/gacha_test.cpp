@@ -68,6 +68,22 @@ TEST_F(GachaTest, TheCardsThatADeveloperAsksForAreDrawnFirst) {
   EXPECT_EQ(cards[1]->AddCardVO()->card_master_code, codes[1]);
 }
 
+TEST_F(GachaTest, APlayersServerRefusesTheDevelopersCardsAsUnknownAndDrawsAsUsual) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 2500; });
+  Server().SetCondition(&local::Conditions::isDeveloperServer, false);
+  const std::vector<std::string> codes{"card_4101", "card_1203"};
+  Result<> added;
+  Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes, added.Setter());
+  const Failure refusal = AwaitFailure();
+  EXPECT_EQ(refusal.code, 404);
+  EXPECT_EQ(refusal.message, "The server does not know this request.");
+  EXPECT_FALSE(added.HasArrived());
+  const auto cards = Await(Draw(1))->result()->cards();
+  ASSERT_EQ(cards.size(), 10);
+  EXPECT_FALSE(cards[0]->AddCardVO()->card_master_code == codes[0] &&
+               cards[1]->AddCardVO()->card_master_code == codes[1]);
+}
+
 TEST_F(GachaTest, TheDailyDrawComesBackNextDayAndTheRatesAddUp) {
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().paidGems = 60; });
   EXPECT_EQ(List()->Gachas()[0]->courses()[0]->RemainCount(), -1) << "a course without a limit has no count to show";
