@@ -215,8 +215,10 @@ bool CampMainMenu::IsMenuOpen() {
       popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
       popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive())
     return true;
-  // The floor and wall previews in hand come with the placement of a later step.
-  return static_cast<bool>(m_ObjectManager->CurrentObject());
+  const auto floor = m_ObjectManager->CurrentFloorData();
+  const auto wall = m_ObjectManager->CurrentWallData();
+  return (floor && floor->Owner().IsActiveInHierarchy()) || (wall && wall->Owner().IsActiveInHierarchy()) ||
+         m_ObjectManager->CurrentObject();
 }
 
 // ---- The command bar and the alerts
@@ -236,9 +238,17 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
     switch (step) {
       case CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP:
       case CampObjectControlMenu::COMMAND_FLOOR_CHANGE_STEP_1:
+        if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+          m_ObjectControlMenu->SetFloorImage(floor->IconTexture());
+          data = floor->ObjectData();
+        }
+        break;
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
-        // The new floor or wallpaper in hand comes with the placement of a later step; until then only the layout.
+        if (const auto wall = m_ObjectManager->CurrentWallData()) {
+          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
+          m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+        }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
       case CampObjectControlMenu::COMMAND_FOUNDATION_CHANGE_STEP_1:
@@ -258,8 +268,16 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
 }
 
 void CampMainMenu::ActivateImageChangeObject() {
-  // Starts dragging the new floor or wallpaper in hand, which comes with the placement of a later step; until then
-  // nothing is in hand to drag.
+  if (!m_ObjectManager) return;
+  bool started = false;
+  if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+    floor->StartDrag();
+    started = true;
+  } else if (const auto wall = m_ObjectManager->CurrentWallData()) {
+    wall->StartDrag();
+    started = true;
+  }
+  if (started) m_ObjectManager->SetIsObjectDrag(true);
 }
 
 void CampMainMenu::ObjectSetAlart(bool show, int alertType, bool isWall) {
@@ -398,8 +416,11 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
   }
   if (!m_ObjectManager) return;
   Shared<CampObjectData> data;
-  // A new floor in hand would be explained too; it comes with the placement of a later step.
-  if (const auto object = m_ObjectManager->CurrentObject()) data = object->ObjectData();
+  if (const auto object = m_ObjectManager->CurrentObject()) {
+    data = object->ObjectData();
+  } else if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+    data = floor->ObjectData();
+  }
   if (!data) return;
   m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->ObjectInfoOpen(); }));
 }
@@ -456,8 +477,7 @@ void CampMainMenu::SwitchSellResultMenu() {
                UpdateFundInfomation();
              }
              m_PopupManager->SellCheckClose();
-             // The counts of the record follow the answer once the object records take a sale's answer.
-             (void)sold;
+             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
              m_PopupManager->SellResultOpen();
              m_ObjectSellPopup->Reset();
            }),

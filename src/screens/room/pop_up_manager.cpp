@@ -78,6 +78,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_MainMenu = canvasManager->Initialize(this, m_MainCanvas);
     campManager->SetCampName(m_MainMenu->MySpaceName());
     if (const auto bar = canvasManager->ObjectControlMenu()) bar->Initialize(m_MainMenu, objectManager);
+    if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");

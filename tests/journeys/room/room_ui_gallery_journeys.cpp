@@ -6,10 +6,13 @@
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_warehouse_menu.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/support/fake_masters.h"
 
@@ -211,6 +214,63 @@ JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("SellResult/Said"), GetText("camp_object_sell_result_popup/name", "Blue Vase"));
     player.Shot("sale_result");
+  });
+}
+
+JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info_explains_one) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampShopMenu& shop = scene.The<CampShopMenu>();
+    std::vector<Shared<CampObjectData>> goods;
+    const char* names[] = {"Oak Desk", "Pine Desk", "Study Desk", "Low Table", "Tea Table", "Wide Desk"};
+    for (int i = 0; i < 6; ++i) {
+      auto data = Record(names[i], 100 * (i + 1));
+      data->objectCategory1 = 1;
+      data->objectCategory2 = 10;
+      data->fileName = fmt::format("11_110{:02}0_00", i + 1);
+      data->sortID = 100 - i;
+      goods.push_back(data);
+    }
+    goods[1]->isLock = true;
+    goods[1]->unlockDescription = "Opens at rank 10";
+    goods[2]->roomObjectPurchaseQuantity = 5;
+    goods[3]->isNewItem = true;
+    goods[4]->purchaseGoldValue = 0;
+    goods[4]->purchaseJewelValue = 40;
+    shop.ContentSetup(goods);
+    shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
+    shop.OpenMenu({});
+    player.Wait(0.5);
+    EXPECT_EQ(shop.CurrentSubCategory(), 10);
+    player.Shot("shop_desks");
+    shop.CloseMenu({});
+    player.Wait(0.5);
+
+    CampWarehouseMenu& storage = scene.The<CampWarehouseMenu>();
+    for (int i = 0; i < 4; ++i) {
+      goods[i]->roomObjectQuantity = 2;
+      goods[i]->roomObjectLastGainAt = 10 * i;
+    }
+    goods[0]->roomObjectUseQuantity = 2;
+    storage.ContentSetup(goods);
+    storage.ContentOpen(true);
+    storage.OpenMenu({});
+    player.Wait(0.5);
+    EXPECT_EQ(storage.GetTotalQuantityNum(), 3) << "the desk whose pieces all stand in the room has none free";
+    player.Shot("storage_newest");
+    storage.CloseMenu({});
+    player.Wait(0.5);
+
+    CampObjectInfo& info = scene.The<CampObjectInfo>();
+    goods[3]->description = "A low table for tea.";
+    goods[3]->roomObjectQuantity = 3;
+    info.SetObjectData(true, goods[3], {});
+    info.GetComponent<PopUpController>()->Open({}, true);
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Size/Value"), "2×1");
+    EXPECT_EQ(player.TextOf("Own/Count"), "×3");
+    EXPECT_FALSE(Player::Sees("Try")) << "nothing can be tried in the room before it can be placed";
+    player.Shot("object_info");
   });
 }
 
