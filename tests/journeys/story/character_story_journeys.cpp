@@ -41,6 +41,19 @@ void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
 }
 
+void OpenStoryMenu(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MainButtons/Story");
+  player.WaitForScene("Story");
+  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  player.Wait(1);
+}
+
+int CallsOf(Player& player, const std::string& path) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string path) { return static_cast<int>(server.Calls(path).size()); }, path);
+}
+
 std::vector<std::string> TitlesIn(const std::string& list) {
   std::vector<std::string> titles;
   for (const Ref<GameObject>& title : Sight::FindAll(list + "/Panel/List/Content/StoryRow/Title"))
@@ -115,6 +128,39 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
   bool isRead = false;
   Server().WithPlayer([&isRead](local::Player& player) { isRead = local::HasReadStory(player, "story_21_0101_0001"); });
   EXPECT_TRUE(isRead);
+}
+
+JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_asking_again) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/character");
+    player.WaitUntil("the characters",
+                     [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
+    player.Wait(1);
+    EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1);
+    EXPECT_EQ(Sight::FindAll("Characters/Frame/Panel/Grid/Content/CharacterIcon").size(), 5u) << "a new player's five";
+    EXPECT_TRUE(player.Sees("Characters/Frame/Panel/Grid/Content/CharacterIcon#1/New")) << "Haru has new stories";
+    player.Shot("menu_characters");
+
+    player.TapText("Haru Aoki");
+    player.WaitForScene("StoryAnotherCharacter");
+    player.WaitFor("Title/Buttons/Main");
+    player.Wait(1);
+    while (Player::Sees("Tip/Next")) {
+      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+      player.Wait(1);
+    }
+    player.Tap("Header/Back");
+    player.WaitForScene("Story");
+    player.WaitUntil("the characters again",
+                     [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
+    player.Wait(1);
+    EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1) << "the list of this visit is shown again";
+    player.Tap("Header/Back");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
 }
 
 }  // namespace

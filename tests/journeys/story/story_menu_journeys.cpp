@@ -126,8 +126,11 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 }
 
 JOURNEY(story_menu, with_one_season_the_chapters_open_at_once) {
-  Server().SetTable<StoryEditionMasterVO>(
-      {{.code = "story_edition_0001", .title = "Season 1: Spring", .file_name = "0001", .require_user_rank = 1, .order_index = 1}});
+  Server().SetTable<StoryEditionMasterVO>({{.code = "story_edition_0001",
+                                            .title = "Season 1: Spring",
+                                            .file_name = "0001",
+                                            .require_user_rank = 1,
+                                            .order_index = 1}});
   Play([](Player& player) {
     OpenStoryMenu(player);
     player.Tap("Menu/main");
