@@ -92,7 +92,23 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Tap("Title/Buttons/Event");
     player.WaitFor("EventStories/Panel/List/Content/EventHeading");
     player.Wait(0.6);
+    std::vector<std::string> headings;
+    for (const Ref<GameObject>& text : Sight::FindAll("EventStories/Panel/List/Content/EventHeading/Text"))
+      headings.push_back(Sight::TextsOf(*text));
+    EXPECT_THAT(headings, testing::ElementsAre("Milo's Birthday", "Harbour Lights Festival", "Sunset Rivals",
+                                               "New Year Rally", "Login Bonus Stories"))
+        << "every kind of chapter in one list, the highest number first";
+    EXPECT_TRUE(player.Sees("EventStories/Panel/List/Content/EventHeading#1/Birthday"));
+    EXPECT_FALSE(player.Sees("EventStories/Panel/List/Content/EventHeading#2/Birthday"));
     player.Shot("events");
+    player.Tap("Header/Back");
+    player.WaitFor("Title/Buttons/Main");
+    player.Wait(0.6);
+
+    player.Tap("Title/Buttons/Main");
+    player.WaitFor("MainStories/Panel/List/Content/MainHeading");
+    player.Wait(0.6);
+    player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
     player.Wait(0.6);
@@ -111,6 +127,15 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Shot("cast");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
+
+    player.Tap("CharacterStories/Panel/List/Content/StoryRow#2");
+    player.WaitFor("UnlockPopUp/Close");
+    player.Wait(0.8);
+    EXPECT_TRUE(player.SeesText("Read \"The Lighthouse Run\" to open it."));
+    player.Shot("locked_story");
+    player.Tap("UnlockPopUp/Close");
+    player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
+    player.Wait(0.5);
 
     player.TapText("Haru Aoki");
     ReadToTheEnd(player, "StoryAnotherCharacter");
