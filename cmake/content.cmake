@@ -30,13 +30,14 @@ function(tunora_content name)
     COMMENT "Building the content for ${name}")
 endfunction()
 
-# tunora_test_content(NAME FOLDERS folders of tests/...): the target NAME builds the program NAME_program, the game's
-# content, and the test content in those folders.
+# tunora_test_content(NAME FOLDERS folders of tests/... [SOURCE_FOLDERS folders of src/...]): the target NAME builds
+# the program NAME_program, the game's content, and the test content in those folders, with the content of the
+# source folders that the game leaves out (src/devtools).
 function(tunora_test_content name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCE_FOLDERS" ${ARGN})
   list(TRANSFORM ARG_FOLDERS PREPEND tests/)
   tunora_content(${name} PROGRAM ${name}_program ARGUMENTS
     --output ${CONTENT_FOLDER}/tests/${name} --resources ${CONTENT_FOLDER}/resources.pack
-    --tests tests/support ${ARG_FOLDERS})
+    --tests tests/support ${ARG_FOLDERS} ${ARG_SOURCE_FOLDERS})
   add_dependencies(${name} game_content)
 endfunction()

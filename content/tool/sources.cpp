@@ -8,6 +8,8 @@ namespace tunora::content {
 namespace {
 
 constexpr std::string_view MASTERS_FOLDER = "content/masters/";
+/// The developer tools' content, which only the programs that link them build, as they build test content.
+constexpr std::string_view DEVELOPER_FOLDER = "src/devtools/";
 
 bool IsCode(std::string_view path) { return path.ends_with(".cpp") || path.ends_with(".h"); }
 
@@ -52,7 +54,10 @@ Sources::Sources(std::filesystem::path root, std::vector<std::string> testFolder
     : m_root(std::move(root)), m_testFolders(std::move(testFolders)), m_cache(cache) {
   Scan("content");
   Scan("src");
-  for (const std::string& folder : m_testFolders) Scan(folder);
+  // A folder of src/ has been read with it.
+  for (const std::string& folder : m_testFolders) {
+    if (!folder.starts_with("src/")) Scan(folder);
+  }
   std::ranges::sort(m_files);
   std::ranges::sort(m_code);
 }
@@ -67,16 +72,16 @@ void Sources::Scan(const std::string& folder) {
     std::string relative = folder + path.substr(start.native().size());
     if (!IsCode(path)) {
       m_files.push_back(std::move(relative));
-    } else if (isGameCode) {
+    } else if (isGameCode && !relative.starts_with(DEVELOPER_FOLDER)) {
       m_code.push_back(std::move(relative));
     }
   }
 }
 
 bool Sources::IsBuilt(std::string_view path) const {
-  return m_testFolders.empty() || std::ranges::any_of(m_testFolders, [path](const std::string& folder) {
-           return path.starts_with(folder + "/");
-         });
+  if (m_testFolders.empty()) return !path.starts_with(DEVELOPER_FOLDER);
+  return std::ranges::any_of(m_testFolders,
+                             [path](const std::string& folder) { return path.starts_with(folder + "/"); });
 }
 
 std::vector<std::string> Sources::Files(std::string_view suffix) const {

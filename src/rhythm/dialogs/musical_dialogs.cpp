@@ -15,7 +15,7 @@ DESCRIBE(MusicalInterruptionDialog) {
 
 void MusicalInterruptionDialog::Open(int continueStone) {
   SetActive(true);
-  const bool isStavio = Musical::SI()->Param()->IsStavio();
+  const bool isStavio = Musical::SI() && Musical::SI()->Param()->IsStavio();
   m_normalView->SetActive(!isStavio);
   m_stavioView->SetActive(isStavio);
   if (!isStavio) ShowTiredLeader();
@@ -26,6 +26,7 @@ void MusicalInterruptionDialog::Open(int continueStone) {
 }
 
 void MusicalInterruptionDialog::ShowTiredLeader() {
+  if (!Musical::SI()) return;
   const Shared<CardParam> leader = Musical::SI()->Param()->GetCardParam(MusicalParam::PLAYER);
   if (leader) leader->ShowTiredFigure(m_chibiCharaParent);
 }

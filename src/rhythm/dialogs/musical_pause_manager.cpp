@@ -18,6 +18,8 @@ void MusicalPauseManager::OnStart() {
   m_noGameDialog->SetOkSE(SE::COM_CANCEL);
   m_pauseDialog->SetCancelSE(SE::COM_OK);
 
+  // The pause page may be shown without a play, for trying its dialogs out.
+  if (!Musical::SI()) return;
   const MusicalParam& param = *Musical::SI()->Param();
   if (param.IsNotNewStory()) m_cancelText->SetText(GetText("common/skip"));
   if (param.IsStory() && param.IsNewStory()) {

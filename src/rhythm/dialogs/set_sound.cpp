@@ -24,12 +24,16 @@ DESCRIBE(SetSound) {
 }
 
 void SetSound::OnStart() {
+  if (!Musical::SI()) return;
   const MusicMasterDTO& song = *Musical::SI()->Param()->MusicMaster();
-  const MusicProfileMasterDTO& profile = *song.MusicProfileMaster();
+  Show(*song.MusicProfileMaster(), song.Difficulty());
+}
+
+void SetSound::Show(const MusicProfileMasterDTO& profile, MusicDifficulties difficulty) {
   m_songTitle->SetText(profile.Title());
   m_artist->SetText(profile.ArtistName());
   ShowMark(m_feelTypeIcons, profile.FeelType());
-  ShowMark(m_difficultyIcons, song.Difficulty());
+  ShowMark(m_difficultyIcons, difficulty);
   ShowMark(m_singerTypeIcons, profile.SingerType());
   const std::string jacket = m_hasDetailJacket ? profile.DetailJacketTexutreName() : profile.SmallJacketTextureName();
   m_jacket->SetTexture(AssetsBinder()->LoadAsset<Texture>(jacket));

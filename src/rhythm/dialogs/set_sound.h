@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/music/music_types.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -9,9 +10,15 @@ class Text;
 
 namespace tunora {
 
+class MusicProfileMasterDTO;
+
 /// Shows the song that is being played. Each list has a mark for every value of its kind, in their order.
 class SetSound : public BaseView {
   COMPONENT(SetSound, BaseView);
+
+ public:
+  /// The song of the play shows by itself; this shows another.
+  void Show(const MusicProfileMasterDTO& profile, MusicDifficulties difficulty);
 
  protected:
   void OnStart() override;

@@ -1,6 +1,7 @@
 #include "engine/format/date_time.h"
 #include "engine/graphics/image.h"
 #include "local_server/rules/rewards.h"
+#include "screens/story/stage/vazararov_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
@@ -10,6 +11,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr char STORY_GIFT[] = "A present for the second week of spring";
+constexpr char FIRST_LINE[] = "Good evening! The river shines like glass at this hour.";
+constexpr char NARRATION[] = "The sun slips behind the lighthouse and the water turns to gold.";
 constexpr char QUESTION[] = "Shall we walk on or sit for a while?";
 constexpr char GAME[] = "Pick one or two and I will tell you your spring flower.";
 constexpr char LAST_LINE[] = "Happy second week of spring!";
@@ -39,8 +42,24 @@ class story_choice : public Journey {
       player.Tap("StartButton");
       ReachScene(player, "LoginBonusStory");
       player.WaitFor("login_bonus_story_title/Title");
-      ReadOn(player, "The river shines like glass at this hour.");
-
+      if (answer == 1) {
+        // Auto play, switched on at a whole line, takes it on at once; its mark stays away during the narration.
+        WaitForTheWholeLine(player, FIRST_LINE);
+        player.Tap("TopMenu/Auto");
+        EXPECT_TRUE(VazararovManager::IsAutoSkip());
+        player.WaitForText(NARRATION);
+        player.Wait(0.3);
+        EXPECT_FALSE(Player::Sees("AutoPanel"));
+        EXPECT_FALSE(Player::Sees("name_base_ui1")) << "a narration has no name plate";
+        player.Shot("narration_in_auto");
+        player.WaitForText(QUESTION, 10);
+        player.WaitFor("AutoPanel");
+        player.Tap("TopMenu/Auto");  // off again before the choices
+        EXPECT_FALSE(VazararovManager::IsAutoSkip());
+      } else {
+        ReadOn(player, FIRST_LINE);
+        ReadOn(player, NARRATION);
+      }
       ReadOn(player, QUESTION);
       player.WaitFor("VazararovBaseObjectSecond/selector_two/Choice2");
       player.Wait(0.3);
@@ -83,13 +102,17 @@ class story_choice : public Journey {
     EXPECT_EQ(StoryGifts(), 1);
   }
 
-  /// Waits until the line is typed out whole and the end arrow asks for a tap, then taps on.
-  static void ReadOn(Player& player, const std::string& line) {
+  /// Until the line is typed out whole and the end arrow asks for a tap.
+  static void WaitForTheWholeLine(Player& player, const std::string& line) {
     player.WaitForText(line);
     player.WaitUntil("the end arrow", [] {
       const auto arrow = Sight::FindAll("TextEndArrow");
       return !arrow.empty() && arrow.front()->GetComponent<Image>()->IsEnabled();
     });
+  }
+  /// Reads the line to its end, then taps on.
+  static void ReadOn(Player& player, const std::string& line) {
+    WaitForTheWholeLine(player, line);
     player.Wait(0.2);
     player.Tap("TapPanel");
   }

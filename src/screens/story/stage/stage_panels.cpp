@@ -51,22 +51,24 @@ DESCRIBE(VazararovTopMenuPanelController) {
 void VazararovTopMenuPanelController::OnStart() {
   // From the panel's anchor, which stays where it is when the stage narrows to 16:9 on a wider screen.
   startX = GetTransform().AnchoredPosition().x;
-  // The panel shows itself a second after the scene starts.
-  m_hiddenImages.clear();
-  for (const Ref<engine::Image>& image : GetComponentsInChildren<engine::Image>(engine::Search::IncludeInactive)) {
-    if (!image->IsEnabled()) continue;
-    image->SetEnabled(false);
-    m_hiddenImages.push_back(image);
+  // The panel shows itself a second after the scene starts: its pictures, and the labels on them too, so that no
+  // caption stands alone meanwhile.
+  m_hiddenGraphics.clear();
+  for (const Ref<engine::Graphic>& graphic :
+       GetComponentsInChildren<engine::Graphic>(engine::Search::IncludeInactive)) {
+    if (!graphic->IsEnabled()) continue;
+    graphic->SetEnabled(false);
+    m_hiddenGraphics.push_back(graphic);
   }
   StartTask(ShowMenuDelayed());
 }
 
 engine::Task VazararovTopMenuPanelController::ShowMenuDelayed() {
   co_await engine::Seconds{1};
-  for (const Ref<engine::Image>& image : m_hiddenImages) {
-    if (image) image->SetEnabled(true);
+  for (const Ref<engine::Graphic>& graphic : m_hiddenGraphics) {
+    if (graphic) graphic->SetEnabled(true);
   }
-  m_hiddenImages.clear();
+  m_hiddenGraphics.clear();
 }
 
 void VazararovTopMenuPanelController::OnUpdate() {

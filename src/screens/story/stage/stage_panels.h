@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class CanvasGroup;
+class Graphic;
 class Image;
 class Prefab;
 class Sprite;
@@ -51,7 +52,8 @@ class VazararovTopMenuPanelController : public engine::Component {
 
   engine::Tween m_MenuShowHideTweener;
   float startX = 0;
-  std::vector<Ref<engine::Image>> m_hiddenImages;
+  /// What the panel draws, pictures and labels, kept out of sight for its first second.
+  std::vector<Ref<engine::Graphic>> m_hiddenGraphics;
 };
 
 /// The blinking "auto" mark: steps through its pictures every 0.3 s while it is shown.

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
+#include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
 #include "screens/story/stage/text_controller.h"
 #include "tests/screens/story/stage/stage_fixture.h"
@@ -40,6 +41,22 @@ class TopMenuTest : public StageTest {
   Ref<engine::Toggle> m_toggle;
   Ref<VazararovTopMenuPanelController> m_menu;
 };
+
+TEST_F(TopMenuTest, ThePanelShowsItsPicturesAndLabelsTogetherASecondAfterItStarts) {
+  const Ref<GameObject> panel = GameObject::Create("TopMenu2", Find("Canvas2D"));
+  const Ref<engine::Image> back = GameObject::Create("Back", panel)->AddComponent<engine::Image>();
+  const Ref<engine::Text> label = GameObject::Create("Label", panel)->AddComponent<engine::Text>();
+  const Ref<engine::Image> unused = GameObject::Create("Unused", panel)->AddComponent<engine::Image>();
+  unused->SetEnabled(false);
+  panel->AddComponent<VazararovTopMenuPanelController>();
+  StepFrames(1);
+  EXPECT_FALSE(back->IsEnabled());
+  EXPECT_FALSE(label->IsEnabled()) << "no caption without its button";
+  StepSeconds(1.1);
+  EXPECT_TRUE(back->IsEnabled());
+  EXPECT_TRUE(label->IsEnabled());
+  EXPECT_FALSE(unused->IsEnabled()) << "what was off stays off";
+}
 
 TEST_F(TopMenuTest, TheAutoButtonFlipsTheToggleWhoseChangeFlipsAutoPlay) {
   m_menu->OnAutoButtonClick();

@@ -1,0 +1,232 @@
+#include "devtools/gacha_viewer/gacha_animation_viewer.h"
+#include "devtools/menu/developer_menu.h"
+#include "engine/core/scene.h"
+#include "engine/input/raw_input.h"
+#include "engine/widgets/button.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/user.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+using developer_tools = Journey;
+
+void PressMenuKey(Player& player) {
+  RawInput::KeyDown(DeveloperMenu::KEY);
+  player.Step();
+  RawInput::KeyUp(DeveloperMenu::KEY);
+  player.Step();
+}
+
+/// From the home screen, through the developer menu.
+void OpenTool(Player& player, const std::string& tool, const std::string& scene) {
+  DeveloperMenu::InstallKey();
+  PressMenuKey(player);
+  player.Tap(tool);
+  player.WaitForScene(scene);
+}
+
+void WithGems(local::Player& player, int gems) {
+  player.State<local::UserState>().freeGems = gems;
+  player.State<local::UserState>().paidGems = 0;
+}
+
+TEST_F(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_scene_panel) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    PressMenuKey(player);
+    EXPECT_FALSE(DeveloperMenu::IsOpen()) << "the key does nothing until the tools are installed";
+
+    DeveloperMenu::InstallKey();
+    PressMenuKey(player);
+    player.WaitFor("DeveloperMenu/DeveloperMenuPage");
+    player.Wait(0.5);
+    player.Shot("developer_menu");
+    EXPECT_EQ(player.TextOf("ScriptPanel"), "Scripted-scene panel: off");
+    player.Tap("ScriptPanel");
+    EXPECT_EQ(player.TextOf("ScriptPanel"), "Scripted-scene panel: on");
+    EXPECT_TRUE(DeveloperMenu::IsScriptPanelOn());
+    player.Tap("ScriptPanel");
+    EXPECT_FALSE(DeveloperMenu::IsScriptPanelOn());
+
+    PressMenuKey(player);
+    player.WaitUntilGone("DeveloperMenu");
+    PressMenuKey(player);
+    player.Tap("DeveloperMenu/Back");
+    player.WaitUntilGone("DeveloperMenu");
+    player.Tap("BuyButton");
+    player.WaitFor("ShopDialog");
+  });
+}
+
+TEST_F(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_are_short) {
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) { WithGems(player, 49); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenTool(player, "PauseTest", "MusicalPause_Test");
+    player.Shot("pause_test");
+
+    player.Tap("Pause");
+    player.WaitFor("PauseDialog/Answers/Right");
+    player.Wait(0.5);
+    player.Shot("pause_dialog");
+    player.Tap("PauseDialog/Answers/Right");
+    player.WaitFor("NoGameDialog/Answers/Left");
+    player.Wait(0.5);
+    player.Shot("no_game_dialog");
+    player.Tap("NoGameDialog/Answers/Left");
+    player.WaitFor("PauseDialog/Answers/Left");
+    player.Tap("PauseDialog/Answers/Left");
+    player.WaitUntilGone("PauseDialog/Answers/Left");
+
+    player.Tap("Interruption");
+    player.WaitFor("InterruptionDialog/Answers/Right");
+    player.Wait(0.5);
+    player.Shot("interruption_dialog");
+    player.Tap("InterruptionDialog/Answers/Right");
+    player.WaitFor("RetryDialog/Answers/Right");
+    player.Wait(0.5);
+    player.Shot("continue_dialog_short");
+    player.Tap("RetryDialog/Answers/Right");
+    player.WaitFor("ShopDialog/Close");
+    player.Wait(0.5);
+    player.Shot("gem_shop");
+    player.Tap("ShopDialog/Close");
+    player.WaitFor("RetryDialog/Answers/Left");
+    player.Tap("RetryDialog/Answers/Left");
+    player.WaitFor("InterruptionDialog/Answers/Left");
+    player.Tap("InterruptionDialog/Answers/Left");
+    player.WaitFor("NoGameDialog/Answers/Left");
+    player.Tap("NoGameDialog/Answers/Left");
+    player.WaitFor("InterruptionDialog/Answers/Left");
+  });
+  Server().WithPlayer([](local::Player& player) { WithGems(player, 50); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenTool(player, "PauseTest", "MusicalPause_Test");
+    player.Tap("Interruption");
+    player.Tap("InterruptionDialog/Answers/Right");
+    player.WaitFor("RetryDialog/Answers/Right");
+    player.Wait(0.5);
+    player.Shot("continue_dialog_enough");
+    player.Tap("RetryDialog/Answers/Right");
+    player.WaitUntilGone("RetryDialog/Answers/Right");
+    player.Wait(1);
+    EXPECT_FALSE(Player::Sees("ShopDialog")) << "enough gems open no shop";
+    EXPECT_FALSE(Player::Sees("InterruptionDialog/Answers/Right"));
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
+TEST_F(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenTool(player, "GachaViewer", "GachaAnimationViewer");
+    const auto viewer = [] { return Scene::FindComponent<GachaAnimationViewer>(); };
+    const auto canSave = [&player] { return player.WaitFor("Summary/Save")->GetComponent<Button>()->Interactable(); };
+    player.WaitFor("Gachas/List/Viewport/Content/GACHA_1");
+    player.Wait(0.5);
+    player.Shot("gacha_viewer_gachas");
+    EXPECT_EQ(player.TextOf("Summary/Rarity"), "-");
+    EXPECT_FALSE(canSave());
+    EXPECT_EQ(player.TextOf("Summary/Count"), "0 of 10 chosen");
+
+    player.Tap("Gachas/List/Viewport/Content/GACHA_1");
+    player.WaitFor("Cards/All");
+    EXPECT_EQ(viewer()->Setting().GetGachaCode(), "GACHA_1");
+    const auto choosable = viewer()->Setting().GetAllCardMasters();
+    ASSERT_GE(choosable.size(), 11);
+    for (int i = 0; i < 11; ++i) {
+      player.Tap("Cards/All/Viewport/Content/" + choosable[i]->Code());
+      if (i == 0) {
+        player.Shot("gacha_viewer_one_card");
+        EXPECT_EQ(player.TextOf("Summary/Count"), "1 of 10 chosen");
+        EXPECT_TRUE(canSave());
+      }
+      if (i == 1) {
+        EXPECT_EQ(player.TextOf("Summary/Count"), "2 of 10 chosen");
+        EXPECT_FALSE(canSave());
+      }
+    }
+    EXPECT_EQ(viewer()->Setting().Count(), 10) << "an eleventh card is refused";
+    EXPECT_TRUE(Player::Sees("Cards/All/Viewport/Content/" + choosable[10]->Code()));
+    EXPECT_TRUE(canSave());
+    player.Wait(0.5);
+    player.Shot("gacha_viewer_ten_cards");
+    player.Tap("Cards/Chosen/Viewport/Content/" + choosable[0]->Code());
+    EXPECT_EQ(viewer()->Setting().Count(), 9);
+    EXPECT_EQ(viewer()->Setting().GetAllCardMasters().back()->Code(), choosable[0]->Code());
+  });
+}
+
+TEST_F(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_their_files) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    DeveloperMenu::InstallKey();
+    PressMenuKey(player);
+    player.Tap("ViewerTables");
+    player.Tap("ReadFiles");
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: no readable file");
+    const auto shows = [&player](const std::string& row, const std::string& text) {
+      player.WaitUntil(text, [&] { return player.TextOf(row) == text; });
+    };
+    player.Tap("Fetch");
+    shows("MoviesOutcome", "Movies: 2 rows");
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: 2 rows");
+    EXPECT_EQ(player.TextOf("MembersOutcome"), "Members: 6 rows");
+    player.Tap("FetchAndSave");
+    shows("MoviesOutcome", "Movies: 2 rows");
+    shows("ActionObjectsOutcome", "ActionObjects: written to its file");
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: written to its file");
+    EXPECT_EQ(player.TextOf("MembersOutcome"), "Members: 6 rows, and written to its file");
+    EXPECT_EQ(player.TextOf("ActionsOutcome"), "Actions: 2 rows, and written to its file");
+    player.Wait(0.5);
+    player.Shot("viewer_tables_saved");
+    player.Tap("ReadFiles");
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: 2 rows read from its file");
+    EXPECT_EQ(player.TextOf("ActionDetailsOutcome"), "ActionDetails: 1 row read from its file");
+    EXPECT_EQ(player.TextOf("MotionsOutcome"), "Motions: read from the server only");
+    player.Shot("viewer_tables_read");
+    player.Tap("DeveloperMenu/Back");
+    player.WaitFor("ScriptPanel");
+  });
+}
+
+TEST_F(developer_tools, the_test_scenes_open_and_lead_back_home) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenTool(player, "TutorialTest", "TutorialTest");
+    player.Wait(0.5);
+    player.Shot("tutorial_test");
+    player.Tap("Leave");
+    player.WaitForScene("Home");
+
+    OpenTool(player, "MenuTest", "Menu_Test");
+    player.Wait(0.5);
+    player.Shot("menu_test");
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    OpenTool(player, "GemShopTest", "PGShop_Test");
+    player.Tap("Open");
+    player.WaitFor("ShopDialog/Close");
+    player.Wait(0.5);
+    player.Shot("gem_shop_test");
+    player.Tap("ShopDialog/Close");
+    player.WaitUntilGone("ShopDialog");
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    PressMenuKey(player);
+    player.Tap("DebugUrl");
+    player.WaitFor("Input");
+    player.Shot("debug_url_page");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
