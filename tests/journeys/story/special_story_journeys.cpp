@@ -64,14 +64,15 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Wait(SLIDE_SECONDS);
     EXPECT_EQ(Sight::FindAll(HARUS_ROWS).size(), 2u);
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Title"), "Haru Aoki");
-    EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2027/01/06 〜 2027/01/27");
+    EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2026/12/01 〜 2026/12/21");
     player.Shot("festival_haru");
 
-    // The second episode is announced for a later date.
+    // The second episode is announced for a later date, which its row shows.
+    EXPECT_THAT(player.TextOf(std::string(HARUS_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
     player.Tap(std::string(HARUS_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
     player.Wait(0.8);
-    EXPECT_THAT(player.TextOf("EventSpecialStoryUnlockPopUp/Dates/Period"), testing::HasSubstr("2027/01/20"));
+    EXPECT_TRUE(player.SeesText("The second part opens on 20 January."));
     player.Shot("festival_announced");
     player.PressBack();
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
