@@ -126,6 +126,8 @@ class Monkey {
     const std::string scene = CurrentScene();
     // A result page has no back: it goes on at a tap anywhere, and its last page leaves for the song list.
     if (scene == "Result") return TapResultPage(m_player);
+    // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
+    if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
     const bool isOnTheWayIn =
         scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
@@ -357,7 +359,8 @@ JOURNEY(monkey, finds_home_from_a_costume_shop) {
   });
 }
 
-/// Random taps that begin on a character's page, and then in the character's cards, on a failing server.
+/// Random taps that begin on a character's page, then in the character's cards and in the character's stories, on a
+/// failing server.
 JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
@@ -366,7 +369,8 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
     Monkey monkey(player, DEFAULT_SEED);
     const auto isWithTheCharacters = [] {
       const std::string scene = CurrentScene();
-      return scene == "CharacterList" || scene == "CharacterDetail" || scene == "CharacterCardList";
+      return scene == "CharacterList" || scene == "CharacterDetail" || scene == "CharacterCardList" ||
+             scene == "StoryAnotherCharacter";
     };
     struct Start {
       const char* scene;
@@ -375,7 +379,8 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
       const char* wayOn;
     };
     for (const Start& start : {Start{"CharacterDetail", "Buttons/Card", nullptr},
-                               Start{"CharacterCardList", "Cards/CardThumbnail", "Buttons/Card"}}) {
+                               Start{"CharacterCardList", "Cards/CardThumbnail", "Buttons/Card"},
+                               Start{"StoryAnotherCharacter", "Title/Buttons/Main", "Buttons/Story"}}) {
       const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
       // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
       for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {

@@ -41,6 +41,19 @@ void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
 }
 
+void OpenStoryMenu(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MainButtons/Story");
+  player.WaitForScene("Story");
+  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  player.Wait(1);
+}
+
+int CallsOf(Player& player, const std::string& path) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string path) { return static_cast<int>(server.Calls(path).size()); }, path);
+}
+
 std::vector<std::string> TitlesIn(const std::string& list) {
   std::vector<std::string> titles;
   for (const Ref<GameObject>& title : Sight::FindAll(list + "/Panel/List/Content/StoryRow/Title"))
@@ -79,7 +92,23 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Tap("Title/Buttons/Event");
     player.WaitFor("EventStories/Panel/List/Content/EventHeading");
     player.Wait(0.6);
+    std::vector<std::string> headings;
+    for (const Ref<GameObject>& text : Sight::FindAll("EventStories/Panel/List/Content/EventHeading/Text"))
+      headings.push_back(Sight::TextsOf(*text));
+    EXPECT_THAT(headings, testing::ElementsAre("Milo's Birthday", "Harbour Lights Festival", "Sunset Rivals",
+                                               "New Year Rally", "Login Bonus Stories"))
+        << "every kind of chapter in one list, the highest number first";
+    EXPECT_TRUE(player.Sees("EventStories/Panel/List/Content/EventHeading#1/Birthday"));
+    EXPECT_FALSE(player.Sees("EventStories/Panel/List/Content/EventHeading#2/Birthday"));
     player.Shot("events");
+    player.Tap("Header/Back");
+    player.WaitFor("Title/Buttons/Main");
+    player.Wait(0.6);
+
+    player.Tap("Title/Buttons/Main");
+    player.WaitFor("MainStories/Panel/List/Content/MainHeading");
+    player.Wait(0.6);
+    player.Shot("main");
     player.Tap("Header/Back");
     player.WaitFor("Title/Buttons/Main");
     player.Wait(0.6);
@@ -99,6 +128,15 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
 
+    player.Tap("CharacterStories/Panel/List/Content/StoryRow#2");
+    player.WaitFor("UnlockPopUp/Close");
+    player.Wait(0.8);
+    EXPECT_TRUE(player.SeesText("Read \"The Lighthouse Run\" to open it."));
+    player.Shot("locked_story");
+    player.Tap("UnlockPopUp/Close");
+    player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
+    player.Wait(0.5);
+
     player.TapText("Haru Aoki");
     ReadToTheEnd(player, "StoryAnotherCharacter");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow");
@@ -115,6 +153,39 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
   bool isRead = false;
   Server().WithPlayer([&isRead](local::Player& player) { isRead = local::HasReadStory(player, "story_21_0101_0001"); });
   EXPECT_TRUE(isRead);
+}
+
+JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_asking_again) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/character");
+    player.WaitUntil("the characters",
+                     [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
+    player.Wait(1);
+    EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1);
+    EXPECT_EQ(Sight::FindAll("Characters/Frame/Panel/Grid/Content/CharacterIcon").size(), 5u) << "a new player's five";
+    EXPECT_TRUE(player.Sees("Characters/Frame/Panel/Grid/Content/CharacterIcon#1/New")) << "Haru has new stories";
+    player.Shot("menu_characters");
+
+    player.TapText("Haru Aoki");
+    player.WaitForScene("StoryAnotherCharacter");
+    player.WaitFor("Title/Buttons/Main");
+    player.Wait(1);
+    while (Player::Sees("Tip/Next")) {
+      if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
+      player.Wait(1);
+    }
+    player.Tap("Header/Back");
+    player.WaitForScene("Story");
+    player.WaitUntil("the characters again",
+                     [] { return Player::CanTap("Characters/Frame/Panel/Grid/Content/CharacterIcon"); });
+    player.Wait(1);
+    EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1) << "the list of this visit is shown again";
+    player.Tap("Header/Back");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ Task StoryMenu::SceneInSequence() {
   BgImage()->CreateStoryMenu(co_await background);
   ShowBg();
   BgImage()->StoryBgIn();
-  m_Proxy->AlreadyNewStoryCharacter = false;
+  // The character list is built anew once a visit; back from a character's stories, where reading a story clears
+  // the flag itself, the list of this visit is shown again.
+  if (PrevSceneName() != SceneName::StoryAnotherCharacter) m_Proxy->AlreadyNewStoryCharacter = false;
 
   const Action<> sceneIn = Bind(this, &StoryMenu::BaseSceneIn);
   if (PrevSceneName() == SceneName::VazararovScene) {
@@ -115,9 +117,18 @@ Task StoryMenu::SceneInSequence() {
           co_return;
         }
         break;
+      case Types::Special_Event:
+        if (story && story->ChapterMaster()) {
+          m_Manager->ShowSpecialEventStories(sceneIn);
+          co_return;
+        }
+        break;
       default: break;
     }
     // A story that no list of this menu holds comes back to the top page rather than to an empty scene.
+  } else if (PrevSceneName() == SceneName::StoryAnotherCharacter) {
+    m_Manager->ShowStoryCharacters(sceneIn);
+    co_return;
   } else if (m_FromBanner) {
     m_Proxy->BirthdayStoryRoot = StoryProxy::BirthdayRoot::BANNER;
     m_Manager->ShowEventStories(m_BirthdayChapterCode, sceneIn);

@@ -5,6 +5,7 @@
 #include "foundation/logging/debug.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/character/character_master_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "records/user/login_dto.h"
@@ -13,8 +14,11 @@
 #include "scenes/paging/slide.h"
 #include "screens/events/special/event_special_story_unlock_popup.h"
 #include "screens/story/menu/select_edition_popup.h"
+#include "screens/story/menu/story_character_popup.h"
+#include "screens/story/menu/story_characters.h"
 #include "screens/story/menu/story_event.h"
 #include "screens/story/menu/story_main.h"
+#include "screens/story/menu/story_special_event.h"
 #include "screens/story/menu/story_top.h"
 #include "screens/story/scene/story_unlock.h"
 
@@ -31,8 +35,8 @@ struct FlagHold {
 }  // namespace
 
 DESCRIBE(StoryMenuManager) {
-  REQUIRED_FIELDS(m_Slide, m_StoryTop, m_StoryMain, m_StoryEvent, m_UnlockPopup, m_SpecialUnlockPopup,
-                  m_SelectEditionPopUp);
+  REQUIRED_FIELDS(m_Slide, m_StoryTop, m_StoryMain, m_StoryEvent, m_StorySpecialEvent, m_StoryCharacter,
+                  m_AdventCharaPopup, m_UnlockPopup, m_SpecialUnlockPopup, m_SelectEditionPopUp);
 }
 
 void StoryMenuManager::OnStart() {
@@ -44,11 +48,16 @@ void StoryMenuManager::OnStart() {
   AddViewEventHandler("UnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler("SpecialUnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
   AddViewEventHandler("ReleaseStoryPopup", &StoryMenuManager::ShowReleaseStoryPopup);
+  AddViewEventHandler(StoryTop::EVENT_SHOW_STORY_CHARACTERS, &StoryMenuManager::ShowStoryCharacters);
+  AddViewEventHandler(StoryEvent::EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, &StoryMenuManager::ShowSpecialEventCharacters);
+  AddViewEventHandler(StorySpecialEvent::EventShowEventChapters, &StoryMenuManager::ShowEventChapters);
+  AddViewEventHandler("characterpopup", [this](const Shared<StoryDTO>& story) { m_AdventCharaPopup->SetData(story); });
 }
 
 void StoryMenuManager::ShowOnly(const Ref<UIBasePage>& page) {
   for (const Ref<UIBasePage>& each :
-       {m_StoryTop.As<UIBasePage>(), m_StoryMain.As<UIBasePage>(), m_StoryEvent.As<UIBasePage>()}) {
+       {m_StoryTop.As<UIBasePage>(), m_StoryMain.As<UIBasePage>(), m_StoryEvent.As<UIBasePage>(),
+        m_StorySpecialEvent.As<UIBasePage>(), m_StoryCharacter.As<UIBasePage>()}) {
     each->SetActive(each == page);
   }
 }
@@ -63,13 +72,36 @@ void StoryMenuManager::ShowEventStories(const std::string& chapterCode, const Ac
   m_StoryEvent->StartTask(m_StoryEvent->InitStories(chapterCode, m_Proxy->StoryMasterCode(), action));
 }
 
+void StoryMenuManager::ShowStoryCharacters(const Action<>& action) {
+  ShowOnly(m_StoryCharacter);
+  m_StoryCharacter->StartTask(m_StoryCharacter->InitCharacters(action));
+}
+
+void StoryMenuManager::ShowSpecialEventCharacters(const std::string& chapterCode) {
+  ShowOnly(m_StorySpecialEvent);
+  m_StorySpecialEvent->StartTask(m_StorySpecialEvent->InitCharacters(chapterCode));
+}
+
+void StoryMenuManager::ShowSpecialEventStories(const Action<>& action) {
+  ShowOnly(m_StorySpecialEvent);
+  const auto& story = m_Proxy->StoryMasterDTO();
+  const std::string chapter = story && story->ChapterMaster() ? story->ChapterMaster()->Code() : "";
+  if (story && story->CharacterMaster()) {
+    m_StorySpecialEvent->StartTask(
+        m_StorySpecialEvent->InitCharacterStories(chapter, story->CharacterMaster()->Code(), story->Code(), action));
+  } else {
+    m_StorySpecialEvent->StartTask(m_StorySpecialEvent->InitMainStories(chapter, m_Proxy->StoryMasterCode(), action));
+  }
+}
+
 void StoryMenuManager::UpdateEventStories(const Shared<StoryDTO>& story) {
   switch (story->StoryMaster()->StoryType()) {
     case StoryMasterDTO::StoryTypes::Event:
     case StoryMasterDTO::StoryTypes::Birthday:
     case StoryMasterDTO::StoryTypes::Login_Bonus: m_StoryEvent->UpdateEventStories(story); break;
+    case StoryMasterDTO::StoryTypes::Special_Event: m_StorySpecialEvent->UpdateEventStories(story); break;
     default:
-      // The special events' own page refreshes its list; the other lists hold no keyed stories.
+      // The other lists hold no keyed stories.
       break;
   }
 }
@@ -102,6 +134,8 @@ void StoryMenuManager::ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int 
         page->Init(story, haveStoryKeys, true,
                    Bind(this, [this](const Shared<StoryDTO>& again) { StartTask(ShowUnlockPopup(again)); }));
         page->SetUpdateStoryList(Bind(this, &StoryMenuManager::UpdateEventStories));
+        page->SetCheckNewStoryCharacter(Bind(
+            this, [this](const std::vector<std::string>& codes) { m_StoryCharacter->CheckNewStoryCharacters(codes); }));
       }));
 }
 

@@ -11,12 +11,15 @@ namespace tunora {
 class EventSpecialStoryUnlockPopUp;
 class SelectEditionPopUp;
 class Slide;
+class StoryCharacterPopUp;
+class StoryCharacters;
 class StoryDTO;
 class StoryEvent;
 class StoryMain;
 class StoryUnLockPopUp;
 class StoryEditionMasterDTO;
 class StoryProxy;
+class StorySpecialEvent;
 class StoryTop;
 
 /// The one page of the story menu: it shows one of its sub pages at a time and routes their view events.
@@ -32,6 +35,11 @@ class StoryMenuManager : public UIBasePage {
   void ShowEventChapters();
   /// The stories of the chapter; the action, when set, runs once they are shown.
   void ShowEventStories(const std::string& chapterCode, const Action<>& action);
+  /// The player's characters; the action, when set, runs once they are shown.
+  void ShowStoryCharacters(const Action<>& action);
+  void ShowSpecialEventCharacters(const std::string& chapterCode);
+  /// After a special event's story: the list that holds it, scrolled to it.
+  void ShowSpecialEventStories(const Action<>& action);
   /// Refreshes the list that shows a story that was just unlocked.
   void UpdateEventStories(const Shared<StoryDTO>& story);
 
@@ -53,6 +61,9 @@ class StoryMenuManager : public UIBasePage {
   Ref<StoryTop> m_StoryTop;
   Ref<StoryMain> m_StoryMain;
   Ref<StoryEvent> m_StoryEvent;
+  Ref<StorySpecialEvent> m_StorySpecialEvent;
+  Ref<StoryCharacters> m_StoryCharacter;
+  Ref<StoryCharacterPopUp> m_AdventCharaPopup;
   Ref<StoryUnLockPopUp> m_UnlockPopup;
   Ref<EventSpecialStoryUnlockPopUp> m_SpecialUnlockPopup;
   Ref<SelectEditionPopUp> m_SelectEditionPopUp;

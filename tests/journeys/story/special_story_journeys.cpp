@@ -1,0 +1,114 @@
+#include "engine/audio/audio.h"
+#include "local_server/local_server.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+
+/// A special event's chapter in the story menu: its characters, one character's stories and the event's own.
+namespace tunora::journey {
+namespace {
+
+using special_stories = Journey;
+
+constexpr double SLIDE_SECONDS = 1;
+constexpr char CHARACTERS[] = "SpecialEvent/Frame/Characters/Panel/Grid/Content/CharacterIcon";
+constexpr char HARUS_ROWS[] = "SpecialEvent/Frame/CharacterStories/Panel/List/Content/EventStoryChapterListIcon";
+constexpr char EVENT_ROWS[] = "SpecialEvent/Frame/MainStories/Panel/List/Content/EventStoryChapterListIcon";
+
+bool Plays(const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; }
+
+int CallsOf(Player& player, const std::string& path) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string path) { return static_cast<int>(server.Calls(path).size()); }, path);
+}
+
+void OpenTheFestival(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MainButtons/Story");
+  player.WaitForScene("Story");
+  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  player.Wait(SLIDE_SECONDS);
+  player.Tap("Menu/event");
+  player.WaitForText("Harbour Lights Festival");
+  player.Wait(SLIDE_SECONDS);
+  player.TapText("Harbour Lights Festival");
+  player.WaitUntil("the festival's characters", [] { return Player::CanTap(CHARACTERS); });
+  player.Wait(SLIDE_SECONDS);
+}
+
+void ReadToTheEnd(Player& player) {
+  player.WaitForScene("VazararovScene");
+  for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+    player.Wait(0.7);
+    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+  }
+  player.WaitForScene("Story");
+}
+
+JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_the_event_chapters) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Play([](Player& player) {
+    OpenTheFestival(player);
+    EXPECT_EQ(Sight::FindAll(CHARACTERS).size(), 3u) << "the event's group";
+    EXPECT_TRUE(player.Sees(std::string(CHARACTERS) + "#1/New"));
+    EXPECT_TRUE(Player::CanTap("SpecialEvent/Frame/Characters/Panel/MainButton"))
+        << "the chapter has stories of its own";
+    EXPECT_TRUE(player.Sees("SpecialEvent/Backdrop"));
+    EXPECT_TRUE(Plays("bgm_32_0001_0018")) << "the event's music";
+    player.Shot("festival_characters");
+
+    player.TapText("Haru Aoki");
+    player.WaitUntil("Haru's stories", [] { return Player::CanTap(HARUS_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_EQ(Sight::FindAll(HARUS_ROWS).size(), 2u);
+    EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Title"), "Haru Aoki");
+    EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2026/12/01 〜 2026/12/21");
+    player.Shot("festival_haru");
+
+    // The second episode is announced for a later date, which its row shows.
+    EXPECT_THAT(player.TextOf(std::string(HARUS_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
+    player.Tap(std::string(HARUS_ROWS) + "#2");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
+    player.Wait(0.8);
+    EXPECT_TRUE(player.SeesText("The second part opens on 20 January."));
+    player.Shot("festival_announced");
+    player.PressBack();
+    player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
+    player.Wait(0.5);
+
+    const int detailsBefore = CallsOf(player, "/api/stories/event_detail");
+    player.Tap(std::string(HARUS_ROWS) + "#1");
+    ReadToTheEnd(player);
+    player.WaitUntil("Haru's stories again", [] { return Player::CanTap(HARUS_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_FALSE(player.Sees(std::string(HARUS_ROWS) + "#1/New")) << "read";
+    player.Shot("festival_haru_after_reading");
+
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_EQ(CallsOf(player, "/api/stories/event_detail"), detailsBefore + 1)
+        << "the chapter is asked for once on the way back from the story, not again for the characters";
+
+    player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
+    player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_EQ(Sight::FindAll(EVENT_ROWS).size(), 3u);
+    player.Shot("festival_event_stories");
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+
+    player.PressBack();
+    player.WaitUntil("the event chapters", [] {
+      return Player::SeesText("Harbour Lights Festival") && !Player::Sees("SpecialEvent/Frame/Characters/Panel/Grid");
+    });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_FALSE(Plays("bgm_32_0001_0018")) << "the menu's own music again";
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
