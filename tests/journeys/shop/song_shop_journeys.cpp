@@ -111,7 +111,7 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     EXPECT_EQ(player.TextOf("Funds/Before"), "200");
     EXPECT_EQ(player.TextOf("Funds/After"), "0");
     EXPECT_TRUE(player.Sees("CantPay"));
-    EXPECT_EQ(player.TextOf("CantPay"), "You do not have enough. Tap OK to buy gems.");
+    EXPECT_EQ(player.TextOf("CantPay"), "You do not have enough. Get more to buy it.");
     Photograph(player, "song_shop_check_short");
     player.Tap("CheckButtons/Ok");
     player.Tap("Products/Buy");

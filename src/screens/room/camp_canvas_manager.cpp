@@ -1,0 +1,153 @@
+#include "screens/room/camp_canvas_manager.h"
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/widgets/event_trigger.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/widgets/voice_subtitle_panel.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/multi_tap_prevention_button.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+namespace {
+
+constexpr Vec2 MASK_REFERENCE{1280, 720};
+
+void SetActiveIfAny(const Ref<GameObject>& object, bool isActive) {
+  if (object) object->SetActive(isActive);
+}
+
+}  // namespace
+
+DESCRIBE(CampCanvasManager) {}
+
+Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas) {
+  m_BaseCanvas = mainCanvas->FindDeep("camp_main_menu");
+  m_MainMenu = m_BaseCanvas ? m_BaseCanvas->GetComponent<CampMainMenu>() : nullptr;
+  m_PopupManager = std::move(popupManager);
+
+  m_CampSettingMenu = mainCanvas->FindDeep("MySpaceMenu");
+  m_CampVisiterInfo = mainCanvas->FindDeep("VisiterInfo");
+  m_CampSelector = mainCanvas->FindDeep("MySpaceSelector");
+  m_AllReceive = mainCanvas->FindDeep("AllReceive");
+  m_CampUISwitcher = mainCanvas->FindDeep("UISwitcher");
+  m_shareButton = mainCanvas->FindDeep("ShareButton");
+  if (m_CampUISwitcher) {
+    if (const auto button = m_CampUISwitcher->GetComponent<Button>())
+      button->OnClick().Add(this, &CampCanvasManager::OnUISwitcher);
+  }
+  if (const auto bar = mainCanvas->FindDeep("camp_object_control_menu"))
+    m_ObjectControlMenu = bar->GetComponent<CampObjectControlMenu>();
+
+  m_FullScreenButton = mainCanvas->FindDeep("FullScreenButton");
+  if (m_FullScreenButton) {
+    m_FullScreenButton->GetOrAddComponent<EventTrigger>()
+        ->On(PointerEventKind::Up)
+        .Add(this, [this](const PointerEvent&) { SetUIState(true); });
+    m_FullScreenButton->SetActive(false);
+  }
+  if (m_CampManager && m_CampManager->RootProxy() && m_CampManager->RootProxy()->IsReviewMode()) {
+    if (const auto review = mainCanvas->FindDeep("ReviewSet")) review->SetActive(false);
+  }
+  if (const auto dialog = mainCanvas->FindDeep("CharaDialog"))
+    m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();
+  BuildTapMask();
+  return m_MainMenu;
+}
+
+void CampCanvasManager::BuildTapMask() {
+  const Ref<GameObject> maskCanvas = GameObject::Create("maskCanvas", GetObject());
+  const auto canvas = maskCanvas->AddComponent<Canvas>();
+  canvas->SetRenderMode(RenderMode::Overlay);
+  // Above the room's menus, so that it takes their touches.
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(100);
+  const auto scaler = maskCanvas->AddComponent<CanvasScaler>();
+  scaler->SetReferenceResolution(MASK_REFERENCE);
+  scaler->SetMatchWidthOrHeight(1);
+
+  const Ref<GameObject> maskImage = GameObject::Create("maskImage", maskCanvas);
+  Transform& rect = maskImage->GetTransform();
+  rect.SetLocalPosition(Vec3(0));
+  rect.SetLocalScale(1);
+  rect.SetAnchors(Vec2(0), Vec2(1));
+  rect.SetSizeDelta(MASK_REFERENCE);
+  const auto image = maskImage->AddComponent<Image>();
+  image->SetColor(Color(1, 1, 1, 0));
+  image->SetRaycastTarget(true);
+
+  m_TapMask = maskCanvas;
+  m_TapMask->SetActive(false);
+}
+
+void CampCanvasManager::SetBaseUIEnableState(bool enableState) {
+  SetActiveIfAny(m_CampUISwitcher, enableState);
+  SetActiveIfAny(m_BaseCanvas, enableState);
+  SetActiveIfAny(m_CampSettingMenu, enableState);
+  SetActiveIfAny(m_CampVisiterInfo, enableState);
+  SetActiveIfAny(m_CampSelector, enableState);
+  SetActiveIfAny(m_AllReceive, enableState);
+  SetActiveIfAny(m_shareButton, enableState);
+}
+
+void CampCanvasManager::SetUIState(bool enableState) {
+  Ref<GameObject> switched;
+  const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
+  if (isVisit) {
+    // The visitor's menu comes with the visit's interface.
+  } else {
+    if (m_MainMenu && (m_MainMenu->CurrentGiftPage() == 2 || m_MainMenu->CurrentGiftPage() == 4)) return;
+    SetActiveIfAny(m_BaseCanvas, enableState);
+    SetActiveIfAny(m_CampSettingMenu, enableState);
+    SetActiveIfAny(m_CampVisiterInfo, enableState);
+    SetActiveIfAny(m_CampSelector, enableState);
+    switched = m_shareButton;
+  }
+  SetActiveIfAny(switched, enableState);
+  SetActiveIfAny(m_AllReceive, enableState);
+  SetActiveIfAny(m_CampUISwitcher, enableState);
+  SetActiveIfAny(m_FullScreenButton, !enableState);
+  m_IsUIOn = enableState;
+  if (m_CampManager) {
+    if (const auto header = m_CampManager->Header()) {
+      if (enableState) {
+        header->Show();
+      } else {
+        header->Hide();
+      }
+    }
+  }
+}
+
+void CampCanvasManager::SetUIEnableState(bool enableState) {
+  if (enableState) {
+    SetUIState(true);
+  } else {
+    m_UIOffRequeest = true;
+  }
+}
+
+void CampCanvasManager::OnLateUpdate() {
+  if (!m_UIOffRequeest) return;
+  m_UIOffRequeest = false;
+  const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
+  if (isVisit || !m_PopupManager ||
+      !(m_PopupManager->ShopIsActive() || m_PopupManager->WareHouseIsActive() ||
+        m_PopupManager->CharaSettingIsActive() || m_PopupManager->GiftSelectIsActive()))
+    SetUIState(false);
+}
+
+void CampCanvasManager::SetTapMaskState(bool state) { SetActiveIfAny(m_TapMask, state); }
+
+bool CampCanvasManager::IsMenuOpen() const { return m_MainMenu && m_MainMenu->IsMenuOpen(); }
+
+void CampCanvasManager::DisplayVoiceSubtitles(const std::string& name, const std::string& message) {
+  if (!m_SubtitlePanel) return;
+  m_SubtitlePanel->SetActive(true);
+  m_SubtitlePanel->SetData(name, message);
+}
+
+}  // namespace tunora

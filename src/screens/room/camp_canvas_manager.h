@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace tunora {
+
+class CampMainMenu;
+class CampManager;
+class CampObjectControlMenu;
+class PopUpManager;
+class VoiceSubtitlePanel;
+
+/// The room's handle on its interface canvas. It finds the named pieces of the main canvas, and switches the room
+/// menus off while the player handles an object (the base switch) or while the player only looks at the room (the
+/// whole switch, with the header: an interface-off button, and a release anywhere brings it all back).
+class CampCanvasManager : public Component {
+  COMPONENT(CampCanvasManager, Component);
+
+ public:
+  /// The owner's room: finds the pieces below the main canvas and builds the tap mask. Gives out the main menu.
+  Ref<CampMainMenu> Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
+
+  /// Hides the room menus while an object or a gift's target is handled, and shows them again. The header and the
+  /// full-screen button stay as they are.
+  void SetBaseUIEnableState(bool enableState);
+  /// The player's switch: every menu and the header.
+  void SetUIState(bool enableState);
+  /// True switches the whole interface on at once; false asks for it to go off at the end of the frame.
+  void SetUIEnableState(bool enableState);
+  /// While shown it swallows every touch on the menus below.
+  void SetTapMaskState(bool state);
+  bool IsMenuOpen() const;
+  void DisplayVoiceSubtitles(const std::string& name, const std::string& message);
+
+  void SetCampManager(Ref<CampManager> campManager) { m_CampManager = std::move(campManager); }
+  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
+  Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_ObjectControlMenu; }
+  void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
+  /// Whether the whole interface is on.
+  bool IsUIOn() const { return m_IsUIOn; }
+  Ref<GameObject> TapMask() const { return m_TapMask; }
+
+ protected:
+  void OnLateUpdate() override;
+
+ private:
+  void OnUISwitcher() { m_UIOffRequeest = true; }
+  void BuildTapMask();
+
+  Ref<GameObject> m_BaseCanvas;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<PopUpManager> m_PopupManager;
+  Ref<CampManager> m_CampManager;
+  Ref<GameObject> m_CampSettingMenu;
+  Ref<GameObject> m_CampVisiterInfo;
+  Ref<GameObject> m_CampSelector;
+  Ref<GameObject> m_AllReceive;
+  Ref<GameObject> m_CampUISwitcher;
+  Ref<GameObject> m_shareButton;
+  Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  /// Active only while the interface is off: a release on it brings the interface back.
+  Ref<GameObject> m_FullScreenButton;
+  bool m_UIOffRequeest = false;
+  bool m_IsUIOn = true;
+  Ref<VoiceSubtitlePanel> m_SubtitlePanel;
+  Ref<GameObject> m_TapMask;
+};
+
+}  // namespace tunora

@@ -1,0 +1,494 @@
+#include "screens/room/camp_main_menu.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/room/camp_proxy.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_floor_data.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_info.h"
+#include "screens/room/camp_object_levelup_menu.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_set_alart.h"
+#include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_wall_data.h"
+#include "screens/room/camp_warehouse_menu.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+namespace {
+
+constexpr float MENU_OPEN_X = -223;
+constexpr float MENU_CLOSED_X = -60;
+constexpr float SETTING_PANEL_SECONDS = 0.1f;
+constexpr float VISITER_PANEL_SECONDS = 0.2f;
+
+bool IsShown(const Ref<GameObject>& panel) { return glm::length(panel->GetTransform().LocalScale()) > 0; }
+
+}  // namespace
+
+DESCRIBE(CampMainMenu) {
+  REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
+                  m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
+                  m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
+  FIELDS(m_LoadingWait, m_NewIcon);
+  ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
+          OpenWarehouse);
+}
+
+void CampMainMenu::OnStart() {
+  Super::OnStart();
+  m_InvisibleObjectList.clear();
+}
+
+void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
+                              Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
+                              Ref<CampFieldManager> fieldManager, const Menus& menus) {
+  m_CampManager = std::move(campManager);
+  m_ObjectManager = std::move(objectManager);
+  m_PopupManager = std::move(popupManager);
+  m_CampChibiCharaManager = std::move(chibiCharaManager);
+  m_FieldManager = std::move(fieldManager);
+  m_ObjectInfo = menus.objectInfo;
+  m_ShopMenu = menus.shopMenu;
+  m_PurchaseCheckMenu = menus.purchaseCheck;
+  m_ObjectSellPopup = menus.sellPopup;
+  m_Warehouse = menus.warehouse;
+  m_ObjectLevelupMenu = menus.levelupMenu;
+
+  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
+    const CampStatusDTO& status = *camp->CampStatus();
+    m_VisiterNums = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
+  }
+  const std::string saved = m_CampManager->GetProxy<MasterProxy>().GetPersistentUserDefault(VISITER_INFO_STATE_KEY);
+  if (!saved.empty()) {
+    const int type = std::atoi(saved.c_str());
+    m_VisiterInfoType = type >= 0 && type <= static_cast<int>(VisiterInfoType::VISITER_INFO_OFF)
+                            ? static_cast<VisiterInfoType>(type)
+                            : VisiterInfoType::VISITER_INFO_WEEKLY;
+  }
+  if (m_VisiterInfoType == VisiterInfoType::VISITER_INFO_OFF) {
+    m_VisiterInfo->GetTransform().SetLocalScale(0);
+    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
+  } else {
+    m_VisiterInfo->GetTransform().SetLocalScale(1);
+    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
+    ShowVisiterInfo(m_VisiterInfoType);
+  }
+
+  if (m_ObjectManager) {
+    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_ObjectManager->GetCampShopObjectDataList());
+    if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+  }
+  UpdateFundInfomation();
+  SetMention();
+  SetNiceMention();
+}
+
+Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_CampManager ? m_CampManager->IconBuilder() : nullptr; }
+
+void CampMainMenu::SetIsNewItemCheck(bool isNew) {
+  m_IsNewItemCheck = isNew;
+  if (m_NewIcon) m_NewIcon->SetActive(isNew);
+}
+
+std::string CampMainMenu::GetValueText(int64_t value) {
+  if (value < 0) return "error";
+  std::string digits = std::to_string(value);
+  for (auto at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+void CampMainMenu::UpdateFundInfomation() {
+  if (m_ShopMenu) m_ShopMenu->UpdateFundInfomation();
+}
+
+void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
+  if (m_Warehouse) m_Warehouse->UpdateContent(data);
+}
+
+void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
+  LoadAssetAsync<Texture>(iconName, std::move(completion));
+}
+
+void CampMainMenu::SetInvisible(Ref<GameObject> object) { m_InvisibleObjectList.push_back(std::move(object)); }
+
+void CampMainMenu::OnLateUpdate() {
+  if (m_InvisibleObjectList.empty()) return;
+  for (const auto& object : std::exchange(m_InvisibleObjectList, {}))
+    if (object) object->SetActive(false);
+}
+
+// ---- The state switch
+
+void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
+  if (m_IsMenuMoving) return;
+  if (m_IsEnableObjectControlMenu && type != CampMenuType::CAMP_MENU_OBJECT_CONTROL &&
+      type != CampMenuType::CAMP_OBJECT_SET_ALART)
+    return;
+  if (m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4) return;
+  switch (type) {
+    case CampMenuType::CAMP_MENU_WAREHOUSE: WarehouseRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT:
+    case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU:
+      SwitchObjectInfo(type == CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU);
+      break;
+    case CampMenuType::CAMP_MENU_OBJECT_CONTROL: SwitchObjectControlMenu(0); break;
+    case CampMenuType::CAMP_MENU_SHOP:
+      ShopRoute(pattern);
+      if (m_IsNewItemCheck) {
+        m_CampManager->GetProxy<CampProxy>().RequestCheckedNewItem({});
+        SetIsNewItemCheck(false);
+      }
+      break;
+    case CampMenuType::CAMP_MENU_SHOP_2_RETURN: ShopRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_PURCHASE:
+      if (m_PopupManager->PurchaseCheckIsActive()) {
+        m_PopupManager->PurchaseCheckClose();
+      } else if (m_PurchaseCheckMenu) {
+        m_PurchaseCheckMenu->Setup(pattern == 0, m_CampManager->GoldNum(), m_CampManager->PulseGemNum(),
+                                   m_FieldManager);
+        m_PopupManager->PurchaseCheckOpen();
+      }
+      break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
+    case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU: SwitchObjectLevelupMenu(2); break;
+    case CampMenuType::CAMP_MENU_PURCHASE_RESULT:
+      if (!m_PopupManager->PurchaseResultIsActive()) {
+        m_PopupManager->PurchaseResultOpen();
+      } else {
+        m_PopupManager->PurchaseResultClose();
+        if (m_ShopMenu) m_ShopMenu->SaveCheck();
+      }
+      break;
+    case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
+    case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
+    default:
+      // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
+      break;
+  }
+}
+
+void CampMainMenu::WarehouseRoute(int pattern) {
+  if (!m_PopupManager->WareHouseIsActive()) {
+    if (!m_Warehouse) return;
+    m_Warehouse->OpenList(pattern < 0);
+    m_PopupManager->WareHouseOpen([] {}, pattern < 0);
+  } else if (!m_PopupManager->ObjectInfoIsActive()) {
+    m_PopupManager->WareHouseClose();
+  }
+}
+
+void CampMainMenu::ShopRoute(int pattern) {
+  if (m_PopupManager->ShopIsActive()) {
+    if (m_PopupManager->ObjectInfoIsActive()) return;
+    m_PopupManager->ShopClose();
+    if (m_ObjectManager) m_ObjectManager->SetIsShopObjectControl(false);
+    return;
+  }
+  if (!m_ShopMenu) return;
+  m_ShopMenu->OpenList(pattern < 0);
+  m_PopupManager->ShopOpen([] {}, pattern < 0);
+}
+
+bool CampMainMenu::IsMenuOpen() {
+  if (!m_ObjectManager) return true;
+  const PopUpManager& popups = *m_PopupManager;
+  if (popups.ShopIsActive() || popups.WareHouseIsActive() || popups.ObjectInfoIsActive() ||
+      popups.PurchaseCheckIsActive() || popups.CharaSettingIsActive())
+    return true;
+  if (m_CampManager->IsDialogOpen() || popups.PurchaseResultIsActive() || popups.ObjectLevelupCheckIsActive() ||
+      popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
+      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive())
+    return true;
+  const auto floor = m_ObjectManager->CurrentFloorData();
+  const auto wall = m_ObjectManager->CurrentWallData();
+  return (floor && floor->Owner().IsActiveInHierarchy()) || (wall && wall->Owner().IsActiveInHierarchy()) ||
+         m_ObjectManager->CurrentObject();
+}
+
+// ---- The command bar and the alerts
+
+void CampMainMenu::SwitchObjectControlMenu(int step) {
+  if (m_IsEnableObjectControlMenu) {
+    m_ObjectControlMenu->SetActive(false);
+    m_IsEnableObjectControlMenu = false;
+    return;
+  }
+  m_BeforeStep = step;
+  m_IsEnableObjectControlMenu = true;
+  m_ObjectControlMenu->SetActive(true);
+
+  Shared<CampObjectData> data;
+  if (m_ObjectManager) {
+    switch (step) {
+      case CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP:
+      case CampObjectControlMenu::COMMAND_FLOOR_CHANGE_STEP_1:
+        if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+          m_ObjectControlMenu->SetFloorImage(floor->IconTexture());
+          data = floor->ObjectData();
+        }
+        break;
+      case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
+      case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
+        if (const auto wall = m_ObjectManager->CurrentWallData()) {
+          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
+          m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+        }
+        break;
+      case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
+      case CampObjectControlMenu::COMMAND_FOUNDATION_CHANGE_STEP_1:
+        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldFoundationMasterCode());
+        break;
+      case CampObjectControlMenu::COMMAND_SHOP_BG_STEP:
+      case CampObjectControlMenu::COMMAND_BG_CHANGE_STEP_1:
+        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldBGMasterCode());
+        break;
+      default:
+        if (const auto object = m_ObjectManager->CurrentObject()) data = object->ObjectData();
+        break;
+    }
+  }
+  m_ObjectControlMenu->SetObjectData(data);
+  m_ObjectControlMenu->SetCommandState(step);
+}
+
+void CampMainMenu::ActivateImageChangeObject() {
+  if (!m_ObjectManager) return;
+  bool started = false;
+  if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+    floor->StartDrag();
+    started = true;
+  } else if (const auto wall = m_ObjectManager->CurrentWallData()) {
+    wall->StartDrag();
+    started = true;
+  }
+  if (started) m_ObjectManager->SetIsObjectDrag(true);
+}
+
+void CampMainMenu::ObjectSetAlart(bool show, int alertType, bool isWall) {
+  m_ObjectSetAlart->SetupObject(alertType, isWall);
+  m_ObjectSetAlart->SetActive(show);
+}
+
+void CampMainMenu::WallSetAlart(bool show, bool isOutside) {
+  m_ObjectSetAlart->SetupWall(isOutside);
+  m_ObjectSetAlart->SetActive(show);
+}
+
+void CampMainMenu::CellLimitAlart(bool show) {
+  m_ObjectSetAlart->SetupCellLimitMessage();
+  m_ObjectSetAlart->SetActive(show);
+}
+
+void CampMainMenu::LevelupObjectAlart(bool show) {
+  m_ObjectSetAlart->SetupLevelupObjectMessage();
+  SetMessage(!show, false);
+  m_ObjectSetAlart->SetActive(show);
+}
+
+void CampMainMenu::SetMessage(bool show, bool isWall) {
+  if (isWall) {
+    m_FloorAndWallMessage->SetupWallMessage();
+  } else {
+    m_FloorAndWallMessage->SetupFloorMessage();
+  }
+  m_FloorAndWallMessage->SetActive(show);
+}
+
+// ---- The heads-up parts
+
+void CampMainMenu::SwitchMenuState(float duration) {
+  m_IsMenuMoving = true;
+  const bool wasOpen = m_IsMenuOpen;
+  Tweens::MoveX(m_MainMenu->GetTransform(), wasOpen ? MENU_CLOSED_X : MENU_OPEN_X, duration)
+      .OnComplete(Bind(this, [this, wasOpen] {
+        m_MainMenuArrow->GetTransform().SetLocalScale(Vec3(wasOpen ? -1 : 1, 1, 1));
+        m_IsMenuOpen = !wasOpen;
+        m_IsMenuMoving = false;
+      }));
+}
+
+void CampMainMenu::SwitchMySpaceSettingMenu() {
+  const bool wasOpen = IsShown(m_MySpaceSettingMenu);
+  PlaySe(wasOpen ? 100004 : 100002);
+  m_SettingMenuTweener.Kill();
+  m_SettingMenuTweener =
+      Tweens::Scale(m_MySpaceSettingMenu->GetTransform(), wasOpen ? 0.f : 1.f, SETTING_PANEL_SECONDS);
+  if (m_SettingMenuIcons.size() >= 2) {
+    m_SettingMenuIcons[0]->SetActive(wasOpen);
+    m_SettingMenuIcons[1]->SetActive(!wasOpen);
+  }
+  m_Mention->SetActive(wasOpen && !m_isMentionChecked && NoCheckNiceCount() > 0);
+}
+
+void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
+  m_VisiterInfoType = type;
+  static constexpr const char* LABELS[] = {"camp_main_menu/weekly_visitors", "camp_main_menu/monthly_visitors",
+                                           "camp_main_menu/total_visitors"};
+  const auto index = static_cast<size_t>(type);
+  if (index >= m_VisiterNums.size() || m_VisiterInfoTexts.size() < 2) return;
+  m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
+  m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
+}
+
+void CampMainMenu::SwitchVisiterInfoType() {
+  switch (m_VisiterInfoType) {
+    case VisiterInfoType::VISITER_INFO_WEEKLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_MONTHLY); break;
+    case VisiterInfoType::VISITER_INFO_MONTHLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_TOTAL); break;
+    case VisiterInfoType::VISITER_INFO_TOTAL: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY); break;
+    case VisiterInfoType::VISITER_INFO_OFF: break;
+  }
+}
+
+void CampMainMenu::SwitchVisiterInfoState() {
+  if (m_VisiterInfoTweener.IsActive()) return;
+  if (IsShown(m_VisiterInfo)) {
+    m_VisiterInfoType = VisiterInfoType::VISITER_INFO_OFF;
+    m_VisiterInfoTweener =
+        Tweens::Scale(m_VisiterInfo->GetTransform(), 0.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
+          if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
+          m_VisiterInfoTweener = {};
+        }));
+  } else {
+    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
+    ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY);
+    m_VisiterInfoTweener =
+        Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
+          m_VisiterInfoTweener = {};
+        }));
+  }
+  m_CampManager->GetProxy<MasterProxy>().SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
+                                                                  std::to_string(static_cast<int>(m_VisiterInfoType)));
+}
+
+int CampMainMenu::NoCheckNiceCount() const {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
+}
+
+void CampMainMenu::SetBadge(const Ref<GameObject>& badge, const Ref<Text>& text) {
+  const int count = NoCheckNiceCount();
+  const bool show = !m_isMentionChecked && count > 0;
+  badge->SetActive(show);
+  if (show) text->SetText(count >= 100 ? "99+" : std::to_string(count));
+}
+
+void CampMainMenu::SetMention() { SetBadge(m_Mention, m_MentionText); }
+void CampMainMenu::SetNiceMention() { SetBadge(m_NiceMention, m_NiceMentionText); }
+
+}  // namespace tunora
+
+namespace tunora {
+
+// ---- The object's popups
+
+void CampMainMenu::SwitchObjectInfo(bool fromController) {
+  if (m_PopupManager->ObjectInfoIsActive()) {
+    const bool wasFromController = m_ObjectInfo->ToObjectController();
+    m_PopupManager->ObjectInfoClose(Bind(this, [this] { m_ObjectInfo->Reset(); }));
+    if (wasFromController) {
+      m_ObjectInfo->SetToObjectController(false);
+      SwitchObjectControlMenu(m_BeforeStep);
+      if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+    }
+    return;
+  }
+  m_ObjectInfo->SetToObjectController(fromController);
+  if (!fromController) {
+    if (m_PopupManager->ShopIsMove() || m_PopupManager->WareHouseIsMove()) return;
+    m_PopupManager->ObjectInfoOpen();
+    return;
+  }
+  if (!m_ObjectManager) return;
+  Shared<CampObjectData> data;
+  if (const auto object = m_ObjectManager->CurrentObject()) {
+    data = object->ObjectData();
+  } else if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+    data = floor->ObjectData();
+  }
+  if (!data) return;
+  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->ObjectInfoOpen(); }));
+}
+
+void CampMainMenu::SwitchObjectLevelupMenu(int page) {
+  if (!m_ObjectLevelupMenu) return;
+  if (m_ObjectLevelupMenu->IsPageActive()) {
+    m_ObjectLevelupMenu->Close();
+    if (page == 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP);
+    if (page > 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP);
+    if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+    return;
+  }
+  if (page < 0 || !m_ObjectManager) return;
+  if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
+}
+
+// The requests themselves come with the objects' upgrade parts; until then no object can be upgrading or be
+// offered an upgrade, so these only close the pages and return the placement to its choice.
+void CampMainMenu::ExecuteObjectLevelup() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelupCancel() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelupComplete() { CloseLevelupPages(); }
+
+void CampMainMenu::CloseLevelupPages() {
+  m_ObjectLevelupMenu->Close();
+  if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+}
+
+void CampMainMenu::SwitchSellCheckMenu() {
+  if (m_PopupManager->SellCheckPopupControllerIsActive()) {
+    m_PopupManager->SellCheckClose();
+  } else {
+    m_PopupManager->SellCheckOpen();
+  }
+}
+
+void CampMainMenu::SwitchSellResultMenu() {
+  if (m_PopupManager->SellResultPopupControllerIsActive()) {
+    m_PopupManager->SellResultClose();
+    return;
+  }
+  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
+  const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
+  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
+  Action<> loaded = HoldLoadingView().AsCallback();
+  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
+      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
+      Bind(this,
+           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
+             loaded();
+             if (login && login->User()) {
+               m_CampManager->SetGoldNum(login->User()->Gold());
+               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
+               UpdateFundInfomation();
+             }
+             m_PopupManager->SellCheckClose();
+             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+             m_PopupManager->SellResultOpen();
+             m_ObjectSellPopup->Reset();
+           }),
+      [loaded] { loaded(); });
+}
+
+void CampMainMenu::UpdateTotalObjectNum() {
+  if (!m_ObjectManager) return;
+  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
+  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, -1);
+  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, -1);
+}
+
+}  // namespace tunora

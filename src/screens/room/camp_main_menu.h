@@ -1,0 +1,211 @@
+#pragma once
+
+#include <array>
+
+#include "engine/animation/tween.h"
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class CampCameraManager;
+class CampChibiCharaManager;
+class CampFieldManager;
+class CampManager;
+class CampObjectControlMenu;
+class CampObjectInfo;
+class CampObjectLevelupMenu;
+class CampObjectManager;
+class CampObjectSellPopup;
+class CampSetAlart;
+class CampShopMenu;
+class CampShopPurchaseCheck;
+class CampShopPurchaseResult;
+class CampWarehouseMenu;
+class PopUpManager;
+class UIIconBuilder;
+class UserDTO;
+struct CampObjectData;
+
+/// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
+/// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It also keeps the
+/// heads-up parts: the sliding menu, the room-setting buttons, the visitor counter, the like badges and the new mark of
+/// the shop button.
+class CampMainMenu : public BaseView {
+  COMPONENT(CampMainMenu, BaseView);
+
+ public:
+  enum class CampMenuType {
+    CAMP_MENU_MAIN,
+    CAMP_MENU_LAYOUT,
+    CAMP_MENU_WAREHOUSE,
+    CAMP_MENU_OBJECT_INFO_2_CONTENT,
+    CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU,
+    CAMP_MENU_OBJECT_CONTROL,
+    CAMP_MENU_SHOP,
+    CAMP_MENU_SHOP_2_RETURN,
+    CAMP_MENU_PURCHASE,
+    CAMP_MENU_CHIBI_CHARA_SETTING,
+    CAMP_MENU_CHIBI_CHARA_SELECT,
+    CAMP_MENU_CHIBI_CHARA_BATCH_SELECT,
+    CAMP_MENU_COSTUME_CHANGE,
+    CAMP_MENU_SETTING,
+    CAMP_MENU_SETTING_EFFECT,
+    CAMP_OBJECT_LEVEL_UP_MENU,
+    CAMP_OBJECT_LEVEL_UP_CANCEL_MENU,
+    CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU,
+    CAMP_MENU_PURCHASE_RESULT,
+    CAMP_MENU_GIFT_MENU,
+    CAMP_MENU_COLLECT_ITEM_MENU,
+    CAMP_MENU_SELL,
+    CAMP_MENU_SELL_RESULT,
+    CAMP_MENU_NAME_ERROR,
+    CAMP_MENU_RECEIPT,
+    CAMP_MENU_NAME_ENTRY,
+    CAMP_OBJECT_SET_ALART,
+    CAMP_MENU_TIPS,
+    CAMP_FRIEND_LIST,
+    CAMP_RANDOM_VISIT,
+    CAMP_GOOD_LIST,
+  };
+  enum class VisiterInfoType { VISITER_INFO_WEEKLY, VISITER_INFO_MONTHLY, VISITER_INFO_TOTAL, VISITER_INFO_OFF };
+
+  /// Where the visitor counter's period is kept between scenes.
+  static constexpr char VISITER_INFO_STATE_KEY[] = "visiter_info_state";
+
+  /// The menus that are absent in this room are given as none.
+  struct Menus {
+    Ref<CampObjectInfo> objectInfo;
+    Ref<CampShopMenu> shopMenu;
+    Ref<CampShopPurchaseCheck> purchaseCheck;
+    Ref<CampShopPurchaseResult> purchaseResult;
+    Ref<CampObjectSellPopup> sellPopup;
+    Ref<CampWarehouseMenu> warehouse;
+    Ref<CampObjectLevelupMenu> levelupMenu;
+  };
+  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
+                  Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
+                  Ref<CampFieldManager> fieldManager, const Menus& menus);
+
+  Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
+  Ref<PopUpManager> CampPopUpManager() const { return m_PopupManager; }
+  Ref<Text> MySpaceName() const { return m_MySpaceName; }
+  int CurrentGiftPage() const { return m_CurrentGiftPage; }
+  bool IsNewItemCheck() const { return m_IsNewItemCheck; }
+  void SetIsNewItemCheck(bool isNew);
+  bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }
+  int BeforeStep() const { return m_BeforeStep; }
+  VisiterInfoType CurrentVisiterInfoType() const { return m_VisiterInfoType; }
+  Ref<UIIconBuilder> IconBuilder();
+
+  /// The number text of every price and fund: thousands with commas, "error" below 0.
+  static std::string GetValueText(int64_t value);
+
+  void SwitchCampMenuState(CampMenuType type, int pattern = -1);
+  /// Shows the command bar for that step, or hides it when it is shown.
+  void SwitchObjectControlMenu(int step);
+  /// Pressing down on the command bar's image-change button starts dragging the new tile.
+  void ActivateImageChangeObject();
+  /// Whether a menu covers the room, so that the room takes no taps.
+  bool IsMenuOpen();
+
+  void UpdateFundInfomation();
+  void UpdateContent(const Shared<CampObjectData>& data);
+  /// A picture of the scene's packs, by name.
+  void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
+  /// Hidden at the end of this frame.
+  void SetInvisible(Ref<GameObject> object);
+
+  // The placement alerts, shown by the placement controller and the shop.
+  void ObjectSetAlart(bool show, int alertType, bool isWall);
+  void WallSetAlart(bool show, bool isOutside);
+  void CellLimitAlart(bool show);
+  void LevelupObjectAlart(bool show);
+  void SetMessage(bool show, bool isWall);
+
+  // Bound to buttons.
+  void SwitchMenuState(float duration);
+  void SwitchMySpaceSettingMenu();
+  void SwitchVisiterInfoState();
+  void SwitchVisiterInfoType();
+  void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
+  void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
+  void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
+
+  // The routes of the object's popups.
+  void SwitchObjectInfo(bool fromController);
+  void SwitchObjectLevelupMenu(int page);
+  void ExecuteObjectLevelup();
+  void ExecuteObjectLevelupCancel();
+  void ExecuteObjectLevelupComplete();
+  void SwitchSellCheckMenu();
+  void SwitchSellResultMenu();
+  /// The placed objects, into both lists.
+  void UpdateTotalObjectNum();
+
+ protected:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+ private:
+  void CloseLevelupPages();
+  void ShowVisiterInfo(VisiterInfoType type);
+  void SetMention();
+  void SetNiceMention();
+  void SetBadge(const Ref<GameObject>& badge, const Ref<Text>& text);
+  int NoCheckNiceCount() const;
+  void ShopRoute(int pattern);
+  void WarehouseRoute(int pattern);
+
+  Ref<tunora::CampManager> m_CampManager;
+  Ref<GameObject> m_MainMenu;
+  Ref<GameObject> m_MainMenuArrow;
+  Ref<GameObject> m_LoadingWait;
+  Ref<GameObject> m_NewIcon;
+  bool m_IsNewItemCheck = false;
+  Ref<CampObjectManager> m_ObjectManager;
+  Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  Ref<PopUpManager> m_PopupManager;
+  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
+  Ref<CampFieldManager> m_FieldManager;
+  std::vector<Ref<GameObject>> m_InvisibleObjectList;
+  bool m_IsEnableObjectControlMenu = false;
+  bool m_IsMenuOpen = true;
+  bool m_IsMenuMoving = false;
+  Ref<GameObject> m_MySpaceSettingMenu;
+  /// Shown while the room-setting panel is closed, and while it is open.
+  std::vector<Ref<GameObject>> m_SettingMenuIcons;
+  Ref<Text> m_MySpaceName;
+  Ref<CampObjectInfo> m_ObjectInfo;
+  Ref<CampShopMenu> m_ShopMenu;
+  Ref<CampShopPurchaseCheck> m_PurchaseCheckMenu;
+  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Ref<CampWarehouseMenu> m_Warehouse;
+  Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
+  /// Below 0 the gift menu is closed.
+  int m_CurrentGiftPage = -1;
+  Ref<CampSetAlart> m_ObjectSetAlart;
+  Ref<CampSetAlart> m_FloorAndWallMessage;
+  int m_BeforeStep = -1;
+  Ref<GameObject> m_VisiterInfo;
+  /// The second cycles the period.
+  std::vector<Ref<GameObject>> m_VisiterInfoButtons;
+  /// The period's label, and the number.
+  std::vector<Ref<Text>> m_VisiterInfoTexts;
+  std::array<int, 3> m_VisiterNums{};
+  VisiterInfoType m_VisiterInfoType = VisiterInfoType::VISITER_INFO_WEEKLY;
+  Tween m_VisiterInfoTweener;
+  /// The badge of likes not yet looked at on the room-setting button, and the one on the like-list button.
+  Ref<GameObject> m_Mention;
+  Ref<Text> m_MentionText;
+  Ref<GameObject> m_NiceMention;
+  Ref<Text> m_NiceMentionText;
+  bool m_isMentionChecked = false;
+  Tween m_SettingMenuTweener;
+};
+
+}  // namespace tunora

@@ -1,0 +1,222 @@
+#include "screens/room/camp_object_content.h"
+
+#include "engine/graphics/raw_image.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "records/character/character_master_dto.h"
+#include "records/room/room_object_master_dto.h"
+#include "scenes/icons/room_icon_builder.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_info.h"
+
+namespace tunora {
+namespace {
+
+Ref<RawImage> PictureOf(const Ref<GameObject>& icon) {
+  if (!icon) return nullptr;
+  if (const auto named = icon->FindDeep("icon")) return named->GetComponent<RawImage>();
+  return icon->GetComponentInChildren<RawImage>(Search::IncludeInactive);
+}
+
+}  // namespace
+
+DESCRIBE(CampObjectContent) {
+  REQUIRED_FIELDS(m_Content, m_ObjectName, m_ObjectNum, m_IconNode, m_EffectDescription, m_InfoButton);
+  FIELDS(m_ObjectNumBox, m_ObjectMaxNum, m_CurrencyIcons, m_ObjectValue, m_SetButton, m_BuyButton, m_DisableCovers,
+         m_FavoriteButton, m_FavoriteOn, m_NewIcon, m_LimitedIcon, m_ActionIcon, m_EffectIcon, m_SpecialIcon,
+         m_AlartText, m_CharaName);
+  ACTIONS(OnInfo);
+}
+
+void CampObjectContent::InitializeObjectContent(Ref<CampMainMenu> mainMenu, Ref<CampObjectInfo> objectInfo,
+                                                const Shared<CampObjectData>& data, bool isShop) {
+  m_MainManu = std::move(mainMenu);
+  m_ObjectInfo = std::move(objectInfo);
+  m_ShopContent = isShop;
+  UpdateObjectContent(data);
+}
+
+void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) {
+  if (!data) return;
+  m_ObjectData = data;
+  const CampObjectData& r = *data;
+  Owner().SetName("room_cntent_" + r.fileName);
+  m_ObjectName->SetText(r.name);
+  m_PrefabName = r.fileName;
+  {
+    const size_t first = r.fileName.find('_');
+    const size_t second = first == std::string::npos ? first : r.fileName.find('_', first + 1);
+    m_TextureName = "thumbnail_" + r.fileName.substr(0, second) + "_10";
+  }
+  if (m_ActionIcon) m_ActionIcon->SetActive(r.IsActionObject());
+
+  const Shared<RoomObjectMasterDTO>& master = r.RoomObjectMasterDto();
+  const auto term = master ? master->CurrentRoomObjectTermMaster() : nullptr;
+  if (r.IsLevelUpObject() && r.isLimitedEffectActive) {
+    m_EffectDescription->SetActive(true);
+    m_EffectDescription->SetText(r.GetObjectEffectShortDesctription(r.roomObjectLevel));
+    if (m_EffectIcon) m_EffectIcon->SetActive(true);
+    if (m_SpecialIcon) m_SpecialIcon->SetActive(false);
+  } else if (term) {
+    m_EffectDescription->SetActive(true);
+    m_EffectDescription->SetText(term->ShortDescription());
+    if (m_EffectIcon) m_EffectIcon->SetActive(false);
+    if (m_SpecialIcon) m_SpecialIcon->SetActive(!term->ShortDescription().empty());
+  } else {
+    m_EffectDescription->SetText("");
+    m_EffectDescription->SetActive(false);
+    if (m_EffectIcon) m_EffectIcon->SetActive(false);
+    if (m_SpecialIcon) m_SpecialIcon->SetActive(false);
+  }
+  if (r.roomObjectLevel != m_BeforeLevel) m_IconLoaded = false;
+  m_BeforeLevel = r.roomObjectLevel;
+
+  if (m_ShopContent) {
+    m_ObjectNum->SetText(std::to_string(r.roomObjectPurchaseQuantity));
+    if (m_ObjectMaxNum) m_ObjectMaxNum->SetText(std::to_string(r.roomObjectLimitQuantity));
+    if (m_LimitedIcon) m_LimitedIcon->SetActive(r.isLimitedItem);
+    if (m_NewIcon) m_NewIcon->SetActive(!r.isLimitedItem && r.isNewItem);
+    if (m_BuyButton) m_BuyButton->SetActive(true);
+    if (m_SetButton) m_SetButton->SetActive(false);
+    if (m_FavoriteOn) m_FavoriteOn->SetActive(r.isFavorite);
+    const bool isGold = r.purchaseGoldValue >= 1;
+    if (m_CurrencyIcons.size() >= 2) {
+      m_CurrencyIcons[0]->SetActive(isGold);
+      m_CurrencyIcons[1]->SetActive(!isGold);
+    }
+    if (m_ObjectValue)
+      m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
+    const int gold = m_MainManu && m_MainManu->CampManager() ? m_MainManu->CampManager()->GoldNum() : 0;
+    if (r.roomObjectPurchaseQuantity >= r.roomObjectLimitQuantity) {
+      ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
+    } else if (r.isLock) {
+      ShowCover(DISABLE_CONSTRAINT);
+      if (static_cast<int>(m_DisableCovers.size()) > DISABLE_CONSTRAINT) {
+        if (const auto constraint = m_DisableCovers[DISABLE_CONSTRAINT]->FindDeep("Constraint")) {
+          if (const auto text = constraint->GetComponent<Text>()) text->SetText(r.unlockDescription);
+        }
+      }
+    } else if (isGold && r.purchaseGoldValue > gold) {
+      ShowCover(DISABLE_GOLD_SHORTAGE);
+    } else {
+      ShowCover(-1);
+    }
+  } else {
+    m_Quantiry = r.roomObjectQuantity - r.roomObjectUseQuantity;
+    ShowCover(m_Quantiry < 1 ? 0 : -1);
+    const bool isFacility = r.objectCategory1 == 4;
+    if (m_ObjectNumBox) m_ObjectNumBox->SetActive(!isFacility);
+    m_ObjectNum->SetText(std::to_string(m_Quantiry));
+    if (m_AlartText) m_AlartText->SetActive(r.isUseAlert);
+    // Setting an object into the room needs the placement of a later step; until then the button stays hidden.
+    if (m_SetButton) m_SetButton->SetActive(false);
+    if (m_BuyButton) m_BuyButton->SetActive(false);
+    if (m_NewIcon) m_NewIcon->SetActive(false);
+    if (m_LimitedIcon) m_LimitedIcon->SetActive(false);
+    if (m_CharaName) {
+      const auto& character = master ? master->CharacterMaster() : nullptr;
+      m_CharaName->SetText(character ? character->Name() : "");
+    }
+  }
+
+  m_IconLoaded = false;
+  const std::string key = std::to_string(r.objectCategory1 * 100 + r.objectCategory2);
+  if (const auto loaded = CampManager::ObjectIconLoadState.find(key);
+      loaded != CampManager::ObjectIconLoadState.end() && loaded->second)
+    CheckIconLoad();
+}
+
+void CampObjectContent::ShowCover(int pattern) {
+  for (size_t i = 0; i < m_DisableCovers.size(); ++i)
+    if (m_DisableCovers[i]) m_DisableCovers[i]->SetActive(static_cast<int>(i) == pattern);
+}
+
+int CampObjectContent::ShownCover() const {
+  for (size_t i = 0; i < m_DisableCovers.size(); ++i)
+    if (m_DisableCovers[i] && m_DisableCovers[i]->IsActiveSelf()) return static_cast<int>(i);
+  return -1;
+}
+
+void CampObjectContent::OnInfo() {
+  if (!m_ObjectData || !m_ObjectInfo) return;
+  m_ObjectInfo->SetObjectData(
+      m_ShopContent, m_ObjectData, Bind(this, [this] {
+        if (m_MainManu) m_MainManu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
+      }));
+}
+
+void CampObjectContent::ContentUpdate(const Shared<CampObjectData>& data) {
+  if (!data || !m_ObjectData) return;
+  m_ObjectData->roomObjectQuantity = data->roomObjectQuantity;
+  m_ObjectData->roomObjectUseQuantity = data->roomObjectUseQuantity;
+  m_ObjectData->roomObjectPurchaseQuantity = data->roomObjectPurchaseQuantity;
+  m_ObjectData->roomObjectLastGainAt = data->roomObjectLastGainAt;
+  if (m_ShopContent) {
+    m_ObjectNum->SetText(std::to_string(m_ObjectData->roomObjectPurchaseQuantity));
+  } else {
+    m_Quantiry = m_ObjectData->roomObjectQuantity - m_ObjectData->roomObjectUseQuantity;
+    m_ObjectNum->SetText(std::to_string(m_Quantiry));
+  }
+}
+
+void CampObjectContent::UsedFloorAndWall(bool isUse) {
+  if (m_AlartText) m_AlartText->SetActive(isUse);
+}
+
+void CampObjectContent::CheckIconLoad() {
+  if (m_IconLoaded || !m_ObjectData || !m_MainManu) return;
+  const Shared<CampObjectData> data = m_ObjectData;
+  if (!m_IconObject) {
+    const auto builder = m_MainManu->IconBuilder();
+    if (!builder) return;
+    GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectS(
+        m_IconNode, data->RoomObjectMasterDto(), data->GetObjectGrade(), Bind(this, [this](const Ref<UIIcon>& icon) {
+          DestroyIcon(false);
+          icon->GetTransform().SetAnchoredPosition(Vec2(0));
+          if (const auto picture = PictureOf(icon->GetObject())) m_Texture = picture->Texture();
+          m_IconObject = icon->GetObject();
+          SetContentShow(true);
+          m_IconLoaded = true;
+        }));
+    return;
+  }
+  m_MainManu->GetIconTexture(data->IconTextureName(), Bind(this, [this](const Shared<Texture>& texture) {
+                               if (const auto picture = PictureOf(m_IconObject)) picture->SetTexture(texture);
+                               m_IconLoaded = true;
+                               m_Texture = texture;
+                             }));
+}
+
+void CampObjectContent::DestroyIcon(bool all) {
+  while (m_IconNode->ChildCount() > (all ? 0 : 1)) {
+    const Ref<GameObject> first = &m_IconNode->Child(0);
+    first->SetParent(nullptr);
+    first->Destroy();
+  }
+}
+
+void CampObjectContent::SetContentActive(bool isActive, int page) {
+  PageIndex = page;
+  SetActive(isActive);
+}
+
+void CampObjectContent::SetContentShow(bool isShow) {
+  if (m_Content && m_Content->IsActiveSelf() != isShow) m_Content->SetActive(isShow);
+}
+
+Ref<Button> CampObjectContent::GetSetButton() const {
+  return m_SetButton ? m_SetButton->GetComponentInChildren<Button>(Search::IncludeInactive) : nullptr;
+}
+
+Ref<Button> CampObjectContent::GetBuyButton() const {
+  return m_BuyButton ? m_BuyButton->GetComponentInChildren<Button>(Search::IncludeInactive) : nullptr;
+}
+
+void CampObjectContent::OnDestroy() {
+  if (m_IconNode && m_IconNode->ChildCount() > 0) m_IconNode->Child(0).Destroy();
+  Super::OnDestroy();
+}
+
+}  // namespace tunora

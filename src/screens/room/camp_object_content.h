@@ -1,0 +1,99 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+#include "screens/room/camp_object_data.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampMainMenu;
+class CampObjectInfo;
+
+/// One card of the shop's or the warehouse's strip: the object's picture, name, effect and marks, and either the
+/// shop's price, bought count and buy button or the warehouse's free count and set button. The strip rebinds it to
+/// other records as it scrolls, so every fill sets every part of it.
+class CampObjectContent : public BaseView {
+  COMPONENT(CampObjectContent, BaseView);
+
+ public:
+  enum DisableCoverPattern { DISABLE_GOLD_SHORTAGE, DISABLE_PULSEGEM_SHORTAGE, DISABLE_CONSTRAINT, DISABLE_LIMIT };
+
+  void InitializeObjectContent(Ref<CampMainMenu> mainMenu, Ref<CampObjectInfo> objectInfo,
+                               const Shared<CampObjectData>& data, bool isShop);
+  void UpdateObjectContent(const Shared<CampObjectData>& data);
+  /// Takes the four counters of the record and rewrites only the count.
+  void ContentUpdate(const Shared<CampObjectData>& data);
+  /// The floor or wall is laid in this room.
+  void UsedFloorAndWall(bool isUse);
+  void CheckIconLoad();
+  void DestroyIcon(bool all);
+
+  const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
+  int ObjectQuantity() const { return m_Quantiry; }
+  bool IsWarehousePossesion() const { return m_ObjectData && m_ObjectData->roomObjectQuantity > 0; }
+  int GetContentLinkIndex() const { return m_ObjectData ? m_ObjectData->contentLinkIndex : -1; }
+  int ContentIndex() const { return m_ContentIndex; }
+  void SetContentIndex(int index) { m_ContentIndex = index; }
+  void SetContentActive(bool isActive, int page);
+  void SetContentShow(bool isShow);
+  Ref<Button> GetSetButton() const;
+  Ref<Button> GetBuyButton() const;
+  Ref<Button> GetFavoriteButton() const { return m_FavoriteButton; }
+  const Shared<Texture>& GetIconTexture() const { return m_Texture; }
+  Ref<GameObject> IconObject() const { return m_IconObject; }
+  /// Which cover shows, or -1.
+  int ShownCover() const;
+
+  int PageIndex = 0;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowCover(int pattern);
+  void OnInfo();
+
+  Shared<CampObjectData> m_ObjectData;
+  Ref<GameObject> m_Content;
+  Ref<Text> m_ObjectName;
+  std::string m_PrefabName;
+  std::string m_TextureName;
+  Shared<Texture> m_Texture;
+  bool m_ShopContent = false;
+  Ref<Text> m_ObjectNum;
+  Ref<GameObject> m_ObjectNumBox;
+  Ref<Text> m_ObjectMaxNum;
+  /// The gold mark and the gem mark.
+  std::vector<Ref<GameObject>> m_CurrencyIcons;
+  Ref<Text> m_ObjectValue;
+  Ref<GameObject> m_SetButton;
+  Ref<GameObject> m_BuyButton;
+  /// By DisableCoverPattern; the warehouse's none-left cover is the first.
+  std::vector<Ref<GameObject>> m_DisableCovers;
+  Ref<Button> m_InfoButton;
+  Ref<Button> m_FavoriteButton;
+  /// Shown while the object is one of the player's favourites.
+  Ref<GameObject> m_FavoriteOn;
+  Ref<GameObject> m_NewIcon;
+  Ref<GameObject> m_LimitedIcon;
+  Ref<GameObject> m_IconNode;
+  Ref<GameObject> m_ActionIcon;
+  Ref<GameObject> m_EffectIcon;
+  Ref<GameObject> m_SpecialIcon;
+  Ref<Text> m_EffectDescription;
+  Ref<GameObject> m_AlartText;
+  Ref<Text> m_CharaName;
+  Ref<CampMainMenu> m_MainManu;
+  Ref<CampObjectInfo> m_ObjectInfo;
+  Ref<GameObject> m_IconObject;
+  int m_BeforeLevel = -1;
+  int m_ContentIndex = 0;
+  int m_Quantiry = 0;
+  bool m_IconLoaded = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Camera;
+class HorizontalLayout;
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class CampMainMenu;
+struct CampObjectData;
+class CampObjectManager;
+
+/// The bar of command buttons that floats under the thing the player handles in the room. It holds every button once;
+/// each step of the handling moves the buttons that it needs into the visible slot, in a fixed order, and sizes the bar
+/// to them. A press only asks the placement controller for a state, which its next frame carries out.
+class CampObjectControlMenu : public BaseView {
+  COMPONENT(CampObjectControlMenu, BaseView);
+
+ public:
+  enum CommandID {
+    COMMAND_NONE = -1,
+    COMMAND_FLOOR_OBJECT_STEP_1,
+    COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP,
+    COMMAND_FLOOR_OBJECT_STEP_2,
+    COMMAND_FLOOR_OBJECT_STEP_2_SPIN,
+    COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP,
+    COMMAND_WALL_OBJECT_STEP_1,
+    COMMAND_WALL_OBJECT_STEP_2,
+    COMMAND_SHOP_NORMAL_STEP,
+    COMMAND_SHOP_NORMAL_STEP_SPIN,
+    COMMAND_SHOP_FLOOR_STEP,
+    COMMAND_SHOP_WALL_STEP_1,
+    COMMAND_SHOP_FOUNDATION_STEP,
+    COMMAND_SHOP_BG_STEP,
+    COMMAND_FLOOR_CHANGE_STEP_1,
+    COMMAND_WALL_CHANGE_STEP_1,
+    COMMAND_FOUNDATION_CHANGE_STEP_1,
+    COMMAND_BG_CHANGE_STEP_1,
+    COMMAND_SHOP_WALL_STEP_2,
+    COMMAND_TUTORIAL_STEP,
+  };
+
+  /// Keeps the placement controller, which the buttons' presses go to.
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectManager> objectManager);
+
+  /// Lays out the buttons of that step; a value that names no step only empties the slot.
+  void SetCommandState(int command);
+  /// The name and the level's effect of the thing handled; none changes nothing.
+  void SetObjectData(const Shared<CampObjectData>& data);
+  /// The picture of the new floor or wall on the image-change button.
+  void SetFloorImage(const Shared<Texture>& texture);
+  /// Places the bar at a point of the screen.
+  void FollowObject(float x, float y, const Ref<Camera>& camera);
+  /// n buttons wide.
+  void AdjustRectSize(int n);
+  void SetButtonDisableIsActive(bool isActive);
+  /// Covers put away, cancel and rotate for the whole tutorial.
+  void InitTutorialCommand();
+  const std::vector<Ref<GameObject>>& GetTutorialCommand() const { return m_TutorialCommand; }
+
+  /// The buttons' presses: a placement state by its number. Cancel and rotate hold off further presses for two
+  /// frames, so that one press acts once.
+  void SetState(int state);
+  void OnImageChangeDown();
+  /// The buttons now in the slot, left to right.
+  std::vector<Ref<GameObject>> VisibleCommands() const;
+  bool IsCommandExecuted() const { return m_IsCommandExecuted; }
+
+ private:
+  Task CommandLock();
+
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<CampObjectManager> m_ObjectManager;
+  Ref<GameObject> m_CommandSlot;
+  Ref<GameObject> m_CommandFolder;
+  Ref<GameObject> m_MoveCommand;
+  Ref<GameObject> m_InfoCommand;
+  Ref<GameObject> m_ReceiptCommand;
+  Ref<GameObject> m_ReceiptCoomandDisable;
+  Ref<GameObject> m_CancelCommand;
+  Ref<GameObject> m_CancelCoomandDisable;
+  Ref<GameObject> m_RotateCommand;
+  Ref<GameObject> m_RotateCoomandDisable;
+  Ref<GameObject> m_SpinCommand;
+  Ref<GameObject> m_SetCommand;
+  Ref<GameObject> m_SetCoomandDisable;
+  Ref<GameObject> m_LevelupCommand;
+  Ref<GameObject> m_LevelupCancelCommand;
+  Ref<GameObject> m_LevelupCompleteCommand;
+  Ref<GameObject> m_ImageChange;
+  Ref<Text> m_ObjectName;
+  Ref<Text> m_ObjectEffect;
+  float m_ContentWidth = 112;
+  /// Four, set in the layout.
+  std::vector<Ref<GameObject>> m_TutorialCommand;
+  bool m_IsCommandExecuted = false;
+};
+
+}  // namespace tunora

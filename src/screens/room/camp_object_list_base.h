@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "scenes/view/base_view.h"
+#include "screens/room/camp_object_data.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampCanvasManager;
+class CampMainMenu;
+class CampManager;
+class CampObjectContent;
+class CampObjectInfo;
+class CampObjectManager;
+class CampObjectSellPopup;
+class CampShopPurchaseCheck;
+class ScrollRect2Button;
+
+/// The strip shared by the room's shop and warehouse: one row of pages under main-category tabs and, for the four
+/// object categories, sub-category tabs. It binds the records to a pool of at most 17 entries, which it moves and
+/// refills while the strip scrolls, and slides its panel in and out.
+class CampObjectListBase : public BaseView {
+  COMPONENT(CampObjectListBase, BaseView);
+
+ public:
+  using Records = std::vector<Shared<CampObjectData>>;
+
+  static constexpr int CONTENTS_BOX_NUM = 17;
+
+  enum ObjectListMainCategory {
+    MAIN_CATEGORY_FURNITURE = 1,
+    MAIN_CATEGORY_LIFE = 2,
+    MAIN_CATEGORY_SPACE = 3,
+    MAIN_CATEGORY_FACILITY = 4,
+    MAIN_CATEGORY_RECOMMEND = 10,
+    MAIN_CATEGORY_FAVORITE = 11,
+    MAIN_CATEGORY_ACQUISITION = 12,
+  };
+  enum class ContentSortType { CONTENTS_SORT_NONE, CONTENTS_SORT_ACQUISITION, CONTENTS_SORT_RECOMEND_ID };
+
+  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
+                  Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo);
+
+  void ShopSetup(const Records& records);
+  /// Takes the records that the player owns; it may run any number of times.
+  void WarehouseSetup(const Records& records);
+
+  void SelectedMainCategory(int category, bool resetScroll);
+  // The tabs: a category, from the start of its strip.
+  void OnMainTab(int category) { SelectedMainCategory(category, true); }
+  void OnSubTab(int category) { SelectedSubCategory(category, true); }
+  void SelectedSubCategory(int category, bool resetScroll);
+  void SwitchSubCategory(int category, bool resetScroll);
+  void UpdateCategoryContents();
+  void UpdateCategoryContents(int mainCategory, int subCategory);
+  Records GetCategoryObject(int mainCategory, int subCategory);
+  void ContentsAdjust(Records& records, ContentSortType sortType);
+
+  virtual void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture);
+  virtual void UpdateContent(const Shared<CampObjectData>& data);
+  void RefreshContent();
+  void UpdateContentData(const Shared<CampObjectData>& data);
+  const Records& GetAllContentData() const { return m_ObjectDataList; }
+  Shared<CampObjectData> GetContentData(const std::string& code) const;
+  Ref<CampObjectContent> GetContent(const std::string& code) const;
+  std::vector<Ref<CampObjectContent>> GetAllContent() const;
+  int GetActiveContentNum() const;
+  /// The records now shown, sorted.
+  const Records& ResultObjects() const { return m_ResultObject; }
+
+  /// Opens on the list's own default category, or where it was left.
+  void ContentOpen(bool defaultCategory);
+  void UpdateTotalUseNum(int count, int limit);
+
+  void OpenMenu(Action<> finish);
+  void CloseMenu(Action<> finish);
+  bool IsOpen() const { return m_MainFrame->IsActiveSelf(); }
+  bool IsMoving() const { return m_UITweener.IsActive(); }
+  bool IsSetupEnd() const { return m_IsSetupEnd; }
+  int CurrentMainCategory() const { return m_CurrentMainCategory; }
+  int CurrentSubCategory() const { return m_CurrentSubCategory; }
+
+ protected:
+  void OnUpdate() override;
+  /// The list's own first category: recommended in the shop, acquisition order in the warehouse.
+  int DefaultCategory() const { return m_IsShop ? MAIN_CATEGORY_RECOMMEND : MAIN_CATEGORY_ACQUISITION; }
+  void SetPageWidth();
+
+  bool m_IsShop = false;
+  Ref<CampCanvasManager> m_CanvasManager;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<tunora::CampManager> m_CampManager;
+  Ref<CampObjectManager> m_ObjectManager;
+  Ref<CampObjectInfo> m_ObjectInfo;
+  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Ref<CampShopPurchaseCheck> m_PurchaseCheck;
+  Shared<CampObjectData> m_CurrentObjectData;
+  Ref<ScrollRect2Button> m_ScrollRect;
+  Vec2 m_ContentSize{220, 300};
+  Vec2 m_ContentSpace{12, 0};
+  Ref<GameObject> m_ContentParent;
+
+ private:
+  void CreateContents(const Records& records, int firstIndex);
+  void WireContent(const Ref<CampObjectContent>& content);
+  void FillContent(const Ref<CampObjectContent>& content, const Shared<CampObjectData>& data);
+  void Refill(int mainCategory, int subCategory);
+  void MarkTab(const Ref<GameObject>& tab, bool isCurrent, Color currentColor);
+  void OnBuy(const Ref<CampObjectContent>& content);
+  void OnFavorite(const Ref<CampObjectContent>& content);
+  void OnSet(const Ref<CampObjectContent>& content);
+
+  bool m_IsSetupEnd = false;
+  Ref<Text> m_TotalUseNum;
+  Ref<Text> m_TotalUseLimit;
+  std::map<std::string, Ref<GameObject>> m_ChildrenDictionary;
+  Ref<GameObject> m_MainCategory;
+  std::vector<Ref<GameObject>> m_MainCategoryTab;
+  Ref<GameObject> m_SubCategory;
+  /// One group of tabs for each of the main categories 1 to 4.
+  std::vector<Ref<GameObject>> m_SubCategorys;
+  std::vector<Ref<GameObject>> m_SubCategoryTabs;
+  Ref<CampObjectContent> m_ObjectContent;
+  Ref<GameObject> m_AlertText;
+  /// Left, right, top and bottom.
+  Vec4 m_ContentPadding{24, 24, 0, 0};
+  Records m_ResultObject;
+  int m_CurrentMainCategory = -1;
+  int m_CurrentSubCategory = -1;
+  Records m_ObjectDataList;
+  int m_BeforePage = 0;
+  int m_NowPage = -1;
+  int m_ObjectClickPageIndex = 0;
+  Ref<GameObject> m_MainFrame;
+  Ref<GameObject> m_CloseMask;
+  Ref<Image> m_TapMask;
+  Tween m_UITweener;
+};
+
+}  // namespace tunora

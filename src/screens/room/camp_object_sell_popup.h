@@ -1,0 +1,100 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+#include "screens/room/camp_object_data.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampMainMenu;
+class CampObjectSellPopup;
+
+/// What the player receives for selling some pieces of an object: the count is stepped with plus and minus, which
+/// repeat while held.
+class CampObjectSellCheckPopup : public BaseView {
+  COMPONENT(CampObjectSellCheckPopup, BaseView);
+
+ public:
+  static constexpr float LONG_TAP_TIME_LIMIT = 0.5f;
+
+  /// `onReady` runs once the picture is in place.
+  void Setup(int goldBefore, Action<> onReady);
+  void SellNumPlus();
+  void SellNumMinus();
+  void SellNumPlus_LongTap() { m_LongTapPlus = true; }
+  void UseNumMinus_LongTap() { m_LongTapMinus = true; }
+  void LongTapEnd();
+  void OnSellClick();
+  int SellNum() const { return m_SellNum; }
+  int GetMoney() const { return m_GetMoney; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void ShowCount();
+
+  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Ref<Text> m_ObjectName;
+  Ref<Text> m_PositionQuantity;
+  Ref<Text> m_PurchaseMoney;
+  Ref<Text> m_SellQuantity;
+  Ref<Text> m_GetSellMoney;
+  Ref<GameObject> m_DisablePlus;
+  Ref<GameObject> m_DisableMinus;
+  Ref<Text> m_BeforeMoney;
+  Ref<Text> m_AfterGetMoney;
+  Ref<GameObject> m_IconNode;
+  int m_GetMoney = 0;
+  bool m_LongTapPlus = false;
+  bool m_LongTapMinus = false;
+  float m_LongTapTime = 0;
+  int m_SellNum = 1;
+  int m_PossessionNum = 0;
+  int m_BeforePossessionMoney = 0;
+  Ref<GameObject> m_Icon;
+  bool m_IsSold = true;
+};
+
+/// The word after a sale.
+class CampObjectSellResultPopup : public BaseView {
+  COMPONENT(CampObjectSellResultPopup, BaseView);
+
+ public:
+  void Setup(const std::string& name);
+  void OnClick();
+
+ private:
+  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Ref<Text> m_ObjectName;
+};
+
+/// The sale of owned objects: its check and its result, and the record and count that wait to be sold.
+class CampObjectSellPopup : public BaseView {
+  COMPONENT(CampObjectSellPopup, BaseView);
+
+ public:
+  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  Ref<CampObjectSellCheckPopup> SellCheckPopup() const { return m_SellCheckPopup; }
+  Ref<CampObjectSellResultPopup> SellResultPopup() const { return m_SellResultPopup; }
+  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
+  const Shared<CampObjectData>& SellObjectData() const { return m_CurrentCampObjectData; }
+  void SetSellObjectData(Shared<CampObjectData> data) { m_CurrentCampObjectData = std::move(data); }
+  int SellObjectQuantity() const { return m_CurrentCampObjectSellQuantity; }
+  void SetSellObjectQuantity(int quantity) { m_CurrentCampObjectSellQuantity = quantity; }
+  void Reset();
+  void SwitchCampMenuState(int type);
+
+ private:
+  Ref<CampObjectSellCheckPopup> m_SellCheckPopup;
+  Ref<CampObjectSellResultPopup> m_SellResultPopup;
+  Ref<CampMainMenu> m_MainMenu;
+  Shared<CampObjectData> m_CurrentCampObjectData;
+  int m_CurrentCampObjectSellQuantity = 0;
+};
+
+}  // namespace tunora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tunora {
+
+class CampMainMenu;
+
+/// What a room purchase brought: the object, how many are now owned, and the funds left.
+class CampShopPurchaseResult : public BaseView {
+  COMPONENT(CampShopPurchaseResult, BaseView);
+
+ public:
+  void Setup(Ref<CampMainMenu> mainMenu, bool setPattern, const std::string& name, int num, bool isGoldPurchase,
+             int fund, const Ref<GameObject>& iconObject);
+  void UpdateFund(int fund);
+  bool IsBuyAndSet() const { return m_BuyAndSet; }
+  void SetIsBuyAndSet(bool value) { m_BuyAndSet = value; }
+
+ private:
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<GameObject> m_PulseGemPurchaseIcon;
+  Ref<Text> m_Infomation;
+  Ref<Text> m_ObjectName;
+  Ref<Text> m_ObjectNum;
+  std::vector<Ref<GameObject>> m_CirrencyIcons;
+  Ref<Text> m_AfterFund;
+  Ref<GameObject> m_ObjectImage;
+  Ref<GameObject> m_IconObject;
+  bool m_BuyAndSet = false;
+};
+
+}  // namespace tunora

@@ -1,0 +1,226 @@
+#include "screens/room/pop_up_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "scenes/dialog/pop_up_controller.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_info.h"
+#include "screens/room/camp_object_levelup_menu.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_shop_menu_popup.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_warehouse_menu.h"
+#include "screens/room/camp_warehouse_menu_popup.h"
+
+namespace tunora {
+namespace {
+
+constexpr char MAIN_CANVAS_PATH[] = "in_game/camp/ui/main_canvas.prefab";
+constexpr char OBJECT_INFO_PATH[] = "in_game/camp/ui/object_info_popup.prefab";
+constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
+constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
+constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
+constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+
+bool IsActive(const Ref<PopUpController>& controller) { return controller && controller->IsActive(); }
+
+void OpenPopup(const Ref<PopUpController>& controller, Action<> finish = {}) {
+  if (controller) controller->Open(std::move(finish), true);
+}
+
+void ClosePopup(const Ref<PopUpController>& controller, Action<> finish = {}) {
+  if (controller) controller->Close(std::move(finish), true);
+}
+
+template <class T>
+Ref<PopUpController> ControllerOf(const Ref<T>& view) {
+  return view ? view->template GetComponent<PopUpController>() : nullptr;
+}
+
+}  // namespace
+
+DESCRIBE(PopUpManager) {}
+
+AsyncWaitObject<Shared<Prefab>> PopUpManager::Load(const Shared<IAssetsBinder>& binder, const std::string& path) {
+  const auto prefab = AsyncWaitObject<Shared<Prefab>>::Create();
+  binder->LoadAssetAsync<Prefab>(path, prefab.Setter());
+  return prefab;
+}
+
+Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name) {
+  const Ref<GameObject> object = Instantiate(prefab, nullptr);
+  object->SetName(name);
+  object->SetActive(false);
+  return object;
+}
+
+// A template missing from its pack stops the start here for good, with the interface built so far: the binder has
+// logged what it lacks.
+Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
+                               Ref<CampObjectManager> objectManager, Ref<CampCanvasManager> canvasManager,
+                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampCameraManager> /*cameraManager*/,
+                               Ref<CampFieldManager> fieldManager, Action<> done) {
+  // Each is put under this manager, in a fixed order, once every template has arrived.
+  std::map<std::string, Ref<GameObject>> attach;
+
+  {
+    const Shared<Prefab> prefab = co_await Load(binder, MAIN_CANVAS_PATH);
+    m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
+    m_MainCanvas->SetName("MainCanvas");
+    m_CampCanvasManager = canvasManager;
+    canvasManager->SetCampManager(campManager);
+    m_MainMenu = canvasManager->Initialize(this, m_MainCanvas);
+    campManager->SetCampName(m_MainMenu->MySpaceName());
+    if (const auto bar = canvasManager->ObjectControlMenu()) bar->Initialize(m_MainMenu, objectManager);
+    if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
+    const auto view = object->GetComponent<CampObjectInfo>();
+    view->Initialize(m_MainMenu);
+    m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
+    attach["object_info_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SHOP_PATH), "camp_shop_popup");
+    const auto view = object->GetComponent<CampShopMenuPopup>();
+    view->Initialize(campManager, objectManager, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo);
+    m_CampShopPopup = std::make_unique<CampShopPopup>(
+        CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
+    attach["camp_shop_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH), "sell_popup");
+    const auto view = object->GetComponent<CampObjectSellPopup>();
+    view->Initialize(m_MainMenu);
+    m_CampSellPopup = std::make_unique<CampSellPopup>(
+        CampSellPopup{view, ControllerOf(view->SellCheckPopup()), ControllerOf(view->SellResultPopup())});
+    attach["sell_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
+    const auto view = object->GetComponent<CampWarehouseMenuPopup>();
+    view->Initialize(canvasManager, campManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
+                     m_CampSellPopup->m_CampObjectSellPopup);
+    m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
+    attach["warehouse_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
+    const auto view = object->GetComponent<CampObjectLevelupMenu>();
+    view->Initialize(campManager, m_MainMenu);
+    m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
+        CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
+    attach["object_levelup_meu"] = object;
+  }
+
+  // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
+  for (const char* key :
+       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "object_levelup_meu"}) {
+    const Ref<GameObject>& object = attach.at(key);
+    object->SetParent(GetObject());
+    object->SetActive(true);
+  }
+
+  CampMainMenu::Menus menus;
+  menus.objectInfo = m_CampObjectInfoPopup->m_CampObjectInfo;
+  menus.shopMenu = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
+  menus.purchaseCheck = m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck();
+  menus.purchaseResult = m_CampShopPopup->m_CampShopPopup->CampShopPurchaseResult();
+  menus.sellPopup = m_CampSellPopup->m_CampObjectSellPopup;
+  menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
+  menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
+  m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
+  if (done) done();
+}
+
+void PopUpManager::ClearCampUI() {
+  const auto drop = [](auto& record, auto member) {
+    if (!record) return;
+    if (auto& view = (*record).*member) {
+      view->RemoveComponent();
+      view = nullptr;
+    }
+  };
+  drop(m_CampObjectInfoPopup, &CampObjectInfoPopup::m_CampObjectInfo);
+  drop(m_CampShopPopup, &CampShopPopup::m_CampShopPopup);
+  drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
+  drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
+  drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
+}
+
+// ---- Opening and closing
+
+void PopUpManager::ShopOpen(Action<> finish, bool /*resetScroll*/) {
+  m_CampShopPopup->m_CampShopPopup->CampShopMenu()->OpenMenu(std::move(finish));
+}
+void PopUpManager::ShopClose() { m_CampShopPopup->m_CampShopPopup->CampShopMenu()->CloseMenu({}); }
+void PopUpManager::PurchaseCheckOpen() { OpenPopup(m_CampShopPopup->m_PurchaseCheckPopupController); }
+void PopUpManager::PurchaseCheckClose() { ClosePopup(m_CampShopPopup->m_PurchaseCheckPopupController); }
+void PopUpManager::PurchaseResultOpen() { OpenPopup(m_CampShopPopup->m_PurchaseResultPopupController); }
+void PopUpManager::PurchaseResultClose() { ClosePopup(m_CampShopPopup->m_PurchaseResultPopupController); }
+void PopUpManager::WareHouseOpen(Action<> finish, bool /*resetScroll*/) {
+  m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->OpenMenu(std::move(finish));
+}
+void PopUpManager::WareHouseClose() { m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->CloseMenu({}); }
+void PopUpManager::ObjectInfoOpen() { OpenPopup(m_CampObjectInfoPopup->m_ObjectInfoPopupController); }
+void PopUpManager::ObjectInfoClose(Action<> finish) {
+  ClosePopup(m_CampObjectInfoPopup->m_ObjectInfoPopupController, std::move(finish));
+}
+void PopUpManager::SellCheckOpen() { OpenPopup(m_CampSellPopup->m_SellCheckPopupController); }
+void PopUpManager::SellCheckClose() { ClosePopup(m_CampSellPopup->m_SellCheckPopupController); }
+void PopUpManager::SellResultOpen() { OpenPopup(m_CampSellPopup->m_SellResultPopupController); }
+void PopUpManager::SellResultClose() { ClosePopup(m_CampSellPopup->m_SellResultPopupController); }
+
+// ---- Queries
+
+bool PopUpManager::ShopIsActive() const {
+  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
+         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsOpen();
+}
+bool PopUpManager::ShopIsMove() const {
+  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
+         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsMoving();
+}
+bool PopUpManager::WareHouseIsActive() const {
+  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsOpen();
+}
+bool PopUpManager::WareHouseIsMove() const {
+  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsMoving();
+}
+bool PopUpManager::PurchaseCheckIsActive() const {
+  return m_CampShopPopup && IsActive(m_CampShopPopup->m_PurchaseCheckPopupController);
+}
+bool PopUpManager::PurchaseResultIsActive() const {
+  return m_CampShopPopup && IsActive(m_CampShopPopup->m_PurchaseResultPopupController);
+}
+bool PopUpManager::ObjectInfoIsActive() const {
+  return m_CampObjectInfoPopup && IsActive(m_CampObjectInfoPopup->m_ObjectInfoPopupController);
+}
+bool PopUpManager::ObjectLevelupCheckIsActive() const {
+  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelUpCheck);
+}
+bool PopUpManager::ObjectLevelupAbortIsActive() const {
+  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelupAbort);
+}
+bool PopUpManager::ObjectLevelupCompleteIsActive() const {
+  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelupComplete);
+}
+bool PopUpManager::SellCheckPopupControllerIsActive() const {
+  return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellCheckPopupController);
+}
+bool PopUpManager::SellResultPopupControllerIsActive() const {
+  return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellResultPopupController);
+}
+
+}  // namespace tunora

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "foundation/async/async_wait_object.h"
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace tunora {
+
+class CampCameraManager;
+class CampCanvasManager;
+class CampChibiCharaManager;
+class CampFieldManager;
+class CampMainMenu;
+class CampManager;
+class CampObjectInfo;
+class CampObjectLevelupMenu;
+class CampObjectManager;
+class CampObjectSellPopup;
+class CampShopMenuPopup;
+class CampWarehouseMenuPopup;
+class PopUpController;
+
+/// Holds every popup and slide-in list of the room's interface once it has loaded, with one operation to open each,
+/// one to close it and one to ask whether it is open. Which may be open together is the main menu's choice.
+class PopUpManager : public BaseView {
+  COMPONENT(PopUpManager, BaseView);
+
+ public:
+  // One record for each family of popups: its view, and the controllers that open and close its parts.
+  struct CampShopPopup {
+    Ref<CampShopMenuPopup> m_CampShopPopup;
+    Ref<PopUpController> m_PurchaseCheckPopupController;
+    Ref<PopUpController> m_PurchaseResultPopupController;
+  };
+  struct CampWarehousePopup {
+    Ref<CampWarehouseMenuPopup> m_CampWarehousePopup;
+  };
+  struct CampSellPopup {
+    Ref<CampObjectSellPopup> m_CampObjectSellPopup;
+    Ref<PopUpController> m_SellCheckPopupController;
+    Ref<PopUpController> m_SellResultPopupController;
+  };
+  struct CampObjectInfoPopup {
+    Ref<CampObjectInfo> m_CampObjectInfo;
+    Ref<PopUpController> m_ObjectInfoPopupController;
+  };
+  struct CampObjectLevelupPopup {
+    Ref<CampObjectLevelupMenu> m_CampObjectLevelupMenu;
+    Ref<PopUpController> m_LevelUpCheck;
+    Ref<PopUpController> m_LevelupAbort;
+    Ref<PopUpController> m_LevelupComplete;
+  };
+
+  /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
+  /// other operation may be called.
+  Task CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager, Ref<CampObjectManager> objectManager,
+                   Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
+                   Ref<CampCameraManager> cameraManager, Ref<CampFieldManager> fieldManager, Action<> done);
+  /// At scene exit: drops the popups' views.
+  void ClearCampUI();
+
+  void ShopOpen(Action<> finish, bool resetScroll);
+  void ShopClose();
+  void PurchaseCheckOpen();
+  void PurchaseCheckClose();
+  void PurchaseResultOpen();
+  void PurchaseResultClose();
+  void WareHouseOpen(Action<> finish, bool resetScroll);
+  void WareHouseClose();
+  void ObjectInfoOpen();
+  void ObjectInfoClose(Action<> finish);
+  void SellCheckOpen();
+  void SellCheckClose();
+  void SellResultOpen();
+  void SellResultClose();
+
+  bool ShopIsActive() const;
+  bool ShopIsMove() const;
+  bool WareHouseIsActive() const;
+  bool WareHouseIsMove() const;
+  bool PurchaseCheckIsActive() const;
+  bool PurchaseResultIsActive() const;
+  bool ObjectInfoIsActive() const;
+  bool ObjectLevelupCheckIsActive() const;
+  bool ObjectLevelupAbortIsActive() const;
+  bool ObjectLevelupCompleteIsActive() const;
+  bool SellCheckPopupControllerIsActive() const;
+  bool SellResultPopupControllerIsActive() const;
+  // The popups of figures, gifts and visits come with their menus; until then none of them is open.
+  bool CharaSettingIsActive() const { return false; }
+  bool GiftSelectIsActive() const { return false; }
+
+  Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
+  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
+  const CampShopPopup* ShopPopup() const { return m_CampShopPopup.get(); }
+  const CampWarehousePopup* WarehousePopup() const { return m_CampWarehousePopup.get(); }
+  const CampSellPopup* SellPopup() const { return m_CampSellPopup.get(); }
+  const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
+  const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
+
+ private:
+  /// A loader that answers at once lets the next step start in the same frame.
+  static AsyncWaitObject<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
+  /// Named by its attach key.
+  Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name);
+
+  Ref<CampCanvasManager> m_CampCanvasManager;
+  Ref<GameObject> m_MainCanvas;
+  Ref<CampMainMenu> m_MainMenu;
+  std::unique_ptr<CampShopPopup> m_CampShopPopup;
+  std::unique_ptr<CampWarehousePopup> m_CampWarehousePopup;
+  std::unique_ptr<CampSellPopup> m_CampSellPopup;
+  std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
+  std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+};
+
+}  // namespace tunora

@@ -1,0 +1,290 @@
+#include "screens/story/menu/story_event.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/graphics/raw_image.h"
+#include "engine/text/text.h"
+#include "foundation/async/async_wait_object.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/story/story_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/story/story_chapter_master_dto.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "scenes/paging/slide.h"
+#include "screens/events/common/event_story_list_icons.h"
+#include "screens/story/menu/scroll_set_postion.h"
+#include "server/vo/story_vo.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+using Types = StoryMasterDTO::StoryTypes;
+
+constexpr char IS_ANIMATION_PROCESS_NAME[] = "IsStoryMenuAnimation";
+constexpr char EVENT_SHOW_STORY_TOP[] = "ShowStoryTop";
+constexpr char EVENT_BACK_HOME[] = "OnBackHome";
+constexpr char EVENT_SET_EVENT_BGM[] = "SetEventBGM";
+constexpr char EVENT_SET_STORY_BGM[] = "SetStoryBGM";
+constexpr float BG_FADE_SECONDS = 0.5f;
+constexpr int PROLOGUE = 0;
+constexpr int EPILOGUE = 999;
+
+std::string DateText(const DateTime& date) {
+  return fmt::format("{0}/{1:02}/{2:02}", date.Year(), date.Month(), date.Day());
+}
+
+}  // namespace
+
+DESCRIBE(StoryEvent) {
+  REQUIRED_FIELDS(m_Slide, m_EventBg, m_Chapters, m_ChapterNode, m_ChaptersContent, m_Stories, m_StoryNode,
+                  m_StoriesContent, m_ScrollManager, m_ThumnailParent, m_ChapterTitle, m_ChapterPeriod, m_BirthdayIcon);
+  FIELDS(m_StoryNodeSize, m_Padding, m_Spacing, m_MaxCreateNode);
+}
+
+void StoryEvent::OnStart() {
+  Super::OnStart();
+  AddViewEventHandler(EVENT_STORY_EVENT_CHAPTER, &StoryEvent::ShowStories);
+}
+
+void StoryEvent::OnUpdate() {
+  if (m_Pool.IsInit()) m_Pool.Recycle(m_ChaptersContent->GetTransform().AnchoredPosition().y);
+}
+
+StoryProxy& StoryEvent::Proxy() {
+  if (!m_Proxy) m_Proxy = &GetProxy<StoryProxy>();
+  return *m_Proxy;
+}
+
+Task StoryEvent::GetEventChapters() {
+  const auto chapters = AsyncWaitObject<Shared<EventChaptersDTO>>::Create();
+  Proxy().RequestEventChapters(chapters.Setter());
+  m_EventChapters = co_await chapters;
+}
+
+Task StoryEvent::InitChapters(bool slideHeader) {
+  Proxy();
+  m_Chapters->SetActive(true);
+  m_NowPage = Page::Chapters;
+  if (m_ChaptersContent->ChildCount() > 0) {
+    const std::string updated = std::exchange(Proxy().UpdateEventChapterCode, "");
+    if (!updated.empty()) {
+      for (const auto& row : m_ChaptersContent->GetComponentsInChildren<EventStoryListIcon>()) {
+        const auto& chapter = row->StoryChapter();
+        if (!chapter || chapter->StoryChapterMaster()->Code() != updated) continue;
+        chapter->SetIsNew(true);
+        chapter->UpdateReleasedStoriesCount(m_ReleasedStoriesCount);
+        row->SetData(chapter);
+        break;
+      }
+    }
+    if (slideHeader) SetHeader(true);
+    UpdateHeader();
+    SlideIn();
+    co_return;
+  }
+
+  const LoadingViewHold loading = HoldLoadingView();
+  if (!m_EventChapters) co_await GetEventChapters();
+  const StoryChapters& chapters = m_EventChapters->Chapters();
+  const int count = static_cast<int>(chapters.size());
+  const int created = std::min(m_MaxCreateNode, count);
+  const float step = m_StoryNodeSize.y + m_Spacing;
+  std::vector<Ref<Transform>> rows;
+  for (int i = 0; i < created; ++i) {
+    const auto row = Clone(m_ChapterNode, m_ChaptersContent);
+    row->SetActive(true);
+    row->SetData(chapters[i]);
+    Transform& place = row->GetTransform();
+    place.SetAnchoredPosition({place.AnchoredPosition().x, -static_cast<float>(i) * step - m_Padding.y});
+    rows.push_back(&place);
+  }
+  co_await NextFrame{};
+  Transform& content = m_ChaptersContent->GetTransform();
+  content.SetSizeDelta({content.SizeDelta().x, m_Padding.y + m_Padding.w +
+                                                   m_StoryNodeSize.y * static_cast<float>(count) +
+                                                   m_Spacing * static_cast<float>(std::max(count - 1, 0))});
+  if (slideHeader) SetHeader(true);
+  UpdateHeader();
+  SlideIn();
+  m_Pool.Init(rows, count, step, m_MaxCreateNode, Bind(this, &StoryEvent::DrawChapter));
+}
+
+void StoryEvent::DrawChapter(const Ref<Transform>& row, int index) {
+  row->Owner().GetComponent<EventStoryListIcon>()->SetData(m_EventChapters->Chapters().at(index));
+}
+
+void StoryEvent::ShowStories(const Shared<StoryChapterDTO>& chapter) {
+  const std::string code = chapter->StoryChapterMaster()->Code();
+  if (chapter->StoryType() == Types::Special_Event) {
+    Header()->OnOutAnimation();
+    m_Slide->onRightOut(Bind(this, [this, code] { DispatchViewEvent(EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, code); }));
+    return;
+  }
+  Proxy().BirthdayStoryRoot = StoryProxy::BirthdayRoot::EVENT;
+  m_Slide->onRightOut(Bind(this, [this, code] {
+    m_Chapters->SetActive(false);
+    StartTask(InitStories(code, "", {}));
+  }));
+}
+
+Task StoryEvent::InitStories(std::string chapterCode, std::string storyMasterCode, Action<> callback) {
+  Proxy();
+  m_Stories->SetActive(true);
+  m_NowPage = Page::Stories;
+  if (chapterCode == m_SelectedChapterCode && m_EventChapters) {
+    if (const auto chapter = m_EventChapters->GetChapter(chapterCode)) {
+      m_StoryType = chapter->StoryType();
+      co_await LoadEventBg(chapter->EventMaster());
+    }
+    UpdateHeader();
+    SetHeader(true);
+    SlideIn();
+    if (callback) callback();
+    co_return;
+  }
+
+  const LoadingViewHold loading = HoldLoadingView();
+  m_SelectedChapterCode = chapterCode;
+  if (!m_EventChapters) co_await GetEventChapters();
+  const auto answer = AsyncWaitObject<Shared<EventStoriesDTO>>::Create();
+  Proxy().RequestEventStories(chapterCode, answer.Setter());
+  const Shared<EventStoriesDTO> stories = co_await answer;
+
+  if (m_ThumnailParent->ChildCount() > 0) m_ThumnailParent->Child(0).Destroy();
+  m_StoriesContent->DestroyChildren();
+  const Shared<StoryChapterDTO>& chapter = stories->Chapter();
+  m_StoryType = chapter->StoryType();
+  if (chapter->StoryChapterMaster()) {
+    IconBuilder()->CreateStoryChapter(m_ThumnailParent, chapter->StoryChapterMaster(),
+                                      StoryChapterMasterDTO::Types::EVENT);
+    m_ChapterTitle->SetText(chapter->StoryChapterMaster()->Title());
+  }
+  const bool isBirthday = m_StoryType == Types::Birthday;
+  if (isBirthday) {
+    m_ChapterPeriod->SetText(
+        chapter->StoryList().empty() ? "" : DateText(chapter->StoryList().front()->StoryMaster()->StartAt()));
+  } else {
+    m_ChapterPeriod->SetText(DateText(stories->StartAt()) + " 〜 " + DateText(stories->EndAt()));
+  }
+  m_BirthdayIcon->SetActive(isBirthday);
+
+  Ref<Transform> remembered;
+  for (const auto& story : chapter->StoryList()) {
+    const auto row = Clone(m_StoryNode, m_StoriesContent);
+    row->SetActive(true);
+    row->SetData(story, ServerTime());
+    if (story->StoryMaster()->Code() == storyMasterCode) remembered = &row->GetTransform();
+  }
+  co_await NextFrame{};
+  m_ScrollManager->SetPos(remembered);
+  co_await LoadEventBg(chapter->EventMaster());
+  UpdateHeader();
+  SetHeader(true);
+  SlideIn();
+  if (callback) callback();
+}
+
+Task StoryEvent::LoadEventBg(Shared<EventMasterDTO> eventMaster) {
+  if (!eventMaster) co_return;
+  const LoadingViewHold loading = HoldLoadingView();
+  const std::string pack = eventMaster->AssetBundleName();
+  if (std::ranges::find(m_EventBgCaches, pack) == m_EventBgCaches.end()) {
+    co_await RequestPreload({pack});
+    m_EventBgCaches.push_back(pack);
+  }
+  const auto texture = AsyncWaitObject<Shared<Texture>>::Create();
+  AssetsBinder()->LoadAssetAsync<Texture>(eventMaster->OtherTextureName(), texture.Setter());
+  m_EventBg->SetTexture(co_await texture);
+  m_EventBg->SetActive(true);
+  DispatchViewEvent(EVENT_SET_EVENT_BGM, eventMaster->BgmName());
+  Tweens::Fade(Ref<Drawable>(m_EventBg), 1, BG_FADE_SECONDS);
+}
+
+void StoryEvent::SetHeader(bool withAnimation) {
+  Header()->SetLayoutPatternA(GetText("common/event_story"), true, Bind(this, &StoryEvent::OnBack),
+                              withAnimation ? Bind(this, [this] { UpdateHeader(); }) : Action<>{});
+}
+
+void StoryEvent::SlideIn(Action<> then) {
+  m_Slide->onRightIn(Bind(this, [this, then = std::move(then)] {
+    DispatchViewEvent(IS_ANIMATION_PROCESS_NAME);
+    if (then) then();
+  }));
+}
+
+void StoryEvent::OnBack() {
+  const auto toChapters = [this] {
+    m_Slide->onRightOut(Bind(this, [this] {
+      m_Stories->SetActive(false);
+      StartTask(InitChapters(false));
+    }));
+  };
+  if (m_NowPage == Page::Chapters) {
+    Header()->OnOutAnimation();
+    m_Slide->onRightOut(Bind(this, [this] {
+      m_Chapters->SetActive(false);
+      DispatchViewEvent(EVENT_SHOW_STORY_TOP);
+    }));
+    return;
+  }
+  if (m_StoryType == Types::Birthday) {
+    switch (Proxy().BirthdayStoryRoot) {
+      case StoryProxy::BirthdayRoot::BANNER: DispatchViewEvent(EVENT_BACK_HOME); return;
+      case StoryProxy::BirthdayRoot::BIRTHDAY:
+        Header()->OnOutAnimation();
+        m_Slide->onRightOut(Bind(this, [this] {
+          m_Stories->SetActive(false);
+          DispatchViewEvent(EVENT_SHOW_STORY_TOP);
+        }));
+        return;
+      default: toChapters(); return;
+    }
+  }
+  DispatchViewEvent(EVENT_SET_STORY_BGM);
+  if (m_EventBg->Texture()) {
+    Tweens::Fade(Ref<Drawable>(m_EventBg), 0, BG_FADE_SECONDS).OnComplete(Bind(this, [this] {
+      m_EventBg->SetTexture(nullptr);
+    }));
+  }
+  toChapters();
+}
+
+std::vector<Ref<EventStoryChapterListIcon>> StoryEvent::StoryRows() const {
+  std::vector<Ref<EventStoryChapterListIcon>> rows;
+  for (const auto& child : m_StoriesContent->Children()) {
+    if (const auto row = child->GetComponent<EventStoryChapterListIcon>()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void StoryEvent::UpdateEventStories(const Shared<StoryDTO>& story) {
+  const auto rows = StoryRows();
+  const std::string& code = story->StoryMaster()->Code();
+  const auto released =
+      std::ranges::find_if(rows, [&](const auto& row) { return row->Story()->StoryMaster()->Code() == code; });
+  if (released != rows.end()) {
+    const auto& chapter = (*released)->Story()->StoryMaster()->ChapterMaster();
+    Proxy().UpdateEventChapterCode = chapter ? chapter->Code() : "";
+    if (m_EventChapters) {
+      m_ReleasedStoriesCount =
+          static_cast<int>(std::ranges::count_if(rows, [](const auto& row) { return !row->Story()->IsLock(); })) + 1;
+    }
+    (*released)->SetData(story, ServerTime());
+  }
+  if (story->StoryMaster()->Episode() == PROLOGUE) {
+    const auto epilogue =
+        std::ranges::find_if(rows, [](const auto& row) { return row->Story()->StoryMaster()->Episode() == EPILOGUE; });
+    if (epilogue != rows.end()) {
+      const auto vo = MakeShared<StoryVO>(StoryVO{.code = (*epilogue)->Story()->StoryMaster()->Code(), .is_new = 1});
+      (*epilogue)->SetData(MakeShared<StoryDTO>(vo, Proxy().MasterFinder()), ServerTime());
+    }
+  }
+  const auto follower = std::ranges::find_if(
+      rows, [&](const auto& row) { return row->Story()->StoryMaster()->RequireStoryCode() == code; });
+  if (follower != rows.end()) {
+    (*follower)->Story()->SetCanRelease(true);
+    (*follower)->SetData((*follower)->Story(), ServerTime());
+  }
+}
+
+}  // namespace tunora

@@ -1,0 +1,256 @@
+#include "screens/story/menu/story_menu.h"
+
+#include "engine/assets/prefab.h"
+#include "foundation/async/async_wait_object.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "proxies/story/story_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/home/banner_dto.h"
+#include "records/story/story_chapter_master_dto.h"
+#include "records/story/story_lists.h"
+#include "records/user/tutorial_statuses.h"
+#include "scenes/header/ui_back_image.h"
+#include "scenes/tutorial/tutorial_guide.h"
+#include "screens/story/menu/story_list_icons.h"
+#include "screens/story/menu/story_main.h"
+#include "screens/story/menu/story_menu_manager.h"
+#include "screens/story/menu/story_top.h"
+
+namespace tunora {
+namespace {
+
+using Types = StoryMasterDTO::StoryTypes;
+
+constexpr char MENU_BGM[] = "bgm_32_0001_0007";
+constexpr char TUTORIAL_CHAPTER_STORY[] = "story_20_0001_0002";
+constexpr int TUTORIAL_CHAPTER = 1;
+constexpr char TUTORIAL_EDITION[] = "story_edition_0001";
+constexpr float TUTORIAL_PAUSE = 0.1f;
+constexpr Vec2 MAIN_BUTTON_OFFSET{0, 50};
+
+Ref<GameObject> FindUnder(const Ref<GameObject>& root, std::initializer_list<std::string_view> path) {
+  Ref<GameObject> found = root;
+  for (const std::string_view name : path) {
+    if (!found) return nullptr;
+    found = found->FindDeep(name);
+  }
+  return found;
+}
+
+}  // namespace
+
+DESCRIBE(StoryMenu) {}
+
+void StoryMenu::OnCreate() {
+  Super::OnCreate();
+  SetBgmCode(MENU_BGM);
+}
+
+void StoryMenu::OnStart() {
+  Super::OnStart();
+  const Types played = GetProxy<StoryProxy>().StoryType();
+  if (PrevSceneName() == SceneName::VazararovScene && (played == Types::Event || played == Types::Special_Event))
+    SoundPlayer()->StopBgm(0);
+  AddViewEventHandler(MainStoryChapterListIcon::EVENT_GOTO_VAZARAROV, &StoryMenu::GoToVazararov);
+  AddViewEventHandler("GoToStoryAnotherCharacter", [this] { GoToStoryAnotherCharacter(); });
+  AddViewEventHandler(StoryTop::EVENT_BACK_HOME, [this] { OnBack(); });
+  AddViewEventHandler(IsAnimationProcessName, [this] { m_IsSlideAnimation = false; });
+  AddViewEventHandler("SetEventBGM", &StoryMenu::SetEventBGM);
+  AddViewEventHandler("SetStoryBGM", [this] { SetStoryBGM(); });
+}
+
+Task StoryMenu::Prepare() {
+  co_await Super::Prepare();
+  const LoadingViewHold loading = HoldLoadingView();
+  m_Proxy = &GetProxy<StoryProxy>();
+  m_Proxy->UpdateEventChapterCode.clear();
+  const auto top = AsyncWaitObject<Shared<StoryTopDTO>>::Create();
+  m_Proxy->RequestStoryTop(top.Setter());
+  const Shared<StoryTopDTO> storyTop = co_await top;
+
+  PackPaths packs{StoryChapterMasterDTO::MainAssetBundleName, StoryChapterMasterDTO::EventAssetBundleName};
+  const auto editions = m_Proxy->MasterFinder().FindAllMasters<StoryEditionMasterDTO>();
+  if (std::ranges::any_of(editions, [&](const auto& edition) { return edition->InPeriod(ServerTime()); }))
+    packs.push_back(StoryEditionMasterDTO::AssetBundleName);
+  if (storyTop->ExistsBirthdayChara()) packs.push_back(storyTop->BirthdayChara()->CharacterCardAssetBundleName());
+  co_await RequestPreload(packs);
+
+  const auto background = AsyncWaitObject<Shared<Prefab>>::Create();
+  AssetsBinder()->LoadAssetAsync<Prefab>(UIBackImage::StoryMenuBgPrefabName, background.Setter());
+  BgImage()->CreateStoryMenu(co_await background);
+
+  m_Manager = co_await RequestChangePage<StoryMenuManager>(ManagerPrefabPath, false);
+  co_await m_Manager->InitStoryTop();
+  if (const auto banner = ReceiveSceneParams<Shared<BannerDTO>>(); banner && *banner) {
+    m_FromBanner = true;
+    m_BirthdayChapterCode = (*banner)->LinkParam();
+  }
+  UpdateHeader();
+}
+
+void StoryMenu::SceneIn() { StartTask(SceneInSequence()); }
+
+Task StoryMenu::SceneInSequence() {
+  const auto background = AsyncWaitObject<Shared<Prefab>>::Create();
+  AssetsBinder()->LoadAssetAsync<Prefab>(UIBackImage::StoryMenuBgPrefabName, background.Setter());
+  BgImage()->CreateStoryMenu(co_await background);
+  ShowBg();
+  BgImage()->StoryBgIn();
+  m_Proxy->AlreadyNewStoryCharacter = false;
+
+  const Action<> sceneIn = Bind(this, &StoryMenu::BaseSceneIn);
+  if (PrevSceneName() == SceneName::VazararovScene) {
+    const auto& story = m_Proxy->StoryMasterDTO();
+    switch (m_Proxy->StoryType()) {
+      case Types::Main:
+      case Types::Extra:
+        BaseSceneIn();
+        m_Manager->ShowMainStories();
+        co_return;
+      case Types::Event:
+      case Types::Birthday:
+      case Types::Login_Bonus:
+        if (story && story->ChapterMaster()) {
+          m_Manager->ShowEventStories(story->ChapterMaster()->Code(), sceneIn);
+          co_return;
+        }
+        break;
+      default: break;
+    }
+    // A story that no list of this menu holds comes back to the top page rather than to an empty scene.
+  } else if (m_FromBanner) {
+    m_Proxy->BirthdayStoryRoot = StoryProxy::BirthdayRoot::BANNER;
+    m_Manager->ShowEventStories(m_BirthdayChapterCode, sceneIn);
+    co_return;
+  }
+  m_Proxy->RootReset();
+  BaseSceneIn();
+  m_Manager->ShowStoryTop();
+}
+
+void StoryMenu::GoToVazararov(const Shared<StoryDTO>& story) {
+  m_Proxy->UpdateEventChapterCode.clear();
+  m_Proxy->SetStoryMaster(story->StoryMaster(), story->IsNew());
+  FadeOut(Bind(this, [this] {
+    HideBg();
+    BgImage()->AllClear();
+    CallScene(SceneName::VazararovScene, false);
+  }));
+}
+
+void StoryMenu::GoToStoryAnotherCharacter() {
+  if (BgImage()) BgImage()->StoryBgOut();
+  CallScene(SceneName::StoryAnotherCharacter, true);
+}
+
+void StoryMenu::OnBack() {
+  FadeOut(Bind(this, [this] {
+    BgImage()->AllClear();
+    HideBg();
+    ReturnScene(false);
+  }));
+}
+
+void StoryMenu::SetEventBGM(const std::string& bgmName) { SoundPlayer()->PlayBgm(bgmName, 0, true); }
+
+void StoryMenu::SetStoryBGM() { SoundPlayer()->PlayBgm(GetBgmCode(), 0, true); }
+
+Task StoryMenu::PlayTutorialSequence() {
+  m_Proxy->SelectStoryEditionCode = TUTORIAL_EDITION;
+  if (TutorialStatus() < TutorialStatuses::CardObtaining) {
+    co_await PlayTutorialSequence1();
+  } else if (IsTutorialStory2Playing) {
+    co_await PlayTutorialSequence3();
+  } else {
+    co_await PlayTutorialSequence2();
+    IsTutorialStory2Playing = true;
+  }
+}
+
+Task StoryMenu::BeginTutorialSequence() {
+  TutorialGuide()->Show();
+  co_await WaitForSlideIn();
+}
+
+Task StoryMenu::WaitForSlideIn() {
+  m_IsSlideAnimation = true;
+  while (m_IsSlideAnimation) co_await NextFrame{};
+  co_await Seconds{TUTORIAL_PAUSE};
+}
+
+Task StoryMenu::PointAt(Ref<GameObject> target, Vec2 offset) {
+  co_await TutorialGuide()->RequestShowIndicator(
+      std::move(target), {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = offset, .fadeIn = true});
+}
+
+Task StoryMenu::PlayTutorialSequence1() {
+  co_await BeginTutorialSequence();
+  co_await TutorialGuide()->RequestShowTips(TutorialGuide::Tips::Card);
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::CardObtaining);
+  }
+  co_await Seconds{TUTORIAL_PAUSE};
+  co_await PointAt(FindHeaderMenuButton());
+  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await Seconds{TUTORIAL_PAUSE};
+  co_await PointAt(FindMenuGameButton());
+}
+
+Task StoryMenu::PlayTutorialSequence2() {
+  co_await BeginTutorialSequence();
+  co_await PointAt(FindMenuMainButton(), MAIN_BUTTON_OFFSET);
+  co_await WaitForSlideIn();
+  co_await PointAt(FindMainStoryListItem());
+  co_await WaitForSlideIn();
+  co_await PointAt(FindMainStoryChapterListItem());
+}
+
+Task StoryMenu::PlayTutorialSequence3() {
+  co_await BeginTutorialSequence();
+  co_await TutorialGuide()->RequestShowTips(TutorialGuide::Tips::TrainingPoint);
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::TrainingPointObtaining);
+  }
+  co_await Seconds{TUTORIAL_PAUSE};
+  co_await PointAt(FindHeaderMenuButton());
+  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await Seconds{TUTORIAL_PAUSE};
+  co_await PointAt(FindMenuDialogCardButton());
+}
+
+Ref<GameObject> StoryMenu::FindHeaderMenuButton() {
+  return Header() ? FindUnder(&Header()->Owner(), {"MenuButton"}) : nullptr;
+}
+
+Ref<GameObject> StoryMenu::FindMenuDialogCardButton() { return FindUnder(&Owner(), {"MenuDialog", "Card"}); }
+
+Ref<GameObject> StoryMenu::FindMenuGameButton() { return FindUnder(&Owner(), {"MenuDialog", "Game"}); }
+
+Ref<GameObject> StoryMenu::FindMenuMainButton() { return FindUnder(&Owner(), {"Menu", "main"}); }
+
+Ref<GameObject> StoryMenu::FindMainStoryListItem() {
+  const Ref<GameObject> content = FindUnder(&Owner(), {"MainStoryList", "Content"});
+  if (!content) return nullptr;
+  for (const Ref<GameObject>& row : content->Children()) {
+    const auto icon = row->GetComponent<MainStoryListIcon>();
+    if (row->IsActiveInHierarchy() && icon && icon->StoryChapter() &&
+        icon->StoryChapter()->Chapter() == TUTORIAL_CHAPTER)
+      return row;
+  }
+  return nullptr;
+}
+
+Ref<GameObject> StoryMenu::FindMainStoryChapterListItem() {
+  const Ref<GameObject> content = FindUnder(&Owner(), {"MainStoryChapterList", "Content"});
+  if (!content) return nullptr;
+  for (const Ref<GameObject>& row : content->Children()) {
+    const auto icon = row->GetComponent<MainStoryChapterListIcon>();
+    if (!row->IsActiveInHierarchy() || !icon || !icon->Story()) continue;
+    if (icon->Story()->StoryMaster()->Code() == TUTORIAL_CHAPTER_STORY) return FindUnder(row, {"List"});
+  }
+  return nullptr;
+}
+
+}  // namespace tunora

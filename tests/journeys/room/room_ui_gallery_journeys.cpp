@@ -1,0 +1,278 @@
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/room/room_object_level_master_dto.h"
+#include "scenes/dialog/pop_up_controller.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_info.h"
+#include "screens/room/camp_object_levelup_menu.h"
+#include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_warehouse_menu.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/support/fake_masters.h"
+
+namespace tunora::journey {
+
+/// Holds the room's command bar, purchase check, upgrade pages and sale popups, which the placement of a later step
+/// opens.
+class RoomUiGallery : public UISceneBase {
+  COMPONENT(RoomUiGallery, UISceneBase);
+
+ public:
+  template <class T>
+  T& The() {
+    return *GetComponentInChildren<T>(Search::IncludeInactive);
+  }
+};
+
+DESCRIBE(RoomUiGallery) {}
+
+namespace {
+
+using LocalizationManager::GetText;
+
+const PlayOptions IN_GALLERY{.firstScene = "RoomUiGallery"};
+
+Shared<CampObjectData> Record(const std::string& name, int gold, int gems = 0) {
+  auto data = std::make_shared<CampObjectData>();
+  data->master_code = "room_" + name;
+  data->name = name;
+  data->purchaseGoldValue = gold;
+  data->purchaseJewelValue = gems;
+  data->roomObjectLimitQuantity = 5;
+  data->targetType = 1;
+  data->size = {2, 1};
+  return data;
+}
+
+/// Two levels: the object stands at the first, and the second costs what is given.
+void GiveLevels(FakeMasters& masters, CampObjectData& data, int gold, int seconds, int gems) {
+  for (const int level : {1, 2}) {
+    RoomObjectGrowthMasterVO row{.code = fmt::format("{}_{}", data.master_code, level),
+                                 .description = fmt::format("Lifts the deck's spirit by {}%.", level * 2),
+                                 .level = level,
+                                 .required_user_rank = level == 2 ? 5 : 0,
+                                 .required_gold = level == 2 ? gold : 0,
+                                 .build_sec = level == 2 ? seconds : 0,
+                                 .complete_pulse_gem_num = level == 2 ? gems : 0,
+                                 .grade = level};
+    auto growth = MakeShared<RoomObjectGrowthMasterDTO>();
+    growth->SetVO(MakeShared<RoomObjectGrowthMasterVO>(row), masters);
+    data.roomObjectGrowthMasters.push_back(growth);
+  }
+  data.isLimitedEffectActive = true;
+}
+
+std::vector<std::string> Shown(const std::vector<Ref<GameObject>>& buttons) {
+  std::vector<std::string> names;
+  for (const auto& button : buttons)
+    if (button->IsActiveSelf()) names.push_back(button->Name());
+  return names;
+}
+
+JOURNEY(room_gallery, the_command_bar_lays_out_each_step_and_the_alerts_say_why) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampObjectControlMenu& bar = scene.The<CampObjectControlMenu>();
+    CampMainMenu& menu = scene.The<CampMainMenu>();
+    auto desk = Record("Oak Desk", 800);
+    bar.SetActive(true);
+    bar.SetObjectData(desk);
+    const std::pair<int, const char*> steps[] = {
+        {CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1, "bar_selected"},
+        {CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP, "bar_selected_upgradable"},
+        {CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2, "bar_moving"},
+        {CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP, "bar_upgrading"},
+        {CampObjectControlMenu::COMMAND_WALL_OBJECT_STEP_2, "bar_wall_moving"},
+        {CampObjectControlMenu::COMMAND_SHOP_NORMAL_STEP, "bar_shop_preview"},
+        {CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP, "bar_shop_floor"},
+        {CampObjectControlMenu::COMMAND_BG_CHANGE_STEP_1, "bar_background"},
+    };
+    for (const auto& [step, shot] : steps) {
+      bar.SetCommandState(step);
+      player.Wait(0.1);
+      player.Shot(shot);
+    }
+    EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), "Oak Desk");
+
+    menu.ObjectSetAlart(true, 2, false);
+    player.Wait(0.1);
+    EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), GetText("camp_set_alert/out_of_hold_size"));
+    menu.SetMessage(true, false);
+    player.Shot("alert_too_large");
+    menu.LevelupObjectAlart(true);
+    player.Wait(0.1);
+    EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), GetText("camp_set_alert/levelup"));
+    EXPECT_FALSE(Player::Sees("FloorAndWallMessage")) << "the upgrade alert takes the message's place";
+    player.Shot("alert_upgrading");
+  });
+}
+
+JOURNEY(room_gallery, the_purchase_check_shows_the_buttons_that_the_funds_allow_and_the_result) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampShopPurchaseCheck& check = scene.The<CampShopPurchaseCheck>();
+    const auto open = [&](const char* shot) {
+      check.GetComponent<PopUpController>()->Open({}, true);
+      player.Wait(0.5);
+      player.Shot(shot);
+      check.GetComponent<PopUpController>()->Close({}, true);
+      player.Wait(0.5);
+    };
+
+    check.Initialize(nullptr, Record("Oak Desk", 800), nullptr);
+    check.Setup(true, 300, 0, nullptr);
+    EXPECT_THAT(Shown(check.TypeButtons()), testing::ElementsAre("Gold", "GoldMore"))
+        << "gold is offered even when short; the server decides";
+    EXPECT_EQ(player.TextOf("PurchaseCheck/Funds/After"), GetText("camp_shop_purchase_check/fund_error"));
+    EXPECT_TRUE(check.IsContinueMasked());
+    open("purchase_gold_short");
+
+    check.Initialize(nullptr, Record("Star Lamp", 0, 30), nullptr);
+    check.Setup(false, 0, 100, nullptr);
+    EXPECT_THAT(Shown(check.TypeButtons()), testing::ElementsAre("Gem", "GemMore"));
+    open("purchase_gems");
+    check.Setup(false, 0, 10, nullptr);
+    EXPECT_THAT(Shown(check.TypeButtons()), testing::ElementsAre("GemShort"));
+    open("purchase_gems_short");
+
+    auto& result = *scene.GetComponentInChildren<CampShopPurchaseResult>(Search::IncludeInactive);
+    result.GetComponent<PopUpController>()->Open({}, true);
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("PurchaseResult/Owned/Count"), "1");
+    player.Shot("purchase_result");
+  });
+}
+
+JOURNEY(room_gallery, the_upgrade_pages_weigh_the_cost_and_time) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampObjectLevelupMenu& pages = scene.The<CampObjectLevelupMenu>();
+    FakeMasters masters;
+    auto desk = Record("Oak Desk", 800);
+    GiveLevels(masters, *desk, 101, 3725, 40);
+
+    pages.OpenPage(desk, 0, {.gold = 5000, .pulseGem = 10, .rank = 8});
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Check/Time/Value"), "1h 02m 05s to go");
+    EXPECT_EQ(player.TextOf("Check/Gold/After"), "4,899");
+    EXPECT_FALSE(pages.IsCheckBlocked());
+    player.Shot("upgrade_start");
+    pages.Close();
+    player.Wait(0.5);
+
+    pages.OpenPage(desk, 0, {.gold = 30, .pulseGem = 10, .rank = 2});
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Check/Gold/After"), GetText("common/insufficient_item"));
+    EXPECT_TRUE(pages.IsCheckBlocked()) << "short of gold and of rank";
+    player.Shot("upgrade_start_short");
+    pages.Close();
+    player.Wait(0.5);
+
+    pages.OpenPage(desk, 1, {.gold = 5000, .pulseGem = 10, .rank = 8});
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Abort/Refund/Value"), "50") << "half of an odd cost, rounded down";
+    EXPECT_EQ(player.TextOf("Abort/Gold/After"), "5,050");
+    player.Shot("upgrade_abort");
+    pages.Close();
+    player.Wait(0.5);
+
+    pages.OpenPage(desk, 2, {.gold = 5000, .pulseGem = 10, .rank = 8});
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Complete/Gems/After"), GetText("common/insufficient_item"));
+    EXPECT_TRUE(pages.IsCompleteBlocked());
+    player.Shot("upgrade_finish_now");
+  });
+}
+
+JOURNEY(room_gallery, the_sale_counts_what_is_free_and_says_what_was_sold) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampObjectSellPopup& sale = scene.The<CampObjectSellPopup>();
+    auto vase = Record("Blue Vase", 300);
+    vase->roomObjectQuantity = 5;
+    vase->roomObjectUseQuantity = 2;
+    vase->sellingGoldValue = 150;
+    sale.SetSellObjectData(vase);
+    sale.SellCheckPopup()->Setup(1200, {});
+    sale.SellCheckPopup()->GetComponent<PopUpController>()->Open({}, true);
+    player.Wait(0.5);
+    player.Tap("SellCheck/Count/Plus");
+    player.Tap("SellCheck/Count/Plus");
+    player.Tap("SellCheck/Count/Plus");
+    EXPECT_EQ(player.TextOf("SellCheck/Count/Value"), "3") << "only the pieces not placed";
+    EXPECT_EQ(player.TextOf("SellCheck/Get/Value"), "450");
+    player.Shot("sale_check");
+    sale.SellResultPopup()->Setup(vase->name);
+    sale.SellCheckPopup()->GetComponent<PopUpController>()->Close({}, true);
+    sale.SellResultPopup()->GetComponent<PopUpController>()->Open({}, true);
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("SellResult/Said"), GetText("camp_object_sell_result_popup/name", "Blue Vase"));
+    player.Shot("sale_result");
+  });
+}
+
+JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info_explains_one) {
+  Play(IN_GALLERY, [](Player& player) {
+    RoomUiGallery& scene = *player.WaitFor("RoomUiGallery")->GetComponent<RoomUiGallery>();
+    CampShopMenu& shop = scene.The<CampShopMenu>();
+    std::vector<Shared<CampObjectData>> goods;
+    const char* names[] = {"Oak Desk", "Pine Desk", "Study Desk", "Low Table", "Tea Table", "Wide Desk"};
+    for (int i = 0; i < 6; ++i) {
+      auto data = Record(names[i], 100 * (i + 1));
+      data->objectCategory1 = 1;
+      data->objectCategory2 = 10;
+      data->fileName = fmt::format("11_110{:02}0_00", i + 1);
+      data->sortID = 100 - i;
+      goods.push_back(data);
+    }
+    goods[1]->isLock = true;
+    goods[1]->unlockDescription = "Opens at rank 10";
+    goods[2]->roomObjectPurchaseQuantity = 5;
+    goods[3]->isNewItem = true;
+    goods[4]->purchaseGoldValue = 0;
+    goods[4]->purchaseJewelValue = 40;
+    shop.ContentSetup(goods);
+    shop.SelectedMainCategory(CampObjectListBase::MAIN_CATEGORY_FURNITURE, true);
+    shop.OpenMenu({});
+    player.Wait(0.5);
+    EXPECT_EQ(shop.CurrentSubCategory(), 10);
+    player.Shot("shop_desks");
+    shop.CloseMenu({});
+    player.Wait(0.5);
+
+    CampWarehouseMenu& storage = scene.The<CampWarehouseMenu>();
+    for (int i = 0; i < 4; ++i) {
+      goods[i]->roomObjectQuantity = 2;
+      goods[i]->roomObjectLastGainAt = 10 * i;
+    }
+    goods[0]->roomObjectUseQuantity = 2;
+    storage.ContentSetup(goods);
+    storage.ContentOpen(true);
+    storage.OpenMenu({});
+    player.Wait(0.5);
+    EXPECT_EQ(storage.GetTotalQuantityNum(), 3) << "the desk whose pieces all stand in the room has none free";
+    player.Shot("storage_newest");
+    storage.CloseMenu({});
+    player.Wait(0.5);
+
+    CampObjectInfo& info = scene.The<CampObjectInfo>();
+    goods[3]->description = "A low table for tea.";
+    goods[3]->roomObjectQuantity = 3;
+    info.SetObjectData(true, goods[3], {});
+    info.GetComponent<PopUpController>()->Open({}, true);
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Size/Value"), "2×1");
+    EXPECT_EQ(player.TextOf("Own/Count"), "×3");
+    EXPECT_FALSE(Player::Sees("Try")) << "nothing can be tried in the room before it can be placed";
+    player.Shot("object_info");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,251 @@
+#include "engine/audio/audio.h"
+#include "engine/format/date_time.h"
+#include "engine/widgets/scroll_view.h"
+#include "records/home/banner_dto.h"
+#include "records/story/story_chapter_master_dto.h"
+#include "screens/events/common/event_story_list_icons.h"
+#include "screens/home/home/home_banner.h"
+#include "screens/story/menu/story_event.h"
+#include "server/vo/story_master_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr double SLIDE_SECONDS = 1;
+
+void OpenStoryMenu(Player& player) {
+  SettleAtHome(player);
+  player.Tap("MainButtons/Story");
+  player.WaitForScene("Story");
+  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  player.Wait(SLIDE_SECONDS);
+}
+
+constexpr char MENU_BGM[] = "bgm_32_0001_0007";
+
+bool Plays(const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; }
+
+/// Each pooled row of the event chapters shows the chapter of its place in the list.
+void ExpectRowsShowTheirChapters(Player& player, const std::string& when) {
+  const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
+  const auto& chapters = page.EventChapters()->Chapters();
+  constexpr float STEP = 128 + 12;
+  constexpr float PADDING_TOP = 16;
+  for (const Ref<Transform>& row : page.Pool().Nodes()) {
+    const int place = static_cast<int>(std::lround((-row->AnchoredPosition().y - PADDING_TOP) / STEP));
+    ASSERT_LT(place, static_cast<int>(chapters.size())) << when;
+    EXPECT_EQ(row->Owner().GetComponent<EventStoryListIcon>()->StoryChapter(), chapters[place])
+        << when << ": the row at place " << place;
+  }
+}
+
+/// Taps through the lines of a scene, each once it has been typed out.
+void ReadLines(Player& player, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    player.WaitForText(line);
+    for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
+      player.Wait(0.6);
+      if (!Player::CanTap("TapPanel")) break;
+      player.Tap("TapPanel");
+    }
+  }
+}
+
+const std::vector<std::string> POSTERS_AT_DAWN{"Every noticeboard from the pier", "spelled 'tennis' with one n",
+                                               "Every noticeboard again then"};
+
+std::string EpisodeRow(int n) { return "MainStoryChapterList/MainStoryChapterListIcon#" + std::to_string(n); }
+
+JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Shot("top");
+    EXPECT_TRUE(player.Sees("Menu/main/New")) << "nothing of the main story has been read";
+    EXPECT_FALSE(player.Sees("Birthday")) << "nobody has a birthday today";
+
+    player.Tap("Menu/main");
+    player.WaitFor("EditionPopUp/StoryEditionNode#2");
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("edition_pop_up");
+    EXPECT_TRUE(player.Sees("StoryEditionNode#2/Lock")) << "the second season wants a higher rank";
+    player.Tap("StoryEditionNode#2");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("EditionPopUp")) << "a locked season cannot be chosen";
+    player.Tap("EditionPopUp/Close");
+    player.WaitUntilGone("EditionPopUp");
+    EXPECT_TRUE(Player::CanTap("Menu/main")) << "closing without a choice leaves the top page";
+
+    player.Tap("Menu/main");
+    player.Tap("StoryEditionNode#1");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("chapters");
+    EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 1");
+
+    player.Tap("MainStoryListIcon#1");
+    player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("episodes");
+    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/Lock/Icon")) << "the next episode waits for the one before";
+    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Date")) << "the extra shows its date";
+    EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock/Icon"));
+    EXPECT_THAT(player.TextOf(EpisodeRow(4)), testing::HasSubstr("Out on 2025/12/01"));
+
+    player.Tap(EpisodeRow(2) + "/List");
+    player.WaitForScene("VazararovScene");
+    ReadLines(player, POSTERS_AT_DAWN);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    player.Shot("reward");
+    EXPECT_TRUE(Player::SeesText("Pulse Gem"));
+    player.Tap("StoryRewardPopup/Close");
+
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("episodes_after_reading");
+    EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New")) << "a story read loses its mark";
+    EXPECT_FALSE(player.Sees(EpisodeRow(3) + "/Lock")) << "the next episode is open";
+    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/New"));
+
+    // Read again: no reward, and straight back.
+    player.Tap(EpisodeRow(2) + "/List");
+    player.WaitForScene("VazararovScene");
+    ReadLines(player, POSTERS_AT_DAWN);
+    player.WaitForScene("Story");
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    EXPECT_FALSE(player.Sees("StoryRewardPopup"));
+    player.PressBack();
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
+  });
+  EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 2u);
+  EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 1u) << "only the first reading was new";
+}
+
+JOURNEY(story_menu, with_one_season_the_chapters_open_at_once) {
+  Server().SetTable<StoryEditionMasterVO>({{.code = "story_edition_0001",
+                                            .title = "Season 1: Spring",
+                                            .file_name = "0001",
+                                            .require_user_rank = 1,
+                                            .order_index = 1}});
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/main");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
+    EXPECT_FALSE(player.Sees("EditionPopUp")) << "one season needs no choice";
+  });
+}
+
+JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/main");
+    player.Tap("StoryEditionNode#1");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Tap("MainStoryListIcon#1");
+    player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("MainStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.Wait(SLIDE_SECONDS);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Story");
+    player.WaitForScene("Story");
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
+}
+
+JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_plays_its_event) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    EXPECT_TRUE(Plays(MENU_BGM));
+    player.Tap("Menu/event");
+    player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("event_chapters");
+    const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
+    EXPECT_GT(page.EventChapters()->Chapters().size(), 12u);
+    EXPECT_EQ(page.Pool().Nodes().size(), 12u) << "only the pool's rows exist";
+    ExpectRowsShowTheirChapters(player, "at the top");
+
+    for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, 500}, 0.2);
+    player.Wait(1.5);
+    EXPECT_EQ(page.Pool().Index(), static_cast<int>(page.EventChapters()->Chapters().size()) - 1)
+        << "the last chapter is drawn at the bottom";
+    ExpectRowsShowTheirChapters(player, "at the bottom");
+    player.Shot("event_chapters_bottom");
+    for (int drag = 0; drag < 6; ++drag) player.Drag("EventStoryChapterList", {0, -500}, 0.2);
+    player.Wait(1.5);
+    EXPECT_EQ(page.Pool().Index(), 11);
+    ExpectRowsShowTheirChapters(player, "back at the top");
+
+    player.TapText("Rain Delay");
+    player.WaitUntil("the chapter's stories",
+                     [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("event_stories");
+    EXPECT_TRUE(player.Sees("Event/EventBg")) << "the event's picture";
+    EXPECT_TRUE(Plays("bgm_32_0001_0009")) << "the event's music";
+    EXPECT_FALSE(player.Sees("Stories/Chapter/Birthday"));
+    EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::HasSubstr(" 〜 "));
+
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_TRUE(Plays(MENU_BGM)) << "the menu's own music is back";
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
+}
+
+JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_banner) {
+  AdvanceDate(DateTime::Local(2027, 8, 3, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    ASSERT_TRUE(player.Sees("Birthday"));
+    EXPECT_EQ(player.TextOf("Birthday/Name"), "Milo Tanabe");
+    player.Shot("birthday_top");
+    player.Tap("Birthday");
+    player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
+    player.Wait(SLIDE_SECONDS);
+    player.Shot("birthday_chapter");
+    EXPECT_TRUE(player.Sees("Stories/Chapter/Birthday"));
+    EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::Not(testing::HasSubstr("〜")))
+        << "a birthday has one date";
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    player.WaitUntil(
+        "the birthday banner",
+        [] {
+          const auto banners = Sight::FindAll("Banners");
+          if (banners.empty()) return false;
+          const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*banners.front()));
+          const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
+          return banner && banner->Banner()->LinkTarget() == "Story";
+        },
+        60);
+    player.Tap("Banners");
+    player.WaitForScene("Story");
+    player.WaitUntil("the birthday chapter", [] { return Player::Sees("EventStoryList/EventStoryChapterListIcon"); });
+    player.Wait(SLIDE_SECONDS);
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
