@@ -79,6 +79,7 @@ const std::vector<DeveloperMenuPage::Tool>& DeveloperMenuPage::Tools() {
   static const std::vector<Tool> tools{
       {"PauseTest", "Pause dialogs", "MusicalPause_Test"},
       {"GachaViewer", "Gacha animation viewer", "GachaAnimationViewer"},
+      {"MotionTester", "Motion tester", "MotionTesterApp"},
       {"TutorialTest", "Tutorial packs", "TutorialTest"},
       {"MenuTest", "Menu scene", "Menu_Test"},
       {"GemShopTest", "Gem shop", "PGShop_Test"},
@@ -88,10 +89,10 @@ const std::vector<DeveloperMenuPage::Tool>& DeveloperMenuPage::Tools() {
 
 void DeveloperMenuPage::OnOpen() {
   const Ref<TableLayout> table = TableLayout::CreateInstance(GetObject());
+  m_scriptPanelSwitch = table->AddMenuItem("ScriptPanel", "");
   for (const Tool& tool : Tools()) table->AddMenuItem(tool.name, tool.caption);
   table->AddMenuItem("ViewerTables", "Viewer tables");
   table->AddMenuItem("DebugUrl", "Server address");
-  m_scriptPanelSwitch = table->AddMenuItem("ScriptPanel", "");
   ShowScriptPanelSwitch();
   table->ResetPosition();
 }

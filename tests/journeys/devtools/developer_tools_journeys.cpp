@@ -1,5 +1,6 @@
 #include "devtools/gacha_viewer/gacha_animation_viewer.h"
 #include "devtools/menu/developer_menu.h"
+#include "devtools/motion_tester/motion_tester_app.h"
 #include "engine/core/scene.h"
 #include "engine/input/raw_input.h"
 #include "engine/widgets/button.h"
@@ -222,9 +223,45 @@ TEST_F(developer_tools, the_test_scenes_open_and_lead_back_home) {
     player.WaitForScene("Home");
 
     PressMenuKey(player);
+    player.Drag("DeveloperMenuPage/TableLayoutPF", {0, 300});
     player.Tap("DebugUrl");
     player.WaitFor("Input");
     player.Shot("debug_url_page");
+  });
+}
+
+TEST_F(developer_tools, the_motion_tester_walks_school_character_and_uniform_and_plays_the_table) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenTool(player, "MotionTester", "MotionTesterApp");
+    const auto tester = [] { return Scene::FindComponent<MotionTesterApp>(); };
+    player.WaitFor("Motions/Viewport/Content/1)腕を下ろす+normal");
+    player.Wait(0.5);
+    player.Shot("motion_tester");
+    ASSERT_EQ(tester()->Models().size(), 1);
+    EXPECT_EQ(tester()->Models().front()->Name(), "0101_01");
+
+    player.Tap("Motions/Viewport/Content/3)19_0101_0002+laugh");
+    const Ref<GameObject> model = tester()->Models().front();
+    EXPECT_NEAR(model->GetTransform().LocalScale().x, 1.1f, 1e-5) << "the row's scale";
+    EXPECT_NEAR(model->GetTransform().LocalPosition().y, -170, 1e-3) << "its offset from the default place";
+    player.Tap("Zoom");
+    EXPECT_EQ(tester()->DefaultScale(), Vec3(2.2f, 2.2f, 2.2f));
+    player.Wait(0.3);
+    player.Shot("motion_tester_zoomed");
+    player.Tap("Zoom");
+    EXPECT_EQ(tester()->DefaultScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(tester()->DefaultPosition(), Vec3(0, -150, 0));
+
+    player.Tap("Uniforms/Viewport/Content/School Uniform");
+    player.WaitUntil("the uniform's model",
+                     [&] { return tester()->Models().size() == 1 && tester()->Models().front()->Name() == "0101_02"; });
+    player.Tap("ShowAll");
+    player.WaitUntil("every uniform side by side", [&] { return tester()->Models().size() == 3; });
+    player.Wait(0.5);
+    player.Shot("motion_tester_all_uniforms");
+    EXPECT_EQ(player.WaitFor("Motions/Viewport/Content")->ChildCount(), 8) << "one button for each row of the table";
+    player.PressBack();
   });
 }
 
