@@ -21,7 +21,10 @@ bool IsZero(Vec3 value) { return value == Vec3(0); }
 
 }  // namespace
 
-DESCRIBE(CampCameraManager) { REQUIRED_FIELDS(m_CampManager, m_FieldManager, m_MainCamera, m_CommonInput); }
+DESCRIBE(CampCameraManager) {
+  REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
+  FIELDS(m_CampManager);
+}
 
 CampCameraManager::CameraMoveCommand::CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc)
     : m_TargetCamera(std::move(camera)),

@@ -144,6 +144,30 @@ void Player::DragAt(Vec2 screenPoint, Vec2 distance, double seconds) {
   Step();
 }
 
+void Player::Pinch(Vec2 centre, float spread, float span, double seconds) {
+  constexpr int SECOND_FINGER = FINGER + 1;
+  const auto at = [&](float gap) { return std::pair(centre - Vec2(gap / 2, 0), centre + Vec2(gap / 2, 0)); };
+  const auto [left, right] = at(span);
+  RawInput::FingerDown(FINGER, left);
+  RawInput::FingerDown(SECOND_FINGER, right);
+  Step();
+  const int frames = std::max(RoundToInt(seconds * FrameLoop::TargetRate()), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    const auto [movedLeft, movedRight] = at(span + spread * (static_cast<float>(frame) / frames));
+    RawInput::FingerMove(FINGER, movedLeft);
+    RawInput::FingerMove(SECOND_FINGER, movedRight);
+    Step();
+  }
+  RawInput::FingerUp(FINGER);
+  RawInput::FingerUp(SECOND_FINGER);
+  Step();
+}
+
+void Player::Wheel(Vec2 screenPoint, float notches) {
+  RawInput::Wheel(screenPoint, notches);
+  Step(8);
+}
+
 void Player::Type(const std::string& text) {
   RawInput::Type(text);
   Step();

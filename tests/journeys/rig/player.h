@@ -63,6 +63,11 @@ class Player {
   /// The distance is in layout units, y up: as far as on the 1280x720 screen, whatever the shape of this one.
   void Drag(const std::string& path, Vec2 distance, double seconds = 0.3);
   void DragAt(Vec2 screenPoint, Vec2 distance, double seconds = 0.3);
+  /// Two fingers land `span` pixels apart, level, about the centre, move apart (or together, for a negative
+  /// `spread`) by `spread` pixels in all, and lift.
+  void Pinch(Vec2 centre, float spread, float span = 300, double seconds = 0.3);
+  /// Notches of the mouse wheel there; up is positive.
+  void Wheel(Vec2 screenPoint, float notches);
   /// Into the field that has the focus; Enter confirms.
   void Type(const std::string& text);
   void PressBack();

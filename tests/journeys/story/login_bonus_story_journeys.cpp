@@ -44,11 +44,13 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     ReachStory(player);
     player.WaitFor("login_bonus_story_title/Title");
     player.Wait(0.5);
+    EXPECT_FALSE(Player::Sees("name_base_ui1")) << "no name plate before the first speaker";
     player.Shot("title_card");
 
     player.WaitFor("Msg");
     player.WaitForText("Haru");
     player.Wait(0.3);
+    EXPECT_TRUE(Player::Sees("name_base_ui1"));
     player.Shot("speech_typing");
     TapStage(player);  // completes the line; only the next tap goes on
     player.WaitForText("You came out early too?");

@@ -1,11 +1,16 @@
 #include "screens/room/camp_field_manager.h"
 
-#include <gtest/gtest.h>
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "screens/room/camp_area.h"
+#include "tests/support/engine_test.h"
 
 namespace tunora {
 namespace {
 
-TEST(CampFieldManagerTest, APositionFindsItsCellExactlyAtEveryCentreAndRoughlyBetween) {
+using Kind = CampFieldManager::AreaSizeType;
+
+TEST(CampFieldGeometryTest, APositionFindsItsCellExactlyAtEveryCentreAndRoughlyBetween) {
   struct Case {
     Vec2 position;
     Vec2 cell;
@@ -29,7 +34,7 @@ TEST(CampFieldManagerTest, APositionFindsItsCellExactlyAtEveryCentreAndRoughlyBe
   }
 }
 
-TEST(CampFieldManagerTest, RightOfTheMiddleIsTheRightWallAndTheRestTheLeft) {
+TEST(CampFieldGeometryTest, RightOfTheMiddleIsTheRightWallAndTheRestTheLeft) {
   struct Case {
     float x;
     Vec2 wall;
@@ -44,6 +49,146 @@ TEST(CampFieldManagerTest, RightOfTheMiddleIsTheRightWallAndTheRestTheLeft) {
                                          {-1536, {24, 0}}}) {
     EXPECT_EQ(CampFieldManager::CalcWallID(Vec3(c.x, 500, 0)), c.wall) << c.x;
   }
+}
+
+/// The room's own grid, with its panels, walls and area templates.
+class CampFieldTest : public EngineTest {
+ protected:
+  Ref<CampArea> Add(Vec2 cell, Kind kind) {
+    m_field->SetArea(cell, static_cast<int>(kind));
+    return m_field->CurrentArea();
+  }
+  static std::vector<bool> Walls(const Ref<CampArea>& area) {
+    std::vector<bool> shown;
+    for (const char* holder : {"WallL", "WallR", "WallC"})
+      shown.push_back(area->Owner().FindDeep(holder)->IsActiveSelf());
+    return shown;
+  }
+
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampField"));
+  Ref<CampFieldManager> m_field = m_root->GetComponent<CampFieldManager>();
+};
+
+TEST_F(CampFieldTest, PanelsAndWallPanelsAreFoundByTheirCellsAndTheNearestCentreWins) {
+  EXPECT_EQ(m_field->GetCell(3, 5)->Name(), "panel_03_05");
+  EXPECT_FALSE(m_field->GetCell(24, 0));
+  EXPECT_EQ(m_field->GetWall(true, 23)->Name(), "wall_R_23");
+  EXPECT_EQ(m_field->GetWall(false, 0)->Name(), "wall_L_00");
+  EXPECT_FALSE(m_field->GetWall(true, 24));
+  EXPECT_EQ(m_field->GetCellID(Vec3(0, 17, 0)), Vec2(0, 0)) << "rounding says (1, 0), the nearest centre (0, 0)";
+
+  const Vec3 between(-32, 16, 0);  // as far from (0, 0) as from (1, 0)
+  EXPECT_EQ(m_field->GetNearestPanel(between, false)->Name(), "panel_00_00");
+  m_field->SetKeepOutCellState(0, 0, 1, 1, true);
+  EXPECT_EQ(m_field->GetNearestPanel(between, true)->Name(), "panel_01_00");
+  m_field->SetKeepOutCellState(0, 0, 24, 24, true);
+  EXPECT_FALSE(m_field->GetNearestPanel(between, true));
+}
+
+TEST_F(CampFieldTest, OccupancyCountsCellsInsideTheGridAndWallsCountTowardTheUsableCells) {
+  EXPECT_FALSE(m_field->CheckOccupancyCell(0, 0, 0, 5));
+  m_field->SetOccupancyCellState(22, 22, 2, 2, true);
+  EXPECT_TRUE(m_field->CheckOccupancyCell(23, 23, 3, 3)) << "the cells beyond the grid count as free, (23, 23) not";
+  EXPECT_FALSE(m_field->CheckOccupancyCell(24, 0, 4, 4));
+
+  m_field->SetOccupancyWallState(true, 5, 3, true);
+  EXPECT_EQ(m_field->UsefulCellNum_Now(), 3);
+  EXPECT_TRUE(m_field->CheckOccupancyWall(true, 7, 2));
+  EXPECT_FALSE(m_field->CheckOccupancyWall(false, 5, 3));
+  m_field->SetOccupancyWallState(true, 5, 3, false);
+  EXPECT_EQ(m_field->UsefulCellNum_Now(), 0);
+  m_field->SetUsefulCellNum_Now(370);
+  EXPECT_TRUE(m_field->CheckUsefulCellNum(4));
+  m_field->SetUsefulCellNum_Now(371);
+  EXPECT_FALSE(m_field->CheckUsefulCellNum(4));
+
+  const std::array<Vec2, 4> corner{Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, 0)};
+  EXPECT_EQ(m_field->GetEnableDist(0, 0), corner);
+}
+
+TEST_F(CampFieldTest, AnObjectLowersTheCellsInFrontOfItAndOneCellChangesNothing) {
+  std::vector<WeightCheckData> single(1);
+  single[0].SetCellID({7, 7});
+  single[0].SetSize({1, 1});
+  m_field->CalcObjectWeight(single);
+  for (int x = 0; x < 24; ++x) {
+    for (int y = 0; y < 24; ++y) ASSERT_EQ(m_field->GetWeight(x, y), x + y) << x << ", " << y;
+  }
+
+  std::vector<WeightCheckData> sofa(1);
+  sofa[0].SetCellID({2, 3});
+  sofa[0].SetSize({2, 1});
+  m_field->CalcObjectWeight(sofa);
+  for (int x = 0; x < 24; ++x) {
+    for (int y = 0; y < 24; ++y) {
+      const bool inFront = x <= 3 && y <= 3 && !(x == 2 && y == 3);
+      const bool object = (x == 2 || x == 3) && y == 3;
+      const int expected = object ? 6 : inFront ? x + y : x + y + 1;
+      ASSERT_EQ(m_field->GetWeight(x, y), expected) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(sofa[0].Weight(), 6);
+}
+
+TEST_F(CampFieldTest, AWallStandsAlongEachSideThatReachesTheLastRowOrColumnAndTheCornerWhereBothDo) {
+  struct Case {
+    Vec2 cell;
+    Kind kind;
+    std::vector<bool> walls;  // left, right, corner
+  };
+  for (const Case& c : std::vector<Case>{{{0, 0}, Kind::AREA_LL, {true, true, true}},
+                                         {{0, 0}, Kind::AREA_S, {false, false, false}},
+                                         {{12, 0}, Kind::AREA_S, {true, false, false}},
+                                         {{12, 12}, Kind::AREA_S, {true, true, true}},
+                                         {{0, 0}, Kind::AREA_L, {false, true, false}},
+                                         {{0, 12}, Kind::AREA_M, {true, true, true}}}) {
+    const Ref<CampArea> area = Add(c.cell, c.kind);
+    EXPECT_EQ(Walls(area), c.walls) << c.cell.x << ", " << c.cell.y << " kind " << static_cast<int>(c.kind);
+    m_field->DestroyAllArea();
+  }
+}
+
+TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
+  const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);  // 24 along x, 12 along y
+  const Ref<CampArea> small = Add({0, 12}, Kind::AREA_S);
+  EXPECT_EQ(m_field->GetAreaList().size(), 2u);
+  EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
+  EXPECT_EQ(m_field->GetArea(Vec2(3, 20)), small);
+  EXPECT_FALSE(m_field->GetArea(Vec2(20, 20)));
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(10, 0, 2, 2));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12));
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(0, 0, 0, 5));
+
+  m_field->ReverseField();
+  EXPECT_EQ(wide->GetAreaSize(), Vec2(12, 24));
+  EXPECT_EQ(small->ReferenceCellID(), Vec2(12, 0));
+  EXPECT_EQ(m_field->GetArea(Vec2(5, 20)), wide);
+  EXPECT_TRUE(m_field->CheckEnableAreaCell(12, 12, 12, 12)) << "the mirrored room covers the mirrored cells";
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(12, 0, 12, 12));
+
+  m_field->ReverseField();
+  EXPECT_FALSE(m_field->FieldReverseState());
+  EXPECT_EQ(wide->GetAreaSize(), Vec2(24, 12));
+  EXPECT_EQ(small->ReferenceCellID(), Vec2(0, 12));
+  EXPECT_EQ(small->SubReferenceCellID(), Vec2(0, 12));
+  EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
+  EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
+}
+
+TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {
+  const Ref<CampArea> wide = Add({0, 0}, Kind::AREA_M);
+  m_field->SetCurrentArea(nullptr);
+  m_field->SetIsAreaLayoutMode(true);
+  StepFrames();  // with no finger down, the layout mode counts the areas of each line
+  const Ref<CampArea> small = Add({12, 12}, Kind::AREA_S);
+  EXPECT_FALSE(m_field->CheckEnableSize(0, *small));
+  EXPECT_TRUE(m_field->CheckEnableSize(12, *small));
+  const Ref<CampArea> tall = Add({12, 0}, Kind::AREA_L);
+  EXPECT_TRUE(m_field->CheckEnableSize(0, *tall));
+
+  EXPECT_EQ(small->AdjustCell({6, 6}), Vec2(12, 12));
+  EXPECT_EQ(small->AdjustCell({5.9f, 7}), Vec2(0, 12));
+  EXPECT_EQ(wide->AdjustCell({20, 20}), Vec2(0, 12));
 }
 
 }  // namespace
