@@ -8,6 +8,7 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
 #include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
 #include "proxies/card/training_proxy.h"
@@ -28,6 +29,7 @@
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/title.h"
 #include "tests/journeys/routes/training.h"
+#include "tests/journeys/story/story_scene_gallery.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
 /// the masters, of a play, of a purchase, of a gacha draw and of a card's level-up, and at moments of a training paid
@@ -51,6 +53,10 @@ constexpr char TRAINED_NODE[] = "board_1101_01";
 constexpr int TRAINING_GEMS = 10;
 
 constexpr char DRAW_TICKET[] = "TICKET_001";
+/// A story without a song that pays gold, and a story that its episode before and two keys open.
+constexpr char PROLOGUE[] = "story_30_0150_0000";
+constexpr char EPISODE_1[] = "story_30_0150_0001";
+constexpr char KEY_STORY[] = "story_30_0150_0002";
 
 enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, Draw, LevelUp };
 constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play,
@@ -596,6 +602,123 @@ GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, Ki
       EXPECT_EQ(std::ranges::count(presents, "A present for the first week of spring", &PresentBoxVO::body), 1);
       EXPECT_EQ(std::ranges::count(presents, "Login Bonus", &PresentBoxVO::body), 1);
     });
+  }
+}
+
+// A story read to its end and a story unlocked with keys, killed at any frame from the last tap to the answer's
+// dialog: after the restart the story's rewards were given once or not at all, and the keys taken once or not at all,
+// as the server's record of the reading and of the unlock says.
+GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at_most_once, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  // Players past the tutorial, whose story scene reports no tutorial step.
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  constexpr int PROLOGUE_GOLD = 1000;
+  constexpr int KEYS = 3;
+  constexpr int KEY_COST = 2;
+  const PlayOptions inGallery{.firstScene = "StorySceneGallery"};
+  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
+  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
+
+  struct Held {
+    int gold = 0;
+    int keys = 0;
+    bool read = false;
+    bool unlocked = false;
+  };
+  const auto readHeld = [this](const std::string& uniqueId) {
+    Held held;
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      held = {player.State<local::UserState>().gold, local::ItemCount(player, "STORY_KEY"),
+              local::HasReadStory(player, PROLOGUE), local::Owns(player, "StoryMaster", KEY_STORY)};
+    });
+    return held;
+  };
+  const auto setUp = [&](const std::string& device) {
+    PlayOptions options = inGallery;
+    options.device = device;
+    const Identity identity = Play(options, [](Player& player) {
+      GalleryOf(player);
+      return IdentityAtHome();
+    });
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {identity.uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      local::AddItem(player, "STORY_KEY", KEYS);
+      local::MarkStoryRead(player, EPISODE_1);
+    });
+    return identity;
+  };
+  const auto toMoment = [&](Player& player, bool isClear) {
+    StorySceneGallery& gallery = GalleryOf(player);
+    if (isClear) {
+      gallery.Read(PROLOGUE, true);
+      player.WaitForScene("VazararovScene");
+      ReadStoryLines(player, {"A letter from the school"});
+      player.WaitForText("Floodlights");
+      player.Wait(2);
+      return;
+    }
+    gallery.List({EPISODE_1}, {KEY_STORY}, {{"STORY_KEY", KEYS}});
+    player.Tap("Stories/Row#2");
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    player.Tap("StoryUnLockPopUp/Release");
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+  };
+  const auto live = [](Player& player, bool isClear) {
+    if (isClear) {
+      player.Tap("TapPanel");
+      player.WaitFor("StoryRewardPopup/Close");
+    } else {
+      player.Tap("ReleaseStoryPopUp/Ok");
+      player.WaitForText("Story Unlocked!");
+    }
+  };
+
+  std::array<int, 2> lengths{};
+  for (const bool isClear : {true, false}) {
+    const std::string device = fmt::format("story_measure{}", int{isClear});
+    setUp(device);
+    PlayOptions options = inGallery;
+    options.device = device;
+    lengths[isClear] = Play(options, [&](Player& player) {
+      toMoment(player, isClear);
+      const int64_t start = Time::FrameCount();
+      live(player, isClear);
+      return static_cast<int>(Time::FrameCount() - start);
+    });
+  }
+
+  for (int run = 0; run < kills; ++run) {
+    const bool isClear = run % 2 == 0;
+    const std::string device = fmt::format("story_killed{}", run);
+    const Identity before = setUp(device);
+    const Held heldBefore = readHeld(before.uniqueId);
+    const int frame = std::uniform_int_distribution(1, lengths[isClear])(random);
+    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+    SCOPED_TRACE(fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[isClear],
+                             isClear ? "story clear" : "key unlock", microseconds));
+    PlayOptions options = inGallery;
+    options.device = device;
+    Play(options, [&](Player& player) {
+      toMoment(player, isClear);
+      player.KillAfter(frame, microseconds, true);
+      live(player, isClear);
+      return false;
+    });
+
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(after.userId, before.userId);
+    const Held held = readHeld(after.uniqueId);
+    if (isClear) {
+      EXPECT_EQ(held.gold - heldBefore.gold, held.read ? PROLOGUE_GOLD : 0) << "the rewards were given twice, or "
+                                                                               "without the story being read";
+    } else {
+      EXPECT_EQ(held.keys, held.unlocked ? KEYS - KEY_COST : KEYS) << "the keys were taken twice, or for nothing";
+    }
   }
 }
 

@@ -240,22 +240,25 @@ Task VazararovScene::TutorialSequence1() {
     rewards = co_await guide->RequestUpdateStoryEnd();
   }
   guide->Hide();
-  if (rewards && !rewards->Rewards().empty()) {
-    m_storyRewardPopUp->SetCancelCallback(Bind(this, [this] {
-      m_isRewardPopupOpen = false;
-      m_proxy->ChangeStoryState(StoryStates::End);
-    }));
-    m_storyRewardPopUp->SetActive(true);
-    m_isRewardPopupOpen = true;
-    m_storyRewardPopUp->SetTutorialDescription();
-    m_storyRewardPopUp->Open(rewards, IconBuilder(), false);
-  }
+  OpenTutorialRewards(rewards, false);
   co_await Until{[this] { return !m_isRewardPopupOpen; }};
   {
     const LoadingViewHold loading = HoldLoadingView();
     co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::StoryEnd1);
   }
   FadeOutAndChangeScene(SceneName::Story, false);
+}
+
+void VazararovScene::OpenTutorialRewards(const Shared<StoryRewardsDTO>& rewards, bool enableMoveMusicSelectButton) {
+  if (!rewards || rewards->Rewards().empty()) return;
+  m_storyRewardPopUp->SetCancelCallback(Bind(this, [this] {
+    m_isRewardPopupOpen = false;
+    m_proxy->ChangeStoryState(StoryStates::End);
+  }));
+  m_storyRewardPopUp->SetActive(true);
+  m_isRewardPopupOpen = true;
+  m_storyRewardPopUp->SetTutorialDescription();
+  m_storyRewardPopUp->Open(rewards, IconBuilder(), enableMoveMusicSelectButton);
 }
 
 Task VazararovScene::TutorialSequence2() {
@@ -270,16 +273,7 @@ Task VazararovScene::TutorialSequence2() {
   UpdateHeader();
   guide->Hide();
   const auto rewards = GetProxy<TutorialProxy>().CreateGrowthPointReward(GetProxy<UserProxy>());
-  if (rewards && !rewards->Rewards().empty()) {
-    m_storyRewardPopUp->SetCancelCallback(Bind(this, [this] {
-      m_isRewardPopupOpen = false;
-      m_proxy->ChangeStoryState(StoryStates::End);
-    }));
-    m_storyRewardPopUp->SetActive(true);
-    m_isRewardPopupOpen = true;
-    m_storyRewardPopUp->SetTutorialDescription();
-    m_storyRewardPopUp->Open(rewards, IconBuilder(), true);
-  }
+  OpenTutorialRewards(rewards, true);
   co_await Until{[this] { return !m_isRewardPopupOpen; }};
   {
     const LoadingViewHold loading = HoldLoadingView();

@@ -59,6 +59,8 @@ class VazararovScene : public UISceneBase {
   void ReturnScene();
   Task TutorialSequence1();
   Task TutorialSequence2();
+  /// The tutorial's reward pop-up, when there are rewards; its cancel ends the story.
+  void OpenTutorialRewards(const Shared<StoryRewardsDTO>& rewards, bool enableMoveMusicSelectButton);
   void OnPreloadAssetBundle(Shared<PreloadParam> param);
   void OnGotoGame(Shared<MusicProfileMasterDTO> music);
 

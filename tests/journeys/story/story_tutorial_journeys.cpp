@@ -1,0 +1,82 @@
+#include "local_server/rules/items.h"
+#include "local_server/rules/stories.h"
+#include "local_server/rules/user.h"
+#include "proxies/story/story_proxy.h"
+#include "records/user/tutorial_statuses.h"
+#include "rhythm/play/musical.h"
+#include "rhythm/state/musical_game_data.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/title.h"
+#include "tests/journeys/story/story_scene_gallery.h"
+
+/// A new player's first story: from the title into the story, its song as the first lesson, the part after it, and the
+/// story's rewards, after which the lesson goes on in the story menu.
+namespace tunora::journey {
+namespace {
+
+const std::vector<std::string> FIRST_PART{"the new member", "Morning drills start", "Just follow the beat"};
+const std::vector<std::string> AFTER_THE_SONG{"You were great out there", "Come by the clubroom later"};
+
+/// The lesson of the first song: its tips, one part tried again, and the rest played through.
+void PlayTheLesson(Player& player) {
+  const auto readTips = [&player] {
+    player.PointOf("Tip/Next");
+    while (Musical::SI()->IsPause()) {
+      Player::CanTap("Tip/Next") ? player.TapAt(Sight::CenterOf(*player.WaitFor("Tip/Next"))) : player.Step();
+    }
+  };
+  const auto playSegment = [&player] {
+    SongPlayer(player).PlayUntil("a tip", [] { return Musical::SI()->IsPause(); });
+  };
+  readTips();
+  player.WaitForText("try that part again");
+  player.TapText("Yes");
+  for (int segment = 0; segment < 3; ++segment) {
+    readTips();
+    playSegment();
+  }
+  readTips();
+  FinishSong(player);
+}
+
+JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song_and_is_rewarded) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 0);
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    player.Tap("Agreement/Agree");
+    player.WaitForScene("VazararovScene");
+    player.Wait(0.5);
+    player.Shot("first_story");
+    ReadStoryLines(player, FIRST_PART);
+
+    player.WaitFor("game_skip_dialog/Dialog/Play");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("game_skip_dialog/Description"), "") << "the lesson's song needs no description";
+    player.Shot("song_dialog");
+    player.Tap("game_skip_dialog/Dialog/Play");
+    player.WaitForScene("MusicalScene");
+    PlayTheLesson(player);
+
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, AFTER_THE_SONG);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    EXPECT_TRUE(Player::SeesText("Reading stories brings rewards"));
+    EXPECT_FALSE(Player::Sees("StoryRewardPopup/MoveMusicSelect")) << "the lesson goes on in the menu, not the songs";
+    player.Shot("first_rewards");
+    player.Tap("StoryRewardPopup/Close");
+    player.WaitForScene("Story");
+  });
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_EQ(player.State<local::UserState>().tutorialStatus, static_cast<int>(TutorialStatuses::StoryEnd1));
+    EXPECT_TRUE(local::HasReadStory(player, "story_20_0000_0001"));
+  });
+  EXPECT_TRUE(Server().Calls("/api/collections/clear_story").empty()) << "the tutorial reports its own end";
+}
+
+}  // namespace
+}  // namespace tunora::journey
