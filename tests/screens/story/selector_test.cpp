@@ -1,5 +1,6 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "screens/story/script/command_selection.h"
@@ -41,6 +42,7 @@ class SelectorTest : public ScriptTest {
   /// A template of the script's own with two buttons.
   static Shared<Prefab> CustomTemplate() {
     auto root = GameObject::Assemble("custom");
+    root->AddComponent<engine::ParticleSystem>()->SetSortingLayerName("Default");
     const Ref<VazararovSelector> selector = root->AddComponent<VazararovSelector>();
     for (const char* name : {"Yes", "No"}) {
       selector->selectButtons.push_back(root->AddAssembledChild(GameObject::Assemble(name)).AddComponent<Button>());
@@ -85,6 +87,8 @@ TEST_F(SelectorTest, AScriptsOwnTemplateChoosesByItsButtons) {
   Run("label: start\nselector prefab=\"story/choice_two\"\n");
   ASSERT_EQ(second->ChildCount(), 1);
   EXPECT_EQ(second->Child(0).Name(), "choice_two");
+  EXPECT_EQ(second->Child(0).GetComponent<engine::ParticleSystem>()->SortingLayerName(), "Character")
+      << "its particles draw on the characters' layer";
   StepFrames();
   ASSERT_TRUE(VazararovSelector::I);
   EXPECT_EQ(VazararovSelector::CheckButtonId(nullptr), -1);

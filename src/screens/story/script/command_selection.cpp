@@ -1,6 +1,7 @@
 #include "screens/story/script/command_selection.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/graphics/particle_system.h"
 #include "screens/story/script/command_arguments.h"
 #include "screens/story/script/common_def.h"
 #include "screens/story/script/core_debug.h"
@@ -30,6 +31,7 @@ void CommandSelection::ResetParameters() {
   selectionNum = 0;
   prefabPath.clear();
   prefabPathFull.clear();
+  sortingLayerName = "Character";
 }
 
 void CommandSelection::Selector(const std::vector<std::string>& arguments, Program&) {
@@ -82,6 +84,9 @@ void CommandSelection::Selector(const std::vector<std::string>& arguments, Progr
   if (selector) {
     selector->GetTransform().SetLocalScale(1);
     selector->GetTransform().SetLocalPosition(Vec3(0, 0, 0));
+    if (const Ref<engine::ParticleSystem> particles = selector->GetComponent<engine::ParticleSystem>()) {
+      particles->SetSortingLayerName(sortingLayerName);
+    }
     selector->SetLayerRecursively(engine::Layers::Index(CommonDef::layerName));
     selector->SetActive(true);
   } else {

@@ -26,6 +26,8 @@ class CommandSelection : public Component {
   int selectionNum = 0;
   std::string prefabPath;
   std::string prefabPathFull;
+  /// The sorting layer given to a particle system on the selector's root.
+  std::string sortingLayerName = "Character";
 };
 
 }  // namespace tunora

@@ -220,12 +220,13 @@ void VazararovManager::Drive() {
     }
   }
 
+  // A failed start on an empty program also reads as the end: the error goes first, so it is never taken for one.
+  if (vmState->Error()) {
+    return FailRun("[VazararovManager] Runtime error.\n" + vmState->ErrorDetail());
+  }
   if (vmState->End()) {
     vmState.reset();
     return EndSequence();
-  }
-  if (vmState->Error()) {
-    return FailRun("[VazararovManager] Runtime error.\n" + vmState->ErrorDetail());
   }
   if (vmState->Lock || vmState->Wait || vmState->Pause) return;
   const bool clicked = m_vazararovInput && m_vazararovInput->IsClicked();

@@ -116,16 +116,30 @@ TEST_F(VazararovManagerTest, SkipAllPassesAnInputEachFrameAndStopsAtASkipInputUn
 }
 
 TEST_F(VazararovManagerTest, ARunThatFailsEndsTheSceneAndCallsTheErrorCallbackInsteadOfTheEnd) {
-  Start("label: begin\nmark never\n");
-  const std::vector<std::string> logged = TakeErrors();
-  ASSERT_EQ(logged.size(), 1u);
-  EXPECT_THAT(logged[0], HasSubstr("[VazararovManager] Runtime error.\nLABEL not found. 'start'"));
-  EXPECT_EQ(errors, 1);
-  EXPECT_EQ(ends, 0);
-  EXPECT_THAT(stops, ElementsAre(CommonDef::eSOUNDTYPE::ALL));
-  StepFrames(1);
-  EXPECT_EQ(VazararovManager::I(), nullptr) << "the stage is gone, so no later skip finds a dead run";
-  EXPECT_THAT(marks, ElementsAre());
+  // An empty program is at its end from the start: its failed start must still count as a failure.
+  const struct {
+    const char* script;
+    const char* detail;
+  } cases[] = {
+      {"label: begin\nmark never\n", "LABEL not found. 'start'"},
+      {"// nothing but a comment\n", "LABEL not found. 'start'"},
+      {"label: start\nlabel: start\n", "LABEL defined twice. 'start'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    errors = ends = 0;
+    stops.clear();
+    Start(c.script);
+    const std::vector<std::string> logged = TakeErrors();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged.back(), HasSubstr(std::string("[VazararovManager] Runtime error.\n") + c.detail));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_THAT(stops, ElementsAre(CommonDef::eSOUNDTYPE::ALL));
+    StepFrames(1);
+    EXPECT_EQ(VazararovManager::I(), nullptr) << "the stage is gone, so no later skip finds a dead run";
+    EXPECT_THAT(marks, ElementsAre());
+  }
 }
 
 TEST_F(VazararovManagerTest, HostsSetOnlyDeclaredVariablesOfTheirOwnType) {
