@@ -60,7 +60,8 @@ CampShopBuyVO Buy(Call& call) {
     default: throw Refusal("Choose how to pay.");
   }
   player.State<RoomShopState>().purchased[row.code] += quantity;
-  const Possession& owned = AddPossession(player, Category::ROOM_OBJECT, row.code, quantity);
+  // Copied at once: the counts below may grow the player's records, which moves the possession.
+  const Possession owned = AddPossession(player, Category::ROOM_OBJECT, row.code, quantity);
   return {.room_object = MakeShared<CampPossessionObjectVO>(
               CampPossessionObjectVO{.room_object_master_code = row.code,
                                      .level = 1,
