@@ -11,9 +11,7 @@
 namespace tunora::local {
 namespace {
 
-constexpr int MAX_NAME_LENGTH = 12;
 constexpr int MAX_COMMENT_LENGTH = 100;
-constexpr std::string_view RESERVED_NAME = "admin";
 constexpr int TUTORIAL_DONE = 999;
 
 /// The answer is raised as an event, for the room's bonuses, the event information and the fan club.
@@ -28,14 +26,6 @@ LoginVO LogIn(Call& call) {
                 .event_info = MakeShared<EventInfoVO>()};
   Raise(player, login);
   return login;
-}
-
-/// What is wrong with it, or "".
-std::string CheckName(const std::string& name) {
-  if (Trim(name).empty()) return "Please enter a name.";
-  if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
-  if (ToLower(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
-  return "";
 }
 
 UpdateNameResponseVO Rename(Player& player, const std::string& name) {

@@ -1,5 +1,7 @@
 #include "local_server/rules/user.h"
 
+#include "engine/format/strings.h"
+#include "engine/format/unicode.h"
 #include "local_server/core/events.h"
 #include "local_server/rules/tuning.h"
 #include "server/vo/system_master_vo.h"
@@ -9,6 +11,8 @@ namespace tunora::local {
 namespace {
 
 constexpr int COUNTER_LIMIT = 999'999'999;
+constexpr int MAX_NAME_LENGTH = 12;
+constexpr std::string_view RESERVED_NAME = "admin";
 // The step shares no factor with the range, so no two players get the same code.
 constexpr int64_t FIRST_DISPLAY_CODE = 10'000'000;
 constexpr int64_t DISPLAY_CODE_RANGE = 90'000'000;
@@ -42,6 +46,13 @@ int& SettledActionPoints(Player& player) {
 }
 
 }  // namespace
+
+std::string CheckName(const std::string& name) {
+  if (Trim(name).empty()) return "Please enter a name.";
+  if (Utf16Length(name) > MAX_NAME_LENGTH) return fmt::format("A name can have at most {} letters.", MAX_NAME_LENGTH);
+  if (ToLower(name).find(RESERVED_NAME) != std::string::npos) return "That name cannot be used.";
+  return "";
+}
 
 std::string DisplayCode(const Player& player) {
   return std::to_string(FIRST_DISPLAY_CODE + player.id * DISPLAY_CODE_STEP % DISPLAY_CODE_RANGE);

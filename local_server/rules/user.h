@@ -35,6 +35,9 @@ struct TutorialStep {
   Json answer;
 };
 
+/// What is wrong with a name that a player gives, or "". Rooms are named by the same rule.
+std::string CheckName(const std::string& name);
+
 /// The nine digits by which other players know this one.
 std::string DisplayCode(const Player& player);
 Player* FindByDisplayCode(World& world, const std::string& displayCode);

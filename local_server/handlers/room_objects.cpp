@@ -1,0 +1,98 @@
+#include "local_server/core/routes.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/room_shop.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/room_master_vo.h"
+#include "server/vo/room_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "server/vo/user_vo.h"
+
+namespace tunora::local {
+namespace {
+
+/// The characters placed in the player's rooms.
+struct RoomCharactersState {
+  std::vector<CampCharacterGetVO> characters;
+  RECORD_FIELDS(characters)
+};
+
+CampShopBuyVO Sell(Call& call) {
+  Player& player = call.Me();
+  const int64_t id = call.Id("room_object_id");
+  auto& owned = Possessions(player, Category::ROOM_OBJECT);
+  const auto possession = std::ranges::find(owned, id, &Possession::id);
+  Require(possession != owned.end(), "You do not have that.");
+  const auto& row = call.masters.Get<RoomObjectMasterVO>(possession->code);
+  const int quantity = call.Int("quantity");
+  Require(quantity >= 1 && quantity <= possession->quantity - PlacedCount(player, row.code),
+          "You can only sell what no room is using.");
+  possession->quantity -= quantity;
+  Deposit(player.State<UserState>().gold, int64_t{row.sell_price} * quantity);
+  return {.room_object = MakeShared<CampPossessionObjectVO>(
+              CampPossessionObjectVO{.room_object_master_code = row.code,
+                                     .level = 1,
+                                     .quantity = possession->quantity,
+                                     .purchase_quantity = PurchasedCount(player, row.code),
+                                     .use_quantity_all = UseQuantityAll(player, row.code),
+                                     .id = static_cast<int>(possession->id)}),
+          .user = MakeShared<UserParamVO>(UserParams(player))};
+}
+
+void RequireRoom(Player& player, int index) {
+  Require(FindRoom(player, index) != nullptr, "That room has not been made.");
+}
+
+CampCharactersGetVO CharactersOf(const RoomCharactersState& rooms, int index) {
+  CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
+  for (const CampCharacterGetVO& character : rooms.characters) {
+    if (character.room_index == index) answer.room_characters.push_back(MakeShared<CampCharacterGetVO>(character));
+  }
+  return answer;
+}
+
+CampCharactersGetVO ListCharacters(Call& call) {
+  const int index = call.Int("room_index");
+  RequireRoom(call.Me(), index);
+  return CharactersOf(call.Me().State<RoomCharactersState>(), index);
+}
+
+CampCharactersGetVO SetCharacters(Call& call) {
+  Player& player = call.Me();
+  const int index = call.Int("room_index");
+  RequireRoom(player, index);
+  const auto chosen = call.Value<std::vector<CampCharacterSetVO>>("room_characters");
+  const auto* rank = call.masters.Find<UserRankMasterVO>(std::to_string(player.State<UserState>().rank));
+  Require(rank && std::ssize(chosen) <= rank->room_character_max, "Too many characters for one room.");
+  const auto& characters = player.State<CharactersState>().characters;
+  RoomCharactersState& rooms = player.State<RoomCharactersState>();
+  std::erase_if(rooms.characters, [&](const CampCharacterGetVO& character) { return character.room_index == index; });
+  for (const CampCharacterSetVO& character : chosen) {
+    Require(std::ranges::any_of(
+                characters,
+                [&](const auto& owned) { return owned->character_master_code == character.character_master_code; }),
+            "You have not met that character.");
+    Require(std::ranges::none_of(rooms.characters,
+                                 [&](const CampCharacterGetVO& placed) {
+                                   return placed.room_index == index &&
+                                          placed.character_master_code == character.character_master_code;
+                                 }),
+            "A character can be in a room only once.");
+    rooms.characters.push_back({.room_index = index,
+                                .character_master_code = character.character_master_code,
+                                .costume_master_code = character.costume_master_code,
+                                .voice_master_codes = Array<std::string>::Empty()});
+  }
+  return CharactersOf(rooms, index);
+}
+
+const Routes ROUTES{
+    Put("/api/room_objects/sell", Sell),
+    Get("/api/room_characters", ListCharacters),
+    Put("/api/room_characters", SetCharacters),
+};
+
+}  // namespace
+}  // namespace tunora::local

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <map>
+
+#include "screens/room/camp_object_rotate.h"
+
+namespace tunora::ChibiChara::Sound {
+class ChibiCharaSoundDirector;
+}
+
+namespace tunora {
+
+class CampArea;
+class CampFieldManager;
+class CampObjectAttach;
+class CampObjectAttachManager;
+class CampObjectPartsGroup;
+struct CampObjectData;
+
+/// The root of one piece of furniture or wall ornament in a room: where it stands on the 24 × 24 grid, which way it
+/// faces, its area and depth, and its looks. It also works without a grid, standing where it is put.
+class CampObject : public Component {
+  COMPONENT(CampObject, Component);
+
+ public:
+  using RotatePattern = CampObjectRotate;
+  NESTED_NAMED_ENUM(AnimationType, DEFAULT_OR_NONE, RANDOM_IDLING_TIMING, RANDOM_ANIMATION);
+
+  int ObjectID() const { return m_ObjectID; }
+  void SetObjectID(int id) { m_ObjectID = id; }
+  const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
+  void SetObjectData(Shared<CampObjectData> data) { m_ObjectData = std::move(data); }
+  Vec2 ReferenceCellID() const { return referenceCellID; }
+  Vec2 AreaReferenceCellID() const { return areaReferenceCellID; }
+  bool IsPartitionObject() const { return m_IsPartitionObject; }
+  bool IsWallObject() const { return m_IsWallObject; }
+  bool IsPositionAdjust() const { return m_PositionAdjust; }
+  bool IsMirroringObject() const { return m_IsMirroringObject; }
+  RotatePattern RotateState() const { return m_RotateState; }
+  void SetRotateState(RotatePattern rotate);
+  int RotateStateID() const { return static_cast<int>(m_RotateState); }
+  RotatePattern BeforeRotateState() const { return m_BeforeRotateState; }
+  RotatePattern BeforeSettedRotateState() const { return m_BeforeSettedRotateState; }
+  void SetBeforeSettedRotateState(RotatePattern rotate) { m_BeforeSettedRotateState = rotate; }
+  Vec2 ObjectOccupancySize() const { return m_OccupancyAreaSize; }
+  void SetObjectOccupancySize(Vec2 size) { m_OccupancyAreaSize = size; }
+  Vec2 ObjectDefaultOccupancySize() const { return m_DefaultOccupancyAreaSize; }
+  void SetObjectDefaultOccupancySize(Vec2 size) { m_DefaultOccupancyAreaSize = size; }
+  int PosWeight() const { return posWeight; }
+  bool DragMode() const { return bDragMode; }
+  void SetDragMode(bool drag) { bDragMode = drag; }
+  bool InField() const { return bInField; }
+  void SetInField(bool inField) { bInField = inField; }
+  const Ref<ChibiChara::Sound::ChibiCharaSoundDirector>& SoundDirector() const { return m_SoundDirector; }
+  const std::vector<Ref<CampObjectAttach>>& CommonAttachList() const { return m_CommonAttachList; }
+  const std::map<std::string, std::vector<Ref<CampObjectAttach>>>& CharaAttachListDict() const {
+    return m_CharaAttachListDict;
+  }
+
+  /// Where the reference corner goes when a turn takes it from `before` to `after` with that occupied size.
+  static Vec2 RotatedReferenceCell(Vec2 cell, Vec2 size, RotatePattern before, RotatePattern after);
+
+  void SetCampFieldManager(Ref<CampFieldManager> fieldManager) { m_FieldManager = std::move(fieldManager); }
+  /// The look for the way it faces.
+  Ref<CampObjectPartsGroup> GetCurrentGroup() const;
+  bool FacesLeft() const;
+  /// One step round; an ordinary object only alternates between ROTATE_0 and ROTATE_90. Without `viewer` it then
+  /// moves to its new reference cell.
+  void Rotate(bool viewer);
+  /// To a stored turn.
+  void Rotate(RotatePattern rotate);
+  void ChangeImageColor(const Color& color);
+  void SetCollisionState(bool active);
+  std::vector<Vec2> GetKeepOutAreaSizes() const;
+  std::vector<Vec2> GetKeepOutAreaOffsets() const;
+  int GetDiff() const;
+  /// Of the way it faces.
+  Ref<GameObject> GetActionCellParent() const;
+  Ref<GameObject> GetActionCellParent(bool reverse) const;
+  /// To a floor cell, kept within the area with `isAdjust`; off the grid it follows the finger.
+  void MovePosition(Vec2 cell, bool isAdjust);
+  /// Along the right wall (cells (x, 24)) or the left one ((24, y)).
+  void MoveWallPosition(bool right, Vec2 cell);
+  /// The depth from the grid's weights (24 × 24, cell (x, y) at x · 24 + y).
+  void SetZPosition(const std::vector<int>& weightMap);
+  void SetAreaChild();
+  void RemoveAreaChild();
+  /// "" without a work category, else the category and the level.
+  std::string GetStatusUpMasterCode() const;
+  /// Collects the parts lent to every figure ("all") once, or those for one figure.
+  void CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom);
+  /// Takes back every lent part and stops its animations and sounds.
+  void ResetState();
+
+  void StartAnimation(int pattern);
+  void StartFixedTimeAnimation();
+  void StartRandamIdleAnimation(int max_pattern);
+  void EndAnimation();
+
+  /// Owned by the player: false for a shop object not yet bought.
+  bool IsMine = false;
+  Ref<CampArea> ParentArea;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  virtual void AwakeFunc();
+  virtual void StartFunc();
+  virtual void UpdateFunc();
+
+ private:
+  void ReturnAttach(const Ref<CampObjectAttach>& attach) const;
+
+  Ref<CampFieldManager> m_FieldManager;
+  int m_ObjectID = -1;
+  Shared<CampObjectData> m_ObjectData;
+  Vec2 referenceCellID{-1, -1};
+  Vec2 areaReferenceCellID{-1, -1};
+  bool m_IsMirroringObject = true;
+  bool m_IsPartitionObject = false;
+  bool m_IsWallObject = false;
+  bool m_PositionAdjust = false;
+  RotatePattern m_RotateState = RotatePattern::ROTATE_0;
+  RotatePattern m_BeforeRotateState = RotatePattern::ROTATE_0;
+  RotatePattern m_BeforeSettedRotateState = RotatePattern::ROTATE_270;
+  std::vector<Ref<CampObjectPartsGroup>> m_ObjectPratsGroup;
+  Vec2 m_OccupancyAreaSize{-1, -1};
+  Vec2 m_DefaultOccupancyAreaSize{-1, -1};
+  Ref<GameObject> m_NormalActionCells;
+  Ref<GameObject> m_ReverceActionCells;
+  Ref<CampObjectAttachManager> m_AttachManager;
+  std::vector<Ref<CampObjectAttach>> m_CommonAttachList;
+  std::map<std::string, std::vector<Ref<CampObjectAttach>>> m_CharaAttachListDict;
+  int posWeight = -1;
+  bool m_CheckedAttach = false;
+  bool bDragMode = false;
+  bool bInField = false;
+  AnimationType m_AnimationType = AnimationType::DEFAULT_OR_NONE;
+  int m_AnimationPattern = 0;
+  Ref<ChibiChara::Sound::ChibiCharaSoundDirector> m_SoundDirector;
+};
+
+/// The same object; some assets name it.
+class CampObjectEX : public CampObject {
+  COMPONENT(CampObjectEX, CampObject);
+
+ protected:
+  void AwakeFunc() override { CampObject::AwakeFunc(); }
+  void StartFunc() override { CampObject::StartFunc(); }
+  void UpdateFunc() override { CampObject::UpdateFunc(); }
+};
+
+}  // namespace tunora

@@ -1,0 +1,438 @@
+#include "screens/room/camp_object_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/format/strings.h"
+#include "screens/room/camp_area.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_wall.h"
+#include "screens/room/camp_wall_data.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+namespace {
+
+using RotatePattern = CampObject::RotatePattern;
+
+constexpr int GRID = 24;
+constexpr float WALL_OBJECT_Z = -20;
+const Color WHITE{1, 1, 1, 1};
+/// What an object that cannot be set is tinted.
+const Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
+
+std::string PackOf(const std::string& name) {
+  return std::string(CampObjectManager::ObjectAssetBundlePath) + name + ".orvex3d";
+}
+
+Vec2 Clamped(Vec2 cell) {
+  CampObjectManager::AdjustPosition(cell);
+  return cell;
+}
+
+}  // namespace
+
+DESCRIBE(CampObjectManager) { FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder); }
+
+void CampObjectManager::OnCreate() {
+  BasePage::OnCreate();
+  if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+}
+
+void CampObjectManager::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
+  m_CampObjectDataList.try_emplace(master->Code(), std::move(data));
+}
+
+Shared<CampObjectData> CampObjectManager::GetCampObjectData(const std::string& code) const {
+  const auto found = m_CampObjectDataList.find(code);
+  return found == m_CampObjectDataList.end() ? nullptr : found->second;
+}
+
+std::vector<Shared<CampObjectData>> CampObjectManager::GetCampObjectDataList() const {
+  std::vector<Shared<CampObjectData>> list;
+  for (const auto& [code, data] : m_CampObjectDataList) list.push_back(data);
+  return list;
+}
+
+void CampObjectManager::AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
+  m_CampShopObjectDataList.try_emplace(key, std::move(data));
+}
+
+Shared<CampObjectData> CampObjectManager::GetCampShopObjectData(const std::string& key) const {
+  const auto found = m_CampShopObjectDataList.find(key);
+  return found == m_CampShopObjectDataList.end() ? nullptr : found->second;
+}
+
+std::vector<Shared<CampObjectData>> CampObjectManager::GetCampShopObjectDataList() const {
+  std::vector<Shared<CampObjectData>> list;
+  for (const auto& [key, data] : m_CampShopObjectDataList) list.push_back(data);
+  return list;
+}
+
+void CampObjectManager::UpdateCampShopObjectData(const std::string& key, int statusType) {
+  const Shared<CampObjectData> data = GetCampShopObjectData(key);
+  if (!data) return;
+  if (statusType == 1) data->isFavorite = true;
+  if (statusType == 0) data->isRecommend = true;
+}
+
+int CampObjectManager::IssueObjectID() const {
+  int id = 0;
+  while (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) ++id;
+  return id;
+}
+
+void CampObjectManager::RegistrationObjectID(int id) {
+  if (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) {
+    Log::Error("OBJECT ID [{}] is Exist", id);
+    return;
+  }
+  m_ObjectIDList.push_back(id);
+}
+
+void CampObjectManager::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id); }
+
+std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash) const {
+  std::vector<Ref<CampObject>> objects;
+  if (!m_ObjectFolder) return objects;
+  for (const auto& child : m_ObjectFolder->Children()) {
+    const auto object = child->GetComponent<CampObject>();
+    if (!object || !object->IsMine) continue;
+    if (checkHash && m_CurrentObject && object == m_CurrentObject) continue;
+    objects.push_back(object);
+  }
+  return objects;
+}
+
+std::vector<std::string> CampObjectManager::GetStatusUpObjectList() const {
+  std::vector<std::string> codes;
+  for (const auto& object : GetAllCampObject(false)) {
+    if (std::string code = object->GetStatusUpMasterCode(); !code.empty()) codes.push_back(std::move(code));
+  }
+  return codes;
+}
+
+std::vector<Ref<GameObject>> CampObjectManager::GetObjectPopupIconList() const {
+  std::vector<Ref<GameObject>> icons;
+  for (const auto& object : GetAllCampObject(false)) {
+    if (const auto icon = object->Owner().Find("PopupIcon")) icons.push_back(icon);
+  }
+  return icons;
+}
+
+void CampObjectManager::ResetObjectState() {
+  for (const auto& object : GetAllCampObject(false)) object->ResetState();
+}
+
+Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
+                                                  const std::string& prefabName) {
+  const auto prefab = binder.LoadAsset<Prefab>(
+      fmt::format("{}{}/{}.prefab", CampObjectManager::ObjectAssetBundlePath, assetName, prefabName));
+  if (!prefab) return nullptr;
+  Ref<GameObject> instance = engine::Instantiate(prefab);
+  instance->SetName(prefabName);
+  return instance;
+}
+
+Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData) {
+  return LoadObjectData(binder, objectData.fileName, objectData.fileName);
+}
+
+Ref<CampObject> CampObjectManager::LoadCampObject(IAssetsBinder& binder, const std::string& prefabName) {
+  const Ref<GameObject> instance = LoadObjectData(binder, prefabName, prefabName);
+  if (!instance) return nullptr;
+  const auto object = instance->GetComponent<CampObject>();
+  if (!object) instance->Destroy();
+  return object;
+}
+
+Ref<CampWallData> CampObjectManager::LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData) {
+  const Ref<GameObject> instance = LoadObjectData(binder, objectData);
+  if (!instance) return nullptr;
+  const auto wall = instance->GetComponent<CampWallData>();
+  if (!wall) instance->Destroy();
+  return wall;
+}
+
+std::string CampObjectManager::FloorPieceName(const std::string& floorCode, int sizeType) {
+  static constexpr std::array<const char*, 4> SUFFIXES{"s", "m", "l", "ll"};
+  const std::string file = floorCode.starts_with("room_") ? floorCode.substr(5) : floorCode;
+  return fmt::format("{}_{}", file, sizeType >= 0 && sizeType < 4 ? SUFFIXES[sizeType] : "");
+}
+
+void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin) {
+  PreloadWithNewBinder({PackOf(prefabName)}, Bind(this, [this, prefabName, bin](Shared<IAssetsBindable> binder) {
+                         AddAssetsBinderWait(prefabName, binder, Bind(this, [this, prefabName, bin] {
+                                               if (bin) bin(GetAssetsBinder(prefabName));
+                                             }));
+                       }));
+}
+
+void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
+  if (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  Action<> loaded = HoldLoadingView().AsCallback();
+  const auto done = [callback, loaded](Ref<GameObject> node) {
+    if (callback) callback(std::move(node));
+    loaded();
+  };
+  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(objectData->fileName)) {
+    LoadObject(binder, objectData, done);
+    return;
+  }
+  LoadAssetBundle(objectData->fileName, Bind(this, [this, objectData, done](Shared<IAssetsBinder> binder) {
+                    LoadObject(binder, objectData, done);
+                  }));
+}
+
+void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
+                                   Action<Ref<GameObject>> callback) {
+  const auto reply = [&](Ref<GameObject> node) {
+    if (callback) callback(std::move(node));
+  };
+  if (!binder) return reply(nullptr);
+  switch (objectData->objectType) {
+    case RoomObjectType::ROOM_BG:
+    case RoomObjectType::ROOM_BASE: {
+      const Ref<GameObject> instance = LoadObjectData(*binder, *objectData);
+      if (instance && m_FieldManager) {
+        if (objectData->objectType == RoomObjectType::ROOM_BG) {
+          m_FieldManager->SetNewFieldBGMasterCode(objectData->master_code);
+          m_FieldManager->SetNewBG(instance);
+          m_ControlState = ControlState::STATE_BG_CHANGE;
+        } else {
+          m_FieldManager->SetNewFieldFoundationMasterCode(objectData->master_code);
+          m_FieldManager->SetNewFoundation(instance);
+          m_ControlState = ControlState::STATE_FOUNDATION_CHANGE;
+        }
+      }
+      return reply(instance);
+    }
+    case RoomObjectType::ROOM_OBJECT: {
+      const Ref<CampObject> object = LoadCampObject(*binder, objectData->fileName);
+      if (!object) return reply(nullptr);
+      if (objectData->targetType == 1) {
+        SetupCampObject(object, objectData);
+      } else {
+        SetupCampWallObject(object, objectData);
+      }
+      return reply(object->GetObject());
+    }
+    // Floor and wallpaper previews are taken into hand by the placement controller.
+    case RoomObjectType::ROOM_WALL:
+    case RoomObjectType::ROOM_FLOOR: return reply(nullptr);
+  }
+  reply(nullptr);
+}
+
+void CampObjectManager::CreateFloorData(const Ref<CampArea>& area, const std::string& floorCode, Action<> func) {
+  const std::string file = floorCode.starts_with("room_") ? floorCode.substr(5) : floorCode;
+  const auto create = [area, floorCode, file, func](const Shared<IAssetsBinder>& binder) {
+    if (binder && area) {
+      if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(floorCode, area->SizeType()))) {
+        area->SetNewFloor(floor, false);
+      }
+    }
+    if (func) func();
+  };
+  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
+  LoadAssetBundle(file, Bind(this, create));
+}
+
+void CampObjectManager::CreateWall(const Ref<CampArea>& area, const std::string& wallName, Action<> func) {
+  if (wallName.empty()) return;
+  const auto create = [area, wallName, func](const Shared<IAssetsBinder>& binder) {
+    if (binder && area) {
+      if (const Ref<GameObject> instance = LoadObjectData(*binder, wallName, wallName)) {
+        if (const auto wall = instance->GetComponent<CampWallData>()) {
+          area->SetNewWall(wall, false);
+        } else {
+          instance->Destroy();
+        }
+      }
+    }
+    if (func) func();
+  };
+  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(wallName)) return create(binder);
+  LoadAssetBundle(wallName, Bind(this, create));
+}
+
+void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
+  m_CurrentObject = obj;
+  obj->SetObjectData(data);
+  obj->SetDragMode(false);
+  obj->SetInField(true);
+  obj->SetCampFieldManager(m_FieldManager);
+  if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
+  obj->SetObjectDefaultOccupancySize(data->size);
+  obj->SetObjectOccupancySize(data->size);
+  obj->SetObjectID(IssueObjectID());
+}
+
+void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
+  SetupCommon(obj, data);
+  if (!m_FieldManager) return;
+  const Vec2 cell =
+      m_CameraManager ? Clamped(CampFieldManager::CalcCellID(m_CameraManager->GetCameraCenterPos())) : Vec2(0, 0);
+  obj->ParentArea = m_FieldManager->GetArea(cell);
+  obj->MovePosition(cell, true);
+  m_BeforeCell = {-1, -1};
+  m_BeforeRotateState = obj->RotateStateID();
+}
+
+void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
+  SetupCommon(obj, data);
+  if (!m_FieldManager) return;
+  const int width = static_cast<int>(data->size.x);
+  Vec2 cell{GRID - width, GRID};
+  if (const auto wall = m_FieldManager->GetWall(true, GRID - width)) {
+    if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
+  }
+  cell = Clamped(cell);
+  cell = {std::min(cell.x, static_cast<float>(GRID - width)), std::min(cell.y, static_cast<float>(GRID - width))};
+  obj->ParentArea = m_FieldManager->GetArea(cell);
+  obj->MoveWallPosition(true, cell);
+  m_BeforeCell = {-1, -1};
+  m_BeforeRotateState = obj->RotateStateID();
+}
+
+void CampObjectManager::AdjustPosition(Vec2& cellID) {
+  cellID.x = std::clamp(cellID.x, 0.0f, static_cast<float>(GRID - 1));
+  cellID.y = std::clamp(cellID.y, 0.0f, static_cast<float>(GRID - 1));
+}
+
+void CampObjectManager::MoveObject(Vec2 cellID, bool setCheck) {
+  if (!m_CurrentObject || !m_FieldManager) return;
+  if (cellID.x < 0 || cellID.x >= GRID || cellID.y < 0 || cellID.y >= GRID) return;
+  const Ref<CampArea> area = m_FieldManager->GetArea(cellID);
+  m_CurrentObject->ParentArea = area;
+  m_CurrentObject->MovePosition(cellID, true);
+  if (!setCheck) return;
+  const Vec2 at = m_CurrentObject->ReferenceCellID();
+  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  m_OccupancyObject = m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+  m_ObjectEnable = !m_OccupancyObject && area && area->IsAreaHoldSize(size);
+  m_CurrentObject->ChangeImageColor(m_ObjectEnable ? WHITE : DISABLE_COLOR);
+}
+
+void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
+  if (!m_CurrentObject || !m_FieldManager) return;
+  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  const bool right = static_cast<int>(cellID.y) == GRID;
+  int position = 0;
+  if (right) {
+    m_CurrentObject->Rotate(RotatePattern::ROTATE_0);
+    position = std::min(static_cast<int>(cellID.x), GRID - static_cast<int>(m_CurrentObject->ObjectOccupancySize().x));
+  } else {
+    m_CurrentObject->Rotate(RotatePattern::ROTATE_90);
+    position = std::min(static_cast<int>(cellID.y), GRID - static_cast<int>(m_CurrentObject->ObjectOccupancySize().y));
+  }
+  const Vec2 turned = m_CurrentObject->ObjectOccupancySize();
+  const bool reverse = m_CurrentObject->RotateState() == RotatePattern::ROTATE_90 ||
+                       m_CurrentObject->RotateState() == RotatePattern::ROTATE_270;
+  const float width = reverse ? turned.y : turned.x;
+  Vec2 cell = right ? Vec2(position, GRID) : Vec2(GRID, position);
+  const Ref<GameObject> wall = m_FieldManager->GetWall(right, position);
+  if (wall) {
+    if (const auto campWall = wall->GetComponent<CampWall>()) cell = campWall->GetWallCellID();
+  }
+  cell = Clamped(cell);
+  cell = {std::min(cell.x, GRID - width), std::min(cell.y, GRID - width)};
+  m_CurrentObject->ParentArea = m_FieldManager->GetArea(cell);
+  m_CurrentObject->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
+  (void)size;
+  if (!setCheck) return;
+  const Vec2 at = m_CurrentObject->ReferenceCellID();
+  m_OccupancyObject = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
+  m_ObjectEnable = !m_OccupancyObject && wall && wall->IsActiveSelf();
+  m_CurrentObject->ChangeImageColor(m_ObjectEnable ? WHITE : DISABLE_COLOR);
+}
+
+void CampObjectManager::CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const {
+  const Vec2 cell = CampFieldManager::CalcWallID(m_CurrentObject->GetTransform().WorldPosition());
+  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  right = static_cast<int>(cell.y) == GRID;
+  index = right ? std::min(static_cast<int>(cell.x), GRID - static_cast<int>(size.x))
+                : std::min(static_cast<int>(cell.y), GRID - static_cast<int>(size.y));
+  reverse = m_CurrentObject->RotateState() == RotatePattern::ROTATE_90 ||
+            m_CurrentObject->RotateState() == RotatePattern::ROTATE_270;
+  wid = static_cast<int>(reverse ? size.y : size.x);
+}
+
+void CampObjectManager::SetObjectOccupancy(bool state) {
+  const Vec2 at = m_CurrentObject->ReferenceCellID();
+  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  m_FieldManager->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
+  m_FieldManager->UpdateUsefulCellNum(static_cast<int>(size.x * size.y), !state);
+  const auto sizes = m_CurrentObject->GetKeepOutAreaSizes();
+  const auto offsets = m_CurrentObject->GetKeepOutAreaOffsets();
+  for (size_t i = 0; i < sizes.size() && i < offsets.size(); ++i) {
+    const Vec2 from = at + offsets[i];
+    m_FieldManager->SetKeepOutCellState(from.x, from.y, sizes[i].x, sizes[i].y, state);
+  }
+}
+
+void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
+  RegistrationObjectID(obj->ObjectID());
+  m_BeforeRotateState = -1;
+  m_BeforeCell = {-1, -1};
+  obj->IsMine = true;
+  m_CurrentObject = nullptr;
+}
+
+bool CampObjectManager::SetObject(bool /*set_effect*/) {
+  const Ref<CampObject> obj = m_CurrentObject;
+  if (!obj || !m_FieldManager) return false;
+  const Vec2 at = obj->ReferenceCellID();
+  const Vec2 size = obj->ObjectOccupancySize();
+  if (m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y)) {
+    m_ControlState = ControlState::STATE_MOVE;
+    return false;
+  }
+  SetObjectOccupancy(true);
+  m_FieldManager->MovedPosSetting(m_ObjectFolder);
+  obj->SetAreaChild();
+  obj->ChangeImageColor(WHITE);
+  FinishSet(obj);
+  if (!m_IsInitSetup) m_ControlState = ControlState::STATE_SELECT;
+  return true;
+}
+
+bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
+  const Ref<CampObject> obj = m_CurrentObject;
+  if (!obj || !m_FieldManager) return false;
+  bool right = false;
+  bool reverse = false;
+  int index = 0;
+  int wid = 0;
+  CheckWallParam(right, index, wid, reverse);
+  const Ref<GameObject> wall = m_FieldManager->GetWall(right, index);
+  if (m_FieldManager->CheckOccupancyWall(right, index, wid) || !wall || !wall->IsActiveSelf()) {
+    m_ControlState = ControlState::STATE_MOVE;
+    return false;
+  }
+  m_FieldManager->SetOccupancyWallState(right, index, wid, true);
+  m_FieldManager->MovedPosSetting(m_ObjectFolder);
+  Vec3 position = obj->GetTransform().WorldPosition();
+  position.z = WALL_OBJECT_Z;
+  obj->GetTransform().SetWorldPosition(position);
+  obj->SetAreaChild();
+  obj->ChangeImageColor(WHITE);
+  FinishSet(obj);
+  if (!m_IsInitSetup) m_ControlState = ControlState::STATE_SELECT;
+  return true;
+}
+
+void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
+  if (!object) return;
+  RemoveObjectID(object->ObjectID());
+  object->RemoveAreaChild();
+  object->Owner().SetParent(nullptr);
+  object->Owner().Destroy();
+  if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
+}
+
+}  // namespace tunora

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <map>
+
+#include "scenes/view/base_page.h"
+#include "screens/room/camp_object_data.h"
+
+namespace tunora {
+
+class CampArea;
+class CampCameraManager;
+class CampFieldManager;
+class CampManager;
+class CampObject;
+class CampWallData;
+class IAssetsBinder;
+
+/// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
+/// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
+/// in hand. The placement state machine itself comes with the placement controller.
+class CampObjectManager : public BasePage {
+  COMPONENT(CampObjectManager, BasePage);
+
+ public:
+  using CampObjectData = tunora::CampObjectData;
+
+  enum class ControlState {
+    STATE_NONE = -1,
+    STATE_SELECT,
+    STATE_SELECTED,
+    STATE_MOVE,
+    STATE_INFO,
+    STATE_RECEIPT,
+    STATE_CANCEL,
+    STATE_ROTATE,
+    STATE_LEVELUP,
+    STATE_LEVELUP_CANCEL,
+    STATE_LEVELUP_COMPLETE,
+    STATE_FLOOR_OBJECT_SET,
+    STATE_WALL_OBJECT_SET,
+    STATE_PURCHASE_CHECK,
+    STATE_FLOOR_CHANGE,
+    STATE_WALL_CHANGE,
+    STATE_FOUNDATION_CHANGE,
+    STATE_BG_CHANGE,
+    STATE_WALL_CHANGE_ALART,
+    STATE_SELECT_CANCEL,
+  };
+
+  static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
+
+  // The catalogues. A code is added once; the first record stays.
+  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const;
+  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data);
+  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const;
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const;
+  /// 1 marks a favourite, 0 a recommendation.
+  void UpdateCampShopObjectData(const std::string& key, int statusType);
+
+  // The IDs of the placed objects.
+  /// The least that no placed object has; nothing is taken yet.
+  int IssueObjectID() const;
+  void RegistrationObjectID(int id);
+  void RemoveObjectID(int id);
+
+  /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
+  std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
+  std::vector<std::string> GetStatusUpObjectList() const;
+  std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
+  void ResetObjectState();
+
+  ControlState CurrentControlState() const { return m_ControlState; }
+  void SetCurrentControlState(ControlState state) { m_ControlState = state; }
+  /// A request for the next frame's step.
+  void SetState(ControlState state) { m_NextState = state; }
+  void SetState(int state) { SetState(static_cast<ControlState>(state)); }
+  ControlState NextState() const { return m_NextState; }
+  /// Placements build the stored room rather than follow the player.
+  bool IsInitSetup() const { return m_IsInitSetup; }
+  void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
+  bool IsViewer() const { return m_IsViewer; }
+  bool IsShopObjectControl() const { return m_IsShopObjectControl; }
+  void SetIsShopObjectControl(bool value) { m_IsShopObjectControl = value; }
+  const Ref<CampObject>& CurrentObject() const { return m_CurrentObject; }
+  void SetCurrentObject(Ref<CampObject> object) { m_CurrentObject = std::move(object); }
+  const Ref<GameObject>& GetObjectFolder() const { return m_ObjectFolder; }
+
+  // Loading.
+  /// Loads the record's pack unless the scene holds it, and hands on what it made: none for a missing asset, or when
+  /// a thing of that kind is in hand already.
+  void AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback);
+  void LoadObject(const Shared<IAssetsBinder>& binder, const Shared<CampObjectData>& objectData,
+                  Action<Ref<GameObject>> callback);
+  /// The scene keeps the pack's binder under the pack's name.
+  void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
+  /// Template `prefabName` of pack `assetName`, named after it; none when missing.
+  static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
+                                        const std::string& prefabName);
+  static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData);
+  static Ref<CampObject> LoadCampObject(IAssetsBinder& binder, const std::string& prefabName);
+  static Ref<CampWallData> LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData);
+  /// The template of an area's floor: the floor's file and the area's size.
+  static std::string FloorPieceName(const std::string& floorCode, int sizeType);
+  /// The area's floor as the stored room has it: the floor's piece for the area's size, as the area's new floor.
+  void CreateFloorData(const Ref<CampArea>& area, const std::string& floorCode, Action<> func);
+  /// The area's wallpaper as the stored room has it; nothing for an empty name.
+  void CreateWall(const Ref<CampArea>& area, const std::string& wallName, Action<> func);
+
+  // Placement of the object in hand.
+  void MoveObject(Vec2 cellID, bool setCheck);
+  void MoveWallObject(Vec2 cellID, bool setCheck);
+  /// False when it cannot be set where it is.
+  bool SetObject(bool set_effect);
+  bool SetWallObject(bool set_effect);
+  void SetObjectOccupancy(bool state);
+  void CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const;
+  /// Clamps each coordinate to the grid.
+  static void AdjustPosition(Vec2& cellID);
+  void RemoveCampObject(const Ref<CampObject>& object);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Ref<GameObject> Instantiate(IAssetsBinder& binder, const std::string& assetName, const std::string& prefabName);
+  void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
+  void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
+  void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
+  void FinishSet(const Ref<CampObject>& obj);
+
+  // Set by the scene's layout.
+  Ref<CampManager> m_CampManager;
+  Ref<CampFieldManager> m_FieldManager;
+  Ref<CampCameraManager> m_CameraManager;
+  Ref<GameObject> m_ObjectFolder;
+
+  std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
+  std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  std::vector<int> m_ObjectIDList;
+  ControlState m_ControlState = ControlState::STATE_SELECT;
+  ControlState m_NextState = ControlState::STATE_NONE;
+  bool m_IsInitSetup = false;
+  bool m_IsViewer = false;
+  bool m_IsShopObjectControl = false;
+  bool m_ObjectEnable = false;
+  bool m_OccupancyObject = false;
+  Ref<CampObject> m_CurrentObject;
+  Vec2 m_BeforeCell{-1, -1};
+  int m_BeforeRotateState = -1;
+};
+
+}  // namespace tunora
