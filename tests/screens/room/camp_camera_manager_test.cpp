@@ -1,0 +1,67 @@
+#include "screens/room/camp_camera_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/camera.h"
+#include "tests/support/engine_test.h"
+
+namespace tunora {
+namespace {
+
+class CampCameraTest : public EngineTest {
+ protected:
+  void SetUp() override { m_manager->Initialize(nullptr); }
+  Vec2 Position() const { return Vec2(m_camera->GetTransform().LocalPosition()); }
+  void MoveTo(float x, float y) { m_manager->UpdateCameraPosition(x, y, 0); }
+
+  Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampCamera"));
+  Ref<CampCameraManager> m_manager = m_root->GetComponentInChildren<CampCameraManager>();
+  Ref<Camera> m_camera = m_root->FindDeep("RoomCamera")->GetComponent<Camera>();
+};
+
+TEST_F(CampCameraTest, TheZoomStaysWithinItsRangeAndThePanWithinTheLimitsOfTheZoom) {
+  m_manager->UpdateCameraSize(5000);
+  EXPECT_EQ(m_manager->GetCameraSize(), 1400);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 0);
+  MoveTo(500, 900);
+  EXPECT_EQ(Position(), Vec2(0, 736)) << "fully zoomed out the camera stays at the middle";
+
+  m_manager->UpdateCameraSize(10);
+  EXPECT_EQ(m_manager->GetCameraSize(), 250);
+  EXPECT_EQ(m_manager->CameraScaleRatio(), 1);
+  MoveTo(500, 900);
+  EXPECT_EQ(Position(), Vec2(500, 900));
+  MoveTo(-5000, -5000);
+  EXPECT_EQ(Position(), Vec2(-1200, 736 - 1000));
+
+  m_manager->UpdateCameraSize(825);  // half way
+  EXPECT_FLOAT_EQ(m_manager->CameraScaleRatio(), 0.5f);
+  EXPECT_EQ(Position(), Vec2(-600, 736 - 500)) << "zooming out pulls the camera back within the new limits";
+}
+
+TEST_F(CampCameraTest, SoundsFallWithTheDistanceAndRiseAsTheCameraZoomsIn) {
+  m_manager->UpdateCameraSize(250);
+  EXPECT_NEAR(m_manager->CalcVolume(Vec3(0, 736, 0)), 1.28f, 0.01f);
+  EXPECT_NEAR(m_manager->CalcVolume(Vec3(600, 736 + 800, -50)), 0, 1e-4f) << "1000 units away";
+  m_manager->UpdateCameraSize(500);
+  EXPECT_NEAR(m_manager->CalcVolume(Vec3(300, 736 + 400, 0)), 0.5f, 1e-4f);
+}
+
+TEST_F(CampCameraTest, AGlideShowsItsStartFirstAndEndsExactlyAtItsTarget) {
+  bool ended = false;
+  CampCameraManager::CameraMoveCommand glide(m_camera, 0.1f, [&] { ended = true; });
+  glide.SetTargetCameraPosition(Vec3(100, 500, -4500));
+  glide.SetTargetCameraSize(600);
+  glide.UpdateCameraMove();
+  EXPECT_EQ(m_camera->OrthographicSize(), 550);
+  for (int frame = 0; frame < 20 && !glide.IsEnd(); ++frame) {
+    StepFrames();
+    glide.UpdateCameraMove();
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(m_camera->OrthographicSize(), 600);
+  EXPECT_EQ(Position(), Vec2(100, 500));
+}
+
+}  // namespace
+}  // namespace tunora
