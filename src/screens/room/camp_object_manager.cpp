@@ -2,6 +2,8 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/format/strings.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_field_manager.h"
@@ -75,6 +77,34 @@ void CampObjectManager::UpdateCampShopObjectData(const std::string& key, int sta
   if (!data) return;
   if (statusType == 1) data->isFavorite = true;
   if (statusType == 0) data->isRecommend = true;
+}
+
+void CampObjectManager::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectControlMenu> controlMenu) {
+  m_MainMenu = std::move(mainMenu);
+  m_ObjectControlMenu = std::move(controlMenu);
+}
+
+void CampObjectManager::UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+  data->roomObjectQuantity = buy->RoomObjectQuantity();
+  data->roomObjectPurchaseQuantity = buy->RoomObjectPurchaseQuantity();
+  ObjectQuantityUpdate(data, 0, 0, buy);
+}
+
+void CampObjectManager::ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
+                                             const Shared<CampShopBuyDTO>& shop_dto) {
+  data->roomObjectQuantity += getNum;
+  data->roomObjectPurchaseQuantity += getNum;
+  if (data->IsWallOrFloor()) return;
+  data->roomObjectUseQuantity += useNum;
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  if (!camp) return;
+  auto& possessions = camp->PossessionObjectDictionary;
+  auto found = possessions.find(data->master_code);
+  if (found == possessions.end()) {
+    if (!shop_dto) return;
+    found = possessions.emplace(data->master_code, MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
+  }
+  found->second->SetRoomObjectUseQuantity(CampManager::CurrentRoomIndex, data->roomObjectUseQuantity);
 }
 
 int CampObjectManager::IssueObjectID() const {
@@ -397,7 +427,10 @@ bool CampObjectManager::SetObject(bool /*set_effect*/) {
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
   FinishSet(obj);
-  if (!m_IsInitSetup) m_ControlState = ControlState::STATE_SELECT;
+  if (!m_IsInitSetup) {
+    if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
+    m_ControlState = ControlState::STATE_SELECT;
+  }
   return true;
 }
 
@@ -422,7 +455,10 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
   FinishSet(obj);
-  if (!m_IsInitSetup) m_ControlState = ControlState::STATE_SELECT;
+  if (!m_IsInitSetup) {
+    if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
+    m_ControlState = ControlState::STATE_SELECT;
+  }
   return true;
 }
 
@@ -433,6 +469,51 @@ void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
   object->Owner().SetParent(nullptr);
   object->Owner().Destroy();
   if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
+}
+
+void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool /*irregular*/,
+                                      Ref<CampObject> targetObject, Action<> end_func) {
+  if (targetObject) m_CurrentObject = std::move(targetObject);
+  const Ref<CampObject> object = m_CurrentObject;
+  if (!object) {
+    if (end_func) end_func();
+    return;
+  }
+  const Shared<CampObjectData> data = object->ObjectData();
+  // An object that was never set holds no cells: they may be another object's.
+  const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
+  if (!buy && holdsCells && m_FieldManager) {
+    if (object->IsWallObject()) {
+      bool right = false;
+      bool reverse = false;
+      int index = 0;
+      int wid = 0;
+      CheckWallParam(right, index, wid, reverse);
+      m_FieldManager->SetOccupancyWallState(right, index, wid, false);
+    } else {
+      SetObjectOccupancy(false);
+    }
+  }
+  object->RemoveAreaChild();
+  object->ResetState();
+  RemoveCampObject(object);
+  if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
+  m_CurrentObject = nullptr;
+  m_BeforeCell = {-1, -1};
+  m_BeforeRotateState = -1;
+  if (end_func) end_func();
+}
+
+void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_walls,
+                                           const std::vector<std::string>& new_walls) {
+  if (m_CampManager && m_CampManager->IsVisiter()) return;
+  for (const std::string& code : old_walls) UpdateUsedWallContent(code, false);
+  for (const std::string& code : new_walls) UpdateUsedWallContent(code, true);
+}
+
+void CampObjectManager::UpdateUsedWallContent(const std::string& code, bool isUse) {
+  if (code.empty()) return;
+  if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
 }
 
 }  // namespace tunora

@@ -10,8 +10,12 @@ namespace tunora {
 class CampArea;
 class CampCameraManager;
 class CampFieldManager;
+class CampFloorData;
+class CampMainMenu;
 class CampManager;
 class CampObject;
+class CampObjectControlMenu;
+class CampShopBuyDTO;
 class CampWallData;
 class IAssetsBinder;
 
@@ -71,6 +75,19 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
+  /// The menus that follow the thing in hand.
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectControlMenu> controlMenu);
+  const Ref<CampMainMenu>& MainMenu() const { return m_MainMenu; }
+  const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
+  void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
+
+  /// After a purchase: the counts from the answer, then as ObjectQuantityUpdate.
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy);
+  /// Adds to the owned and bought counts and, but for floors and wallpapers, to the count in use in the shown room,
+  /// both in the record and in the room record's possession, which a first piece makes.
+  void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
+                            const Shared<CampShopBuyDTO>& shop_dto);
+
   ControlState CurrentControlState() const { return m_ControlState; }
   void SetCurrentControlState(ControlState state) { m_ControlState = state; }
   /// A request for the next frame's step.
@@ -85,6 +102,14 @@ class CampObjectManager : public BasePage {
   void SetIsShopObjectControl(bool value) { m_IsShopObjectControl = value; }
   const Ref<CampObject>& CurrentObject() const { return m_CurrentObject; }
   void SetCurrentObject(Ref<CampObject> object) { m_CurrentObject = std::move(object); }
+  // The floor and wallpaper previews in hand.
+  const Ref<CampFloorData>& CurrentFloorData() const { return m_CurrentFloorData; }
+  void SetCurrentFloorData(Ref<CampFloorData> floor) { m_CurrentFloorData = std::move(floor); }
+  const Ref<CampWallData>& CurrentWallData() const { return m_CurrentWallData; }
+  void SetCurrentWallData(Ref<CampWallData> wall) { m_CurrentWallData = std::move(wall); }
+  /// A touch began on the object in hand, so a drag moves it.
+  bool IsObjectDrag() const { return m_CanObjectDrag; }
+  void SetIsObjectDrag(bool drag) { m_CanObjectDrag = drag; }
   const Ref<GameObject>& GetObjectFolder() const { return m_ObjectFolder; }
 
   // Loading.
@@ -119,6 +144,15 @@ class CampObjectManager : public BasePage {
   /// Clamps each coordinate to the grid.
   static void AdjustPosition(Vec2& cellID);
   void RemoveCampObject(const Ref<CampObject>& object);
+  /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
+  /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
+  /// are freed only where the object itself holds them. It calls back at once: the player's own put-away, which
+  /// saves the room, comes with the placement controller.
+  void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
+                     Action<> end_func);
+  /// The floors and wallpapers that the room shows now: their records are marked in use.
+  void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
+  void UpdateUsedWallContent(const std::string& code, bool isUse);
 
  protected:
   void OnCreate() override;
@@ -147,6 +181,11 @@ class CampObjectManager : public BasePage {
   bool m_ObjectEnable = false;
   bool m_OccupancyObject = false;
   Ref<CampObject> m_CurrentObject;
+  Ref<CampFloorData> m_CurrentFloorData;
+  Ref<CampWallData> m_CurrentWallData;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  bool m_CanObjectDrag = false;
   Vec2 m_BeforeCell{-1, -1};
   int m_BeforeRotateState = -1;
 };
