@@ -90,6 +90,7 @@ void FrameLoop::ShutDown() {
   MainThread::DropQueue();
 
   Time::SetScale(1);
+  Time::EndFrames();
   s_targetRate = DEFAULT_RATE;
   s_unsteppedTime = 0;
   s_isPaused = s_isQuitting = false;

@@ -51,4 +51,6 @@ void Advance(double realSeconds) {
   ++s_frameCount;
 }
 
+void EndFrames() { s_delta = s_realDelta = 0; }
+
 }  // namespace engine::Time

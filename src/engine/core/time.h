@@ -26,5 +26,7 @@ void SetSteppedDate(int64_t unixSeconds);
 
 /// Called by the frame loop.
 void Advance(double realSeconds);
+/// Called by the frame loop when it shuts down: no frame is under way, so until the next one the frame lasts 0.
+void EndFrames();
 
 }  // namespace engine::Time

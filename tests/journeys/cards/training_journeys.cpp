@@ -11,6 +11,7 @@
 #include "records/card/card_nodes_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "scenes/control/scene_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/training.h"
@@ -268,7 +269,10 @@ TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awake
     player.Shot("story");
     EXPECT_TRUE(Player::SeesText("「Festival Fever, told by the one who lived it」"));
     player.Tap("GetStoryDialog/Read");
-    player.WaitForScene("VazararovScene");
+    // A card's story without a script of its own: the story scene plays nothing and goes back to the board.
+    player.WaitUntil("the way back from the story scene", [] {
+      return SceneBase::PrevSceneName() == SceneName::VazararovScene && CurrentScene() == "Training";
+    });
   });
   Server().WithPlayer([](local::Player& player) {
     CardVO& card = *local::FindCard(player, SR_CARD);

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/core/json.h"
 #include "engine/format/date_time.h"
 #include "engine/graphics/image.h"
 #include "local_server/rules/rewards.h"
@@ -100,6 +101,22 @@ TEST_F(login_bonus_story, tells_the_story_and_pays_its_reward_once) {
     EXPECT_NE(CurrentScene(), "LoginBonusStory");
   });
   EXPECT_EQ(StoryGifts(), 1);
+}
+
+TEST_F(login_bonus_story, a_bonus_whose_story_is_not_in_the_masters_shows_the_days_page_and_pays_once) {
+  Server().SetTable("login_bonus_story_masters", ParseJson(R"([{"code": "login_bonus_story_01",
+      "story_master_code": "story_of_a_later_version", "story_file_name": "spring_01",
+      "message": "A present for the first week of spring", "start_at": 1803873600, "end_at": 1804478399,
+      "gain_category": "ItemMaster", "gain_master_code": "PULSE_GEM", "gain_quantity": 100}])"));
+  Play([](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonus");
+    player.WaitFor("LoginBonusManager/Normal");
+    ReachHome(player);
+  });
+  EXPECT_EQ(Server().Calls("/api/login_bonuses").size(), 1u);
+  EXPECT_EQ(StoryGifts(), 1) << "the reward came with the claim";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr char GALLERY[] =
     R"(// The stage's gallery: every command that puts, moves, tints, orders and clears things, one after another, with a tap
 // between the scenes of the gallery.
 label: start
+loginBonusShowTapOnTitle
 bgColor color=101830ff
 sprite name=bg, file=story/bg/spring_park, w=1280, h=720
 spriteShow name=bg, TRUE
@@ -48,6 +49,8 @@ live2dParam name=haru, paramName=PARAM_ANGLE_Z, paramValue=8, duration=0.5, para
 live2dLipSync name=haru, sync=true, lipSyncScale=50
 live2dLipMove name=haru, duration=1.5, speed=2
 live2dSound name=haru, file=sound/voice/story/gallery/0101/common/cv_26_0101_0112
+loginBonusShowTitle
+loginBonusShowTitle
 input
 move target=star, x=-320, y=120, duration=1
 rotate target=star, z=720, duration=2, easeType=Linear
@@ -72,11 +75,30 @@ live2dShow name=haru, FALSE
 spriteOff target=star
 prefabOff target=sparkle
 maskOff target=window
+loginBonusHideTitle
+loginBonusHideTitle
+input
+text name=Msg
+textConfig target=Msg, x=0, y=-275, w=1080, h=120, size=30
+parent child=Msg, parent=message_base_ui1, inherit=1
+order target=UIRoot, order=1
+cameraEffect bloom=true, sepia=true
+textSet target=Msg, text="Evening falls on the quiet path by the <ruby=かわ>川</ruby> under the <ruby=さくら>桜</ruby>.", typeWriter=true
+input
+cameraEffect bloom=false, sepia=false
+fade inout=false, duration=1.2, color=fff4e8ff
+wait 2
+fade inout=true, duration=1.2, color=fff4e8ff
+wait 1.4
 input
 allOff
 bgColor color=f0e0d0ff
 spriteEmpty name=end, w=600, h=200, color=22305aff
-move target=end, x=300, duration=6, easeType=Linear
+move target=end, x=300, duration=10, easeType=Linear
+camera target=Canvas2DSecondCamera, enabled=true
+textSet target=Msg, text="The gallery closes its doors for the evening. Thank you for walking through every room of it with us today; the lights go down one by one.", typeWriter=true
+wait 1.5
+fade inout=true, duration=8, color=f0e0d0ff
 loginBonusShowReward
 input
 input
@@ -110,6 +132,30 @@ Vec3 PlaceOf(const std::string& name) {
   return found.front()->GetTransform().LocalPosition();
 }
 
+/// The gallery's page of text, camera effects and fades: the line with its readings, the effects, then a fade out
+/// to a light colour and back.
+void ReadTheRubyLineAndFade(Player& player, const std::string& prefix) {
+  player.WaitForText("under the");
+  player.WaitFor("TextEndArrow");
+  player.Wait(0.4);
+  EXPECT_TRUE(Player::Sees("Msg/さくら")) << "the reading stands over its word";
+  player.Shot(prefix + "ruby_and_camera_effects");
+  player.Tap("TapPanel");
+  player.Wait(0.6);
+  player.Shot(prefix + "fading_out");
+  player.WaitUntil("the stage covered", [] {
+    const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
+    return !overlay.empty() && overlay.front()->GetComponent<Image>()->Color().a == 1;
+  });
+  player.Shot(prefix + "faded_out");
+  player.WaitUntil("the stage in sight again", [] {
+    const auto overlay = Sight::FindAll("VazararovFadeManager/Overlay");
+    return overlay.empty() || !overlay.front()->GetComponent<Image>()->IsEnabled();
+  });
+  player.Wait(0.2);
+  player.Shot(prefix + "faded_back_in");
+}
+
 TEST_F(stage_gallery, shows_every_command_of_the_stage) {
   Play([](Player& player) {
     ReachTitle(player);
@@ -120,6 +166,8 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     EXPECT_FALSE(Player::Sees("VazararovBaseObject/bg")) << "the background went behind the interface";
     EXPECT_TRUE(Player::Sees("VazararovBaseObjectBG/bg"));
     EXPECT_TRUE(Player::Sees("window/sky"));
+    EXPECT_EQ(Sight::FindAll("login_bonus_story_title").size(), 2u) << "two titles, neither with its tap prompt";
+    EXPECT_FALSE(Player::SeesText("Tap to continue"));
     player.Shot("sprites_band_mask_template_model");
 
     player.Tap("TapPanel");
@@ -132,7 +180,11 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
     EXPECT_FALSE(Player::Sees("star"));
     EXPECT_FALSE(Player::Sees("sparkle"));
     EXPECT_FALSE(Player::Sees("window"));
+    EXPECT_FALSE(Player::Sees("login_bonus_story_title")) << "each hide took a title of its own";
     player.Shot("tints_and_offs");
+
+    player.Tap("TapPanel");
+    ReadTheRubyLineAndFade(player, "");
 
     player.Tap("TapPanel");
     player.WaitFor("end");
@@ -145,10 +197,38 @@ TEST_F(stage_gallery, shows_every_command_of_the_stage) {
       return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
     });
     EXPECT_LT(PlaceOf("end").x, 200) << "still on its way";
+    EXPECT_FALSE(Player::SeesText("one by one.")) << "still typing";
     player.Tap("login_bonus_story_reward/TapArea");
     player.Step(2);
     EXPECT_NEAR(PlaceOf("end").x, 300, 0.5f) << "the skip finished the move";
+    EXPECT_TRUE(Player::SeesText("one by one.")) << "and the text";
+    EXPECT_FALSE(Sight::FindAll("VazararovFadeManager/Overlay").front()->GetComponent<Image>()->IsEnabled())
+        << "and the fade";
     player.Shot("skipped_to_the_end");
+    player.Tap("login_bonus_story_reward/TapArea");
+    ReachHome(player);
+  });
+}
+
+TEST_F(stage_gallery, fades_cover_the_sixteen_by_nine_stage_of_a_wide_screen) {
+  Play({.width = 1440, .height = 720}, [](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+    player.WaitFor("haru");
+    for (int page = 0; page < 3; ++page) {
+      player.Wait(1);
+      player.Tap("TapPanel");
+    }
+    ReadTheRubyLineAndFade(player, "wide_");
+    player.Tap("TapPanel");
+    player.WaitFor("login_bonus_story_reward/Card");
+    player.WaitUntil("the prompt under the reward card", [] {
+      const auto prompt = Sight::FindAll("login_bonus_story_reward/TapToContinue");
+      return !prompt.empty() && prompt.front()->GetComponent<Image>()->IsEnabled();
+    });
+    player.Tap("login_bonus_story_reward/TapArea");
+    player.Step(2);
     player.Tap("login_bonus_story_reward/TapArea");
     ReachHome(player);
   });

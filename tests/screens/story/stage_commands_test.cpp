@@ -338,6 +338,24 @@ TEST_F(StageCommandsTest, AMaskTakesItsPicturesAlphaAndShowsAtOnce) {
   EXPECT_FALSE(bases[1]->Find("m1"));
 }
 
+TEST(PlacementTest, EachPlacementKeyFillsItsOwnFieldAndOthersAreLeft) {
+  const std::vector<std::pair<std::string, float Placement::*>> keys = {
+      {"x", &Placement::x},   {"y", &Placement::y},   {"z", &Placement::z},
+      {"w", &Placement::w},   {"h", &Placement::h},   {"flip", &Placement::flip},
+      {"sx", &Placement::sx}, {"sy", &Placement::sy}, {"rz", &Placement::rz}};
+  for (const auto& [key, field] : keys) {
+    Placement place;
+    EXPECT_TRUE(place.Read({key, "-2.5"})) << key;
+    EXPECT_EQ(place.*field, -2.5f) << key;
+    for (const auto& [other, otherField] : keys)
+      if (other != key) EXPECT_EQ(place.*otherField, Placement{}.*otherField) << key << " touched " << other;
+  }
+  Placement place;
+  EXPECT_FALSE(place.Read({"X", "3"})) << "keys are compared exactly";
+  EXPECT_FALSE(place.Read({"name", "3"}));
+  EXPECT_THROW(place.Read({"w", "wide"}), std::exception);
+}
+
 TEST_F(StageCommandsTest, AVoicesCueSheetComesFromTheFifthAndSixthPartOfItsPath) {
   EXPECT_EQ(CommandLive2D::VoiceCueSheetName("sound/voice/a/b/10/20/cue_01"), "c10_20");
   EXPECT_EQ(CommandLive2D::VoiceCueSheetName("sound/voice/x/y/0101/02"), "c0101_02");

@@ -1,5 +1,6 @@
 #include "screens/home/loading/transition_to_home.h"
 
+#include "engine/core/log.h"
 #include "foundation/async/until_called.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/story/story_proxy.h"
@@ -32,6 +33,11 @@ SceneName LoadingSwitcher::ChooseNextScene() {
   if (!bonuses->LoginBonusStory()) return SceneName::LoginBonus;
 
   const auto& story = bonuses->LoginBonusStory()->StoryMaster();
+  // A story that this version's masters do not hold cannot be told; its reward is in the present box all the same.
+  if (!story) {
+    engine::Log::Warning("[LoadingSwitcher] the login bonus tells a story that is not in the masters");
+    return SceneName::LoginBonus;
+  }
   auto& storyProxy = GetProxy<StoryProxy>();
   storyProxy.LoginBonusProxy = &bonusProxy;
   storyProxy.SetScenarioCode(story->StartScriptName());

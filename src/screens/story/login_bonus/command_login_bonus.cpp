@@ -39,7 +39,11 @@ void CommandLoginBonus::OnStart() {
                CommonDef::loginBonusStoryTitlePath);
   });
   vm.AddCommand("loginBonusHideTitle", [](const std::vector<std::string>&, Program&) {
-    if (const auto title = FindActive<StoryLoginBonusTitleView>()) title->Owner().Destroy();
+    // Out of sight at once, so that a second "loginBonusHideTitle" in the same frame takes the next title.
+    if (const auto title = FindActive<StoryLoginBonusTitleView>()) {
+      title->Owner().SetActive(false);
+      title->Owner().Destroy();
+    }
   });
   vm.AddCommand("loginBonusShowTapOnTitle", [](const std::vector<std::string>&, Program&) {
     if (const auto title = FindActive<StoryLoginBonusTitleView>()) title->ShowTapText();

@@ -18,6 +18,22 @@ std::vector<CommandPair> CommandPairs(const std::vector<std::string>& arguments)
   return pairs;
 }
 
+bool Placement::Read(const CommandPair& pair) {
+  float Placement::* const field = pair.key == "x"      ? &Placement::x
+                                   : pair.key == "y"    ? &Placement::y
+                                   : pair.key == "z"    ? &Placement::z
+                                   : pair.key == "w"    ? &Placement::w
+                                   : pair.key == "h"    ? &Placement::h
+                                   : pair.key == "flip" ? &Placement::flip
+                                   : pair.key == "sx"   ? &Placement::sx
+                                   : pair.key == "sy"   ? &Placement::sy
+                                   : pair.key == "rz"   ? &Placement::rz
+                                                        : nullptr;
+  if (!field) return false;
+  this->*field = pair.Float();
+  return true;
+}
+
 std::optional<bool> VisibilityWord(const std::vector<std::string>& arguments) {
   std::optional<bool> visible;
   for (const std::string& argument : arguments) {

@@ -27,6 +27,20 @@ struct CommandPair {
 
 std::vector<CommandPair> CommandPairs(const std::vector<std::string>& arguments);
 
+/// Where a stage object stands and how large it is, as the sprite, mask and model commands write it.
+struct Placement {
+  float x = 0, y = 0, z = 0;
+  float w = 0, h = 0;
+  /// 1 turns the object round its vertical axis.
+  float flip = 0;
+  float sx = 1, sy = 1;
+  float rz = 0;
+
+  /// Takes the value of a placement key ("x", "y", "z", "w", "h", "flip", "sx", "sy", "rz"); false for any other key.
+  /// A value that is not a number throws, as `CommandPair::Float` does.
+  bool Read(const CommandPair& pair);
+};
+
 /// A bare word "TRUE" or "FALSE" in any case, as the show commands take it; none for any other argument list.
 std::optional<bool> VisibilityWord(const std::vector<std::string>& arguments);
 

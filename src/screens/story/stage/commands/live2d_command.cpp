@@ -31,9 +31,7 @@ std::string CommandLive2D::VoiceCueSheetName(const std::string& file) {
 
 void CommandLive2D::ResetParam() {
   objectName = file = paramName = lookAtTarget = paramType = "";
-  x = y = 0;
-  w = h = 500;
-  sx = sy = 1;
+  place = MODEL_PLACEMENT;
   isLipSync = false;
   lipSyncScale = 50;
   blinkIntervalMsec = 4000;
@@ -56,18 +54,6 @@ void CommandLive2D::Parse(const std::vector<std::string>& arguments) {
       objectName = pair.Name();
     else if (key == "file")
       file = pair.Name();
-    else if (key == "x")
-      x = pair.Float();
-    else if (key == "y")
-      y = pair.Float();
-    else if (key == "w")
-      w = pair.Float();
-    else if (key == "h")
-      h = pair.Float();
-    else if (key == "sx")
-      sx = pair.Float();
-    else if (key == "sy")
-      sy = pair.Float();
     else if (key == "motion")
       motion = pair.value;
     else if (key == "exp")
@@ -104,6 +90,8 @@ void CommandLive2D::Parse(const std::vector<std::string>& arguments) {
       paramType = pair.Name();
     else if (key == "isForceZeroFade")
       isForceZeroFade = pair.Bool();
+    else
+      place.Read(pair);
   }
 }
 
@@ -190,7 +178,7 @@ void CommandLive2D::OnStart() {
   });
   add("live2dBreath", [this](GameObject& object) { ModelOf(object)->SetBreathing(breathing); });
   add("live2dPhysicsEnabled", [this](GameObject& object) { ModelOf(object)->SetPhysicsEnabled(physicsEnabled); });
-  add("live2dEyesPosition", [this](GameObject& object) { ModelOf(object)->SetEyesPosition({x, y}); });
+  add("live2dEyesPosition", [this](GameObject& object) { ModelOf(object)->SetEyesPosition({place.x, place.y}); });
   add("live2dReset", [this](GameObject& object) { ModelOf(object)->ReInitModel(); });
   addFree("live2dLookAt", &CommandLive2D::LookAt);
 }
@@ -199,8 +187,8 @@ void CommandLive2D::Create() {
   const CommandLock lock;
   const Ref<GameObject> base = FirstBaseObject();
   if (!base) return;
-  const Ref<GameObject> object =
-      Live2dView::Create(SceneBinder(), file, objectName, CommonDef::layerName, base, {x, y, 0}, {sx, sy, 1});
+  const Ref<GameObject> object = Live2dView::Create(SceneBinder(), file, objectName, CommonDef::layerName, base,
+                                                    {place.x, place.y, 0}, {place.sx, place.sy, 1});
   object->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "screens/story/stage/commands/command_params.h"
 
 namespace tunora {
 
@@ -17,9 +18,9 @@ class CommandLive2D : public Component {
 
   std::string objectName;
   std::string file;
-  float x = 0, y = 0;
-  float w = 500, h = 500;
-  float sx = 1, sy = 1;
+  /// A model's box is 500 by 500 unless the command sizes it.
+  static constexpr Placement MODEL_PLACEMENT{.w = 500, .h = 500};
+  Placement place = MODEL_PLACEMENT;
   // These four are kept from one command to the next.
   std::string motion;
   std::string expression;

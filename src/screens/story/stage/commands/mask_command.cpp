@@ -23,8 +23,7 @@ void CommandMask::OnStart() {
 
 void CommandMask::ResetParam() {
   objectName = file = fileFull = "";
-  x = y = w = h = flip = rz = 0;
-  sx = sy = 1;
+  place = {};
 }
 
 void CommandMask::Mask(const std::vector<std::string>& arguments) {
@@ -36,22 +35,8 @@ void CommandMask::Mask(const std::vector<std::string>& arguments) {
     else if (key == "file") {
       file = pair.Name();
       fileFull = ResourceBasePath() + file;
-    } else if (key == "x")
-      x = pair.Float();
-    else if (key == "y")
-      y = pair.Float();
-    else if (key == "w")
-      w = pair.Float();
-    else if (key == "h")
-      h = pair.Float();
-    else if (key == "flip")
-      flip = pair.Float();
-    else if (key == "sx")
-      sx = pair.Float();
-    else if (key == "sy")
-      sy = pair.Float();
-    else if (key == "rz")
-      rz = pair.Float();
+    } else
+      place.Read(pair);
   }
 
   const CommandLock lock;
@@ -60,10 +45,10 @@ void CommandMask::Mask(const std::vector<std::string>& arguments) {
   if (!base || !prefab) return;
   const Ref<GameObject> object = Instantiate(prefab);
   Transform& transform = object->GetTransform();
-  transform.SetLocalEulerAngles({0, flip * 180, rz});
-  transform.SetLocalScale({sx, sy, 1});
-  transform.SetLocalPosition({x, y, 0});
-  transform.SetSize({w, h});
+  transform.SetLocalEulerAngles({0, place.flip * 180, place.rz});
+  transform.SetLocalScale({place.sx, place.sy, 1});
+  transform.SetLocalPosition({place.x, place.y, 0});
+  transform.SetSize({place.w, place.h});
 
   Shared<Sprite> sprite = LoadStoryResource<Sprite>(fileFull, StoryAssetType::Sprite);
   if (!sprite) {
@@ -80,7 +65,7 @@ void CommandMask::Mask(const std::vector<std::string>& arguments) {
   if (sprite) {
     object->GetOrAddComponent<SoftMask>()->SetAlphaMask(sprite->GetTexture());
     // A mask whose script gives no size covers as much as its picture.
-    if (w == 0 && h == 0) transform.SetSize(sprite->Size());
+    if (place.w == 0 && place.h == 0) transform.SetSize(sprite->Size());
   }
   object->SetParent(base, Keep::LocalPlacement);
   object->SetName(objectName);

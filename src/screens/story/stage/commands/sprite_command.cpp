@@ -62,8 +62,7 @@ void CommandSprite::OnStart() {
 
 void CommandSprite::ResetParam() {
   objectName = file = fileFull = target = "";
-  x = y = z = w = h = flip = rz = 0;
-  sx = sy = 1;
+  place = {};
   hasObi = false;
   color = "ffffffff";
 }
@@ -78,28 +77,12 @@ void CommandSprite::Parse(const std::vector<std::string>& arguments) {
     else if (key == "file") {
       file = RewriteBackground(pair.Name());
       fileFull = ResourceBasePath() + file;
-    } else if (key == "x")
-      x = pair.Float();
-    else if (key == "y")
-      y = pair.Float();
-    else if (key == "z")
-      z = pair.Float();
-    else if (key == "w")
-      w = pair.Float();
-    else if (key == "h")
-      h = pair.Float();
-    else if (key == "flip")
-      flip = pair.Float();
-    else if (key == "sx")
-      sx = pair.Float();
-    else if (key == "sy")
-      sy = pair.Float();
-    else if (key == "rz")
-      rz = pair.Float();
-    else if (key == "hasObi")
+    } else if (key == "hasObi")
       hasObi = pair.Bool();
     else if (key == "color")
       color = pair.value;
+    else
+      place.Read(pair);
   }
 }
 
@@ -123,12 +106,12 @@ void CommandSprite::Sprite() {
   const auto prefab = LoadSystemPrefab(hasObi ? CommonDef::spriteObiPath : CommonDef::spritePath);
   if (!prefab) return;
   const Ref<GameObject> object = Instantiate(prefab);
-  if (hasObi) w = h = MainCameraAspect() * OBI_HEIGHT;
+  if (hasObi) place.w = place.h = MainCameraAspect() * OBI_HEIGHT;
   Transform& transform = object->GetTransform();
-  transform.SetLocalEulerAngles({0, flip * 180, rz});
-  transform.SetLocalScale({sx, sy, 1});
-  transform.SetLocalPosition({x, y, z});
-  transform.SetSize({w, h});
+  transform.SetLocalEulerAngles({0, place.flip * 180, place.rz});
+  transform.SetLocalScale({place.sx, place.sy, 1});
+  transform.SetLocalPosition({place.x, place.y, place.z});
+  transform.SetSize({place.w, place.h});
 
   const Ref<GameObject> band = hasObi ? object->Find("Image") : nullptr;
   if (const auto sprite = LoadSprite(fmt::format(" ,#{}#", file))) {
@@ -138,7 +121,7 @@ void CommandSprite::Sprite() {
     } else if (const auto image = object->GetComponent<Image>()) {
       image->SetSprite(sprite);
       // A picture whose script gives no size shows at its own.
-      if (w == 0 && h == 0) image->SetNativeSize();
+      if (place.w == 0 && place.h == 0) image->SetNativeSize();
     }
   }
   object->SetParent(base, Keep::LocalPlacement);
@@ -161,10 +144,10 @@ void CommandSprite::SpriteEmpty() {
   }
   const Ref<GameObject> object = Instantiate(prefab);
   Transform& transform = object->GetTransform();
-  transform.SetLocalEulerAngles({0, flip * 180, rz});
-  transform.SetLocalScale({sx * 0.01f, sy * 0.01f, 0.01f});
-  transform.SetLocalPosition({x * 0.01f, y * 0.01f, z * 0.01f});
-  transform.SetSize({w, h});
+  transform.SetLocalEulerAngles({0, place.flip * 180, place.rz});
+  transform.SetLocalScale({place.sx * 0.01f, place.sy * 0.01f, 0.01f});
+  transform.SetLocalPosition({place.x * 0.01f, place.y * 0.01f, place.z * 0.01f});
+  transform.SetSize({place.w, place.h});
   object->SetParent(base, Keep::WorldPlacement);
   object->SetName(objectName);
   object->SetLayerRecursively(Layers::Index(CommonDef::layerName));

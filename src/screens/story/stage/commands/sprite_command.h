@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "screens/story/stage/commands/command_params.h"
 
 namespace engine {
 class Sprite;
@@ -21,11 +22,7 @@ class CommandSprite : public Component {
   std::string objectName;
   std::string file;
   std::string fileFull;
-  float x = 0, y = 0, z = 0;
-  float w = 0, h = 0;
-  float flip = 0;
-  float sx = 1, sy = 1;
-  float rz = 0;
+  Placement place;
   bool hasObi = false;
   std::string color = "ffffffff";
   std::string target;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "proxies/story/story_proxy.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+
+namespace engine {
+class Prefab;
+class TextAsset;
+}  // namespace engine
+
+namespace tunora {
+
+class GameSkipDialog;
+class MusicProfileMasterDTO;
+class PreloadParam;
+class StoryRewardPopup;
+class StoryRewardsDTO;
+
+/// Plays one script of the story that the story proxy holds: the part before its song, the part after it, or a story
+/// without a song. At the end it offers the song, asks the server for the clear rewards, shows them and goes back to
+/// the scene that called it. A caller fills the proxy (StoryProxy::SetStoryMaster) and calls this scene.
+class VazararovScene : public UISceneBase {
+  COMPONENT(VazararovScene, UISceneBase);
+
+ public:
+  static constexpr char ScriptAssetsBinder[] = "ScriptAssetsBinder";
+  static constexpr char UnpackAssetsBinder[] = "UnpackAssetsBinder";
+  static constexpr char TutorialStoryMasterCode[] = "story_20_0000_0001";
+
+  /// Makes the template's object under the parent, named after the component's type.
+  template <class T>
+  static Ref<T> CreatePrefabGameObject(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
+
+  bool IsPlaying() const { return m_isPlaying; }
+
+  Ref<GameSkipDialog> m_gameSkipDialog;
+  Ref<StoryRewardPopup> m_storyRewardPopUp;
+
+ protected:
+  Task Prepare() override;
+  Task PrepareTutorialSequence() override;
+  Task PlayTutorialSequence() override;
+  void OnStart() override;
+  void UpdateBgm() override {}
+
+ private:
+  AsyncWaitObject<Shared<IAssetsBindable>> PreloadIntoNewBinder(const PackPaths& paths);
+  Task PreloadScenarioText();
+  Task PreloadAndUnpackAssets();
+  void CreateVazararovSystem();
+  void PushStoryReadingEvent();
+  void OnVazararovEnd();
+  /// A script that stops with an error, or that could not start: back to the caller with nothing sent.
+  void OnVazararovError();
+  void ShowSkipDialog(Action<> onPlay, Action<> onSkip);
+  void GotoMusical();
+  void GotoAfterStory();
+  Task RequestStoryReward();
+  void ReturnScene();
+  Task TutorialSequence1();
+  Task TutorialSequence2();
+  void OnPreloadAssetBundle(Shared<PreloadParam> param);
+  void OnGotoGame(Shared<MusicProfileMasterDTO> music);
+
+  Shared<TextAsset> m_scriptTextAsset;
+  Shared<TextAsset> m_speechTextAsset;
+  Ref<StoryProxy> m_proxy;
+  bool m_isPlaying = true;
+  /// Whether the tutorial's reward pop-up is still open.
+  bool m_isRewardPopupOpen = false;
+};
+
+}  // namespace tunora
