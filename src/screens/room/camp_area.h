@@ -96,6 +96,7 @@ class CampArea : public Component {
   void OnUpdate() override;
 
  private:
+  std::vector<Ref<CampObject>> WallObjects() const;
   Ref<GameObject> WallHolder(int index) const;
   Ref<GameObject> NewWallHolder(int index) const;
 
