@@ -1,19 +1,23 @@
 #include "screens/room/camp_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
 #include "foundation/async/async_wait_object.h"
-#include "proxies/master/master_proxy.h"
+#include "foundation/codecs/base64.h"
+#include "proxies/item/item_proxy.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
-#include "proxies/item/item_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/item/items_dto.h"
-#include "records/room/camp_receipt_dto.h"
+#include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_receipt_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/settings/system_config_dto.h"
 #include "records/user/login_dto.h"
@@ -21,18 +25,17 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_area.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
-#include "engine/graphics/bitmap.h"
-#include "engine/graphics/texture.h"
-#include "foundation/codecs/base64.h"
+#include "screens/room/camp_thumbnail.h"
 #include "screens/room/pop_up_manager.h"
+#include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
 
 namespace tunora {
@@ -40,6 +43,7 @@ namespace {
 
 constexpr int SAVE_WAIT_FRAMES = 3;
 constexpr int MAX_VISIT_HISTORY = 5;
+constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
 constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
@@ -48,9 +52,9 @@ const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
   hooks.staticResets.push_back(&CampManager::ResetStatics);
 });
 
-/// Waits, frame by frame, until the flag is set.
-Task Until(const bool& flag) {
-  while (!flag) co_await NextFrame();
+/// Waits until the flag is set.
+engine::Until Until(const bool& flag) {
+  return {[&flag] { return flag; }};
 }
 
 }  // namespace
@@ -68,8 +72,6 @@ void CampManager::ResetStatics() {
   StaticCampDTO = nullptr;
 }
 
-bool CampManager::IsReviewMode() { return RootProxy::Current().IsReviewMode(); }
-
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
@@ -79,6 +81,9 @@ void CampManager::OnCreate() {
   m_IsOpeningAct = true;
   m_ReservationCostumeCode.clear();
   m_SceneLoadedAt = Time::Real();
+  // The room's picture, as the room lists show it.
+  if (m_CaptureCamera && !m_CaptureCamera->TargetTexture())
+    m_CaptureCamera->SetTargetTexture(MakeShared<RenderTexture>(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT));
 }
 
 // The start-up.
@@ -93,18 +98,18 @@ Task CampManager::Prepare() {
       OtherCampOwnerDisplayCode.erase(OtherCampOwnerDisplayCode.begin());
     const std::string owner = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
     GetCampProxy().RequestVisitCampData(owner, Bind(this, [this, &answered](Shared<CampDTO> camp) {
-      StaticCampDTO = std::move(camp);
-      CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
-      CollectDownloadAssetBundels();
-      answered = true;
-    }));
+                                          StaticCampDTO = std::move(camp);
+                                          CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
+                                          CollectDownloadAssetBundels();
+                                          answered = true;
+                                        }));
   } else {
     GetCampProxy().RequestCampData(CurrentRoomIndex, Bind(this, [this, &answered](Shared<CampDTO> camp) {
-      StaticCampDTO = std::move(camp);
-      CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
-      CollectDownloadAssetBundels();
-      answered = true;
-    }));
+                                     StaticCampDTO = std::move(camp);
+                                     CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
+                                     CollectDownloadAssetBundels();
+                                     answered = true;
+                                   }));
   }
   co_await Until(answered);
 }
@@ -143,14 +148,14 @@ Task CampManager::Initialize() {
   m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
   m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
-  for (const auto& row : GetMasterProxy().MasterFinder().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
 
   bool objectsLoaded = m_PreLoadAssetBundleList.empty();
   auto remaining = std::make_shared<size_t>(m_PreLoadAssetBundleList.size());
   for (const std::string& name : m_PreLoadAssetBundleList) {
-    m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded] {
+    m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded](const Shared<IAssetsBinder>&) {
       if (--*remaining == 0) objectsLoaded = true;
     });
   }
@@ -162,10 +167,23 @@ Task CampManager::Initialize() {
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
+    bool placed = false;
+    GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex, Bind(this, [this, &placed](CampProxy::Characters list) {
+                                             m_CampCharaterDTOs = std::move(list);
+                                             placed = true;
+                                           }));
+    co_await Until(placed);
   }
   UnlockRooms();
   co_await CreateCampShopContentObjectData();
   co_await CreateCampItemContentData();
+  for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
+    if (!possession) continue;
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
+      data->SetObjectState(*possession, CurrentRoomIndex);
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
+      data->SetObjectState(*possession, CurrentRoomIndex);
+  }
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
   co_await RequestPreload({UI_PACK});
 
@@ -174,7 +192,7 @@ Task CampManager::Initialize() {
   if (!rooms.empty()) {
     bool pictured = false;
     GetCampProxy().RequestGetAllCapture(
-        rooms, m_loginDTO->User()->DisplayCode(), Bind(this, [this, &pictured](Shared<CampCaptureDataDTO> captures) {
+        rooms, m_loginDTO->User()->DisplayCode(), Bind(this, [&pictured](Shared<CampCaptureDataDTO> captures) {
           for (const auto& capture : captures->room_captures) {
             if (!capture) continue;
             m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
@@ -200,6 +218,11 @@ Task CampManager::Initialize() {
 
   co_await Until(objectsLoaded);
   co_await LoadCampData();
+  if (!m_IsVisiter) {
+    if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+      menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
+                              m_RoomObjectSetLimit);
+  }
 
   bool faded = false;
   FadeInCamp([&faded] { faded = true; });
@@ -229,7 +252,7 @@ Task CampManager::Initialize() {
 void CampManager::UnlockRooms() {
   std::map<int, int> lowestRankOpening;
   for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) m_ThumbnailCacheDictionary[std::to_string(index)] = "";
-  for (const auto& row : GetMasterProxy().MasterFinder().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
     const int opened = row->RoomIndexMax();
     if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
     auto [entry, added] = lowestRankOpening.emplace(opened, row->Rank());
@@ -288,8 +311,7 @@ void CampManager::CampLoadingView(bool show, bool blockTouches) {
 
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
 
-void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode,
-                                      Action<Shared<Sprite>> callback) {
+void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback) {
   ThumbnailRequest& request = m_ThumbnailRequests[std::to_string(roomIndex)];
   request.RoomIndex = roomIndex;
   request.DisplayCode = displayCode;
@@ -440,7 +462,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
     return;
   }
   CampLoadingView(true, true);
-  SaveCampData(Bind(this, [this, onFinish = std::move(onFinish)] {
+  SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
     CurrentRoomIndex = 0;
     onFinish();
   }));
@@ -469,10 +491,11 @@ void CampManager::CreateCampObjcetData() {
 Task CampManager::CreateCampShopContentObjectData() {
   bool done = false;
   Shared<CampShopContentsDTO> contents;
-  GetCampProxy().RequestGetShopContents(Bind(this, [&](Shared<CampShopContentsDTO> answer) {
-                                          contents = std::move(answer);
-                                          done = true;
-                                        }),
+  GetCampProxy().RequestGetShopContents(Bind(this,
+                                             [&](Shared<CampShopContentsDTO> answer) {
+                                               contents = std::move(answer);
+                                               done = true;
+                                             }),
                                         Bind(this, [&] { done = true; }));
   co_await Until(done);
   if (!contents) co_return;
@@ -497,10 +520,10 @@ Task CampManager::CreateCampItemContentData() {
   m_ItemDTOs.clear();
   bool done = false;
   RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
-                                                   Bind(this, [&](Shared<ItemsDTO> items) {
-                                                     m_ItemDTOs = items->Items();
-                                                     done = true;
-                                                   }));
+                                                  Bind(this, [&](Shared<ItemsDTO> items) {
+                                                    m_ItemDTOs = items->Items();
+                                                    done = true;
+                                                  }));
   co_await Until(done);
 }
 
@@ -582,8 +605,8 @@ void CampManager::CreateBG(const Shared<CampParamDTO>& param, Action<> func) {
 }
 
 void CampManager::CreateFound(const Shared<CampParamDTO>& param, Action<> func) {
-  const std::string code = param->CampDataDTO.pedestalMasterCode.empty() ? DEFAULT_PEDESTAL
-                                                                           : param->CampDataDTO.pedestalMasterCode;
+  const std::string code =
+      param->CampDataDTO.pedestalMasterCode.empty() ? DEFAULT_PEDESTAL : param->CampDataDTO.pedestalMasterCode;
   const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
   if (!data) return func();
   m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
@@ -614,18 +637,17 @@ void CampManager::CreateAreas(const Shared<CampParamDTO>& param, Action<> func) 
       countDown();
       continue;
     }
-    m_CampObjectManager->CreateFloorData(area, stored.room_object_master_code,
-                                         Bind(this, [this, area, stored, progress, countDown] {
-                                           progress->replaced.push_back(
-                                               area->ConfirmNewFloor(stored.room_object_master_code, false));
-                                           progress->added.push_back(area->FloorObjectMasterCode());
-                                           m_CampFieldManager->SetCurrentArea(nullptr);
-                                           CreateWalls(stored, area, [progress, area, countDown](std::string old) {
-                                             progress->replaced.push_back(std::move(old));
-                                             progress->added.push_back(area->WallObjectMasterCode());
-                                             countDown();
-                                           });
-                                         }));
+    m_CampObjectManager->CreateFloorData(
+        area, stored.room_object_master_code, Bind(this, [this, area, stored, progress, countDown] {
+          progress->replaced.push_back(area->ConfirmNewFloor(stored.room_object_master_code, false));
+          progress->added.push_back(area->FloorObjectMasterCode());
+          m_CampFieldManager->SetCurrentArea(nullptr);
+          CreateWalls(stored, area, [progress, area, countDown](std::string old) {
+            progress->replaced.push_back(std::move(old));
+            progress->added.push_back(area->WallObjectMasterCode());
+            countDown();
+          });
+        }));
   }
 }
 
@@ -660,22 +682,7 @@ void CampManager::CreateThumbnail(Action<std::string> callback) { StartTask(Crea
 
 /// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.
 void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback) {
-  Shared<Sprite> sprite;
-  if (text == "default" && !m_OffsetCampThumbnail.empty()) {
-    sprite = m_OffsetCampThumbnail[0];
-  } else if (text == "reset" && m_OffsetCampThumbnail.size() > 1) {
-    sprite = m_OffsetCampThumbnail[1];
-  } else if (!text.empty()) {
-    try {
-      const Bytes bytes = Base64::Decode(text);
-      if (const Shared<Texture> texture = Texture::FromFile(std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
-        sprite = MakeShared<Sprite>(texture, PixelRect{0, 0, texture->Width(), texture->Height()}, Vec2(0, 0));
-      }
-    } catch (const std::exception&) {
-      sprite = nullptr;
-    }
-  }
-  if (!sprite) sprite = m_NoDataThumbnail;
+  const Shared<Sprite> sprite = CampThumbnailSprite(text, m_NoDataThumbnail, m_OffsetCampThumbnail);
   if (callback) callback(sprite);
 }
 

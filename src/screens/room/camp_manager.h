@@ -13,6 +13,8 @@ class Text;
 namespace tunora {
 
 class CampArea;
+struct CampCharacterGetVO;
+using CampCharaterGetDTO = CampCharacterGetVO;
 class CampCameraManager;
 class CampParamDTO;
 struct CampSetAreaDTO;
@@ -115,8 +117,6 @@ class CampManager : public UISceneBase {
   bool IsLoaded() const { return m_IsLoaded; }
   void SetIsLoaded(bool value) { m_IsLoaded = value; }
   bool IsTutorial() { return IsDuringTutorial(); }
-  /// The store's review build.
-  static bool IsReviewMode();
   CampProxy& GetCampProxy();
   MasterProxy& GetMasterProxy();
   const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
@@ -221,6 +221,8 @@ class CampManager : public UISceneBase {
   bool m_IsLoaded = false;
   std::string m_ReservationCostumeCode;
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
+  /// The characters placed in the room; their figures come with the figures.
+  std::vector<Shared<CampCharaterGetDTO>> m_CampCharaterDTOs;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;
