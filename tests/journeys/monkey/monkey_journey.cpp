@@ -337,6 +337,35 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   });
 }
 
+/// Random taps, drags and backs in a full room, its menus and lists, on a failing server, and then the way home.
+JOURNEY(monkey, finds_home_from_a_full_room) {
+  Server().SetCondition(&local::Conditions::isRoomFurnished, true);
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
+    for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
+      monkey.ReturnHome();
+      for (int step = 0; step < 600 && !isInRoom(); ++step) {
+        if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+            player.TapAt(Sight::CenterOf(*found.front()));
+            break;
+          }
+        }
+        player.Step(5);
+      }
+    }
+    ASSERT_TRUE(isInRoom());
+    for (int action = 0; action < 120 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
 /// Random taps from a costume shop's character page, where ticks, previews and purchases are a tap apart, and then the
 /// way home; the first round starts from its confirmation.
 JOURNEY(monkey, finds_home_from_a_costume_shop) {

@@ -107,6 +107,7 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
     player.PressBack();
     player.WaitUntil("the retry", [] { return Player::CanTap("SystemDialog/Ok") || Player::CanTap("Yes"); });
     EXPECT_EQ(CurrentScene(), "Camp");
+    player.Wait(0.5);
     player.Shot("save_cut");
     player.Tap(Player::CanTap("Yes") ? "Yes" : "SystemDialog/Ok");
     player.WaitForScene("Home");
@@ -123,6 +124,8 @@ JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_befor
 
     // A scene picked from the global menu saves the room first.
     player.Tap("MenuButton");
+    player.WaitFor("MenuDialog/Gacha");
+    player.Wait(0.6);
     player.Shot("global_menu_over_the_room");
     player.Tap("MenuDialog/Gacha");
     player.WaitUntil("the save", [&] { return Calls(player, ROOMS, "PUT") == 1; });
@@ -168,8 +171,22 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
 }
 
 JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
-  Play([](Player& player) { EnterRoomFromHome(player); });
+  Server().SetCondition(&local::Conditions::isRoomFurnished, true);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Shot("full_room");
+    EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()),
+              player.OnServer([](local::LocalServer& server) {
+                int placed = 0;
+                server.WithPlayer([&](local::Player& me) {
+                  placed = static_cast<int>(local::FindRoom(me, 1)->room_data->set_objects.size());
+                });
+                return placed;
+              }))
+        << "every stored object stands in the room";
+  });
   const std::string before = StoredLayout(Server());
+  EXPECT_GE(before.size(), 1000u) << "a layout of many objects";
   for (const int frames : {1, 3, 6, 12}) {
     SCOPED_TRACE(fmt::format("killed {} frames after back", frames));
     Play([frames](Player& player) {
