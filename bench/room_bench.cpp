@@ -12,6 +12,8 @@ namespace tunora::bench {
 namespace {
 
 constexpr int FRAMES_PER_SWEEP = 60;
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
 Ref<CampManager> Room() {
   for (const Ref<GameObject>& object : journey::Sight::FindAll("Camp")) {
@@ -41,7 +43,7 @@ Json MeasureRoom(const std::filesystem::path& folder, int sweeps) {
   options.keepsCalls = false;
   const ServerProcess server(options, [](local::LocalServer& local) {
     SkipTutorial(local);
-    local.SetCondition(&local::Conditions::isRoomFurnished, true);
+    local.SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
   });
   GameRun game({.folder = folder, .port = server.Port()});
   journey::Player& player = game.Player();

@@ -117,8 +117,9 @@ CampDataVO DefaultLayout() {
   return layout;
 }
 
-CampDataVO FurnishedLayout(const Masters& masters) {
+CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper) {
   CampDataVO layout = DefaultLayout();
+  layout.set_areas.front()->set_wall = MakeShared<CampSetWallVO>(CampSetWallVO{wallpaper});
   // Floor objects go in rows from the far side, a cell apart and a border of three cells from the edges, so that
   // they stand apart whichever corner an object counts its cells from.
   constexpr int BORDER = 3, GAP = 1;
@@ -154,11 +155,13 @@ RoomsState& RoomsOf(Player& player) {
   RoomsState& state = player.State<RoomsState>();
   if (state.rooms.empty()) {
     GiveDefaults(player);
-    auto layout = MakeShared<CampDataVO>(player.world.conditions.isRoomFurnished ? FurnishedLayout(player.world.masters)
-                                                                                 : DefaultLayout());
-    for (const auto& object : layout->set_objects) {
-      if (OwnedCount(player, object->room_object_master_code) == 0)
-        AddPossession(player, Category::ROOM_OBJECT, object->room_object_master_code);
+    const std::string& wallpaper = player.world.conditions.furnishedRoomWallpaper;
+    auto layout =
+        MakeShared<CampDataVO>(wallpaper.empty() ? DefaultLayout() : FurnishedLayout(player.world.masters, wallpaper));
+    std::vector<std::string> pieces{layout->set_areas.front()->set_wall->room_object_master_code};
+    for (const auto& object : layout->set_objects) pieces.push_back(object->room_object_master_code);
+    for (const std::string& code : pieces) {
+      if (OwnedCount(player, code) == 0) AddPossession(player, Category::ROOM_OBJECT, code);
     }
     state.rooms.push_back(MakeShared<CampParamVO>(CampParamVO{.room_index = 1,
                                                               .room_order = 1,

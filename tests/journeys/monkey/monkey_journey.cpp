@@ -337,9 +337,12 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   });
 }
 
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
+
 /// Random taps, drags and backs in a full room, its menus and lists, on a failing server, and then the way home.
 JOURNEY(monkey, finds_home_from_a_full_room) {
-  Server().SetCondition(&local::Conditions::isRoomFurnished, true);
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
   Play(SettleAtHome);
   SpoilAnswers(DEFAULT_SEED);
   Play([](Player& player) {

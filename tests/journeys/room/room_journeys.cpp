@@ -5,6 +5,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_manager.h"
+#include "server/vo/room_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
@@ -13,6 +14,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr char ROOMS[] = "/api/rooms";
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
 /// Calls of that path with that method.
 int Calls(Player& player, const std::string& path, const std::string& method = "") {
@@ -171,19 +174,20 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
 }
 
 JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
-  Server().SetCondition(&local::Conditions::isRoomFurnished, true);
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
   Play([](Player& player) {
     EnterRoomFromHome(player);
     player.Shot("full_room");
     EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()),
               player.OnServer([](local::LocalServer& server) {
-                int placed = 0;
-                server.WithPlayer([&](local::Player& me) {
-                  placed = static_cast<int>(local::FindRoom(me, 1)->room_data->set_objects.size());
+                int objects = 0;
+                server.WithWorld([&](local::World& world) {
+                  for (const RoomObjectMasterVO& row : world.masters.All<RoomObjectMasterVO>())
+                    objects += row.object_type == local::RoomRules::TYPE_OBJECT;
                 });
-                return placed;
+                return objects;
               }))
-        << "every stored object stands in the room";
+        << "every sample object stands in the room";
   });
   const std::string before = StoredLayout(Server());
   EXPECT_GE(before.size(), 1000u) << "a layout of many objects";

@@ -92,7 +92,7 @@ TEST_F(RoomsHandlerTest, TheFirstLookMakesTheMainRoomOfTheDefaultPiecesWhichTheP
 }
 
 TEST_F(RoomsHandlerTest, AFurnishedFirstRoomHoldsEveryObjectApartWhichThePlayerOwns) {
-  Server().SetCondition(&local::Conditions::isRoomFurnished, true);
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, Default::WALL);
   const auto camp = Load();
   std::vector<std::string> placed;
   for (const CampSetObjectDTO& object : camp->GetCampParam(1)->CampDataDTO.objects)
