@@ -170,6 +170,12 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
     player.Wait(0.3);
     EXPECT_EQ(camera->GetTransform().LocalPosition().x, x) << "the pan stops at its limit";
     player.Shot("panned_to_the_edge");
+
+    // The menus answer taps over the room.
+    player.Tap("MainMenu/Shop");
+    player.WaitFor("ShopMenu/MainFrame");
+    player.Wait(0.8);
+    player.Shot("shop");
   });
 }
 
