@@ -87,12 +87,13 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("chapters");
-    EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 1");
+    EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
+    EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
-    player.Tap("MainStoryListIcon#1");
+    player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("episodes");
