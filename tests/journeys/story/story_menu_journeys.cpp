@@ -355,7 +355,25 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.Wait(0.6);
     player.Shot("key_released");
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover"));
-    player.Tap("ReleaseStoryPopUp/Ok");
+    EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
+
+    // Closed without reading, and back: the chapter is marked new and counts the story the keys opened.
+    player.Tap("ReleaseStoryPopUp/Cancel");
+    player.WaitUntilGone("ReleaseStoryPopUp/Ok");
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    {
+      const Ref<EventStoryListIcon> chapter = ChapterRow(player, SUNSET_RIVALS);
+      ASSERT_TRUE(chapter);
+      EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
+      EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "3/4");
+    }
+    player.Shot("chapters_after_the_keys");
+    player.TapText(SUNSET_RIVALS);
+    player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
+    player.Wait(SLIDE_SECONDS);
+    player.Tap(StoryRow(3));
     player.WaitForScene("VazararovScene");
     ReadStoryLines(player, THE_KEY_STORY);
     player.WaitFor("StoryRewardPopup/Close");
@@ -372,7 +390,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_FALSE(player.Sees(StoryRow(4) + "/LockCover")) << "the prologue opened the epilogue";
     EXPECT_TRUE(player.Sees(StoryRow(4) + "/New"));
 
-    // Back: the chapter is marked new and counts the story the keys opened; back again, the menu's own music.
+    // Back: every story of the chapter open, the epilogue still new; back again, the menu's own music.
     player.PressBack();
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
     player.Wait(SLIDE_SECONDS);
@@ -380,7 +398,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     ASSERT_TRUE(chapter);
     EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
     EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "4/4");
-    player.Shot("chapters_after_the_keys");
+    player.Shot("chapters_all_open");
     player.PressBack();
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
     EXPECT_TRUE(Plays(MENU_BGM));
