@@ -1,12 +1,12 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/collection.h"
-#include "local_server/rules/items.h"
 #include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "server/vo/event_master_vo.h"
+#include "server/vo/event_vo.h"
 #include "server/vo/music_master_vo.h"
 #include "server/vo/play_vo.h"
-#include "server/vo/event_vo.h"
 #include "server/vo/reward_vo.h"
 
 // The item events: cleared songs drop the running events' items, which their shops take in exchange for rewards, and

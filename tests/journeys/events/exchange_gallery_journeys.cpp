@@ -22,8 +22,7 @@ class ExchangeGallery : public UISceneBase {
 
   void OnStart() override {
     Super::OnStart();
-    AddViewEventHandler("Exchange",
-                        [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
+    AddViewEventHandler("Exchange", [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
   }
 
   IMasterFinder& Finder() { return Root::Get().Proxy().GetProxy<MasterProxy>(); }
@@ -35,8 +34,8 @@ class ExchangeGallery : public UISceneBase {
   /// The held items of the summer fair.
   MaterialInfos Held(int shells, int glass, int suns) {
     MaterialInfos held;
-    for (const auto& [code, quantity] : {std::pair{"EV_ITEM_01_SHELL", shells}, {"EV_ITEM_01_GLASS", glass},
-                                         {"EV_ITEM_01_SUN", suns}})
+    for (const auto& [code, quantity] :
+         {std::pair{"EV_ITEM_01_SHELL", shells}, {"EV_ITEM_01_GLASS", glass}, {"EV_ITEM_01_SUN", suns}})
       held.push_back(MakeShared<MaterialInfo>(Finder().FindMaster<ItemMasterDTO>(code), quantity));
     return held;
   }
@@ -64,9 +63,7 @@ namespace {
 
 const PlayOptions IN_GALLERY{.firstScene = "ExchangeGallery"};
 
-ExchangeGallery& Gallery(Player& player) {
-  return *player.WaitFor("ExchangeGallery")->GetComponent<ExchangeGallery>();
-}
+ExchangeGallery& Gallery(Player& player) { return *player.WaitFor("ExchangeGallery")->GetComponent<ExchangeGallery>(); }
 
 bool IsCovered(Player& player, const std::string& button) { return player.Sees(button + "/Disable"); }
 
@@ -86,7 +83,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     EXPECT_EQ(scene.Confirmation().LimitValue(), 2);
     EXPECT_EQ(player.TextOf("Count/Value"), "1");
     EXPECT_EQ(player.TextOf("Remain/Value"), "9");
-    EXPECT_EQ(player.TextOf("Slot/Have/Value"), "15");
+    EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "15");
     EXPECT_TRUE(IsCovered(player, "Count/Minus"));
     EXPECT_FALSE(IsCovered(player, "Count/Plus"));
     player.Shot("confirm");
@@ -94,7 +91,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     player.Tap("Count/Plus");
     player.Wait(0.2);
     EXPECT_EQ(player.TextOf("Count/Value"), "2");
-    EXPECT_EQ(player.TextOf("Slot/Have/Value"), "5");
+    EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "5");
     EXPECT_TRUE(IsCovered(player, "Count/Plus")) << "a third drink is not paid for";
     EXPECT_FALSE(IsCovered(player, "Count/Minus"));
     EXPECT_TRUE(player.SeesText("You do not have enough materials for more."));

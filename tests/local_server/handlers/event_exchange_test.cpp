@@ -3,8 +3,8 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "records/event/event_item_dto.h"
-#include "records/item/item_master_dto.h"
 #include "records/event/event_shop_dto.h"
+#include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/story_master_vo.h"
@@ -133,7 +133,8 @@ TEST_F(EventExchangeTest, TheEventNamesEveryEventItemInItsOrderWithWhatIsHeldNon
   Result<Shared<EventItemDTO>> state;
   Events().RequestEventItem("fair", state.Setter());
   std::vector<std::pair<std::string, int>> items;
-  for (const auto& item : Await(state)->EventItems()) items.emplace_back(item->EventItemData()->Code(), item->Quantity());
+  for (const auto& item : Await(state)->EventItems())
+    items.emplace_back(item->EventItemData()->Code(), item->Quantity());
   EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{RIBBON, 7}, {BOW, 2}, {"TICKET_000", 0}}));
   EXPECT_EQ(state.Value()->EventStatus(), EventStatus::OPEN);
 }

@@ -56,11 +56,11 @@ class EventPage : public UISceneBase {
   void LayOutHeader();
 
   std::string m_PointPrefabName = "out_game/event/eventpoint_page_manager.prefab";
+  std::string m_ItemPrefabName = "out_game/event/eventitem_page_manager.prefab";
+  std::string m_ReturnPrefabName = "out_game/event/eventreturn_character_list_manager.prefab";
 
   // Content to come: the top pages of the other kinds.
-  std::string m_ItemPrefabName = "out_game/event/eventitem_page_manager.prefab";
   std::string m_SpecialPrefabName = "out_game/event/event_special/eventspecial_page_manager.prefab";
-  std::string m_ReturnPrefabName = "out_game/event/eventreturn_character_list_manager.prefab";
   std::string m_SeriesPrefabName = "out_game/event/event_series/top/eventseries_page_manager.prefab";
   std::string m_EncounterPrefabName = "out_game/event/event_encounter/top/eventencounter_page_manager.prefab";
   std::string m_CoopPrefabName = "out_game/event/event_coop/top/eventcoop_page_manager.prefab";
