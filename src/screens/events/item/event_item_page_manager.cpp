@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/core/log.h"
-#include "engine/format/format.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/widgets/button.h"
@@ -19,11 +18,6 @@ constexpr int MANY_ITEMS = 4;
 constexpr int BADGE_LIMIT = 99;
 constexpr char MISSING_ROW[] =
     "アセットバンドルの更新待ちです\nm_ItemGroup1 / m_ItemGroup2 / m_ItemNode のいずれかが設定されていません";
-
-std::string Period(const DateTime& from, const DateTime& to) {
-  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", from.Month(), from.Day(), from.Hour(),
-                from.Minute(), to.Month(), to.Day(), to.Hour(), to.Minute());
-}
 
 }  // namespace
 
@@ -56,12 +50,7 @@ void EventItemPageManager::SetData(const Shared<EventItemDTO>& record) {
   if (m_NormalButton) m_NormalButton->GetObject()->SetActive(hasMedal);
   if (m_GameButton) m_GameButton->GetObject()->SetActive(!hasMedal);
   m_EventItemObj->SetActive(hasMedal);
-  if (m_DurationHeld) m_DurationHeld->SetActive(isOpen);
-  if (m_DurationResult) m_DurationResult->SetActive(!isOpen);
-  if (m_Duration) {
-    m_Duration->SetText(isOpen ? Period(event->StartTime(), event->EndTime())
-                               : Period(event->ResultStartTime(), event->ResultEndTime()));
-  }
+  SetDuration(*event, record->EventStatus());
   m_EventItemNumber->SetText(std::to_string(record->Medal()));
 
   if (m_ItemGroup1 && m_ItemGroup2 && m_ItemNode) {
