@@ -1,6 +1,7 @@
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_shop_dto.h"
 #include "records/item/item_master_dto.h"
+#include "records/reward/reward_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/events/item/exchange_pop_ups.h"
@@ -23,6 +24,18 @@ class ExchangeGallery : public UISceneBase {
   void OnStart() override {
     Super::OnStart();
     AddViewEventHandler("Exchange", [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
+  }
+
+  /// The icons of the summer fair's items and of every reward of its shop.
+  void Load(Player& player) {
+    PackPaths packs;
+    for (const auto& item : Held(0, 0, 0)) packs.push_back(item->ItemMaster()->AssetBundleName());
+    for (const auto* code : {"ev_shop_01_drink", "ev_shop_01_ticket", "ev_shop_01_story_1", "ev_shop_01_voice",
+                             "ev_shop_01_costume", "ev_shop_01_chibi", "ev_shop_01_bg"})
+      packs.push_back(Row(code)->ShopItem()->Reward()->AssetName());
+    std::erase(packs, "");
+    const TaskHandle loading = StartTask(RequestPreload(packs));
+    player.WaitUntil("the packs", [&] { return !loading.IsRunning(); });
   }
 
   IMasterFinder& Finder() { return Root::Get().Proxy().GetProxy<MasterProxy>(); }
