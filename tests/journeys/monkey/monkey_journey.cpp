@@ -405,6 +405,52 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
   });
 }
 
+/// Random taps that begin on the story menu's top page, in its event chapters and in a chapter's episodes, on a failing
+/// server; the stories it opens on the way are read through.
+JOURNEY(monkey, finds_home_from_the_story_menu_and_its_lists) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isWithTheStories = [] {
+      const std::string scene = CurrentScene();
+      return scene == "Story" || scene == "VazararovScene" || scene == "StoryAnotherCharacter";
+    };
+    struct Start {
+      const char* ready;
+      /// What leads from the top page to it, the first that can be touched tapped first.
+      std::vector<const char*> waysOn;
+    };
+    for (const Start& start :
+         {Start{"Menu/main", {}}, Start{"EventStoryChapterList/EventStoryListIcon#1", {"Menu/event"}},
+          Start{"MainStoryChapterList/MainStoryChapterListIcon#1/List",
+                {"MainStoryList/MainStoryListIcon#1", "EditionPopUp/StoryEditionNode#1", "Menu/main"}}}) {
+      const auto isIn = [&] { return CurrentScene() == "Story" && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::Story, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Story") break;
+          std::vector<const char*> ways{"SystemDialog/Yes", "SystemDialog/Ok"};
+          ways.insert(ways.end(), start.waysOn.begin(), start.waysOn.end());
+          for (const char* way : ways) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.ready;
+      for (int action = 0; action < 80 && isWithTheStories(); ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
 /// Random taps that begin in the deck editor, the situation cards, the missions and the friends, on a failing server.
 JOURNEY(monkey, finds_home_from_the_deck_editor_and_the_situation_cards) {
   Play(SettleAtHome);
