@@ -1,5 +1,6 @@
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
@@ -30,6 +31,7 @@ void CloseInformation(Player& player) {
 }
 
 JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_items_held) {
+  PutEventBannerFirst(Server(), SUMMER_FAIR);
   Play([](Player& player) {
     SettleAtHome(player);
     TapEventBanner(player, SUMMER_FAIR);
@@ -55,6 +57,7 @@ JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_
 }
 
 JOURNEY(item_event, four_items_and_more_go_into_a_scroll_view) {
+  PutEventBannerFirst(Server(), CARD_FAIR);
   Play([](Player& player) {
     OpenEventTop(player, CARD_FAIR);
     player.WaitFor("EventItemPageManager");

@@ -2,6 +2,7 @@
 #include "local_server/rules/collection.h"
 #include "screens/events/return/event_return_character_list_manager.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
@@ -24,6 +25,7 @@ bool Owns(local::LocalServer& server, const std::string& story) {
 }
 
 JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_background_once) {
+  PutEventBannerFirst(Server(), RETURN_EVENT);
   Play([](Player& player) {
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("EventReturnCharacterListManager");

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "local_server/local_server.h"
+
+namespace tunora::journey {
+
+/// Puts the home banner of that event first in the turn, so that a journey finds it however many banners run.
+void PutEventBannerFirst(local::LocalServer& server, const std::string& eventCode);
+
+}  // namespace tunora::journey
