@@ -17,4 +17,16 @@ void PutEventBannerFirst(local::LocalServer& server, const std::string& eventCod
   server.SetTable("banner_masters", rows);
 }
 
+void KeepBannersOfNoEvent(local::LocalServer& server) {
+  JsonArray kept;
+  server.WithWorld([&](local::World& world) {
+    const Json table = ParseJson(world.masters.Tables().at("banner_masters").json);
+    for (const Json& row : table.at("banner_masters").as_array()) {
+      const auto* target = row.as_object().if_contains("link_target");
+      if (!target || (target->as_string() != "EventPage" && target->as_string() != "EventSubPage")) kept.push_back(row);
+    }
+  });
+  server.SetTable("banner_masters", kept);
+}
+
 }  // namespace tunora::journey
