@@ -1,13 +1,16 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "server/vo/event_master_vo.h"
+#include "server/vo/event_vo.h"
 #include "server/vo/music_master_vo.h"
 #include "server/vo/play_vo.h"
 #include "server/vo/reward_vo.h"
 
-// The item events: cleared songs drop the running events' items, which their shops take in exchange for rewards.
+// The item events: cleared songs drop the running events' items, which their shops take in exchange for rewards, and
+// their top page shows what is held.
 namespace tunora::local {
 namespace {
 
@@ -45,6 +48,25 @@ const On<SongPlayed> DROP_EVENT_ITEMS([](Player& player, SongPlayed& played) {
     }
   }
 });
+
+/// The item event's part of GET /api/events: every event item with what the player holds, none held too.
+Json AnswerItemEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
+  Player& player = call.Me();
+  EventItemVO answer{.event_status = static_cast<int>(phase)};
+  answer.medal_item_master_code = EventMedalItem(call.masters, event.code);
+  if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
+  auto items = call.masters.Where(&EventItemMasterVO::event_master_code, event.code);
+  std::ranges::stable_sort(items, {}, [](const EventItemMasterVO* item) { return item->order_index; });
+  answer.event_items = Array<Shared<EventItemListVO>>::Empty();
+  for (const auto* item : items) {
+    answer.event_items.push_back(MakeShared<EventItemListVO>(
+        EventItemListVO{item->item_master_code, ItemCount(player, item->item_master_code)}));
+  }
+  FillEventStories(call, event, answer);
+  return ToJson(answer);
+}
+
+const EventAnswer ITEM_ANSWER{ITEM_EVENT_TYPE, AnswerItemEvent};
 
 }  // namespace
 }  // namespace tunora::local

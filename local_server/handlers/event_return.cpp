@@ -1,4 +1,5 @@
 #include "local_server/core/routes.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/rewards.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/event_vo.h"
@@ -77,6 +78,26 @@ RewardVO ReceiveCharacterReward(Call& call) {
   received.push_back(row.code);
   return RewardOf(row);
 }
+
+/// The return-gift event's part of GET /api/events: every character's reward, and whether the condition reward waits.
+Json AnswerReturnEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
+  Player& player = call.Me();
+  EventReturnVO answer{.event_status = static_cast<int>(phase),
+                       .is_condition_reward_receive = IsConditionRewardDue(player, event) ? 1 : 0};
+  const auto& received = player.State<EventReturnState>().received;
+  answer.reward_list = Array<Shared<EventReturnRewardVO>>::Empty();
+  for (const auto* row : call.masters.Where(&EventExchangeRewardMasterVO::event_master_code, event.code)) {
+    EventReturnRewardVO entry;
+    static_cast<RewardVO&>(entry) = RewardOf(*row);
+    entry.code = row->code;
+    entry.character_master_code = row->character_master_code;
+    entry.is_exchanged = Has(received, row->code) ? 1 : 0;
+    answer.reward_list.push_back(MakeShared<EventReturnRewardVO>(entry));
+  }
+  return ToJson(answer);
+}
+
+const EventAnswer RETURN_ANSWER{RETURN_EVENT_TYPE, AnswerReturnEvent};
 
 const Routes ROUTES{Put("/api/events/condition_reward", ReceiveConditionReward),
                     Put("/api/event_exchange_rewards", ReceiveCharacterReward)};

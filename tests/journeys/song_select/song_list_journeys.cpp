@@ -18,6 +18,7 @@
 #include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/song_select.h"
 
@@ -148,6 +149,7 @@ JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_plac
 }
 
 JOURNEY(song_list, four_banners_all_take_their_turn_and_can_be_dragged_back) {
+  KeepBannersOfNoEvent(Server());
   Play([](Player& player) {
     ReachSongList(player);
     std::vector<const Texture*> shown{MiddleBanner()};

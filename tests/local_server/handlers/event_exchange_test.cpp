@@ -2,8 +2,9 @@
 #include "local_server/rules/items.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/music/music_select_proxy.h"
-#include "records/event/event_return_dto.h"
+#include "records/event/event_item_dto.h"
 #include "records/event/event_shop_dto.h"
+#include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/story_master_vo.h"
@@ -69,6 +70,10 @@ class EventExchangeTest : public ProxyTest {
          Price("second", BOW, 1), Price("old", RIBBON, 1), Price("tickets", RIBBON, 2)});
     Server().SetTable<StoryMasterVO>(
         {{.code = "story_20_0001_0001", .is_lock = 1}, {.code = "story_20_0001_0002", .is_lock = 1}});
+    Server().SetTable("event_item_masters", ParseJson(R"([
+      {"code": "bow", "event_master_code": "fair", "item_master_code": "COSTUME_MEDAL", "order_index": 2},
+      {"code": "ribbon", "event_master_code": "fair", "item_master_code": "SONG_MEDAL", "order_index": 1},
+      {"code": "ticket", "event_master_code": "fair", "item_master_code": "TICKET_000", "order_index": 3}])"));
     LogIn();
     Hold(RIBBON, 7);
     Hold(BOW, 2);
@@ -122,6 +127,17 @@ class EventExchangeTest : public ProxyTest {
     return message;
   }
 };
+
+TEST_F(EventExchangeTest, TheEventNamesEveryEventItemInItsOrderWithWhatIsHeldNoneToo) {
+  Hold("TICKET_000", 0);
+  Result<Shared<EventItemDTO>> state;
+  Events().RequestEventItem("fair", state.Setter());
+  std::vector<std::pair<std::string, int>> items;
+  for (const auto& item : Await(state)->EventItems())
+    items.emplace_back(item->EventItemData()->Code(), item->Quantity());
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{RIBBON, 7}, {BOW, 2}, {"TICKET_000", 0}}));
+  EXPECT_EQ(state.Value()->EventStatus(), EventStatus::OPEN);
+}
 
 TEST_F(EventExchangeTest, TheShopListsTheEventsReleasedRowsWithWhatWasExchanged) {
   Exchange("drinks", 1);

@@ -1,5 +1,7 @@
 #include "local_server/rules/collection.h"
 #include "proxies/event/event_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_return_dto.h"
 #include "records/reward/reward_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/support/proxy_test.h"
@@ -38,12 +40,39 @@ class EventReturnTest : public ProxyTest {
 
   EventProxy& Events() { return Proxy<EventProxy>(); }
 
+  Shared<EventReturnDTO> State() {
+    Result<Shared<EventReturnDTO>> state;
+    Events().RequestEventReturn("welcome", state.Setter());
+    return Await(state);
+  }
+
   bool Owns(const std::string& category, const std::string& code) {
     bool owns = false;
     Server().WithPlayer([&](local::Player& player) { owns = local::Owns(player, category, code); });
     return owns;
   }
 };
+
+TEST_F(EventReturnTest, TheEventListsItsGiftsAndWhatIsDue) {
+  auto state = State();
+  EXPECT_TRUE(state->IsConditionRewardReceive());
+  ASSERT_EQ(state->RewardList().size(), 1);
+  const auto& gift = *state->RewardList()[0];
+  EXPECT_EQ(gift.Code(), "gift_mio");
+  EXPECT_EQ(gift.CharacterMaster()->Code(), "chara_0101");
+  EXPECT_EQ(gift.GainMasterCode(), "story_50_0101_0001");
+  EXPECT_FALSE(gift.IsExchanged());
+
+  Result<Shared<RewardsDTO>> background;
+  Events().RequestEventReturnConditionRewardReceived("welcome", background.Setter());
+  Await(background);
+  Result<Shared<RewardDTO>> received;
+  Events().RequestEventReturnExchange("gift_mio", received.Setter());
+  Await(received);
+  state = State();
+  EXPECT_FALSE(state->IsConditionRewardReceive());
+  EXPECT_TRUE(state->RewardList().at(0)->IsExchanged());
+}
 
 TEST_F(EventReturnTest, EachCharactersGiftIsReceivedOnce) {
   Result<Shared<RewardDTO>> received;
