@@ -1,6 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -51,6 +52,25 @@ std::optional<PixelRect> MeasureJpeg(Bytes file) {
   return std::nullopt;
 }
 
+/// A PNG of at most 8 bits a channel in the usual colour space, decoded straight into the bitmap's pixels, so that a
+/// large picture is held once on its way to the graphics card. None for any other, which SDL_image decodes as before.
+std::optional<Bitmap> DecodeUsualPng(Bytes file, const PixelRect& size) {
+  constexpr size_t BIT_DEPTH_AT = 24;
+  if (file.size() <= BIT_DEPTH_AT || file[BIT_DEPTH_AT] > 8) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return std::nullopt;
+  if ((image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) != 0 || static_cast<int>(image.width) != size.width ||
+      static_cast<int>(image.height) != size.height) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(size.width, size.height);
+  if (png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr) == 0) return std::nullopt;
+  return bitmap;
+}
+
 // SDL_image loads its codecs on first use, and not in a thread-safe way.
 void LoadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
@@ -98,6 +118,9 @@ std::optional<PixelRect> Bitmap::Measure(Bytes file) {
 std::optional<Bitmap> Bitmap::Decode(Bytes file) {
   const auto size = Measure(file);
   if (!size) return std::nullopt;
+  if (HasAt(file, 0, "\x89PNG\r\n\x1A\n")) {
+    if (auto decoded = DecodeUsualPng(file, *size)) return decoded;
+  }
   LoadCodecs();
   const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
   if (!loaded || loaded->w != size->width || loaded->h != size->height) return std::nullopt;

@@ -6,15 +6,19 @@
 namespace engine {
 namespace {
 
-/// Frames drawn after a change of scene before the textures that it left undrawn let go of the graphics card's copy:
-/// time enough for the new scene to show what it shows at first.
+/// Frames that a texture may go undrawn, after a change of scene, before it lets go of the graphics card's copy: time
+/// enough for the new scene to show what it shows at first.
 constexpr int FRAMES_BEFORE_FORGETTING = 30;
+/// Frames after a change of scene in which the textures that go undrawn that long let go: they take in the scenes
+/// before and the loading view that covered the change. After them, what a scene has drawn stays until the next change,
+/// so that a picture that a play shows now and then is not decoded again in the middle of it.
+constexpr int FRAMES_OF_FORGETTING = 120;
 
 struct Living {
   std::mutex mutex;
   std::set<const Texture*> textures;
-  std::atomic<int> scene = 0;
-  int framesUntilForgetting = 0;  // none when 0
+  std::atomic<int> frame = 0;  // frames drawn
+  int forgetsUntilFrame = 0;
 };
 
 // Never destroyed: textures in static variables outlive everything else.
@@ -96,7 +100,7 @@ void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
 }
 
 GpuTexture& Texture::Gpu() const {
-  m_drawnInScene = TheLiving().scene;
+  m_drawnAtFrame = TheLiving().frame;
   if (!IsOnGpu()) {
     m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
     if (m_letsGoOfPixels && m_file.empty()) {
@@ -118,18 +122,16 @@ void Texture::TakeBackPixels() {
 void Texture::NoteSceneChange() {
   Living& living = TheLiving();
   const std::scoped_lock lock(living.mutex);
-  ++living.scene;
-  living.framesUntilForgetting = FRAMES_BEFORE_FORGETTING;
+  living.forgetsUntilFrame = living.frame + FRAMES_OF_FORGETTING;
 }
 
 void Texture::ForgetUndrawn() {
   Living& living = TheLiving();
   const std::scoped_lock lock(living.mutex);
-  if (living.framesUntilForgetting == 0) return;
-  --living.framesUntilForgetting;
-  if (living.framesUntilForgetting > 0) return;
+  const int frame = ++living.frame;
+  if (frame > living.forgetsUntilFrame) return;
   for (const Texture* texture : living.textures) {
-    if (!texture->m_file.empty() && texture->m_drawnInScene != living.scene) texture->m_gpu.reset();
+    if (!texture->m_file.empty() && frame - texture->m_drawnAtFrame > FRAMES_BEFORE_FORGETTING) texture->m_gpu.reset();
   }
 }
 

@@ -43,8 +43,9 @@ class Texture : public Asset {
   void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
   /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
   static void TakeBackPixels();
-  /// Called when a scene takes the place of the others. A few frames drawn later, the textures decoded from a file that
-  /// were not drawn since let go of their copy on the graphics card, and are decoded again if they are drawn again.
+  /// Called when a scene takes the place of the others. For a while after it, the textures decoded from a file that go
+  /// undrawn for a few frames let go of their copy on the graphics card, and are decoded again if they are drawn again:
+  /// those of the scenes before, and those that a loading view or the scene's opening showed for a moment.
   static void NoteSceneChange();
   /// The context's owner calls it after each frame that it draws.
   static void ForgetUndrawn();
@@ -65,7 +66,7 @@ class Texture : public Asset {
   std::vector<uint8_t> m_file;  // either this or m_pixels holds the picture, or else the graphics card alone
   mutable Bitmap m_pixels;
   bool m_letsGoOfPixels = false;
-  mutable int m_drawnInScene = 0;
+  mutable int m_drawnAtFrame = 0;
   mutable std::unique_ptr<GpuTexture> m_gpu;
 };
 

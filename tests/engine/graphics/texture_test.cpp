@@ -56,7 +56,7 @@ TEST_F(TextureTest, PixelsLetGoOfAreWrittenOnTheCardAloneAndReadBackWithTheWrite
   EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().Pixels(), pixels.Pixels()));
 }
 
-TEST_F(TextureTest, TexturesThatANewSceneLeavesUndrawnLetGoOfTheCardAndAreDecodedAgainWhenDrawn) {
+TEST_F(TextureTest, TexturesLeftUndrawnAfterAChangeOfSceneLetGoOfTheCardAndAreDecodedAgainWhenDrawn) {
   const auto named = [](Shared<Texture> texture, const std::string& name) {
     texture->SetName(name);
     return texture;
@@ -96,14 +96,28 @@ TEST_F(TextureTest, TexturesThatANewSceneLeavesUndrawnLetGoOfTheCardAndAreDecode
   // Pixels of no file stay, since nothing could make them again.
   EXPECT_TRUE(onCard("pixels"));
 
+  // What the new scene shows only at first, as a loading view does, goes as well.
+  const Ref<GameObject> opening = show(fromFile("bg", "opening"), 100);
+  drawFrames(5);
+  opening->SetActive(false);
+  drawFrames(29);
+  EXPECT_TRUE(onCard("opening"));
+  drawFrames(1);
+  EXPECT_FALSE(onCard("opening"));
+
   left->SetActive(true);
   drawFrames(1);
   EXPECT_THAT(At(-60, 0), Looks(RED));
   EXPECT_THAT(At(-40, 0), Looks(GREEN));
-  // Until the next change of scene, it stays however long it is not drawn.
+  // Some time after the change, what the scene has drawn stays however long it is not drawn, until the next change.
+  drawFrames(120);
   left->SetActive(false);
   drawFrames(40);
   EXPECT_TRUE(onCard("left"));
+  EXPECT_FALSE(onCard("opening"));
+  Texture::NoteSceneChange();
+  drawFrames(31);
+  EXPECT_FALSE(onCard("left"));
 }
 
 }  // namespace
