@@ -1,6 +1,8 @@
 #include "local_server/rules/encounter.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
 #include "server/vo/event_master_vo.h"
@@ -139,6 +141,26 @@ const On<SongPlayed> MEET_OR_PRACTISE([](Player& player, SongPlayed& played) {
     return;
   }
 });
+
+/// The event's top page: the points, the rank, the medals, the stories and the latest partner.
+Json AnswerEncounterEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
+  Player& player = call.Me();
+  const EncounterState& state = EncounterStateOf(player, event.code);
+  EventEncounterVO answer;
+  answer.event_status = static_cast<int>(phase);
+  answer.event_master_code = event.code;
+  answer.point = state.eventPoints;
+  answer.rank = EncounterRank(player, event.code);
+  answer.medal_item_master_code = EventMedalItem(call.masters, event.code);
+  if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
+  answer.total_encounter_count = state.contacts;
+  answer.last_encountered_at = state.contactAt;
+  if (state.contacts > 0) answer.current_event_encount_character = MakeShared<EncounterCharacterVO>(state.partner);
+  FillEventStories(call, event, answer);
+  return ToJson(answer);
+}
+
+const EventAnswer ENCOUNTER_ANSWER{ENCOUNTER_EVENT, AnswerEncounterEvent};
 
 /// The home screen asks for the partner of each encounter event that it is told is being held.
 const On<HomeVO> NAME_HELD_EVENTS([](Player& player, HomeVO& home) {

@@ -1,9 +1,11 @@
 #include "proxies/encounter/encounter_proxy.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/play/result_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/encounter/encounter_dto.h"
 #include "records/encounter/encounter_history_dto.h"
+#include "records/encounter/event_encounter_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/settings/game_setting_dto.h"
 #include "server/vo/event_master_vo.h"
@@ -99,6 +101,12 @@ class EncounterHandlerTest : public ProxyTest {
     EXPECT_EQ(AwaitFailure().code, 400);
   }
 
+  Shared<EventEncounterDTO> EventState() {
+    Result<Shared<EventEncounterDTO>> state;
+    Proxy<EventProxy>().RequestEventEncounter(EVENT, &Encounters(), true, state.Setter());
+    return Await(state);
+  }
+
   std::vector<Shared<EncounterHistoryDTO>> Histories() {
     Result<Shared<EncounterHistoryListDTO>> list;
     Encounters().RequestHistory(EVENT, list.Setter());
@@ -185,6 +193,29 @@ TEST_F(EncounterHandlerTest, OutsideTheEventNothingIsMetAndOnlyTheHistoryIsShown
   Result<Shared<EncounterHistoryListDTO>> list;
   Encounters().RequestHistory(EVENT, list.Setter());
   AwaitFailure();
+}
+
+TEST_F(EncounterHandlerTest, TheEventPageHasThePointsRankAndPartnerAndFollowsThePhases) {
+  const auto first = EventState();
+  EXPECT_EQ(first->EventStatus(), EventStatus::OPEN);
+  EXPECT_EQ(first->Point(), 0);
+  EXPECT_EQ(first->Rank(), 0) << "unranked without points";
+  EXPECT_FALSE(Encounters().EncounterInfo()->EncounterCharacter());
+
+  Play();
+  Play(200);
+  const auto played = EventState();
+  EXPECT_GT(played->Point(), 0);
+  EXPECT_EQ(played->Rank(), 1);
+  EXPECT_TRUE(Encounters().ExistsActiveContact()) << "the forced load hands the partner to the encounter proxy";
+  EXPECT_EQ(Encounters().EncounterInfo()->EncounterCharacter()->Point(), 200);
+
+  Server().AdvanceTime(10 * HOUR + 10);
+  EXPECT_EQ(EventState()->EventStatus(), EventStatus::COUNT);
+  Server().AdvanceTime(2 * HOUR);
+  const auto results = EventState();
+  EXPECT_EQ(results->EventStatus(), EventStatus::RESULT);
+  EXPECT_EQ(results->Point(), played->Point());
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ DESCRIBE(EncounterDetailPage) {
   REQUIRED_FIELDS(m_FixedStrings, m_FixedText, m_AttentionStrings, m_RetireDialogStrings, m_TimeLimitDialogStrings);
   REQUIRED_FIELDS(m_HistoryDialogPrefab, m_SlideLeft, m_SlideRight, m_Description, m_BgImage, m_EventPtChanceImage,
                   m_GaugeImage, m_BallOnImage, m_Level, m_Comment, m_Attention, m_TimeLimit, m_PracticeScore,
-                  m_PracticeScoreMax, m_GaugeMask, m_GaugeRank, m_EventInfo, m_Introduction, m_BgCamera,
-                  m_MainCamera, m_CommonTitleDialogPrefab);
+                  m_PracticeScoreMax, m_GaugeMask, m_GaugeRank, m_EventInfo, m_Introduction, m_BgCamera, m_MainCamera,
+                  m_CommonTitleDialogPrefab);
   FIELDS(m_HintTextures);
   ACTIONS(OnPlay, OnEvent, OnRetire, OnHistoryButton, OnHint, OnHintClose, OnLive2DTouch);
 }
@@ -188,8 +188,8 @@ void EncounterDetailPage::UpdateScore() {
   const float lastX = m_GaugeRank.back()->GetTransform().AnchoredPosition().x;
   for (size_t i = 0; i + 1 < m_GaugeRank.size() && i < thresholds.size(); ++i) {
     Transform& marker = m_GaugeRank[i]->GetTransform();
-    marker.SetAnchoredPosition({lastX * static_cast<float>(thresholds[i]) / static_cast<float>(max),
-                                marker.AnchoredPosition().y});
+    marker.SetAnchoredPosition(
+        {lastX * static_cast<float>(thresholds[i]) / static_cast<float>(max), marker.AnchoredPosition().y});
   }
   Transform& fill = m_GaugeMask->GetTransform();
   const float full = m_GaugeImage->GetTransform().Size().x;
@@ -221,9 +221,7 @@ int EncounterDetailPage::GetRandomVoiceAndSerifIndex() {
   return count == 0 ? -1 : OrvexUtils::RandomIndex(std::vector<int>(count, 1));
 }
 
-void EncounterDetailPage::UpdateSerif(int index) {
-  m_Comment->SetText(index < 0 ? "" : Character().Serif(index));
-}
+void EncounterDetailPage::UpdateSerif(int index) { m_Comment->SetText(index < 0 ? "" : Character().Serif(index)); }
 
 void EncounterDetailPage::SlideIn(Action<> callback) {
   const int voice = GetRandomVoiceAndSerifIndex();
@@ -252,7 +250,8 @@ void EncounterDetailPage::EndIntroduction() {
 void EncounterDetailPage::OnStart() {
   Super::OnStart();
   AddViewEventHandler(EncounterEvent::EVENT_ENCOUNTER_SHOW_DETAIL, [this] { m_IsShowDetail = true; });
-  for (size_t i = 0; i < m_FixedStrings.size() && i < m_FixedText.size(); ++i) m_FixedText[i]->SetText(m_FixedStrings[i]);
+  for (size_t i = 0; i < m_FixedStrings.size() && i < m_FixedText.size(); ++i)
+    m_FixedText[i]->SetText(m_FixedStrings[i]);
   m_EventInfo->SetData(m_HintTextures);
   StartTask(StartCameras());
 }
@@ -294,7 +293,7 @@ void EncounterDetailPage::OpenRetireDialog() {
                                  close();
                                }));
   }
-  m_CommonTitleDialog->Open();
+  m_CommonTitleDialog->ShowAndOpen();
 }
 
 void EncounterDetailPage::OnHistoryButton() {

@@ -29,8 +29,8 @@ DESCRIBE(EventEncounterPageManager) {
                   m_count, m_rankingText, m_totalPointText, m_nextRewardBulloon, m_remainingPoint, m_nextRewardName,
                   m_nextRewardIcon, m_itemIconSprites, m_medalObj, m_medalIcon, m_medalValue, m_historyDialogPrefab,
                   m_timer);
-  REQUIRED_FIELDS(m_BgImage, m_Duration, m_DurationHeld, m_DurationResult, m_StoryButton, m_StoryBalloon,
-                  m_StoryNumber, m_EventButton, m_NormalButton, m_EventClose, m_NormalClose, m_GameClose);
+  REQUIRED_FIELDS(m_BgImage, m_Duration, m_DurationHeld, m_DurationResult, m_StoryButton, m_StoryBalloon, m_StoryNumber,
+                  m_EventButton, m_NormalButton, m_EventClose, m_NormalClose, m_GameClose);
   ACTIONS(OnStory, OnRanking, OnReward, OnContactButton);
 }
 
@@ -53,7 +53,8 @@ void EventEncounterPageManager::SetData(Shared<EventEncounterDTO> eventEncounter
   SetImages();
   SetTitleImage(m_eventEncounter->EventMasterData()->LogoTextureName());
   const std::string effect = m_eventEncounter->EventMasterData()->TopEffectName();
-  if (m_BgEffect && AssetsBinder()->HasAsset(effect)) Instantiate(AssetsBinder()->LoadAsset<Prefab>(effect), m_BgEffect);
+  if (m_BgEffect && AssetsBinder()->HasAsset(effect))
+    Instantiate(AssetsBinder()->LoadAsset<Prefab>(effect), m_BgEffect);
   SetRankingButton();
   SetStoryButton();
   SetPlayButtons();
@@ -101,7 +102,8 @@ void EventEncounterPageManager::SetPlayButtons() {
   m_contactButton->SetActive(isOpen);
   if (!isOpen) return;
   const bool isInContact = GetProxy<EncounterProxy>().ExistsActiveContact();
-  m_contactStatus->SetText(LocalizationManager::GetText(isInContact ? "event_encounter/status_contact" : "event_encounter/status_wait_contact"));
+  m_contactStatus->SetText(LocalizationManager::GetText(isInContact ? "event_encounter/status_contact"
+                                                                    : "event_encounter/status_wait_contact"));
   m_racketIcon->SetActive(isInContact);
 }
 
@@ -181,10 +183,11 @@ Task EventEncounterPageManager::TermOver() {
   const std::string code = m_eventEncounter->EventMasterData()->Code();
   Shared<EventEncounterDTO> reloaded;
   co_await UntilCalled([&](auto done) {
-    GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true, [&reloaded, done](Shared<EventEncounterDTO> got) {
-      reloaded = std::move(got);
-      done();
-    });
+    GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true,
+                                                 [&reloaded, done](Shared<EventEncounterDTO> got) {
+                                                   reloaded = std::move(got);
+                                                   done();
+                                                 });
   });
   m_eventEncounter = reloaded;
   SetRankingButton();
