@@ -32,6 +32,19 @@ std::string ShownBanner() {
   return top->GetComponentInParent<HomeBanner>()->Banner()->LinkTarget();
 }
 
+/// Leaves out the banners of events, which come and go with the sample's events.
+void KeepBannersOfNoEvent(local::LocalServer& server) {
+  JsonArray kept;
+  server.WithWorld([&](local::World& world) {
+    const Json table = ParseJson(world.masters.Tables().at("banner_masters").json);
+    for (const Json& row : table.at("banner_masters").as_array()) {
+      const auto* target = row.as_object().if_contains("link_target");
+      if (!target || (target->as_string() != "EventPage" && target->as_string() != "EventSubPage")) kept.push_back(row);
+    }
+  });
+  server.SetTable("banner_masters", kept);
+}
+
 SceneBase& HomeScene(Player& player) { return *player.WaitFor("Home")->GetComponent<SceneBase>(); }
 
 JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
@@ -118,6 +131,7 @@ JOURNEY(home, every_button_goes_and_comes_back) {
 }
 
 JOURNEY(home, banners_turn_round_and_lead_somewhere) {
+  KeepBannersOfNoEvent(Server());
   Play({.width = 1024, .height = 768}, [](Player& player) {
     SettleAtHome(player);
     player.WaitUntil("the last banner", [] { return ShownBanner() == "ChibiCharaCostumeShop"; });

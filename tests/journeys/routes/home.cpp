@@ -10,7 +10,8 @@ constexpr int FRAMES_BETWEEN_TAPS = 3;
 
 /// What leads on, wherever it turns up on the way. The first that can be tapped is.
 constexpr std::array WAYS_ON{
-    "Agreement/Agree", "StartupPanelMission/NextButton", "MovieManager/Skip", "MovieManager/Next", "Unavailable/Back",
+    "Agreement/Agree",  "StartupPanelMission/NextButton", "MovieManager/Skip", "MovieManager/Next",
+    "Unavailable/Back", "selector_two/Choice1",
 };
 constexpr std::array WAYS_THROUGH_POPUPS{
     "Tip/Next", "WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok",

@@ -189,6 +189,9 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_EQ(page.Pool().Index(), 11);
     ExpectRowsShowTheirChapters(player, "back at the top");
 
+    // Newer chapters stand above it.
+    player.Drag("EventStoryChapterList", {0, 160}, 0.3);
+    player.Wait(1);
     player.TapText("Rain Delay");
     player.WaitUntil("the chapter's stories",
                      [] { return Player::CanTap("EventStoryList/EventStoryChapterListIcon#2"); });
@@ -200,6 +203,8 @@ JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_play
     EXPECT_THAT(player.TextOf("Stories/Chapter/Period"), testing::HasSubstr(" 〜 "));
 
     player.PressBack();
+    player.Wait(SLIDE_SECONDS);
+    player.Drag("EventStoryChapterList", {0, -160}, 0.3);
     player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
     player.Wait(SLIDE_SECONDS);
     EXPECT_TRUE(Plays(MENU_BGM)) << "the menu's own music is back";

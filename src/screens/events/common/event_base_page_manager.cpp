@@ -1,5 +1,6 @@
 #include "screens/events/common/event_base_page_manager.h"
 
+#include "engine/format/format.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
@@ -7,6 +8,7 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "records/event/event_master_dto.h"
+#include "records/event/event_progress.h"
 #include "records/music/music_profile_master_dto.h"
 #include "screens/events/common/event_info.h"
 #include "server/master/master_proxy.h"
@@ -42,6 +44,18 @@ void EventBasePageManager::SetTitleImage(const std::string& path) {
   const auto logo = AssetsBinder()->LoadAsset<Texture>(path);
   m_Title->SetActive(static_cast<bool>(logo));
   m_Title->SetTexture(logo);
+}
+
+void EventBasePageManager::SetDuration(const EventMasterDTO& event, EventStatus status) {
+  const bool isOpen = status != EventStatus::COUNT && status != EventStatus::RESULT;
+  const DateTime start = isOpen ? event.StartTime() : event.ResultStartTime();
+  const DateTime end = isOpen ? event.EndTime() : event.ResultEndTime();
+  if (m_DurationHeld) m_DurationHeld->SetActive(isOpen);
+  if (m_DurationResult) m_DurationResult->SetActive(!isOpen);
+  if (m_Duration) {
+    m_Duration->SetText(Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(),
+                               start.Hour(), start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute()));
+  }
 }
 
 void EventBasePageManager::SetInfoCloseCallback(Action<> finish) { m_EventInfo->SetCloseCallback(std::move(finish)); }

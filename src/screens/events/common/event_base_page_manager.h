@@ -11,6 +11,8 @@ class Text;
 namespace tunora {
 
 class EventInfo;
+class EventMasterDTO;
+enum class EventStatus;
 
 /// The base of every kind of event's top page: the widgets that they all have, and the buttons that all treat alike.
 class EventBasePageManager : public UIBasePage {
@@ -34,6 +36,10 @@ class EventBasePageManager : public UIBasePage {
   void onNormalGame();
 
  protected:
+  /// The period by the phase: the play period while the event is open, the results' after it, in local time, with the
+  /// label that goes with it.
+  void SetDuration(const EventMasterDTO& event, EventStatus status);
+
   Ref<RawImage> m_BgImage;
   Ref<RawImage> m_Title;
   Ref<GameObject> m_BgEffect;

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "foundation/async/async_wait_object.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/common/event_kinds.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace tunora {
+
+class EventCharacterDetailDTO;
+class EventCoopPointRewardMasterDTO;
+class EventPointRewardMasterDTO;
+class EventRankingRewardMasterDTO;
+class EventRepeatMasterDTO;
+class IMasterFinder;
+class StoryChapterDTO;
+class StoryDTO;
+
+/// The names of the view events that pass between the sub page managers and their parts.
+struct EventSubMessage {
+  static constexpr char UpdateMyRank[] = "UpdateMyRank";
+  static constexpr char SetRankingCount[] = "SetRankingCount";
+  static constexpr char ConfirExchange[] = "ConfirExchange";
+  static constexpr char Exchange[] = "Exchange";
+  static constexpr char ChangeCardSelectPage[] = "ChangeCardSelectPage";
+  static constexpr char OpenCardDetailDialog[] = "OpenCardDetailDialog";
+  static constexpr char ShowSubRankingPopup[] = "ShowSubRankingPopup";
+  static constexpr char MoveProfile[] = "MoveProfile";
+  static constexpr char ReturnScene[] = "ReturnScene";
+};
+
+/// The event sub screens: one scene for the stories, rankings, rewards and exchanges of every kind of event. Which
+/// one it shows is EventProxy::SelectEventPage; the kind (EventSubKind) requests the record, makes its manager and
+/// shows the page once the packs are in.
+class EventSubPage : public UISceneBase {
+  COMPONENT(EventSubPage, UISceneBase);
+
+ public:
+  /// The template of a kind's sub pages; empty for a kind that has none.
+  std::string PrefabName(EventMasterDTO::Types type) const;
+  /// The sub page that the scene shows for that choice: the choice itself when the kind has it, else the kind's
+  /// reward page (the exchange of an item event).
+  static EventProxy::EventSubPage FitSubPage(EventMasterDTO::Types type, EventProxy::EventSubPage page);
+
+  // What a kind tells the scene while it sets up.
+  /// An empty name is not added.
+  void AddAsset(const std::string& name);
+  const PackPaths& Assets() const { return m_assets; }
+  /// A text code; none hides the header's title.
+  void SetTitle(const std::string& textCode);
+  /// Loads the kind's template and makes it under the scene.
+  template <class T>
+  AsyncWaitObject<Ref<T>> CreateManager() {
+    const auto manager = AsyncWaitObject<Ref<T>>::Create();
+    InstantiateManager([setter = manager.Setter()](const Ref<GameObject>& object) {
+      setter(object ? object->GetComponent<T>() : Ref<T>());
+    });
+    return manager;
+  }
+  bool IsTicketCampaign() const { return m_IsTicketCampaign; }
+  const std::vector<Shared<StoryDTO>>& Stories() const { return m_Stories; }
+  void SetStories(std::vector<Shared<StoryDTO>> stories) { m_Stories = std::move(stories); }
+
+  // The reward lists and their packs, for the reward pages.
+  void GetRewardAssetBundleNames(IMasterFinder& finder, PackPaths& assets);
+  void GetCoopRewardAssetBundleNames(IMasterFinder& finder, PackPaths& assets);
+  void GetCharaRewardAssetBundleNames(const std::string& characterMasterCode, IMasterFinder& finder, PackPaths& assets);
+  void GetExRewardAssetBundleNames(IMasterFinder& finder, PackPaths& assets,
+                                   const std::vector<std::string>* acquiredItemCodes);
+  const std::vector<Shared<EventRankingRewardMasterDTO>>& RankingRewards() const { return m_RankingRewards; }
+  const std::vector<Shared<EventPointRewardMasterDTO>>& PointRewards() const { return m_PointRewards; }
+  const Shared<EventRepeatMasterDTO>& UserRepeatPointReward() const { return m_UserRepeatPointReward; }
+  const std::vector<Shared<EventCoopPointRewardMasterDTO>>& CoopPointRewards() const { return m_CoopPointRewards; }
+
+  // A special or valentine character's stories of the event.
+  Task GetSpecialEventCharacterChapter();
+  Task GetValentineEventChacacterChapter();
+  Task GetEventCharacterChapterImpl(std::string eventCode, std::string characterMasterCode,
+                                    Shared<EventCharacterDetailDTO> detail,
+                                    Action<Shared<EventCharacterDetailDTO>> completion);
+  const Shared<StoryChapterDTO>& StoryChapter() const { return m_StoryChapter; }
+  void SetStoryChapter(Shared<StoryChapterDTO> chapter) { m_StoryChapter = std::move(chapter); }
+
+  void OnBack();
+
+ protected:
+  void OnStart() override;
+  Task Prepare() override;
+  void SceneIn() override;
+
+ private:
+  Task SetUp(Shared<EventMasterDTO> event);
+  void InstantiateManager(Action<Ref<GameObject>> made);
+  void OnGotoVazararov(const Shared<StoryDTO>& story);
+
+  // Content to come: the sub pages of every kind.
+  std::string m_PrefabName = "out_game/event/eventpoint_sub_page_manager.prefab";
+  std::string m_ItemPrefabName = "out_game/event/eventitem_sub_page_manager.prefab";
+  std::string m_SpecialPrefabName = "out_game/event/event_special/eventspecial_sub_page_manager.prefab";
+  std::string m_SeriesPrefabName = "out_game/event/event_series/sub/eventseries_sub_page_manager.prefab";
+  std::string m_EncounterPrefabName = "out_game/event/event_encounter/sub/eventencounter_sub_page_manager.prefab";
+  std::string m_CoopPrefabName = "out_game/event/event_coop/sub/event_coop_sub_page_manager.prefab";
+  std::string m_ValentinePrefabName = "out_game/event/event_valentine/sub/eventvalentine_sub_page_manager.prefab";
+
+  std::unique_ptr<EventSubKind> m_kind;
+  EventProxy::EventSubPage m_page = EventProxy::EventSubPage::PointReward;
+  PackPaths m_assets;
+  std::string m_title;
+  std::vector<Shared<StoryDTO>> m_Stories;
+  std::vector<Shared<EventRankingRewardMasterDTO>> m_RankingRewards;
+  std::vector<Shared<EventPointRewardMasterDTO>> m_PointRewards;
+  Shared<EventRepeatMasterDTO> m_UserRepeatPointReward;
+  std::vector<Shared<EventCoopPointRewardMasterDTO>> m_CoopPointRewards;
+  Shared<StoryChapterDTO> m_StoryChapter;
+  bool m_IsTicketCampaign = false;
+};
+
+}  // namespace tunora

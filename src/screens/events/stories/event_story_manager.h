@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace tunora {
+
+class EventStoryChapterListIcon;
+class ScrollSetPostion;
+class StoryCharacterPopUp;
+class StoryDTO;
+class StoryProxy;
+class StoryUnLockPopUp;
+
+/// The story list of an event's sub screen: a row for each story, scrolled to the one read last, and the unlock of
+/// locked stories with the event's keys.
+class EventStoryManager : public UIBasePage {
+  COMPONENT(EventStoryManager, UIBasePage);
+
+ public:
+  /// Builds the rows in the order given; `callback` once the list is shown and scrolled.
+  Task Init(std::vector<Shared<StoryDTO>> stories, std::map<std::string, int> haveStoryKeys, Action<> callback);
+
+  void ShowUnlockPopup(const Shared<StoryDTO>& story);
+  void ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int haveStoryKeys);
+  /// Only for a key that the list knows.
+  void UpdateStoryKeys(const std::string& itemMasterCode, int quantity);
+  /// Refills the released story's row, and makes the one that waited for it releasable.
+  void UpdateEventStories(const Shared<StoryDTO>& released);
+
+  const std::map<std::string, int>& HaveStoryKeys() const { return m_HaveStoryKeys; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Task ShowUnlockPopupTask(Shared<StoryDTO> story);
+  std::vector<Ref<EventStoryChapterListIcon>> Rows();
+
+  Ref<EventStoryChapterListIcon> m_StoryNode;
+  Ref<ScrollView> m_StoryScrollView;
+  Ref<StoryCharacterPopUp> m_StoryCharPopUp;
+  Ref<StoryUnLockPopUp> m_StoryUnLockPopUp;
+  Ref<ScrollSetPostion> m_ScrollSetPosition;
+
+  StoryProxy* m_Proxy = nullptr;
+  std::map<std::string, int> m_HaveStoryKeys;
+  std::vector<std::string> m_ReleaseItemAssets;
+};
+
+}  // namespace tunora

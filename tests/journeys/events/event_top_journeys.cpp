@@ -1,0 +1,149 @@
+#include "engine/format/date_time.h"
+#include "engine/format/format.h"
+#include "engine/widgets/button.h"
+#include "local_server/local_server.h"
+#include "scenes/control/scene_base.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char POINT_EVENT[] = "event_point_01";
+// The point event's times (content/masters/events/event_masters.yaml).
+constexpr int64_t POINT_START = 1797724800;
+constexpr int64_t POINT_END = 1803859199;
+constexpr int64_t POINT_RESULT_START = 1803945600;
+constexpr int64_t POINT_RESULT_END = 1804550399;
+
+std::string PeriodText(int64_t startAt, int64_t endAt) {
+  const DateTime start = DateTime::LocalFromUnix(startAt);
+  const DateTime end = DateTime::LocalFromUnix(endAt);
+  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
+                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
+}
+
+/// Pages through the three pictures of the information pop-up and closes it.
+void CloseInformation(Player& player) {
+  for (int page = 1; page < 3; ++page) {
+    player.Tap("Info/Next");
+    player.Wait(0.6);
+  }
+  player.Tap("Info/Done");
+  player.WaitUntilGone("Info/Done");
+}
+
+bool Reacts(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
+}
+
+/// Adds a home banner that leads to the event page of that code, first in the turn.
+void AddEventBanner(local::LocalServer& server, const std::string& eventCode) {
+  Json rows;
+  server.WithWorld([&](local::World& world) {
+    rows = ParseJson(world.masters.Tables().at("banner_masters").json).at("banner_masters");
+  });
+  rows.as_array().push_back(JsonObject{{"code", "journey_" + eventCode},
+                                       {"file_name", "39_0002_0001"},
+                                       {"link_type", 1},
+                                       {"link_target", "EventPage"},
+                                       {"link_param", eventCode},
+                                       {"view_priority", 0}});
+  server.SetTable("banner_masters", rows);
+}
+
+JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and_shows_a_new_players_standing) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    TapEventBanner(player, POINT_EVENT);
+    player.WaitForScene("EventPage");
+    player.WaitFor("Info/Next");
+    player.Wait(0.8);
+    player.Shot("information");
+    CloseInformation(player);
+
+    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(POINT_START, POINT_END));
+    EXPECT_TRUE(player.Sees("Period/Held") && !player.Sees("Period/Result"));
+    EXPECT_EQ(player.TextOf("Standing/Rank"), "---");
+    EXPECT_EQ(player.TextOf("Standing/Points"), "0");
+    EXPECT_TRUE(player.Sees("Logo"));
+    EXPECT_FALSE(player.Sees("Standing/Counting"));
+    player.Shot("top");
+
+    player.PressBack();
+    player.WaitForScene("Home");
+    // A second visit opens no information.
+    TapEventBanner(player, POINT_EVENT);
+    player.WaitForScene("EventPage");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Info/Done"));
+  });
+  const auto calls = Server().Calls("/api/events");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls.front().payload, ParseJson(R"({"event_master_code": "event_point_01"})"));
+}
+
+JOURNEY(event_top, a_banner_of_no_event_leads_home_and_a_failed_request_to_the_title_then_the_page) {
+  AddEventBanner(Server(), "event_nobody_holds");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    TapEventBanner(player, "event_nobody_holds");
+    player.WaitUntil("the way out of home", [] { return SceneBase::ActiveSceneName() != SceneName::Home; });
+    player.WaitForScene("Home");
+  });
+  EXPECT_TRUE(Server().Calls("/api/events").empty());
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events", 500, "The cup is resting."); });
+    TapEventBanner(player, POINT_EVENT);
+    player.WaitForText("The cup is resting.");
+    player.Shot("refused");
+    player.Tap("SystemDialog/Ok");
+    SettleAtHome(player);
+    TapEventBanner(player, POINT_EVENT);
+    player.WaitFor("Info/Next");
+    CloseInformation(player);
+    EXPECT_EQ(player.TextOf("Standing/Points"), "0");
+  });
+  EXPECT_EQ(Server().Calls("/api/events").size(), 2u);
+}
+
+JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner_is_gone) {
+  Server().SetTime(POINT_END + 60);
+  Play([](Player& player) {
+    OpenEventTop(player, POINT_EVENT);
+    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(POINT_RESULT_START, POINT_RESULT_END));
+    EXPECT_TRUE(player.Sees("Period/Result") && !player.Sees("Period/Held"));
+    EXPECT_TRUE(player.Sees("Standing/Counting"));
+    EXPECT_FALSE(player.Sees("Standing/Rank"));
+    EXPECT_TRUE(player.Sees("Standing/Buttons/Ranking/Cover"));
+    EXPECT_FALSE(Reacts("Standing/Buttons/Ranking"));
+    // The sample's point event has no medal item yet: its one play button is closed.
+    EXPECT_TRUE(player.Sees("GamePlay/Closed"));
+    EXPECT_FALSE(Reacts("GamePlay") || player.Sees("Medals"));
+    player.Shot("counting");
+  });
+  Server().SetTime(POINT_RESULT_START + 60);
+  Play([](Player& player) {
+    OpenEventTop(player, POINT_EVENT);
+    EXPECT_TRUE(player.Sees("Standing/Rank") && !player.Sees("Standing/Counting"));
+    EXPECT_FALSE(player.Sees("Standing/Buttons/Ranking/Cover"));
+    EXPECT_TRUE(Reacts("Standing/Buttons/Ranking"));
+    EXPECT_TRUE(player.Sees("GamePlay/Closed"));
+    player.Shot("results");
+  });
+  Server().SetTime(POINT_RESULT_END + 60);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    for (int turn = 0; turn < 8; ++turn) {
+      player.Drag("Banners", {-400, 0});
+      player.Wait(0.7);
+      EXPECT_NE(ShownEventBanner(), POINT_EVENT);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,42 @@
+#include "tests/journeys/routes/events.h"
+
+#include "records/home/banner_dto.h"
+#include "screens/home/home/home_banner.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+std::string ShownEventBanner() {
+  const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+  const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
+  if (!banner || !banner->Banner()) return {};
+  const std::string& target = banner->Banner()->LinkTarget();
+  return target == "EventPage" || target == "EventSubPage" ? banner->Banner()->LinkParam() : "";
+}
+
+void TapEventBanner(Player& player, const std::string& eventCode) {
+  for (int turn = 0; turn < 12 && ShownEventBanner() != eventCode; ++turn) {
+    player.Drag("Banners", {-400, 0});
+    player.Wait(0.7);
+  }
+  player.WaitUntil("the banner of " + eventCode, [&] { return ShownEventBanner() == eventCode; });
+  player.Tap("Banners");
+}
+
+void OpenEventTop(Player& player, const std::string& eventCode) {
+  SettleAtHome(player);
+  TapEventBanner(player, eventCode);
+  player.WaitForScene("EventPage");
+  if (player.WaitFor("EventPage")) {
+    player.Wait(0.8);
+    if (player.Sees("Info/Done")) {
+      while (!player.CanTap("Info/Done")) {
+        player.Tap("Info/Next");
+        player.Wait(0.6);
+      }
+      player.Tap("Info/Done");
+      player.WaitUntilGone("Info/Done");
+    }
+  }
+}
+
+}  // namespace tunora::journey

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tests/journeys/routes/common.h"
+
+namespace tunora::journey {
+
+/// The event code of the home banner in view; "" for a banner of no event.
+std::string ShownEventBanner();
+/// From the home screen at rest: turns the banners round to the one that names that event, and taps it.
+void TapEventBanner(Player& player, const std::string& eventCode);
+/// SettleAtHome, the banner of that event, and past the information pop-up of a first visit, to its top page at rest.
+void OpenEventTop(Player& player, const std::string& eventCode);
+
+}  // namespace tunora::journey
