@@ -105,6 +105,7 @@ void EventEncounterPageManager::SetPlayButtons() {
   m_contactStatus->SetText(LocalizationManager::GetText(isInContact ? "event_encounter/status_contact"
                                                                     : "event_encounter/status_wait_contact"));
   m_racketIcon->SetActive(isInContact);
+  m_timer->SetActive(isInContact);
 }
 
 void EventEncounterPageManager::SetPeriod() {
