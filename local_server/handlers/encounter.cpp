@@ -2,7 +2,6 @@
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/events.h"
-#include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
 #include "server/vo/event_master_vo.h"
@@ -142,7 +141,7 @@ const On<SongPlayed> MEET_OR_PRACTISE([](Player& player, SongPlayed& played) {
   }
 });
 
-/// The event's top page: the points, the rank, the medals, the stories and the latest partner.
+/// The event's top page: the points, the rank, the stories and the latest partner. Its songs ask for no medals.
 Json AnswerEncounterEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
   Player& player = call.Me();
   const EncounterState& state = EncounterStateOf(player, event.code);
@@ -151,8 +150,6 @@ Json AnswerEncounterEvent(Call& call, const EventMasterVO& event, EventPhase pha
   answer.event_master_code = event.code;
   answer.point = state.eventPoints;
   answer.rank = EncounterRank(player, event.code);
-  answer.medal_item_master_code = EventMedalItem(call.masters, event.code);
-  if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
   answer.total_encounter_count = state.contacts;
   answer.last_encountered_at = state.contactAt;
   if (state.contacts > 0) answer.current_event_encount_character = MakeShared<EncounterCharacterVO>(state.partner);
