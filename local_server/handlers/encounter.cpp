@@ -1,72 +1,85 @@
+#include "local_server/rules/encounter.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
-#include "server/vo/encounter_vo.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/event_vo.h"
 #include "server/vo/home_vo.h"
 
-// In an encounter event the player practises with one partner after another, for up to three plays each.
+// A partner is met in a play, and practised with in the plays after, for up to three plays each.
 namespace tunora::local {
 namespace {
 
+using namespace EncounterRules;
+
 constexpr int SESSIONS = 3;
-constexpr int FEEL_TYPES = 3;
 constexpr int PLAY_POINTS = 10;
 constexpr int BASE_POINTS = 100;
 constexpr int BONUS_PER_RANK = 10;
-constexpr int PRACTISING = 0;
-constexpr int COMPLETED = 1;
+/// What a play's answer reports of the partner.
+constexpr int ENCOUNTER_START = 1;
 constexpr int ENCOUNTING = 2;
 constexpr int ENCOUNTER_END = 3;
 
-struct EncounterState {
-  std::string eventCode;
-  int contacts = 0;
-  int64_t contactAt = 0;
-  int eventPoints = 0;
-  EncounterCharacterVO partner;
-  RECORD_FIELDS(eventCode, contacts, contactAt, eventPoints, partner)
-};
-
 bool IsHeld(const World& world, const std::string& eventCode) {
   const auto* event = world.masters.Find<EventMasterVO>(eventCode);
-  return event && event->start_at <= world.now && world.now <= event->end_at;
-}
-
-bool IsPractising(const World& world, const EncounterState& state) {
-  return state.contacts > 0 && state.partner.status == PRACTISING && world.now <= state.partner.end_limit_at;
+  return event && event->event_type == ENCOUNTER_EVENT && event->start_at <= world.now && world.now <= event->end_at;
 }
 
 EncounterVO Describe(const EncounterState& state) {
-  return {state.eventCode, state.contacts, state.contactAt, MakeShared<EncounterCharacterVO>(state.partner)};
+  return {state.eventCode, state.contacts, state.contactAt,
+          state.contacts > 0 ? MakeShared<EncounterCharacterVO>(state.partner) : nullptr};
 }
 
-/// The partners come in turn, each a level higher.
-void MeetPartner(const World& world, EncounterState& state, const EventEncounterMasterVO& rules) {
-  const auto partners = world.masters.Where(&EventEncounterCharacterMasterVO::event_encounter_master_code, rules.code);
-  const EventEncounterCharacterMasterVO& partner = *partners.at(state.contacts % partners.size());
-  const auto levels = static_cast<int>(world.masters.All<EventEncounterLevelMasterVO>().size());
-  ++state.contacts;
-  state.contactAt = world.now;
-  state.partner = {.event_master_code = state.eventCode,
-                   .event_encounter_master_code = rules.code,
-                   .character_master_code = partner.character_master_code,
-                   .rarity = partner.rarity,
-                   .level = std::min(state.contacts, levels),
-                   .bonus_type = 1 + state.contacts % FEEL_TYPES,
-                   .end_limit_at = world.now + rules.normal_limit_sec};
+const EventEncounterLevelMasterVO& LevelOf(const World& world, int level) {
+  const auto levels = world.masters.Where(&EventEncounterLevelMasterVO::level, level);
+  Require(!levels.empty(), "That partner's level is unknown.");
+  return *levels.front();
+}
+
+/// C, B, A and S.
+std::array<int, 4> RankPoints(const EventEncounterLevelMasterVO& level, int rarity) {
+  if (rarity == RARE) {
+    return {level.special_point_rank_c, level.special_point_rank_b, level.special_point_rank_a,
+            level.special_point_rank_s};
+  }
+  return {level.normal_point_rank_c, level.normal_point_rank_b, level.normal_point_rank_a, level.normal_point_rank_s};
+}
+
+void RequireEncounterEvent(Call& call, const std::string& eventCode) {
+  Require(IsHeld(call.world, eventCode) &&
+              !call.masters.Where(&EventEncounterMasterVO::event_master_code, eventCode).empty(),
+          "That event is not being held.");
 }
 
 EncounterVO GetEncounter(Call& call) {
   const std::string eventCode = call.Text("event_master_code");
-  const auto rules = call.masters.Where(&EventEncounterMasterVO::event_master_code, eventCode);
-  Require(!rules.empty() && IsHeld(call.world, eventCode), "That event is not being held.");
-  EncounterState& state = call.Me().State<EncounterState>();
-  if (state.eventCode != eventCode) state = {.eventCode = eventCode};
-  if (!IsPractising(call.world, state)) MeetPartner(call.world, state, *rules.front());
-  return Describe(state);
+  RequireEncounterEvent(call, eventCode);
+  return Describe(EncounterStateOf(call.Me(), eventCode));
+}
+
+/// Giving a partner up keeps them, given up, in the history.
+void Retire(Call& call) {
+  const std::string eventCode = call.Text("event_master_code");
+  RequireEncounterEvent(call, eventCode);
+  EncounterState& state = EncounterStateOf(call.Me(), eventCode);
+  Require(IsPractising(call.world, state), "You are not practising with anyone.");
+  EndPractice(state, RETIRED, call.now);
+}
+
+/// Also once the event has ended, while its results are shown.
+EncounterHistoriesVO GetHistories(Call& call) {
+  const std::string eventCode = call.Text("event_master_code");
+  const auto* event = call.masters.Find<EventMasterVO>(eventCode);
+  Require(
+      event && event->event_type == ENCOUNTER_EVENT && event->start_at <= call.now && call.now <= event->result_end_at,
+      "That event is not being held.");
+  EncounterHistoriesVO answer;
+  for (const auto& history : EncounterStateOf(call.Me(), eventCode).histories)
+    answer.histories.push_back(MakeShared<EncounterHistoryVO>(history));
+  return answer;
 }
 
 void AddEventPoints(Player& player, EncounterState& state, int gain) {
@@ -82,19 +95,14 @@ EncounterEndPointVO PayForPractice(Player& player, EncounterState& state, int ra
   const int gain = BASE_POINTS * (100 + rankRate) * (100 + levelRate) / (100 * 100);
   AddEventPoints(player, state, gain);
   state.partner.add_event_point = gain;
-  state.partner.status = COMPLETED;
-  state.partner.end_at = player.world.now;
+  EndPractice(state, COMPLETED, player.world.now);
   return {.gain_play_event_point = BASE_POINTS, .point_rank_bonus_rate = rankRate, .total_add_point = gain};
 }
 
-const On<SongPlayed> PRACTISE([](Player& player, SongPlayed& played) {
-  if (played.play.encounterPoints <= 0 || !played.isClear) return;
-  EncounterState& state = player.State<EncounterState>();
-  if (!IsHeld(player.world, state.eventCode) || !IsPractising(player.world, state)) return;
-  const auto& level = *player.world.masters.Where(&EventEncounterLevelMasterVO::level, state.partner.level).at(0);
-  const std::array needed{level.normal_point_rank_c, level.normal_point_rank_b, level.normal_point_rank_a,
-                          level.normal_point_rank_s};
-  state.partner.point += std::min(played.play.encounterPoints, needed.back() - state.partner.point);
+EncounterResultVO Practise(Player& player, EncounterState& state, SongPlayed& played) {
+  const auto& level = LevelOf(player.world, state.partner.level);
+  const auto needed = RankPoints(level, state.partner.rarity);
+  state.partner.point += std::max(0, std::min(played.play.encounterPoints, needed.back() - state.partner.point));
   ++state.partner.training_count;
 
   const auto reward = MakeShared<EventRewardVO>();
@@ -111,9 +119,45 @@ const On<SongPlayed> PRACTISE([](Player& player, SongPlayed& played) {
     result.encounter_end_point =
         MakeShared<EncounterEndPointVO>(PayForPractice(player, state, static_cast<int>(ranks), level.fix_point_rate));
   }
-  result.encounter_info = MakeShared<EncounterVO>(Describe(state));
-  played.answer.event_encounter_result = MakeShared<EncounterResultVO>(result);
+  return result;
+}
+
+/// A cleared play during the event practises with the partner, or meets the next one when none practises.
+const On<SongPlayed> MEET_OR_PRACTISE([](Player& player, SongPlayed& played) {
+  if (!played.isClear) return;
+  for (const auto& rules : player.world.masters.All<EventEncounterMasterVO>()) {
+    if (!IsHeld(player.world, rules.event_master_code)) continue;
+    EncounterState& state = EncounterStateOf(player, rules.event_master_code);
+    EncounterResultVO result;
+    if (IsPractising(player.world, state)) {
+      result = Practise(player, state, played);
+    } else {
+      MeetPartner(player, rules.event_master_code);
+      result.encounting_status = ENCOUNTER_START;
+    }
+    result.encounter_info = MakeShared<EncounterVO>(Describe(state));
+    played.answer.event_encounter_result = MakeShared<EncounterResultVO>(result);
+    return;
+  }
 });
+
+/// The event's top page: the points, the rank, the stories and the latest partner. Its songs ask for no medals.
+Json AnswerEncounterEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
+  Player& player = call.Me();
+  const EncounterState& state = EncounterStateOf(player, event.code);
+  EventEncounterVO answer;
+  answer.event_status = static_cast<int>(phase);
+  answer.event_master_code = event.code;
+  answer.point = state.eventPoints;
+  answer.rank = EncounterRank(player, event.code);
+  answer.total_encounter_count = state.contacts;
+  answer.last_encountered_at = state.contactAt;
+  if (state.contacts > 0) answer.current_event_encount_character = MakeShared<EncounterCharacterVO>(state.partner);
+  FillEventStories(call, event, answer);
+  return ToJson(answer);
+}
+
+const EventAnswer ENCOUNTER_ANSWER{ENCOUNTER_EVENT, AnswerEncounterEvent};
 
 /// The home screen asks for the partner of each encounter event that it is told is being held.
 const On<HomeVO> NAME_HELD_EVENTS([](Player& player, HomeVO& home) {
@@ -123,7 +167,8 @@ const On<HomeVO> NAME_HELD_EVENTS([](Player& player, HomeVO& home) {
   }
 });
 
-const Routes ROUTES{Get("/api/event_encounters/info", GetEncounter)};
+const Routes ROUTES{Get("/api/event_encounters/info", GetEncounter), Put("/api/event_encounters/retire", Retire),
+                    Get("/api/event_encounters/histories", GetHistories)};
 
 }  // namespace
 }  // namespace tunora::local

@@ -15,6 +15,7 @@
 #include "server/vo/character_vo.h"
 #include "server/vo/home_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -30,19 +31,6 @@ constexpr double APPEARING_SECONDS = 1.5;
 std::string ShownBanner() {
   const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
   return top->GetComponentInParent<HomeBanner>()->Banner()->LinkTarget();
-}
-
-/// Leaves out the banners of events, which come and go with the sample's events.
-void KeepBannersOfNoEvent(local::LocalServer& server) {
-  JsonArray kept;
-  server.WithWorld([&](local::World& world) {
-    const Json table = ParseJson(world.masters.Tables().at("banner_masters").json);
-    for (const Json& row : table.at("banner_masters").as_array()) {
-      const auto* target = row.as_object().if_contains("link_target");
-      if (!target || (target->as_string() != "EventPage" && target->as_string() != "EventSubPage")) kept.push_back(row);
-    }
-  });
-  server.SetTable("banner_masters", kept);
 }
 
 SceneBase& HomeScene(Player& player) { return *player.WaitFor("Home")->GetComponent<SceneBase>(); }

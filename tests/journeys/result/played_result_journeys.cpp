@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/character_ranks.h"
+#include "local_server/rules/encounter.h"
 #include "local_server/rules/user.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/music/music_select_proxy.h"
@@ -183,8 +184,10 @@ JOURNEY(results, a_play_with_a_partner_adds_the_encounter_page) {
   Server().SetTable(rules);
   Server().SetTable(rewards);
 
+  // Partners are met in plays; this one is met before the play that practises with them.
+  Play(SettleAtHome);
+  Server().WithPlayer([&](local::Player& me) { local::MeetPartner(me, EVENT); });
   Play([](Player& player) {
-    // The home screen meets the first partner.
     SettleAtHome(player);
     EXPECT_TRUE(Proxy<EncounterProxy>().ExistsActiveContact());
     PlayFromHome(player);

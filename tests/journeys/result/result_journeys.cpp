@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/character_ranks.h"
+#include "local_server/rules/encounter.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -281,6 +282,9 @@ JOURNEY(result, an_encounter_adds_its_page) {
   level.normal_point_rank_s = 50;
   Server().SetTable(std::vector{level});
 
+  // Partners are met in plays: this one is met before the play that practises with them.
+  Play({.firstScene = "Unavailable"}, [](Player& player) { player.WaitForScene("Unavailable"); });
+  Server().WithPlayer([](local::Player& me) { local::MeetPartner(me, EVENT); });
   Play({.firstScene = "Unavailable"}, [](Player& player) {
     player.WaitForScene("Unavailable");
     const Ref<SceneBase> scene = Scene::FindComponent<SceneBase>();

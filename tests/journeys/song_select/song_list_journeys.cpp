@@ -148,21 +148,23 @@ JOURNEY(song_list, the_wheel_reaches_down_to_the_bar_with_its_middle_row_in_plac
   });
 }
 
-JOURNEY(song_list, four_banners_all_take_their_turn_and_can_be_dragged_back) {
-  KeepBannersOfNoEvent(Server());
+JOURNEY(song_list, the_banners_all_take_their_turn_and_can_be_dragged_back) {
   Play([](Player& player) {
     ReachSongList(player);
+    // The sample's four, and those of the events that run.
+    const size_t count = Proxy<MusicSelectProxy>().Banners().size();
+    ASSERT_GE(count, 4u);
     std::vector<const Texture*> shown{MiddleBanner()};
-    for (int turn = 0; turn < 7; ++turn) {
+    for (size_t turn = 0; turn + 1 < 2 * count; ++turn) {
       player.WaitUntil("the next banner", [&] { return MiddleBanner() && MiddleBanner() != shown.back(); });
       shown.push_back(MiddleBanner());
     }
-    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 4u);
-    EXPECT_EQ(shown[7], shown[3]);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), count);
+    EXPECT_EQ(shown[2 * count - 1], shown[count - 1]);
     player.Wait(0.5);
     player.Drag("Banners", {240, 0}, 1.5);
     player.Wait(1);
-    EXPECT_EQ(MiddleBanner(), shown[6]);
+    EXPECT_EQ(MiddleBanner(), shown[2 * count - 2]);
   });
 }
 

@@ -1,0 +1,213 @@
+#include "engine/format/date_time.h"
+#include "local_server/core/world.h"
+#include "local_server/rules/encounter.h"
+#include "proxies/encounter/encounter_proxy.h"
+#include "records/encounter/encounter_dto.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/song_select.h"
+
+// The encounter event as a player meets it: a play that meets a partner, the introduction, and the partner's page.
+namespace tunora::journey {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int TUTORIAL_DONE = 999;
+
+constexpr char EVENT[] = "event_practice";
+/// The sample's encounter event: its end, and that of its results.
+constexpr int64_t EVENT_START = 1759276800;
+constexpr int64_t EVENT_END = 1799539200;
+constexpr int64_t RESULT_END = 1799712000;
+
+/// While the sample's encounter event runs.
+int64_t DuringTheEvent() { return DateTime::Local(2027, 1, 5, 12).UnixSeconds(); }
+
+/// From the home screen through a cleared play of the first song that the list offers, and its results.
+void ClearASong(Player& player) {
+  ReachSongList(player);
+  OpenOrderPage(player);
+  player.Tap("Challenge");
+  player.WaitForScene("MusicalScene");
+  FinishSong(player);
+  LeaveResults(player);
+}
+
+std::vector<EncounterHistoryVO> HistoryOnServer(local::LocalServer& server) {
+  std::vector<EncounterHistoryVO> histories;
+  server.WithPlayer([&](local::Player& me) { histories = me.State<local::EncounterState>().histories; });
+  return histories;
+}
+
+JOURNEY(encounter, a_cleared_play_meets_a_partner_who_is_introduced_shown_and_given_up) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  Server().SetTime(DuringTheEvent());
+  Play(SettleAtHome);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    EXPECT_FALSE(Proxy<EncounterProxy>().ExistsActiveContact());
+    ClearASong(player);
+
+    // The result leads to the introduction, which takes a tap only once it has shown the partner.
+    player.WaitForScene("Encounter");
+    player.WaitFor("Introduction/Tap");
+    EXPECT_EQ(player.TextOf("Plate/Level"), "Lv.1");
+    EXPECT_EQ(player.TextOf("Plate/Name"), "Haru Aoki");
+    player.Shot("introduction");
+    player.Tap("Introduction/Tap");
+    player.WaitUntilGone("Introduction");
+    player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
+
+    EXPECT_EQ(player.TextOf("Level/Value"), "Lv.1");
+    EXPECT_EQ(player.TextOf("Time/Value").substr(0, 5), "00:59");
+    EXPECT_EQ(player.TextOf("Score/Value"), "0");
+    EXPECT_EQ(player.TextOf("Score/Max"), "2000");
+    EXPECT_THAT(player.TextOf("Attention"), HasSubstr("x1.2"));
+    player.Shot("detail");
+
+    player.Tap("Buttons/History");
+    player.WaitFor("Nothing");
+    player.Wait(0.5);
+    player.Shot("history");
+    player.Tap("Dialog/Close");
+    player.WaitUntilGone("Nothing");
+    player.Wait(0.6);
+
+    player.Tap("Buttons/Hint");
+    player.WaitFor("Hints/Next");
+    player.Wait(0.5);
+    player.Shot("hints");
+    player.Tap("Hints/Next");
+    player.WaitFor("Hints/Done");
+    player.Tap("Hints/Done");
+    player.WaitUntilGone("Hints/Done");
+    player.Wait(0.6);
+
+    player.Tap("Buttons/Retire");
+    player.WaitFor("Gray");
+    player.Wait(0.5);
+    player.Shot("give_up");
+    player.Tap("Gray");
+    player.WaitUntil("the event's top", [] { return CurrentScene() != "Encounter"; });
+    EXPECT_EQ(CurrentScene(), "EventPage");
+    EXPECT_FALSE(Proxy<EncounterProxy>().ExistsActiveContact());
+  });
+  const auto histories = HistoryOnServer(Server());
+  ASSERT_EQ(histories.size(), 1u);
+  EXPECT_EQ(histories[0].status, local::EncounterRules::RETIRED);
+  EXPECT_EQ(histories[0].character_master_code, "chara_0101");
+}
+
+std::string PeriodOf(int64_t start, int64_t end) {
+  const DateTime from = DateTime::LocalFromUnix(start);
+  const DateTime to = DateTime::LocalFromUnix(end);
+  return fmt::format("{:02}/{:02} {:02}:{:02} 〜 {:02}/{:02} {:02}:{:02}", from.Month(), from.Day(), from.Hour(),
+                     from.Minute(), to.Month(), to.Day(), to.Hour(), to.Minute());
+}
+
+void OpenTheEvent(local::LocalServer& server) {
+  server.SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
+  server.SetTime(DuringTheEvent());
+}
+
+/// The event's top page at rest, past the information pop-up of a first visit, which opens once its pages are in.
+void OpenEncounterTop(Player& player) {
+  OpenEventTop(player, EVENT);
+  player.Wait(1);
+  if (!player.Sees("Info/Window")) return;
+  player.Shot("information");
+  while (!player.CanTap("Info/Done")) {
+    player.Tap("Info/Next");
+    player.Wait(0.6);
+  }
+  player.Tap("Info/Done");
+  player.WaitUntilGone("Info/Window");
+}
+
+/// The player who has made the last call meets the event's next partner.
+void Meet(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) { local::MeetPartner(me, EVENT); });
+}
+
+JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner_and_on_to_the_songs) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Play([](Player& player) {
+    OpenEncounterTop(player);
+    EXPECT_EQ(player.TextOf("Contact/Status"), "In contact");
+    EXPECT_TRUE(player.Sees("Contact/Racket"));
+    EXPECT_THAT(player.TextOf("Contact/Timer"), HasSubstr("59"));
+    EXPECT_EQ(player.TextOf("Scores/Points/Value"), "0");
+    EXPECT_EQ(player.TextOf("Scores/Rank/Value"), "---");
+    EXPECT_EQ(player.TextOf("Next/Balloon/Value"), "100");
+    EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_START, EVENT_END));
+    EXPECT_TRUE(player.Sees("Period/Held"));
+    EXPECT_FALSE(player.Sees("Scores/Counting") || player.Sees("Ranking/Cover") || player.Sees("Closed"));
+    EXPECT_FALSE(player.Sees("Buttons/Story")) << "the event has no chapter of stories";
+    player.Shot("top");
+
+    player.Tap("Contact");
+    player.WaitForScene("Encounter");
+    player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
+    EXPECT_FALSE(player.Sees("Introduction")) << "only a play that met the partner introduces them";
+    player.Shot("detail_from_top");
+    player.Tap("Panel/Play");
+    player.WaitForScene("MusicSelect");
+  });
+}
+
+JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_button_opens_the_history) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Play([](Player& player) {
+    OpenEncounterTop(player);
+    player.Tap("Contact");
+    player.WaitForScene("Encounter");
+    player.WaitFor("Buttons/Retire");
+    player.Wait(1);
+    player.Tap("Buttons/Retire");
+    player.WaitFor("Gray");
+    player.Tap("Gray");
+    player.WaitForScene("EventPage");
+    player.WaitFor("Contact/Status");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Contact/Status"), "Waiting for an encounter");
+    EXPECT_FALSE(player.Sees("Contact/Racket"));
+    player.Shot("waiting");
+
+    player.Tap("Contact");
+    player.WaitFor("Rules");
+    player.Tap("Tabs/History");
+    player.WaitForText("Gave up");
+    player.Wait(0.5);
+    player.Shot("history_given_up");
+  });
+}
+
+JOURNEY(encounter, while_the_results_are_counted_the_top_covers_the_ranking_and_the_plays_and_hides_the_contact) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Server().SetTime(EVENT_END + 600);
+  Play([](Player& player) {
+    OpenEncounterTop(player);
+    EXPECT_TRUE(player.Sees("Ranking/Cover"));
+    EXPECT_TRUE(player.Sees("Scores/Counting"));
+    EXPECT_FALSE(player.Sees("Scores/Rank"));
+    EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
+    EXPECT_FALSE(player.Sees("Contact"));
+    EXPECT_FALSE(player.Sees("Scores/Medals"));
+    EXPECT_TRUE(player.Sees("Period/Result"));
+    EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_END + 3600, RESULT_END));
+    player.Shot("counting");
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
