@@ -3,6 +3,7 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/profile.h"
 #include "local_server/rules/songs.h"
@@ -26,12 +27,6 @@ constexpr int SONG_POINTS = 100;
 /// In percent, by score rank: none, C, B, A, S.
 constexpr std::array SCORE_BONUS_RATES{0, 5, 10, 15, 20};
 constexpr int MEDAL_DROP = 30;
-
-const EventMasterVO& RankedEvent(Call& call) {
-  const auto& event = call.masters.Get<EventMasterVO>(call.Text("event_master_code"));
-  Require(StatusOf(event, call.now) != EventStatus::NONE, "That event is not being held.");
-  return event;
-}
 
 Shared<EventRankingUserVO> RankedUser(Player& player) {
   const ShowProfileVO profile = PublicProfile(player);
@@ -61,7 +56,7 @@ EventRankingsVO RankingPage(Call& call, const EventMasterVO& event, const std::v
 }
 
 EventRankingsVO Ranking(Call& call) {
-  const auto& event = RankedEvent(call);
+  const auto& event = HeldEvent(call, call.Text("event_master_code"));
   const int start = call.Int("start_index");
   Require(start >= 0, "That part of the ranking does not exist.");
   return RankingPage(call, event, RankedPlayers(call.world, event.code), start);
@@ -69,7 +64,7 @@ EventRankingsVO Ranking(Call& call) {
 
 /// The page that holds the player, or the first while the player has no points.
 EventRankingsVO MyRanking(Call& call) {
-  const auto& event = RankedEvent(call);
+  const auto& event = HeldEvent(call, call.Text("event_master_code"));
   const auto ranked = RankedPlayers(call.world, event.code);
   const auto own = std::ranges::find(ranked, call.Me().id, &Player::id);
   const int index = own == ranked.end() ? 0 : static_cast<int>(own - ranked.begin());
@@ -79,7 +74,7 @@ EventRankingsVO MyRanking(Call& call) {
 std::vector<const EventMasterVO*> OpenPointEvents(const World& world) {
   std::vector<const EventMasterVO*> open;
   for (const auto* event : world.masters.Where(&EventMasterVO::event_type, POINT_EVENT)) {
-    if (StatusOf(*event, world.now) == EventStatus::OPEN) open.push_back(event);
+    if (EventPhaseAt(*event, world.now) == EventPhase::OPEN) open.push_back(event);
   }
   return open;
 }

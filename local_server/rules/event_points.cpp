@@ -84,13 +84,6 @@ void LetRivalsGather(World& world, const EventMasterVO& event) {
 
 }  // namespace
 
-EventStatus StatusOf(const EventMasterVO& event, int64_t now) {
-  if (event.start_at <= now && now <= event.end_at) return EventStatus::OPEN;
-  if (event.end_at < now && now < event.result_start_at) return EventStatus::COUNT;
-  if (event.result_start_at <= now && now <= event.result_end_at) return EventStatus::RESULT;
-  return EventStatus::NONE;
-}
-
 int EventPoints(Player& player, const std::string& eventCode) {
   const auto& points = player.State<EventPointsState>().points;
   const auto found = points.find(eventCode);

@@ -24,11 +24,6 @@ struct EventPointsState {
   RECORD_FIELDS(points, extraRewards)
 };
 
-enum class EventStatus { NONE = 0, OPEN = 1, COUNT = 2, RESULT = 3 };
-
-/// NONE before the event and after its results.
-EventStatus StatusOf(const EventMasterVO& event, int64_t now);
-
 int EventPoints(Player& player, const std::string& eventCode);
 /// Adds the points and delivers what they reach: each point reward whose reach point lies above the points before and
 /// not above those after, with its extra reward, and then a repeat reward for every repetition above the highest reach

@@ -5,6 +5,7 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/play/result_proxy.h"
+#include "records/event/event_point_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
 #include "records/event/event_rankings_dto.h"
 #include "records/event/event_reward_dto.h"
@@ -204,6 +205,12 @@ TEST_F(EventPointsTest, AnEventSongCostsMedalsAndDeliversEachCrossedRewardOnce) 
       << "the extra reward is named as earned";
 
   EXPECT_EQ(PresentCodes(), (std::vector<std::string>{"PULSE_GEM 10", "PULSE_GEM 30", "GOLD 777"}));
+
+  Result<Shared<EventPointDTO>> top;
+  Proxy<EventProxy>().RequestEventPoint(EVENT, top.Setter());
+  EXPECT_EQ(Await(top)->Point(), 300);
+  EXPECT_EQ(Await(top)->AcquiredItemCodes(), std::vector<std::string>{"r300"}) << "the top names the earned extra";
+  EXPECT_EQ(Await(top)->Medal(), 200 - 3 * MEDALS_PER_PLAY);
 }
 
 TEST_F(EventPointsTest, PastTheLastRewardEveryRepetitionDrawsOnePrize) {
