@@ -200,5 +200,38 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
   });
 }
 
+JOURNEY(friends, a_full_list_refuses_an_approval_with_the_servers_text_and_reloads) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  // As many friends as rank 1 allows, and one more player asking.
+  SendRequests(Server(), 21, "Mate");
+  Server().WithPlayer([](local::Player& me) {
+    for (auto& link : me.world.State<local::FriendLinksState>().links) link.acceptedAt = me.world.now;
+  });
+  SendRequests(Server(), 1, "Latecomer");
+  Play([](Player& player) {
+    OpenFriends(player);
+    player.WaitForText("21/21");
+    player.Tap("TabReceived");
+    player.WaitForText("Latecomer 1");
+    const int loads = player.OnServer(
+        [](local::LocalServer& server) { return static_cast<int>(server.Calls("/api/friends/from_requests").size()); });
+    player.Tap("FriendNode#1/Approve");
+    player.Tap("FriendDialog/Yes");
+    player.WaitForText("Your friend list is full.");
+    player.Wait(0.5);
+    player.Shot("list_full");
+    CloseResult(player);
+    player.WaitForText("Latecomer 1");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      return static_cast<int>(server.Calls("/api/friends/from_requests").size());
+    }),
+              loads + 1)
+        << "the list is asked for again";
+    player.Tap("TabFriends");
+    player.WaitForText("21/21");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -77,11 +77,24 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("TabDaily");
     player.WaitUntilGone("event_spring_cup");
     player.Shot("daily");
-    player.Tap("daily_1/Receive");
+    // Presses while the receive is under way, and while its dialog shows, do nothing.
+    const Vec2 receive = player.PointOf("daily_1/Receive");
+    const Vec2 receiveAll = player.PointOf("AllReceive");
+    const Vec2 eventTab = player.PointOf("TabEvent");
+    player.TapAt(receive);
+    player.TapAt(receive);
+    player.TapAt(receiveAll);
     player.WaitForText("CLEAR");
+    player.TapAt(eventTab);
+    player.TapAt(receiveAll);
     player.Wait(1);
     player.Shot("received");
     EXPECT_TRUE(Player::Sees("daily_1")) << "the row goes only when the dialog is closed";
+    EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "the tab stays under the dialog";
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      return static_cast<int>(server.Calls("/api/missions/collective_receive").size());
+    }),
+              0);
     player.Tap("MissionDetailDialog/Close");
     player.WaitUntilGone("daily_1");
     player.Shot("received_gone");
@@ -101,6 +114,8 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     EXPECT_TRUE(Player::Sees("AllReceive/Mask")) << "nothing is left to receive";
   });
   EXPECT_EQ(Codes(Server().LastCall("/api/missions/collective_receive")), std::vector<std::string>{"event_spring_1"});
+  const auto calls = Server().Calls("/api/missions");
+  EXPECT_EQ(std::ranges::count(calls, std::string("PUT"), &local::Request::method), 1) << "one receive for the presses";
 }
 
 /// In place of the tabs' missions, forty-five that the first login achieves: ten in each tab but five in the
@@ -174,6 +189,8 @@ JOURNEY(mission, receives_all_thirty_at_a_time_and_is_refused_a_day_late) {
   Play([](Player& player) {
     OpenMissions(player);
     player.WaitFor("daily_again/Receive");
+    EXPECT_TRUE(player.WaitFor("TabDaily")->GetComponent<Toggle>()->IsOn()) << "no event is new any more";
+    player.Shot("opens_on_daily");
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(24 * 60 * 60); });
     player.Tap("daily_again/Receive");
     player.WaitForText("This reward can no longer be received.");

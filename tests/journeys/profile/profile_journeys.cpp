@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/format/date_time.h"
 #include "engine/widgets/button.h"
 #include "local_server/rules/profile.h"
 #include "local_server/rules/rewards.h"
@@ -201,6 +202,37 @@ JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
     EXPECT_EQ(player.TextOf("ProfilePage/Info/Name"), name);
     player.PressBack();
     player.WaitForScene("MusicSelect");
+  });
+}
+
+/// Minutes while within the hour, and calendar days from the next day on.
+JOURNEY(profile, the_last_active_wording_counts_minutes_and_calendar_days) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    const std::string rival = PrepareRival(player, 20 * 60);
+    OpenProfileOf(rival);
+    WaitForPage(player);
+    EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 20 min ago");
+    player.Shot("active_minutes_ago");
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    // Noon two calendar days back, however late it is today.
+    player.OnServer(
+        [](local::LocalServer& server, std::string code) {
+          const int64_t now = server.Now();
+          const int64_t seen = engine::DateTime::LocalFromUnix(now).Date().AddDays(-2).AddHours(12).UnixSeconds();
+          server.WithPlayer([&](local::Player& me) {
+            for (local::Player* other : me.world.Players()) {
+              if (local::DisplayCode(*other) == code) other->State<local::UserState>().lastActiveAt = seen;
+            }
+          });
+        },
+        rival);
+    OpenProfileOf(rival);
+    WaitForPage(player);
+    EXPECT_EQ(player.TextOf("ProfilePage/LastLogin"), "Last active 2 d ago");
+    player.Shot("active_days_ago");
   });
 }
 
