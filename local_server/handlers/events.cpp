@@ -1,5 +1,6 @@
 #include "local_server/rules/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/items.h"
 #include "server/vo/event_vo.h"
 
@@ -30,10 +31,11 @@ Json AnswerPointEvent(Call& call, const EventMasterVO& event, EventPhase phase) 
   EventPointVO answer;
   answer.event_status = static_cast<int>(phase);
   answer.point = answer.usable_point = EventPoints(player, event.code);
-  answer.rank = EventRank(player, event.code);
-  answer.medal_item_master_code = EventMedalItem(call.masters, event.code);
+  answer.rank = EventRank(call.world, event.code, player);
+  answer.medal_item_master_code = MedalItemOf(call.masters, event.code);
   if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
   answer.acquired_item_codes = Array<std::string>::Empty();
+  for (auto& code : AcquiredExtraRewards(player, event.code)) answer.acquired_item_codes.push_back(std::move(code));
   FillEventStories(call, event, answer);
   return ToJson(answer);
 }

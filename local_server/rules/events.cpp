@@ -1,7 +1,6 @@
 #include "local_server/rules/events.h"
 
 #include "local_server/rules/items.h"
-#include "server/vo/music_master_vo.h"
 
 namespace tunora::local {
 namespace {
@@ -65,35 +64,6 @@ std::string PlayingStory(Player& player, const EventMasterVO& event) {
   if (event.opening_story_master_code.empty()) return {};
   const auto& played = player.State<EventStoryState>().playedOpenings;
   return std::ranges::find(played, event.code) == played.end() ? event.opening_story_master_code : std::string{};
-}
-
-int EventPoints(Player& player, const std::string& eventCode) {
-  const auto& points = player.State<EventPointState>().points;
-  const auto found = points.find(eventCode);
-  return found == points.end() ? 0 : found->second;
-}
-
-void AddEventPoints(Player& player, const std::string& eventCode, int gain) {
-  player.State<EventPointState>().points[eventCode] += gain;
-}
-
-int EventRank(Player& player, const std::string& eventCode) {
-  const int own = EventPoints(player, eventCode);
-  if (own <= 0) return 0;
-  int ahead = 0;
-  for (Player* other : player.world.Players()) {
-    if (other != &player && EventPoints(*other, eventCode) > own) ++ahead;
-  }
-  return ahead + 1;
-}
-
-std::string EventMedalItem(const Masters& masters, const std::string& eventCode) {
-  for (const auto* profile : masters.Where(&MusicProfileMasterVO::event_master_code, eventCode)) {
-    for (const auto* song : masters.Where(&MusicMasterVO::music_profile_master_code, profile->code)) {
-      if (!song->required_item_code.empty()) return song->required_item_code;
-    }
-  }
-  return {};
 }
 
 }  // namespace tunora::local

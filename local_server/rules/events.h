@@ -6,8 +6,8 @@
 #include "server/vo/story_master_vo.h"
 #include "server/vo/story_vo.h"
 
-// What every kind of event shares on the server: its phase by the clock, its answer of GET /api/events, its stories
-// and its points.
+// What every kind of event shares on the server: its phase by the clock, its answer of GET /api/events and its
+// stories. Points and ranks are in event_points.h.
 namespace tunora::local {
 
 /// The client's phases of an event, in the same numbers.
@@ -55,18 +55,5 @@ void FillEventStories(Call& call, const EventMasterVO& event, VO& answer) {
   for (auto& key : EventStoryKeys(player, event)) answer.story_keys.push_back(std::move(key));
   answer.playing_story = PlayingStory(player, event);
 }
-
-/// A player's points in point events, by event.
-struct EventPointState {
-  std::map<std::string, int> points;
-  RECORD_FIELDS(points)
-};
-
-int EventPoints(Player& player, const std::string& eventCode);
-void AddEventPoints(Player& player, const std::string& eventCode, int gain);
-/// 1 for the most points; 0 while the player has none.
-int EventRank(Player& player, const std::string& eventCode);
-/// What the event's songs ask for to be played; "" when it has no songs.
-std::string EventMedalItem(const Masters& masters, const std::string& eventCode);
 
 }  // namespace tunora::local

@@ -86,7 +86,7 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
     EXPECT_FALSE(player.Sees("Plain/Several"));
     EXPECT_TRUE(player.Sees("Grouped/Several")) << "a lottery gives one of several rewards";
     EXPECT_FALSE(player.Sees("Unset")) << "a row without a repeat master stays hidden";
-    EXPECT_EQ(Sight::TextsOf(scene.The<CharacterEventRepeatRewardNode>("Unset")->Owner()), "")
+    EXPECT_EQ(Sight::TextsOf(*scene.The<CharacterEventRepeatRewardNode>("Unset")->Owner().FindDeep("Header")), "")
         << "and its header is not set";
     player.Shot("repeat_reward_rows");
   });

@@ -110,6 +110,31 @@ JOURNEY(event_top, a_banner_of_no_event_leads_home_and_a_failed_request_to_the_t
   EXPECT_EQ(Server().Calls("/api/events").size(), 2u);
 }
 
+JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_returns_to_the_top) {
+  Play([](Player& player) {
+    OpenEventTop(player, POINT_EVENT);
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---");
+    player.Shot("rewards");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Ranking/Paging");
+    player.Wait(1);
+    player.Shot("ranking");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Standing/Points"), "0");
+  });
+  EXPECT_EQ(Server().Calls("/api/events").size(), 5u) << "each scene asks again, the top on its return too";
+}
+
 JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner_is_gone) {
   Server().SetTime(POINT_END + 60);
   Play([](Player& player) {
@@ -120,9 +145,8 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_FALSE(player.Sees("Standing/Rank"));
     EXPECT_TRUE(player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_FALSE(Reacts("Standing/Buttons/Ranking"));
-    // The sample's point event has no medal item yet: its one play button is closed.
-    EXPECT_TRUE(player.Sees("GamePlay/Closed"));
-    EXPECT_FALSE(Reacts("GamePlay") || player.Sees("Medals"));
+    EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
+    EXPECT_FALSE(Reacts("EventPlay") || Reacts("NormalPlay") || player.Sees("Medals") || player.Sees("GamePlay"));
     player.Shot("counting");
   });
   Server().SetTime(POINT_RESULT_START + 60);
@@ -131,7 +155,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_TRUE(player.Sees("Standing/Rank") && !player.Sees("Standing/Counting"));
     EXPECT_FALSE(player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking"));
-    EXPECT_TRUE(player.Sees("GamePlay/Closed"));
+    EXPECT_TRUE(player.Sees("EventPlay/Closed") && !Reacts("EventPlay"));
     player.Shot("results");
   });
   Server().SetTime(POINT_RESULT_END + 60);

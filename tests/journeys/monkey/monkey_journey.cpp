@@ -15,6 +15,7 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
@@ -564,6 +565,53 @@ JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
       monkey.ReturnHome();
     }
   });
+}
+
+/// Random taps from the point event's top page, on a failing server: its sub pages, stories and songs lie a tap away.
+JOURNEY(monkey, finds_home_from_the_event_pages) {
+  Play([](Player& player) { OpenEventTop(player, "event_point_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto touchable = [](const char* path) {
+      const auto found = Sight::FindAll(path);
+      return !found.empty() && Sight::IsTouchable(*found.front());
+    };
+    std::vector<std::string> seen;
+    for (int round = 0; round < 3; ++round) {
+      // The way in meets the spoiled answers too: it starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && CurrentScene() != "EventPage"; ++attempt) {
+        monkey.ReturnHome();
+        for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
+          player.Step(5);
+          static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok", "Tip/Next",
+                                           "WebViewManager/Close", "HomeInfo/Next",   "HomeInfo/Done",
+                                           "HomeRewardDialog/Ok"};
+          const auto way = std::ranges::find_if(WAYS, touchable);
+          if (way != WAYS.end()) {
+            player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
+          } else if (touchable("Banners")) {
+            if (ShownEventBanner() == "event_point_01") {
+              player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+            } else {
+              player.Drag("Banners", {-400, 0});
+            }
+            player.Wait(0.7);
+          }
+        }
+        for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
+          player.Step(5);
+      }
+      for (int action = 0; action < 40; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void OpenEventTop(Player& player, const std::string& eventCode) {
   TapEventBanner(player, eventCode);
   player.WaitForScene("EventPage");
   if (player.WaitFor("EventPage")) {
-    player.Wait(0.8);
-    if (player.Sees("Info/Done")) {
+    player.Wait(1.2);
+    if (player.Sees("Info/Next") || player.Sees("Info/Done")) {
       while (!player.CanTap("Info/Done")) {
         player.Tap("Info/Next");
         player.Wait(0.6);

@@ -1,5 +1,6 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/items.h"
 #include "proxies/event/event_proxy.h"
 #include "records/event/event_point_dto.h"
@@ -117,12 +118,17 @@ TEST_F(EventsHandlerTest, RankFollowsPointsAmongThePlayersAndTheMedalsAreTheEven
   AddRows<MusicProfileMasterVO>({{.code = "profile_test", .event_master_code = EVENT}});
   AddRows<MusicMasterVO>(
       {{.code = "song_test", .music_profile_master_code = "profile_test", .required_item_code = "item_test_medal"}});
-  Server().WithWorld([](local::World& world) {
-    local::AddEventPoints(world.AddPlayer(), EVENT, 500);
-    local::AddEventPoints(world.AddPlayer(), EVENT, 100);
+  // Without the sample's rivals, who would rank too.
+  Server().SetTable(std::vector<local::EventRivalMasterVO>{});
+  const auto give = [](local::Player& player, int points) {
+    player.State<local::EventPointsState>().points[EVENT] = points;
+  };
+  Server().WithWorld([&](local::World& world) {
+    give(world.AddPlayer(), 500);
+    give(world.AddPlayer(), 100);
   });
-  Server().WithPlayer([](local::Player& player) {
-    local::AddEventPoints(player, EVENT, 200);
+  Server().WithPlayer([&](local::Player& player) {
+    give(player, 200);
     local::AddItem(player, "item_test_medal", 7);
   });
   LogIn();

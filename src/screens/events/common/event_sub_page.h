@@ -96,8 +96,9 @@ class EventSubPage : public UISceneBase {
   void InstantiateManager(Action<Ref<GameObject>> made);
   void OnGotoVazararov(const Shared<StoryDTO>& story);
 
-  // Content to come: the sub pages of every kind.
   std::string m_PrefabName = "out_game/event/eventpoint_sub_page_manager.prefab";
+
+  // Content to come: the sub pages of the other kinds.
   std::string m_ItemPrefabName = "out_game/event/eventitem_sub_page_manager.prefab";
   std::string m_SpecialPrefabName = "out_game/event/event_special/eventspecial_sub_page_manager.prefab";
   std::string m_SeriesPrefabName = "out_game/event/event_series/sub/eventseries_sub_page_manager.prefab";

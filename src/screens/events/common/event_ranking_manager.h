@@ -1,0 +1,101 @@
+#pragma once
+
+#include "foundation/async/answer.h"
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Button;
+class ScrollView;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class EventProxy;
+class EventRankingDTO;
+class EventRankingRewardMasterDTO;
+class EventRankingsDTO;
+class SelectRankingPopUp;
+
+/// One ranked player: place, name, points, the main card (which opens the player's profile) and a title.
+class RankingNode : public BaseView {
+  COMPONENT(RankingNode, BaseView);
+
+ public:
+  /// Carries the display code of the player whose card was tapped.
+  static constexpr char MoveProfile[] = "MoveProfile";
+
+  void SetInfo(const Shared<EventRankingDTO>& dto, const Shared<IAssetsBinder>& binder,
+               const Ref<UIIconBuilder>& builder);
+  void OnMoveProfile();
+
+ private:
+  Ref<Text> m_RankValue;
+  Ref<GameObject> m_ProfileIcon;
+  Ref<GameObject> m_DecorationBase;
+  Ref<Text> m_UserName;
+  Ref<Text> m_PointValue;
+  Ref<GameObject> m_Here;
+  std::string m_DisplayCode;
+};
+
+/// An event's ranking, a hundred places at a time, with jumps to the player's own place and to the first place of a
+/// reward tier.
+class EventRankingManager : public UIBasePage {
+  COMPONENT(EventRankingManager, UIBasePage);
+
+ public:
+  static constexpr int ROWS_PER_PAGE = 100;
+  /// Carries the player's place, 0 while unranked, after every load.
+  static constexpr char UpdateMyRank[] = "UpdateMyRank";
+  static constexpr std::array<const char*, 2> AssetsBinderKeys{"Key1", "Key2"};
+
+  /// The tiers are the event's ranking rewards; those of the plain kind are the borders to jump to.
+  Task Init(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback);
+  Task UpdateRankingInfo(bool searchOwn, bool useMaster = false);
+
+  void OnClickOpenSelectRanking();
+  void OnMoveMyRanking();
+  void OnNextPage();
+  void OnPreviousPage();
+  void MoveProfile(std::string displayCode);
+
+  /// The first place shown, less one.
+  int RankingCount() const { return m_RankingCount; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Answer<Shared<EventRankingsDTO>> GetRanking(bool searchOwn);
+  void SetRankingCount(int count);
+  void Reload(bool searchOwn);
+  void ShowNobody();
+  void ShowRows(const Shared<IAssetsBinder>& binder);
+  void ScrollToRow(int index);
+
+  Ref<Text> m_Title;
+  Ref<ScrollView> m_RankingScrollView;
+  Ref<RankingNode> m_RankingNodePrefab;
+  Ref<Text> m_NowShowRanking;
+  Ref<Button> m_RightButton;
+  Ref<Button> m_LeftButton;
+  Ref<Text> m_SelectRanking;
+  Ref<GameObject> m_GotoMyRanking;
+  Ref<GameObject> m_SelectRankingPopUpButton;
+  Ref<SelectRankingPopUp> m_SelectRankingPopup;
+  Ref<GameObject> m_NoUsers;
+  Ref<GameObject> m_DisableCover;
+
+  std::vector<Ref<RankingNode>> m_RankingNodes;
+  int m_RankingCount = 0;
+  std::vector<Shared<EventRankingRewardMasterDTO>> m_RankingRewards;
+  EventProxy* m_Proxy = nullptr;
+  std::vector<Shared<EventRankingDTO>> m_RankingList;
+  int m_MaxJoinUser = 0;
+  int m_KeyIndex = 0;
+  int m_OwnIndex = 0;
+  TaskHandle m_loading;
+};
+
+}  // namespace tunora

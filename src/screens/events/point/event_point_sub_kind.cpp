@@ -1,0 +1,79 @@
+#include "foundation/async/answer.h"
+#include "foundation/async/async_wait_object.h"
+#include "records/event/event_point_dto.h"
+#include "records/event/event_ranking_reward_master_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "screens/events/common/event_sub_page.h"
+#include "screens/events/point/event_point_sub_page_manager.h"
+#include "server/master/master_proxy.h"
+
+// The point event in the event sub scene: its story list, ranking and rewards.
+namespace tunora {
+namespace {
+
+using Page = EventProxy::EventSubPage;
+
+class PointSub : public EventSubKind {
+ public:
+  Task Gather(EventSubPage& scene, Page page) override {
+    EventProxy& events = scene.GetProxy<EventProxy>();
+    const std::string code = events.EventMasterData()->Code();
+    Answer<Shared<EventPointDTO>> answer;
+    events.RequestEventPoint(code, answer.Setter());
+    const auto record = co_await answer;
+    if (!record) co_return;  // the root has told the player and leads away
+    m_record = *record;
+
+    MasterProxy& masters = scene.GetProxy<MasterProxy>();
+    switch (page) {
+      case Page::PointStory:
+        scene.SetTitle("common/event_story");
+        if (const auto& chapter = m_record->EventChapter()) scene.SetStories(chapter->StoryList());
+        break;
+      case Page::PointRanking:
+        scene.SetTitle("common/event_ranking");
+        m_rankingRewards = masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code", code);
+        break;
+      default: {
+        scene.SetTitle("common/event_reward");
+        PackPaths assets;
+        scene.GetRewardAssetBundleNames(masters, assets);
+        scene.GetExRewardAssetBundleNames(masters, assets, &m_record->AcquiredItemCodes());
+        for (const auto& name : assets) scene.AddAsset(name);
+        m_rankingRewards = scene.RankingRewards();
+        break;
+      }
+    }
+  }
+
+  bool HasRecord() const override { return static_cast<bool>(m_record); }
+
+  Task Build(EventSubPage& scene, Page) override {
+    m_manager = co_await scene.CreateManager<EventPointSubPageManager>();
+    if (!m_manager) co_return;
+    const auto header = AsyncWaitObject<>::Create();
+    m_manager->SetHeaderInfo(m_record, header.Setter(true));
+    co_await header;
+  }
+
+  void Show(EventSubPage& scene, Page page, Action<> done) override {
+    if (!m_manager) return done();
+    switch (page) {
+      case Page::PointStory: return m_manager->ShowEventStory(scene.Stories(), m_record->StoryKeys(), std::move(done));
+      case Page::PointRanking: return m_manager->ShowEventRanking(m_rankingRewards, std::move(done));
+      default:
+        return m_manager->ShowEventReward(scene.PointRewards(), m_rankingRewards, scene.UserRepeatPointReward(),
+                                          std::move(done));
+    }
+  }
+
+ private:
+  Shared<EventPointDTO> m_record;
+  std::vector<Shared<EventRankingRewardMasterDTO>> m_rankingRewards;
+  Ref<EventPointSubPageManager> m_manager;
+};
+
+const EventSubKind::Registration POINT_SUB{EventMasterDTO::Types::POINT, [] { return std::make_unique<PointSub>(); }};
+
+}  // namespace
+}  // namespace tunora

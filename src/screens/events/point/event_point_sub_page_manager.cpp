@@ -1,0 +1,75 @@
+#include "screens/events/point/event_point_sub_page_manager.h"
+
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/event/event_point_dto.h"
+#include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_ranking_reward_master_dto.h"
+#include "records/event/event_repeat_master_dto.h"
+#include "records/story/story_dto.h"
+#include "screens/events/common/event_ranking_manager.h"
+#include "screens/events/common/event_reward_manager.h"
+#include "screens/events/common/event_sub_page.h"
+#include "screens/events/point/event_point_page_manager.h"
+#include "screens/events/stories/event_story_manager.h"
+
+namespace tunora {
+
+DESCRIBE(EventPointSubPageManager) {
+  REQUIRED_FIELDS(m_MedalValue, m_PointValue, m_RankingValue, m_EventStoryManager, m_EventRankingManager,
+                  m_EventRewardManager);
+  FIELDS(m_BgImage, m_AggregateCover);
+}
+
+void EventPointSubPageManager::SetHeaderInfo(const Shared<EventPointDTO>& dto, Action<> callback) {
+  m_Dto = dto;
+  LoadAssetAsync<Texture>(dto->EventMasterData()->OtherTextureName(),
+                          [this, callback = std::move(callback)](Shared<Texture> texture) {
+                            if (m_BgImage) m_BgImage->SetTexture(texture);
+                            if (callback) callback();
+                          });
+  AddViewEventHandler(EventSubMessage::UpdateMyRank, &EventPointSubPageManager::UpdateMyRank);
+  const Ref<GameObject> medalBox = m_MedalValue->Owner().Parent();
+  if (!dto->MedalItem()) {
+    // Without a medal item the page keeps the rest as laid out, and shows no medal box.
+    medalBox->SetActive(false);
+  }
+  const bool isCounting = dto->EventStatus() == EventStatus::COUNT;
+  const bool isOver = isCounting || dto->EventStatus() == EventStatus::RESULT;
+  m_MedalValue->SetText(isOver ? "---" : std::to_string(dto->Medal()));
+  m_PointValue->SetText(Format("{0:#,0}", dto->Point()));
+  if (isCounting) {
+    Transform& place = m_RankingValue->GetTransform();
+    place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{15, 0});
+    m_RankingValue->SetAlignment(TextAnchor::MiddleCenter);
+    m_RankingValue->SetText(LocalizationManager::GetText("event_point_sub_page_manager/calculating"));
+  } else {
+    m_RankingValue->SetText(EventPointPageManager::RankDisp(dto->Rank()));
+  }
+  if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
+}
+
+void EventPointSubPageManager::ShowEventStory(std::vector<Shared<StoryDTO>> dtos,
+                                              std::map<std::string, int> haveStoryKeys, Action<> callback) {
+  StartTask(m_EventStoryManager->Init(std::move(dtos), std::move(haveStoryKeys), std::move(callback)));
+}
+
+void EventPointSubPageManager::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos,
+                                                Action<> callback) {
+  StartTask(m_EventRankingManager->Init(std::move(dtos), std::move(callback)));
+}
+
+void EventPointSubPageManager::ShowEventReward(std::vector<Shared<EventPointRewardMasterDTO>> points,
+                                               std::vector<Shared<EventRankingRewardMasterDTO>> rankings,
+                                               Shared<EventRepeatMasterDTO> repeatPointReward, Action<> callback) {
+  StartTask(m_EventRewardManager->Init(std::move(points), std::move(rankings), std::move(repeatPointReward),
+                                       m_Dto->Point(), std::move(callback)));
+}
+
+void EventPointSubPageManager::UpdateMyRank(int nowRank) {
+  m_RankingValue->SetText(EventPointPageManager::RankDisp(nowRank));
+}
+
+}  // namespace tunora

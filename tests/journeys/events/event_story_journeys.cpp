@@ -1,0 +1,105 @@
+#include "engine/widgets/button.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/stories.h"
+#include "proxies/story/story_proxy.h"
+#include "scenes/control/scene_base.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/events.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char POINT_EVENT[] = "event_point_01";
+constexpr char EPISODE_1[] = "story_30_0160_0001";
+constexpr char EPISODE_2[] = "story_30_0160_0002";
+
+int KeysOnServer(local::LocalServer& server) {
+  int keys = 0;
+  server.WithPlayer([&](local::Player& player) { keys = local::ItemCount(player, "STORY_KEY"); });
+  return keys;
+}
+
+/// From the point event's top page to its story list at rest.
+void OpenStories(Player& player) {
+  player.Tap("Menu/Story");
+  player.WaitForScene("EventSubPage");
+  player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
+  player.Wait(0.5);
+}
+
+void ReadThrough(Player& player, const std::string& firstLine) {
+  player.WaitForScene("VazararovScene");
+  player.WaitForText(firstLine);
+  for (int tap = 0; tap < 12 && SceneBase::ActiveSceneName() == SceneName::VazararovScene; ++tap) {
+    player.Wait(0.6);
+    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+  }
+}
+
+JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_story_returns_to_the_list) {
+  Play([](Player& player) { OpenEventTop(player, POINT_EVENT); });
+  Server().WithPlayer([](local::Player& player) {
+    local::AddItem(player, "STORY_KEY", 3);
+    local::MarkStoryRead(player, EPISODE_1);
+  });
+  Play([](Player& player) {
+    OpenEventTop(player, POINT_EVENT);
+    OpenStories(player);
+    EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
+    EXPECT_EQ(player.TextOf("Stories/Row#3/Topic"), "Episode 2");
+    EXPECT_EQ(player.TextOf("Stories/Row#4/Topic"), "Epilogue");
+    EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
+    player.Shot("stories");
+
+    // The epilogue waits for the prologue and takes no keys.
+    player.Tap("Stories/Row#4");
+    player.WaitFor("StoryUnLockPopUp/Close");
+    player.Wait(0.6);
+    EXPECT_FALSE(player.Sees("StoryUnLockPopUp/Release") &&
+                 player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Shot("epilogue_locked");
+    player.Tap("StoryUnLockPopUp/Close");
+    player.WaitUntilGone("StoryUnLockPopUp/Close");
+
+    // Episode 2 opens with the keys, now that episode 1 is read.
+    player.Tap("Stories/Row#3");
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
+    player.Shot("unlock");
+    player.Tap("StoryUnLockPopUp/Release");
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForText("Story Unlocked!");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
+    EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
+    player.Shot("released");
+    player.Tap("ReleaseStoryPopUp/Ok");
+    ReadThrough(player, "Halfway up the ranking already");
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), EPISODE_2) << "the list is scrolled to it";
+    EXPECT_FALSE(player.Sees("Stories/Row#3/LockCover"));
+
+    // The prologue read opens the epilogue.
+    player.Tap("Stories/Row#1");
+    ReadThrough(player, "The Starlight Cup starts tonight");
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover"));
+    player.Shot("after_the_prologue");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+  });
+  EXPECT_EQ(KeysOnServer(Server()), 1);
+  bool isRead = false;
+  Server().WithPlayer([&](local::Player& player) { isRead = local::HasReadStory(player, EPISODE_2); });
+  EXPECT_TRUE(isRead);
+}
+
+}  // namespace
+}  // namespace tunora::journey
