@@ -28,7 +28,9 @@ Shared<StoryDTO> OwnedOrLockedStory(const Shared<StoryMasterDTO>& master, const 
   };
   if (const auto story = find(master->Code()); story != owned.end()) return *story;
   const auto locked = MakeShared<StoryDTO>(master, false);
-  locked->SetCanRelease(master->RequireStoryCode().empty() || find(master->RequireStoryCode()) != owned.end());
+  // The story it requires must have been read, as the server asks before it takes keys: open but still new is unread.
+  const auto required = find(master->RequireStoryCode());
+  locked->SetCanRelease(master->RequireStoryCode().empty() || (required != owned.end() && !(*required)->IsNew()));
   return locked;
 }
 

@@ -43,7 +43,8 @@ using Stories = std::vector<Shared<StoryDTO>>;
 
 /// Those of the records that have a master.
 Stories CreateStories(const std::vector<Shared<StoryVO>>& vos, IMasterFinder& finder);
-/// The story of that master among `owned`; failing that a locked one, releasable if its required story is among them.
+/// The story of that master among `owned`; failing that a locked one, releasable if its required story is among them
+/// and read (no longer new).
 Shared<StoryDTO> OwnedOrLockedStory(const Shared<StoryMasterDTO>& master, const Stories& owned);
 
 class StoryRewardsDTO {

@@ -27,6 +27,7 @@
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 #include "tests/journeys/routes/training.h"
 #include "tests/journeys/story/story_scene_gallery.h"
@@ -628,7 +629,6 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
   constexpr int PROLOGUE_GOLD = 1000;
   constexpr int KEYS = 3;
   constexpr int KEY_COST = 2;
-  const PlayOptions inGallery{.firstScene = "StorySceneGallery"};
   const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
   std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
 
@@ -649,10 +649,8 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
     return held;
   };
   const auto setUp = [&](const std::string& device) {
-    PlayOptions options = inGallery;
-    options.device = device;
-    const Identity identity = Play(options, [](Player& player) {
-      GalleryOf(player);
+    const Identity identity = Play({.device = device}, [](Player& player) {
+      SettleAtHome(player);
       return IdentityAtHome();
     });
     const std::string playerId = Query("select player_id from devices where unique_id = ?", {identity.uniqueId});
@@ -664,17 +662,18 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
     return identity;
   };
   const auto toMoment = [&](Player& player, bool isClear) {
-    StorySceneGallery& gallery = GalleryOf(player);
+    // From Home, by the menu's event chapters, to the chapter of the prologue and the key story.
+    OpenStoryMenu(player);
+    OpenEventChapter(player, "Sunset Rivals");
     if (isClear) {
-      gallery.Read(PROLOGUE, true);
+      player.Tap(StoryRow(1));
       player.WaitForScene("VazararovScene");
       ReadStoryLines(player, {"A letter from the school"});
       player.WaitForText("Floodlights");
       player.Wait(2);
       return;
     }
-    gallery.List({EPISODE_1}, {KEY_STORY}, {{"STORY_KEY", KEYS}});
-    player.Tap("Stories/Row#2");
+    player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
     player.Wait(0.6);
     player.Tap("StoryUnLockPopUp/Release");
@@ -695,8 +694,7 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
   for (const bool isClear : {true, false}) {
     const std::string device = fmt::format("story_measure{}", int{isClear});
     setUp(device);
-    PlayOptions options = inGallery;
-    options.device = device;
+    const PlayOptions options{.device = device};
     lengths[isClear] = Play(options, [&](Player& player) {
       toMoment(player, isClear);
       const int64_t start = Time::FrameCount();
@@ -714,8 +712,7 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
     const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
     SCOPED_TRACE(fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[isClear],
                              isClear ? "story clear" : "key unlock", microseconds));
-    PlayOptions options = inGallery;
-    options.device = device;
+    const PlayOptions options{.device = device};
     Play(options, [&](Player& player) {
       toMoment(player, isClear);
       player.KillAfter(frame, microseconds, true);

@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
 #include "proxies/story/story_proxy.h"
@@ -13,23 +14,17 @@
 #include "screens/story/menu/story_event.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/story/story_scene_gallery.h"
 
 namespace tunora::journey {
 namespace {
 
 constexpr double SLIDE_SECONDS = 1;
-
-void OpenStoryMenu(Player& player) {
-  SettleAtHome(player);
-  player.Tap("MainButtons/Story");
-  player.WaitForScene("Story");
-  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-  player.Wait(SLIDE_SECONDS);
-}
 
 constexpr char MENU_BGM[] = "bgm_32_0001_0007";
 
@@ -262,24 +257,6 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
 }
 
 constexpr char SUNSET_RIVALS[] = "Sunset Rivals";
-std::string StoryRow(int n) { return "EventStoryList/EventStoryChapterListIcon#" + std::to_string(n); }
-
-void OpenEventChapter(Player& player, const std::string& title) {
-  player.Tap("Menu/event");
-  player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
-  player.Wait(SLIDE_SECONDS);
-  player.TapText(title);
-  player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(1)); });
-  player.Wait(SLIDE_SECONDS);
-}
-
-/// Back in the menu after a story: the chapter's list again, once it has slid in.
-void BackOnTheStories(Player& player, int row) {
-  player.WaitForScene("Story");
-  player.WaitUntil("the chapter's stories again", [row] { return Player::CanTap(StoryRow(row)); });
-  player.Wait(SLIDE_SECONDS);
-}
-
 /// The row of the event chapter list that shows the chapter of that title.
 Ref<EventStoryListIcon> ChapterRow(Player& player, const std::string& title) {
   const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
@@ -447,6 +424,181 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
   });
   EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 4u) << "the song given up sent no clear";
+}
+
+constexpr char EVENING_MATCH_PACK[] = "in_game/story/story/story_30_0150_0001.orvex3d";
+constexpr char EVENING_MATCH_SCRIPT[] = "in_game/story/story/story_30_0150_0001/story_30_0150_0001.txt";
+
+// The episode's script jumps to a label it lacks: the scene logs the error and goes back to the chapter's stories,
+// with no clear, no mark taken off and no song offered.
+JOURNEY(story_menu, a_story_that_stops_on_an_error_goes_back_to_its_chapter_with_nothing_sent) {
+  ServeDamaged(Server(), EVENING_MATCH_PACK,
+               {{EVENING_MATCH_SCRIPT,
+                 "label: start\ntext name=Msg\ntextSet target=Msg, text=\"Where was I going?\"\ngoto nowhere\n"}});
+  Play([](Player& player) {
+    player.ExpectError("LABEL not found");
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    EXPECT_TRUE(player.Sees(StoryRow(2) + "/New"));
+    player.Tap(StoryRow(2));
+    // The scene may fail and leave again within a frame or two; the logged error shows that its script ran.
+    player.Wait(1);
+    BackOnTheStories(player, 2);
+    EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
+    EXPECT_FALSE(Player::Sees("game_skip_dialog"));
+    EXPECT_FALSE(Player::Sees("StoryRewardPopup/Close"));
+    EXPECT_TRUE(player.Sees(StoryRow(2) + "/New")) << "the story was not read";
+    player.Shot("back_after_the_error");
+  });
+  EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 0u);
+  EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 0u);
+}
+
+constexpr char EPILOGUE_CODE[] = "story_30_0150_0999";
+const std::vector<std::string> THE_EPILOGUE{"Everyone has gone home", "Next time we will win it"};
+
+// The clear's answer lost after the server paid, and one cut off on its way back: each retried from the dialog pays
+// once. Then the epilogue is taken back on the server while it is read again: the refusal's dialog, and "no" leads to
+// the title.
+JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_leads_to_the_title) {
+  Play([](Player& player) { SettleAtHome(player); });
+  const int gold = HeldOnServer(Server(), "GOLD");
+  const int drinks = HeldOnServer(Server(), "AP_DRINK_S");
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Tap(StoryRow(1));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, {THE_PROLOGUE.front()});
+    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
+    ReadStoryLines(player, {THE_PROLOGUE.back()});
+    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Shot("clear_lost");
+    player.Tap("Yes");
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    EXPECT_TRUE(Player::SeesText("Gold"));
+    player.Shot("rewards_after_the_retry");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 1);
+
+    // The prologue opened the epilogue; a body cut off on its way back is sent again, and pays once too.
+    player.Tap(StoryRow(4));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, {THE_EPILOGUE.front()});
+    player.OnServer([](local::LocalServer& server) { server.CutNext("/api/collections/clear_story"); });
+    ReadStoryLines(player, {THE_EPILOGUE.back()});
+    player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Tap("Yes");
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 4);
+  });
+  EXPECT_EQ(HeldOnServer(Server(), "GOLD"), gold + 1000);
+  EXPECT_EQ(HeldOnServer(Server(), "AP_DRINK_S"), drinks + 3);
+  EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 4u);
+
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Tap(StoryRow(4));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, {THE_EPILOGUE.front()});
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& held) {
+        std::erase_if(local::Possessions(held, "StoryMaster"),
+                      [](const auto& story) { return story.code == EPILOGUE_CODE; });
+      });
+    });
+    ReadStoryLines(player, {THE_EPILOGUE.back()});
+    player.WaitForText("That story is still locked.");
+    player.Wait(0.5);
+    player.Shot("clear_refused");
+    player.Tap("No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(HeldOnServer(Server(), "AP_DRINK_S"), drinks + 3) << "the refused clear paid nothing";
+}
+
+constexpr char FIRST_EPISODE[] = "story_30_0150_0001";
+const std::vector<std::string> KEY_STORY_LINES{"One more thing before we go", "Same time next month"};
+
+// The key story of an event chapter, with three keys held: while the episode before it is open but unread its button
+// is off; once it is read, the check shows the keys before and after, a refusal by the server gives the error dialog
+// and keeps the check, and an answer lost after the server ran it, retried, takes the keys once.
+JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_refusal_keeps_the_check) {
+  Play([](Player& player) { SettleAtHome(player); });
+  Server().WithPlayer([](local::Player& player) { local::AddItem(player, "STORY_KEY", 3); });
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    EXPECT_TRUE(player.Sees(StoryRow(2) + "/New")) << "the episode before the key story is open and unread";
+    player.Tap(StoryRow(3));
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
+    EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Player::Sees("StoryUnLockPopUp/Condition"));
+    player.Shot("unlock_needs_the_story_before");
+    player.Tap("StoryUnLockPopUp/Close");
+    player.WaitUntilGone("StoryUnLockPopUp/Release");
+  });
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 0u);
+
+  Server().WithPlayer([](local::Player& player) { local::MarkStoryRead(player, FIRST_EPISODE); });
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Tap(StoryRow(3));
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Tap("StoryUnLockPopUp/Release");
+
+    // The check: keys before and after. Cancel brings the pop-up back.
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "3");
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "1");
+    player.Tap("ReleaseStoryPopUp/Cancel");
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    player.Tap("StoryUnLockPopUp/Release");
+
+    // Refused by the server (the keys spent elsewhere meanwhile): the error dialog, and the check stays.
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& held) { local::PayItem(held, "STORY_KEY", 2); });
+    });
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForText("You do not have enough keys.");
+    player.Wait(0.5);
+    player.Shot("release_refused");
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& held) { local::AddItem(held, "STORY_KEY", 2); });
+      server.LoseNext("/api/stories/use_item");
+    });
+    player.Tap("Yes");
+    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Shot("release_lost");
+    player.Tap("Yes");
+
+    player.WaitForText("Story Unlocked!");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/KeysLeft"), "Story Key left: 1");
+    EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover")) << "the row is open, and new";
+    EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
+    player.Shot("released_after_the_retry");
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, KEY_STORY_LINES);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 3);
+  });
+  EXPECT_EQ(HeldOnServer(Server(), "STORY_KEY"), 1) << "the keys were taken once";
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 3u);
 }
 
 }  // namespace

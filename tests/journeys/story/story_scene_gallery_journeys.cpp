@@ -1,14 +1,9 @@
 #include "engine/format/date_time.h"
-#include "engine/widgets/button.h"
-#include "local_server/rules/collection.h"
-#include "local_server/rules/items.h"
-#include "local_server/rules/stories.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "scenes/root/root.h"
 #include "screens/story/scene/story_reward_popup.h"
 #include "tests/journeys/rhythm/song_player.h"
-#include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
@@ -21,8 +16,6 @@ namespace {
 
 const PlayOptions IN_GALLERY{.firstScene = "StorySceneGallery"};
 constexpr char EVENING_MATCH[] = "story_30_0150_0001";
-constexpr char PACK[] = "in_game/story/story/story_30_0150_0001.orvex3d";
-constexpr char FOLDER[] = "in_game/story/story/story_30_0150_0001/story_30_0150_0001";
 const std::vector<std::string> BEFORE_THE_SONG{"So this is your court", "We came all this way", "Lights are on"};
 const std::vector<std::string> AFTER_THE_SONG{"Not bad. Not bad at all", "Next time we play on our court"};
 
@@ -125,166 +118,6 @@ TEST_F(story_scene, the_song_among_the_rewards_leads_to_the_song_list_with_that_
     player.Wait(1);
     player.Shot("song_list_with_the_song");
   });
-}
-
-TEST_F(story_scene, a_script_that_stops_on_an_error_goes_back_to_its_caller_with_nothing_sent) {
-  ServeDamaged(Server(), PACK,
-               {{std::string(FOLDER) + ".txt",
-                 "label: start\ntext name=Msg\ntextSet target=Msg, text=\"Where was I going?\"\ngoto nowhere\n"}});
-  Play(IN_GALLERY, [&](Player& player) {
-    player.ExpectError("LABEL not found");
-    OpenStory(player, EVENING_MATCH, true);
-    GalleryOf(player);
-    EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
-    EXPECT_FALSE(Player::Sees("game_skip_dialog"));
-    player.Shot("back_after_the_error");
-  });
-  EXPECT_EQ(CallsTo("/api/collections/clear_story"), 0);
-  EXPECT_EQ(CallsTo("/api/collections/remove_new_mark"), 0);
-}
-
-constexpr char PROLOGUE[] = "story_30_0150_0000";
-constexpr char EPILOGUE[] = "story_30_0150_0999";
-const std::vector<std::string> PROLOGUE_LINES{"A letter from the school", "Floodlights, a real crowd"};
-const std::vector<std::string> EPILOGUE_LINES{"Everyone has gone home", "Next time we will win it"};
-
-int HeldOnServer(local::LocalServer& server, const std::string& item) {
-  int held = 0;
-  server.WithPlayer([&](local::Player& player) { held = local::ItemCount(player, item); });
-  return held;
-}
-
-TEST_F(story_scene, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_leads_to_the_title) {
-  Play(IN_GALLERY, [](Player& player) { GalleryOf(player); });
-  const int gold = HeldOnServer(Server(), "GOLD");
-  const int drinks = HeldOnServer(Server(), "AP_DRINK_S");
-  Play(IN_GALLERY, [](Player& player) {
-    // The answer is lost after the server has paid; the dialog's retry gets that same answer again.
-    OpenStory(player, PROLOGUE, true);
-    ReadStoryLines(player, {PROLOGUE_LINES.front()});
-    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
-    ReadStoryLines(player, {PROLOGUE_LINES.back()});
-    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Shot("clear_lost");
-    player.Tap("Yes");
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
-    EXPECT_TRUE(Player::SeesText("Gold"));
-    player.Tap("StoryRewardPopup/Close");
-    GalleryOf(player);
-
-    // The prologue opened the epilogue; a body cut off on its way back is sent again, and pays once too.
-    OpenStory(player, EPILOGUE, true);
-    ReadStoryLines(player, {EPILOGUE_LINES.front()});
-    player.OnServer([](local::LocalServer& server) { server.CutNext("/api/collections/clear_story"); });
-    ReadStoryLines(player, {EPILOGUE_LINES.back()});
-    player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Tap("Yes");
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    GalleryOf(player);
-  });
-  EXPECT_EQ(HeldOnServer(Server(), "GOLD"), gold + 1000);
-  EXPECT_EQ(HeldOnServer(Server(), "AP_DRINK_S"), drinks + 3);
-  EXPECT_EQ(CallsTo("/api/collections/clear_story"), 4);
-
-  Play(IN_GALLERY, [](Player& player) {
-    // The epilogue is taken back on the server while the player reads it.
-    OpenStory(player, EPILOGUE, false);
-    ReadStoryLines(player, {EPILOGUE_LINES.front()});
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& held) {
-        std::erase_if(local::Possessions(held, "StoryMaster"),
-                      [](const auto& story) { return story.code == EPILOGUE; });
-      });
-    });
-    ReadStoryLines(player, {EPILOGUE_LINES.back()});
-    player.WaitForText("That story is still locked.");
-    player.Wait(0.5);
-    player.Shot("clear_refused");
-    player.Tap("No");
-    player.WaitForScene("Title");
-  });
-  EXPECT_EQ(HeldOnServer(Server(), "AP_DRINK_S"), drinks + 3) << "the refused clear paid nothing";
-}
-
-constexpr char EPISODE_1[] = "story_30_0150_0001";
-constexpr char KEY_STORY[] = "story_30_0150_0002";
-
-int KeysOnServer(local::LocalServer& server) { return HeldOnServer(server, "STORY_KEY"); }
-
-TEST_F(story_scene, keys_unlock_a_story_once_its_episode_before_is_read_and_the_released_story_can_be_read) {
-  Play(IN_GALLERY, [](Player& player) { GalleryOf(player); });
-  Server().WithPlayer([](local::Player& player) { local::AddItem(player, "STORY_KEY", 3); });
-  Play(IN_GALLERY, [](Player& player) {
-    // The first episode is unread: the key story may not be released yet.
-    GalleryOf(player).List({PROLOGUE}, {KEY_STORY}, {{"STORY_KEY", 3}});
-    player.Tap("Stories/Row#2");
-    player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
-    EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    EXPECT_TRUE(Player::Sees("StoryUnLockPopUp/Condition"));
-    player.Shot("unlock_needs_the_story_before");
-    player.Tap("StoryUnLockPopUp/Close");
-    player.WaitUntilGone("StoryUnLockPopUp/Release");
-  });
-  Server().WithPlayer([](local::Player& player) { local::MarkStoryRead(player, EPISODE_1); });
-  Play(IN_GALLERY, [](Player& player) {
-    StorySceneGallery& gallery = GalleryOf(player);
-    gallery.List({EPISODE_1}, {KEY_STORY}, {{"STORY_KEY", 3}});
-    player.Tap("Stories/Row#2");
-    player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
-    player.Shot("unlock_popup");
-    player.Tap("StoryUnLockPopUp/Release");
-
-    // The check: keys before and after. Cancel brings the pop-up back.
-    player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "3");
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "1");
-    player.Shot("release_check");
-    player.Tap("ReleaseStoryPopUp/Cancel");
-    player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    player.Tap("StoryUnLockPopUp/Release");
-
-    // Refused by the server (the keys spent elsewhere meanwhile): the error dialog, and the check stays.
-    player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& held) { local::PayItem(held, "STORY_KEY", 2); });
-    });
-    player.Tap("ReleaseStoryPopUp/Ok");
-    player.WaitForText("You do not have enough keys.");
-    player.Wait(0.5);
-    player.Shot("release_refused");
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& held) { local::AddItem(held, "STORY_KEY", 2); });
-      server.LoseNext("/api/stories/use_item");
-    });
-    player.Tap("Yes");
-    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
-    player.Tap("Yes");
-
-    player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/KeysLeft"), "Story Key left: 1");
-    player.Shot("released");
-    EXPECT_EQ(gallery.Keys().at("STORY_KEY"), 1);
-    EXPECT_FALSE(Player::Sees("Stories/Row#2/LockCover")) << "the row is open, and new";
-    EXPECT_TRUE(Player::Sees("Stories/Row#2/New"));
-    player.Tap("ReleaseStoryPopUp/Ok");
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, {"One more thing before we go", "Same time next month"});
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    GalleryOf(player);
-  });
-  EXPECT_EQ(KeysOnServer(Server()), 1) << "the keys were taken once";
-  EXPECT_EQ(CallsTo("/api/stories/use_item"), 3);
 }
 
 TEST_F(story_scene, a_special_event_story_not_yet_readable_tells_its_date_in_the_row_and_the_pop_up) {
