@@ -77,6 +77,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("TabDaily");
     player.WaitUntilGone("event_spring_cup");
     player.Shot("daily");
+    EXPECT_TRUE(Player::Sees("TabDaily/Mention")) << "the login mission waits";
     // Presses while the receive is under way, and while its dialog shows, do nothing.
     const Vec2 receive = player.PointOf("daily_1/Receive");
     const Vec2 receiveAll = player.PointOf("AllReceive");
@@ -98,6 +99,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("MissionDetailDialog/Close");
     player.WaitUntilGone("daily_1");
     player.Shot("received_gone");
+    EXPECT_FALSE(Player::Sees("TabDaily/Mention")) << "the badge follows";
 
     player.Tap("TabMain");
     player.Tap("AllReceive");
