@@ -9,6 +9,8 @@ namespace tunora::bench {
 
 Json MeasurePlay(const std::filesystem::path& folder, int notes);
 Json MeasureSceneChange(const std::filesystem::path& folder, int rounds);
+/// A room holding every sample object, looked round zoomed out, zoomed in and panned, that many times.
+Json MeasureRoom(const std::filesystem::path& folder, int sweeps);
 Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted, int roundsAtEachEnd);
 /// On SDL's device, or on a steady one of its own.
 Json MeasureSongClock(double seconds, bool isSteady);

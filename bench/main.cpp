@@ -17,6 +17,8 @@ int main(int argc, char** argv) try {
   app.add_subcommand("play", "Frames of a play on a long chart")->add_option("--notes", notes)->capture_default_str();
   int sceneRounds = 5;
   app.add_subcommand("scene", "From home to the song list")->add_option("--rounds", sceneRounds)->capture_default_str();
+  int roomSweeps = 5;
+  app.add_subcommand("room", "Frames of a full room")->add_option("--sweeps", roomSweeps)->capture_default_str();
   int rounds = 50;
   int firstCounted = 5;
   CLI::App* memory = app.add_subcommand("memory", "Boot to result, then rounds of play and result");
@@ -57,6 +59,7 @@ int main(int argc, char** argv) try {
   Json figures;
   if (what == "play") figures = bench::MeasurePlay(folder, notes);
   if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
+  if (what == "room") figures = bench::MeasureRoom(folder, roomSweeps);
   if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
   if (what == "clock") figures = bench::MeasureSongClock(seconds, isSteady);
   if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);

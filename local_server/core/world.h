@@ -26,6 +26,9 @@ struct Conditions {
   std::string assetVersion;
   /// Whether the calls under /api/debug/ and /api/viewer/ are answered; without it they are refused as unknown.
   bool isDeveloperServer = false;
+  /// Unless empty: a new player's first room holds one of every room object of the tables, placed, under this
+  /// wallpaper (one that lets objects hang on the walls), and the player owns them all.
+  std::string furnishedRoomWallpaper;
 };
 
 /// One player's saved state, for the length of a call.

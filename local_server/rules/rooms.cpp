@@ -1,5 +1,6 @@
 #include "local_server/rules/rooms.h"
 
+#include "local_server/core/masters.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/tuning.h"
@@ -116,15 +117,57 @@ CampDataVO DefaultLayout() {
   return layout;
 }
 
+CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper) {
+  CampDataVO layout = DefaultLayout();
+  layout.set_areas.front()->set_wall = MakeShared<CampSetWallVO>(CampSetWallVO{wallpaper});
+  // Floor objects go in rows from the far side, a cell apart and a border of three cells from the edges, so that
+  // they stand apart whichever corner an object counts its cells from.
+  constexpr int BORDER = 3, GAP = 1;
+  int x = BORDER, y = BORDER, rowDepth = 0;
+  std::array<int, 2> wallNext{BORDER, BORDER};
+  bool rightWall = true;
+  for (const RoomObjectMasterVO& row : masters.All<RoomObjectMasterVO>()) {
+    if (row.object_type != TYPE_OBJECT) continue;
+    const int w = std::max(row.size_x, 1), h = std::max(row.size_y, 1);
+    if (row.target_type != ON_FLOOR) {
+      int& along = wallNext[rightWall ? 0 : 1];
+      if (along + w > GRID - BORDER) continue;
+      layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
+          CampSetObjectVO{row.code, rightWall ? along : GRID, rightWall ? GRID : along, 0, 0}));
+      along += w + GAP;
+      rightWall = !rightWall;
+      continue;
+    }
+    if (x + w > GRID - BORDER) {
+      x = BORDER;
+      y += rowDepth + GAP;
+      rowDepth = 0;
+    }
+    if (y + h > GRID - BORDER) continue;
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{row.code, x, y, 0, 0}));
+    x += w + GAP;
+    rowDepth = std::max(rowDepth, h);
+  }
+  return layout;
+}
+
 RoomsState& RoomsOf(Player& player) {
   RoomsState& state = player.State<RoomsState>();
   if (state.rooms.empty()) {
     GiveDefaults(player);
+    const std::string& wallpaper = player.world.conditions.furnishedRoomWallpaper;
+    auto layout =
+        MakeShared<CampDataVO>(wallpaper.empty() ? DefaultLayout() : FurnishedLayout(player.world.masters, wallpaper));
+    std::vector<std::string> pieces{layout->set_areas.front()->set_wall->room_object_master_code};
+    for (const auto& object : layout->set_objects) pieces.push_back(object->room_object_master_code);
+    for (const std::string& code : pieces) {
+      if (OwnedCount(player, code) == 0) AddPossession(player, Category::ROOM_OBJECT, code);
+    }
     state.rooms.push_back(MakeShared<CampParamVO>(CampParamVO{.room_index = 1,
                                                               .room_order = 1,
                                                               .name = "Room 1",
                                                               .is_main = true,
-                                                              .room_data = MakeShared<CampDataVO>(DefaultLayout()),
+                                                              .room_data = layout,
                                                               .last_updated_at = player.world.now}));
     state.currentRoomIndex = 1;
   }

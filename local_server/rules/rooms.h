@@ -41,6 +41,10 @@ struct RoomsState {
   RECORD_FIELDS(rooms, currentRoomIndex, visitedCount)
 };
 
+/// The default layout under that wallpaper with one of every object of the tables in it: floor objects apart on the
+/// floor, wall objects along both walls.
+CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper);
+
 /// The player's rooms, creating room 1 with the default layout (and giving its pieces) when there is none yet.
 RoomsState& RoomsOf(Player& player);
 CampParamVO* FindRoom(Player& player, int roomIndex);

@@ -5,12 +5,15 @@
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_wall_data.h"
 
 namespace tunora {
 namespace {
 
 constexpr int LAST = 23;
+/// Of the objects that a full wallpaper would put away.
+constexpr Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
 
 void PutInto(const Ref<GameObject>& child, const Ref<GameObject>& holder) {
   child->SetParent(holder);
@@ -199,6 +202,12 @@ bool CampArea::SetNewWall(const Ref<CampWallData>& wallData, bool custom_mode) {
     m_IsNewWall = true;
   }
   m_HasRemoveObject = false;
+  if (!wallData->IsDecoration()) {
+    for (const Ref<CampObject>& object : WallObjects()) {
+      object->ChangeImageColor(DISABLE_COLOR);
+      m_HasRemoveObject = true;
+    }
+  }
   wallData->Owner().SetActive(false);
   return true;
 }
@@ -209,6 +218,7 @@ void CampArea::CancelNewWall() {
     if (m_IsCustomMode && WallHolder(i)) WallHolder(i)->SetActive(m_BeforeWallStatus[i]);
     if (const Ref<GameObject> previewed = FirstChild(NewWallHolder(i))) previewed->DestroyImmediate();
   }
+  for (const Ref<CampObject>& object : WallObjects()) object->ChangeImageColor(Color::WHITE);
   if (m_CurrentWallData) m_CurrentWallData->Owner().DestroyImmediate();
   m_CurrentWallData = nullptr;
   m_IsCustomMode = false;
@@ -256,6 +266,14 @@ Ref<GameObject> CampArea::GetWall(int index) const {
 }
 
 bool CampArea::IsWallActive() const { return GetWall(WALL_LEFT) || GetWall(WALL_RIGHT) || GetWall(WALL_CENTER); }
+
+std::vector<Ref<CampObject>> CampArea::WallObjects() const {
+  std::vector<Ref<CampObject>> hung;
+  for (const Ref<CampObject>& object : m_childObjectList) {
+    if (object && object->IsWallObject()) hung.push_back(object);
+  }
+  return hung;
+}
 
 void CampArea::AddChildObject(const Ref<CampObject>& campObject) {
   if (std::ranges::find(m_childObjectList, campObject) == m_childObjectList.end())

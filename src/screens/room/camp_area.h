@@ -52,6 +52,7 @@ class CampArea : public Component {
   void SetCollisionState(bool active);
   bool HasRemoveObject() const { return m_HasRemoveObject; }
   const std::string& FloorObjectMasterCode() const { return m_FloorObjectMasterCode; }
+  void SetFloorObjectMasterCode(std::string code) { m_FloorObjectMasterCode = std::move(code); }
   const std::string& WallObjectMasterCode() const { return m_WallObjectMasterCode; }
 
   // Placement.
@@ -96,6 +97,7 @@ class CampArea : public Component {
   void OnUpdate() override;
 
  private:
+  std::vector<Ref<CampObject>> WallObjects() const;
   Ref<GameObject> WallHolder(int index) const;
   Ref<GameObject> NewWallHolder(int index) const;
 

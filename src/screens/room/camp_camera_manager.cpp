@@ -4,10 +4,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/input.h"
+#include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
 
 namespace tunora {
 namespace {
@@ -23,7 +25,7 @@ bool IsZero(Vec3 value) { return value == Vec3(0); }
 
 DESCRIBE(CampCameraManager) {
   REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
-  FIELDS(m_CampManager);
+  FIELDS(m_CampManager, m_ObjectFolder);
 }
 
 CampCameraManager::CameraMoveCommand::CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc)
@@ -136,7 +138,30 @@ float CampCameraManager::CalcVolume(Vec3 source) const {
   return zoom * std::clamp(1000 - distance, 0.f, 1000.f) / 1000;
 }
 
-void CampCameraManager::UpdateSoundVolume() {}
+int CampCameraManager::SoundHashOf(const GameObject& object) {
+  return static_cast<int>(std::hash<const GameObject*>{}(&object));
+}
+
+/// The figures' voices follow with the figures.
+void CampCameraManager::UpdateSoundVolume() {
+  const float setting = m_SystemSetting ? m_SystemSetting->SeVolume() : 1;
+  for (const int hash : m_SoundObjectHashs) {
+    Ref<CampObject> found;
+    if (m_ObjectFolder) {
+      for (const Ref<GameObject>& child : m_ObjectFolder->Children()) {
+        if (SoundHashOf(*child) == hash) found = child->GetComponent<CampObject>();
+      }
+    }
+    if (!found) {
+      m_RemoveSoundObjectHashs.push_back(hash);
+      continue;
+    }
+    if (const auto& director = found->SoundDirector())
+      director->SetVolume(CalcVolume(found->GetTransform().WorldPosition()) * setting);
+  }
+  for (const int gone : m_RemoveSoundObjectHashs) std::erase(m_SoundObjectHashs, gone);
+  m_RemoveSoundObjectHashs.clear();
+}
 
 void CampCameraManager::ClearPinch() {
   camPinchStartPos = camPinchNowPos = camPinchBeforePos = {};

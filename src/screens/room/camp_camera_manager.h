@@ -67,7 +67,9 @@ class CampCameraManager : public Component {
   bool IsCanvasHit(int border) const;
   void RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func);
   void SetLayoutEndAction(Action<> func) { m_LayoutEndFunc = std::move(func); }
+  /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf).
   void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
+  static int SoundHashOf(const GameObject& object);
   void UpdateSoundVolume();
   /// How loud a sound at that place plays, for a setting of 1: 0 from 1000 units away, more the closer the zoom.
   float CalcVolume(Vec3 source) const;
@@ -101,6 +103,8 @@ class CampCameraManager : public Component {
   Ref<CampFieldManager> m_FieldManager;
   Ref<engine::Camera> m_MainCamera;
   Ref<CommonInput> m_CommonInput;
+  /// Where the placed objects stand; their sounds fall with the distance.
+  Ref<GameObject> m_ObjectFolder;
 
   Shared<SystemSettingDTO> m_SystemSetting;
   Action<> m_LayoutEndFunc;

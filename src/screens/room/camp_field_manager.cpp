@@ -4,9 +4,14 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "records/room/camp_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -24,7 +29,7 @@ int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 
 DESCRIBE(CampFieldManager) {
   REQUIRED_FIELDS(m_BasePanels, m_BaseWalls, m_FieldBGs, m_FieldFoundations, areaList, areaFolder);
-  FIELDS(m_CameraManager);
+  FIELDS(m_CameraManager, m_ObjectManager);
 }
 
 Vec3 CampFieldManager::CellPosition(Vec2 cell) {
@@ -214,6 +219,28 @@ std::string CampFieldManager::GetFoundationName() const {
   return current ? current->Name() : "";
 }
 
+void CampFieldManager::SaveCampData(int room_index) {
+  const Shared<CampDTO>& record = CampManager::StaticCampDTO;
+  if (!record || !record->GetCampParamVO(room_index - 1)) return;
+  CampDataDTO layout{.bgMasterCode = FieldBGMasterCode(),
+                     .pedestalMasterCode = FieldFoundationMasterCode(),
+                     .reverse = m_FieldReverseState};
+  for (const Ref<CampArea>& area : GetAreaList()) {
+    const Vec2 cell = area->ReferenceCellID();
+    layout.areas.push_back({area->FloorObjectMasterCode(), Vec2(std::trunc(cell.x), std::trunc(cell.y)),
+                            area->SizeType(), area->WallObjectMasterCode()});
+  }
+  if (m_ObjectManager) {
+    for (const Ref<CampObject>& object : m_ObjectManager->GetAllCampObject(false)) {
+      const Vec2 cell = object->ReferenceCellID();
+      // Levels come with the objects' growth parts; an object without one stores 0.
+      layout.objects.push_back({object->ObjectData()->master_code, Vec2(std::trunc(cell.x), std::trunc(cell.y)),
+                                object->RotateStateID(), 0});
+    }
+  }
+  record->SetRoomData(room_index - 1, layout);
+}
+
 // Occupancy and weights.
 
 template <class Flag>
@@ -365,6 +392,49 @@ void CampFieldManager::UpdateObjectWeight(std::vector<WeightCheckData*>& list) {
       return;
     }
   }
+}
+
+void CampFieldManager::MovedPosSetting(Ref<GameObject> objectFolder) {
+  if (!objectFolder && m_ObjectManager) objectFolder = m_ObjectManager->GetObjectFolder();
+  for (int x = 0; x < GRID; ++x) {
+    for (int y = 0; y < GRID; ++y) SetWeight(x, y, x + y);
+  }
+  if (!objectFolder) return;
+  std::vector<Ref<CampObject>> objects;
+  for (const Ref<GameObject>& child : objectFolder->Children()) {
+    if (const auto object = child->GetComponent<CampObject>()) objects.push_back(object);
+  }
+  std::vector<WeightCheckData> rectangles;
+  for (const Ref<CampObject>& object : objects) {
+    if (object->IsWallObject()) continue;
+    const std::vector<Vec2> sizes = object->GetKeepOutAreaSizes();
+    const std::vector<Vec2> offsets = object->GetKeepOutAreaOffsets();
+    for (size_t part = 0; part < sizes.size() && part < offsets.size(); ++part) {
+      WeightCheckData& rectangle = rectangles.emplace_back();
+      rectangle.SetCellID(object->ReferenceCellID() + offsets[part]);
+      rectangle.SetSize(sizes[part]);
+    }
+  }
+  CalcObjectWeight(rectangles);
+
+  std::vector<Ref<CampObject>> onWalls, onFloor;
+  for (const Ref<CampObject>& object : objects) {
+    if (object->IsWallObject()) {
+      onWalls.push_back(object);
+    } else {
+      object->SetZPosition(m_WeightMap);
+      onFloor.push_back(object);
+    }
+  }
+  // The folder ends with the wall objects, then the floor objects from far to near.
+  for (const Ref<CampObject>& object : onWalls) object->Owner().SetAsLastSibling();
+  std::ranges::stable_sort(onFloor, std::greater{}, [](const Ref<CampObject>& object) { return object->PosWeight(); });
+  for (const Ref<CampObject>& object : onFloor) object->Owner().SetAsLastSibling();
+}
+
+bool CampFieldManager::CheckMaxObjectNum(int check_offset) const {
+  const size_t placed = m_ObjectManager ? m_ObjectManager->GetAllCampObject(true).size() : 0;
+  return m_MaxObjectNum < check_offset + static_cast<int>(placed);
 }
 
 // Areas.

@@ -484,11 +484,9 @@ void CampMainMenu::SwitchSellResultMenu() {
       [loaded] { loaded(); });
 }
 
-void CampMainMenu::UpdateTotalObjectNum() {
-  if (!m_ObjectManager) return;
-  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
-  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, -1);
-  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, -1);
+void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
+  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, limit);
+  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, limit);
 }
 
 }  // namespace tunora

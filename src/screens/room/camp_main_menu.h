@@ -145,7 +145,8 @@ class CampMainMenu : public BaseView {
   void SwitchSellCheckMenu();
   void SwitchSellResultMenu();
   /// The placed objects, into both lists.
-  void UpdateTotalObjectNum();
+  /// The number of objects standing in the room and the room's limit, for the shop and the warehouse.
+  void UpdateTotalUseNum(int count, int limit);
 
  protected:
   void OnStart() override;

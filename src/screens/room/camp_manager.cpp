@@ -1,20 +1,68 @@
 #include "screens/room/camp_manager.h"
 
+#include "engine/core/time.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "foundation/async/async_wait_object.h"
+#include "foundation/codecs/base64.h"
+#include "proxies/item/item_proxy.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/settings/system_setting_proxy.h"
+#include "proxies/tracking/event_tracker.h"
+#include "proxies/user/user_proxy.h"
+#include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/room/room_object_master_dto.h"
+#include "records/settings/system_config_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "records/user/user_rank_master_dto.h"
+#include "scenes/dialog/dialog_builder.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "screens/room/camp_area.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_thumbnail.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/master/master_proxy.h"
+#include "server/vo/room_vo.h"
 
 namespace tunora {
 namespace {
+
+constexpr int SAVE_WAIT_FRAMES = 3;
+constexpr int MAX_VISIT_HISTORY = 5;
+constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
+constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
+constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
+constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
 
 const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
   hooks.staticResets.push_back(&CampManager::ResetStatics);
 });
 
+/// Waits until the flag is set.
+engine::Until Until(const bool& flag) {
+  return {[&flag] { return flag; }};
+}
+
 }  // namespace
 
-void CampManager::FadeInCamp(Action<> func) { FadeIn(std::move(func)); }
-
-void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
+DESCRIBE(CampManager) {
+  REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager);
+  FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail);
+}
 
 void CampManager::ResetStatics() {
   IsNormalRoot = false;
@@ -22,6 +70,628 @@ void CampManager::ResetStatics() {
   OtherCampOwnerDisplayCode.clear();
   CurrentRoomIndex = 0;
   StaticCampDTO = nullptr;
+}
+
+CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
+
+MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
+
+void CampManager::OnCreate() {
+  Super::OnCreate();
+  m_IsOpeningAct = true;
+  m_ReservationCostumeCode.clear();
+  m_SceneLoadedAt = Time::Real();
+  // The room's picture, as the room lists show it.
+  if (m_CaptureCamera && !m_CaptureCamera->TargetTexture())
+    m_CaptureCamera->SetTargetTexture(MakeShared<RenderTexture>(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT));
+}
+
+// The start-up.
+
+Task CampManager::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  StaticCampDTO = nullptr;
+  bool answered = false;
+  if (m_IsVisiter) {
+    while (OtherCampOwnerDisplayCode.size() > MAX_VISIT_HISTORY)
+      OtherCampOwnerDisplayCode.erase(OtherCampOwnerDisplayCode.begin());
+    const std::string owner = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
+    GetCampProxy().RequestVisitCampData(owner, Bind(this, [this, &answered](Shared<CampDTO> camp) {
+                                          StaticCampDTO = std::move(camp);
+                                          CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
+                                          CollectDownloadAssetBundels();
+                                          answered = true;
+                                        }));
+  } else {
+    GetCampProxy().RequestCampData(CurrentRoomIndex, Bind(this, [this, &answered](Shared<CampDTO> camp) {
+                                     StaticCampDTO = std::move(camp);
+                                     CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
+                                     CollectDownloadAssetBundels();
+                                     answered = true;
+                                   }));
+  }
+  co_await Until(answered);
+}
+
+void CampManager::CollectDownloadAssetBundels() {
+  m_PreLoadAssetBundleList.clear();
+  if (!StaticCampDTO) return;
+  const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+  if (!room) return;
+  const CampDataDTO& layout = room->CampDataDTO;
+  std::vector<std::string> codes{layout.bgMasterCode, layout.pedestalMasterCode};
+  for (const CampSetAreaDTO& area : layout.areas) {
+    codes.push_back(area.room_object_master_code);
+    codes.push_back(area.wall_master_code);
+  }
+  for (const CampSetObjectDTO& object : layout.objects) codes.push_back(object.room_object_master_code);
+  for (std::string code : codes) {
+    if (code.empty()) continue;
+    for (size_t at = code.find("room_"); at != std::string::npos; at = code.find("room_")) code.erase(at, 5);
+    if (std::ranges::find(m_PreLoadAssetBundleList, code) == m_PreLoadAssetBundleList.end())
+      m_PreLoadAssetBundleList.push_back(code);
+  }
+}
+
+void CampManager::OnStart() {
+  Super::OnStart();
+  CampLoadingView(true, true);
+  m_SetupEnd = false;
+  m_IsFriend = false;
+  if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
+  StartTask(Initialize());
+  EventTracker::Send(EventTypes::EnterMySpace);
+}
+
+Task CampManager::Initialize() {
+  m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
+  m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
+  m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
+    m_CampObjectDictionary[row->Code()] = row;
+  CreateCampObjcetData();
+
+  bool objectsLoaded = m_PreLoadAssetBundleList.empty();
+  auto remaining = std::make_shared<size_t>(m_PreLoadAssetBundleList.size());
+  for (const std::string& name : m_PreLoadAssetBundleList) {
+    m_CampObjectManager->LoadAssetBundle(name, [remaining, &objectsLoaded](const Shared<IAssetsBinder>&) {
+      if (--*remaining == 0) objectsLoaded = true;
+    });
+  }
+
+  m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  UpdateUserFund();
+  if (m_IsVisiter) {
+    m_OtherCampOwnerDTO = StaticCampDTO->GetFriendDTO();
+  } else {
+    IsNormalRoot = true;
+    OtherCampOwnerDisplayCode.clear();
+    bool placed = false;
+    GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex, Bind(this, [this, &placed](CampProxy::Characters list) {
+                                             m_CampCharaterDTOs = std::move(list);
+                                             placed = true;
+                                           }));
+    co_await Until(placed);
+  }
+  UnlockRooms();
+  co_await CreateCampShopContentObjectData();
+  co_await CreateCampItemContentData();
+  for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
+    if (!possession) continue;
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
+      data->SetObjectState(*possession, CurrentRoomIndex);
+    if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
+      data->SetObjectState(*possession, CurrentRoomIndex);
+  }
+  m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
+  co_await RequestPreload({UI_PACK});
+
+  std::vector<int> rooms;
+  for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
+  if (!rooms.empty()) {
+    bool pictured = false;
+    GetCampProxy().RequestGetAllCapture(
+        rooms, m_loginDTO->User()->DisplayCode(), Bind(this, [&pictured](Shared<CampCaptureDataDTO> captures) {
+          for (const auto& capture : captures->room_captures) {
+            if (!capture) continue;
+            m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
+            if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
+                room && room->Index() != 0)
+              room->SetThumbnailString(capture->capture_data);
+          }
+          pictured = true;
+        }));
+    co_await Until(pictured);
+  }
+
+  if (!m_IsVisiter) {
+    bool menus = false;
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager, nullptr,
+                                          m_CampCameraManager, m_CampFieldManager, [&menus] { menus = true; }));
+    co_await Until(menus);
+    const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
+    if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
+    m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
+    UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  }
+
+  co_await Until(objectsLoaded);
+  co_await LoadCampData();
+  if (!m_IsVisiter) {
+    if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+      menu->UpdateTotalUseNum(static_cast<int>(m_CampObjectManager->GetAllCampObject(true).size()),
+                              m_RoomObjectSetLimit);
+  }
+
+  bool faded = false;
+  FadeInCamp([&faded] { faded = true; });
+  co_await Until(faded);
+  m_CampCameraManager->UpdateSoundVolume();
+
+  if (!m_IsVisiter && m_CaptureCamera) {
+    if (const Ref<GameObject> canvas = m_CampCanvasManager->Owner().FindDeep("MainCanvas")) {
+      Rect viewport = m_CaptureCamera->Viewport();
+      viewport.size.x = std::max(1280 / canvas->GetTransform().Size().x, 1.0f);
+      m_CaptureCamera->SetViewport(viewport);
+    }
+  }
+  if (!m_IsVisiter && !GetCampProxy().CheckVer190Initialized()) {
+    bool saved = false;
+    SaveCampData(Bind(this, [this, &saved] {
+      GetCampProxy().SetVer190Initialized();
+      saved = true;
+    }));
+    co_await Until(saved);
+  }
+  OnReady();
+}
+
+/// Rank r opens the rooms up to the highest index of the lowest rank row that names it; the player's own rank counts,
+/// also on a visit.
+void CampManager::UnlockRooms() {
+  std::map<int, int> lowestRankOpening;
+  for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) m_ThumbnailCacheDictionary[std::to_string(index)] = "";
+  for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
+    const int opened = row->RoomIndexMax();
+    if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
+    auto [entry, added] = lowestRankOpening.emplace(opened, row->Rank());
+    if (!added) entry->second = std::min(entry->second, row->Rank());
+  }
+  const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
+  m_UnlockedRoomCount = 0;
+  for (const auto& [index, required] : lowestRankOpening) {
+    const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(index);
+    if (!room) continue;
+    if (rank < required) {
+      room->UnlockUserRank = std::min(room->UnlockUserRank, required);
+    } else {
+      m_UnlockedRoomCount = std::max(m_UnlockedRoomCount, index);
+    }
+  }
+  for (int index = 1; index <= m_UnlockedRoomCount; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+}
+
+void CampManager::OnReady() {
+  Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
+  if (m_BaseUI) {
+    m_BaseUI->SetActive(true);
+    m_BaseUI->GetTransform().SetLocalScale(1);
+  }
+  UpdateHeader();
+  CampLoadingView(false);
+  m_SetupEnd = true;
+}
+
+void CampManager::SceneIn() {
+  Input::SetMultiTouchEnabled(true);
+  Super::SceneIn();
+}
+
+// Every frame.
+
+void CampManager::OnUpdate() {
+  Super::OnUpdate();
+  UpdateThumbnailQueue();
+}
+
+void CampManager::OnLateUpdate() {
+  Super::OnLateUpdate();
+  UpdateSaveCountdown();
+}
+
+void CampManager::CampLoadingView(bool show, bool blockTouches) {
+  if (show) {
+    m_LoadingHolds.push_back(HoldLoadingView());
+    SetLoadingViewIsBlockRaycast(blockTouches);
+  } else if (!m_LoadingHolds.empty()) {
+    m_LoadingHolds.pop_back();
+  }
+}
+
+void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
+
+void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback) {
+  ThumbnailRequest& request = m_ThumbnailRequests[std::to_string(roomIndex)];
+  request.RoomIndex = roomIndex;
+  request.DisplayCode = displayCode;
+  request.Callbacks.push_back(std::move(callback));
+}
+
+void CampManager::UpdateThumbnailQueue() {
+  if (m_ThumbnailRequests.empty()) return;
+  auto& [key, request] = *m_ThumbnailRequests.begin();
+  if (request.IsResponseWait) return;
+  request.IsResponseWait = true;
+  GetCampProxy().RequestGetCapture(request.RoomIndex, request.DisplayCode,
+                                   Bind(this, [this, key = key](const std::string& capture) {
+                                     m_ThumbnailCacheDictionary[key] = capture;
+                                     const auto found = m_ThumbnailRequests.find(key);
+                                     if (found == m_ThumbnailRequests.end()) return;
+                                     auto callbacks = std::move(found->second.Callbacks);
+                                     m_ThumbnailRequests.erase(found);
+                                     SpriteFromBase64(capture, [callbacks](const Shared<Sprite>& sprite) {
+                                       for (const auto& callback : callbacks) {
+                                         if (callback) callback(sprite);
+                                       }
+                                     });
+                                   }));
+}
+
+// The save queue.
+
+void CampManager::SaveCampData(Action<> callback) {
+  if (IsTutorial() || !m_SaveExec) {
+    if (callback) callback();
+    return;
+  }
+  if (m_SaveExecs.empty() || m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.push_back(m_SaveExec);
+  m_SaveFuncWaiter.push_back(std::move(callback));
+  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC_WAIT;
+  m_SaveWaitFrame = SAVE_WAIT_FRAMES;
+}
+
+/// A save asked while a run awaits its answer queues one more run; the countdown never starts a run while another
+/// awaits its answer, and that answer starts the next, so the later change is saved once.
+void CampManager::UpdateSaveCountdown() {
+  if (m_SaveWaitOrderCount > 0 || m_SaveExecState != SaveExecSeq::SAVE_STATE_EXEC_WAIT) return;
+  if (m_SaveWaitFrame > 0) {
+    --m_SaveWaitFrame;
+    return;
+  }
+  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC;
+  if (!m_SaveRunning && !m_SaveExecs.empty()) m_SaveExecs.front()();
+}
+
+void CampManager::RunSave() {
+  m_SaveRunning = true;
+  CampLoadingView(true, true);
+  CreateThumbnail(Bind(this, [this](const std::string& thumbnail) {
+    m_CampFieldManager->SaveCampData(CurrentRoomIndex);
+    GetCampProxy().RequestSaveCampData(CurrentRoomIndex, Bind(this, [this, thumbnail] { OnSaved(thumbnail); }));
+  }));
+}
+
+void CampManager::OnSaved(const std::string& thumbnail) {
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr) {
+    room->SetThumbnailString(thumbnail);
+    StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
+  }
+  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  m_SaveRunning = false;
+  if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
+  if (!m_SaveExecs.empty()) {
+    if (m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.front()();
+  } else {
+    const std::vector<Action<>> waiting = std::exchange(m_SaveFuncWaiter, {});
+    m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
+    for (const Action<>& callback : waiting) {
+      if (callback) callback();
+    }
+  }
+  CampLoadingView(false);
+}
+
+// Timer, dialogs, fades.
+
+void CampManager::StartTimer() { m_CommonSW = Time::Real(); }
+
+bool CampManager::CheckTimer(int64_t milliseconds) {
+  if (m_CommonSW < 0 || (Time::Real() - m_CommonSW) * 1000 <= static_cast<double>(milliseconds)) return false;
+  m_CommonSW = -1;
+  return true;
+}
+
+void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
+  m_IsDialogOpen = true;
+  const auto then = [this](Action<> callback) {
+    return Bind(this, [this, callback = std::move(callback)] {
+      if (callback) callback();
+      m_IsDialogOpen = false;
+    });
+  };
+  DialogBuilder::OpenYesNoDialog(title, text, then(std::move(yes)), then(std::move(no)));
+}
+
+void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
+  m_IsDialogOpen = true;
+  DialogBuilder::OpenOkDialog(title, text, Bind(this, [this, ok = std::move(ok)] {
+                                if (ok) ok();
+                                m_IsDialogOpen = false;
+                              }));
+}
+
+void CampManager::FadeInCamp(Action<> func) { FadeIn(std::move(func)); }
+
+void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
+
+// Leaving.
+
+void CampManager::Return(bool force) {
+  if (m_IsVisiter) {
+    CurrentRoomIndex = 0;
+    if (Return2Profile && PrevSceneName() == SceneName::Profile) return GoToProfileOfVisit();
+    if (force) return FadeOutAndChangeScene(SceneName::Camp, false);
+    if (OtherCampOwnerDisplayCode.size() > 1) {
+      OtherCampOwnerDisplayCode.pop_back();
+      return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+    }
+    if (IsNormalRoot) return FadeOutAndChangeScene(SceneName::Camp, false);
+    return GoToProfileOfVisit();
+  }
+  IsNormalRoot = false;
+  CampLoadingView(true, true);
+  SaveCampData(Bind(this, [this] {
+    CurrentRoomIndex = 0;
+    FadeOutAndChangeScene(SceneName::Home, false);
+  }));
+}
+
+void CampManager::GoToProfileOfVisit() {
+  if (!OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.pop_back();
+  Return2Profile = false;
+  FadeOutAndChangeScene(SceneName::Profile, false);
+}
+
+void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
+  OtherCampOwnerDisplayCode.clear();
+  IsNormalRoot = false;
+  if (m_IsVisiter) {
+    CurrentRoomIndex = 0;
+    onFinish();
+    return;
+  }
+  CampLoadingView(true, true);
+  SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
+    CurrentRoomIndex = 0;
+    onFinish();
+  }));
+}
+
+void CampManager::SceneOut() {
+  Super::SceneOut();
+  if (!m_SetupEnd) return;
+  const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
+  if (!m_IsVisiter) m_PopupManager->ClearCampUI();
+  m_LoadingHolds.clear();
+  EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
+}
+
+// The object records and funds that the start-up sets up.
+
+void CampManager::CreateCampObjcetData() {
+  for (const auto& [code, master] : m_CampObjectDictionary) {
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master);
+    m_CampObjectManager->AddCampObjectData(master, data);
+  }
+}
+
+Task CampManager::CreateCampShopContentObjectData() {
+  bool done = false;
+  Shared<CampShopContentsDTO> contents;
+  GetCampProxy().RequestGetShopContents(Bind(this,
+                                             [&](Shared<CampShopContentsDTO> answer) {
+                                               contents = std::move(answer);
+                                               done = true;
+                                             }),
+                                        Bind(this, [&] { done = true; }));
+  co_await Until(done);
+  if (!contents) co_return;
+  for (const auto& entry : contents->GetListContents()) {
+    const auto master = m_CampObjectDictionary.find(entry->code);
+    if (master == m_CampObjectDictionary.end()) continue;
+    auto data = MakeShared<CampObjectData>();
+    data->SetupCampObjectData(master->second);
+    data->roomObjectQuantity = entry->quantity;
+    data->roomObjectPurchaseQuantity = entry->purchase_quantity;
+    m_CampObjectManager->AddCampShopObjectData(entry->code, data);
+  }
+  for (const auto& entry : contents->GetRecommendContents()) {
+    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 0);
+  }
+  for (const auto& entry : contents->GetFavoriteContents()) {
+    if (m_CampObjectDictionary.contains(entry->code)) m_CampObjectManager->UpdateCampShopObjectData(entry->code, 1);
+  }
+}
+
+Task CampManager::CreateCampItemContentData() {
+  m_ItemDTOs.clear();
+  bool done = false;
+  RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
+                                                  Bind(this, [&](Shared<ItemsDTO> items) {
+                                                    m_ItemDTOs = items->Items();
+                                                    done = true;
+                                                  }));
+  co_await Until(done);
+}
+
+void CampManager::UpdateUserFund() {
+  m_GoldNum = m_loginDTO->User()->Gold();
+  m_PulseGemNum = m_loginDTO->User()->PulseGemNum();
+}
+
+void CampManager::UpdateFundInfomation(int gold, int gems) {
+  m_GoldNum = gold;
+  m_PulseGemNum = gems;
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager ? m_CampCanvasManager->MainMenu() : nullptr)
+    menu->UpdateFundInfomation();
+  m_loginDTO->User()->UpdateGold(gold);
+  if (m_SetupEnd) UpdateHeader();
+}
+
+// The layout load.
+
+Task CampManager::LoadCampData() {
+  if (!m_IsVisiter && m_CampName) m_CampName->SetText(StaticCampDTO->GetName(CurrentRoomIndex));
+  const Shared<CampParamDTO> param = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+  const CampDataDTO& layout = param->CampDataDTO;
+  m_CampObjectManager->SetIsInitSetup(true);
+  bool background = false, pedestal = false, areas = false;
+  CreateBG(param, [&background] { background = true; });
+  CreateFound(param, [&pedestal] { pedestal = true; });
+  if (layout.reverse && !m_CampFieldManager->FieldReverseState()) m_CampFieldManager->ReverseField();
+  CreateAreas(param, [&areas] { areas = true; });
+  while (!background || !pedestal || !areas) co_await NextFrame();
+
+  bool irregular = false;
+  for (const CampSetObjectDTO& stored : layout.objects) {
+    const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.room_object_master_code);
+    if (!data) continue;
+    if (m_IsVisiter) data->roomObjectLevel = std::max(stored.level, 1);
+    bool made = false;
+    Ref<GameObject> created;
+    m_CampObjectManager->AddObject(data, [&](Ref<GameObject> object) {
+      created = std::move(object);
+      made = true;
+    });
+    while (!made) co_await NextFrame();
+    const Ref<CampObject> object = created ? created->GetComponent<CampObject>() : nullptr;
+    if (!object) continue;
+    object->Rotate(static_cast<CampObject::RotatePattern>(stored.rotate_state));
+    const bool onFloor = data->targetType == 1;
+    bool set = false;
+    if (onFloor) {
+      m_CampObjectManager->MoveObject(stored.cell, false);
+      set = m_CampObjectManager->SetObject(false);
+    } else {
+      m_CampObjectManager->MoveWallObject(stored.cell, false);
+      set = m_CampObjectManager->SetWallObject(false);
+    }
+    if (!set) {
+      bool away = false;
+      m_CampObjectManager->ReceiptObject(false, false, true, true, object, [&away] { away = true; });
+      while (!away) co_await NextFrame();
+      if (onFloor) irregular = true;
+    }
+  }
+  // A room without stored objects is as loaded as any other.
+  m_IsLoaded = true;
+  if (irregular) SaveCampData({});
+  m_CampObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+  m_CampObjectManager->SetIsInitSetup(false);
+}
+
+void CampManager::CreateBG(const Shared<CampParamDTO>& param, Action<> func) {
+  const std::string code =
+      param->CampDataDTO.bgMasterCode.empty() ? DEFAULT_BACKGROUND : param->CampDataDTO.bgMasterCode;
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
+  if (!data) return func();
+  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
+                                   m_CampFieldManager->ConfirmNewBGs(false);
+                                   func();
+                                 }));
+}
+
+void CampManager::CreateFound(const Shared<CampParamDTO>& param, Action<> func) {
+  const std::string code =
+      param->CampDataDTO.pedestalMasterCode.empty() ? DEFAULT_PEDESTAL : param->CampDataDTO.pedestalMasterCode;
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code);
+  if (!data) return func();
+  m_CampObjectManager->AddObject(data, Bind(this, [this, func](Ref<GameObject>) {
+                                   m_CampFieldManager->ConfirmNewFoundations(false);
+                                   func();
+                                 }));
+}
+
+/// An area whose floor has no record counts as done at once, and so does a room without areas.
+void CampManager::CreateAreas(const Shared<CampParamDTO>& param, Action<> func) {
+  struct Progress {
+    size_t left = 0;
+    std::vector<std::string> replaced, added;
+  };
+  const auto progress = std::make_shared<Progress>(Progress{.left = param->CampDataDTO.areas.size()});
+  const auto countDown = Bind(this, [this, progress, func] {
+    if (--progress->left > 0) return;
+    m_CampObjectManager->UpdateUsedWallData(progress->replaced, progress->added);
+    func();
+  });
+  if (progress->left == 0) return func();
+  for (const CampSetAreaDTO& stored : param->CampDataDTO.areas) {
+    m_CampFieldManager->SetArea(stored.cell, stored.type);
+    const Ref<CampArea> area = m_CampFieldManager->CurrentArea();
+    area->SetFloorObjectMasterCode(stored.room_object_master_code);
+    if (!m_CampObjectManager->GetCampObjectData(stored.room_object_master_code)) {
+      m_CampFieldManager->SetCurrentArea(nullptr);
+      countDown();
+      continue;
+    }
+    m_CampObjectManager->CreateFloorData(
+        area, stored.room_object_master_code, Bind(this, [this, area, stored, progress, countDown] {
+          progress->replaced.push_back(area->ConfirmNewFloor(stored.room_object_master_code, false));
+          progress->added.push_back(area->FloorObjectMasterCode());
+          m_CampFieldManager->SetCurrentArea(nullptr);
+          CreateWalls(stored, area, [progress, area, countDown](std::string old) {
+            progress->replaced.push_back(std::move(old));
+            progress->added.push_back(area->WallObjectMasterCode());
+            countDown();
+          });
+        }));
+  }
+}
+
+void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func) {
+  const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(stored.wall_master_code);
+  if (!data) return func("");
+  m_CampObjectManager->CreateWall(area, data->fileName, Bind(this, [area, stored, func] {
+                                    func(area->ConfirmNewWall(stored.wall_master_code, false));
+                                  }));
+}
+
+// Room pictures.
+
+Task CampManager::CreateThumbnailTask(Action<std::string> callback) {
+  std::string text;
+  if (m_CaptureCamera) {
+    m_CaptureCamera->Owner().SetActive(true);
+    co_await NextFrame();
+    m_CaptureCamera->Render();
+    if (const Shared<RenderTexture>& target = m_CaptureCamera->TargetTexture())
+      text = Base64::Encode(ByteView(target->ReadPixels().EncodePng()));
+    m_CaptureCamera->Owner().SetActive(false);
+  }
+  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = text;
+  bool uploaded = false;
+  GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, text, Bind(this, [&uploaded] { uploaded = true; }));
+  co_await Until(uploaded);
+  callback(text);
+}
+
+void CampManager::CreateThumbnail(Action<std::string> callback) { StartTask(CreateThumbnailTask(std::move(callback))); }
+
+/// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.
+void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback) {
+  const Shared<Sprite> sprite = CampThumbnailSprite(text, m_NoDataThumbnail, m_OffsetCampThumbnail);
+  if (callback) callback(sprite);
+}
+
+void CampManager::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
+  const std::string key = std::to_string(roomIndex);
+  const auto cached = m_ThumbnailCacheDictionary.find(key);
+  if (cached == m_ThumbnailCacheDictionary.end()) return;
+  if (!cached->second.empty()) return SpriteFromBase64(cached->second, std::move(callback));
+  AddThumbnailRequest(roomIndex, "", std::move(callback));
 }
 
 }  // namespace tunora

@@ -12,7 +12,12 @@ class Text;
 
 namespace tunora {
 
+class CampArea;
+struct CampCharacterGetVO;
+using CampCharaterGetDTO = CampCharacterGetVO;
 class CampCameraManager;
+class CampParamDTO;
+struct CampSetAreaDTO;
 class CampCanvasManager;
 class CampDTO;
 class CampFieldManager;
@@ -112,6 +117,8 @@ class CampManager : public UISceneBase {
   bool IsLoaded() const { return m_IsLoaded; }
   void SetIsLoaded(bool value) { m_IsLoaded = value; }
   bool IsTutorial() { return IsDuringTutorial(); }
+  CampProxy& GetCampProxy();
+  MasterProxy& GetMasterProxy();
   const Shared<LoginDTO>& LoginDTO() const { return m_loginDTO; }
   /// Every room object row, by code.
   const std::map<std::string, Shared<RoomObjectMasterDTO>>& CampObjectDictionary() const {
@@ -123,15 +130,70 @@ class CampManager : public UISceneBase {
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
 
-  // Holds on the countdown of the save queue.
+  // Loading marks. The view is counted: it shows at the first show and goes at the matching hide.
+  void CampLoadingView(bool show, bool blockTouches = true);
+  void SetTapMaskCanvas(bool state);
+
+  // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
+  /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
+  void SaveCampData(Action<> callback);
+  // Holds on the countdown.
   void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
   void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
   SaveExecSeq SaveExecState() const { return m_SaveExecState; }
 
+  /// A room picture is asked for once a frame at most, one after the other.
+  void AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback);
+
+  void StartTimer();
+  /// True once after more than that many milliseconds since StartTimer.
+  bool CheckTimer(int64_t milliseconds);
+  void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
+  void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   void FadeInCamp(Action<> func);
   void FadeOutCamp(Action<> func);
+  /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
+  void Return(bool force);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  Task Prepare() override;
+  void SceneIn() override;
+  void SceneOut() override;
+  void OnChangeSceneByMenu(Action<> onFinish) override;
+
+  // The object records, funds, layout load and room pictures of the start-up.
+  void CreateCampObjcetData();
+  Task CreateCampShopContentObjectData();
+  Task CreateCampItemContentData();
+  void UpdateUserFund();
+  void UpdateFundInfomation(int gold, int gems);
+  Task LoadCampData();
+  /// Takes the room's picture and uploads it; the callback gets it as Base64 text of a PNG.
+  void CreateThumbnail(Action<std::string> callback);
+  /// Always calls back; text that is no picture gives the picture of no data.
+  void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
+  void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
 
  private:
+  void OnStart() override;
+  void CreateBG(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateFound(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateAreas(const Shared<CampParamDTO>& param, Action<> func);
+  void CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func);
+  Task CreateThumbnailTask(Action<std::string> callback);
+  Task Initialize();
+  void OnReady();
+  void CollectDownloadAssetBundels();
+  void UnlockRooms();
+  void UpdateThumbnailQueue();
+  void UpdateSaveCountdown();
+  void RunSave();
+  void OnSaved(const std::string& thumbnail);
+  void GoToProfileOfVisit();
+
   // Set by the scene's layout.
   bool m_IsVisiter = false;
   Ref<CampCameraManager> m_CampCameraManager;
@@ -159,6 +221,8 @@ class CampManager : public UISceneBase {
   bool m_IsLoaded = false;
   std::string m_ReservationCostumeCode;
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
+  /// The characters placed in the room; their figures come with the figures.
+  std::vector<Shared<CampCharaterGetDTO>> m_CampCharaterDTOs;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;

@@ -14,8 +14,9 @@ void MultiTapPreventionButton::OnStart() {
   m_WaitTime = rate > 0 ? m_WaitFrame / static_cast<float>(rate) : 0;
 }
 
-void MultiTapPreventionButton::OnPointerClick(const PointerEvent& event) {
-  ChkMultiTap([this, &event] { Super::OnPointerClick(event); });
+// A button's click submits it, and a second check there would find this click in progress: go past it.
+void MultiTapPreventionButton::OnPointerClick(const PointerEvent& /*event*/) {
+  ChkMultiTap([this] { Super::OnSubmit(); });
 }
 
 void MultiTapPreventionButton::OnSubmit() {

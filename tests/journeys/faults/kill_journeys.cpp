@@ -275,69 +275,82 @@ class KillJourney : public Journey {
     });
     return books;
   }
+
+  /// Kills the game at random frames of one moment, the runs of that moment out of TUNORA_KILLS (which go round the
+  /// moments in turn), and checks every restart and the server's books.
+  void KillAtRandomFramesOf(const Moment moment) {
+    const auto index = static_cast<int>(moment);
+    const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
+    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
+    std::mt19937 random(seed * static_cast<uint32_t>(MOMENTS.size()) + static_cast<uint32_t>(index));
+    const int length = MeasureMoment(moment, index);
+
+    int landed = 0;
+    int runs = 0;
+    for (int run = index; run < kills; run += static_cast<int>(MOMENTS.size())) {
+      ++runs;
+      const std::string device = fmt::format("killed{}", run);
+      const std::optional<Identity> before = SetUp(device, moment, run + static_cast<int>(MOMENTS.size()));
+      const int players = CountPlayers();
+      const int goldBefore = before ? ReadBooks(before->uniqueId).gold : 0;
+      const int cardsBefore = before ? ReadBooks(before->uniqueId).cards : 0;
+      const int frame = std::uniform_int_distribution(1, length)(random);
+      const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+      const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, length,
+                                           MOMENT_NAMES[static_cast<size_t>(moment)], microseconds);
+      SCOPED_TRACE(kill);
+
+      const bool wasKilled = Play({.device = device}, [moment, frame, microseconds](Player& player) {
+        Prepare(player, moment);
+        player.KillAfter(frame, microseconds, true);
+        Live(player, moment);
+        return false;
+      });
+      landed += wasKilled;
+      fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
+
+      const Identity after = Play({.device = device}, Restart);
+      EXPECT_EQ(Query("select player_id from devices where unique_id = ?", {after.uniqueId}),
+                std::to_string(after.userId));
+      if (before) {
+        EXPECT_EQ(after.userId, before->userId);
+        EXPECT_EQ(after.uniqueId, before->uniqueId);
+      }
+      EXPECT_EQ(CountPlayers(), players + (before ? 0 : 1)) << "a player was made twice";
+
+      const Books books = ReadBooks(after.uniqueId);
+      EXPECT_LE(books.starts, 1) << "a play was paid for twice";
+      EXPECT_LE(books.ends, books.starts);
+      EXPECT_EQ(books.playCount, books.ends) << "a play was rewarded twice";
+      EXPECT_EQ(after.unconsumed, 0) << "a paid purchase was never credited";
+      EXPECT_LE(after.ordered, 1);
+      EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
+      if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
+      if (moment == Moment::Draw) {
+        EXPECT_LE(books.draws, 1) << "a draw was paid for twice";
+        EXPECT_EQ(books.drawTickets, 1 - books.draws) << "a draw was paid for twice, or given without pay";
+        EXPECT_EQ(books.cards - cardsBefore, books.draws) << "a draw's card was given twice, or not at all";
+      }
+      // The level-up is bought whole, once, or not at all.
+      EXPECT_TRUE(books.lessonsCardLevel == 1 || books.lessonsCardLevel == 3) << books.lessonsCardLevel;
+      EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
+          << "a level-up was paid twice, or not given";
+    }
+    fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n",
+               MOMENT_NAMES[static_cast<size_t>(index)], seed, runs, landed);
+  }
 };
 
-GTEST_TEST_(kills, every_restart_reaches_home_as_the_same_player_and_nothing_is_paid_twice, KillJourney,
-            ::testing::internal::GetTypeId<KillJourney>()) {
-  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-  const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
-  std::mt19937 random(seed);
-
-  std::map<Moment, int> lengths;
-  for (const Moment moment : MOMENTS) lengths[moment] = MeasureMoment(moment, static_cast<int>(lengths.size()));
-
-  int landed = 0;
-  for (int run = 0; run < kills; ++run) {
-    const Moment moment = MOMENTS[run % MOMENTS.size()];
-    const std::string device = fmt::format("killed{}", run);
-    const std::optional<Identity> before = SetUp(device, moment, run + static_cast<int>(MOMENTS.size()));
-    const int players = CountPlayers();
-    const int goldBefore = before ? ReadBooks(before->uniqueId).gold : 0;
-    const int cardsBefore = before ? ReadBooks(before->uniqueId).cards : 0;
-    const int frame = std::uniform_int_distribution(1, lengths[moment])(random);
-    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
-    const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[moment],
-                                         MOMENT_NAMES[static_cast<size_t>(moment)], microseconds);
-    SCOPED_TRACE(kill);
-
-    const bool wasKilled = Play({.device = device}, [moment, frame, microseconds](Player& player) {
-      Prepare(player, moment);
-      player.KillAfter(frame, microseconds, true);
-      Live(player, moment);
-      return false;
-    });
-    landed += wasKilled;
-    fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
-
-    const Identity after = Play({.device = device}, Restart);
-    EXPECT_EQ(Query("select player_id from devices where unique_id = ?", {after.uniqueId}),
-              std::to_string(after.userId));
-    if (before) {
-      EXPECT_EQ(after.userId, before->userId);
-      EXPECT_EQ(after.uniqueId, before->uniqueId);
-    }
-    EXPECT_EQ(CountPlayers(), players + (before ? 0 : 1)) << "a player was made twice";
-
-    const Books books = ReadBooks(after.uniqueId);
-    EXPECT_LE(books.starts, 1) << "a play was paid for twice";
-    EXPECT_LE(books.ends, books.starts);
-    EXPECT_EQ(books.playCount, books.ends) << "a play was rewarded twice";
-    EXPECT_EQ(after.unconsumed, 0) << "a paid purchase was never credited";
-    EXPECT_LE(after.ordered, 1);
-    EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
-    if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
-    if (moment == Moment::Draw) {
-      EXPECT_LE(books.draws, 1) << "a draw was paid for twice";
-      EXPECT_EQ(books.drawTickets, 1 - books.draws) << "a draw was paid for twice, or given without pay";
-      EXPECT_EQ(books.cards - cardsBefore, books.draws) << "a draw's card was given twice, or not at all";
-    }
-    // The level-up is bought whole, once, or not at all.
-    EXPECT_TRUE(books.lessonsCardLevel == 1 || books.lessonsCardLevel == 3) << books.lessonsCardLevel;
-    EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
-        << "a level-up was paid twice, or not given";
-  }
-  fmt::print("Kills, seed {}: {} runs, {} killed before their moment was over.\n", seed, kills, landed);
-}
+#define KILL_TEST(name, moment) \
+  GTEST_TEST_(kills, name, KillJourney, ::testing::internal::GetTypeId<KillJourney>()) { KillAtRandomFramesOf(moment); }
+// One test a moment, so that they run side by side.
+KILL_TEST(a_kill_in_the_first_download_restarts_as_one_new_player_paid_nothing, Moment::FirstDownload)
+KILL_TEST(a_kill_in_a_master_update_restarts_as_the_same_player, Moment::MasterUpdate)
+KILL_TEST(a_kill_in_a_play_restarts_as_the_same_player_and_the_play_is_paid_and_rewarded_at_most_once, Moment::Play)
+KILL_TEST(a_kill_in_a_purchase_restarts_as_the_same_player_and_credits_it_once, Moment::Purchase)
+KILL_TEST(a_kill_in_a_gacha_draw_restarts_as_the_same_player_and_pays_and_gives_at_most_once, Moment::Draw)
+KILL_TEST(a_kill_in_a_level_up_restarts_as_the_same_player_and_buys_it_whole_or_not_at_all, Moment::LevelUp)
+#undef KILL_TEST
 
 // The moment that random kills rarely meet: the store has taken the money and the game server has not heard of it.
 GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart, KillJourney,

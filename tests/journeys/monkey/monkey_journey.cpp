@@ -337,6 +337,38 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
   });
 }
 
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
+
+/// Random taps, drags and backs in a full room, its menus and lists, on a failing server, and then the way home.
+JOURNEY(monkey, finds_home_from_a_full_room) {
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
+    for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
+      monkey.ReturnHome();
+      for (int step = 0; step < 600 && !isInRoom(); ++step) {
+        if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+            player.TapAt(Sight::CenterOf(*found.front()));
+            break;
+          }
+        }
+        player.Step(5);
+      }
+    }
+    ASSERT_TRUE(isInRoom());
+    for (int action = 0; action < 120 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
 /// Random taps from a costume shop's character page, where ticks, previews and purchases are a tap apart, and then the
 /// way home; the first round starts from its confirmation.
 JOURNEY(monkey, finds_home_from_a_costume_shop) {
@@ -400,6 +432,52 @@ JOURNEY(monkey, finds_home_from_a_characters_page_and_cards) {
       }
       ASSERT_TRUE(isIn()) << start.scene;
       for (int action = 0; action < 80 && isWithTheCharacters(); ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+/// Random taps that begin on the story menu's top page, in its event chapters and in a chapter's episodes, on a failing
+/// server; the stories it opens on the way are read through.
+JOURNEY(monkey, finds_home_from_the_story_menu_and_its_lists) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isWithTheStories = [] {
+      const std::string scene = CurrentScene();
+      return scene == "Story" || scene == "VazararovScene" || scene == "StoryAnotherCharacter";
+    };
+    struct Start {
+      const char* ready;
+      /// What leads from the top page to it, the first that can be touched tapped first.
+      std::vector<const char*> waysOn;
+    };
+    for (const Start& start :
+         {Start{"Menu/main", {}}, Start{"EventStoryChapterList/EventStoryListIcon#1", {"Menu/event"}},
+          Start{"MainStoryChapterList/MainStoryChapterListIcon#1/List",
+                {"MainStoryList/MainStoryListIcon#1", "EditionPopUp/StoryEditionNode#1", "Menu/main"}}}) {
+      const auto isIn = [&] { return CurrentScene() == "Story" && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::Story, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Story") break;
+          std::vector<const char*> ways{"SystemDialog/Yes", "SystemDialog/Ok"};
+          ways.insert(ways.end(), start.waysOn.begin(), start.waysOn.end());
+          for (const char* way : ways) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.ready;
+      for (int action = 0; action < 80 && isWithTheStories(); ++action) monkey.Act();
       monkey.ReturnHome();
     }
   });

@@ -2,10 +2,12 @@
 #include "engine/core/scene.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/user.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_group_master_dto.h"
@@ -14,6 +16,7 @@
 #include "records/music/music_master_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "records/user/login_dto.h"
+#include "records/user/tutorial_statuses.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/root/root.h"
 #include "server/load/load_proxy.h"
@@ -23,9 +26,18 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
 #include "tests/journeys/routes/song_select.h"
+#include "tests/journeys/story/story_scene_gallery.h"
 
 namespace tunora::journey {
 namespace {
+
+int ServerTutorialStatus(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int status = 0;
+    server.WithPlayer([&](local::Player& account) { status = account.State<local::UserState>().tutorialStatus; });
+    return status;
+  });
+}
 
 std::string SongPack() { return Song::GetSongCpkName(Proxy<MusicSelectProxy>().PullSelectedMusic()->SongName()); }
 
@@ -191,8 +203,48 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     player.Shot("story_lesson_menu");
     EXPECT_FALSE(Player::CanTap("MenuDialog/Home"));
     player.Tap("TutorialGuide/Story");
-    player.WaitUntil("the song list is left", [] { return CurrentScene() != "MusicSelect"; });
+    player.WaitForScene("Story");
+
+    // The second story: the lesson points at the main story, its first chapter and the episode to read.
+    for (const char* control : {"main", "MainStoryListIcon", "List"}) {
+      player.WaitFor("TutorialGuide/Cursor");
+      player.WaitUntil(std::string("the copy of ") + control,
+                       [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
+      player.Wait(0.5);
+      player.Shot(std::string("story_lesson_") + control);
+      player.Tap(std::string("TutorialGuide/") + control);
+    }
+    player.WaitForScene("VazararovScene");
+    EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_20_0001_0002");
+    ReadStoryLines(player,
+                   {"Every noticeboard from the pier", "spelled 'tennis' with one n", "Every noticeboard again then"});
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::StoryEnd2));
+    EXPECT_TRUE(Player::SeesText("Reading stories brings rewards"));
+    player.Shot("story_lesson_growth_points");
+    player.Tap("StoryRewardPopup/Close");
+
+    // Back in the menu, the lesson goes on to the cards' growth points.
+    player.WaitForScene("Story");
+    player.WaitFor("TutorialGuide/Tip/Next");
+    player.Wait(0.5);
+    player.Shot("story_lesson_growth_tips");
+    for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
+      if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
+      player.Wait(0.6);
+    }
+    for (const char* control : {"MenuButton", "Card"}) {
+      player.WaitFor("TutorialGuide/Cursor");
+      player.WaitUntil(std::string("the copy of ") + control,
+                       [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
+      player.Wait(0.5);
+      player.Tap(std::string("TutorialGuide/") + control);
+    }
+    player.WaitUntil("the story menu is left", [] { return CurrentScene() != "Story"; });
+    EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::TrainingPointObtaining));
   });
+  EXPECT_EQ(Server().Calls("/api/collections/remove_new_mark").size(), 1u) << "the second story was new";
 }
 
 JOURNEY(song_list, the_first_lesson_lets_only_the_next_control_through) {

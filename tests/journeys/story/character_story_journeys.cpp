@@ -1,5 +1,8 @@
+#include "local_server/core/world.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/stories.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
@@ -185,6 +188,45 @@ JOURNEY(character_stories, the_menus_characters_lead_to_one_and_back_without_ask
     EXPECT_EQ(CallsOf(player, "/api/stories/character"), 1) << "the list of this visit is shown again";
     player.Tap("Header/Back");
     player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+  });
+}
+
+JOURNEY(character_stories, a_cast_of_seven_fills_the_large_frame) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  // Every character of the game is in the six of "Morning Practice, After"; for a seventh, the rival school's coach
+  // joins it here, in Haru's picture.
+  std::vector<CharacterMasterVO> characters;
+  std::vector<AdventStoryCharacterMasterVO> casts;
+  Server().WithWorld([&](local::World& world) {
+    characters = world.masters.All<CharacterMasterVO>();
+    casts = world.masters.All<AdventStoryCharacterMasterVO>();
+  });
+  CharacterMasterVO coach = characters.front();
+  coach.code = "chara_0299";
+  coach.name = "Coach Ito";
+  coach.is_gettable = 0;
+  coach.order_index = 299;
+  characters.push_back(coach);
+  casts.push_back({.code = "advent_50_1101_0001_0299",
+                   .story_master_code = "story_50_1101_0001",
+                   .character_master_code = coach.code});
+  Server().SetTable(characters);
+  Server().SetTable(casts);
+  Play(ReachHome);
+  Play([](Player& player) {
+    OpenHarusStories(player);
+    player.Tap("Title/Buttons/Card");
+    player.WaitFor("CardStories/Panel/List/Content/StoryRow");
+    player.Wait(0.6);
+    player.Tap("CardStories/Panel/List/Content/StoryRow#2/Cast");
+    player.WaitFor("Cast/Window/Large/List/Content/Template");
+    player.Wait(0.8);
+    EXPECT_EQ(Sight::FindAll("Cast/Window/Large/List/Content/Template").size(), 7u);
+    EXPECT_FALSE(player.Sees("Cast/Window/Small"));
+    EXPECT_TRUE(Player::SeesText("Coach Ito"));
+    player.Shot("cast_of_seven");
+    player.Tap("Cast/Window/Close");
+    player.WaitUntilGone("Cast/Window/Close");
   });
 }
 

@@ -1,14 +1,22 @@
 #include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/stories.h"
+#include "proxies/story/story_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/story/menu/story_event.h"
 #include "server/vo/story_master_vo.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/story/story_scene_gallery.h"
 
 namespace tunora::journey {
 namespace {
@@ -79,12 +87,13 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
 
     player.Tap("Menu/main");
     player.Tap("StoryEditionNode#1");
-    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#1"); });
+    player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryList/MainStoryListIcon#2"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("chapters");
-    EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 1");
+    EXPECT_EQ(player.TextOf("MainStoryListIcon#1/Chapter"), "Chapter 0") << "the tutorial's prologue comes first";
+    EXPECT_EQ(player.TextOf("MainStoryListIcon#2/Chapter"), "Chapter 1");
 
-    player.Tap("MainStoryListIcon#1");
+    player.Tap("MainStoryListIcon#2");
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("episodes");
@@ -245,6 +254,194 @@ JOURNEY(story_menu, a_birthday_leads_to_its_chapter_from_the_top_page_and_the_ba
     player.PressBack();
     player.WaitForScene("Home");
   });
+}
+
+constexpr char SUNSET_RIVALS[] = "Sunset Rivals";
+std::string StoryRow(int n) { return "EventStoryList/EventStoryChapterListIcon#" + std::to_string(n); }
+
+void OpenEventChapter(Player& player, const std::string& title) {
+  player.Tap("Menu/event");
+  player.WaitUntil("the chapters", [] { return Player::CanTap("EventStoryChapterList/EventStoryListIcon#1"); });
+  player.Wait(SLIDE_SECONDS);
+  player.TapText(title);
+  player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(1)); });
+  player.Wait(SLIDE_SECONDS);
+}
+
+/// Back in the menu after a story: the chapter's list again, once it has slid in.
+void BackOnTheStories(Player& player, int row) {
+  player.WaitForScene("Story");
+  player.WaitUntil("the chapter's stories again", [row] { return Player::CanTap(StoryRow(row)); });
+  player.Wait(SLIDE_SECONDS);
+}
+
+/// The row of the event chapter list that shows the chapter of that title.
+Ref<EventStoryListIcon> ChapterRow(Player& player, const std::string& title) {
+  const auto& page = *player.WaitFor("Event")->GetComponent<StoryEvent>();
+  for (const Ref<Transform>& row : page.Pool().Nodes()) {
+    const auto icon = row->Owner().GetComponent<EventStoryListIcon>();
+    if (icon->StoryChapter() && icon->StoryChapter()->StoryChapterMaster()->Title() == title) return icon;
+  }
+  return nullptr;
+}
+
+int RewardRows() {
+  int rows = 0;
+  for (const auto& row : Sight::FindAll("StoryRewardPopup/Node")) rows += row->IsActiveInHierarchy() ? 1 : 0;
+  return rows;
+}
+
+int HeldOnServer(local::LocalServer& server, const std::string& item) {
+  int held = 0;
+  server.WithPlayer([&](local::Player& player) { held = local::ItemCount(player, item); });
+  return held;
+}
+
+const std::vector<std::string> BEFORE_THE_SONG{"So this is your court", "We came all this way", "Lights are on"};
+const std::vector<std::string> AFTER_THE_SONG{"Not bad. Not bad at all", "Next time we play on our court"};
+const std::vector<std::string> THE_PROLOGUE{"A letter from the school", "Floodlights, a real crowd"};
+const std::vector<std::string> THE_KEY_STORY{"One more thing before we go", "Same time next month"};
+
+// An event's chapter: the prologue (row 1), the first episode with its song (row 2), the second episode opened with
+// keys (row 3) and the epilogue (row 4), which reading the prologue opens.
+JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_key_story) {
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Shot("sunset_rivals");
+    EXPECT_TRUE(player.Sees(StoryRow(2) + "/Song"));
+    EXPECT_TRUE(player.Sees(StoryRow(3) + "/LockCover"));
+    EXPECT_TRUE(player.Sees(StoryRow(4) + "/LockCover"));
+
+    // The first episode is new: its song is played, and it pays two keys and the song, one row a difficulty.
+    player.Tap(StoryRow(2));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, BEFORE_THE_SONG);
+    player.WaitFor("game_skip_dialog/Dialog/Play");
+    player.Wait(0.5);
+    EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
+    player.Shot("song_dialog");
+    player.Tap("game_skip_dialog/Dialog/Play");
+    player.WaitForScene("MusicalScene");
+    FinishSong(player);
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, AFTER_THE_SONG);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Wait(0.8);
+    EXPECT_EQ(RewardRows(), 5);
+    for (const char* difficulty : {"EASY", "NORMAL", "HARD", "EXPERT"}) EXPECT_TRUE(Player::SeesText(difficulty));
+    EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
+    player.Shot("song_rewards");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 2);
+    EXPECT_FALSE(player.Sees(StoryRow(2) + "/New")) << "a story read loses its mark";
+    player.Shot("after_the_song");
+
+    // The key story, now that the episode before it is read.
+    player.Tap(StoryRow(3));
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×2");
+    EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Shot("key_story");
+    player.Tap("StoryUnLockPopUp/Release");
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "2");
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
+    player.Shot("key_check");
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForText("Story Unlocked!");
+    player.Wait(0.6);
+    player.Shot("key_released");
+    EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover"));
+    EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
+
+    // Closed without reading, and back: the chapter is marked new and counts the story the keys opened.
+    player.Tap("ReleaseStoryPopUp/Cancel");
+    player.WaitUntilGone("ReleaseStoryPopUp/Ok");
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    {
+      const Ref<EventStoryListIcon> chapter = ChapterRow(player, SUNSET_RIVALS);
+      ASSERT_TRUE(chapter);
+      EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
+      EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "3/4");
+    }
+    player.Shot("chapters_after_the_keys");
+    player.TapText(SUNSET_RIVALS);
+    player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
+    player.Wait(SLIDE_SECONDS);
+    player.Tap(StoryRow(3));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, THE_KEY_STORY);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 3);
+
+    // The prologue opens the epilogue.
+    player.Tap(StoryRow(1));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, THE_PROLOGUE);
+    player.WaitFor("StoryRewardPopup/Close");
+    player.Tap("StoryRewardPopup/Close");
+    BackOnTheStories(player, 1);
+    EXPECT_FALSE(player.Sees(StoryRow(4) + "/LockCover")) << "the prologue opened the epilogue";
+    EXPECT_TRUE(player.Sees(StoryRow(4) + "/New"));
+
+    // Back: every story of the chapter open, the epilogue still new; back again, the menu's own music.
+    player.PressBack();
+    player.WaitUntil("the chapters again", [] { return Player::CanTap("EventStoryListIcon#1"); });
+    player.Wait(SLIDE_SECONDS);
+    const Ref<EventStoryListIcon> chapter = ChapterRow(player, SUNSET_RIVALS);
+    ASSERT_TRUE(chapter);
+    EXPECT_TRUE(chapter->m_NewObj->IsActiveInHierarchy());
+    EXPECT_EQ(chapter->m_StoryUnLockCountText->GetText(), "4/4");
+    player.Shot("chapters_all_open");
+    player.PressBack();
+    player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
+    EXPECT_TRUE(Plays(MENU_BGM));
+  });
+  EXPECT_EQ(HeldOnServer(Server(), "STORY_KEY"), 0) << "the two keys paid were spent once";
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 1u);
+  EXPECT_EQ(Server().Calls("/api/collections/story_game_end").size(), 1u);
+
+  Play([](Player& player) {
+    // Read again: the song may be skipped, the end script follows, and nothing is paid.
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Tap(StoryRow(2));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, BEFORE_THE_SONG);
+    player.WaitFor("game_skip_dialog/Dialog/Skip");
+    player.Wait(0.5);
+    EXPECT_TRUE(Player::Sees("game_skip_dialog/Dialog/PlayBeside"));
+    player.Shot("song_dialog_read_before");
+    player.Tap("game_skip_dialog/Dialog/Skip");
+    player.WaitUntil("the part after the song", [] {
+      return Proxy<StoryProxy>().StoryState() == StoryProxy::StoryStates::After && CurrentScene() == "VazararovScene";
+    });
+    ReadStoryLines(player, AFTER_THE_SONG);
+    BackOnTheStories(player, 2);
+    EXPECT_FALSE(Player::Sees("StoryRewardPopup/Close"));
+
+    // Played again and given up: back on the list, with no clear.
+    player.Tap(StoryRow(2));
+    player.WaitForScene("VazararovScene");
+    ReadStoryLines(player, BEFORE_THE_SONG);
+    player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
+    player.Wait(0.5);
+    player.Tap("game_skip_dialog/Dialog/PlayBeside");
+    player.WaitForScene("MusicalScene");
+    player.Wait(1);
+    player.Tap("Pause");
+    player.Tap("PauseDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    BackOnTheStories(player, 2);
+    EXPECT_EQ(Proxy<StoryProxy>().StoryState(), StoryProxy::StoryStates::End);
+  });
+  EXPECT_EQ(Server().Calls("/api/collections/clear_story").size(), 4u) << "the song given up sent no clear";
 }
 
 }  // namespace

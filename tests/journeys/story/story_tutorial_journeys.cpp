@@ -70,6 +70,10 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.Shot("first_rewards");
     player.Tap("StoryRewardPopup/Close");
     player.WaitForScene("Story");
+    // The menu opens on the chapter of the story just read.
+    player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
+    player.Wait(1);
+    player.Shot("menu_after_the_first_story");
   });
   Server().WithPlayer([](local::Player& player) {
     EXPECT_EQ(player.State<local::UserState>().tutorialStatus, static_cast<int>(TutorialStatuses::StoryEnd1));

@@ -91,6 +91,19 @@ TEST_F(RoomsHandlerTest, TheFirstLookMakesTheMainRoomOfTheDefaultPiecesWhichTheP
   EXPECT_EQ(Camp().GetCampData()->GetCampParamVO(0)->room_data->set_areas.size(), 1u) << "the room is made once";
 }
 
+TEST_F(RoomsHandlerTest, AFurnishedFirstRoomHoldsEveryObjectApartWhichThePlayerOwns) {
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, Default::WALL);
+  const auto camp = Load();
+  std::vector<std::string> placed;
+  for (const CampSetObjectDTO& object : camp->GetCampParam(1)->CampDataDTO.objects)
+    placed.push_back(object.room_object_master_code);
+  EXPECT_THAT(placed, testing::UnorderedElementsAre("room_sofa", "room_lamp", "room_shelf"));
+  for (const std::string& code : placed) EXPECT_TRUE(camp->GetCampPossessionObjectDTO(code)) << code;
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_EQ(local::CheckLayout(player, 1, *local::FindRoom(player, 1)->room_data), "");
+  });
+}
+
 TEST_F(RoomsHandlerTest, ASaveKeepsTheLayoutAndPictureButNeverTheSettings) {
   Give("room_sofa", 1);
   Give("room_shelf", 1);

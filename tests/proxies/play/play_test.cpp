@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/music/parade_music_select_proxy.h"
@@ -13,6 +14,7 @@
 #include "records/item/auto_ticket_list_dto.h"
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/parade_music_dto.h"
+#include "records/play/bonus_reward_dto.h"
 #include "records/play/music_resume_master_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/ranking/ranking_dto.h"
@@ -198,6 +200,36 @@ TEST_F(PlayTest, AutoPlaysCountForFewerGoals) {
   EXPECT_EQ(SongList().AutoMode()->RemainCount(), 2);
   EXPECT_EQ(SongList().AutoMode()->AutoTicket()->Quantity(), held + 4);
   EXPECT_EQ(SongList().PullSelectedMusic()->BestCombo(), 0);
+}
+
+TEST_F(PlayTest, AClearedSongDropsTheItemsOfTheItemEventsThatRun) {
+  const int64_t now = Server().Now();
+  Server().SetTable("event_masters", ParseJson(fmt::format(R"([
+    {{"code": "fair", "event_type": 2, "start_at": {0}, "end_at": {1}}},
+    {{"code": "over", "event_type": 2, "start_at": {0}, "end_at": {2}}}])",
+                                                           now - 60, now + 60, now - 30)));
+  Server().SetTable("event_item_masters", ParseJson(R"([
+    {"code": "a", "event_master_code": "fair", "item_master_code": "FESTIVAL_RIBBON", "drop_quantity": 3},
+    {"code": "b", "event_master_code": "over", "item_master_code": "STORY_KEY", "drop_quantity": 1}])"));
+  const auto held = [&](const std::string& item) {
+    int quantity = 0;
+    Server().WithPlayer([&](local::Player& player) { quantity = local::ItemCount(player, item); });
+    return quantity;
+  };
+  const int ribbons = held("FESTIVAL_RIBBON");
+  const int keys = held("STORY_KEY");
+
+  Start({.boost = 2});
+  const auto& rewards = End(99000, 33)->RhythmEnd()->Rewards();
+  EXPECT_EQ(held("FESTIVAL_RIBBON"), ribbons + 6);
+  EXPECT_EQ(held("STORY_KEY"), keys);
+  EXPECT_EQ(
+      std::ranges::count_if(rewards, [](const auto& reward) { return reward->GainMasterCode() == "FESTIVAL_RIBBON"; }),
+      1);
+
+  Start({});
+  End(1000, 1, false);
+  EXPECT_EQ(held("FESTIVAL_RIBBON"), ribbons + 6);
 }
 
 TEST_F(PlayTest, AStoryTakesThePlaceOfAnUnfinishedSeries) {

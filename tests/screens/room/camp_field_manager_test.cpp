@@ -2,8 +2,11 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "records/room/camp_dto.h"
 #include "screens/room/camp_area.h"
+#include "screens/room/camp_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fake_masters.h"
 
 namespace tunora {
 namespace {
@@ -173,6 +176,28 @@ TEST_F(CampFieldTest, AreasCoverTheirCellsAndMirroringTwiceRestoresTheRoom) {
   EXPECT_EQ(small->SubReferenceCellID(), Vec2(0, 12));
   EXPECT_EQ(m_field->GetArea(Vec2(20, 5)), wide);
   EXPECT_FALSE(m_field->CheckEnableAreaCell(0, 12, 1, 1));
+}
+
+TEST_F(CampFieldTest, ASaveWritesTheShownLayoutIntoTheRoomOfThatNumber) {
+  FakeMasters masters;
+  auto vo = MakeShared<CampVO>();
+  vo->rooms = {MakeShared<CampParamVO>(CampParamVO{.room_index = 2, .name = "Attic"})};
+  CampManager::StaticCampDTO = MakeShared<CampDTO>(vo, masters);
+  Add({0, 0}, Kind::AREA_M);
+  Add({12, 12}, Kind::AREA_S);
+  m_field->SetFieldBGMasterCode("sky");
+  m_field->SetFieldFoundationMasterCode("stone");
+  m_field->SaveCampData(1);  // a room that the record does not hold is left alone
+  m_field->SaveCampData(2);
+
+  const CampDataDTO saved = CampDataDTO::FromVO(*CampManager::StaticCampDTO->GetCampParamVO(1)->room_data);
+  CampManager::StaticCampDTO = nullptr;
+  EXPECT_EQ(saved.bgMasterCode, "sky");
+  EXPECT_EQ(saved.pedestalMasterCode, "stone");
+  ASSERT_EQ(saved.areas.size(), 2u);
+  EXPECT_EQ(saved.areas[0].type, 1);
+  EXPECT_EQ(saved.areas[1].cell, Vec2(12, 12));
+  EXPECT_FALSE(saved.reverse);
 }
 
 TEST_F(CampFieldTest, ASmallAndAMediumAreaNeverShareALineAndSnappingTiesGoToTheLaterCell) {

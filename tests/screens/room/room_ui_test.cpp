@@ -190,6 +190,12 @@ TEST_F(MultiTapPreventionButtonTest, ADelayButtonKeepsOthersOutForAThirdOfASecon
   EXPECT_EQ(m_free, 1) << "a button that does not prevent runs anyway";
 }
 
+TEST_F(MultiTapPreventionButtonTest, APointerClickRunsItsListenerOnce) {
+  m_buttons[0]->OnPointerClick(PointerEvent{});
+  EXPECT_EQ(m_plain, 1) << "the submit that a click makes is not taken for a second tap";
+  EXPECT_FALSE(MultiTapPreventionButton::CommonClickFlg());
+}
+
 TEST_F(MultiTapPreventionButtonTest, DisablingADelayButtonInItsWaitReleasesTheFlags) {
   Tap(1);
   m_buttons[1]->SetActive(false);

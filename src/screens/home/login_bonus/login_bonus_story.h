@@ -1,10 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
-
-namespace engine {
-class TextAsset;
-}
+#include "screens/story/stage/story_script_loader.h"
 
 namespace tunora {
 
@@ -16,20 +13,12 @@ class LoginBonusStory : public UISceneBase {
   COMPONENT(LoginBonusStory, UISceneBase);
 
  public:
-  static constexpr char ScriptAssetsBinder[] = "ScriptAssetsBinder";
-  static constexpr char UnpackAssetsBinder[] = "UnpackAssetsBinder";
-
-  /// Makes the template's object under the parent, named after the component's type.
-  template <class T>
-  static Ref<T> CreatePrefabGameObject(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
-
  protected:
   Task Prepare() override;
   void OnStart() override;
   void UpdateBgm() override {}
 
  private:
-  AsyncWaitObject<Shared<IAssetsBindable>> PreloadIntoNewBinder(const PackPaths& paths);
   Task PreloadScenarioText();
   Task PreloadAndUnpackAssets();
   void CreateVazararovSystem();
@@ -38,8 +27,8 @@ class LoginBonusStory : public UISceneBase {
 
   Shared<LoginBonusListDTO> m_loginBonusList;
   Ref<StoryProxy> m_storyProxy;
-  Shared<TextAsset> m_scriptTextAsset;
-  Shared<TextAsset> m_speechTextAsset;
+  /// The script pack and its assets; the script binder is unpacked whole.
+  StoryScriptLoader m_loader{StoryScriptLoader::ScriptUnpack::All};
 };
 
 }  // namespace tunora

@@ -65,18 +65,19 @@ Task StoryEvent::InitChapters(bool slideHeader) {
   Proxy();
   m_Chapters->SetActive(true);
   m_NowPage = Page::Chapters;
-  if (m_ChaptersContent->ChildCount() > 0) {
-    const std::string updated = std::exchange(Proxy().UpdateEventChapterCode, "");
-    if (!updated.empty()) {
+  // The chapter of a story unlocked meanwhile is marked new and counts it in the kept list itself: its row may be
+  // drawn later by the pool, or made from that list now (back from a story the page opens on the stories first).
+  if (const std::string updated = std::exchange(Proxy().UpdateEventChapterCode, "");
+      !updated.empty() && m_EventChapters) {
+    if (const auto chapter = m_EventChapters->GetChapter(updated)) {
+      chapter->SetIsNew(true);
+      chapter->UpdateReleasedStoriesCount(m_ReleasedStoriesCount);
       for (const auto& row : m_ChaptersContent->GetComponentsInChildren<EventStoryListIcon>()) {
-        const auto& chapter = row->StoryChapter();
-        if (!chapter || chapter->StoryChapterMaster()->Code() != updated) continue;
-        chapter->SetIsNew(true);
-        chapter->UpdateReleasedStoriesCount(m_ReleasedStoriesCount);
-        row->SetData(chapter);
-        break;
+        if (row->StoryChapter() == chapter) row->SetData(chapter);
       }
     }
+  }
+  if (m_ChaptersContent->ChildCount() > 0) {
     if (slideHeader) SetHeader(true);
     UpdateHeader();
     SlideIn();

@@ -1,12 +1,8 @@
 #include "screens/story/scene/vazararov_scene.h"
 
-#include "engine/assets/prefab.h"
-#include "engine/assets/text_asset.h"
-#include "foundation/async/until_called.h"
 #include "proxies/collection/collection_proxy.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
-#include "proxies/story/story_resources.h"
 #include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/tutorial/tutorial_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -21,7 +17,6 @@
 #include "screens/story/scene/preload_param.h"
 #include "screens/story/scene/story_reward_popup.h"
 #include "screens/story/script/core_debug.h"
-#include "screens/story/stage/vazararov.h"
 #include "screens/story/stage/vazararov_manager.h"
 
 namespace tunora {
@@ -41,13 +36,6 @@ struct DownloadCheckHold {
 
 DESCRIBE(VazararovScene) { REQUIRED_FIELDS(m_gameSkipDialog, m_storyRewardPopUp); }
 
-template <class T>
-Ref<T> VazararovScene::CreatePrefabGameObject(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {
-  const Ref<GameObject> object = Instantiate(prefab, parent);
-  object->SetName(std::string(T::StaticComponentType().Name()));
-  return object->GetComponent<T>();
-}
-
 Task VazararovScene::Prepare() {
   m_proxy = &GetProxy<StoryProxy>();
   const LoadingViewHold loading = HoldLoadingView();
@@ -59,36 +47,9 @@ Task VazararovScene::Prepare() {
   GetProxy<MusicalProxy>().ResetResumeTable();
 }
 
-AsyncWaitObject<Shared<IAssetsBindable>> VazararovScene::PreloadIntoNewBinder(const PackPaths& paths) {
-  const auto loaded = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(paths, loaded.Setter());
-  return loaded;
-}
+Task VazararovScene::PreloadScenarioText() { return m_loader.PreloadScenarioText(*this, *m_proxy); }
 
-Task VazararovScene::PreloadScenarioText() {
-  if (m_proxy->ScenarioCode().empty()) co_return;
-  const Shared<IAssetsBindable> binder = co_await PreloadIntoNewBinder({m_proxy->ScriptAssetBundleName()});
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(ScriptAssetsBinder, binder, done); });
-
-  const Shared<IAssetsBinder> scripts = GetAssetsBinder(ScriptAssetsBinder);
-  co_await UntilCalled([&](auto done) { scripts->UnpackAssetBundles({m_proxy->ScriptAssetBundleName()}, done); });
-  m_scriptTextAsset = scripts->GetUnpackedAsset<TextAsset>(m_proxy->ScriptFileName());
-  m_speechTextAsset = scripts->GetUnpackedAsset<TextAsset>(m_proxy->ScriptTextFileName());
-  const auto resources = scripts->GetUnpackedAsset<TextAsset>(m_proxy->ScriptResourceFileName());
-  m_proxy->CreateResourceNames(resources ? resources->Text() : "", true);
-}
-
-Task VazararovScene::PreloadAndUnpackAssets() {
-  if (m_proxy->ScenarioCode().empty()) co_return;
-  const Shared<IAssetsBindable> binder = co_await PreloadIntoNewBinder(m_proxy->PreloadNames());
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(UnpackAssetsBinder, binder, done); });
-
-  const Shared<IAssetsBinder> assets = GetAssetsBinder(UnpackAssetsBinder);
-  int waiting = 2;
-  assets->UnpackAssetBundles(m_proxy->UnpackAssetBundleNames(), [&waiting] { --waiting; });
-  assets->Unpack(m_proxy->UnpackAssetNames(), [&waiting] { --waiting; });
-  co_await Until{[&] { return waiting == 0; }};
-}
+Task VazararovScene::PreloadAndUnpackAssets() { return m_loader.PreloadAndUnpackAssets(*this, *m_proxy); }
 
 void VazararovScene::OnStart() {
   if (m_proxy->ScenarioCode().empty()) {
@@ -103,22 +64,12 @@ void VazararovScene::OnStart() {
 }
 
 void VazararovScene::CreateVazararovSystem() {
-  const Shared<IAssetsBinder> binder = GetAssetsBinder(UnpackAssetsBinder);
-  const auto prefab = binder->GetUnpackedAsset<Prefab>(StoryResources::VazararovPrefabName);
-  const Ref<Vazararov> vazararov = prefab ? CreatePrefabGameObject<Vazararov>(prefab, GetObject()) : nullptr;
   VazararovManager::OnVazararovEnd(Bind(this, &VazararovScene::OnVazararovEnd));
   VazararovManager::OnVazararovError(Bind(this, &VazararovScene::OnVazararovError));
-  VazararovManager* manager =
-      vazararov ? vazararov->Create(binder.Get(), m_proxy.Get(), m_scriptTextAsset ? m_scriptTextAsset->Text() : "",
-                                    m_speechTextAsset ? m_speechTextAsset->Text() : "", m_proxy->ScriptTextFileName())
-                : nullptr;
-  m_scriptTextAsset = nullptr;
-  m_speechTextAsset = nullptr;
-  if (!manager) {
+  if (!m_loader.CreateStage(*this, *m_proxy, SoundPlayer())) {
     CoreDebug::LogError("[VazararovScene] The scripted scene could not be made.");
     return OnVazararovError();
   }
-  vazararov->AddAudioManager(SoundPlayer());
   UpdatePillarbox();
   m_isPlaying = true;
 }

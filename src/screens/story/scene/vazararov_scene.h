@@ -2,11 +2,7 @@
 
 #include "proxies/story/story_proxy.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-
-namespace engine {
-class Prefab;
-class TextAsset;
-}  // namespace engine
+#include "screens/story/stage/story_script_loader.h"
 
 namespace tunora {
 
@@ -23,13 +19,7 @@ class VazararovScene : public UISceneBase {
   COMPONENT(VazararovScene, UISceneBase);
 
  public:
-  static constexpr char ScriptAssetsBinder[] = "ScriptAssetsBinder";
-  static constexpr char UnpackAssetsBinder[] = "UnpackAssetsBinder";
   static constexpr char TutorialStoryMasterCode[] = "story_20_0000_0001";
-
-  /// Makes the template's object under the parent, named after the component's type.
-  template <class T>
-  static Ref<T> CreatePrefabGameObject(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
 
   bool IsPlaying() const { return m_isPlaying; }
 
@@ -44,7 +34,6 @@ class VazararovScene : public UISceneBase {
   void UpdateBgm() override {}
 
  private:
-  AsyncWaitObject<Shared<IAssetsBindable>> PreloadIntoNewBinder(const PackPaths& paths);
   Task PreloadScenarioText();
   Task PreloadAndUnpackAssets();
   void CreateVazararovSystem();
@@ -64,8 +53,8 @@ class VazararovScene : public UISceneBase {
   void OnPreloadAssetBundle(Shared<PreloadParam> param);
   void OnGotoGame(Shared<MusicProfileMasterDTO> music);
 
-  Shared<TextAsset> m_scriptTextAsset;
-  Shared<TextAsset> m_speechTextAsset;
+  /// The script pack and its assets; only the story's own pack is unpacked from the script binder.
+  StoryScriptLoader m_loader{StoryScriptLoader::ScriptUnpack::ScriptPack};
   Ref<StoryProxy> m_proxy;
   bool m_isPlaying = true;
   /// Whether the tutorial's reward pop-up is still open.

@@ -1,0 +1,219 @@
+#include "engine/graphics/camera.h"
+#include "local_server/rules/rooms.h"
+#include "proxies/room/camp_proxy.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_manager.h"
+#include "server/vo/room_master_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char ROOMS[] = "/api/rooms";
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
+
+/// Calls of that path with that method.
+int Calls(Player& player, const std::string& path, const std::string& method = "") {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string path, std::string method) {
+        int count = 0;
+        for (const local::Request& call : server.Calls(path)) count += method.empty() || call.method == method;
+        return count;
+      },
+      path, method);
+}
+
+Ref<CampManager> Room() {
+  for (const Ref<GameObject>& object : Sight::FindAll("Camp")) {
+    if (const auto room = object->GetComponent<CampManager>()) return room;
+  }
+  return nullptr;
+}
+
+/// Past the room's first-time tip, with the room set up.
+void WaitForRoom(Player& player) {
+  player.WaitForScene("Camp");
+  player.WaitUntil("the room is ready", [] { return Room() && Room()->IsSetupEnd(); });
+  for (int step = 0; step < 200 && !Player::CanTap("MainMenu/Shop"); ++step) {
+    if (Player::CanTap("Tip/Next")) player.TapAt(Sight::CenterOf(*Sight::FindAll("Tip/Next").front()));
+    player.Step(3);
+  }
+  player.WaitFor("MainMenu/Shop");
+  player.Wait(0.5);
+}
+
+void EnterRoomFromHome(Player& player) {
+  SettleAtHome(player);
+  player.Tap("Bottom/Camp");
+  WaitForRoom(player);
+}
+
+Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
+
+bool Shown(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->IsActiveInHierarchy();
+}
+
+/// The stored layout of the player's first room, as JSON text.
+std::string StoredLayout(local::LocalServer& server) {
+  std::string layout;
+  server.WithPlayer([&](local::Player& me) { layout = SerializeJson(ToJson(*local::FindRoom(me, 1)->room_data)); });
+  return layout;
+}
+
+}  // namespace
+
+JOURNEY(room, a_new_player_opens_the_default_room_from_home_and_back_saves_before_home) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("Bottom/Camp");
+    WaitForRoom(player);
+    player.Shot("default_room");
+
+    EXPECT_EQ(Calls(player, ROOMS, "GET"), 1);
+    EXPECT_FALSE(player.OnServer([](local::LocalServer& server) {
+      return server.Calls("/api/rooms").front().payload.contains("room_index");
+    })) << "a first look lets the server choose the room";
+    EXPECT_EQ(Calls(player, "/api/room_characters", "GET"), 1);
+    EXPECT_EQ(Calls(player, "/api/room_shops", "GET"), 1);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      int count = 0;
+      for (const auto& call : server.Calls("/api/items"))
+        count += call.payload.contains("category") && call.payload.at("category") == Json("CHARACTER_RANK_UP_ITEM");
+      return count;
+    }),
+              1)
+        << "the rank-up items";
+    EXPECT_EQ(Calls(player, "/api/rooms/show_captures", "PUT"), 1);
+    EXPECT_EQ(Calls(player, "/api/rooms/update_capture", "PUT"), 1) << "a new device saves its room once";
+    EXPECT_EQ(Calls(player, ROOMS, "PUT"), 1);
+    EXPECT_TRUE(Proxy<CampProxy>().CheckVer190Initialized());
+
+    // The default room: its background, pedestal and floor, walls only along row and column 23.
+    const Ref<CampFieldManager> field = Room()->FieldManager();
+    EXPECT_EQ(field->GetAreaList().size(), 1u);
+    EXPECT_GT(player.WaitFor("Field/BG")->ChildCount(), 0u) << "a background";
+    EXPECT_GT(player.WaitFor("Field/Foundation")->ChildCount(), 0u) << "a pedestal";
+    EXPECT_TRUE(Shown("camp_main_menu/MenuDock/MainMenu/Shop"));
+    EXPECT_TRUE(Shown("VisiterInfo/Panel/Count"));
+    EXPECT_TRUE(Room()->IsLoaded()) << "a room without objects is loaded too";
+
+    // Back waits for the save's answer: a cut answer keeps the room until the retry is answered.
+    player.OnServer([](local::LocalServer& server) { server.CutNext("/api/rooms"); });
+    player.PressBack();
+    player.WaitUntil("the retry", [] { return Player::CanTap("SystemDialog/Ok") || Player::CanTap("Yes"); });
+    EXPECT_EQ(CurrentScene(), "Camp");
+    player.Wait(0.5);
+    player.Shot("save_cut");
+    player.Tap(Player::CanTap("Yes") ? "Yes" : "SystemDialog/Ok");
+    player.WaitForScene("Home");
+    EXPECT_EQ(Calls(player, ROOMS, "PUT"), 3) << "the first save, the cut one and its retry";
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/MySpace");
+    WaitForRoom(player);
+    EXPECT_EQ(Calls(player, "/api/rooms/update_capture", "PUT"), 0) << "only a new device saves at once";
+    EXPECT_EQ(Calls(player, ROOMS, "PUT"), 0);
+
+    // A scene picked from the global menu saves the room first.
+    player.Tap("MenuButton");
+    player.WaitFor("MenuDialog/Gacha");
+    player.Wait(0.6);
+    player.Shot("global_menu_over_the_room");
+    player.Tap("MenuDialog/Gacha");
+    player.WaitUntil("the save", [&] { return Calls(player, ROOMS, "PUT") == 1; });
+    player.WaitForScene("Gacha");
+  });
+}
+
+JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_in_a_drag_pans_to_its_limit) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<Camera> camera = RoomCamera();
+    const Vec2 middle(640, 360);
+    for (int notch = 0; notch < 30; ++notch) player.Wheel(middle, -1);
+    player.Wait(0.3);
+    EXPECT_EQ(camera->OrthographicSize(), CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
+    const Vec3 still = camera->GetTransform().LocalPosition();
+    player.DragAt(middle, {300, 100});
+    player.Wait(0.3);
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), still) << "fully zoomed out the room does not move";
+    player.Shot("zoomed_out");
+
+    player.Wheel(middle + Vec2(200, 0), 3);
+    player.Wait(0.3);
+    EXPECT_LT(camera->OrthographicSize(), CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
+    EXPECT_GT(camera->GetTransform().LocalPosition().x, still.x) << "toward the pointer";
+    player.Pinch(middle, 600, 200, 0.5);
+    const float pinched = camera->OrthographicSize();
+    EXPECT_GE(pinched, CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
+    for (int pinch = 0; pinch < 6; ++pinch) player.Pinch(middle, 600, 200, 0.5);
+    player.Wait(0.3);
+    EXPECT_EQ(camera->OrthographicSize(), CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
+    player.Shot("zoomed_in");
+
+    for (int drag = 0; drag < 12; ++drag) player.DragAt(middle, {-500, 0});
+    player.Wait(0.3);
+    const float x = camera->GetTransform().LocalPosition().x;
+    EXPECT_LE(x, CampCameraManager::MAX_X_LIMIT);
+    for (int drag = 0; drag < 3; ++drag) player.DragAt(middle, {-500, 0});
+    player.Wait(0.3);
+    EXPECT_EQ(camera->GetTransform().LocalPosition().x, x) << "the pan stops at its limit";
+    player.Shot("panned_to_the_edge");
+
+    // The menus answer taps over the room.
+    player.Tap("MainMenu/Shop");
+    player.WaitFor("ShopMenu/MainFrame");
+    player.Wait(0.8);
+    player.Shot("shop");
+  });
+}
+
+JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Shot("full_room");
+    EXPECT_EQ(static_cast<int>(Room()->ObjectManager()->GetAllCampObject(true).size()),
+              player.OnServer([](local::LocalServer& server) {
+                int objects = 0;
+                server.WithWorld([&](local::World& world) {
+                  for (const RoomObjectMasterVO& row : world.masters.All<RoomObjectMasterVO>())
+                    objects += row.object_type == local::RoomRules::TYPE_OBJECT;
+                });
+                return objects;
+              }))
+        << "every sample object stands in the room";
+  });
+  const std::string before = StoredLayout(Server());
+  EXPECT_GE(before.size(), 1000u) << "a layout of many objects";
+  for (const int frames : {1, 3, 6, 12}) {
+    SCOPED_TRACE(fmt::format("killed {} frames after back", frames));
+    Play([frames](Player& player) {
+      EnterRoomFromHome(player);
+      player.KillAfter(frames, 1500);
+      player.PressBack();
+      player.Wait(5);
+    });
+    EXPECT_EQ(StoredLayout(Server()), before);
+    Server().WithPlayer(
+        [](local::Player& me) { EXPECT_EQ(local::CheckLayout(me, 1, *local::FindRoom(me, 1)->room_data), ""); });
+  }
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
+}  // namespace tunora::journey
