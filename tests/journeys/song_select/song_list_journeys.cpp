@@ -261,7 +261,7 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.Wait(0.5);
     player.Shot("categories");
     const int categories = player.WaitFor("Categories/Fold")->ChildCount();
-    EXPECT_EQ(categories, 4);
+    EXPECT_EQ(categories, 5) << "with the songs of the sample's point event";
     // The back key folds the list away, and leaves the song list as it was.
     player.PressBack();
     player.WaitUntilGone("Categories");

@@ -277,7 +277,7 @@ TEST_F(PlayTest, TheListIsFilteredSortedAndKeepsItsSelection) {
   list.PushSelectedTerm(MusicTermTypes::Event);
   list.PushSelectedMusic("gone");
   EXPECT_EQ(list.PullSelectedMusic()->Title(), "First Serve");
-  EXPECT_EQ(list.SelectedTerm(), MusicTermTypes::Default) << "no event is on";
+  EXPECT_EQ(list.SelectedTerm(), MusicTermTypes::Event) << "the sample's point event has songs";
   EXPECT_EQ(list.PullSelectedMusic(MusicTermTypes::Default)->MusicMaster()->MusicalBmFile(),
             "contents/musical/music/music_0002/bm/bm_music_0002_hard.txt");
   EXPECT_EQ(list.Magnification(), 1);
