@@ -1,5 +1,6 @@
 #include "local_server/core/events.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
@@ -53,7 +54,7 @@ const On<SongPlayed> DROP_EVENT_ITEMS([](Player& player, SongPlayed& played) {
 Json AnswerItemEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
   Player& player = call.Me();
   EventItemVO answer{.event_status = static_cast<int>(phase)};
-  answer.medal_item_master_code = EventMedalItem(call.masters, event.code);
+  answer.medal_item_master_code = MedalItemOf(call.masters, event.code);
   if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
   auto items = call.masters.Where(&EventItemMasterVO::event_master_code, event.code);
   std::ranges::stable_sort(items, {}, [](const EventItemMasterVO* item) { return item->order_index; });
