@@ -2,6 +2,7 @@
 #include "engine/format/strings.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/birthdays.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/deeds.h"
 #include "local_server/rules/rewards.h"
@@ -144,13 +145,11 @@ void StampSpecials(Call& call, LoginBonusListVO& list) {
 }
 
 void CelebrateBirthdays(Call& call, LoginBonusListVO& list) {
-  const DateTime today = DateTime::LocalFromUnix(Calendar::DayStart(call.now));
-  for (const auto& profile : call.masters.All<CharacterProfileMasterVO>()) {
-    if (profile.birth_month != today.Month() || profile.birth_day != today.Day()) continue;
-    const std::string number = ReplaceAll(profile.character_master_code, "chara_", "");
+  for (const std::string& character : BirthdayCharacters(call.masters, call.now)) {
+    const std::string number = ReplaceAll(character, "chara_", "");
     Deliver(call.Me(), {"ItemMaster", "PULSE_GEM", BIRTHDAY_GEMS}, "A birthday treat");
-    list.birthday_characters.push_back(MakeShared<BirthdayCharacterVO>(BirthdayCharacterVO{
-        profile.character_master_code, fmt::format("cv_26_{}_0092", number), fmt::format("costume_{}_02", number)}));
+    list.birthday_characters.push_back(MakeShared<BirthdayCharacterVO>(
+        BirthdayCharacterVO{character, fmt::format("cv_26_{}_0092", number), fmt::format("costume_{}_02", number)}));
   }
 }
 

@@ -1,12 +1,15 @@
 #include "local_server/rules/stories.h"
 #include "engine/format/date_time.h"
 #include "engine/format/strings.h"
+#include "local_server/core/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/birthdays.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/items.h"
 #include "server/vo/birthday_vo.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/event_master_vo.h"
+#include "server/vo/home_vo.h"
 #include "server/vo/story_master_vo.h"
 #include "server/vo/story_vo.h"
 
@@ -83,25 +86,16 @@ Period PeriodOfChapter(const Masters& masters, const std::vector<const StoryMast
   return period;
 }
 
-/// The characters whose birthday it is by the server's date.
-std::vector<std::string> BirthdayCharacters(Call& call) {
-  const DateTime today = DateTime::LocalFromUnix(Calendar::DayStart(call.now));
-  std::vector<std::string> characters;
-  for (const auto& profile : call.masters.All<CharacterProfileMasterVO>()) {
-    if (profile.birth_month == today.Month() && profile.birth_day == today.Day())
-      characters.push_back(profile.character_master_code);
-  }
-  return characters;
-}
-
 /// The birthday chapter of one of today's characters, with its mark; none when no chapter is about them.
-Shared<BirthdayStoryVO> BirthdayStory(Call& call) {
-  for (const std::string& character : BirthdayCharacters(call)) {
-    for (const auto& story : call.masters.All<StoryMasterVO>()) {
+Shared<BirthdayStoryVO> BirthdayStory(Player& player) {
+  const Masters& masters = player.world.masters;
+  const int64_t now = player.world.now;
+  for (const std::string& character : BirthdayCharacters(masters, now)) {
+    for (const auto& story : masters.All<StoryMasterVO>()) {
       if (story.story_type != StoryType::BIRTHDAY || story.target_master_code != character) continue;
       bool isNew = false;
-      for (const StoryMasterVO* sibling : StoriesOfChapter(call.masters, story.chapter_master_code)) {
-        isNew = isNew || (MayRead(call.Me(), *sibling, call.now) && IsNewStory(call.Me(), *sibling));
+      for (const StoryMasterVO* sibling : StoriesOfChapter(masters, story.chapter_master_code)) {
+        isNew = isNew || (MayRead(player, *sibling, now) && IsNewStory(player, *sibling));
       }
       return MakeShared<BirthdayStoryVO>(character, story.chapter_master_code, int{isNew});
     }
@@ -140,7 +134,7 @@ StoryTopVO GetStoryTop(Call& call) {
   }
   newEditions.erase("");
   for (const std::string& edition : newEditions) top.is_new_main_story.push_back(edition);
-  top.birthday_story = BirthdayStory(call);
+  top.birthday_story = BirthdayStory(player);
   top.story_keys = StoryKeys(call);
   return top;
 }
@@ -188,6 +182,11 @@ StoriesVO GetEventStories(Call& call) {
   list.end_at = period.endAt;
   return list;
 }
+
+/// Home marks its story button while one of today's birthday characters has a birthday story to read.
+const On<HomeVO> MARK_BIRTHDAY_STORY([](Player& player, HomeVO& home) {
+  home.is_birthday_story = BirthdayStory(player) != nullptr;
+});
 
 const Routes ROUTES{
     Get("/api/stories", GetStoryTop),

@@ -257,18 +257,23 @@ void CampProxy::RequestCampNiceReward(const std::string& displayCode, int roomIn
   RequestJson<CampNiceRewardVO>("/api/rooms/nice", request, onAnswer, std::move(abort));
 }
 
-void CampProxy::RequestBirthdayRoomInfo(OnRecord<BirthdayRoomDTO> resfunc) {
+Answer<Shared<BirthdayRoomDTO>> CampProxy::RequestBirthdayRoomInfo() {
+  Answer<Shared<BirthdayRoomDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("birthday_room_code", m_BirthdayRoomCode);
-  RequestJson<BirthdayRoomVO>("/api/birthday_rooms/info", request, [=, this](Shared<BirthdayRoomVO> vo) {
-    Utils::Call(resfunc, MakeShared<BirthdayRoomDTO>(vo, m_BirthdayRoomCode, MasterFinder()));
-  });
+  RequestJson<BirthdayRoomVO>("/api/birthday_rooms/info", request,
+                              [this, code = m_BirthdayRoomCode, give = answer.Setter()](Shared<BirthdayRoomVO> vo) {
+                                give(MakeShared<BirthdayRoomDTO>(vo, code, MasterFinder()));
+                              });
+  return answer;
 }
 
-void CampProxy::RequestGetBirthdayComment(const std::string& voiceCode, Action<> resfunc) {
+Answer<> CampProxy::RequestGetBirthdayComment(const std::string& voiceCode) {
+  Answer<> answer;
   const auto request = CreatePutRequest()
                            .AddPayload("birthday_room_master_code", m_BirthdayRoomCode)
                            .AddPayload("voice_master_code", voiceCode);
-  RequestJson("/api/birthday_rooms/character_comment", request, std::move(resfunc));
+  RequestJson("/api/birthday_rooms/character_comment", request, answer.Setter());
+  return answer;
 }
 
 bool CampProxy::CheckVer190Initialized() const { return !GetPersistentUserDefault(VER_190_KEY).empty(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_nice_dto.h"
 #include "records/room/camp_receipt_dto.h"
@@ -82,8 +83,10 @@ class CampProxy : public MasterUsableProxy {
                              OnRecord<CampNiceRewardDTO> success, Action<> abort);
 
   void SetBirthdayRoomCode(std::string code) { m_BirthdayRoomCode = std::move(code); }
-  void RequestBirthdayRoomInfo(OnRecord<BirthdayRoomDTO> resfunc);
-  void RequestGetBirthdayComment(const std::string& voiceCode, Action<> resfunc);
+  const std::string& BirthdayRoomCode() const { return m_BirthdayRoomCode; }
+  Answer<Shared<BirthdayRoomDTO>> RequestBirthdayRoomInfo();
+  /// Grants the player a guest's line of the stored room.
+  Answer<> RequestGetBirthdayComment(const std::string& voiceCode);
 
   void SaveCampDate(const std::string& key, const std::string& value) { SetWritableMaster(key, value); }
   std::string LoadCampData(const std::string& key) const { return GetWritableMaster(key); }

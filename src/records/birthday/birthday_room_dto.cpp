@@ -32,16 +32,26 @@ BirthdayRoomDTO::BirthdayRoomDTO(const Shared<BirthdayRoomVO>& vo, const std::st
        finder.FindMasters<BirthdayRoomCharacterMasterDTO>("birthday_room_master_code", birthdayRoomCode)) {
     const auto entry =
         std::ranges::find(listed, guest->CharacterCode(), [](const auto& row) { return row->character_master_code; });
-    m_characters.push_back(
-        MakeShared<BirthdayRoomCharacterDTO>(entry == listed.end() ? nullptr : *entry, guest, finder));
+    m_characters.emplace(guest->Code(),
+                         MakeShared<BirthdayRoomCharacterDTO>(entry == listed.end() ? nullptr : *entry, guest, finder));
   }
+}
+
+Shared<BirthdayRoomDTO> BirthdayRoomDTO::FromMasters(const std::string& birthdayRoomCode, IMasterFinder& finder) {
+  const auto vo = MakeShared<BirthdayRoomVO>();
+  vo->is_new = 1;
+  for (const auto& guest :
+       finder.FindMasters<BirthdayRoomCharacterMasterDTO>("birthday_room_master_code", birthdayRoomCode)) {
+    vo->birthday_characters.push_back(MakeShared<BirthdayRoomCharacterVO>(guest->CharacterCode()));
+  }
+  return MakeShared<BirthdayRoomDTO>(vo, birthdayRoomCode, finder);
 }
 
 std::vector<std::string> BirthdayRoomDTO::AssetBundleNames() const {
   std::vector<std::string> names{CommonAssetName, CompleteAssetName, BirthdayRoomAssetName()};
   if (m_isFirstVisit) names.emplace_back(PrologueAssetName);
   names.push_back(CharacterPack(m_birthdayRoomMaster->CharacterCode()));
-  for (const auto& guest : m_characters)
+  for (const auto& [code, guest] : m_characters)
     names.push_back(CharacterPack(guest->BirthdayRoomCharacter()->CharacterCode()));
   return names;
 }

@@ -34,7 +34,6 @@ class BirthdayRoomCharacterDTO {
 
 class BirthdayRoomDTO {
  public:
-  // Content to come: with the birthday room.
   static constexpr char CommonAssetName[] = "contents/birthday_room/common.orvex3d";
   static constexpr char CompleteAssetName[] = "contents/birthday_room/complete.orvex3d";
   static constexpr char PrologueAssetName[] = "contents/birthday_room/prolougue.orvex3d";
@@ -43,15 +42,19 @@ class BirthdayRoomDTO {
   static constexpr char Prologue[] = "contents/birthday_room/prolougue/prefab/op.prefab";
   static constexpr char Complete[] = "contents/birthday_room/complete/prefab/complete.prefab";
 
+  /// Guests by their birthday room character code.
+  using Guests = std::map<std::string, Shared<BirthdayRoomCharacterDTO>>;
+
   BirthdayRoomDTO(const Shared<BirthdayRoomVO>& vo, const std::string& birthdayRoomCode, IMasterFinder& finder);
+  /// The room as its tables have it, with nobody's line heard yet, for a first visit that asks no server.
+  static Shared<BirthdayRoomDTO> FromMasters(const std::string& birthdayRoomCode, IMasterFinder& finder);
 
   const Shared<BirthdayRoomMasterDTO>& BirthdayRoomMaster() const { return m_birthdayRoomMaster; }
-  const std::vector<Shared<BirthdayRoomCharacterDTO>>& Characters() const { return m_characters; }
+  const Guests& Characters() const { return m_characters; }
   bool IsFirstVisit() const { return m_isFirstVisit; }
   std::string BirthdayRoomAssetName() const {
     return "contents/birthday_room/rooms/" + m_birthdayRoomMaster->Code() + ".orvex3d";
   }
-  // Content to come: with the birthday room.
   std::string BirthdayRoom() const {
     return fmt::format("contents/birthday_room/rooms/{0}/{0}.prefab", m_birthdayRoomMaster->Code());
   }
@@ -59,7 +62,7 @@ class BirthdayRoomDTO {
 
  private:
   Shared<BirthdayRoomMasterDTO> m_birthdayRoomMaster;
-  std::vector<Shared<BirthdayRoomCharacterDTO>> m_characters;
+  Guests m_characters;
   bool m_isFirstVisit;
 };
 

@@ -614,5 +614,39 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// Milo's birthday room, entered by Home's birthday button, on a failing server.
+JOURNEY(monkey, finds_home_from_a_birthday_room) {
+  Play(ReachHome);
+  AdvanceDate(DateTime::Local(2027, 8, 3, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  SpoilAnswers(DEFAULT_SEED);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (int round = 0; round < 3; ++round) {
+      for (int attempt = 0; attempt < 10 && CurrentScene() != "BirthdayRoom"; ++attempt) {
+        monkey.ReturnHome();
+        for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
+          player.Step(5);
+          static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok",         "Tip/Next",
+                                           "WebViewManager/Close", "HomeInfo/Next",           "HomeInfo/Done",
+                                           "HomeRewardDialog/Ok",  "HomeManager/BirthdayRoom"};
+          const auto way = std::ranges::find_if(WAYS, [](const char* path) { return Player::CanTap(path); });
+          if (way != WAYS.end()) player.Tap(*way);
+        }
+        for (int step = 0; step < 600 && CurrentScene() != "BirthdayRoom" && CurrentScene() != "Home"; ++step)
+          player.Step(5);
+      }
+      for (int action = 0; action < 40; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("BirthdayRoom"));
+}
+
 }  // namespace
 }  // namespace tunora::journey

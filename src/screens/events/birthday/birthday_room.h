@@ -1,0 +1,32 @@
+#pragma once
+
+#include "scenes/ui_scene/ui_scene_base.h"
+
+namespace tunora {
+
+class BirthdayRoomDTO;
+class BirthdayRoomManager;
+
+/// One character's birthday: a decorated room in which the guests who came to celebrate can be tapped for their
+/// birthday lines. Home's birthday buttons lead here, with the room's code stored in the room proxy.
+class BirthdayRoom : public UISceneBase {
+  COMPONENT(BirthdayRoom, UISceneBase);
+
+ public:
+  static constexpr char ManagerAssetPath[] = "out_game/birthday_room/birthday_room_manager.prefab";
+  static constexpr char OnBackEvent[] = "OnBack";
+
+ protected:
+  Task Prepare() override;
+  void SceneIn() override;
+
+ private:
+  Task BuildRoom();
+
+  /// The room shown when the scene is entered again from itself, which asks no server.
+  std::string m_BirthdayRoomCode = "birthday_room_0106";
+  Ref<BirthdayRoomManager> m_Manager;
+  bool m_IsFirstVisit = false;
+};
+
+}  // namespace tunora
