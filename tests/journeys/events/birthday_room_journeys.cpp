@@ -2,10 +2,14 @@
 #include "engine/format/date_time.h"
 #include "engine/text/text.h"
 #include "local_server/local_server.h"
+#include "proxies/home/home_proxy.h"
 #include "proxies/room/camp_proxy.h"
+#include "records/home/home_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "screens/events/birthday/birthday_room_manager.h"
+#include "server/vo/character_vo.h"
+#include "server/vo/home_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -110,11 +114,11 @@ TEST_F(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_room
     player.WaitFor("GetVoice/Frame/Complete");
     player.Wait(0.8);
     player.Shot("last_voice");
-    player.WaitFor("BirthdayRoomManager/complete");
+    player.WaitFor("complete/Card");
     player.Wait(0.6);
     player.Shot("complete");
-    player.WaitUntilGone("BirthdayRoomManager/complete", 10);
-    EXPECT_FALSE(ShowsNewMarks());
+    player.WaitUntilGone("complete/Card", 10);
+    EXPECT_FALSE(ShowsNewMarks()) << Sight::DescribeTree();
     WaitUntilUsable(player);
     player.Tap("Header/BackButton");
     player.WaitForScene("Home");
@@ -145,7 +149,7 @@ TEST_F(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_room
 TEST_F(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_refused) {
   Play(ReachHome);
   AdvanceDate(Until(10, 5));
-  Play([](Player& player) {
+  const std::string home = Play([](Player& player) {
     EnterRoom(player);
     player.Tap("BirthdayRoomManager/Prologue/Skip");
     player.WaitFor("Prologue/Fade");
@@ -159,17 +163,27 @@ TEST_F(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_ref
     player.WaitFor("GetVoice/Frame/Info/Label");
     player.Tap("Header/BackButton");
     player.WaitForScene("Home");
+    // What the home screen was told today, to be told again tomorrow.
+    const HomeDTO& shown = *Proxy<HomeProxy>().Home();
+    JsonArray settings;
+    for (const auto type : {HomeDTO::CategoryTypes::Chara1, HomeDTO::CategoryTypes::Chara2, HomeDTO::CategoryTypes::Bg})
+      settings.push_back(ToJson(shown.FindHomeSetting(type)));
+    return SerializeJson(JsonObject{{"birthday_character_master_codes", JsonArray{"chara_0203"}},
+                                    {"user_home_settings", settings},
+                                    {"bg_images", ToJson(shown.BgList())},
+                                    {"new_mark_list", JsonObject{}}});
   });
   // The next day Toby's room is closed, though a home screen that was shown before midnight still offers it.
-  Server().Serve("/api/home", R"({"birthday_character_master_codes": ["chara_0203"]})");
+  Server().Serve("/api/user_home_settings", home);
   AdvanceDate(24 * 60 * 60);
   Play([](Player& player) {
     SettleAtHome(player);
     player.Tap("HomeManager/BirthdayRoom");
     player.WaitForText("This birthday room is not open today.");
+    player.Wait(0.5);
     player.Shot("refused");
     player.Tap("SystemDialog/Ok");
-    player.WaitForScene("Home");
+    player.WaitForScene("Title");
   });
 }
 
@@ -195,15 +209,15 @@ TEST_F(birthday_room, its_developer_menu_replays_the_prologue_and_the_completion
     player.Tap("Debug/Toggle");
     EXPECT_EQ(player.TextOf("Debug/Toggle/Label"), "▲");
     player.Tap("Debug/Buttons/ShowComplete");
-    player.WaitFor("BirthdayRoomManager/complete");
+    player.WaitFor("complete/Card");
     player.Shot("developer_complete");
-    player.WaitUntilGone("BirthdayRoomManager/complete", 10);
+    player.WaitUntilGone("complete/Card", 10);
     WaitUntilUsable(player);
     player.Tap("Debug/Buttons/ShowPrologue");
-    player.WaitFor("BirthdayRoomManager/op");
+    player.WaitFor("op/Left");
     EXPECT_FALSE(Player::Sees("BirthdayRoomManager/Guests")) << "the guests wait for the prologue";
     player.Shot("developer_prologue");
-    player.WaitUntilGone("BirthdayRoomManager/op", 10);
+    player.WaitUntilGone("op/Left", 10);
     player.WaitFor("BirthdayRoomManager/Guests");
     player.Tap("Debug/Toggle");
     EXPECT_EQ(player.TextOf("Debug/Toggle/Label"), "▼");

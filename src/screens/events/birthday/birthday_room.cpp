@@ -19,8 +19,8 @@ Task BirthdayRoom::Prepare() {
     room = BirthdayRoomDTO::FromMasters(m_BirthdayRoomCode, GetProxy<MasterProxy>());
   } else {
     const auto info = co_await camps.RequestBirthdayRoomInfo();
-    // The root has told the player why, as with a room that is not open today: back to where the tap came from.
-    if (!info) co_return ReturnScene(false);
+    // The root has told the player why, as with a room that is not open today, and leaves for the title.
+    if (!info) co_return;
     room = *info;
   }
   co_await RequestPreload(room->AssetBundleNames());

@@ -70,6 +70,8 @@ AsyncWaitObject<Shared<Prefab>> BirthdayRoomManager::LoadPrefab(const std::strin
   return prefab;
 }
 
+Ref<GameObject> BirthdayRoomManager::World() const { return Owner().Parent(); }
+
 void BirthdayRoomManager::OnStart() {
   Super::OnStart();
   SoundPlayer()->AttachVoiceOutputAnalyzer();
@@ -100,7 +102,7 @@ Task BirthdayRoomManager::BuildRoom() {
 
 Task BirthdayRoomManager::CreateRoom() {
   const Shared<Prefab> room = co_await LoadPrefab(m_DTO->BirthdayRoom());
-  m_BirthdayRoom = Instantiate(room, GetObject());
+  m_BirthdayRoom = Instantiate(room, World());
   m_BirthdayRoom->GetTransform().SetWorldPosition(ROOM_POSITION);
 }
 
@@ -138,7 +140,7 @@ Task BirthdayRoomManager::CreateLive2dButton() {
       mark->SetLayerRecursively(Layers::Index(UI_LAYER));
       mark->GetTransform().SetLocalPosition(isLeft ? ScreamePosLeft : ScreamePosRight);
       mark->GetTransform().SetLocalScale(ScreameScale);
-      const Ref<GameObject> newMark = mark->Find(NEW_MARK_NODE);
+      const Ref<GameObject> newMark = mark->FindDeep(NEW_MARK_NODE);
       if (guest->second->AcquiredVoice()) {
         newMark->SetActive(false);
       } else {
@@ -154,7 +156,7 @@ Task BirthdayRoomManager::CreateLive2dButton() {
 Task BirthdayRoomManager::CreatePrologue() {
   m_ButtonGroup->SetActive(false);
   const Shared<Prefab> prologue = co_await LoadPrefab(BirthdayRoomDTO::Prologue);
-  m_Prologue = Instantiate(prologue, GetObject());
+  m_Prologue = Instantiate(prologue, World());
   m_Prologue->GetTransform().SetWorldPosition(PROLOGUE_POSITION);
   m_Animator = m_Prologue->GetComponent<Animator>();
   m_Prologue->SetLayerRecursively(Layers::Index(UI_LAYER));
@@ -359,7 +361,7 @@ Task BirthdayRoomManager::GetVoiceAnimation(Shared<VoiceMasterDTO> dto, bool com
 Task BirthdayRoomManager::CreateComplete() {
   m_Enable = false;
   const Shared<Prefab> prefab = co_await LoadPrefab(BirthdayRoomDTO::Complete);
-  const Ref<GameObject> complete = Instantiate(prefab, GetObject());
+  const Ref<GameObject> complete = Instantiate(prefab, World());
   complete->SetLayerRecursively(Layers::Index(UI_LAYER));
   complete->GetTransform().SetWorldPosition(COMPLETE_POSITION);
   m_Animator = complete->GetComponent<Animator>();

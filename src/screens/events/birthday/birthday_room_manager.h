@@ -86,6 +86,9 @@ class BirthdayRoomManager : public UIBasePage {
 
  private:
   AsyncWaitObject<Shared<Prefab>> LoadPrefab(const std::string& name);
+  /// Where the room, the prologue and the completion stand: beside the page, whose canvas follows the menu camera
+  /// and would carry them along.
+  Ref<GameObject> World() const;
   Task ShowLive2D(std::string buttonID);
   void OnVanished();
   void SetHeader();
