@@ -1,5 +1,7 @@
 #include "screens/events/birthday/birthday_room.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
 #include "proxies/room/camp_proxy.h"
 #include "records/birthday/birthday_room_dto.h"
 #include "screens/events/birthday/birthday_room_manager.h"
@@ -7,7 +9,14 @@
 
 namespace tunora {
 
-DESCRIBE(BirthdayRoom) {}
+namespace {
+
+constexpr float ROOM_HALF_WIDTH = 640;
+constexpr float ROOM_HALF_HEIGHT = 360;
+
+}  // namespace
+
+DESCRIBE(BirthdayRoom) { REQUIRED_FIELDS(m_RoomCamera); }
 
 Task BirthdayRoom::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
@@ -24,6 +33,7 @@ Task BirthdayRoom::Prepare() {
     room = *info;
   }
   co_await RequestPreload(room->AssetBundleNames());
+  FitRoomCamera();
   m_Manager = co_await RequestChangePage<BirthdayRoomManager>(ManagerAssetPath, false);
   m_Manager->SetDTO(room);
   m_IsFirstVisit = room->IsFirstVisit();
@@ -32,10 +42,15 @@ Task BirthdayRoom::Prepare() {
 
 void BirthdayRoom::SceneIn() {
   if (!m_Manager) return;
-  // The room's camera fills the screen.
-  HideBg();
+  // Beside the room on a screen wider than the menus.
+  ShowBg();
   AddViewEventHandler(OnBackEvent, [this] { FadeOutAndReturnScene(false); });
   StartTask(BuildRoom());
+}
+
+void BirthdayRoom::FitRoomCamera() {
+  const Vec2 screen = Screen::Size();
+  m_RoomCamera->SetOrthographicSize(std::max(ROOM_HALF_HEIGHT, ROOM_HALF_WIDTH * screen.y / screen.x));
 }
 
 Task BirthdayRoom::BuildRoom() {

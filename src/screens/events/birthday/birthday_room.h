@@ -2,6 +2,10 @@
 
 #include "scenes/ui_scene/ui_scene_base.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace tunora {
 
 class BirthdayRoomDTO;
@@ -22,10 +26,13 @@ class BirthdayRoom : public UISceneBase {
 
  private:
   Task BuildRoom();
+  /// Keeps the middle 1280 of the room in view on a squarer screen.
+  void FitRoomCamera();
 
   /// The room shown when the scene is entered again from itself, which asks no server.
   std::string m_BirthdayRoomCode = "birthday_room_0106";
   Ref<BirthdayRoomManager> m_Manager;
+  Ref<Camera> m_RoomCamera;
   bool m_IsFirstVisit = false;
 };
 
