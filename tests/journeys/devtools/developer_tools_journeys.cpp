@@ -212,6 +212,22 @@ TEST_F(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_
   });
 }
 
+TEST_F(developer_tools, a_players_server_refuses_the_viewer_tables) {
+  Server().SetCondition(&local::Conditions::isDeveloperServer, false);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    DeveloperMenu::InstallKey();
+    PressMenuKey(player);
+    player.Tap("ViewerTables");
+    player.Tap("Fetch");
+    // Every table is asked for, and refused like a call that the server does not know.
+    player.WaitUntil("the last table", [&] { return player.TextOf("MoviesOutcome") == "Movies: nothing came"; });
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: nothing came");
+    EXPECT_EQ(player.TextOf("ActionObjectsOutcome"), "ActionObjects: nothing came");
+    player.Shot("viewer_tables_refused");
+  });
+}
+
 TEST_F(developer_tools, the_test_scenes_open_and_lead_back_home) {
   Play([](Player& player) {
     SettleAtHome(player);
