@@ -1,5 +1,6 @@
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
+#include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "scenes/control/scene_base.h"
@@ -148,6 +149,21 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(Reacts("EventPlay") || Reacts("NormalPlay") || player.Sees("Medals") || player.Sees("GamePlay"));
     player.Shot("counting");
+
+    // The sub page's header while counting: no medals, and the calculating text centred and moved right.
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    const auto& rank = *player.WaitFor("Bar/Rank/Value");
+    EXPECT_EQ(rank.GetTransform().AnchoredPosition().x, -22 + 15);
+    EXPECT_EQ(rank.GetComponent<Text>()->Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("counting_sub_header");
+    player.PressBack();
+    player.WaitForScene("EventPage");
   });
   Server().SetTime(POINT_RESULT_START + 60);
   Play([](Player& player) {
@@ -157,6 +173,14 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && !Reacts("EventPlay"));
     player.Shot("results");
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Ranking/Paging");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "an unranked player's results";
+    EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("results_ranking");
   });
   Server().SetTime(POINT_RESULT_END + 60);
   Play([](Player& player) {
