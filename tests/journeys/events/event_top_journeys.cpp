@@ -71,6 +71,10 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     EXPECT_EQ(player.TextOf("Standing/Points"), "0");
     EXPECT_TRUE(player.Sees("Logo"));
     EXPECT_FALSE(player.Sees("Standing/Counting"));
+    EXPECT_EQ(player.TextOf("Story/Badge/Label"), "2") << "the prologue and the first episode are new";
+    EXPECT_EQ(player.TextOf("Medals/Count"), "0");
+    EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem");
+    EXPECT_EQ(player.TextOf("Balloon/Remaining"), "100");
     player.Shot("top");
 
     player.PressBack();

@@ -82,9 +82,6 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
     OpenEventTop(player, POINT_EVENT);
-    EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem") << "the first reward, without its quantity";
-    EXPECT_EQ(player.TextOf("Balloon/Remaining"), "100");
-    EXPECT_EQ(player.TextOf("Medals/Count"), "0");
 
     // Without medals the order page sends the player back to the songs.
     ChooseEventSong(player);
