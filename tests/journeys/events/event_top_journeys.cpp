@@ -3,8 +3,11 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
+#include "records/event/event_master_dto.h"
 #include "scenes/control/scene_base.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
@@ -113,6 +116,29 @@ JOURNEY(event_top, a_banner_of_no_event_leads_home_and_a_failed_request_to_the_t
     EXPECT_EQ(player.TextOf("Standing/Points"), "0");
   });
   EXPECT_EQ(Server().Calls("/api/events").size(), 2u);
+}
+
+// A mission event has no top page: its banner leads home without asking for it, as a banner of no event does.
+JOURNEY(event_top, a_mission_events_banner_leads_home_without_asking_for_the_event) {
+  std::vector<EventMasterVO> events;
+  Server().WithWorld([&](local::World& world) { events = world.masters.All<EventMasterVO>(); });
+  const int64_t now = Server().Now();
+  events.push_back({.code = "event_mission_journey",
+                    .title = "Daily Drills",
+                    .event_type = static_cast<int>(EventMasterDTO::Types::MISSION),
+                    .start_at = now - 3600,
+                    .end_at = now + 24 * 3600,
+                    .result_start_at = now + 25 * 3600,
+                    .result_end_at = now + 26 * 3600});
+  Server().SetTable(events);
+  AddEventBanner(Server(), "event_mission_journey");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    TapEventBanner(player, "event_mission_journey");
+    player.WaitUntil("the way out of home", [] { return SceneBase::ActiveSceneName() != SceneName::Home; });
+    player.WaitForScene("Home");
+  });
+  EXPECT_TRUE(Server().Calls("/api/events").empty());
 }
 
 JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_returns_to_the_top) {
