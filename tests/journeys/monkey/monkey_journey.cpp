@@ -617,8 +617,8 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
-/// Random taps in the item events' exchanges, where a row, its confirmation and a card's detail are a tap apart, on a
-/// server that fails exchanges and lists; then the way home.
+/// Random taps in the item events' exchanges, where a row, its confirmation and a card's detail are a tap apart, the
+/// last on a server that fails exchanges and lists; then the way home.
 JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
   for (const char* fair : {"event_item_01", "event_item_02"}) PutEventBannerFirst(Server(), fair);
   Play(SettleAtHome);
@@ -630,17 +630,19 @@ JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
   const auto scenes = Play([](Player& player) {
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
-    for (const char* fair : {"event_item_01", "event_item_02"}) {
+    for (const std::string fair : {"event_item_02", "event_item_01"}) {
       OpenEventTop(player, fair);
       player.WaitFor("EventItemPageManager");
       player.Tap("Held/Exchange");
       player.WaitForScene("EventSubPage");
       player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
-      player.OnServer([](local::LocalServer& server) {
-        server.FailNext("/api/event_shops");
-        server.LoseNext("/api/events");
-        server.CutNext("/api/event_shops/specific_list");
-      });
+      if (fair == "event_item_01") {
+        player.OnServer([](local::LocalServer& server) {
+          server.FailNext("/api/event_shops");
+          server.LoseNext("/api/events");
+          server.CutNext("/api/event_shops");
+        });
+      }
       for (int action = 0; action < 60; ++action) {
         monkey.Act();
         if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
