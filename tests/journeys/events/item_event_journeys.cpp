@@ -2,6 +2,7 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
+#include "proxies/story/story_proxy.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
@@ -119,6 +120,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     ReadToTheEnd(player);
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_30_0201_0003") << "the list is scrolled to it";
     EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover"));
     player.PressBack();
     player.WaitForScene("EventPage");

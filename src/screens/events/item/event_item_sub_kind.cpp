@@ -11,6 +11,7 @@
 #include "records/story/story_master_dto.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/item/event_item_manager.h"
+#include "screens/events/item/story_terms.h"
 #include "server/master/master_proxy.h"
 
 // The item event in the event sub scene: its story list, or its exchange.
@@ -21,20 +22,6 @@ using LocalizationManager::GetText;
 namespace {
 
 using Page = EventProxy::EventSubPage;
-
-/// Story codes are a chapter's prefix of this length and then the episode's number.
-constexpr size_t STORY_PREFIX = 14;
-
-/// The code of the story before a story of an exchange; none for a code that is not a prefix and a number.
-std::optional<std::string> PreviousStoryCode(const std::string& code) {
-  if (code.size() <= STORY_PREFIX) return std::nullopt;
-  const std::string digits = code.substr(STORY_PREFIX);
-  if (digits.size() > 9 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const int number = std::stoi(digits) - 1;
-  if (number < 0) return std::nullopt;
-  return fmt::format("{}{:04}", code.substr(0, STORY_PREFIX), number);
-}
 
 /// Whether each story of the exchange may be taken yet, and the words that say what it waits for.
 void SetStoryTerms(const ShopItems& shopItems, const StoryChapterDTO* chapter) {
