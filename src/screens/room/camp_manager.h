@@ -154,6 +154,8 @@ class CampManager : public UISceneBase {
   void FadeOutCamp(Action<> func);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
+  /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
+  void HeaderMultitapPrevention(bool enable);
 
  protected:
   void OnCreate() override;
@@ -187,6 +189,8 @@ class CampManager : public UISceneBase {
   Task Initialize();
   void OnReady();
   void CollectDownloadAssetBundels();
+  /// Fetches the lists' icon packs and starts opening them.
+  Task LoadObjectIcons();
   void UnlockRooms();
   void UpdateThumbnailQueue();
   void UpdateSaveCountdown();

@@ -350,22 +350,38 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED);
     const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
-    for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
-      monkey.ReturnHome();
-      for (int step = 0; step < 600 && !isInRoom(); ++step) {
-        if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
-        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
-          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-            player.TapAt(Sight::CenterOf(*found.front()));
-            break;
+    const auto enterRoom = [&] {
+      for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
+        monkey.ReturnHome();
+        for (int step = 0; step < 600 && !isInRoom(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                                  "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
           }
+          player.Step(5);
         }
-        player.Step(5);
       }
+      return isInRoom();
+    };
+    // Rounds that each begin in the shop or the storage, with an object's info over it, and go on at random.
+    std::set<std::string> reached;
+    for (const char* list : {"MainMenu/Shop", "MainMenu/Warehouse", "MainMenu/Shop", "MainMenu/Warehouse"}) {
+      ASSERT_TRUE(enterRoom());
+      player.Tap(list);
+      player.Wait(0.5);
+      if (Player::CanTap("Picture/Info")) {
+        reached.insert(list);
+        player.Tap("Picture/Info");
+        player.Wait(0.8);
+        if (Player::Sees("object_info_popup/Name")) reached.insert("info");
+      }
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
-    ASSERT_TRUE(isInRoom());
-    for (int action = 0; action < 120 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
     monkey.ReturnHome();
   });
 }
