@@ -1,5 +1,6 @@
 #include <random>
 
+#include "devtools/menu/developer_menu.h"
 #include "engine/core/scene.h"
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
@@ -76,7 +77,7 @@ std::vector<Ref<GameObject>> TouchableControls() {
 
 class Monkey {
  public:
-  Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) {}
+  Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) { DeveloperMenu::InstallKey(); }
 
   void Act() {
     const int roll = Between(1, 100);
@@ -93,6 +94,9 @@ class Monkey {
       TypeIfAsked();
     }
     m_player.Step(Between(1, MAX_FRAMES_AFTER_ACTION));
+    // Only its key opens the developer menu: no control of the game's screens leads there.
+    if (DeveloperMenu::IsOpen())
+      throw std::runtime_error(fmt::format("The developer menu opened in {}", CurrentScene()));
   }
 
   /// Presses back, answers dialogs and walks the way in, as a player who wants the home screen would.

@@ -1,7 +1,7 @@
 #include "tests/journeys/routes/room.h"
 
-#include "local_server/local_server.h"
 #include "screens/room/camp_manager.h"
+#include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -13,9 +13,13 @@ Ref<CampManager> Room() {
   return nullptr;
 }
 
-void WaitForRoom(Player& player) {
-  player.WaitForScene("Camp");
+void WaitForRoom(Player& player, const std::string& scene) {
+  player.WaitForScene(scene);
   player.WaitUntil("the room is ready", [] { return Room() && Room()->IsSetupEnd(); });
+  if (scene != "Camp") {
+    player.Wait(0.5);
+    return;
+  }
   for (int step = 0; step < 200 && !Player::CanTap("MainMenu/Shop"); ++step) {
     if (Player::CanTap("Tip/Next")) player.TapAt(Sight::CenterOf(*Sight::FindAll("Tip/Next").front()));
     player.Step(3);

@@ -8,13 +8,13 @@ class CampManager;
 
 namespace tunora::journey {
 
-/// The room scene now running, or none.
+/// The room scene shown now, own or visited, or none.
 Ref<CampManager> Room();
-/// Past the room's first-time tip, with the room set up and its menu in reach.
-void WaitForRoom(Player& player);
-/// From anywhere on the way to Home, by the room button.
+/// Until the room scene is set up and past its first-time tip. `scene` is "Camp" or "OtherCamp".
+void WaitForRoom(Player& player, const std::string& scene = "Camp");
+/// SettleAtHome, then the room button.
 void EnterRoomFromHome(Player& player);
-/// Calls of that path with that method (any method when empty).
+/// The calls of that path with that method (any method when empty) since the server's calls were last cleared.
 int Calls(Player& player, const std::string& path, const std::string& method = "");
 /// Whether the first object of the path is active in its hierarchy.
 bool Shown(const std::string& path);
