@@ -9,6 +9,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -213,7 +214,11 @@ void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Sh
 }
 
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
-  if (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) {
+  // One thing of a kind in hand at a time.
+  const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) ||
+                      (objectData->objectType == RoomObjectType::ROOM_FLOOR && m_CurrentFloorData) ||
+                      (objectData->objectType == RoomObjectType::ROOM_WALL && m_CurrentWallData);
+  if (inHand) {
     if (callback) callback(nullptr);
     return;
   }
@@ -264,9 +269,20 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       }
       return reply(object->GetObject());
     }
-    // Floor and wallpaper previews are taken into hand by the placement controller.
-    case RoomObjectType::ROOM_WALL:
-    case RoomObjectType::ROOM_FLOOR: return reply(nullptr);
+    case RoomObjectType::ROOM_WALL: {
+      const Ref<CampWallData> preview = LoadWallData(*binder, *objectData);
+      if (!preview) return reply(nullptr);
+      InitCampWallData(objectData, preview);
+      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      return reply(preview->GetObject());
+    }
+    case RoomObjectType::ROOM_FLOOR: {
+      const Ref<CampFloorData> preview = LoadFloorData(*binder, *objectData);
+      if (!preview) return reply(nullptr);
+      InitCampFloorData(objectData, preview);
+      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      return reply(preview->GetObject());
+    }
   }
   reply(nullptr);
 }
@@ -419,6 +435,40 @@ void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
   const Vec2 at = m_CurrentObject->ReferenceCellID();
   m_OccupancyObject = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
   ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && wall && wall->IsActiveSelf(), true);
+}
+
+// Floors and wallpapers in hand.
+
+Ref<CampFloorData> CampObjectManager::LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData) {
+  const Ref<GameObject> instance = LoadObjectData(binder, objectData);
+  return instance ? instance->GetComponent<CampFloorData>() : nullptr;
+}
+
+void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview) {
+  // The areas learn again which objects stand on them, for the level-up check of a new floor.
+  if (m_FieldManager) {
+    for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) area->ResetChildObject();
+  }
+  for (const Ref<CampObject>& object : GetAllCampObject(false)) object->SetAreaChild();
+  m_CurrentFloorData = preview;
+  preview->Owner().SetParent(GetObject());
+  preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
+  preview->SetObjectData(objectData);
+  preview->SetActive(false);
+  SetBaseUI(false);
+  if (m_MainMenu) m_MainMenu->SetMessage(true, false);
+  m_ControlState = ControlState::STATE_FLOOR_CHANGE;
+}
+
+void CampObjectManager::InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview) {
+  m_CurrentWallData = preview;
+  preview->Owner().SetParent(GetObject());
+  preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
+  preview->SetObjectData(objectData);
+  preview->SetActive(false);
+  SetBaseUI(false);
+  if (m_MainMenu) m_MainMenu->SetMessage(true, true);
+  m_ControlState = ControlState::STATE_WALL_CHANGE;
 }
 
 // The size marker, the tint and the alerts.
