@@ -33,6 +33,9 @@ const Color ENABLE_PANEL{0, 0, 1, 0.3f};
 const Color DISABLE_PANEL{1, 0, 0, 0.3f};
 /// In front of the floor and behind every object.
 constexpr float SIZE_OBJECT_Z = -13;
+constexpr float WALL_CAMERA_MOVE_SECONDS = 0.2f;
+/// Played when a floor piece is set for good; wall pieces are set in silence.
+constexpr int SET_FLOOR_SE = 130004;
 /// How far the pictures of the object in hand rise.
 constexpr float PICKUP_LIFT = 20;
 
@@ -264,8 +267,23 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       if (!object) return reply(nullptr);
       if (objectData->targetType == 1) {
         SetupCampObject(object, objectData);
-      } else {
+      } else if (m_IsInitSetup || m_IsViewer || !m_CameraManager) {
         SetupCampWallObject(object, objectData);
+      } else {
+        // A new wall piece comes in at the far end of the right wall: the camera turns to the walls first.
+        const float ratio = m_CameraManager->CameraScaleRatio();
+        const Vec3 target = Vec3(0, 800, -4500) * (1 - ratio) + Vec3(0, 1400, -4500) * ratio;
+        m_CameraManager->RegisterCameraMoveCommand(target, m_CameraManager->CameraOrthographicSize(),
+                                                   WALL_CAMERA_MOVE_SECONDS,
+                                                   Bind(this, [this, object, objectData, callback] {
+                                                     if (!object) {
+                                                       if (callback) callback(nullptr);
+                                                       return;
+                                                     }
+                                                     SetupCampWallObject(object, objectData);
+                                                     if (callback) callback(object->GetObject());
+                                                   }));
+        return;
       }
       return reply(object->GetObject());
     }
@@ -493,7 +511,8 @@ void CampObjectManager::SetAlart() {
     if (m_MainMenu) m_MainMenu->CellLimitAlart(true);
     return;
   }
-  const Ref<CampArea> area = m_FieldManager->GetArea(m_CurrentObject->ReferenceCellID());
+  // A wall piece's area is the one at the wall's foot, which the move has found.
+  const Ref<CampArea>& area = m_CurrentObject->ParentArea;
   if (!area || !area->IsAreaHoldSize(m_CurrentObject->ObjectOccupancySize())) {
     if (m_MainMenu) m_MainMenu->ObjectSetAlart(!m_ObjectEnable, 2, false);
   } else if (m_OccupancyObject) {
@@ -628,7 +647,7 @@ void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
   m_CurrentObject = nullptr;
 }
 
-bool CampObjectManager::SetObject(bool /*set_effect*/) {
+bool CampObjectManager::SetObject(bool set_effect) {
   const Ref<CampObject> obj = m_CurrentObject;
   if (!obj || !m_FieldManager) return false;
   const Vec2 at = obj->ReferenceCellID();
@@ -646,6 +665,7 @@ bool CampObjectManager::SetObject(bool /*set_effect*/) {
     FinishSet(obj);
     return true;
   }
+  if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
   AfterSet(obj);
   return true;
 }

@@ -30,6 +30,7 @@ constexpr char DESK[] = "room_11_100010_00";
 constexpr char SOFA[] = "room_12_222010_00";
 constexpr char TILES[] = "room_13_440020_00";
 constexpr char STRIPES[] = "room_13_450020_00";
+constexpr char PENNANTS[] = "room_12_330010_00";
 
 /// Room 1 of areas of the given kinds at the given cells, with a sofa at (2, 2) and one more sofa to spare.
 void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2>>& areas) {
@@ -227,6 +228,17 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
     player.Wait(0.3);
     player.Shot("wallpaper_in_hand");
+
+    // A wall piece comes in at the far end of the right wall once the camera has turned to the walls.
+    ASSERT_TRUE(take(PENNANTS));
+    ASSERT_TRUE(objects.CurrentObject());
+    EXPECT_TRUE(objects.CurrentObject()->IsWallObject());
+    EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), Vec2(22, 24)) << "24 less its width of 2";
+    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
+    EXPECT_FALSE(objects.IsObjectEnable()) << "a full wallpaper takes no pieces";
+    EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
+    player.Wait(0.3);
+    player.Shot("wall_piece_in_hand");
   });
 }
 
