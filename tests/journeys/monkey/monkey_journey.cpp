@@ -6,6 +6,8 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
@@ -16,6 +18,7 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
@@ -616,6 +619,43 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
+/// Random taps in the item events' exchanges, where a row, its confirmation and a card's detail are a tap apart, the
+/// last on a server that fails exchanges and lists; then the way home.
+JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
+  for (const char* fair : {"event_item_01", "event_item_02"}) PutEventBannerFirst(Server(), fair);
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& player) {
+    for (const char* item : {"EV_ITEM_01_SHELL", "EV_ITEM_01_GLASS", "EV_ITEM_02_GOLD", "EV_ITEM_02_BLUE"})
+      local::AddItem(player, item, 60);
+    player.State<local::EventStoryState>().playedOpenings.push_back("event_item_01");
+  });
+  const auto scenes = Play([](Player& player) {
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (const std::string fair : {"event_item_02", "event_item_01"}) {
+      OpenEventTop(player, fair);
+      player.WaitFor("EventItemPageManager");
+      player.Tap("Held/Exchange");
+      player.WaitForScene("EventSubPage");
+      player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
+      if (fair == "event_item_01") {
+        player.OnServer([](local::LocalServer& server) {
+          server.FailNext("/api/event_shops");
+          server.LoseNext("/api/events");
+          server.CutNext("/api/event_shops");
+        });
+      }
+      for (int action = 0; action < 60; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+      monkey.ReturnHome();
+    }
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage"));
 }
 
 }  // namespace
