@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
@@ -206,6 +207,12 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->FindDeep("Reached")->IsActiveSelf(); }), 3)
         << "100, 300 and 600 are reached with 700 points";
     EXPECT_EQ(player.TextOf("Panel/Points/PointRewardNode/Title"), "At 100 points");
+    // Scrolled to the last reached row, the third: two rows and their spacing down from the top.
+    const auto& list = *Sight::FindAll("Panel/Points").front()->GetComponent<ScrollView>();
+    const float step = rows.front()->GetTransform().Size().y + 8;
+    const float height = list.Content()->Size().y;
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), std::clamp(1 - step * 2 / height, 0.f, 1.f), 0.01);
+    EXPECT_LT(list.VerticalNormalizedPosition(), 1);
 
     player.Tap("Panel/Points/PointRewardNode/Extra");
     player.WaitForText("A bonus came with your reward!");

@@ -210,6 +210,8 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "an unranked player's results";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
+    EXPECT_FALSE(player.Sees("Bar/Mine")) << "no own place to jump to";
+    EXPECT_TRUE(player.Sees("Players/RankingNode")) << "the rivals stay ranked";
     player.Shot("results_ranking");
   });
   Server().SetTime(POINT_RESULT_END + 60);
