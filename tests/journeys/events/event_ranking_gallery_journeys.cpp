@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/graphics/raycast.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
@@ -125,6 +126,9 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("Players/RankingNode/Here"));
     EXPECT_EQ(player.TextOf("Here/You"), "You");
+    const Rect view = ScreenRectOf(Sight::FindAll("Ranking/Players").front()->GetComponent<ScrollView>()->Viewport());
+    const Rect ownRow = ScreenRectOf(player.WaitFor("Players/RankingNode/Here")->GetTransform());
+    EXPECT_NEAR(ownRow.Intersection(view).size.y, ownRow.size.y, 1) << "the whole own row is in view";
     player.Shot("ranking_own_row");
 
     // A border from the pop-up: the last tier starts at 51, and the previous page then starts at 0, not at -50.
