@@ -1,6 +1,7 @@
 #include "engine/format/date_time.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/encounter.h"
+#include "local_server/rules/event_points.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/encounter_dto.h"
 #include "scenes/root/root.h"
@@ -129,6 +130,14 @@ void OpenEncounterTop(Player& player) {
   player.WaitUntilGone("Info/Window");
 }
 
+/// From the top page, by its menu button, to the sub page that shows that part.
+void OpenSubPage(Player& player, const std::string& button, const std::string& part) {
+  player.Tap("Buttons/Menu/" + button);
+  player.WaitForScene("EventSubPage");
+  player.WaitFor(part);
+  player.Wait(1);
+}
+
 /// The player who has made the last call meets the event's next partner.
 void Meet(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) { local::MeetPartner(me, EVENT); });
@@ -207,6 +216,13 @@ JOURNEY(encounter, while_the_results_are_counted_the_top_covers_the_ranking_and_
     EXPECT_TRUE(player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_END + 3600, RESULT_END));
     player.Shot("counting");
+
+    // The reward page's header counts too: no medals, and the counting text in place of the rank.
+    OpenSubPage(player, "Reward", "Rewards/Tabs");
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("rewards_counting");
   });
 }
 
@@ -339,21 +355,23 @@ JOURNEY(encounter, a_play_that_meets_a_rare_partner_introduces_them_before_the_f
 JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_event_points) {
   OpenTheEvent(Server());
   Play(SettleAtHome);
+  Server().WithPlayer(
+      [](local::Player& me) { local::AddEventPoints(me, me.world.masters.Get<EventMasterVO>(EVENT), 500); });
   Play([](Player& player) {
     OpenEncounterTop(player);
-    player.Tap("Buttons/Menu/Reward");
-    player.WaitForScene("EventSubPage");
-    player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
-    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---");
+    const std::string rank = player.TextOf("Scores/Rank/Value");
+    EXPECT_NE(rank, "---") << "ranked by event points among the rivals";
+    EXPECT_EQ(player.TextOf("Scores/Points/Value"), "500");
+
+    OpenSubPage(player, "Reward", "Rewards/Tabs");
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "500");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
     player.Shot("rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
-    player.Tap("Buttons/Menu/Ranking");
-    player.WaitForScene("EventSubPage");
-    player.WaitFor("Ranking/Paging");
-    player.Wait(1);
+
+    OpenSubPage(player, "Ranking", "Ranking/Paging");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
     player.Shot("ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
