@@ -625,10 +625,8 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
-  Play([](Player& player) {
-    OpenEventTop(player, "event_return_01");
-    OpenEventTop(player, "event_practice");
-  });
+  Play([](Player& player) { OpenEventTop(player, "event_return_01"); });
+  Play([](Player& player) { OpenEventTop(player, "event_practice"); });
   Server().WithPlayer([](local::Player& me) { local::MeetPartner(me, "event_practice"); });
   // The spoiling server starts anew from the sample's tables and clock.
   const int64_t now = Server().Now();
