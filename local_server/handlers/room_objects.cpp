@@ -13,12 +13,6 @@
 namespace tunora::local {
 namespace {
 
-/// The characters placed in the player's rooms.
-struct RoomCharactersState {
-  std::vector<CampCharacterGetVO> characters;
-  RECORD_FIELDS(characters)
-};
-
 CampShopBuyVO Sell(Call& call) {
   Player& player = call.Me();
   const int64_t id = call.Id("room_object_id");
@@ -45,18 +39,10 @@ void RequireRoom(Player& player, int index) {
   Require(FindRoom(player, index) != nullptr, "That room has not been made.");
 }
 
-CampCharactersGetVO CharactersOf(const RoomCharactersState& rooms, int index) {
-  CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
-  for (const CampCharacterGetVO& character : rooms.characters) {
-    if (character.room_index == index) answer.room_characters.push_back(MakeShared<CampCharacterGetVO>(character));
-  }
-  return answer;
-}
-
 CampCharactersGetVO ListCharacters(Call& call) {
   const int index = call.Int("room_index");
   RequireRoom(call.Me(), index);
-  return CharactersOf(call.Me().State<RoomCharactersState>(), index);
+  return CharactersInRoom(call.Me(), index);
 }
 
 CampCharactersGetVO SetCharacters(Call& call) {
@@ -85,7 +71,7 @@ CampCharactersGetVO SetCharacters(Call& call) {
                                 .costume_master_code = character.costume_master_code,
                                 .voice_master_codes = Array<std::string>::Empty()});
   }
-  return CharactersOf(rooms, index);
+  return CharactersInRoom(player, index);
 }
 
 const Routes ROUTES{

@@ -45,16 +45,20 @@ void CreateRoom(Call& call) {
                                                           .capture_data = capture}));
 }
 
-/// The target takes the source's layout, with as many of each object as are not standing in other rooms.
+/// The target takes the source's layout, with as many of each object as are not standing in other rooms; moving
+/// them takes the source's own objects out of it, so that they count for the target.
 void CopyRoom(Call& call) {
   Player& player = call.Me();
-  const CampParamVO& from = OpenRoom(player, call.Int("room_index"));
+  CampParamVO& from = OpenRoom(player, call.Int("room_index"));
   const int targetIndex = call.Int("target_room_index");
   Require(targetIndex != from.room_index, "Choose another room to copy into.");
   CampParamVO& target = OpenRoom(player, targetIndex);
   Require(!target.is_lock, "That room is locked.");
 
   const CampDataVO layout = from.room_data ? *from.room_data : DefaultLayout();
+  if (call.ValueOr<bool>("move_setup_room_objects", false) && from.room_data)
+    from.room_data->set_objects = Array<Shared<CampSetObjectVO>>::Empty();
+  // The target's own objects give way to those that come.
   target.room_data = MakeShared<CampDataVO>(layout);
   target.room_data->set_objects = Array<Shared<CampSetObjectVO>>::Empty();
   for (const auto& object : layout.set_objects) {

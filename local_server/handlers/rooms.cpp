@@ -1,5 +1,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/user.h"
 #include "server/vo/event_vo.h"
 #include "server/vo/profile_vo.h"
 #include "server/vo/room_vo.h"
@@ -45,7 +47,43 @@ void SaveRoom(Call& call) {
   room->last_updated_at = call.now;
 }
 
+CampParamVO& MainRoom(Player& owner) {
+  RoomsState& state = RoomsOf(owner);
+  const auto main = std::ranges::find_if(state.rooms, [](const auto& room) { return room->is_main; });
+  return main == state.rooms.end() ? *state.rooms.front() : **main;
+}
+
+/// Another player's main room, if its public status admits the caller; a random visit picks one that does.
+CampVO VisitRoom(Call& call) {
+  Player& me = call.Me();
+  Player* owner = nullptr;
+  if (call.Int("is_random") == 1) {
+    std::vector<Player*> open;
+    for (Player* other : call.world.Players()) {
+      if (other->id != me.id && MayView(me, *other, MainRoom(*other).public_status)) open.push_back(other);
+    }
+    Require(!open.empty(), "There is no room to visit.");
+    owner = open[call.world.Random(0, static_cast<int>(open.size()))];
+  } else {
+    owner = FindByDisplayCode(call.world, call.Text("display_code"));
+    Require(owner != nullptr, "There is no such player.");
+  }
+  const CampParamVO& room = MainRoom(*owner);
+  Require(MayView(me, *owner, room.public_status), "That room is not open to you.");
+  RoomsState& state = RoomsOf(*owner);
+  if (owner->id != me.id) ++state.visitedCount;
+
+  CampVO answer{.room_index = room.room_index};
+  answer.room_status = MakeShared<CampStatusVO>(
+      CampStatusVO{.room_disclosure_range = room.public_status, .total_visited_count = state.visitedCount});
+  answer.rooms.push_back(MakeShared<CampParamVO>(room));
+  answer.user = MakeShared<FriendVO>(DescribePlayer(me, *owner));
+  answer.room_characters = CharactersInRoom(*owner, room.room_index).room_characters;
+  return answer;
+}
+
 const Routes ROUTES{
+    Get("/api/rooms/visit", VisitRoom),
     Get("/api/rooms", ShowRooms),
     Put("/api/rooms", SaveRoom),
 };

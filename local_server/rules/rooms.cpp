@@ -251,6 +251,14 @@ std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout)
   return "";
 }
 
+CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex) {
+  CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
+  for (const CampCharacterGetVO& character : player.State<RoomCharactersState>().characters) {
+    if (character.room_index == roomIndex) answer.room_characters.push_back(MakeShared<CampCharacterGetVO>(character));
+  }
+  return answer;
+}
+
 bool MayView(Player& viewer, Player& owner, int publicStatus) {
   if (viewer.id == owner.id) return true;
   switch (publicStatus) {

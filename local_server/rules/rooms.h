@@ -41,6 +41,15 @@ struct RoomsState {
   RECORD_FIELDS(rooms, currentRoomIndex, visitedCount)
 };
 
+/// The characters placed in the player's rooms.
+struct RoomCharactersState {
+  std::vector<CampCharacterGetVO> characters;
+  RECORD_FIELDS(characters)
+};
+
+/// The characters standing in that room of the player.
+CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex);
+
 /// The default layout under that wallpaper with one of every object of the tables in it: floor objects apart on the
 /// floor, wall objects along both walls.
 CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper);

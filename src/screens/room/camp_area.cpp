@@ -302,6 +302,17 @@ void CampArea::ReverseArea(bool reverse) {
     parent.SetLocalRotation(-parent.LocalRotation());
   }
   ToggleFlip(GetFloor());
+  // The walls mirror with the floor: each holder goes to the other side of the area's reference cell, and the pieces
+  // that it holds face the other way, so that a left wall becomes the right one.
+  for (const auto* holders : {&m_WallObjects, &m_NewWallObjects}) {
+    for (const Ref<GameObject>& holder : *holders) {
+      if (!holder) continue;
+      Vec3 at = holder->GetTransform().LocalPosition();
+      at.x = -at.x;
+      holder->GetTransform().SetLocalPosition(at);
+      for (const Ref<GameObject>& piece : holder->Children()) ToggleFlip(piece);
+    }
+  }
 }
 
 }  // namespace tunora

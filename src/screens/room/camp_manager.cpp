@@ -10,16 +10,21 @@
 #include "foundation/async/async_wait_object.h"
 #include "foundation/codecs/base64.h"
 #include "proxies/item/item_proxy.h"
+#include "proxies/notification/local_notification_proxy.h"
+#include "proxies/profile/profile_choice.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
 #include "proxies/user/user_proxy.h"
+#include "records/friend/friend_dto.h"
 #include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "records/settings/system_config_dto.h"
+#include "records/system/push_notification_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
@@ -37,6 +42,7 @@
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora {
 namespace {
@@ -152,6 +158,9 @@ Task CampManager::Initialize() {
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
 
+  // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
+  std::erase_if(m_PreLoadAssetBundleList,
+                [this](const std::string& name) { return !m_CampObjectDictionary.contains("room_" + name); });
   bool objectsLoaded = m_PreLoadAssetBundleList.empty();
   auto remaining = std::make_shared<size_t>(m_PreLoadAssetBundleList.size());
   for (const std::string& name : m_PreLoadAssetBundleList) {
@@ -163,7 +172,13 @@ Task CampManager::Initialize() {
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
   UpdateUserFund();
   if (m_IsVisiter) {
+    // A random visit learns here whose room it is, so that a walk back through the visits names real players.
     m_OtherCampOwnerDTO = StaticCampDTO->GetFriendDTO();
+    if (m_OtherCampOwnerDTO) {
+      if (OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.emplace_back();
+      OtherCampOwnerDisplayCode.back() = m_OtherCampOwnerDTO->DisplayCode();
+      m_IsFriend = m_OtherCampOwnerDTO->IsFriend();
+    }
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
@@ -175,6 +190,7 @@ Task CampManager::Initialize() {
     co_await Until(placed);
   }
   UnlockRooms();
+  BindViewEvents();
   co_await CreateCampShopContentObjectData();
   co_await CreateCampItemContentData();
   for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
@@ -447,6 +463,155 @@ void CampManager::Return(bool force) {
   }));
 }
 
+// The player's rooms.
+
+void CampManager::BindViewEvents() {
+  AddViewEventHandler(GetThumbnail, &CampManager::GetCaptureData);
+  AddViewEventHandler(DecodeThumbnail, &CampManager::SpriteFromBase64);
+  AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
+  AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
+  AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
+  AddViewEventHandler(GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  if (m_IsVisiter) return;
+  AddViewEventHandler(SwitchCamp, &CampManager::SwitchMySpace);
+  AddViewEventHandler(CreateNewCamp, &CampManager::RequestCreateNewCamp);
+  AddViewEventHandler(ChangeMainCamp, &CampManager::RequestChangeMainCamp);
+  AddViewEventHandler(CopyCamp, &CampManager::RequestCopyCamp);
+  AddViewEventHandler(ResetCamp, &CampManager::RequestResetCamp);
+  AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+}
+
+std::string CampManager::OffsetThumbnailText(size_t index) const {
+  if (index < m_OffsetCampThumbnail.size() && m_OffsetCampThumbnail[index] &&
+      m_OffsetCampThumbnail[index]->GetTexture())
+    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]->GetTexture()->ReadPixels().EncodePng()));
+  // Without the picture in hand its name stands for it, which every room picture decodes alike.
+  return index == 0 ? "default" : "reset";
+}
+
+void CampManager::SwitchMySpace(int roomIndex) {
+  CampLoadingView(true, true);
+  SaveCampData(Bind(this, [this, roomIndex] {
+    CurrentRoomIndex = roomIndex;
+    FadeOutAndChangeScene(SceneName::Camp, false);
+  }));
+}
+
+void CampManager::RequestCreateNewCamp(int roomIndex, Action<> callback) {
+  CampLoadingView(true, true);
+  const std::string picture = OffsetThumbnailText(0);
+  GetCampProxy().RequestCreateNewCampData(roomIndex, picture, Bind(this, [this, roomIndex, picture, callback] {
+                                            m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+                                            CampLoadingView(false);
+                                            if (callback) callback();
+                                          }));
+}
+
+void CampManager::RequestChangeMainCamp(int roomIndex, Action<> callback) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestChangeMainCamp(roomIndex, Bind(this, [this, callback] {
+                                         CampLoadingView(false);
+                                         if (callback) callback();
+                                       }));
+}
+
+void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+  CampLoadingView(true, true);
+  const auto [from, to] = rooms;
+  const std::string picture = m_ThumbnailCacheDictionary[std::to_string(from)];
+  GetCampProxy().RequestCpoyCampData(
+      from, to, moveSetupObjects, Bind(this, [this, from, to, moveSetupObjects, picture, callback] {
+        m_ThumbnailCacheDictionary[std::to_string(to)] = picture;
+        if (moveSetupObjects) {
+          for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
+            const std::string& code = object->ObjectData()->master_code;
+            if (const auto setup = StaticCampDTO->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
+            if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code)) {
+              owned->SetRoomObjectUseQuantity(from, 0);
+              owned->SetRoomObjectUseQuantity(to, 1);
+            }
+            m_CampObjectManager->ReceiptObject(false, false, false, true, object, {});
+          }
+        }
+        SaveCampData(Bind(this, [this, callback] {
+          if (callback) callback();
+          CampLoadingView(false);
+        }));
+      }));
+}
+
+void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
+  CampLoadingView(true, true);
+  const std::string picture = OffsetThumbnailText(1);
+  GetCampProxy().RequestResetCampData(
+      roomIndex, picture, Bind(this, [this, roomIndex, picture, callback] {
+        m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+        std::vector<std::string> emptied;
+        for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+          if (!owned || owned->RoomObjectUseStatus() < 1) continue;
+          if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
+          if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
+          emptied.push_back(code);
+          if (const auto data = m_CampObjectManager->GetCampObjectData(code))
+            m_CampObjectManager->ObjectQuantityUpdate(data, 0, -1, nullptr);
+        }
+        for (const std::string& code : emptied) {
+          StaticCampDTO->SetupObjectDictionary.erase(code);
+          if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
+            owned->SetRoomObjectUseQuantity(roomIndex, 0);
+        }
+        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent(nullptr);
+        CampLoadingView(false);
+        if (callback) callback();
+      }));
+}
+
+void CampManager::RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+  const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(roomIndex);
+  if (!room) return;
+  GetCampProxy().RequestChangeCampSetting(roomIndex, room->Name(), room->PublicStatus(), room->IsLock(),
+                                          Bind(this,
+                                               [success](const std::string& error) {
+                                                 if (success) success(error);
+                                               }),
+                                          Bind(this, [failure] {
+                                            if (failure) failure();
+                                          }));
+}
+
+void CampManager::VisitRandom() {
+  OtherCampOwnerDisplayCode.emplace_back();
+  Return2Profile = false;
+  LeaveForVisit();
+}
+
+void CampManager::VisitFriends(const std::string& displayCode) {
+  if (OtherCampOwnerDisplayCode.empty() || OtherCampOwnerDisplayCode.back() != displayCode)
+    OtherCampOwnerDisplayCode.push_back(displayCode);
+  Return2Profile = false;
+  LeaveForVisit();
+}
+
+void CampManager::LeaveForVisit() {
+  if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+  CampLoadingView(true, true);
+  SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
+}
+
+void CampManager::OnProfile(const Shared<FriendDTO>& player) {
+  if (player) {
+    Profile::DisplayCode = player->DisplayCode();
+  } else {
+    Profile::DisplayCode = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
+  }
+  FadeOutAndChangeScene(SceneName::Profile, false);
+}
+
+void CampManager::OnProfileNiceList(const std::string& displayCode) {
+  if (!displayCode.empty()) Profile::DisplayCode = displayCode;
+  FadeOutAndChangeScene(SceneName::Profile, false);
+}
+
 void CampManager::GoToProfileOfVisit() {
   if (!OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.pop_back();
   Return2Profile = false;
@@ -540,6 +705,207 @@ void CampManager::UpdateFundInfomation(int gold, int gems) {
   m_loginDTO->User()->UpdateGold(gold);
   if (m_SetupEnd) UpdateHeader();
 }
+
+void CampManager::UpdateUserFundInformation() {
+  if (m_IsVisiter) return;
+  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+}
+
+// The object requests.
+
+void CampManager::ResistCampEvent(const std::string& notificationCode, int delay) {
+  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterCampEvent(notificationCode, delay);
+}
+
+void CampManager::ResistLevelUpEvent(int delay) {
+  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterLevelUpEvent(delay);
+}
+
+/// Calls the failure after the loading view has gone.
+Action<> CampManager::FailureAfterLoading(Action<> failure) {
+  return Bind(this, [this, failure = std::move(failure)] {
+    CampLoadingView(false);
+    if (failure) failure();
+  });
+}
+
+void CampManager::RequestCampObjectLevelup(const std::string& code,
+                                           const Shared<PushNotificationMasterDTO>& notification, int objectId,
+                                           Action<int> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestCampObjectLevelupStart(
+      CurrentRoomIndex, objectId,
+      Bind(this,
+           [this, code, notification, objectId, success](Shared<CampObjectLevelupDTO> answer) {
+             UpdateFundInfomation(answer->gold, m_PulseGemNum);
+             // The object produces nothing while it levels up.
+             if (notification) ResistCampEvent(notification->Code(), INVALID_INDEX);
+             ResistLevelUpEvent(answer->remain_level_up_sec);
+             CampLoadingView(false);
+             const auto placed =
+                 MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
+                                                                  .room_object_id = objectId,
+                                                                  .room_index = CurrentRoomIndex,
+                                                                  .level_up_status = 1,
+                                                                  .remain_level_up_sec = answer->remain_level_up_sec},
+                                                GetMasterProxy());
+             if (const auto found = StaticCampDTO->SetupObjectDictionary.find(code);
+                 found != StaticCampDTO->SetupObjectDictionary.end() && found->second) {
+               found->second->LevelupStatus = 1;
+             } else {
+               StaticCampDTO->SetupObjectDictionary[code] = placed;
+             }
+             StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
+             RemoveSetupObjectData("", objectId);
+             success(answer->remain_level_up_sec);
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+/// After a level-up has ended: an object that produces items keeps its timers, others drop them.
+void CampManager::EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec) {
+  const auto setup = StaticCampDTO->SetupObjectDictionary.find(code);
+  if (setup != StaticCampDTO->SetupObjectDictionary.end() && StaticCampDTO->GetCampPossessionObjectDTO(code)) {
+    const Shared<RoomObjectMasterDTO>& master = setup->second ? setup->second->RoomObjectMaster : nullptr;
+    if (master && !master->RoomPopItemLevelMasters().empty()) {
+      setup->second->LevelupStatus = 0;
+      setup->second->RemainLevelupSec = 0;
+      if (popItemQuantity >= 0) {
+        setup->second->ReceivePopItemQuantity = popItemQuantity;
+        setup->second->RemainPopItemReceiveSec = remainPopItemReceiveSec;
+      }
+    } else {
+      StaticCampDTO->SetupObjectDictionary.erase(setup);
+    }
+  }
+  StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
+}
+
+void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
+                                                 const Shared<PushNotificationMasterDTO>& notification, int objectId,
+                                                 int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
+                                                 Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestCampObjectLevelupCancel(
+      objectId,
+      Bind(this,
+           [this, code, notification, maxTime, success](Shared<CampObjectLevelupDTO> answer) {
+             if (notification) ResistCampEvent(notification->Code(), maxTime);
+             ResistLevelUpEvent(INVALID_INDEX);
+             CampLoadingView(false);
+             EndLevelup(code, -1, 0);
+             if (success) success(answer);
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
+                                                   Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestCampObjectLevelupComplete(
+      objectId, forceFinish,
+      Bind(this,
+           [this, objectId, success](Shared<CampObjectLevelupCompDTO> answer) {
+             m_loginDTO->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
+                 PulseGemUpdatedVO{answer->FreePulseGem, answer->PaidPulseGem, answer->MonthlyBilling}));
+             UpdateFundInfomation(m_GoldNum, answer->FreePulseGem + answer->PaidPulseGem);
+             ResistLevelUpEvent(INVALID_INDEX);
+             CampLoadingView(false);
+             std::string code;
+             for (const auto& [owned, possession] : StaticCampDTO->PossessionObjectDictionary) {
+               if (possession && possession->RoomObjectID() == objectId) {
+                 code = owned;
+                 break;
+               }
+             }
+             EndLevelup(code, answer->PopItemQuantity, answer->RemainPopItemReceiveSec);
+             if (success) success(answer);
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RequestSetCollectObject(const std::string& code,
+                                          const Shared<PushNotificationMasterDTO>& notification, int objectId,
+                                          int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestSetCampCollectObject(
+      CurrentRoomIndex, objectId, code,
+      Bind(this,
+           [this, code, notification, maxTime, success](Shared<CampSetupObjectDTO> placed) {
+             if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
+             StaticCampDTO->SetupObjectDictionary[code] = placed;
+             CampLoadingView(false);
+             if (success) success(placed);
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,
+                                             Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestRemoveCampCollectObject(
+      objectId,
+      Bind(this,
+           [this, code, objectId, success] {
+             const auto master = m_CampObjectDictionary.find(code);
+             if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
+               ResistCampEvent(master->second->PushNotificationMaster()->Code(), INVALID_INDEX);
+             RemoveSetupObjectData(code, objectId);
+             CampLoadingView(false);
+             if (success) success();
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RemoveSetupObjectData(const std::string& code, int /*objectId*/) {
+  // The receive button that keeps the object's timer comes with the collecting menus.
+  if (!m_CampCanvasManager || !m_CampCanvasManager->MainMenu()) return;
+  StaticCampDTO->SetupObjectDictionary.erase(code);
+}
+
+void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
+                                       Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
+  GetCampProxy().RequestBuyCampObject(data->master_code, quantity, static_cast<CampProxy::BuyType>(buyType), m_loginDTO,
+                                      Bind(this,
+                                           [this, data, buyType, success](Shared<CampShopBuyDTO> bought) {
+                                             if (buyType == static_cast<int>(CampProxy::BuyType::Gold))
+                                               m_GoldNum -= data->purchaseGoldValue;
+                                             if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem))
+                                               m_PulseGemNum -= data->purchaseJewelValue;
+                                             UpdateFundInfomation(m_GoldNum, m_PulseGemNum);
+                                             if (success) success(bought);
+                                           }),
+                                      Bind(this, [failure] {
+                                        if (failure) failure();
+                                      }));
+}
+
+void CampManager::RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success,
+                                        Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestSellCampObject(objectId, quantity, m_loginDTO,
+                                       Bind(this,
+                                            [this, success](Shared<CampShopBuyDTO> sold) {
+                                              UpdateUserFundInformation();
+                                              CampLoadingView(false);
+                                              if (success) success(sold);
+                                            }),
+                                       FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
+                                                        Action<> failure) {
+  GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, Bind(this, std::move(success)),
+                                                       Bind(this, std::move(failure)));
+}
+
+void CampManager::RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
+                                                  Action<> failure) {
+  GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, Bind(this, std::move(success)),
+                                                 Bind(this, std::move(failure)));
+}
+
+void CampManager::RequestCheckedNewItem() { GetCampProxy().RequestCheckedNewItem({}); }
 
 // The layout load.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -29,6 +30,13 @@ class LoginDTO;
 class MasterProxy;
 class MultiTapPreventionButton;
 class PopUpManager;
+class PushNotificationMasterDTO;
+class CampSetupObjectDTO;
+struct CampObjectData;
+class CampShopBuyDTO;
+struct CampObjectLevelupCompDTO;
+struct CampObjectLevelupVO;
+using CampObjectLevelupDTO = CampObjectLevelupVO;
 class RoomObjectMasterDTO;
 
 /// The room game's scene: the player's own room (`Camp`) or a visit to another's (`OtherCamp`), told apart by the
@@ -155,6 +163,56 @@ class CampManager : public UISceneBase {
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
 
+  // The object requests of the placed objects and the lists. Those marked so show the loading view while they wait;
+  // a failure changes nothing here and goes to `failure`.
+  /// Loading. `success` gets the seconds that the level-up takes.
+  void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                                int objectId, Action<int> success, Action<> failure);
+  /// Loading. `maxTime`: the longest wait of the object's items, for their notification.
+  void RequestCampObjectLevelupCancel(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                                      int objectId, int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
+                                      Action<> failure);
+  /// Loading. `forceFinish` pays gems to finish at once.
+  void RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
+                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure);
+  /// Loading.
+  void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
+                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
+  /// Loading.
+  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
+  /// Drops the object's timers.
+  void RemoveSetupObjectData(const std::string& code, int objectId);
+  /// One piece per request; the shown funds follow.
+  void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
+                            Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  /// Loading.
+  void RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  void RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
+  void RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
+  void RequestCheckedNewItem();
+  /// A notification of that master after `delay` seconds; a delay under half a minute withdraws it.
+  void ResistCampEvent(const std::string& notificationCode, int delay);
+  void ResistLevelUpEvent(int delay);
+  /// The login user's funds, shown; nothing on a visit.
+  void UpdateUserFundInformation();
+
+  // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
+  /// Saves the shown room, then shows that one.
+  void SwitchMySpace(int roomIndex);
+  void RequestCreateNewCamp(int roomIndex, Action<> callback);
+  void RequestChangeMainCamp(int roomIndex, Action<> callback);
+  /// `rooms` is the source and the target. With `moveSetupObjects` the shown room's objects go over to the target.
+  void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
+  void RequestResetCamp(int roomIndex, Action<> callback);
+  /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
+  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+  // Visits, which the visitor's menus and the room lists start.
+  void VisitFriends(const std::string& displayCode);
+  void VisitRandom();
+  /// The profile of that player, or without one of the owner of the room visited last.
+  void OnProfile(const Shared<FriendDTO>& player);
+  void OnProfileNiceList(const std::string& displayCode);
+
  protected:
   void OnCreate() override;
   void OnUpdate() override;
@@ -193,6 +251,12 @@ class CampManager : public UISceneBase {
   void RunSave();
   void OnSaved(const std::string& thumbnail);
   void GoToProfileOfVisit();
+  void BindViewEvents();
+  Action<> FailureAfterLoading(Action<> failure);
+  void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
+  void LeaveForVisit();
+  /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
+  std::string OffsetThumbnailText(size_t index) const;
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;

@@ -124,8 +124,14 @@ JOURNEY(profile, another_player_shows_a_profile_and_answers_friend_actions) {
     player.WaitForScene("OtherCamp");
     EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, std::vector<std::string>{rival});
     EXPECT_TRUE(CampManager::Return2Profile);
+    player.WaitUntil("the room", [] {
+      const auto room = Scene::FindComponent<CampManager>();
+      return room && room->IsSetupEnd();
+    });
     player.Wait(0.5);
-    player.Shot("room_stand_in");
+    player.Shot("visited_room");
+    player.PressBack();
+    WaitForPage(player);
     player.PressBack();
     player.WaitForScene("Home");
 

@@ -9,6 +9,7 @@
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
 
 namespace tunora::journey {
 namespace {
@@ -16,42 +17,6 @@ namespace {
 constexpr char ROOMS[] = "/api/rooms";
 /// A trim, above which objects hang on the walls.
 constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
-
-/// Calls of that path with that method.
-int Calls(Player& player, const std::string& path, const std::string& method = "") {
-  return player.OnServer(
-      [](local::LocalServer& server, std::string path, std::string method) {
-        int count = 0;
-        for (const local::Request& call : server.Calls(path)) count += method.empty() || call.method == method;
-        return count;
-      },
-      path, method);
-}
-
-Ref<CampManager> Room() {
-  for (const Ref<GameObject>& object : Sight::FindAll("Camp")) {
-    if (const auto room = object->GetComponent<CampManager>()) return room;
-  }
-  return nullptr;
-}
-
-/// Past the room's first-time tip, with the room set up.
-void WaitForRoom(Player& player) {
-  player.WaitForScene("Camp");
-  player.WaitUntil("the room is ready", [] { return Room() && Room()->IsSetupEnd(); });
-  for (int step = 0; step < 200 && !Player::CanTap("MainMenu/Shop"); ++step) {
-    if (Player::CanTap("Tip/Next")) player.TapAt(Sight::CenterOf(*Sight::FindAll("Tip/Next").front()));
-    player.Step(3);
-  }
-  player.WaitFor("MainMenu/Shop");
-  player.Wait(0.5);
-}
-
-void EnterRoomFromHome(Player& player) {
-  SettleAtHome(player);
-  player.Tap("Bottom/Camp");
-  WaitForRoom(player);
-}
 
 Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
 

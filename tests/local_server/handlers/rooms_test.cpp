@@ -1,6 +1,15 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/room_shop.h"
+#include "local_server/rules/user.h"
 #include "proxies/room/camp_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/friend/friend_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/room_vo.h"
 #include "tests/support/proxy_test.h"
@@ -25,10 +34,20 @@ class RoomsHandlerTest : public ProxyTest {
  protected:
   void SetUp() override {
     using namespace local::RoomRules;
+    // The sofa and the lamp are sold for gold, the shelf for gems; the rug is not sold yet, the vase is locked.
+    RoomObjectMasterVO sofa = Piece("room_sofa", TYPE_OBJECT, 2, 1);
+    sofa.buy_gold_price = 300, sofa.sell_price = 150, sofa.limit_quantity = 3;
+    RoomObjectMasterVO lamp = Piece("room_lamp", TYPE_OBJECT);
+    lamp.buy_gold_price = 1, lamp.limit_quantity = 200;
+    RoomObjectMasterVO shelf = Piece("room_shelf", TYPE_OBJECT, 3, 1, 2);
+    shelf.buy_pulse_gem_price = 40, shelf.limit_quantity = 1;
+    RoomObjectMasterVO rug = Piece("room_rug", TYPE_OBJECT, 2, 2);
+    rug.buy_gold_price = 100, rug.limit_quantity = 5, rug.sales_start_at = Server().Now() + 86400;
+    RoomObjectMasterVO vase = Piece("room_vase", TYPE_OBJECT);
+    vase.buy_gold_price = 100, vase.limit_quantity = 5, vase.is_lock = true, vase.unlock_description = "At rank 10";
     Server().SetTable<RoomObjectMasterVO>({Piece(Default::BACKGROUND, TYPE_BACKGROUND),
                                            Piece(Default::PEDESTAL, TYPE_PEDESTAL), Piece(Default::FLOOR, TYPE_FLOOR),
-                                           Piece(Default::WALL, TYPE_WALL), Piece("room_sofa", TYPE_OBJECT, 2, 1),
-                                           Piece("room_lamp", TYPE_OBJECT), Piece("room_shelf", TYPE_OBJECT, 3, 1, 2)});
+                                           Piece(Default::WALL, TYPE_WALL), sofa, lamp, shelf, rug, vase});
     LogIn();
   }
 
@@ -65,6 +84,55 @@ class RoomsHandlerTest : public ProxyTest {
     return saved.HasArrived();
   }
 
+  int StoredGold() {
+    int gold = 0;
+    Server().WithPlayer([&](local::Player& player) { gold = player.State<local::UserState>().gold; });
+    return gold;
+  }
+  /// And no gems.
+  void SetGold(int gold) {
+    Server().WithPlayer([&](local::Player& player) {
+      local::UserState& user = player.State<local::UserState>();
+      user.gold = gold;
+      user.freeGems = user.paidGems = 0;
+    });
+  }
+  int Owned(const std::string& code) {
+    int owned = 0;
+    Server().WithPlayer([&](local::Player& player) { owned = local::OwnedCount(player, code); });
+    return owned;
+  }
+
+  Result<Shared<CampShopBuyDTO>> Buy(const std::string& code, int quantity, CampProxy::BuyType type) {
+    Result<Shared<CampShopBuyDTO>> bought;
+    Camp().RequestBuyCampObject(code, quantity, type, Login(), bought.Setter(), {});
+    return bought;
+  }
+  Result<Shared<CampShopBuyDTO>> Sell(const std::string& code, int quantity) {
+    int64_t id = 0;
+    Server().WithPlayer(
+        [&](local::Player& player) { id = local::FindPossession(player, local::Category::ROOM_OBJECT, code)->id; });
+    Result<Shared<CampShopBuyDTO>> sold;
+    Camp().RequestSellCampObject(static_cast<int>(id), quantity, Login(), sold.Setter(), {});
+    return sold;
+  }
+
+  /// Another player whose main room has that public status, friends with this one or not; gives their display code.
+  std::string AddNeighbour(int publicStatus, bool friends, const std::string& picture = "") {
+    int64_t me = 0;
+    Server().WithPlayer([&](local::Player& player) { me = player.id; });
+    std::string code;
+    Server().WithWorld([&](local::World& world) {
+      local::Player& other = world.AddPlayer();
+      CampParamVO& room = *local::RoomsOf(other).rooms.front();
+      room.public_status = publicStatus;
+      room.capture_data = picture;
+      if (friends) world.State<local::FriendLinksState>().links.push_back({me, other.id, world.now, world.now});
+      code = local::DisplayCode(other);
+    });
+    return code;
+  }
+
   static void Put(CampDataVO& layout, const std::string& code, int x, int y, int turns = 0) {
     layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{code, x, y, turns, 0}));
   }
@@ -97,7 +165,7 @@ TEST_F(RoomsHandlerTest, AFurnishedFirstRoomHoldsEveryObjectApartWhichThePlayerO
   std::vector<std::string> placed;
   for (const CampSetObjectDTO& object : camp->GetCampParam(1)->CampDataDTO.objects)
     placed.push_back(object.room_object_master_code);
-  EXPECT_THAT(placed, testing::UnorderedElementsAre("room_sofa", "room_lamp", "room_shelf"));
+  EXPECT_THAT(placed, testing::UnorderedElementsAre("room_sofa", "room_lamp", "room_shelf", "room_rug", "room_vase"));
   for (const std::string& code : placed) EXPECT_TRUE(camp->GetCampPossessionObjectDTO(code)) << code;
   Server().WithPlayer([](local::Player& player) {
     EXPECT_EQ(local::CheckLayout(player, 1, *local::FindRoom(player, 1)->room_data), "");
@@ -189,6 +257,167 @@ TEST_F(RoomsHandlerTest, ALayoutThatCannotStandIsRefusedAndTheStoredOneStays) {
     Put(*r.room_data, "room_shelf", 24, 3), Put(*r.room_data, "room_shelf", 3, 24);
     for (int i = 0; i < 96; ++i) Put(*r.room_data, "room_lamp", 10 + i / 24, i % 24);
   }));
+}
+
+TEST_F(RoomsHandlerTest, ASaveChangesOnlyTheCallersOwnRoom) {
+  const std::string neighbour = AddNeighbour(local::RoomRules::PUBLIC_ALL, false);
+  std::string before;
+  const auto neighboursLayout = [&] {
+    std::string layout;
+    Server().WithWorld([&](local::World& world) {
+      layout = SerializeJson(ToJson(*local::FindRoom(*local::FindByDisplayCode(world, neighbour), 1)->room_data));
+    });
+    return layout;
+  };
+  before = neighboursLayout();
+  Give("room_lamp", 1);
+  Load();
+  ASSERT_TRUE(Save([](CampParamVO& room) { Put(*room.room_data, "room_lamp", 4, 4); }));
+  EXPECT_EQ(neighboursLayout(), before);
+  EXPECT_EQ(Load()->GetCampParamVO(0)->room_data->set_objects.size(), 1u);
+}
+
+TEST_F(RoomsHandlerTest, ARoomsNameMustBeOneToTwelveUnitsThatANameMayHaveAndARefusalChangesNothing) {
+  Load();
+  const auto change = [&](const std::string& name, int range = 1) {
+    Result<std::string> error;
+    Camp().RequestChangeCampSetting(1, name, range, false, error.Setter(), {});
+    return Await(error);
+  };
+  struct Case {
+    const char* name;
+    bool taken;
+  };
+  // "🎹" is two UTF-16 units, "é" one: "Music Rooms🎹" has twelve letters but thirteen units.
+  const Case cases[] = {{"", false},
+                        {"   ", false},
+                        {"Practice Hal", true},
+                        {"Practice Hall", false},
+                        {"Café Corner!", true},
+                        {"Music Rooms🎹", false},
+                        {"Music Room🎹", true}};
+  for (const Case& tried : cases) {
+    ASSERT_TRUE(change("Before").empty());
+    const std::string error = change(tried.name);
+    const auto stored = Load()->GetCampParamVO(0);
+    if (tried.taken) {
+      EXPECT_EQ(error, "") << tried.name;
+      EXPECT_EQ(stored->name, tried.name);
+      EXPECT_EQ(stored->public_status, 1);
+    } else {
+      EXPECT_NE(error, "") << "the server says why: " << tried.name;
+      EXPECT_EQ(stored->name, "Before") << tried.name;
+    }
+  }
+
+  ASSERT_TRUE(change("Before").empty());
+  Result<std::string> outOfRange;
+  Camp().RequestChangeCampSetting(1, "Fine", 3, false, outOfRange.Setter(), {});
+  AwaitFailure();
+  EXPECT_EQ(Load()->GetCampParamVO(0)->name, "Before");
+}
+
+TEST_F(RoomsHandlerTest, ABuyPaysThePriceAndIsRefusedOffSalePastTheLimitLockedOrShortWithoutCharging) {
+  using enum CampProxy::BuyType;
+  SetGold(1000);
+  const Shared<CampShopBuyDTO> bought = Await(Buy("room_sofa", 2, Gold));
+  EXPECT_EQ(StoredGold(), 400);
+  EXPECT_EQ(Owned("room_sofa"), 2);
+  EXPECT_EQ(Login()->User()->Gold(), 400) << "the answer brings the funds";
+  ASSERT_TRUE(bought);
+
+  struct Case {
+    const char* what;
+    std::string code;
+    int quantity;
+    CampProxy::BuyType type;
+  };
+  const std::vector<Case> cases{
+      {"past the limit", "room_sofa", 2, Gold},
+      {"not on sale yet", "room_rug", 1, Gold},
+      {"locked", "room_vase", 1, Gold},
+      {"short of gold", "room_lamp", 401, Gold},
+      {"not sold for gems", "room_sofa", 1, PulseGem},
+      {"short of gems", "room_shelf", 1, PulseGem},
+      {"none", "room_lamp", 0, Gold},
+  };
+  for (const Case& refused : cases) {
+    const auto answer = Buy(refused.code, refused.quantity, refused.type);
+    AwaitFailure();
+    EXPECT_FALSE(answer.HasArrived()) << refused.what;
+    EXPECT_EQ(StoredGold(), 400) << refused.what;
+    EXPECT_EQ(Owned(refused.code), refused.code == "room_sofa" ? 2 : 0) << refused.what;
+  }
+
+  Await(Buy("room_sofa", 1, Gold));
+  EXPECT_EQ(Owned("room_sofa"), 3) << "up to the limit";
+}
+
+TEST_F(RoomsHandlerTest, ASalePaysForThePiecesThatNoRoomUsesAndNoMore) {
+  Give("room_sofa", 3);
+  SetGold(0);
+  Load();
+  ASSERT_TRUE(Save([](CampParamVO& room) { Put(*room.room_data, "room_sofa", 4, 4); }));
+  for (const int quantity : {3, 0, -1}) {
+    const auto answer = Sell("room_sofa", quantity);
+    AwaitFailure();
+    EXPECT_FALSE(answer.HasArrived()) << quantity;
+    EXPECT_EQ(Owned("room_sofa"), 3) << quantity;
+    EXPECT_EQ(StoredGold(), 0) << quantity;
+  }
+  Await(Sell("room_sofa", 2));
+  EXPECT_EQ(Owned("room_sofa"), 1);
+  EXPECT_EQ(StoredGold(), 300);
+  EXPECT_EQ(Login()->User()->Gold(), 300);
+  const auto answer = Sell("room_sofa", 1);
+  AwaitFailure();
+  EXPECT_FALSE(answer.HasArrived()) << "the last one stands in the room";
+}
+
+TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdmits) {
+  using namespace local::RoomRules;
+  const std::string open = AddNeighbour(PUBLIC_ALL, false, "b3Blbg==");
+  const std::string friendsOnly = AddNeighbour(PUBLIC_FRIENDS, false, "ZnJpZW5kcw==");
+  const std::string friendly = AddNeighbour(PUBLIC_FRIENDS, true, "bWluZQ==");
+  const std::string closed = AddNeighbour(PUBLIC_NOBODY, true, "Y2xvc2Vk");
+  const auto visit = [&](const std::string& code) {
+    Result<Shared<CampDTO>> camp;
+    Camp().RequestVisitCampData(code, camp.Setter());
+    return camp;
+  };
+
+  for (const std::string& admitted : {open, friendly}) {
+    const Shared<CampDTO> camp = Await(visit(admitted));
+    ASSERT_TRUE(camp->GetFriendDTO());
+    EXPECT_EQ(camp->GetFriendDTO()->DisplayCode(), admitted);
+    EXPECT_EQ(camp->GetFriendDTO()->IsFriend(), admitted == friendly);
+    EXPECT_EQ(camp->MainMySpaceIndex, 1);
+    EXPECT_EQ(camp->GetCampParam(1)->CampDataDTO.bgMasterCode, Default::BACKGROUND);
+    EXPECT_EQ(camp->GetCampParam(2)->Index(), 0) << "only the main room is shown";
+  }
+  for (const std::string& refused : {friendsOnly, closed, std::string("no such player")}) {
+    const auto camp = visit(refused);
+    AwaitFailure();
+    EXPECT_FALSE(camp.HasArrived());
+  }
+  for (int round = 0; round < 12; ++round) {
+    const std::string owner = Await(visit(""))->GetFriendDTO()->DisplayCode();
+    EXPECT_THAT(owner, testing::Not(testing::AnyOf(friendsOnly, closed, Login()->User()->DisplayCode())))
+        << "a random visit picks another's room that is open to the visitor";
+  }
+
+  Result<Shared<CampCaptureDataDTO>> captures;
+  Camp().RequestGetAllCapture({1}, open, captures.Setter());
+  EXPECT_EQ(Await(captures)->room_captures.at(0)->capture_data, "b3Blbg==");
+  for (const auto& [owner, picture] : {std::pair{friendsOnly, ""}, {friendly, "bWluZQ=="}, {closed, ""}}) {
+    Result<Shared<CampCaptureDataDTO>> shown;
+    Camp().RequestGetAllCapture({1}, owner, shown.Setter());
+    EXPECT_EQ(Await(shown)->room_captures.at(0)->capture_data, picture) << owner;
+  }
+  Result<std::string> one;
+  Camp().RequestGetCapture(1, closed, one.Setter());
+  AwaitFailure();
+  EXPECT_FALSE(one.HasArrived());
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_param_dto.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char SOFA[] = "room_12_222010_00";
+constexpr char LANTERN[] = "room_12_222020_00";
+
+/// Of the player's room with that index, as the server keeps it: the codes of the objects that stand in it.
+std::vector<std::string> StoredObjects(Player& player, int roomIndex) {
+  return player.OnServer(
+      [](local::LocalServer& server, int roomIndex) {
+        std::vector<std::string> codes;
+        server.WithPlayer([&](local::Player& me) {
+          const CampParamVO* room = local::FindRoom(me, roomIndex);
+          if (!room) return;
+          for (const auto& object : room->room_data->set_objects) codes.push_back(object->room_object_master_code);
+        });
+        return codes;
+      },
+      roomIndex);
+}
+
+/// That room as the server keeps it.
+CampParamVO Stored(Player& player, int roomIndex) {
+  return player.OnServer(
+      [](local::LocalServer& server, int roomIndex) {
+        CampParamVO room;
+        server.WithPlayer([&](local::Player& me) { room = *local::FindRoom(me, roomIndex); });
+        return room;
+      },
+      roomIndex);
+}
+
+/// Runs a request of the room and waits for its callback.
+void Await(Player& player, const std::string& what, const std::function<void(Action<>)>& request) {
+  bool done = false;
+  request([&done] { done = true; });
+  player.WaitUntil(what, [&done] { return done; });
+}
+
+}  // namespace
+
+JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_server_keeps) {
+  Play(EnterRoomFromHome);
+  // A rank that opens three rooms, with a sofa and a lantern in the first of them and one more sofa to spare.
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().rank = 50;
+    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 2);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, LANTERN, 1);
+    auto& objects = local::FindRoom(me, 1)->room_data->set_objects;
+    objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{SOFA, 4, 4, 0, 0}));
+    objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{LANTERN, 8, 4, 0, 0}));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<CampManager> room = Room();
+    Await(player, "room 2", [&](Action<> done) { room->RequestCreateNewCamp(2, done); });
+    Await(player, "room 3", [&](Action<> done) { room->RequestCreateNewCamp(3, done); });
+    EXPECT_FALSE(CampManager::m_ThumbnailCacheDictionary["2"].empty()) << "a new room has the default picture";
+
+    // A copy without moving takes what no room uses: the spare sofa, not the only lantern.
+    Await(player, "the copy", [&](Action<> done) { room->RequestCopyCamp({1, 2}, false, done); });
+    EXPECT_THAT(StoredObjects(player, 2), testing::ElementsAre(SOFA));
+    EXPECT_THAT(StoredObjects(player, 1), testing::UnorderedElementsAre(SOFA, LANTERN));
+    EXPECT_EQ(room->ObjectManager()->GetAllCampObject(true).size(), 2u) << "the shown room keeps its objects";
+
+    // Moving takes the shown room's objects over.
+    Await(player, "the move", [&](Action<> done) { room->RequestCopyCamp({1, 3}, true, done); });
+    EXPECT_THAT(StoredObjects(player, 3), testing::UnorderedElementsAre(SOFA, LANTERN));
+    EXPECT_TRUE(StoredObjects(player, 1).empty());
+    EXPECT_TRUE(room->ObjectManager()->GetAllCampObject(true).empty());
+    player.Wait(0.3);
+    player.Shot("emptied_by_the_move");
+
+    Await(player, "the reset", [&](Action<> done) { room->RequestResetCamp(2, done); });
+    EXPECT_TRUE(StoredObjects(player, 2).empty());
+    EXPECT_EQ(CampManager::m_ThumbnailCacheDictionary["2"], "reset");
+    Await(player, "the main room", [&](Action<> done) { room->RequestChangeMainCamp(3, done); });
+    EXPECT_TRUE(Stored(player, 3).is_main);
+    EXPECT_FALSE(Stored(player, 1).is_main);
+
+    // The settings send what the room's record holds; a refused name comes back as the server's text.
+    const Shared<CampParamDTO> first = CampManager::StaticCampDTO->GetCampParam(1);
+    std::string said = "unanswered";
+    const auto settle = [&] {
+      said = "unanswered";
+      room->RequestChangeCampSetting(1, [&said](const std::string& error) { said = error; }, {});
+      player.WaitUntil("the settings", [&said] { return said != "unanswered"; });
+    };
+    first->SetName("Practice Hall!");
+    settle();
+    EXPECT_NE(said, "");
+    room->OpenOkDialog("", said, {});
+    player.WaitFor("SystemDialog/Ok");
+    player.Wait(0.5);
+    player.Shot("a_name_too_long");
+    player.Tap("SystemDialog/Ok");
+    first->SetName("Court Side");
+    first->SetPublicStatus(local::RoomRules::PUBLIC_FRIENDS);
+    settle();
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Stored(player, 1).name, "Court Side");
+    EXPECT_EQ(Stored(player, 1).public_status, local::RoomRules::PUBLIC_FRIENDS);
+
+    room->SwitchMySpace(3);
+    WaitForRoom(player);
+    EXPECT_EQ(CampManager::CurrentRoomIndex, 3);
+    EXPECT_EQ(Room()->ObjectManager()->GetAllCampObject(true).size(), 2u);
+    player.Shot("the_moved_room");
+  });
+}
+
+}  // namespace tunora::journey
