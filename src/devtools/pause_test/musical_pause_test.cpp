@@ -4,6 +4,11 @@
 #include "foundation/async/until_called.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/chibi_chara_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/deck/deck_dto.h"
 #include "records/music/music_profile_master_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
@@ -12,6 +17,13 @@
 #include "screens/shop/gems/pg_shop_manager.h"
 
 namespace tunora {
+namespace {
+
+constexpr char FIGURE_ANIMATOR[] = "Pause";
+
+}  // namespace
+
+const ChibiCharaManager::Names MusicalPause_Test::FIGURE_MOTIONS{"M_H1012_00_00_L_start", "M_H1012_00_00_L_loop"};
 
 DESCRIBE(MusicalPause_Test) {
   REQUIRED_FIELDS(m_PauseManager, m_song);
@@ -26,7 +38,43 @@ Task MusicalPause_Test::Prepare() {
   co_await UntilCalled([&](auto done) { songs.RequestMusics(done); });
   PackPaths jackets;
   for (const auto& profile : songs.GetAllMusicProfiles()) jackets.push_back(profile->JacketAssetBundleName());
+  std::ranges::copy(CollectAssetBundleNamesForChibiChara(), std::back_inserter(jackets));
   co_await UntilCalled([&](auto done) { Preload(jackets, done); });
+}
+
+void MusicalPause_Test::OnStart() {
+  Super::OnStart();
+  AddViewEventHandler(MusicalInterruptionDialog::EVENT_CREATE_CHIBI_CHARA, &MusicalPause_Test::CreateChibiChara);
+}
+
+ChibiCharaManager::Names MusicalPause_Test::CollectAssetBundleNamesForChibiChara() {
+  const auto decks = GetProxy<UserProxy>().LoginInfo()->Decks();
+  const Shared<CardDTO> leader = decks.empty() ? nullptr : decks.front()->LeaderCard();
+  if (!leader || !leader->ChibiCharaMaster()) return {};
+  m_ChibiCharaManager = Owner().GetOrAddComponent<ChibiCharaManager>();
+  m_ChibiCharaContainer = ChibiCharaManager::CheckWithMotions({{leader->ChibiCharaMaster(), nullptr}}, FIGURE_MOTIONS);
+  const Shared<CostumeMasterDTO> costume = leader->CostumeMaster();
+  m_PauseManager->Init(MakeShared<PauseChibiCharaParam>(PauseChibiCharaParam{
+      .costume = costume ? costume->CostumeDetailMaster() : nullptr,
+      .character = leader->CharacterMaster(),
+      .finish = Bind(m_PauseManager,
+                     [page = m_PauseManager](const Ref<ChibiCharaBase>& figure) { page->AddChibiCharacter(figure); }),
+  }));
+  return m_ChibiCharaContainer.TargetAssetBundleNames();
+}
+
+void MusicalPause_Test::CreateChibiChara(const Shared<PauseChibiCharaParam>& param) {
+  if (!param || !param->character || !param->character->ChibiCharaMaster() || !m_ChibiCharaManager) return;
+  const int code = param->character->ChibiCharaMaster()->CharacterCode();
+  const auto& datas = m_ChibiCharaContainer.ChibiCharaDatas();
+  const auto data = std::ranges::find(datas, code, &ChibiCharaManager::ChibiCharaData::chibiCharaCode);
+  if (data == datas.end()) return;
+  m_ChibiCharaManager->GetChibiCharaBase(AssetsBinder(), {*data}, m_ChibiCharaContainer.ChibiCharaAnimations(),
+                                         FIGURE_ANIMATOR,
+                                         Bind(this, [param](const ChibiCharaManager::Figures& figures) {
+                                           if (!figures.empty() && figures.front() && param->finish)
+                                             param->finish(figures.front());
+                                         }));
 }
 
 void MusicalPause_Test::SceneIn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/chibi/chibi_chara_manager.h"
+#include "rhythm/dialogs/musical_dialogs.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 
 namespace tunora {
@@ -19,19 +21,30 @@ class MusicalPause_Test : public UISceneBase {
   void OnClick_Interruption();
   /// Nothing for a type outside 0 to 5.
   void CallDialog(int type);
+  /// Makes the figure that the interruption dialog asks for: the leader of the first deck, from the data made while
+  /// loading.
+  void CreateChibiChara(const Shared<PauseChibiCharaParam>& param);
+
+  /// The motions of the figure, in the order of its animator's states.
+  static const ChibiCharaManager::Names FIGURE_MOTIONS;
 
  protected:
   Task Prepare() override;
+  void OnStart() override;
   void SceneIn() override;
 
  private:
   void OpenPause();
   void OpenGemShop();
   void OnBack();
+  /// The packs of the leader's figure; the request goes to the pause page.
+  ChibiCharaManager::Names CollectAssetBundleNamesForChibiChara();
 
   Ref<MusicalPauseManager> m_PauseManager;
   Ref<SetSound> m_song;
   int m_ContinuPulseGem = 50;
+  Ref<ChibiCharaManager> m_ChibiCharaManager;
+  ChibiCharaManager::DataContainer m_ChibiCharaContainer;
 };
 
 }  // namespace tunora

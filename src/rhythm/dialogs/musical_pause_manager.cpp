@@ -1,12 +1,22 @@
 #include "rhythm/dialogs/musical_pause_manager.h"
 
+#include "engine/core/transform.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "rhythm/play/musical.h"
 
 namespace tunora {
 
 using LocalizationManager::GetText;
+
+namespace {
+
+constexpr float FIGURE_SCALE = 0.83F;
+/// In front of the dialog.
+constexpr float FIGURE_DEPTH = -100;
+
+}  // namespace
 
 DESCRIBE(MusicalPauseManager) {
   REQUIRED_FIELDS(m_pauseDialog, m_noGameDialog, m_interruptionDialog, m_pgRetryDialog, m_cancelText);
@@ -51,7 +61,16 @@ void MusicalPauseManager::OpenNoGameDialog(Action<> okCallback, Action<> cancelC
 
 void MusicalPauseManager::OpenInterruptionDialog(int continueStoneNum, Action<> okCallback, Action<> cancelCallback) {
   AwaitAnswer(m_interruptionDialog, okCallback, cancelCallback);
-  m_interruptionDialog->Open(continueStoneNum);
+  m_interruptionDialog->Open(continueStoneNum, m_ChibiCharaParam);
+}
+
+void MusicalPauseManager::AddChibiCharacter(const Ref<ChibiCharaBase>& chara) {
+  if (!chara) return;
+  chara->SetActive(true);
+  chara->Owner().SetParent(m_interruptionDialog->ChibiCharaParent());
+  chara->Owner().SetLayerRecursively(Owner().Layer());
+  chara->GetTransform().SetLocalScale(Vec3(FIGURE_SCALE));
+  chara->GetTransform().SetLocalPosition({0, 0, FIGURE_DEPTH});
 }
 
 void MusicalPauseManager::OpenPGRetryDialog(int pulseGem, int continueStone, Action<> okCallback,

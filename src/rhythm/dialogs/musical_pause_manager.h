@@ -10,6 +10,8 @@ class MusicalPauseManager : public UIBasePage {
   COMPONENT(MusicalPauseManager, UIBasePage);
 
  public:
+  using ChibiCharaParam = PauseChibiCharaParam;
+
   /// OK gives up, and cancel goes back to the play.
   void OpenPauseDialog(Action<> okCallback, Action<> cancelCallback);
   /// Asks whether the player really gives up.
@@ -17,6 +19,10 @@ class MusicalPauseManager : public UIBasePage {
   void OpenInterruptionDialog(int continueStoneNum, Action<> okCallback, Action<> cancelCallback);
   void OpenPGRetryDialog(int pulseGem, int continueStone, Action<> okCallback, Action<> cancelCallback);
   void SetTutorialText(bool isFirst);
+  /// The request for the interruption dialog's figure, for a pause page shown without a play.
+  void Init(Shared<ChibiCharaParam> param) { m_ChibiCharaParam = std::move(param); }
+  /// Puts a figure made for the request into the interruption dialog.
+  void AddChibiCharacter(const Ref<ChibiCharaBase>& chara);
 
  protected:
   void OnStart() override;
@@ -36,6 +42,7 @@ class MusicalPauseManager : public UIBasePage {
   Ref<Text> m_noGameText;
   Ref<Text> m_pauseDescriptionText;
   Ref<GameObject> m_pauseDescription;
+  Shared<ChibiCharaParam> m_ChibiCharaParam;
 };
 
 }  // namespace tunora

@@ -177,6 +177,7 @@ class CampFieldManager : public Component {
   /// True when that many more objects than the placed ones would pass the limit.
   bool CheckMaxObjectNum(int check_offset) const;
   int UsefulCellNum_Now() const { return m_UsefulCellNum_Now; }
+  int UsefulCellNum_Max() const { return m_UsefulCellNum_Max; }
   void SetUsefulCellNum_Now(int value) { m_UsefulCellNum_Now = value; }
   int MaxObjectNum() const { return m_MaxObjectNum; }
   void SetMaxObjectNum(int value) { m_MaxObjectNum = value; }

@@ -2,13 +2,17 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/format/strings.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_wall.h"
 #include "screens/room/camp_wall_data.h"
 #include "server/load/assets_binder.h"
@@ -23,6 +27,13 @@ constexpr float WALL_OBJECT_Z = -20;
 const Color WHITE{1, 1, 1, 1};
 /// What an object that cannot be set is tinted.
 const Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
+// The size marker's panels: blue where the object can be set, red where it cannot.
+const Color ENABLE_PANEL{0, 0, 1, 0.3f};
+const Color DISABLE_PANEL{1, 0, 0, 0.3f};
+/// In front of the floor and behind every object.
+constexpr float SIZE_OBJECT_Z = -13;
+/// How far the pictures of the object in hand rise.
+constexpr float PICKUP_LIFT = 20;
 
 std::string PackOf(const std::string& name) {
   return std::string(CampObjectManager::ObjectAssetBundlePath) + name + ".orvex3d";
@@ -35,7 +46,9 @@ Vec2 Clamped(Vec2 cell) {
 
 }  // namespace
 
-DESCRIBE(CampObjectManager) { FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder); }
+DESCRIBE(CampObjectManager) {
+  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall);
+}
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
@@ -311,6 +324,24 @@ void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared
   obj->MovePosition(cell, true);
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = obj->RotateStateID();
+  if (m_IsInitSetup) return;
+  CreateSizeObject();
+  const Vec2 size = data->size;
+  m_OccupancyObject =
+      m_FieldManager->CheckOccupancyCell(obj->ReferenceCellID().x, obj->ReferenceCellID().y, size.x, size.y);
+  ChangeObjectColor(obj, !m_OccupancyObject, true);
+  TakeInHand();
+}
+
+/// The object just made is in hand: the menus step aside and the next frame's step moves it.
+void CampObjectManager::TakeInHand() {
+  SetBaseUI(false);
+  m_ControlState = ControlState::STATE_MOVE;
+  m_NextState = ControlState::STATE_NONE;
+}
+
+void CampObjectManager::SetBaseUI(bool shown) {
+  if (m_CampManager && m_CampManager->CanvasManager()) m_CampManager->CanvasManager()->SetBaseUIEnableState(shown);
 }
 
 void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -327,6 +358,15 @@ void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Sh
   obj->MoveWallPosition(true, cell);
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = obj->RotateStateID();
+  if (m_IsInitSetup) return;
+  CreateSizeObject();
+  bool settable = !m_FieldManager->CheckOccupancyWall(true, GRID - width, width);
+  for (int i = 0; i < width && settable; ++i) {
+    const Ref<GameObject> wall = m_FieldManager->GetWall(true, GRID - width + i);
+    settable = wall && wall->IsActiveSelf();
+  }
+  ChangeObjectColor(obj, settable, true);
+  TakeInHand();
 }
 
 void CampObjectManager::AdjustPosition(Vec2& cellID) {
@@ -344,8 +384,8 @@ void CampObjectManager::MoveObject(Vec2 cellID, bool setCheck) {
   const Vec2 at = m_CurrentObject->ReferenceCellID();
   const Vec2 size = m_CurrentObject->ObjectOccupancySize();
   m_OccupancyObject = m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y);
-  m_ObjectEnable = !m_OccupancyObject && area && area->IsAreaHoldSize(size);
-  m_CurrentObject->ChangeImageColor(m_ObjectEnable ? WHITE : DISABLE_COLOR);
+  MoveSizeObject(m_CurrentObject->GetTransform().WorldPosition());
+  ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && area && area->IsAreaHoldSize(size), true);
 }
 
 void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
@@ -374,11 +414,136 @@ void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
   m_CurrentObject->ParentArea = m_FieldManager->GetArea(cell);
   m_CurrentObject->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
   (void)size;
+  RotateSizeWall(m_CurrentObject->GetTransform().WorldPosition(), right);
   if (!setCheck) return;
   const Vec2 at = m_CurrentObject->ReferenceCellID();
   m_OccupancyObject = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
-  m_ObjectEnable = !m_OccupancyObject && wall && wall->IsActiveSelf();
-  m_CurrentObject->ChangeImageColor(m_ObjectEnable ? WHITE : DISABLE_COLOR);
+  ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && wall && wall->IsActiveSelf(), true);
+}
+
+// The size marker, the tint and the alerts.
+
+void CampObjectManager::ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert) {
+  if (campObject) campObject->ChangeImageColor(enable ? WHITE : DISABLE_COLOR);
+  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(!enable);
+  m_ObjectEnable = enable;
+  if (!m_SizeObject) return;
+  for (const Ref<GameObject>& panel : m_SizeObject->Children()) {
+    if (const auto picture = panel->GetComponent<SpriteRenderer>())
+      picture->SetColor(enable ? ENABLE_PANEL : DISABLE_PANEL);
+  }
+  if (set_alert) SetAlart();
+}
+
+void CampObjectManager::SetAlart() {
+  if (!m_CurrentObject || !m_FieldManager) return;
+  if (m_FieldManager->UsefulCellNum_Max() < m_FieldManager->UsefulCellNum_Now() ||
+      m_FieldManager->CheckMaxObjectNum(1)) {
+    ChangeObjectColor(m_CurrentObject, false, false);
+    if (m_MainMenu) m_MainMenu->CellLimitAlart(true);
+    return;
+  }
+  const Ref<CampArea> area = m_FieldManager->GetArea(m_CurrentObject->ReferenceCellID());
+  if (!area || !area->IsAreaHoldSize(m_CurrentObject->ObjectOccupancySize())) {
+    if (m_MainMenu) m_MainMenu->ObjectSetAlart(!m_ObjectEnable, 2, false);
+  } else if (m_OccupancyObject) {
+    if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
+  }
+}
+
+void CampObjectManager::CreateSizeObject() {
+  DestroySizeObject();
+  if (!m_CurrentObject) return;
+  m_SizeObject = GameObject::Create("SizeObject", GetObject());
+  ObjectPickupState(true);
+  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  const bool wall = m_CurrentObject->IsWallObject();
+  const Ref<GameObject>& base = wall ? m_BaseSizeWall : m_BaseSizePanel;
+  if (base) {
+    if (wall) {
+      const int width = static_cast<int>(m_CurrentObject->RotateState() != RotatePattern::ROTATE_0 ? size.y : size.x);
+      for (int i = 0; i < width; ++i) {
+        const Ref<GameObject> panel = base->Clone(m_SizeObject);
+        panel->SetActive(true);
+        panel->GetTransform().SetLocalPosition(Vec3(64 * i, 32 * i, 0));
+      }
+    } else {
+      for (int i = 0; i < static_cast<int>(size.x); ++i) {
+        for (int j = 0; j < static_cast<int>(size.y); ++j) {
+          const Ref<GameObject> panel = base->Clone(m_SizeObject);
+          panel->SetActive(true);
+          panel->GetTransform().SetLocalPosition(Vec3(-64 * i + 64 * j, 32 * i + 32 * j, 0));
+        }
+      }
+    }
+  }
+  const Vec3 at = m_CurrentObject->GetTransform().WorldPosition();
+  if (wall) {
+    m_SizeObject->GetTransform().SetLocalScale(Vec3(-1, 1, 1));
+    RotateSizeWall(at, m_CurrentObject->RotateState() == RotatePattern::ROTATE_0);
+  } else {
+    MoveSizeObject(at);
+  }
+  if (m_FieldManager) m_FieldManager->ShowGrid(true, wall);
+}
+
+void CampObjectManager::MoveSizeObject(Vec3 pos) {
+  if (!m_SizeObject) return;
+  m_SizeObject->GetTransform().SetWorldPosition(Vec3(pos.x, pos.y, SIZE_OBJECT_Z));
+  ObjectPickupState(true);
+}
+
+void CampObjectManager::RotateSizePanel(Vec3 pos) {
+  if (!m_SizeObject) return;
+  Vec3 scale = m_SizeObject->GetTransform().LocalScale();
+  scale.x = -scale.x;
+  m_SizeObject->GetTransform().SetLocalScale(scale);
+  if (m_CurrentObject) {
+    if (const Ref<GameObject> popup = m_CurrentObject->Owner().FindDeep("ItemReceivePopup(Clone)")) {
+      Vec3 local = popup->GetTransform().LocalPosition();
+      local.x = -local.x;
+      popup->GetTransform().SetLocalPosition(local);
+    }
+  }
+  MoveSizeObject(pos);
+}
+
+void CampObjectManager::RotateSizeWall(Vec3 pos, bool right) {
+  if (!m_SizeObject) return;
+  Vec3 scale = m_SizeObject->GetTransform().LocalScale();
+  scale.x = right ? -1 : 1;
+  m_SizeObject->GetTransform().SetLocalScale(scale);
+  MoveSizeObject(pos);
+}
+
+void CampObjectManager::DestroySizeObject() {
+  if (m_SizeObject) m_SizeObject->Destroy();
+  m_SizeObject = nullptr;
+  if (m_FieldManager) m_FieldManager->ShowGrid(false, false);
+  ObjectPickupState(false);
+}
+
+void CampObjectManager::ObjectPickupState(bool up) {
+  if (!m_CurrentObject) return;
+  const bool wall = m_CurrentObject->IsWallObject();
+  const bool onRightWall = static_cast<int>(m_CurrentObject->ReferenceCellID().y) == GRID;
+  for (const char* name : {"LR", "L", "R"}) {
+    const Ref<GameObject> image = m_CurrentObject->Owner().FindDeep(name);
+    if (!image) continue;
+    Vec3 local = image->GetTransform().LocalPosition();
+    if (!up) {
+      local.x = local.y = 0;
+    } else if (!wall) {
+      local.y = PICKUP_LIFT;
+    } else if (std::string_view(name) == "L") {
+      local.x = -PICKUP_LIFT;
+    } else if (std::string_view(name) == "R") {
+      local.x = PICKUP_LIFT;
+    } else {
+      local.x = onRightWall ? -PICKUP_LIFT : PICKUP_LIFT;
+    }
+    image->GetTransform().SetLocalPosition(local);
+  }
 }
 
 void CampObjectManager::CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const {
@@ -426,12 +591,38 @@ bool CampObjectManager::SetObject(bool /*set_effect*/) {
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  FinishSet(obj);
-  if (!m_IsInitSetup) {
-    if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
-    m_ControlState = ControlState::STATE_SELECT;
+  DestroySizeObject();
+  if (m_IsInitSetup) {
+    FinishSet(obj);
+    return true;
   }
+  AfterSet(obj);
   return true;
+}
+
+/// A shop object waits in hand for the purchase check; an own one is set for good.
+void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
+  using enum CampMainMenu::CampMenuType;
+  if (m_IsShopObjectControl) {
+    obj->IsMine = false;
+    if (m_MainMenu) {
+      m_MainMenu->SwitchCampMenuState(CAMP_MENU_OBJECT_CONTROL, -1);
+      m_MainMenu->SwitchCampMenuState(CAMP_MENU_PURCHASE, 0);
+    }
+    m_ControlState = ControlState::STATE_PURCHASE_CHECK;
+    m_NextState = ControlState::STATE_NONE;
+    return;
+  }
+  const bool fromStorage = m_BeforeCell.x < 0 || m_BeforeCell.y < 0;
+  if (m_MainMenu) {
+    m_MainMenu->SwitchCampMenuState(CAMP_MENU_OBJECT_CONTROL, -1);
+    if (fromStorage) m_MainMenu->SwitchCampMenuState(CAMP_MENU_WAREHOUSE, 0);
+  }
+  m_CanObjectDrag = false;
+  FinishSet(obj);
+  SetBaseUI(true);
+  if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
+  m_ControlState = ControlState::STATE_SELECT;
 }
 
 bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
@@ -454,11 +645,12 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   obj->GetTransform().SetWorldPosition(position);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  FinishSet(obj);
-  if (!m_IsInitSetup) {
-    if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
-    m_ControlState = ControlState::STATE_SELECT;
+  DestroySizeObject();
+  if (m_IsInitSetup) {
+    FinishSet(obj);
+    return true;
   }
+  AfterSet(obj);
   return true;
 }
 

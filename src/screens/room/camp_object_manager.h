@@ -144,6 +144,21 @@ class CampObjectManager : public BasePage {
   /// Clamps each coordinate to the grid.
   static void AdjustPosition(Vec2& cellID);
   void RemoveCampObject(const Ref<CampObject>& object);
+
+  // What shows whether the object in hand can be set: its tint, the panels of its size under it and the alerts.
+  /// White and blue panels when `enable`, else reddened with red panels; `set_alert` lets SetAlart say why.
+  void ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert);
+  void SetAlart();
+  /// One panel per cell that the object in hand takes, or per wall cell along its width, with the grid shown.
+  void CreateSizeObject();
+  void MoveSizeObject(Vec3 pos);
+  void RotateSizePanel(Vec3 pos);
+  void RotateSizeWall(Vec3 pos, bool right);
+  void DestroySizeObject();
+  const Ref<GameObject>& SizeObject() const { return m_SizeObject; }
+  /// Lifts the pictures of the object in hand, or puts them down.
+  void ObjectPickupState(bool up);
+  bool IsObjectEnable() const { return m_ObjectEnable; }
   /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
   /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
   /// are freed only where the object itself holds them. It calls back at once: the player's own put-away, which
@@ -163,12 +178,17 @@ class CampObjectManager : public BasePage {
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void FinishSet(const Ref<CampObject>& obj);
+  void AfterSet(const Ref<CampObject>& obj);
+  void TakeInHand();
+  void SetBaseUI(bool shown);
 
   // Set by the scene's layout.
   Ref<CampManager> m_CampManager;
   Ref<CampFieldManager> m_FieldManager;
   Ref<CampCameraManager> m_CameraManager;
   Ref<GameObject> m_ObjectFolder;
+  Ref<GameObject> m_BaseSizePanel;
+  Ref<GameObject> m_BaseSizeWall;
 
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
@@ -181,6 +201,7 @@ class CampObjectManager : public BasePage {
   bool m_ObjectEnable = false;
   bool m_OccupancyObject = false;
   Ref<CampObject> m_CurrentObject;
+  Ref<GameObject> m_SizeObject;
   Ref<CampFloorData> m_CurrentFloorData;
   Ref<CampWallData> m_CurrentWallData;
   Ref<CampMainMenu> m_MainMenu;

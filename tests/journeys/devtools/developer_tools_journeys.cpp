@@ -1,11 +1,13 @@
 #include "devtools/gacha_viewer/gacha_animation_viewer.h"
 #include "devtools/menu/developer_menu.h"
 #include "devtools/motion_tester/motion_tester_app.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/input/raw_input.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/user.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -27,6 +29,11 @@ void OpenTool(Player& player, const std::string& tool, const std::string& scene)
   PressMenuKey(player);
   player.Tap(tool);
   player.WaitForScene(scene);
+}
+
+int FiguresIn(const std::string& holder) {
+  const auto found = Sight::FindAll(holder);
+  return found.empty() ? 0 : static_cast<int>(found.front()->GetComponentsInChildren<ChibiCharaBase>().size());
 }
 
 void WithGems(local::Player& player, int gems) {
@@ -85,7 +92,13 @@ TEST_F(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_ar
 
     player.Tap("Interruption");
     player.WaitFor("InterruptionDialog/Answers/Right");
-    player.Wait(0.5);
+    // The dialog asks the scene for the leader's figure, which slumps and then stays slumped.
+    player.WaitUntil("the leader's figure", [] { return FiguresIn("InterruptionDialog/Player") == 1; });
+    player.Wait(1);
+    const Ref<ChibiCharaBase> figure =
+        Sight::FindAll("InterruptionDialog/Player").front()->GetComponentInChildren<ChibiCharaBase>();
+    EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.83f, 1e-5);
+    EXPECT_EQ(figure->BodyAnimator()->StateName(), "M_H1012_00_00_L_loop") << "on from the slump";
     player.Shot("interruption_dialog");
     player.Tap("InterruptionDialog/Answers/Right");
     player.WaitFor("RetryDialog/Answers/Right");
@@ -103,6 +116,8 @@ TEST_F(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_ar
     player.WaitFor("NoGameDialog/Answers/Left");
     player.Tap("NoGameDialog/Answers/Left");
     player.WaitFor("InterruptionDialog/Answers/Left");
+    player.Wait(1);
+    EXPECT_EQ(FiguresIn("InterruptionDialog/Player"), 1) << "the figure is asked for once";
   });
   Server().WithPlayer([](local::Player& player) { WithGems(player, 50); });
   Play([](Player& player) {
@@ -194,6 +209,22 @@ TEST_F(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_
     player.Shot("viewer_tables_read");
     player.Tap("DeveloperMenu/Back");
     player.WaitFor("ScriptPanel");
+  });
+}
+
+TEST_F(developer_tools, a_players_server_refuses_the_viewer_tables) {
+  Server().SetCondition(&local::Conditions::isDeveloperServer, false);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    DeveloperMenu::InstallKey();
+    PressMenuKey(player);
+    player.Tap("ViewerTables");
+    player.Tap("Fetch");
+    // Every table is asked for, and refused like a call that the server does not know.
+    player.WaitUntil("the last table", [&] { return player.TextOf("MoviesOutcome") == "Movies: nothing came"; });
+    EXPECT_EQ(player.TextOf("GroupsOutcome"), "Groups: nothing came");
+    EXPECT_EQ(player.TextOf("ActionObjectsOutcome"), "ActionObjects: nothing came");
+    player.Shot("viewer_tables_refused");
   });
 }
 

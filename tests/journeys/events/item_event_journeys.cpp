@@ -1,4 +1,8 @@
 #include "local_server/local_server.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/stories.h"
+#include "proxies/story/story_proxy.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
@@ -64,6 +68,66 @@ JOURNEY(item_event, four_items_and_more_go_into_a_scroll_view) {
     EXPECT_EQ(Sight::FindAll("Held/Scroll/Node").size(), 4u);
     EXPECT_FALSE(player.Sees("Held/Row"));
     player.Shot("card_fair_top");
+  });
+}
+
+JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_returns_to_the_story_list) {
+  PutEventBannerFirst(Server(), SUMMER_FAIR);
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& player) {
+    player.State<local::EventStoryState>().playedOpenings.push_back(SUMMER_FAIR);
+    local::MarkStoryRead(player, "story_30_0201_0000");
+    local::PayItem(player, "STORY_KEY", local::ItemCount(player, "STORY_KEY"));
+    local::AddItem(player, "STORY_KEY", 1);
+  });
+  Play([](Player& player) {
+    OpenEventTop(player, SUMMER_FAIR);
+    player.WaitFor("EventItemPageManager");
+    player.Tap("Menu/Story");
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText("Event Stories"));
+    EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
+    EXPECT_EQ(player.TextOf("Stories/Row#4/Topic"), "Episode 3");
+    EXPECT_TRUE(player.Sees("Stories/Row#2/LockCover") && player.Sees("Stories/Row#4/LockCover"));
+    player.Shot("summer_fair_stories");
+
+    // The first episode comes from the shop, not from keys.
+    player.Tap("Stories/Row#2");
+    player.WaitFor("StoryUnLockPopUp/Close");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.SeesText("Trade for it in the fair's shop."));
+    player.Tap("StoryUnLockPopUp/Close");
+    player.WaitUntilGone("StoryUnLockPopUp/Close");
+
+    player.Tap("Stories/Row#4");
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×1");
+    player.Shot("summer_fair_unlock");
+    player.Tap("StoryUnLockPopUp/Release");
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForText("Story Unlocked!");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::Sees("Stories/Row#4/LockCover"));
+    EXPECT_TRUE(Player::Sees("Stories/Row#4/New"));
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForScene("VazararovScene");
+    player.WaitForText("The pier looks so big without the stalls.");
+    ReadToTheEnd(player);
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_30_0201_0003") << "the list is scrolled to it";
+    EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover"));
+    player.PressBack();
+    player.WaitForScene("EventPage");
+  });
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_EQ(local::ItemCount(player, "STORY_KEY"), 0);
+    EXPECT_TRUE(local::HasReadStory(player, "story_30_0201_0003"));
   });
 }
 

@@ -5,6 +5,7 @@
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
@@ -88,6 +89,13 @@ struct StoreLedger {
   int orderCount = 0;
   std::vector<OwnedPurchase> owned;
   RECORD_FIELDS(orderCount, owned)
+};
+
+/// What an event's exchange shows of its first material and its first row.
+struct ShopCounts {
+  std::string held;
+  std::string left;
+  RECORD_FIELDS(held, left)
 };
 
 StoreLedger ReadStoreLedger() {
@@ -518,6 +526,72 @@ GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed,
     const TrainingBooks after = ReadTrainingBooks(before.uniqueId);
     EXPECT_EQ(after.timesTrained, 1);
     EXPECT_EQ(after.gems, gems - TRAINING_GEMS);
+  }
+}
+
+// Killed at moments after the OK of an exchange of two drinks in the summer fair's shop: after the restart the shop
+// shows what the server holds, and the exchange was answered once at most, paid and given whole or not at all.
+GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char FAIR[] = "event_item_01";
+  constexpr char SHELL[] = "EV_ITEM_01_SHELL";
+  constexpr int SHELLS = 40;
+  constexpr int PRICE = 10;
+  constexpr int LIMIT = 10;
+  PutEventBannerFirst(Server(), FAIR);
+  const auto toShop = [FAIR](Player& player) {
+    OpenEventTop(player, FAIR);
+    player.WaitFor("EventItemPageManager");
+    player.Tap("Held/Exchange");
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
+    player.Wait(0.6);
+  };
+  for (const int frames : {1, 2, 4, 8, 30}) {
+    const std::string device = fmt::format("exchanged{}", frames);
+    SCOPED_TRACE(fmt::format("killed {} frames after the exchange's OK", frames));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto withPlayer = [&](const Action<local::Player&>& action) {
+      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+    };
+    int drinksBefore = 0;
+    withPlayer([&](local::Player& player) {
+      local::AddItem(player, SHELL, SHELLS);
+      player.State<local::EventStoryState>().playedOpenings.push_back(FAIR);
+      drinksBefore = local::ItemCount(player, "AP_DRINK_S");
+    });
+    Play({.device = device}, [&](Player& player) {
+      toShop(player);
+      player.Tap("List/Row#1/Exchange");
+      player.WaitFor("Confirm/Window");
+      player.Wait(0.5);
+      player.Tap("Count/Plus");
+      player.Wait(0.2);
+      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
+      player.Tap("Confirm/Window/Body/Buttons/Ok");
+      player.Wait(5);
+    });
+
+    const ShopCounts shown = Play({.device = device}, [&](Player& player) {
+      toShop(player);
+      return ShopCounts{player.TextOf("Held/Node#1/Quantity"), player.TextOf("List/Row#1/Left/Value")};
+    });
+    int shells = 0;
+    int drinks = 0;
+    withPlayer([&](local::Player& player) {
+      shells = local::ItemCount(player, SHELL);
+      drinks = local::ItemCount(player, "AP_DRINK_S") - drinksBefore;
+    });
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                                        {deviceId, "PUT /api/event_shops %"}));
+    EXPECT_LE(answers, 1) << "an exchange was answered twice";
+    EXPECT_TRUE(drinks == 0 || drinks == 2) << drinks << " drinks were given";
+    EXPECT_EQ(drinks == 2, answers == 1);
+    EXPECT_EQ(shells, SHELLS - PRICE * drinks) << "the exchange was paid for, and gave " << drinks;
+    EXPECT_EQ(shown.held, std::to_string(shells)) << "the shop shows what the server holds";
+    EXPECT_EQ(shown.left, std::to_string(LIMIT - drinks));
   }
 }
 

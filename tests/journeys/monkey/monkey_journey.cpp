@@ -1,11 +1,14 @@
 #include <random>
 
+#include "devtools/menu/developer_menu.h"
 #include "engine/core/scene.h"
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/rules/encounter.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
 #include "proxies/profile/profile_choice.h"
@@ -78,7 +81,7 @@ std::vector<Ref<GameObject>> TouchableControls() {
 
 class Monkey {
  public:
-  Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) {}
+  Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) { DeveloperMenu::InstallKey(); }
 
   void Act() {
     const int roll = Between(1, 100);
@@ -95,6 +98,9 @@ class Monkey {
       TypeIfAsked();
     }
     m_player.Step(Between(1, MAX_FRAMES_AFTER_ACTION));
+    // Only its key opens the developer menu: no control of the game's screens leads there.
+    if (DeveloperMenu::IsOpen())
+      throw std::runtime_error(fmt::format("The developer menu opened in {}", CurrentScene()));
   }
 
   /// Presses back, answers dialogs and walks the way in, as a player who wants the home screen would.
@@ -637,6 +643,43 @@ JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
     const auto scenes = Play([event](Player& player) { return MonkeyFromEventTop(player, event); });
     EXPECT_THAT(scenes, testing::Contains("EventPage")) << event;
   }
+}
+
+/// Random taps in the item events' exchanges, where a row, its confirmation and a card's detail are a tap apart, the
+/// last on a server that fails exchanges and lists; then the way home.
+JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
+  for (const char* fair : {"event_item_01", "event_item_02"}) PutEventBannerFirst(Server(), fair);
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& player) {
+    for (const char* item : {"EV_ITEM_01_SHELL", "EV_ITEM_01_GLASS", "EV_ITEM_02_GOLD", "EV_ITEM_02_BLUE"})
+      local::AddItem(player, item, 60);
+    player.State<local::EventStoryState>().playedOpenings.push_back("event_item_01");
+  });
+  const auto scenes = Play([](Player& player) {
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (const std::string fair : {"event_item_02", "event_item_01"}) {
+      OpenEventTop(player, fair);
+      player.WaitFor("EventItemPageManager");
+      player.Tap("Held/Exchange");
+      player.WaitForScene("EventSubPage");
+      player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
+      if (fair == "event_item_01") {
+        player.OnServer([](local::LocalServer& server) {
+          server.FailNext("/api/event_shops");
+          server.LoseNext("/api/events");
+          server.CutNext("/api/event_shops");
+        });
+      }
+      for (int action = 0; action < 60; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+      monkey.ReturnHome();
+    }
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage"));
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
 
     player.Tap("RejectAll");
     player.WaitForText("Reject the requests shown");
+    player.Wait(0.5);
     player.Shot("reject_all");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Requests rejected: 10");
@@ -172,6 +173,7 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     player.Tap("FriendNode#1/Approve");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("That request has been withdrawn.");
+    player.Wait(0.5);
     player.Shot("withdrawn");
     CloseResult(player);
     player.WaitForText("No one has sent you a request.");

@@ -1,5 +1,6 @@
 #include "engine/graphics/raw_image.h"
 #include "proxies/root/root_proxy.h"
+#include "records/card/card_master_collector.h"
 #include "records/card/card_master_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
@@ -9,7 +10,8 @@
 
 namespace tunora::journey {
 
-/// Holds the card background of a profile, which no profile screen places.
+/// Holds the card background of a profile, which no profile screen places, loaded from the packs that the card
+/// collector names.
 class ProfileGallery : public UISceneBase {
   COMPONENT(ProfileGallery, UISceneBase);
 
@@ -36,7 +38,12 @@ JOURNEY(profile_gallery, the_card_background_fades_in_once_its_picture_has_come_
     const Shared<CardMasterDTO> card =
         Root::Get().Proxy().GetProxy<MasterProxy>().FindMaster<CardMasterDTO>("card_4201");
     ASSERT_TRUE(card && card->HasAwakeFileName());
-    scene.Load(player, {card->AssetBundleNormalName(), card->AssetBundleAwakeName()});
+    // The card's packs as the collector names them, which nothing in the game asks for yet: its two pictures',
+    // and its character's card and script packs.
+    const std::vector<std::string> packs = CardMasterCollector().CollectAssetBundleNames({card});
+    EXPECT_THAT(packs, testing::IsSupersetOf({card->AssetBundleNormalName(), card->AssetBundleAwakeName()}));
+    EXPECT_EQ(packs.size(), 4);
+    scene.Load(player, packs);
 
     bool isShown = false;
     scene.Bg().Setup(card, false, [&isShown] { isShown = true; });

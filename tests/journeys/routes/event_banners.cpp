@@ -2,7 +2,7 @@
 
 namespace tunora::journey {
 
-void PutEventBannerFirst(local::LocalServer& server, const std::string& eventCode) {
+void PutEventBannerFirst(local::LocalServer& server, const std::string& eventCode, const std::string& target) {
   Json rows;
   server.WithWorld([&](local::World& world) {
     rows = ParseJson(world.masters.Tables().at("banner_masters").json).at("banner_masters");
@@ -12,7 +12,7 @@ void PutEventBannerFirst(local::LocalServer& server, const std::string& eventCod
     const auto text = [&](const char* key) {
       return banner.contains(key) ? FromJson<std::string>(banner.at(key)) : "";
     };
-    if (text("link_param") == eventCode && text("link_target") == "EventPage") banner["view_priority"] = 0;
+    if (text("link_param") == eventCode && text("link_target") == target) banner["view_priority"] = 0;
   }
   server.SetTable("banner_masters", rows);
 }

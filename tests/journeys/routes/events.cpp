@@ -13,12 +13,25 @@ std::string ShownEventBanner() {
   return target == "EventPage" || target == "EventSubPage" ? banner->Banner()->LinkParam() : "";
 }
 
-void TapEventBanner(Player& player, const std::string& eventCode) {
-  for (int turn = 0; turn < 12 && ShownEventBanner() != eventCode; ++turn) {
+namespace {
+
+std::string ShownBannerTarget() {
+  const Ref<GameObject> top = Sight::TopmostAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+  const auto banner = top ? top->GetComponentInParent<HomeBanner>() : nullptr;
+  return banner && banner->Banner() ? banner->Banner()->LinkTarget() : "";
+}
+
+}  // namespace
+
+void TapEventBanner(Player& player, const std::string& eventCode, const std::string& target) {
+  const auto isShown = [&] {
+    return ShownEventBanner() == eventCode && (target.empty() || ShownBannerTarget() == target);
+  };
+  for (int turn = 0; turn < 12 && !isShown(); ++turn) {
     player.Drag("Banners", {-400, 0});
     player.Wait(0.7);
   }
-  player.WaitUntil("the banner of " + eventCode, [&] { return ShownEventBanner() == eventCode; });
+  player.WaitUntil("the banner of " + eventCode, isShown);
   player.Tap("Banners");
 }
 

@@ -6,8 +6,9 @@ namespace tunora::journey {
 
 /// The event code of the home banner in view; "" for a banner of no event.
 std::string ShownEventBanner();
-/// From the home screen at rest: turns the banners round to the one that names that event, and taps it.
-void TapEventBanner(Player& player, const std::string& eventCode);
+/// From the home screen at rest: turns the banners round to the one that names that event, and taps it. A target
+/// ("EventPage", "EventSubPage") picks among the banners of one event.
+void TapEventBanner(Player& player, const std::string& eventCode, const std::string& target = "");
 /// SettleAtHome, the banner of that event, and past the information pop-up of a first visit, to its top page at rest.
 void OpenEventTop(Player& player, const std::string& eventCode);
 

@@ -1,5 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/format/date_time.h"
+#include "engine/widgets/button.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/stories.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
@@ -13,7 +17,8 @@ using special_stories = Journey;
 
 constexpr double SLIDE_SECONDS = 1;
 constexpr char CHARACTERS[] = "SpecialEvent/Frame/Characters/Panel/Grid/Content/CharacterIcon";
-constexpr char HARUS_ROWS[] = "SpecialEvent/Frame/CharacterStories/Panel/List/Content/EventStoryChapterListIcon";
+constexpr char CHARACTER_ROWS[] = "SpecialEvent/Frame/CharacterStories/Panel/List/Content/EventStoryChapterListIcon";
+constexpr char SORENS_FIRST[] = "story_70_0201_1103";
 constexpr char EVENT_ROWS[] = "SpecialEvent/Frame/MainStories/Panel/List/Content/EventStoryChapterListIcon";
 
 bool Plays(const std::string& cue) { return std::ranges::count(Audio::PlayingCues(), cue) > 0; }
@@ -60,16 +65,16 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Shot("festival_characters");
 
     player.TapText("Haru Aoki");
-    player.WaitUntil("Haru's stories", [] { return Player::CanTap(HARUS_ROWS); });
+    player.WaitUntil("Haru's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
     player.Wait(SLIDE_SECONDS);
-    EXPECT_EQ(Sight::FindAll(HARUS_ROWS).size(), 2u);
+    EXPECT_EQ(Sight::FindAll(CHARACTER_ROWS).size(), 2u);
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Title"), "Haru Aoki");
     EXPECT_EQ(player.TextOf("SpecialEvent/Frame/CharacterStories/Side/Period"), "2026/12/01 〜 2026/12/21");
     player.Shot("festival_haru");
 
     // The second episode is announced for a later date, which its row shows.
-    EXPECT_THAT(player.TextOf(std::string(HARUS_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
-    player.Tap(std::string(HARUS_ROWS) + "#2");
+    EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
+    player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
     player.Wait(0.8);
     EXPECT_TRUE(player.SeesText("The second part opens on 20 January."));
@@ -79,11 +84,11 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Wait(0.5);
 
     const int detailsBefore = CallsOf(player, "/api/stories/event_detail");
-    player.Tap(std::string(HARUS_ROWS) + "#1");
+    player.Tap(std::string(CHARACTER_ROWS) + "#1");
     ReadToTheEnd(player);
-    player.WaitUntil("Haru's stories again", [] { return Player::CanTap(HARUS_ROWS); });
+    player.WaitUntil("Haru's stories again", [] { return Player::CanTap(CHARACTER_ROWS); });
     player.Wait(SLIDE_SECONDS);
-    EXPECT_FALSE(player.Sees(std::string(HARUS_ROWS) + "#1/New")) << "read";
+    EXPECT_FALSE(player.Sees(std::string(CHARACTER_ROWS) + "#1/New")) << "read";
     player.Shot("festival_haru_after_reading");
 
     player.PressBack();
@@ -108,6 +113,91 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     player.Wait(SLIDE_SECONDS);
     EXPECT_FALSE(Plays("bgm_32_0001_0018")) << "the menu's own music again";
   });
+}
+
+// While the festival runs: Haru's second part is announced for a later date, which its pop-up tells; the epilogue,
+// locked and without keys, shows its lock text alone, with no date left from the story before; and Soren's second
+// part opens with the key held, now that his first is read, after which his icon is marked new.
+JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spends_a_key) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  AdvanceDate(DateTime::Local(2026, 12, 10, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) {
+    local::MarkStoryRead(player, SORENS_FIRST);
+    local::AddItem(player, "STORY_KEY", 1);
+  });
+  Play([](Player& player) {
+    OpenTheFestival(player);
+    player.TapText("Haru Aoki");
+    player.WaitUntil("Haru's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
+    player.Tap(std::string(CHARACTER_ROWS) + "#2");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/Dates/Period");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Dates/Period"), "Readable from 2027/01/20 00:00");
+    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup")) << "no keys open it";
+    player.Shot("festival_running_announced");
+    player.Tap("EventSpecialStoryUnlockPopUp/Close");
+    player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Dates");
+    player.Wait(0.5);
+
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
+    player.WaitUntil("the event's stories", [] { return Player::CanTap(EVENT_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    player.Tap(std::string(EVENT_ROWS) + "#3");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/UnlockText");
+    player.Wait(0.8);
+    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates"));
+    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup"));
+    player.Shot("festival_running_epilogue");
+    player.Tap("EventSpecialStoryUnlockPopUp/Close");
+    player.WaitUntilGone("EventSpecialStoryUnlockPopUp/UnlockText");
+    player.Wait(0.5);
+
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_FALSE(player.Sees(std::string(CHARACTERS) + "#3/New")) << "Soren's first part is read";
+    player.TapText("Soren Kai");
+    player.WaitUntil("Soren's stories", [] { return Player::CanTap(CHARACTER_ROWS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_TRUE(player.Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
+    player.Tap(std::string(CHARACTER_ROWS) + "#2");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Held"), "×1");
+    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Cost"), "Use Story Key ×1 to unlock this story now.");
+    EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Condition")) << "it needs the part before";
+    EXPECT_TRUE(player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Shot("festival_key_story");
+    player.Tap("EventSpecialStoryUnlockPopUp/Release");
+
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "1");
+    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
+    player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitForText("Story Unlocked!");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
+    EXPECT_TRUE(Player::Sees(std::string(CHARACTER_ROWS) + "#2/New"));
+    player.Shot("festival_key_story_released");
+    player.Tap("ReleaseStoryPopUp/Cancel");
+    player.WaitUntilGone("ReleaseStoryPopUp/Ok");
+
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    EXPECT_TRUE(player.Sees(std::string(CHARACTERS) + "#3/New")) << "the icons follow the unlock";
+  });
+  int keys = -1;
+  Server().WithPlayer([&keys](local::Player& player) { keys = local::ItemCount(player, "STORY_KEY"); });
+  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/stories.h"
+#include "proxies/music/music_select_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/story/story_chapter_master_dto.h"
@@ -314,8 +315,18 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     for (const char* difficulty : {"EASY", "NORMAL", "HARD", "EXPERT"}) EXPECT_TRUE(Player::SeesText(difficulty));
     EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
     player.Shot("song_rewards");
-    player.Tap("StoryRewardPopup/Close");
-    BackOnTheStories(player, 2);
+
+    // The song's button leads to the song list with that song chosen; from there, Home and the chapter again.
+    player.Tap("StoryRewardPopup/MoveMusicSelect");
+    player.WaitForScene("MusicSelect");
+    player.WaitUntil("the song list", [] { return Proxy<MusicSelectProxy>().PullSelectedMusic() != nullptr; });
+    EXPECT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->ProfileMasterCode(), "music_profile_30_0202_0002");
+    player.Wait(1);
+    player.Shot("song_list_with_the_song");
+    player.PressBack();
+    player.WaitForScene("Home");
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
     EXPECT_FALSE(player.Sees(StoryRow(2) + "/New")) << "a story read loses its mark";
     player.Shot("after_the_song");
 
@@ -524,8 +535,9 @@ constexpr char FIRST_EPISODE[] = "story_30_0150_0001";
 const std::vector<std::string> KEY_STORY_LINES{"One more thing before we go", "Same time next month"};
 
 // The key story of an event chapter, with three keys held: while the episode before it is open but unread its button
-// is off; once it is read, the check shows the keys before and after, a refusal by the server gives the error dialog
-// and keeps the check, and an answer lost after the server ran it, retried, takes the keys once.
+// is off, and with one key too few as well; once it is read and the keys are enough, the check shows the keys before
+// and after, a refusal by the server gives the error dialog and keeps the check, and an answer lost after the server
+// ran it, retried, takes the keys once.
 JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_refusal_keeps_the_check) {
   Play([](Player& player) { SettleAtHome(player); });
   Server().WithPlayer([](local::Player& player) { local::AddItem(player, "STORY_KEY", 3); });
@@ -545,7 +557,27 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
   });
   EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 0u);
 
-  Server().WithPlayer([](local::Player& player) { local::MarkStoryRead(player, FIRST_EPISODE); });
+  // The episode before read, but one key fewer than the cost: the button is off and the cost says what is missing.
+  Server().WithPlayer([](local::Player& player) {
+    local::MarkStoryRead(player, FIRST_EPISODE);
+    local::PayItem(player, "STORY_KEY", 2);
+  });
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    OpenEventChapter(player, SUNSET_RIVALS);
+    player.Tap(StoryRow(3));
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×1");
+    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Cost"), "You need Story Key ×2 to unlock this story.");
+    EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Shot("unlock_too_few_keys");
+    player.Tap("StoryUnLockPopUp/Close");
+    player.WaitUntilGone("StoryUnLockPopUp/Release");
+  });
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 0u);
+
+  Server().WithPlayer([](local::Player& player) { local::AddItem(player, "STORY_KEY", 2); });
   Play([](Player& player) {
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);

@@ -1,5 +1,3 @@
-#include "engine/format/date_time.h"
-#include "proxies/music/music_select_proxy.h"
 #include "proxies/story/story_proxy.h"
 #include "scenes/root/root.h"
 #include "screens/story/scene/story_reward_popup.h"
@@ -9,8 +7,8 @@
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/story/story_scene_gallery.h"
 
-/// The story scene as the story menus open it: a caller puts a story into the story proxy and calls the scene, which
-/// comes back to it. Until the menus lead there, a scene of the gallery is the caller.
+/// The story scene on its own, as the story menus open it: a scene of the gallery puts a story into the story proxy and
+/// calls the scene, which comes back to it.
 namespace tunora::journey {
 namespace {
 
@@ -94,61 +92,6 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
   EXPECT_EQ(CallsTo("/api/collections/clear_story"), 2);
   EXPECT_EQ(CallsTo("/api/collections/remove_new_mark"), 1) << "a story read before has no mark to take off";
   EXPECT_EQ(CallsTo("/api/collections/story_game_start"), 1);
-}
-
-TEST_F(story_scene, the_song_among_the_rewards_leads_to_the_song_list_with_that_song_chosen) {
-  Server().Serve("/api/collections/clear_story",
-                 R"({"rewards": [{"gain_category": "MusicProfileMaster",
-                                  "gain_master_code": "music_profile_30_0102_0001", "gain_quantity": 1}]})");
-  Play(IN_GALLERY, [&](Player& player) {
-    OpenStory(player, EVENING_MATCH, false);
-    ReadStoryLines(player, BEFORE_THE_SONG);
-    player.Tap("game_skip_dialog/Dialog/Skip");
-    player.WaitUntil("the part after the song",
-                     [] { return Proxy<StoryProxy>().StoryState() == StoryProxy::StoryStates::After; });
-    ReadStoryLines(player, AFTER_THE_SONG);
-    player.WaitFor("StoryRewardPopup/MoveMusicSelect");
-    player.Wait(0.8);
-    EXPECT_EQ(RewardRows(), 4);
-    player.Shot("song_only");
-    player.Tap("StoryRewardPopup/MoveMusicSelect");
-    player.WaitForScene("MusicSelect");
-    player.WaitUntil("the song list", [] { return Proxy<MusicSelectProxy>().PullSelectedMusic() != nullptr; });
-    EXPECT_EQ(Proxy<MusicSelectProxy>().PullSelectedMusic()->ProfileMasterCode(), "music_profile_30_0102_0001");
-    player.Wait(1);
-    player.Shot("song_list_with_the_song");
-  });
-}
-
-TEST_F(story_scene, a_special_event_story_not_yet_readable_tells_its_date_in_the_row_and_the_pop_up) {
-  // The tenth of December, while the festival runs; Haru's second part is read from the twentieth of January.
-  Server().SetTime(DateTime::Local(2026, 12, 10, 12).UnixSeconds());
-  Play(IN_GALLERY, [](Player& player) {
-    StorySceneGallery& gallery = GalleryOf(player);
-    gallery.List({"story_70_0201_0000", "story_70_0201_1101"}, {"story_70_0201_0999"}, {}, {"story_70_0201_2101"});
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
-    EXPECT_EQ(player.TextOf("Stories/Row#3/Topic"), "Epilogue");
-    EXPECT_EQ(player.TextOf("Stories/Row#4/Date"), "Opens 2027/01/20");
-    player.Shot("special_rows");
-
-    player.Tap("Stories/Row#4");
-    player.WaitFor("EventSpecialStoryUnlockPopUp/Dates/Period");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Dates/Period"), "Readable from 2027/01/20 00:00");
-    EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates/Released"));
-    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup"));
-    player.Shot("special_unlock_popup");
-    player.Tap("EventSpecialStoryUnlockPopUp/Close");
-    player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Dates");
-
-    // The epilogue is locked and has no keys: its lock text alone, and no date left from the story before.
-    player.Tap("Stories/Row#3");
-    player.WaitFor("EventSpecialStoryUnlockPopUp/UnlockText");
-    player.Wait(0.6);
-    EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/Dates"));
-    player.Shot("special_unlock_epilogue");
-  });
 }
 
 }  // namespace

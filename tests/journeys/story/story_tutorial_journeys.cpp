@@ -13,7 +13,7 @@
 #include "tests/journeys/story/story_scene_gallery.h"
 
 /// A new player's first story: from the title into the story, its song as the first lesson, the part after it, and the
-/// story's rewards, after which the lesson goes on in the story menu.
+/// story's rewards, after which the lesson goes on in the story menu and leads to the song list.
 namespace tunora::journey {
 namespace {
 
@@ -74,9 +74,26 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitUntil("the prologue's episodes", [] { return Player::SeesText("The First Morning"); });
     player.Wait(1);
     player.Shot("menu_after_the_first_story");
+
+    // The lesson goes on: its tips, then the global menu's button and its song list.
+    player.WaitFor("TutorialGuide/Tip/Next");
+    player.Wait(0.5);
+    for (int page = 0; page < 10 && Player::Sees("TutorialGuide/Tip"); ++page) {
+      if (Player::CanTap("TutorialGuide/Tip/Next")) player.Tap("TutorialGuide/Tip/Next");
+      player.Wait(0.6);
+    }
+    for (const char* control : {"MenuButton", "Game"}) {
+      player.WaitFor("TutorialGuide/Cursor");
+      player.WaitUntil(std::string("the copy of ") + control,
+                       [&] { return Player::CanTap(std::string("TutorialGuide/") + control); });
+      player.Wait(0.5);
+      player.Shot(std::string("first_sequence_") + control);
+      player.Tap(std::string("TutorialGuide/") + control);
+    }
+    player.WaitForScene("MusicSelect");
   });
   Server().WithPlayer([](local::Player& player) {
-    EXPECT_EQ(player.State<local::UserState>().tutorialStatus, static_cast<int>(TutorialStatuses::StoryEnd1));
+    EXPECT_EQ(player.State<local::UserState>().tutorialStatus, static_cast<int>(TutorialStatuses::CardObtaining));
     EXPECT_TRUE(local::HasReadStory(player, "story_20_0000_0001"));
   });
   EXPECT_TRUE(Server().Calls("/api/collections/clear_story").empty()) << "the tutorial reports its own end";

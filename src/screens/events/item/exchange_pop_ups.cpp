@@ -26,14 +26,30 @@ std::string VoiceItemName(const RewardDTO& reward, const std::string& characterN
   return GetText("common/voice_item", characterName, reward.GetRewardName());
 }
 
-/// The name of the character whose voice a reward is, looked up by the voice's character code.
-std::string VoiceCharacterName(const RewardDTO& reward, IMasterFinder& finder) {
-  const auto voice = reward.Reward().As<VoiceMasterDTO>();
-  const auto character = voice ? finder.FindMaster<CharacterMasterDTO>(voice->CharacterMasterCode()) : nullptr;
+std::string CharacterName(const std::string& code, IMasterFinder& finder) {
+  const auto character = code.empty() ? nullptr : finder.FindMaster<CharacterMasterDTO>(code);
   return character ? character->Name() : "";
 }
 
+/// The name of the character whose voice a reward is, looked up by the voice's character code.
+std::string VoiceCharacterName(const RewardDTO& reward, IMasterFinder& finder) {
+  const auto voice = reward.Reward().As<VoiceMasterDTO>();
+  return voice ? CharacterName(voice->CharacterMasterCode(), finder) : "";
+}
+
 }  // namespace
+
+std::string RewardCharacterName(const RewardDTO& reward, IMasterFinder& finder) {
+  if (reward.MasterType() == Type::VOICE) return VoiceCharacterName(reward, finder);
+  if (reward.MasterType() != Type::COSTUME) return "";
+  const auto costume = reward.Reward().As<CostumeMasterDTO>();
+  return costume ? CharacterName(costume->CharacterMasterCode(), finder) : "";
+}
+
+std::string ExchangeRewardName(const RewardDTO& reward, IMasterFinder& finder) {
+  return reward.MasterType() == Type::VOICE ? VoiceItemName(reward, VoiceCharacterName(reward, finder))
+                                            : reward.GetRewardName();
+}
 
 DESCRIBE(ExchangeMaterialInfo) { REQUIRED_FIELDS(m_MaterialIconParent, m_CostValue, m_NeedValue, m_HaveValue); }
 
@@ -82,9 +98,7 @@ void ConfirExchangePopUp::SetUp(const Shared<EventShopItemDTO>& shopItem, const 
   SetupHeader(*reward);
 
   icons.CreateIcon(m_ExchangeIconParent, reward, UIIconBuilder::NO_COUNT);
-  m_ExchangeItemName->SetText(reward->MasterType() == Type::VOICE
-                                  ? VoiceItemName(*reward, VoiceCharacterName(*reward, finder))
-                                  : reward->GetRewardName());
+  m_ExchangeItemName->SetText(ExchangeRewardName(*reward, finder));
   m_Description2->SetActive(isTicketCampaign && reward->MasterType() == Type::CARD);
 
   if (m_MaterialInfos.empty()) {

@@ -12,6 +12,11 @@ class IMasterFinder;
 class RewardDTO;
 class UIIconBuilder;
 
+/// The name of the character whose voice or costume a reward is; empty for any other reward.
+std::string RewardCharacterName(const RewardDTO& reward, IMasterFinder& finder);
+/// A reward's name as the exchange writes it: a voice with the name of its character.
+std::string ExchangeRewardName(const RewardDTO& reward, IMasterFinder& finder);
+
 /// One material of the confirmation: what one exchange costs, what the chosen count takes, and what is left.
 class ExchangeMaterialInfo : public BaseView {
   COMPONENT(ExchangeMaterialInfo, BaseView);

@@ -290,7 +290,7 @@ void StorySpecialEvent::UpdateStory(const Shared<StoryDTO>& story) {
   const auto group = m_Chapters.find(key);
   if (group == m_Chapters.end()) return;
   for (const auto& listed : group->second->StoryList()) {
-    if (listed->StoryMaster() != story->StoryMaster()) continue;
+    if (listed->StoryMaster()->Code() != story->StoryMaster()->Code()) continue;
     listed->UpdateStory(*story);
     return;
   }

@@ -1,0 +1,186 @@
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/localization/localization_manager.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "screens/room/camp_area.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+namespace Default = local::DefaultRoom;
+using ControlState = CampObjectManager::ControlState;
+
+constexpr char DESK[] = "room_11_100010_00";
+constexpr char SOFA[] = "room_12_222010_00";
+
+/// Room 1 of areas of the given kinds at the given cells, with a sofa at (2, 2) and one more sofa to spare.
+void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2>>& areas) {
+  server.WithPlayer([&](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 2);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_areas.clear();
+    for (const auto& [kind, cell] : areas) {
+      layout.set_areas.push_back(
+          MakeShared<CampSetAreaVO>(CampSetAreaVO{Default::FLOOR, static_cast<int>(cell.x), static_cast<int>(cell.y),
+                                                  kind, MakeShared<CampSetWallVO>(CampSetWallVO{Default::WALL})}));
+    }
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{SOFA, 2, 2, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+}
+
+std::vector<Color> PanelColours(const CampObjectManager& objects) {
+  std::vector<Color> colours;
+  if (!objects.SizeObject()) return colours;
+  for (const Ref<GameObject>& panel : objects.SizeObject()->Children())
+    colours.push_back(panel->GetComponent<SpriteRenderer>()->Color());
+  return colours;
+}
+
+bool AllOf(const std::vector<Color>& colours, const Color& colour) {
+  return !colours.empty() && std::ranges::all_of(colours, [&](const Color& c) { return c == colour; });
+}
+
+const Color BLUE_PANEL{0, 0, 1, 0.3f};
+const Color RED_PANEL{1, 0, 0, 0.3f};
+
+/// Where a cell of the room is on the screen, in the journeys' points.
+Vec2 ScreenPointOf(Vec2 cell) {
+  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
+  const Vec3 at = camera->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
+  return {at.x, at.y};
+}
+
+}  // namespace
+
+JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_cannot_stand_and_is_set_for_the_purchase) {
+  Play(EnterRoomFromHome);
+  SeedAreas(Server(), {{0, {0, 0}}, {0, {12, 0}}, {0, {0, 12}}, {0, {12, 12}}});
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const Shared<CampObjectData> desk = objects.GetCampShopObjectData(DESK);
+    ASSERT_TRUE(desk) << "the desk is on sale";
+    objects.SetIsShopObjectControl(true);
+    bool added = false;
+    objects.AddObject(desk, [&added](Ref<GameObject>) { added = true; });
+    player.WaitUntil("the desk in hand", [&added] { return added; });
+    ASSERT_TRUE(objects.CurrentObject());
+    // What the placement controller does with a shop piece in hand: the bar shows the shop's commands.
+    Room()->CanvasManager()->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_CONTROL);
+    objects.ObjectControlMenu()->SetObjectData(desk);
+    objects.ObjectControlMenu()->SetCommandState(CampObjectControlMenu::COMMAND_SHOP_NORMAL_STEP);
+    const Vec3 centre = Room()->CameraManager()->GetCameraCenterPos();
+    EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), CampFieldManager::CalcCellID(centre))
+        << "a new piece starts under the middle of the view";
+    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2) << "one panel per cell of a 2 x 1 desk";
+    EXPECT_TRUE(AllOf(PanelColours(objects), BLUE_PANEL));
+    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    EXPECT_FALSE(Player::Sees("MainMenu/Shop")) << "the menus step aside while a piece is in hand";
+    player.Wait(0.3);
+    player.Shot("preview_at_its_start");
+
+    objects.MoveObject({5, 7}, true);
+    EXPECT_TRUE(objects.IsObjectEnable());
+    player.Wait(0.2);
+    player.Shot("preview_moved");
+
+    objects.MoveObject({2, 3}, true);
+    EXPECT_FALSE(objects.IsObjectEnable()) << "the sofa stands there";
+    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    EXPECT_FALSE(objects.SetObject(false));
+    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_MOVE);
+    player.Wait(0.2);
+    player.Shot("preview_on_the_sofa");
+
+    // With the room's usable cells used up, even free cells refuse the piece and the alert says why.
+    CampFieldManager& field = *Room()->FieldManager();
+    const int used = field.UsefulCellNum_Now();
+    field.SetUsefulCellNum_Now(field.UsefulCellNum_Max() + 1);
+    objects.MoveObject({8, 8}, true);
+    EXPECT_FALSE(objects.IsObjectEnable());
+    EXPECT_TRUE(AllOf(PanelColours(objects), RED_PANEL));
+    player.WaitFor("ObjectSetAlart/Text");
+    EXPECT_EQ(player.TextOf("ObjectSetAlart/Text"), LocalizationManager::GetText("camp_set_alert/cell_limit"));
+    player.Wait(0.2);
+    player.Shot("preview_over_the_cell_limit");
+    field.SetUsefulCellNum_Now(used);
+    objects.MoveObject({2, 3}, true);
+    EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "over a taken cell the tint says enough";
+
+    objects.MoveObject({5, 7}, true);
+    // The controller gives the purchase check its piece when it takes it into hand.
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    ASSERT_TRUE(objects.SetObject(true));
+    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_PURCHASE_CHECK) << "a shop piece is bought next";
+    EXPECT_FALSE(objects.SizeObject());
+    EXPECT_FALSE(objects.CurrentObject()->IsMine);
+    player.WaitFor("PurchaseCheck/Funds/After");
+    EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
+    player.Wait(0.5);
+    player.Shot("set_for_the_purchase");
+  });
+}
+
+JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dropped_where_it_fits) {
+  Play(EnterRoomFromHome);
+  SeedAreas(Server(), {{1, {0, 0}}, {0, {0, 12}}});
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampFieldManager& field = *Room()->FieldManager();
+    const auto references = [&field] {
+      std::vector<Vec2> cells;
+      for (const Ref<CampArea>& area : field.GetAreaList()) cells.push_back(area->ReferenceCellID());
+      return cells;
+    };
+    const std::vector<Vec2> first = references();
+    ASSERT_EQ(first, (std::vector<Vec2>{{0, 0}, {0, 12}}));
+    field.ReverseField();
+    EXPECT_EQ(references(), (std::vector<Vec2>{{0, 0}, {12, 0}})) << "the axes exchange";
+    EXPECT_FALSE(field.CheckEnableAreaCell(12, 0, 12, 12)) << "the mirrored small area covers its new cells";
+    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    player.Wait(0.3);
+    player.Shot("mirrored_once");
+    field.ReverseField();
+    EXPECT_EQ(references(), first);
+    EXPECT_FALSE(field.CheckEnableAreaCell(0, 12, 12, 12));
+    EXPECT_TRUE(field.CheckEnableAreaCell(12, 12, 12, 12));
+    player.Wait(0.3);
+    player.Shot("mirrored_back");
+
+    // Layout mode: a new area dropped over taken cells is gone, one dropped on the free corner stays.
+    for (int notch = 0; notch < 30; ++notch) player.Wheel({640, 360}, -1);
+    player.Wait(0.3);
+    field.SetIsAreaLayoutMode(true);
+    field.AddLayoutArea("over the medium one", 0);
+    player.DragAt(ScreenPointOf({6, 6}), {0, 4}, 0.3);
+    player.Wait(0.3);
+    EXPECT_EQ(field.GetAreaList().size(), 2u)
+        << "refused over taken cells, not put at " << field.GetAreaList().back()->ReferenceCellID().x << ","
+        << field.GetAreaList().back()->ReferenceCellID().y;
+    field.AddLayoutArea("in the corner", 0);
+    player.DragAt(ScreenPointOf({17, 17}), {0, 4}, 0.3);
+    player.Wait(0.3);
+    ASSERT_EQ(field.GetAreaList().size(), 3u);
+    EXPECT_EQ(field.GetAreaList().back()->ReferenceCellID(), Vec2(12, 12));
+    EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
+    player.Shot("layout_mode_area_dropped_in_the_corner");
+    field.SetIsAreaLayoutMode(false);
+  });
+}
+
+}  // namespace tunora::journey
