@@ -7,6 +7,7 @@
 #include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
@@ -114,6 +115,8 @@ std::string PeriodOf(int64_t start, int64_t end) {
 void OpenTheEvent(local::LocalServer& server) {
   server.SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
   server.SetTime(DuringTheEvent());
+  // A short way in, for the journeys that count the seconds of a contact.
+  PutEventBannerFirst(server, EVENT);
 }
 
 /// The event's top page at rest, past the information pop-up of a first visit, which opens once its pages are in.
@@ -243,7 +246,7 @@ JOURNEY(encounter, a_contact_that_runs_out_on_the_top_page_turns_to_waiting_and_
   Play(SettleAtHome);
   Meet(Server());
   Play([](Player& player) {
-    EndContactIn(player, 12);
+    EndContactIn(player, 20);
     OpenEncounterTop(player);
     EXPECT_EQ(player.TextOf("Contact/Status"), "In contact");
     player.WaitForText("Time's up");
@@ -272,7 +275,7 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
   Play(SettleAtHome);
   Meet(Server());
   Play([](Player& player) {
-    EndContactIn(player, 15);
+    EndContactIn(player, 20);
     OpenEncounterTop(player);
     player.Tap("Contact");
     player.WaitForScene("Encounter");
@@ -303,13 +306,13 @@ int CallsOfEvents(Player& player) {
 JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page_a_second_later) {
   OpenTheEvent(Server());
   Play(SettleAtHome);
-  Server().SetTime(EVENT_END - 45);
+  Server().SetTime(EVENT_END - 60);
   Meet(Server());
   Play([](Player& player) {
     OpenEncounterTop(player);
     EXPECT_TRUE(player.Sees("Contact"));
     const auto asked = CallsOfEvents(player);
-    for (int i = 0; i < 120 && !Player::SeesText("Time's up"); ++i) player.Wait(0.5);
+    for (int i = 0; i < 2000 && !Player::SeesText("Time's up"); ++i) player.Step(3);
     ASSERT_TRUE(Player::SeesText("Time's up"));
     player.Wait(0.5);
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "a second's wait under the loading view";

@@ -72,8 +72,18 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.Wait(1.5);
     EXPECT_FALSE(player.Sees("RewardDialog/Window"));
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
+
+    // Soren's story, read at once from the release.
+    player.Tap("CharacterIcon#3/Receive");
+    player.WaitFor("ReleaseDialog/Window");
+    player.Tap("ReleaseDialog/Window/Body/TapPlace");
+    player.Wait(0.8);
+    player.Tap("ReleaseDialog/Window/Body/Buttons/Read");
+    player.WaitForScene("VazararovScene");
   });
   EXPECT_EQ(Server().Calls("/api/events/condition_reward").size(), 1);
+  EXPECT_EQ(Server().Calls("/api/event_exchange_rewards").size(), 2);
+  EXPECT_TRUE(Owns(Server(), "story_50_0103_0001"));
 }
 
 // The answers to two receipts are lost on their way. The retry of the first is answered as the receipt was, once;
