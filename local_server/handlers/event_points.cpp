@@ -12,6 +12,7 @@
 #include "server/vo/card_vo.h"
 #include "server/vo/event_ranking_vo.h"
 #include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
 #include "server/vo/profile_vo.h"
 #include "server/vo/reward_vo.h"
 #include "server/vo/user_vo.h"
@@ -131,6 +132,15 @@ const On<SongPlayed> GATHER_POINTS([](Player& player, SongPlayed& played) {
     } else if (profile.event_master_code.empty()) {
       DropMedals(player, *event, played);
     }
+  }
+});
+
+/// The song list learns from these how many medals its event songs may spend.
+const On<MusicProfileArrayVO> LIST_MEDALS([](Player& player, MusicProfileArrayVO& list) {
+  for (const auto* event : OpenPointEvents(player.world)) {
+    const std::string medal = MedalItemOf(player.world.masters, event->code);
+    if (medal.empty()) continue;
+    list.medals.push_back(MakeShared<MusicEventItemVO>(MusicEventItemVO{medal, ItemCount(player, medal)}));
   }
 });
 

@@ -1,6 +1,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/friends.h"
+#include "local_server/rules/room_shop.h"
 #include "local_server/rules/user.h"
 #include "server/vo/event_vo.h"
 #include "server/vo/profile_vo.h"
@@ -26,6 +27,7 @@ CampVO ShowRooms(Call& call) {
       CampStatusVO{.room_disclosure_range = shown.public_status, .total_visited_count = state.visitedCount});
   for (const auto& room : state.rooms) answer.rooms.push_back(MakeShared<CampParamVO>(*room));
   answer.room_objects = RoomObjectPossessions(player);
+  answer.is_new_shop_item = HasNewShopItem(player) ? 1 : 0;
   return answer;
 }
 

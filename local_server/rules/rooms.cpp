@@ -3,6 +3,7 @@
 #include "local_server/core/masters.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
+#include "local_server/rules/room_shop.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
 #include "server/vo/room_master_vo.h"
@@ -216,6 +217,7 @@ std::vector<Shared<CampPossessionObjectVO>> RoomObjectPossessions(Player& player
         .room_object_master_code = possession.code,
         .level = 1,
         .quantity = possession.quantity,
+        .purchase_quantity = PurchasedCount(player, possession.code),
         .id = static_cast<int>(possession.id),
         .last_gain_at = static_cast<int>(possession.acquiredAt),
     });

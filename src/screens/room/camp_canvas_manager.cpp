@@ -4,11 +4,11 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/event_trigger.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "scenes/widgets/voice_subtitle_panel.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
-#include "screens/room/multi_tap_prevention_button.h"
 #include "screens/room/pop_up_manager.h"
 
 namespace tunora {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "foundation/async/async_wait_object.h"
+#include "foundation/async/until_called.h"
 #include "foundation/codecs/base64.h"
 #include "proxies/item/item_proxy.h"
 #include "proxies/notification/local_notification_proxy.h"
@@ -29,7 +30,9 @@
 #include "records/user/user_dto.h"
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/header/header_manager.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
@@ -53,6 +56,23 @@ constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
 constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
+
+/// The lists' icons, one pack for each category key, in the order in which they load.
+constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
+    {"110", "contents/camp/objects_thumbnail/furniture_category/desk.orvex3d"},
+    {"111", "contents/camp/objects_thumbnail/furniture_category/chair.orvex3d"},
+    {"112", "contents/camp/objects_thumbnail/furniture_category/storage.orvex3d"},
+    {"220", "contents/camp/objects_thumbnail/living_category/sports.orvex3d"},
+    {"221", "contents/camp/objects_thumbnail/living_category/consumer_electronics.orvex3d"},
+    {"222", "contents/camp/objects_thumbnail/living_category/variety.orvex3d"},
+    {"330", "contents/camp/objects_thumbnail/space_category/wall_decoration.orvex3d"},
+    {"331", "contents/camp/objects_thumbnail/space_category/particion.orvex3d"},
+    {"332", "contents/camp/objects_thumbnail/space_category/space.orvex3d"},
+    {"440", "contents/camp/objects_thumbnail/facility_category/floor.orvex3d"},
+    {"450", "contents/camp/objects_thumbnail/facility_category/wall.orvex3d"},
+    {"470", "contents/camp/objects_thumbnail/facility_category/bg.orvex3d"},
+    {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
+};
 
 const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
   hooks.staticResets.push_back(&CampManager::ResetStatics);
@@ -97,6 +117,7 @@ void CampManager::OnCreate() {
 Task CampManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
+  co_await LoadObjectIcons();
   StaticCampDTO = nullptr;
   bool answered = false;
   if (m_IsVisiter) {
@@ -118,6 +139,18 @@ Task CampManager::Prepare() {
                                    }));
   }
   co_await Until(answered);
+}
+
+Task CampManager::LoadObjectIcons() {
+  ObjectIconLoadState.clear();
+  PackPaths packs;
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
+  co_await UntilCalled([&](auto done) { Download(packs, done); });
+  // The lists show a category's icons once its pack is open; nothing waits for it.
+  for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
+    ObjectIconLoadState[key] = false;
+    Preload({pack}, Bind(this, [key = std::string(key)] { ObjectIconLoadState[key] = true; }));
+  }
 }
 
 void CampManager::CollectDownloadAssetBundels() {
@@ -290,11 +323,15 @@ void CampManager::UnlockRooms() {
 
 void CampManager::OnReady() {
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
+  m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
+  if (const auto buy = Header()->HeaderGroup->FindDeep("BuyButton"))
+    m_BuyButton = buy->GetComponent<MultiTapPreventionButton>();
   if (m_BaseUI) {
     m_BaseUI->SetActive(true);
     m_BaseUI->GetTransform().SetLocalScale(1);
   }
   UpdateHeader();
+  if (!IsTutorial()) HeaderMultitapPrevention(true);
   CampLoadingView(false);
   m_SetupEnd = true;
 }
@@ -461,6 +498,14 @@ void CampManager::Return(bool force) {
     CurrentRoomIndex = 0;
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
+}
+
+void CampManager::HeaderMultitapPrevention(bool enable) {
+  for (const auto& button : {m_MenuButton, m_BuyButton}) {
+    if (!button) continue;
+    button->SetIsDelay(enable);
+    button->SetIsMultiTapPrevention(enable);
+  }
 }
 
 // The player's rooms.
@@ -639,6 +684,7 @@ void CampManager::SceneOut() {
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();
+  HeaderMultitapPrevention(false);
   m_LoadingHolds.clear();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
 }

@@ -162,6 +162,8 @@ class CampManager : public UISceneBase {
   void FadeOutCamp(Action<> func);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
+  /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
+  void HeaderMultitapPrevention(bool enable);
 
   // The object requests of the placed objects and the lists. Those marked so show the loading view while they wait;
   // a failure changes nothing here and goes to `failure`.
@@ -245,6 +247,8 @@ class CampManager : public UISceneBase {
   Task Initialize();
   void OnReady();
   void CollectDownloadAssetBundels();
+  /// Fetches the lists' icon packs and starts opening them.
+  Task LoadObjectIcons();
   void UnlockRooms();
   void UpdateThumbnailQueue();
   void UpdateSaveCountdown();

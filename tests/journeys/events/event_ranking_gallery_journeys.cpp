@@ -1,3 +1,4 @@
+#include "engine/core/json.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
@@ -11,6 +12,7 @@
 #include "records/reward/repeat_reward_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/common/event_contribution_manager.h"
 #include "screens/events/common/event_ranking_manager.h"
 #include "screens/events/common/event_reward_manager.h"
 #include "server/vo/event_master_vo.h"
@@ -241,6 +243,59 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 2u);
     player.Shot("rewards_titles");
   });
+}
+
+/// A ranking answer of `count` players from the first place, the third of them the player.
+std::string ContributionAnswer(int count) {
+  JsonArray rows;
+  const std::array cards{"card_1101", "card_1102", "card_2101", ""};
+  for (int i = 0; i < count; ++i) {
+    rows.push_back(JsonObject{{"rank", i + 1},
+                              {"score", 90000 - i * 1234},
+                              {"is_own", i == 2},
+                              {"user", JsonObject{{"name", "Giver " + std::to_string(i + 1)},
+                                                  {"rank", 10 + i},
+                                                  {"main_card_master_code", cards.at(i % cards.size())},
+                                                  {"decoration_master_codes", JsonArray{"deco_rookie"}},
+                                                  {"display_code", "giver" + std::to_string(i + 1)}}}});
+  }
+  return SerializeJson(
+      JsonObject{{"ranking", rows}, {"last_rank", count}, {"my_ranking_info", JsonObject{{"rank", 3}}}});
+}
+
+// No co-op event opens this page yet, so the gallery answers its two rankings itself.
+JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes_when_no_friend_has_given) {
+  Server().Serve("/api/events/coop_ranking", ContributionAnswer(12));
+  Server().Serve("/api/events/coop_friend_ranking", R"({"ranking": [], "last_rank": 0})");
+  Play(IN_GALLERY, [](Player& player) {
+    EventRankingGallery& scene = Gallery(player);
+    auto& contribution = scene.The<EventContributionManager>();
+    scene.Run(player, contribution.Init({}));
+    player.Wait(0.3);
+    player.Shot("contribution_everyone");
+    const auto rows = Sight::FindAll("Everyone/List/RankingNode");
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(player.TextOf("Everyone/List/RankingNode/Points/Value"), "90,000");
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->FindDeep("Here")->IsActiveSelf(); }), 1);
+    EXPECT_FALSE(player.Sees("Everyone/Nobody"));
+    EXPECT_FALSE(player.Sees("Panel/Friends")) << "the friends' list waits behind its tab";
+
+    player.Tap("Tabs/Friends");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("Friends/Nobody"));
+    EXPECT_FALSE(player.Sees("Panel/Everyone"));
+    EXPECT_FALSE(player.WaitFor("Tabs/Friends")->GetComponent<Toggle>()->Interactable()) << "the chosen tab";
+    EXPECT_TRUE(player.WaitFor("Tabs/Everyone")->GetComponent<Toggle>()->Interactable());
+    player.Shot("contribution_no_friends");
+    player.Tap("Tabs/Everyone");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("Panel/Everyone"));
+
+    player.Tap("Everyone/List/RankingNode/Card");
+    player.WaitForScene("Profile");
+  });
+  EXPECT_EQ(Server().Calls("/api/events/coop_ranking").size(), 1u);
+  EXPECT_EQ(Server().Calls("/api/events/coop_friend_ranking").size(), 1u);
 }
 
 }  // namespace

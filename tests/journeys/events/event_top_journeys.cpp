@@ -1,9 +1,13 @@
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
+#include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
+#include "records/event/event_master_dto.h"
 #include "scenes/control/scene_base.h"
+#include "server/vo/event_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
@@ -70,6 +74,10 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     EXPECT_EQ(player.TextOf("Standing/Points"), "0");
     EXPECT_TRUE(player.Sees("Logo"));
     EXPECT_FALSE(player.Sees("Standing/Counting"));
+    EXPECT_EQ(player.TextOf("Story/Badge/Label"), "2") << "the prologue and the first episode are new";
+    EXPECT_EQ(player.TextOf("Medals/Count"), "0");
+    EXPECT_EQ(player.TextOf("Next/Name"), "Pulse Gem");
+    EXPECT_EQ(player.TextOf("Balloon/Remaining"), "100");
     player.Shot("top");
 
     player.PressBack();
@@ -110,6 +118,29 @@ JOURNEY(event_top, a_banner_of_no_event_leads_home_and_a_failed_request_to_the_t
   EXPECT_EQ(Server().Calls("/api/events").size(), 2u);
 }
 
+// A mission event has no top page: its banner leads home without asking for it, as a banner of no event does.
+JOURNEY(event_top, a_mission_events_banner_leads_home_without_asking_for_the_event) {
+  std::vector<EventMasterVO> events;
+  Server().WithWorld([&](local::World& world) { events = world.masters.All<EventMasterVO>(); });
+  const int64_t now = Server().Now();
+  events.push_back({.code = "event_mission_journey",
+                    .title = "Daily Drills",
+                    .event_type = static_cast<int>(EventMasterDTO::Types::MISSION),
+                    .start_at = now - 3600,
+                    .end_at = now + 24 * 3600,
+                    .result_start_at = now + 25 * 3600,
+                    .result_end_at = now + 26 * 3600});
+  Server().SetTable(events);
+  AddEventBanner(Server(), "event_mission_journey");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    TapEventBanner(player, "event_mission_journey");
+    player.WaitUntil("the way out of home", [] { return SceneBase::ActiveSceneName() != SceneName::Home; });
+    player.WaitForScene("Home");
+  });
+  EXPECT_TRUE(Server().Calls("/api/events").empty());
+}
+
 JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_returns_to_the_top) {
   Play([](Player& player) {
     OpenEventTop(player, POINT_EVENT);
@@ -148,6 +179,21 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(Reacts("EventPlay") || Reacts("NormalPlay") || player.Sees("Medals") || player.Sees("GamePlay"));
     player.Shot("counting");
+
+    // The sub page's header while counting: no medals, and the calculating text centred and moved right.
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    const auto& rank = *player.WaitFor("Bar/Rank/Value");
+    EXPECT_EQ(rank.GetTransform().AnchoredPosition().x, -22 + 15);
+    EXPECT_EQ(rank.GetComponent<Text>()->Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("counting_sub_header");
+    player.PressBack();
+    player.WaitForScene("EventPage");
   });
   Server().SetTime(POINT_RESULT_START + 60);
   Play([](Player& player) {
@@ -157,6 +203,14 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && !Reacts("EventPlay"));
     player.Shot("results");
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Ranking/Paging");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "an unranked player's results";
+    EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("results_ranking");
   });
   Server().SetTime(POINT_RESULT_END + 60);
   Play([](Player& player) {

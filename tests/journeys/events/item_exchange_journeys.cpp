@@ -143,6 +143,14 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("Held/Row/Node#1/Quantity"), "15");
     EXPECT_EQ(player.TextOf("Held/Row/Node#2/Quantity"), "0");
+
+    // Opened again, the server's list marks the stories taken: their rows say so and take nothing.
+    OpenShop(player);
+    EXPECT_TRUE(player.Sees("List/Row#2/Exchange/Taken") && player.Sees("List/Row#3/Exchange/Taken"));
+    EXPECT_FALSE(player.Sees("List/Row#1/Exchange/Taken"));
+    EXPECT_EQ(player.TextOf("List/Row#2/Left/Value"), "0");
+    EXPECT_TRUE(IsCovered("List/Row#2/Exchange"));
+    player.Shot("stories_taken");
   });
   const auto exchanges = Server().Calls("/api/event_shops");
   EXPECT_EQ(Held(Server(), SHELL), 15);

@@ -358,22 +358,38 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED);
     const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
-    for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
-      monkey.ReturnHome();
-      for (int step = 0; step < 600 && !isInRoom(); ++step) {
-        if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
-        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
-          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-            player.TapAt(Sight::CenterOf(*found.front()));
-            break;
+    const auto enterRoom = [&] {
+      for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
+        monkey.ReturnHome();
+        for (int step = 0; step < 600 && !isInRoom(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                                  "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
           }
+          player.Step(5);
         }
-        player.Step(5);
       }
+      return isInRoom();
+    };
+    // Rounds that each begin in the shop or the storage, with an object's info over it, and go on at random.
+    std::set<std::string> reached;
+    for (const char* list : {"MainMenu/Shop", "MainMenu/Warehouse", "MainMenu/Shop", "MainMenu/Warehouse"}) {
+      ASSERT_TRUE(enterRoom());
+      player.Tap(list);
+      player.Wait(0.5);
+      if (Player::CanTap("Picture/Info")) {
+        reached.insert(list);
+        player.Tap("Picture/Info");
+        player.Wait(0.8);
+        if (Player::Sees("object_info_popup/Name")) reached.insert("info");
+      }
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
-    ASSERT_TRUE(isInRoom());
-    for (int action = 0; action < 120 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
     monkey.ReturnHome();
   });
 }
@@ -645,9 +661,10 @@ JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
   }
 }
 
-/// Random taps in the item events' exchanges, where a row, its confirmation and a card's detail are a tap apart, the
-/// last on a server that fails exchanges and lists; then the way home.
-JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
+/// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
+/// detail or a story is a tap away, and last in the summer fair's exchange on a server that fails exchanges and lists;
+/// each time the way home.
+JOURNEY(monkey, finds_home_from_the_item_event_pages) {
   for (const char* fair : {"event_item_01", "event_item_02"}) PutEventBannerFirst(Server(), fair);
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& player) {
@@ -658,13 +675,21 @@ JOURNEY(monkey, finds_home_from_the_item_event_exchanges) {
   const auto scenes = Play([](Player& player) {
     Monkey monkey(player, DEFAULT_SEED);
     std::vector<std::string> seen;
-    for (const std::string fair : {"event_item_02", "event_item_01"}) {
-      OpenEventTop(player, fair);
+    struct Start {
+      const char* fair;
+      const char* button;
+      const char* ready;
+      bool isSpoiled;
+    };
+    for (const Start& start : {Start{"event_item_02", "Held/Exchange", "BackButton", false},
+                               Start{"event_item_01", "Menu/Story", "Stories/Row#2", false},
+                               Start{"event_item_01", "Held/Exchange", "BackButton", true}}) {
+      OpenEventTop(player, start.fair);
       player.WaitFor("EventItemPageManager");
-      player.Tap("Held/Exchange");
+      player.Tap(start.button);
       player.WaitForScene("EventSubPage");
-      player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
-      if (fair == "event_item_01") {
+      player.WaitUntil("the sub page", [&] { return Player::CanTap(start.ready); });
+      if (start.isSpoiled) {
         player.OnServer([](local::LocalServer& server) {
           server.FailNext("/api/event_shops");
           server.LoseNext("/api/events");

@@ -58,7 +58,10 @@ void Player::Step(int frames) {
 }
 
 void Player::Wait(double seconds) {
-  for (const double end = Time::Real() + seconds; Time::Real() < end;) Step();
+  // As the game's own waits: without the margin, whether six steps of 1/30 s make 0.2 s would depend on the rounding
+  // of the clock, and so on how long the game has run.
+  constexpr double MARGIN = 1e-6;
+  for (const double end = Time::Real() + seconds - MARGIN; Time::Real() < end;) Step();
 }
 
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition, double seconds) {

@@ -20,11 +20,6 @@ constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
 Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
 
-bool Shown(const std::string& path) {
-  const auto found = Sight::FindAll(path);
-  return !found.empty() && found.front()->IsActiveInHierarchy();
-}
-
 /// The stored layout of the player's first room, as JSON text.
 std::string StoredLayout(local::LocalServer& server) {
   std::string layout;

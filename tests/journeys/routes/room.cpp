@@ -44,4 +44,9 @@ int Calls(Player& player, const std::string& path, const std::string& method) {
       path, method);
 }
 
+bool Shown(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->IsActiveInHierarchy();
+}
+
 }  // namespace tunora::journey

@@ -16,5 +16,7 @@ void WaitForRoom(Player& player, const std::string& scene = "Camp");
 void EnterRoomFromHome(Player& player);
 /// The calls of that path with that method (any method when empty) since the server's calls were last cleared.
 int Calls(Player& player, const std::string& path, const std::string& method = "");
+/// Whether the first object of the path is active in its hierarchy.
+bool Shown(const std::string& path);
 
 }  // namespace tunora::journey

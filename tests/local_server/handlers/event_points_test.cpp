@@ -3,12 +3,15 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/music/music_select_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "proxies/play/result_proxy.h"
 #include "records/event/event_point_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
 #include "records/event/event_rankings_dto.h"
 #include "records/event/event_reward_dto.h"
+#include "records/music/music_dto.h"
+#include "records/music/music_master_dto.h"
 #include "records/play/result_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/reward/reward_dto.h"
@@ -240,6 +243,25 @@ TEST_F(EventPointsTest, PastTheLastRewardEveryRepetitionDrawsOnePrize) {
   });
   EXPECT_GT(rare, 60);
   EXPECT_LT(rare, 150);
+}
+
+TEST_F(EventPointsTest, TheSongListKnowsTheMedalsHeldWhichItsEventSongsSpend) {
+  MusicSelectProxy& songs = Proxy<MusicSelectProxy>();
+  const auto held = [&] {
+    Result<> listed;
+    songs.RequestMusicsSelect(listed.Setter());
+    Await(listed);
+    for (const auto term : {MusicTermTypes::Default, MusicTermTypes::Event}) {
+      for (const auto& song : songs.GetSelectedMusicsByNoFilter(term)) {
+        if (song->MusicMaster()->Code() == EVENT_SONG) return songs.GetItemQuantity(*song);
+      }
+    }
+    ADD_FAILURE() << "the event's song is not listed";
+    return -1;
+  };
+  EXPECT_EQ(held(), 200);
+  PlaySong(EVENT_SONG, 0, 2);
+  EXPECT_EQ(held(), 200 - 2 * MEDALS_PER_PLAY);
 }
 
 TEST_F(EventPointsTest, OtherSongsDropMedalsAndEarnNoPoints) {

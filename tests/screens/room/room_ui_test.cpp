@@ -2,6 +2,7 @@
 #include "engine/assets/resources.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -11,7 +12,6 @@
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_warehouse_menu.h"
-#include "screens/room/multi_tap_prevention_button.h"
 #include "tests/support/engine_test.h"
 
 namespace tunora {

@@ -68,9 +68,11 @@ void RepeatRewardDialogContent::Setup(Shared<RepeatRewardMasterDTO> repeatReward
                                       bool isSameRate, const Ref<UIIconBuilder>& builder) {
   m_repeatRewardMaster = std::move(repeatRewardMaster);
   builder->CreateIcon(m_rewardIconFrame, m_repeatRewardMaster->Reward(), UIIconBuilder::NO_COUNT);
-  m_name->SetText(m_repeatRewardMaster->Reward()->GetRewardName());
+  SetupRewardName();
   SetupRewardRate(totalRate, isSameRate);
 }
+
+void RepeatRewardDialogContent::SetupRewardName() { m_name->SetText(m_repeatRewardMaster->Reward()->GetRewardName()); }
 
 void RepeatRewardDialogContent::SetupRewardRate(float totalRate, bool isSameRate) {
   m_rate->SetActive(!isSameRate);

@@ -53,6 +53,7 @@ class RepeatRewardDialogContent : public BaseView {
   void Setup(Shared<RepeatRewardMasterDTO> repeatRewardMaster, float totalRate, bool isSameRate,
              const Ref<UIIconBuilder>& builder);
   /// "12.500%": at least one whole digit and exactly three decimals. Equal weights show no chance.
+  void SetupRewardName();
   void SetupRewardRate(float totalRate, bool isSameRate);
 
  private:

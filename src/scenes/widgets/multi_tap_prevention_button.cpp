@@ -1,4 +1,4 @@
-#include "screens/room/multi_tap_prevention_button.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"

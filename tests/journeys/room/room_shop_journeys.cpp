@@ -1,0 +1,376 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/room_shop.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_content.h"
+#include "screens/room/camp_shop_menu.h"
+#include "screens/room/camp_warehouse_menu.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char CHECK_NEW_GOODS[] = "/api/room_shops/check_new_shop_item";
+/// A trim, above which objects hang on the walls.
+constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
+
+template <class List>
+Ref<List> ListOf(const std::string& name) {
+  const auto found = Sight::FindAll(name);
+  return found.empty() ? nullptr : found.front()->template GetComponent<List>();
+}
+
+Ref<CampShopMenu> Shop() { return ListOf<CampShopMenu>("ShopMenu"); }
+Ref<CampWarehouseMenu> Storage() { return ListOf<CampWarehouseMenu>("WarehouseMenu"); }
+
+/// The active entries in the order of the strip.
+std::vector<Ref<CampObjectContent>> ActiveEntries(const CampObjectListBase& list) {
+  std::vector<Ref<CampObjectContent>> active;
+  for (const auto& entry : list.GetAllContent())
+    if (entry->IsActiveSelf() && entry->ObjectData()) active.push_back(entry);
+  std::ranges::sort(active, {}, [](const auto& entry) { return entry->ContentIndex(); });
+  return active;
+}
+
+std::vector<std::string> ShownNames(const CampObjectListBase& list) {
+  std::vector<std::string> names;
+  for (const auto& entry : ActiveEntries(list)) names.push_back(entry->ObjectData()->name);
+  return names;
+}
+
+/// The entry of the object, by the name that a fill gives it.
+std::string Entry(const std::string& list, const std::string& code) {
+  return fmt::format("{}/room_cntent_{}", list, code.substr(std::string("room_").size()));
+}
+
+void WaitForSlide(Player& player, const std::function<Ref<CampObjectListBase>()>& list, bool open) {
+  player.WaitUntil(open ? "the list is open" : "the list is closed",
+                   [&] { return list() && list()->IsOpen() == open && !list()->IsMoving(); });
+  player.Wait(0.2);
+}
+
+void OpenShop(Player& player) {
+  player.Tap("MainMenu/Shop");
+  WaitForSlide(player, Shop, true);
+}
+
+void OpenStorage(Player& player) {
+  player.Tap("MainMenu/Warehouse");
+  WaitForSlide(player, Storage, true);
+}
+
+bool TabMarked(const std::string& tab) { return Shown(tab + "/Current"); }
+
+/// Drags the strip from its start to its end, a few entries at a time, and gives each record that came into sight,
+/// checking on the way that the entries in use are never more than the pool and that no record is shown twice.
+std::multiset<std::string> ScrollThrough(Player& player, const std::string& strip, const CampObjectListBase& list) {
+  std::multiset<std::string> seen;
+  std::set<const CampObjectData*> counted;
+  const float screenWidth = player.PointOf(strip).x * 2;
+  for (int drag = 0; drag < 24; ++drag) {
+    const auto active = ActiveEntries(list);
+    EXPECT_LE(active.size(), static_cast<size_t>(CampObjectListBase::CONTENTS_BOX_NUM));
+    std::set<const CampObjectData*> bound;
+    for (const auto& entry : active) {
+      const CampObjectData* data = entry->ObjectData().Get();
+      EXPECT_TRUE(bound.insert(data).second) << data->name << " fills two entries";
+      EXPECT_EQ(entry->ContentIndex(), data->contentLinkIndex) << data->name << " stands out of its place";
+      const float x = Sight::CenterOf(entry->Owner()).x;
+      if (x > 0 && x < screenWidth && counted.insert(data).second) seen.insert(data->name);
+    }
+    player.Drag(strip, {-400, 0}, 0.5);
+    player.Wait(0.8);
+  }
+  return seen;
+}
+
+void SetFunds(local::LocalServer& server, int gold) {
+  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
+}
+
+}  // namespace
+
+JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_shows_each_of_its_goods_once) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_TRUE(Shown("MainMenu/Shop/NewMark")) << "a new player has new goods to see";
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    OpenShop(player);
+    player.Shot("shop_picks");
+    const CampShopMenu& shop = *Shop();
+    EXPECT_EQ(shop.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_RECOMMEND);
+    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab1"));
+    EXPECT_FALSE(Shown("ShopMenu/SubCategory"));
+    EXPECT_EQ(ShownNames(shop),
+              (std::vector<std::string>{"Potted Palm", "Television", "Court Tiles", "Starry Night", "Study Desk"}))
+        << "the picks, the highest pick first";
+    player.WaitUntil("the new goods are marked seen", [&] { return Calls(player, CHECK_NEW_GOODS, "PUT") == 1; });
+    EXPECT_FALSE(Shown("MainMenu/Shop/NewMark"));
+    for (const auto& entry : ActiveEntries(shop)) EXPECT_TRUE(entry->IconObject()) << entry->ObjectData()->name;
+
+    player.Tap("ShopMenu/Close");
+    WaitForSlide(player, Shop, false);
+    OpenShop(player);
+    EXPECT_EQ(Calls(player, CHECK_NEW_GOODS), 1) << "seen once, the goods are not sent again";
+
+    player.Tap("ShopMenu/MainTabs/Tab3");
+    player.Wait(0.3);
+    EXPECT_EQ(shop.CurrentSubCategory(), 10) << "furniture opens on its desks";
+    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab3"));
+    EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab10"));
+    EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Meeting Table", "Study Desk"}));
+    player.Shot("shop_desks");
+
+    player.Tap("ShopMenu/SubCategory/Tab11");
+    player.Wait(0.3);
+    EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab11"));
+    EXPECT_FALSE(TabMarked("ShopMenu/SubCategory/Tab10"));
+    ASSERT_EQ(shop.ResultObjects().size(), 18u) << "ten chairs and eight stools";
+    player.Shot("shop_chairs");
+    const std::multiset<std::string> seen = ScrollThrough(player, "ShopMenu/Strip", shop);
+    player.Shot("shop_chairs_at_the_end");
+    std::multiset<std::string> all;
+    for (const auto& data : shop.ResultObjects()) all.insert(data->name);
+    EXPECT_EQ(seen, all) << "scrolled to the end, every chair came into sight once";
+
+    player.Tap("ShopMenu/MainTabs/Tab4");
+    player.Tap("ShopMenu/SubCategory/Tab22");
+    player.Wait(0.3);
+    EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Festival Lantern", "Comfy Sofa"}))
+        << "a sale without an end is on, one that starts in years to come is not";
+    player.Shot("shop_odds");
+
+    player.Tap("ShopMenu/MainTabs/Tab6");
+    player.Tap("ShopMenu/SubCategory/Tab60");
+    player.Wait(0.3);
+    EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab60"));
+    EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Timber Base"}));
+    player.Shot("shop_stands");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_FALSE(Shown("MainMenu/Shop/NewMark")) << "nothing new since they were seen";
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    OpenShop(player);
+    EXPECT_EQ(Calls(player, CHECK_NEW_GOODS), 0);
+  });
+}
+
+JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_the_object) {
+  Play(SettleAtHome);
+  SetFunds(Server(), 1000);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::RoomShopState>().purchased["room_11_120010_00"] = 2;
+    local::AddPossession(me, local::Category::ROOM_OBJECT, "room_11_120010_00", 2);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenShop(player);
+    player.Tap("ShopMenu/MainTabs/Tab3");
+    player.Wait(0.3);
+    const auto cover = [](const std::string& code) {
+      return ListOf<CampObjectContent>(Entry("ShopMenu", code))->ShownCover();
+    };
+    EXPECT_EQ(cover("room_11_100010_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE) << "1,200 gold of 1,000";
+    EXPECT_EQ(cover("room_11_100020_00"), CampObjectContent::DISABLE_GOLD_SHORTAGE);
+    player.Shot("shop_too_dear");
+    player.Tap("ShopMenu/SubCategory/Tab12");
+    player.Wait(0.3);
+    EXPECT_EQ(cover("room_11_120010_00"), CampObjectContent::DISABLE_LIMIT) << "both pieces bought";
+    EXPECT_EQ(player.TextOf(Entry("ShopMenu", "room_11_120010_00") + "/Price/Count"), "2\n/\n2");
+    EXPECT_EQ(cover("room_11_120020_00"), CampObjectContent::DISABLE_CONSTRAINT);
+    EXPECT_THAT(player.TextOf(Entry("ShopMenu", "room_11_120020_00") + "/Constraint"), testing::Not(testing::IsEmpty()))
+        << "says how it unlocks";
+    player.Shot("shop_sold_out_and_locked");
+    player.Tap("ShopMenu/MainTabs/Tab4");
+    player.Wait(0.3);
+    EXPECT_EQ(cover("room_12_220010_00"), -1) << "500 gold is within reach";
+    EXPECT_EQ(cover("room_12_220020_00"), -1) << "a gem price is never covered for gold";
+
+    // Buy explains the object first; it cannot be tried in the room yet.
+    player.Tap(Entry("ShopMenu", "room_12_220010_00") + "/Buy/Button");
+    player.WaitFor("object_info_popup/Name");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Ball Basket");
+    EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "500");
+    EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gold"));
+    EXPECT_FALSE(Shown("object_info_popup/Try"));
+    EXPECT_GT(player.WaitFor("object_info_popup/IconNode")->ChildCount(), 0u) << "the object's picture";
+    player.Shot("buy_explains");
+    player.Tap("object_info_popup/Close");
+    player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
+    EXPECT_TRUE(Shop()->IsOpen()) << "the shop stays behind the info";
+
+    player.Tap(Entry("ShopMenu", "room_12_220020_00") + "/Picture/Info");
+    player.WaitFor("object_info_popup/Name");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Haru's Racket Stand");
+    EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "30");
+    EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gem"));
+    player.Shot("info_of_a_gem_price");
+  });
+}
+
+JOURNEY(room_shop, a_favourite_is_kept_shown_in_its_tab_and_leaves_it_when_taken_off) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenShop(player);
+    const std::string palm = Entry("ShopMenu", "room_12_332010_00");
+    player.Tap(palm + "/Favorite");
+    player.WaitFor(palm + "/Favorite/On");
+    EXPECT_EQ(Calls(player, "/api/room_shops/add_favorite_room_object", "POST"), 1);
+    player.Tap("ShopMenu/MainTabs/Tab2");
+    player.Wait(0.3);
+    EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab2"));
+    EXPECT_EQ(ShownNames(*Shop()), (std::vector<std::string>{"Potted Palm"}));
+    player.Shot("shop_favourites");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenShop(player);
+    player.Tap("ShopMenu/MainTabs/Tab2");
+    player.Wait(0.3);
+    ASSERT_EQ(ShownNames(*Shop()), (std::vector<std::string>{"Potted Palm"})) << "kept by the server";
+    const std::string palm = Entry("ShopMenu", "room_12_332010_00");
+    player.Tap(palm + "/Favorite");
+    player.WaitUntilGone(palm);
+    EXPECT_EQ(Calls(player, "/api/room_shops/remove_favorite_room_object", "POST"), 1);
+    player.Tap("ShopMenu/MainTabs/Tab1");
+    player.Tap("ShopMenu/MainTabs/Tab2");
+    player.Wait(0.3);
+    EXPECT_TRUE(ShownNames(*Shop()).empty());
+    EXPECT_TRUE(Shown("ShopMenu/Empty"));
+    player.Shot("shop_no_favourites");
+  });
+}
+
+JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_use) {
+  Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::RoomsOf(me);  // the first room, furnished, and what stands in it
+    local::AddPossession(me, local::Category::ROOM_OBJECT, "room_11_100010_00", 2);
+    const int64_t now = me.world.now;
+    local::FindPossession(me, local::Category::ROOM_OBJECT, "room_12_222010_00")->acquiredAt = now + 200;
+    local::FindPossession(me, local::Category::ROOM_OBJECT, "room_12_221010_00")->acquiredAt = now + 100;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenStorage(player);
+    player.Shot("storage_newest");
+    const CampWarehouseMenu& storage = *Storage();
+    EXPECT_EQ(storage.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_ACQUISITION);
+    const std::vector<std::string> names = ShownNames(storage);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "Comfy Sofa");
+    EXPECT_EQ(names[1], "Television");
+
+    player.Tap("WarehouseMenu/MainTabs/Tab3");
+    player.Wait(0.3);
+    const auto free = [](const std::string& code) { return ListOf<CampObjectContent>(Entry("WarehouseMenu", code)); };
+    EXPECT_EQ(free("room_11_100010_00")->ObjectQuantity(), 2) << "three owned, one placed";
+    EXPECT_EQ(free("room_11_100010_00")->ShownCover(), -1);
+    EXPECT_EQ(free("room_11_100020_00")->ObjectQuantity(), 0);
+    EXPECT_EQ(free("room_11_100020_00")->ShownCover(), 0) << "all placed";
+    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
+    EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "placing comes later";
+    player.Shot("storage_desks");
+
+    player.Tap("WarehouseMenu/MainTabs/Tab6");
+    player.Tap("WarehouseMenu/SubCategory/Tab50");
+    player.Wait(0.3);
+    EXPECT_TRUE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/InUse"));
+    EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_13_450010_00") + "/InUse")) << "owned, not on the walls";
+    EXPECT_FALSE(Shown(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Free")) << "a wallpaper is not counted";
+    player.Shot("storage_wallpapers");
+
+    player.Tap(Entry("WarehouseMenu", FURNISHED_WALLPAPER) + "/Picture/Info");
+    player.WaitFor("object_info_popup/Name");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Wainscot Trim");
+    EXPECT_FALSE(Shown("object_info_popup/Own")) << "a room's wallpaper has no count";
+    EXPECT_FALSE(Shown("object_info_popup/Value")) << "no price outside the shop";
+    player.Shot("storage_info");
+    player.Tap("object_info_popup/Close");
+    player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
+    player.Tap("WarehouseMenu/Close");
+    WaitForSlide(player, Storage, false);
+
+    OpenShop(player);
+    player.Tap(Entry("ShopMenu", "room_12_332010_00") + "/Picture/Info");
+    player.WaitFor("object_info_popup/Name");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_info_popup/Own/Count"), "×1") << "the shop knows what stands in the room";
+  });
+}
+
+JOURNEY(room, the_visitor_counter_cycles_and_stays_off_after_coming_back) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) { local::RoomsOf(me).visitedCount = 1234; });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), "Visitors this week");
+    for (const char* label : {"Visitors this month", "Visitors in all", "Visitors this week"}) {
+      player.Tap("VisiterInfo/Panel/Period");
+      player.Wait(0.4);
+      EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), label);
+      if (std::string(label) == "Visitors in all") {
+        EXPECT_EQ(player.TextOf("VisiterInfo/Panel/Count"), "1,234");
+        player.Shot("visitors_in_all");
+      }
+    }
+    player.Tap("VisiterInfo/Toggle");
+    player.Wait(0.6);
+    EXPECT_EQ(player.WaitFor("VisiterInfo/Panel")->GetTransform().LocalScale(), Vec3(0));
+    EXPECT_FALSE(Player::Sees("VisiterInfo/Panel/Period"));
+    player.Shot("visitors_off");
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_FALSE(Player::Sees("VisiterInfo/Panel/Period")) << "still off";
+    player.Tap("VisiterInfo/Toggle");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("VisiterInfo/Panel/What"), "Visitors this week") << "on again, from the week";
+    player.Shot("visitors_on_again");
+  });
+}
+
+JOURNEY(room, the_interface_switch_hides_the_menus_and_header_until_a_release_but_not_over_the_shop) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    EXPECT_TRUE(Player::Sees("Header/MenuButton"));
+    player.Tap("UISwitcher");
+    player.Step(2);
+    EXPECT_FALSE(Player::Sees("MainMenu/Shop"));
+    EXPECT_FALSE(Player::Sees("VisiterInfo/Toggle"));
+    EXPECT_FALSE(Player::Sees("UISwitcher"));
+    EXPECT_FALSE(Player::Sees("Header/MenuButton"));
+    player.Wait(0.5);
+    player.Shot("interface_off");
+    player.TapAt({200, 500});
+    player.Step(2);
+    EXPECT_TRUE(Player::Sees("MainMenu/Shop"));
+    EXPECT_TRUE(Player::Sees("UISwitcher"));
+    EXPECT_TRUE(Player::Sees("Header/MenuButton"));
+
+    OpenShop(player);
+    // The shop's shade lies over the switch, which a key can still press.
+    player.WaitFor("UISwitcher")->GetComponent<MultiTapPreventionButton>()->OnSubmit();
+    player.Step(3);
+    EXPECT_TRUE(Player::Sees("Header/MenuButton")) << "not over the shop";
+    player.Tap("ShopMenu/Close");
+    WaitForSlide(player, Shop, false);
+    player.Step(3);
+    EXPECT_TRUE(Player::Sees("MainMenu/Shop")) << "the refused request is not kept for later";
+    player.Shot("interface_on_after_the_shop");
+  });
+}
+
+}  // namespace tunora::journey
