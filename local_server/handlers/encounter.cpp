@@ -1,7 +1,9 @@
 #include "local_server/rules/encounter.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/songs.h"
 #include "server/vo/event_master_vo.h"
@@ -82,18 +84,15 @@ EncounterHistoriesVO GetHistories(Call& call) {
   return answer;
 }
 
-void AddEventPoints(Player& player, EncounterState& state, int gain) {
-  for (const auto* reward : player.world.masters.Where(&EventPointRewardMasterVO::event_master_code, state.eventCode)) {
-    const int needed = reward->reach_point - state.eventPoints;
-    if (needed > 0 && needed <= gain) Deliver(player, RewardOf(*reward), "Event reward");
-  }
-  state.eventPoints += gain;
+/// Event points go into the books that rank every event, and pay the rewards that they reach.
+EventRewardVO AddPoints(Player& player, const EncounterState& state, int gain) {
+  return AddEventPoints(player, player.world.masters.Get<EventMasterVO>(state.eventCode), gain);
 }
 
 EncounterEndPointVO PayForPractice(Player& player, EncounterState& state, int ranksReached, int levelRate) {
   const int rankRate = BONUS_PER_RANK * ranksReached;
   const int gain = BASE_POINTS * (100 + rankRate) * (100 + levelRate) / (100 * 100);
-  AddEventPoints(player, state, gain);
+  AddPoints(player, state, gain);
   state.partner.add_event_point = gain;
   EndPractice(state, COMPLETED, player.world.now);
   return {.gain_play_event_point = BASE_POINTS, .point_rank_bonus_rate = rankRate, .total_add_point = gain};
@@ -105,12 +104,10 @@ EncounterResultVO Practise(Player& player, EncounterState& state, SongPlayed& pl
   state.partner.point += std::max(0, std::min(played.play.encounterPoints, needed.back() - state.partner.point));
   ++state.partner.training_count;
 
-  const auto reward = MakeShared<EventRewardVO>();
-  reward->event_master_code = state.eventCode;
-  reward->before_event_point = state.eventPoints;
-  reward->gain_play_event_point = reward->total_add_point = PLAY_POINTS * played.play.boost;
+  const int gain = PLAY_POINTS * played.play.boost;
+  const auto reward = MakeShared<EventRewardVO>(AddPoints(player, state, gain));
+  reward->gain_play_event_point = gain;
   played.answer.point_event = reward;
-  AddEventPoints(player, state, reward->total_add_point);
 
   EncounterResultVO result{.encounting_status = ENCOUNTING};
   if (state.partner.training_count >= SESSIONS || state.partner.point >= needed.back()) {
@@ -148,8 +145,10 @@ Json AnswerEncounterEvent(Call& call, const EventMasterVO& event, EventPhase pha
   EventEncounterVO answer;
   answer.event_status = static_cast<int>(phase);
   answer.event_master_code = event.code;
-  answer.point = state.eventPoints;
-  answer.rank = EncounterRank(player, event.code);
+  answer.point = EventPoints(player, event.code);
+  answer.rank = EventRank(call.world, event.code, player);
+  answer.medal_item_master_code = MedalItemOf(call.masters, event.code);
+  if (!answer.medal_item_master_code.empty()) answer.medal = ItemCount(player, answer.medal_item_master_code);
   answer.total_encounter_count = state.contacts;
   answer.last_encountered_at = state.contactAt;
   if (state.contacts > 0) answer.current_event_encount_character = MakeShared<EncounterCharacterVO>(state.partner);

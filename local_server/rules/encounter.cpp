@@ -1,6 +1,7 @@
 #include "local_server/rules/encounter.h"
 
 #include "local_server/core/refusal.h"
+#include "local_server/rules/event_points.h"
 #include "server/vo/event_master_vo.h"
 
 namespace tunora::local {
@@ -22,6 +23,9 @@ EncounterHistoryVO HistoryOf(const EncounterCharacterVO& partner) {
 EncounterState& EncounterStateOf(Player& player, const std::string& eventCode) {
   using namespace EncounterRules;
   EncounterState& state = player.State<EncounterState>();
+  if (state.eventPoints > 0) {
+    player.State<EventPointsState>().points[state.eventCode] += std::exchange(state.eventPoints, 0);
+  }
   if (state.eventCode != eventCode) state = {.eventCode = eventCode};
   if (state.contacts > 0 && state.partner.status == PRACTISING && player.world.now > state.partner.end_limit_at) {
     EndPractice(state, TIMED_UP, state.partner.end_limit_at);
@@ -65,20 +69,6 @@ void MeetPartner(Player& player, const std::string& eventCode) {
       .bonus_type = 1 + state.contacts % FEEL_TYPES,
       .end_limit_at = player.world.now + (isRare ? rules[0]->special_limit_sec : rules[0]->normal_limit_sec),
       .character_group_master_code = partner.character_group_master_code};
-}
-
-int EncounterEventPoints(Player& player, const std::string& eventCode) {
-  const EncounterState& state = player.State<EncounterState>();
-  return state.eventCode == eventCode ? state.eventPoints : 0;
-}
-
-int EncounterRank(Player& player, const std::string& eventCode) {
-  const int points = EncounterEventPoints(player, eventCode);
-  if (points <= 0) return 0;
-  const auto players = player.world.Players();
-  return 1 + static_cast<int>(std::ranges::count_if(players, [&](Player* other) {
-           return other->id != player.id && EncounterEventPoints(*other, eventCode) > points;
-         }));
 }
 
 }  // namespace tunora::local

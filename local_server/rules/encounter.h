@@ -22,6 +22,7 @@ struct EncounterState {
   std::string eventCode;
   int contacts = 0;
   int64_t contactAt = 0;
+  /// Only in states kept before the event points went into the books of every event, which take them on reading.
   int eventPoints = 0;
   /// The latest partner, whatever has become of them.
   EncounterCharacterVO partner;
@@ -38,9 +39,5 @@ bool IsPractising(const World& world, const EncounterState& state);
 void EndPractice(EncounterState& state, int status, int64_t at);
 /// Meets the next partner of that event. Only while none practises.
 void MeetPartner(Player& player, const std::string& eventCode);
-/// The player's event points in that event.
-int EncounterEventPoints(Player& player, const std::string& eventCode);
-/// 1 for the best; 0 for a player who has no points yet.
-int EncounterRank(Player& player, const std::string& eventCode);
 
 }  // namespace tunora::local

@@ -1,10 +1,13 @@
 #include "engine/format/date_time.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/encounter.h"
+#include "local_server/rules/event_points.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/encounter_dto.h"
+#include "scenes/root/root.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
@@ -112,6 +115,8 @@ std::string PeriodOf(int64_t start, int64_t end) {
 void OpenTheEvent(local::LocalServer& server) {
   server.SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
   server.SetTime(DuringTheEvent());
+  // A short way in, for the journeys that count the seconds of a contact.
+  PutEventBannerFirst(server, EVENT);
 }
 
 /// The event's top page at rest, past the information pop-up of a first visit, which opens once its pages are in.
@@ -126,6 +131,14 @@ void OpenEncounterTop(Player& player) {
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Window");
+}
+
+/// From the top page, by its menu button, to the sub page that shows that part.
+void OpenSubPage(Player& player, const std::string& button, const std::string& part) {
+  player.Tap("Buttons/Menu/" + button);
+  player.WaitForScene("EventSubPage");
+  player.WaitFor(part);
+  player.Wait(1);
 }
 
 /// The player who has made the last call meets the event's next partner.
@@ -206,6 +219,165 @@ JOURNEY(encounter, while_the_results_are_counted_the_top_covers_the_ranking_and_
     EXPECT_TRUE(player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_END + 3600, RESULT_END));
     player.Shot("counting");
+
+    // The reward page's header counts too: no medals, and the counting text in place of the rank.
+    OpenSubPage(player, "Reward", "Rewards/Tabs");
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("rewards_counting");
+  });
+}
+
+/// From home: the partner of the last meeting has that many seconds left, by the server's clock.
+void EndContactIn(Player& player, int64_t seconds) {
+  SettleAtHome(player);
+  player.OnServer(
+      [](local::LocalServer& server, int64_t left) {
+        server.WithPlayer([left](local::Player& me) {
+          me.State<local::EncounterState>().partner.end_limit_at = me.world.now + left;
+        });
+      },
+      seconds);
+}
+
+JOURNEY(encounter, a_contact_that_runs_out_on_the_top_page_turns_to_waiting_and_its_button_to_the_history) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Play([](Player& player) {
+    EndContactIn(player, 20);
+    OpenEncounterTop(player);
+    EXPECT_EQ(player.TextOf("Contact/Status"), "In contact");
+    player.WaitForText("Time's up");
+    EXPECT_EQ(player.TextOf("Contact/Status"), "Waiting for an encounter");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("Contact/Racket"));
+    EXPECT_FALSE(Proxy<EncounterProxy>().ExistsActiveContact());
+    player.Shot("contact_ran_out");
+
+    player.Tap("Contact");
+    player.WaitFor("Rules");
+    EXPECT_EQ(CurrentScene(), "EventPage") << "no partner to look at any more";
+    player.Tap("Tabs/History");
+    player.WaitForText("Time's up");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Content/Row"), "Lv. 1\nTime's up\n---");
+    player.Shot("history_timed_up");
+  });
+  const auto histories = HistoryOnServer(Server());
+  ASSERT_EQ(histories.size(), 1u);
+  EXPECT_EQ(histories[0].status, local::EncounterRules::TIMED_UP);
+}
+
+JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads_to_the_top) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Meet(Server());
+  Play([](Player& player) {
+    EndContactIn(player, 20);
+    OpenEncounterTop(player);
+    player.Tap("Contact");
+    player.WaitForScene("Encounter");
+    player.WaitFor("Buttons/Retire");
+    player.WaitUntil("the contact's end", [&] { return player.TextOf("Time/Value") == "00:00:00"; });
+    player.Wait(1);
+    player.Tap("Buttons/Retire");
+    player.WaitForText("The contact time has run out. Back to the event.");
+    player.Wait(0.5);
+    player.Shot("time_over");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("EventPage");
+    player.WaitFor("Contact/Status");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("Contact/Status"), "Waiting for an encounter");
+  });
+  EXPECT_TRUE(Server().Calls("/api/event_encounters/retire").empty()) << "nothing is left to give up";
+  const auto histories = HistoryOnServer(Server());
+  ASSERT_EQ(histories.size(), 1u);
+  EXPECT_EQ(histories[0].status, local::EncounterRules::TIMED_UP);
+}
+
+int CallsOfEvents(Player& player) {
+  return player.OnServer(
+      [](local::LocalServer& server) { return static_cast<int>(server.Calls("/api/events").size()); });
+}
+
+JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page_a_second_later) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Server().SetTime(EVENT_END - 60);
+  Meet(Server());
+  Play([](Player& player) {
+    OpenEncounterTop(player);
+    EXPECT_TRUE(player.Sees("Contact"));
+    const auto asked = CallsOfEvents(player);
+    for (int i = 0; i < 2000 && !Player::SeesText("Time's up"); ++i) player.Step(3);
+    ASSERT_TRUE(Player::SeesText("Time's up"));
+    player.Wait(0.5);
+    EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "a second's wait under the loading view";
+    EXPECT_EQ(CallsOfEvents(player), asked);
+    player.WaitFor("Scores/Counting");
+    EXPECT_EQ(CallsOfEvents(player), asked + 1);
+    EXPECT_TRUE(player.Sees("Ranking/Cover"));
+    EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
+    EXPECT_FALSE(player.Sees("Contact"));
+    player.Wait(0.5);
+    player.Shot("reloaded_counting");
+  });
+}
+
+JOURNEY(encounter, a_play_that_meets_a_rare_partner_introduces_them_before_the_festival) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  // Two partners met and given up before: the third of the school is rare.
+  for (int i = 0; i < 2; ++i) {
+    Meet(Server());
+    Server().WithPlayer([](local::Player& me) {
+      local::EndPractice(me.State<local::EncounterState>(), local::EncounterRules::RETIRED, me.world.now);
+    });
+  }
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ClearASong(player);
+    player.WaitForScene("Encounter");
+    player.WaitFor("Introduction/Tap");
+    EXPECT_TRUE(player.SeesText("RARE ENCOUNTER!"));
+    EXPECT_EQ(player.TextOf("Plate/Level"), "Lv.3");
+    player.Shot("rare_introduction");
+    player.Tap("Introduction/Tap");
+    player.WaitUntilGone("Introduction");
+    player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
+    EXPECT_TRUE(player.SeesText("Event point chance!"));
+    EXPECT_EQ(player.TextOf("Score/Max"), "9000") << "a rare partner's S rank at level 3";
+    EXPECT_EQ(player.TextOf("Time/Value").substr(0, 5), "01:29");
+    player.Shot("rare_detail");
+  });
+}
+
+JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_event_points) {
+  OpenTheEvent(Server());
+  Play(SettleAtHome);
+  Server().WithPlayer(
+      [](local::Player& me) { local::AddEventPoints(me, me.world.masters.Get<EventMasterVO>(EVENT), 500); });
+  Play([](Player& player) {
+    OpenEncounterTop(player);
+    const std::string rank = player.TextOf("Scores/Rank/Value");
+    EXPECT_NE(rank, "---") << "ranked by event points among the rivals";
+    EXPECT_EQ(player.TextOf("Scores/Points/Value"), "500");
+
+    OpenSubPage(player, "Reward", "Rewards/Tabs");
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "500");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
+    player.Shot("rewards");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+
+    OpenSubPage(player, "Ranking", "Ranking/Paging");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
+    player.Shot("ranking");
+    player.PressBack();
+    player.WaitForScene("EventPage");
   });
 }
 

@@ -72,8 +72,60 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.Wait(1.5);
     EXPECT_FALSE(player.Sees("RewardDialog/Window"));
     EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
+
+    // Soren's story, read at once from the release.
+    player.Tap("CharacterIcon#3/Receive");
+    player.WaitFor("ReleaseDialog/Window");
+    player.Tap("ReleaseDialog/Window/Body/TapPlace");
+    player.Wait(0.8);
+    player.Tap("ReleaseDialog/Window/Body/Buttons/Read");
+    player.WaitForScene("VazararovScene");
   });
   EXPECT_EQ(Server().Calls("/api/events/condition_reward").size(), 1);
+  EXPECT_EQ(Server().Calls("/api/event_exchange_rewards").size(), 2);
+  EXPECT_TRUE(Owns(Server(), "story_50_0103_0001"));
+}
+
+// The answers to two receipts are lost on their way. The retry of the first is answered as the receipt was, once;
+// the second is given up, which leads to the title, and the next visit finds it received all the same.
+JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_sent_again_or_given_up) {
+  PutEventBannerFirst(Server(), RETURN_EVENT);
+  Play([](Player& player) {
+    OpenEventTop(player, RETURN_EVENT);
+    player.WaitFor("RewardDialog/Window");
+    player.Wait(0.5);
+    player.Tap("RewardDialog/Window/Body/Ok");
+    player.WaitUntilGone("RewardDialog/Window");
+
+    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/event_exchange_rewards"); });
+    player.Tap("CharacterIcon#2/Receive");
+    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("SystemDialog/Yes"); });
+    player.Shot("receipt_lost");
+    player.Tap("SystemDialog/Yes");
+    player.WaitFor("ReleaseDialog/Window");
+    player.Tap("ReleaseDialog/Window/Body/TapPlace");
+    player.Wait(0.8);
+    player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
+    player.WaitUntilGone("ReleaseDialog/Window");
+    EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
+
+    player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/event_exchange_rewards"); });
+    player.Tap("CharacterIcon#3/Receive");
+    player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("SystemDialog/No"); });
+    player.Tap("SystemDialog/No");
+    player.WaitForScene("Title");
+
+    OpenEventTop(player, RETURN_EVENT);
+    player.WaitFor("EventReturnCharacterListManager");
+    player.Wait(1.5);
+    EXPECT_FALSE(player.Sees("RewardDialog/Window"));
+    EXPECT_TRUE(player.Sees("CharacterIcon#2/Story") && player.Sees("CharacterIcon#3/Story"));
+    EXPECT_FALSE(player.Sees("CharacterIcon#2/Receive") || player.Sees("CharacterIcon#3/Receive"));
+    player.Shot("received_after_lost_answers");
+  });
+  EXPECT_EQ(Server().Calls("/api/event_exchange_rewards").size(), 3u) << "the retry only, nothing sent anew";
+  EXPECT_TRUE(Owns(Server(), "story_50_0102_0001"));
+  EXPECT_TRUE(Owns(Server(), "story_50_0103_0001"));
 }
 
 }  // namespace

@@ -808,5 +808,71 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
   }
 }
 
+// A return gift's receipt killed at moments from the tap to the release: after the restart the row shows the story
+// exactly when the server has given it, the server answered the receipt once at most, and a receipt that did not land
+// can be made again.
+GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char EVENT[] = "event_return_01";
+  constexpr char STORY[] = "story_50_0102_0001";
+  PutEventBannerFirst(Server(), EVENT);
+  const auto toList = [EVENT](Player& player) {
+    OpenEventTop(player, EVENT);
+    player.WaitFor("EventReturnCharacterListManager");
+    player.Wait(1.5);
+    if (player.Sees("RewardDialog/Window")) {
+      player.Tap("RewardDialog/Window/Body/Ok");
+      player.WaitUntilGone("RewardDialog/Window");
+    }
+  };
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("return{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the receipt's tap", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto ownsStory = [&] {
+      bool owns = false;
+      Server().WithWorld([&](local::World& world) {
+        owns = local::Owns(*world.FindPlayer(std::stoll(playerId)), "StoryMaster", STORY);
+      });
+      return owns;
+    };
+    Play({.device = device}, [&toList, frame](Player& player) {
+      toList(player);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("CharacterIcon#2/Receive");
+      player.WaitFor("ReleaseDialog/Window");
+      player.Kill();
+    });
+    const bool wasGiven = ownsStory();
+    fmt::print("Killed {} frames after the receipt's tap: {}\n", frame, wasGiven ? "given" : "not given");
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(after.userId, before.userId);
+
+    const bool showsStory = Play({.device = device}, [&toList](Player& player) {
+      toList(player);
+      const bool isReceived = player.Sees("CharacterIcon#2/Story");
+      EXPECT_NE(isReceived, player.Sees("CharacterIcon#2/Receive"));
+      if (!isReceived) {
+        player.Tap("CharacterIcon#2/Receive");
+        player.WaitFor("ReleaseDialog/Window");
+        player.Tap("ReleaseDialog/Window/Body/TapPlace");
+        player.Wait(1);
+        player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
+        player.WaitUntilGone("ReleaseDialog/Window");
+        EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
+      }
+      return isReceived;
+    });
+    EXPECT_EQ(showsStory, wasGiven) << "the row and the server disagree";
+    EXPECT_TRUE(ownsStory());
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                              {deviceId, "PUT /api/event_exchange_rewards %"})),
+              1)
+        << "the receipt was answered twice, or never";
+  }
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/encounter.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
@@ -624,51 +625,74 @@ JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
   });
 }
 
+/// Random taps from an event's top page, reached by its banner, on a failing server, in three rounds; returns the
+/// scenes that the taps reached.
+std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& eventCode) {
+  for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+  Monkey monkey(player, DEFAULT_SEED);
+  const auto touchable = [](const char* path) {
+    const auto found = Sight::FindAll(path);
+    return !found.empty() && Sight::IsTouchable(*found.front());
+  };
+  std::vector<std::string> seen;
+  for (int round = 0; round < 3; ++round) {
+    // The way in meets the spoiled answers too: it starts over from home when one leads elsewhere.
+    for (int attempt = 0; attempt < 10 && CurrentScene() != "EventPage"; ++attempt) {
+      monkey.ReturnHome();
+      for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
+        player.Step(5);
+        static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok", "Tip/Next",
+                                         "WebViewManager/Close", "HomeInfo/Next",   "HomeInfo/Done",
+                                         "HomeRewardDialog/Ok"};
+        const auto way = std::ranges::find_if(WAYS, touchable);
+        if (way != WAYS.end()) {
+          player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
+        } else if (touchable("Banners")) {
+          if (ShownEventBanner() == eventCode) {
+            player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+          } else {
+            player.Drag("Banners", {-400, 0});
+          }
+          player.Wait(0.7);
+        }
+      }
+      for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
+        player.Step(5);
+    }
+    for (int action = 0; action < 40; ++action) {
+      monkey.Act();
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    }
+  }
+  monkey.ReturnHome();
+  return seen;
+}
+
 /// Random taps from the point event's top page, on a failing server: its sub pages, stories and songs lie a tap away.
 JOURNEY(monkey, finds_home_from_the_event_pages) {
   Play([](Player& player) { OpenEventTop(player, "event_point_01"); });
   SpoilAnswers(DEFAULT_SEED);
-  const auto scenes = Play([](Player& player) {
-    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
-    Monkey monkey(player, DEFAULT_SEED);
-    const auto touchable = [](const char* path) {
-      const auto found = Sight::FindAll(path);
-      return !found.empty() && Sight::IsTouchable(*found.front());
-    };
-    std::vector<std::string> seen;
-    for (int round = 0; round < 3; ++round) {
-      // The way in meets the spoiled answers too: it starts over from home when one leads elsewhere.
-      for (int attempt = 0; attempt < 10 && CurrentScene() != "EventPage"; ++attempt) {
-        monkey.ReturnHome();
-        for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
-          player.Step(5);
-          static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok", "Tip/Next",
-                                           "WebViewManager/Close", "HomeInfo/Next",   "HomeInfo/Done",
-                                           "HomeRewardDialog/Ok"};
-          const auto way = std::ranges::find_if(WAYS, touchable);
-          if (way != WAYS.end()) {
-            player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
-          } else if (touchable("Banners")) {
-            if (ShownEventBanner() == "event_point_01") {
-              player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
-            } else {
-              player.Drag("Banners", {-400, 0});
-            }
-            player.Wait(0.7);
-          }
-        }
-        for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
-          player.Step(5);
-      }
-      for (int action = 0; action < 40; ++action) {
-        monkey.Act();
-        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
-      }
-    }
-    monkey.ReturnHome();
-    return seen;
-  });
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_point_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
+/// The same from the return-gift event's character list, whose receipts and stories lie a tap away, and from the
+/// encounter event's top page with a partner in contact, whose page, history and sub pages lie a tap away.
+JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_return_01"); });
+  Play([](Player& player) { OpenEventTop(player, "event_practice"); });
+  Server().WithPlayer([](local::Player& me) { local::MeetPartner(me, "event_practice"); });
+  // The spoiling server starts anew from the sample's tables and clock.
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  for (const char* event : {"event_return_01", "event_practice"}) {
+    PutEventBannerFirst(Server(), event);
+    const auto scenes = Play([event](Player& player) { return MonkeyFromEventTop(player, event); });
+    EXPECT_THAT(scenes, testing::Contains("EventPage")) << event;
+  }
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's

@@ -1,3 +1,4 @@
+#include "local_server/rules/encounter.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/play/musical_proxy.h"
@@ -6,6 +7,7 @@
 #include "records/encounter/encounter_dto.h"
 #include "records/encounter/encounter_history_dto.h"
 #include "records/encounter/event_encounter_dto.h"
+#include "records/event/event_rankings_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/settings/game_setting_dto.h"
 #include "server/vo/event_master_vo.h"
@@ -206,7 +208,13 @@ TEST_F(EncounterHandlerTest, TheEventPageHasThePointsRankAndPartnerAndFollowsThe
   Play(200);
   const auto played = EventState();
   EXPECT_GT(played->Point(), 0);
-  EXPECT_EQ(played->Rank(), 1);
+  // Ranked by event points among everyone, rivals too, as the ranking pages show them.
+  Result<Shared<EventRankingsDTO>> ranking;
+  Proxy<EventProxy>().RequestEventMyRanking(EVENT, ranking.Setter());
+  const auto mine = Await(ranking);
+  EXPECT_GT(played->Rank(), 0);
+  EXPECT_EQ(mine->MyRank(), played->Rank());
+  EXPECT_EQ(mine->MyScore(), played->Point());
   EXPECT_TRUE(Encounters().ExistsActiveContact()) << "the forced load hands the partner to the encounter proxy";
   EXPECT_EQ(Encounters().EncounterInfo()->EncounterCharacter()->Point(), 200);
 
@@ -216,6 +224,14 @@ TEST_F(EncounterHandlerTest, TheEventPageHasThePointsRankAndPartnerAndFollowsThe
   const auto results = EventState();
   EXPECT_EQ(results->EventStatus(), EventStatus::RESULT);
   EXPECT_EQ(results->Point(), played->Point());
+}
+
+TEST_F(EncounterHandlerTest, PointsKeptInAnOlderStateAreCountedOnceInTheEventsBooks) {
+  Play();
+  Server().WithPlayer([](local::Player& player) { player.State<local::EncounterState>().eventPoints = 50; });
+  const int points = EventState()->Point();
+  EXPECT_EQ(points, 50);
+  EXPECT_EQ(EventState()->Point(), points) << "taken over once";
 }
 
 }  // namespace

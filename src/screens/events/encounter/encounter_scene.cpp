@@ -1,7 +1,7 @@
 #include "screens/events/encounter/encounter_scene.h"
 
 #include "engine/graphics/texture.h"
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/encounter/encounter_proxy.h"
@@ -38,7 +38,9 @@ Task Encounter::Prepare() {
   m_IsPlayIntroduction = PrevSceneName() == SceneName::Result;
 
   EncounterProxy& encounters = GetProxy<EncounterProxy>();
-  co_await UntilCalled([&](auto done) { encounters.RequestInfo(m_EventMaster->Code(), done); });
+  Answer<> answered;
+  encounters.RequestInfo(m_EventMaster->Code(), answered.Setter());
+  if (!co_await answered) co_return;  // the root has told the player and leads away
   const auto& info = encounters.EncounterInfo();
   if (!info || !info->EncounterCharacter()) co_return ChangeScene(SceneName::TransitionToHome, false);
   const EncounterCharacterDTO& character = *info->EncounterCharacter();
@@ -87,11 +89,14 @@ void Encounter::UpdateBgm() {
 }
 
 Task Encounter::Retire() {
+  bool isRetired = false;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await UntilCalled([&](auto done) { GetProxy<EncounterProxy>().RequestRetire(m_EventMaster->Code(), done); });
+    Answer<> retired;
+    GetProxy<EncounterProxy>().RequestRetire(m_EventMaster->Code(), retired.Setter());
+    isRetired = co_await retired;
   }
-  GotoEventTop();
+  if (isRetired) GotoEventTop();
 }
 
 void Encounter::GotoEventTop() {

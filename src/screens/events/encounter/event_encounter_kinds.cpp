@@ -1,12 +1,19 @@
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
+#include "foundation/async/async_wait_object.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/event_encounter_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_ranking_reward_master_dto.h"
+#include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
+#include "records/story/story_chapter_dto.h"
 #include "screens/events/common/event_page.h"
+#include "screens/events/common/event_sub_page.h"
 #include "screens/events/encounter/event_encounter_page_manager.h"
+#include "screens/events/encounter/event_encounter_sub_page_manager.h"
+#include "server/master/master_proxy.h"
 
-// The encounter event in the event top scene.
+// The encounter event in the event top scene, and in the sub scene with its story list, ranking and rewards.
 namespace tunora {
 namespace {
 
@@ -15,15 +22,11 @@ class EncounterTop : public EventTopKind {
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const Ref<EncounterProxy> encounters = &scene.GetProxy<EncounterProxy>();
-    Shared<EventEncounterDTO> record;
-    co_await UntilCalled([&](auto done) {
-      events.RequestEventEncounter(events.EventMasterData()->Code(), encounters, true,
-                                   [&record, done](Shared<EventEncounterDTO> got) {
-                                     record = std::move(got);
-                                     done();
-                                   });
-    });
-    m_record = record;
+    Answer<Shared<EventEncounterDTO>> answer;
+    events.RequestEventEncounter(events.EventMasterData()->Code(), encounters, true, answer.Setter());
+    const auto record = co_await answer;
+    if (!record) co_return;  // the root has told the player and leads away
+    m_record = *record;
     scene.SetPlayingStory(m_record->PlayingStory());
     scene.SetEventStatus(m_record->EventStatus());
     if (const auto& next = m_record->NextPointReward()) scene.AddAsset(next->Reward()->AssetName());
@@ -44,6 +47,73 @@ class EncounterTop : public EventTopKind {
 
 const EventTopKind::Registration ENCOUNTER_TOP{EventMasterDTO::Types::ENCOUNTER,
                                                [] { return std::make_unique<EncounterTop>(); }};
+
+using Page = EventProxy::EventSubPage;
+
+class EncounterSub : public EventSubKind {
+ public:
+  Task Gather(EventSubPage& scene, Page page) override {
+    EventProxy& events = scene.GetProxy<EventProxy>();
+    const std::string code = events.EventMasterData()->Code();
+    Answer<Shared<EventEncounterDTO>> answer;
+    events.RequestEventEncounter(code, &scene.GetProxy<EncounterProxy>(), false, answer.Setter());
+    const auto record = co_await answer;
+    if (!record) co_return;  // the root has told the player and leads away
+    m_record = *record;
+    if (const auto& medal = m_record->MedalItem()) scene.AddAsset(medal->AssetBundleName());
+
+    MasterProxy& masters = scene.GetProxy<MasterProxy>();
+    switch (page) {
+      case Page::PointStory:
+        scene.SetTitle("common/event_story");
+        if (const auto& chapter = m_record->EventChapter()) scene.SetStories(chapter->StoryList());
+        break;
+      case Page::PointRanking:
+        scene.SetTitle("common/event_ranking");
+        m_rankingRewards = masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code", code);
+        break;
+      default: {
+        scene.SetTitle("common/event_reward");
+        PackPaths assets;
+        scene.GetRewardAssetBundleNames(masters, assets);
+        for (const auto& name : assets) scene.AddAsset(name);
+        m_rankingRewards = scene.RankingRewards();
+        break;
+      }
+    }
+  }
+
+  bool HasRecord() const override { return static_cast<bool>(m_record); }
+
+  Task Build(EventSubPage& scene, Page) override {
+    m_manager = co_await scene.CreateManager<EventEncounterSubPageManager>();
+    if (!m_manager) co_return;
+    const auto header = AsyncWaitObject<>::Create();
+    m_manager->SetHeaderInfo(m_record, header.Setter(true));
+    co_await header;
+  }
+
+  void Show(EventSubPage& scene, Page page, Action<> done) override {
+    if (!m_manager) return done();
+    switch (page) {
+      case Page::PointStory:
+        return m_manager->ShowEventStory(
+            scene.Stories(), scene.GetProxy<EventProxy>().EventEncounterData()->StoryKeys(), std::move(done));
+      case Page::PointRanking: return m_manager->ShowEventRanking(m_rankingRewards, std::move(done));
+      default:
+        return m_manager->ShowEventReward(scene.PointRewards(), m_rankingRewards, scene.UserRepeatPointReward(),
+                                          std::move(done));
+    }
+  }
+
+ private:
+  Shared<EventEncounterDTO> m_record;
+  std::vector<Shared<EventRankingRewardMasterDTO>> m_rankingRewards;
+  Ref<EventEncounterSubPageManager> m_manager;
+};
+
+const EventSubKind::Registration ENCOUNTER_SUB{EventMasterDTO::Types::ENCOUNTER,
+                                               [] { return std::make_unique<EncounterSub>(); }};
 
 }  // namespace
 }  // namespace tunora

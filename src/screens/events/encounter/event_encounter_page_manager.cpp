@@ -7,7 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -182,15 +182,11 @@ Task EventEncounterPageManager::TermOver() {
   co_await Seconds{1};
   const Ref<EncounterProxy> encounter = &GetProxy<EncounterProxy>();
   const std::string code = m_eventEncounter->EventMasterData()->Code();
-  Shared<EventEncounterDTO> reloaded;
-  co_await UntilCalled([&](auto done) {
-    GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true,
-                                                 [&reloaded, done](Shared<EventEncounterDTO> got) {
-                                                   reloaded = std::move(got);
-                                                   done();
-                                                 });
-  });
-  m_eventEncounter = reloaded;
+  Answer<Shared<EventEncounterDTO>> answer;
+  GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true, answer.Setter());
+  const auto reloaded = co_await answer;
+  if (!reloaded) co_return;  // the root has told the player and leads away
+  m_eventEncounter = *reloaded;
   SetRankingButton();
   SetPlayButtons();
   SetPointAndRank();
