@@ -181,13 +181,14 @@ JOURNEY(start_up, birthday_pages_show_their_characters_in_turn) {
 
     gallery.events.clear();
     const auto normal = gallery.Find<BirthdayNormalLoginBonus>();
-    invite(*normal, "0102", 0);
+    // Soren has no birthday room: his page shows the one present of a first birthday.
+    invite(*normal, "0103", 0);
     play(*normal);
     normal->SkipAnimation();
     player.Wait(1);
     player.Shot("birthday");
     EXPECT_EQ(Sight::FindAll("PresentIcon").size(), 1u);
-    EXPECT_THAT(gallery.events, ElementsAre("SkipFadeLive2d cv_26_0102_0092"));
+    EXPECT_THAT(gallery.events, ElementsAre("SkipFadeLive2d cv_26_0103_0092"));
   });
 }
 
