@@ -9,6 +9,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -32,6 +33,9 @@ const Color ENABLE_PANEL{0, 0, 1, 0.3f};
 const Color DISABLE_PANEL{1, 0, 0, 0.3f};
 /// In front of the floor and behind every object.
 constexpr float SIZE_OBJECT_Z = -13;
+constexpr float WALL_CAMERA_MOVE_SECONDS = 0.2f;
+/// Played when a floor piece is set for good; wall pieces are set in silence.
+constexpr int SET_FLOOR_SE = 130004;
 /// How far the pictures of the object in hand rise.
 constexpr float PICKUP_LIFT = 20;
 
@@ -213,7 +217,11 @@ void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Sh
 }
 
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
-  if (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) {
+  // One thing of a kind in hand at a time.
+  const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) ||
+                      (objectData->objectType == RoomObjectType::ROOM_FLOOR && m_CurrentFloorData) ||
+                      (objectData->objectType == RoomObjectType::ROOM_WALL && m_CurrentWallData);
+  if (inHand) {
     if (callback) callback(nullptr);
     return;
   }
@@ -259,14 +267,40 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       if (!object) return reply(nullptr);
       if (objectData->targetType == 1) {
         SetupCampObject(object, objectData);
-      } else {
+      } else if (m_IsInitSetup || m_IsViewer || !m_CameraManager) {
         SetupCampWallObject(object, objectData);
+      } else {
+        // A new wall piece comes in at the far end of the right wall: the camera turns to the walls first.
+        const float ratio = m_CameraManager->CameraScaleRatio();
+        const Vec3 target = Vec3(0, 800, -4500) * (1 - ratio) + Vec3(0, 1400, -4500) * ratio;
+        m_CameraManager->RegisterCameraMoveCommand(target, m_CameraManager->CameraOrthographicSize(),
+                                                   WALL_CAMERA_MOVE_SECONDS,
+                                                   Bind(this, [this, object, objectData, callback] {
+                                                     if (!object) {
+                                                       if (callback) callback(nullptr);
+                                                       return;
+                                                     }
+                                                     SetupCampWallObject(object, objectData);
+                                                     if (callback) callback(object->GetObject());
+                                                   }));
+        return;
       }
       return reply(object->GetObject());
     }
-    // Floor and wallpaper previews are taken into hand by the placement controller.
-    case RoomObjectType::ROOM_WALL:
-    case RoomObjectType::ROOM_FLOOR: return reply(nullptr);
+    case RoomObjectType::ROOM_WALL: {
+      const Ref<CampWallData> preview = LoadWallData(*binder, *objectData);
+      if (!preview) return reply(nullptr);
+      InitCampWallData(objectData, preview);
+      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      return reply(preview->GetObject());
+    }
+    case RoomObjectType::ROOM_FLOOR: {
+      const Ref<CampFloorData> preview = LoadFloorData(*binder, *objectData);
+      if (!preview) return reply(nullptr);
+      InitCampFloorData(objectData, preview);
+      if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
+      return reply(preview->GetObject());
+    }
   }
   reply(nullptr);
 }
@@ -421,6 +455,40 @@ void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
   ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && wall && wall->IsActiveSelf(), true);
 }
 
+// Floors and wallpapers in hand.
+
+Ref<CampFloorData> CampObjectManager::LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData) {
+  const Ref<GameObject> instance = LoadObjectData(binder, objectData);
+  return instance ? instance->GetComponent<CampFloorData>() : nullptr;
+}
+
+void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview) {
+  // The areas learn again which objects stand on them, for the level-up check of a new floor.
+  if (m_FieldManager) {
+    for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) area->ResetChildObject();
+  }
+  for (const Ref<CampObject>& object : GetAllCampObject(false)) object->SetAreaChild();
+  m_CurrentFloorData = preview;
+  preview->Owner().SetParent(GetObject());
+  preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
+  preview->SetObjectData(objectData);
+  preview->SetActive(false);
+  SetBaseUI(false);
+  if (m_MainMenu) m_MainMenu->SetMessage(true, false);
+  m_ControlState = ControlState::STATE_FLOOR_CHANGE;
+}
+
+void CampObjectManager::InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview) {
+  m_CurrentWallData = preview;
+  preview->Owner().SetParent(GetObject());
+  preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
+  preview->SetObjectData(objectData);
+  preview->SetActive(false);
+  SetBaseUI(false);
+  if (m_MainMenu) m_MainMenu->SetMessage(true, true);
+  m_ControlState = ControlState::STATE_WALL_CHANGE;
+}
+
 // The size marker, the tint and the alerts.
 
 void CampObjectManager::ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert) {
@@ -443,7 +511,8 @@ void CampObjectManager::SetAlart() {
     if (m_MainMenu) m_MainMenu->CellLimitAlart(true);
     return;
   }
-  const Ref<CampArea> area = m_FieldManager->GetArea(m_CurrentObject->ReferenceCellID());
+  // A wall piece's area is the one at the wall's foot, which the move has found.
+  const Ref<CampArea>& area = m_CurrentObject->ParentArea;
   if (!area || !area->IsAreaHoldSize(m_CurrentObject->ObjectOccupancySize())) {
     if (m_MainMenu) m_MainMenu->ObjectSetAlart(!m_ObjectEnable, 2, false);
   } else if (m_OccupancyObject) {
@@ -578,7 +647,7 @@ void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
   m_CurrentObject = nullptr;
 }
 
-bool CampObjectManager::SetObject(bool /*set_effect*/) {
+bool CampObjectManager::SetObject(bool set_effect) {
   const Ref<CampObject> obj = m_CurrentObject;
   if (!obj || !m_FieldManager) return false;
   const Vec2 at = obj->ReferenceCellID();
@@ -596,6 +665,7 @@ bool CampObjectManager::SetObject(bool /*set_effect*/) {
     FinishSet(obj);
     return true;
   }
+  if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
   AfterSet(obj);
   return true;
 }

@@ -126,6 +126,10 @@ class CampObjectManager : public BasePage {
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData);
   static Ref<CampObject> LoadCampObject(IAssetsBinder& binder, const std::string& prefabName);
   static Ref<CampWallData> LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData);
+  static Ref<CampFloorData> LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData);
+  /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
+  void InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview);
+  void InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview);
   /// The template of an area's floor: the floor's file and the area's size.
   static std::string FloorPieceName(const std::string& floorCode, int sizeType);
   /// The area's floor as the stored room has it: the floor's piece for the area's size, as the area's new floor.

@@ -9,6 +9,8 @@ class Texture;
 
 namespace tunora {
 
+struct CampObjectData;
+
 class CommonInput;
 
 /// One wall piece that stands in a room.
@@ -44,6 +46,8 @@ class CampWallData : public Component {
   bool IsSet() const { return m_IsSet; }
   void SetIsSet(bool value) { m_IsSet = value; }
   bool IsDecoration() const { return m_IsDecoration; }
+  const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
+  void SetObjectData(Shared<CampObjectData> data) { m_ObjectData = std::move(data); }
   void StartDrag();
 
   /// Side lengths of 8 cells and more take the pieces 08, 12, 16 and 24 by the length divided by 8.
@@ -71,6 +75,7 @@ class CampWallData : public Component {
   bool m_IsDecoration = false;
 
   Shared<engine::Texture> m_Texture;
+  Shared<CampObjectData> m_ObjectData;
   Ref<CommonInput> m_CommonInput;
   bool m_IsDrag = false;
   bool m_IsSet = false;

@@ -114,6 +114,8 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.WaitForScene("Mission");
     player.WaitForText("Receive All");
     EXPECT_TRUE(Player::Sees("AllReceive/Mask")) << "nothing is left to receive";
+    player.Wait(1);
+    player.Shot("back_from_present_box");
   });
   EXPECT_EQ(Codes(Server().LastCall("/api/missions/collective_receive")), std::vector<std::string>{"event_spring_1"});
   const auto calls = Server().Calls("/api/missions");

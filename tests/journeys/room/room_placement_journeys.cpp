@@ -8,6 +8,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -15,6 +16,7 @@
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_wall_data.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -26,6 +28,9 @@ using ControlState = CampObjectManager::ControlState;
 
 constexpr char DESK[] = "room_11_100010_00";
 constexpr char SOFA[] = "room_12_222010_00";
+constexpr char TILES[] = "room_13_440020_00";
+constexpr char STRIPES[] = "room_13_450020_00";
+constexpr char PENNANTS[] = "room_12_330010_00";
 
 /// Room 1 of areas of the given kinds at the given cells, with a sofa at (2, 2) and one more sofa to spare.
 void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2>>& areas) {
@@ -180,6 +185,60 @@ JOURNEY(room_gallery, the_room_mirrors_and_back_and_in_layout_mode_an_area_is_dr
     EXPECT_FALSE(field.CheckEnableAreaCell(12, 12, 1, 1));
     player.Shot("layout_mode_area_dropped_in_the_corner");
     field.SetIsAreaLayoutMode(false);
+  });
+}
+
+JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wallpaper_says_so_too) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const auto take = [&](const std::string& code) {
+      bool answered = false;
+      Ref<GameObject> taken;
+      objects.AddObject(objects.GetCampObjectData(code), [&](Ref<GameObject> node) {
+        taken = std::move(node);
+        answered = true;
+      });
+      player.WaitUntil(code, [&answered] { return answered; });
+      return taken;
+    };
+    ASSERT_TRUE(take(TILES));
+    const Ref<CampFloorData> floor = objects.CurrentFloorData();
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(floor->GetFloorName(3), std::string(TILES).substr(5) + "_ll");
+    EXPECT_EQ(floor->GetFloorName(4), "error");
+    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/floor_change"));
+    EXPECT_FALSE(take(Default::FLOOR)) << "one floor in hand at a time";
+    EXPECT_EQ(objects.CurrentFloorData(), floor);
+    player.Wait(0.3);
+    player.Shot("floor_in_hand");
+
+    // The tile follows the finger and is set when it lets go.
+    floor->StartDrag();
+    player.DragAt({640, 360}, {120, -60}, 0.4);
+    player.Wait(0.1);
+    EXPECT_TRUE(floor->IsSet());
+    EXPECT_FALSE(floor->IsDrag());
+    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides until the area takes its piece";
+
+    ASSERT_TRUE(take(STRIPES));
+    EXPECT_TRUE(objects.CurrentWallData());
+    EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
+    player.Wait(0.3);
+    player.Shot("wallpaper_in_hand");
+
+    // A wall piece comes in at the far end of the right wall once the camera has turned to the walls.
+    ASSERT_TRUE(take(PENNANTS));
+    ASSERT_TRUE(objects.CurrentObject());
+    EXPECT_TRUE(objects.CurrentObject()->IsWallObject());
+    EXPECT_EQ(objects.CurrentObject()->ReferenceCellID(), Vec2(22, 24)) << "24 less its width of 2";
+    EXPECT_EQ(objects.SizeObject()->ChildCount(), 2);
+    EXPECT_FALSE(objects.IsObjectEnable()) << "a full wallpaper takes no pieces";
+    EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
+    player.Wait(0.3);
+    player.Shot("wall_piece_in_hand");
   });
 }
 

@@ -62,4 +62,39 @@ JOURNEY(room, a_visit_from_a_profile_shows_the_owners_room_saves_nothing_and_bac
   });
 }
 
+JOURNEY(room, a_random_visit_from_the_own_room_saves_it_names_the_owner_and_back_returns_to_the_own_room) {
+  const std::string first = AddFurnishedNeighbour(Server()).first;
+  const std::string second = AddFurnishedNeighbour(Server()).first;
+  Play([first, second](Player& player) {
+    EnterRoomFromHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    // Each step leaves one room scene for the next.
+    const auto then = [&player](const std::function<void()>& step, const std::string& scene) {
+      const Ref<CampManager> before = Room();
+      step();
+      player.WaitUntil("the room to be left", [&before] { return !before; });
+      WaitForRoom(player, scene);
+    };
+    then([] { Room()->VisitRandom(); }, "OtherCamp");
+    EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "the own room is saved before it is left";
+    ASSERT_EQ(CampManager::OtherCampOwnerDisplayCode.size(), 1u);
+    EXPECT_NE(CampManager::OtherCampOwnerDisplayCode.back(), "") << "the random visit learns whose room it is";
+    EXPECT_FALSE(CampManager::Return2Profile);
+    player.Shot("random_visit");
+    // Visiting the shown owner again adds nothing; another owner is one more step of the walk.
+    const std::string shown = CampManager::OtherCampOwnerDisplayCode.back();
+    then([&shown] { Room()->VisitFriends(shown); }, "OtherCamp");
+    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, std::vector<std::string>{shown});
+    const std::string other = shown == first ? second : first;
+    then([&other] { Room()->VisitFriends(other); }, "OtherCamp");
+    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode, (std::vector<std::string>{shown, other}));
+    then([&player] { player.PressBack(); }, "OtherCamp");
+    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode.size(), 1u) << "back walks the visits";
+    then([&player] { player.PressBack(); }, "Camp");
+    EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << "a visit saves nothing";
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+}
+
 }  // namespace tunora::journey

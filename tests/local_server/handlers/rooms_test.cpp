@@ -420,5 +420,33 @@ TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdm
   EXPECT_FALSE(one.HasArrived());
 }
 
+TEST_F(RoomsHandlerTest, ACopyTakesOnlyFreePiecesUnlessTheObjectsMoveWithIt) {
+  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().rank = 50; });
+  Give("room_sofa", 1);
+  Load();
+  ASSERT_TRUE(Save([](CampParamVO& room) { Put(*room.room_data, "room_sofa", 4, 4); }));
+  for (const int index : {2, 3}) {
+    Result<> made;
+    Camp().RequestCreateNewCampData(index, "default", made.Setter());
+    Await(made);
+  }
+  const auto objectsOf = [&](int index) {
+    return Load(index)->GetCampParamVO(index - 1)->room_data->set_objects.size();
+  };
+  const auto copy = [&](int from, int to, bool move) {
+    Result<> copied;
+    Camp().RequestCpoyCampData(from, to, move, copied.Setter());
+    Await(copied);
+  };
+  copy(1, 2, false);
+  EXPECT_EQ(objectsOf(2), 0u) << "the only sofa stands in room 1";
+  EXPECT_EQ(objectsOf(1), 1u);
+  copy(1, 3, true);
+  EXPECT_EQ(objectsOf(3), 1u) << "moved with the copy";
+  EXPECT_EQ(objectsOf(1), 0u);
+  Server().WithPlayer(
+      [](local::Player& me) { EXPECT_EQ(local::CheckLayout(me, 3, *local::FindRoom(me, 3)->room_data), ""); });
+}
+
 }  // namespace
 }  // namespace tunora
