@@ -343,7 +343,13 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "2");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
     player.Shot("key_check");
+    // The answer is cut off halfway after the server has run the unlock; tried again from the dialog, the keys are
+    // still taken once.
+    player.OnServer([](local::LocalServer& server) { server.CutNext("/api/stories/use_item"); });
     player.Tap("ReleaseStoryPopUp/Ok");
+    player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
+    player.Shot("key_unlock_cut");
+    player.Tap("Yes");
     player.WaitForText("Story Unlocked!");
     player.Wait(0.6);
     player.Shot("key_released");
@@ -397,7 +403,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_TRUE(Plays(MENU_BGM));
   });
   EXPECT_EQ(HeldOnServer(Server(), "STORY_KEY"), 0) << "the two keys paid were spent once";
-  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 1u);
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 2u) << "the cut one and its retry";
   EXPECT_EQ(Server().Calls("/api/collections/story_game_end").size(), 1u);
 
   Play([](Player& player) {
