@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
+#include "engine/graphics/raycast.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
@@ -124,6 +126,9 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     player.Wait(0.3);
     EXPECT_TRUE(player.Sees("Players/RankingNode/Here"));
     EXPECT_EQ(player.TextOf("Here/You"), "You");
+    const Rect view = ScreenRectOf(Sight::FindAll("Ranking/Players").front()->GetComponent<ScrollView>()->Viewport());
+    const Rect ownRow = ScreenRectOf(player.WaitFor("Players/RankingNode/Here")->GetTransform());
+    EXPECT_NEAR(ownRow.Intersection(view).size.y, ownRow.size.y, 1) << "the whole own row is in view";
     player.Shot("ranking_own_row");
 
     // A border from the pop-up: the last tier starts at 51, and the previous page then starts at 0, not at -50.
@@ -206,6 +211,12 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->FindDeep("Reached")->IsActiveSelf(); }), 3)
         << "100, 300 and 600 are reached with 700 points";
     EXPECT_EQ(player.TextOf("Panel/Points/PointRewardNode/Title"), "At 100 points");
+    // Scrolled to the last reached row, the third: two rows and their spacing down from the top.
+    const auto& list = *Sight::FindAll("Panel/Points").front()->GetComponent<ScrollView>();
+    const float step = rows.front()->GetTransform().Size().y + 8;
+    const float height = list.Content()->Size().y;
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), std::clamp(1 - step * 2 / height, 0.f, 1.f), 0.01);
+    EXPECT_LT(list.VerticalNormalizedPosition(), 1);
 
     player.Tap("Panel/Points/PointRewardNode/Extra");
     player.WaitForText("A bonus came with your reward!");

@@ -15,6 +15,7 @@ namespace tunora::journey {
 namespace {
 
 constexpr char POINT_EVENT[] = "event_point_01";
+constexpr char SONGLESS[] = "event_point_songless";
 // The point event's times (content/masters/events/event_masters.yaml).
 constexpr int64_t POINT_START = 1797724800;
 constexpr int64_t POINT_END = 1803859199;
@@ -141,6 +142,50 @@ JOURNEY(event_top, a_mission_events_banner_leads_home_without_asking_for_the_eve
   EXPECT_TRUE(Server().Calls("/api/events").empty());
 }
 
+// A point event without songs of its own has no medal: a single play button, no medal box, and no medals in the
+// sub page's header. Nor has it rewards or a chapter.
+JOURNEY(event_top, a_point_event_without_songs_offers_one_play_button_which_closes_while_counting) {
+  std::vector<EventMasterVO> events;
+  Server().WithWorld([&](local::World& world) { events = world.masters.All<EventMasterVO>(); });
+  const int64_t now = Server().Now();
+  events.push_back({.code = SONGLESS,
+                    .top_file_name = "point_01",
+                    .description_file_name = "point_01",
+                    .bgm_file_name = "32_0001_0018",
+                    .title = "Open Practice",
+                    .event_type = static_cast<int>(EventMasterDTO::Types::POINT),
+                    .start_at = now - 3600,
+                    .end_at = now + 24 * 3600,
+                    .result_start_at = now + 48 * 3600,
+                    .result_end_at = now + 72 * 3600});
+  Server().SetTable(events);
+  AddEventBanner(Server(), SONGLESS);
+  Play([](Player& player) {
+    OpenEventTop(player, SONGLESS);
+    EXPECT_TRUE(player.Sees("GamePlay") && Reacts("GamePlay"));
+    EXPECT_FALSE(player.Sees("EventPlay") || player.Sees("NormalPlay") || player.Sees("Medals"));
+    EXPECT_FALSE(player.Sees("GamePlay/Closed"));
+    EXPECT_FALSE(player.Sees("Story")) << "no chapter, no story button";
+    EXPECT_EQ(player.TextOf("Next/Name"), "All rewards earned!") << "no reward is left to reach";
+    EXPECT_FALSE(player.Sees("Balloon"));
+    player.Shot("songless_top");
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    EXPECT_FALSE(player.Sees("Bar/Medals"));
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
+    player.Shot("songless_sub_header");
+  });
+  Server().AdvanceTime(25 * 3600);
+  Play([](Player& player) {
+    OpenEventTop(player, SONGLESS);
+    EXPECT_TRUE(player.Sees("GamePlay/Closed"));
+    EXPECT_FALSE(Reacts("GamePlay"));
+    EXPECT_TRUE(player.Sees("Standing/Counting"));
+    player.Shot("songless_counting");
+  });
+}
+
 JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_returns_to_the_top) {
   Play([](Player& player) {
     OpenEventTop(player, POINT_EVENT);
@@ -210,6 +255,8 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "an unranked player's results";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
+    EXPECT_FALSE(player.Sees("Bar/Mine")) << "no own place to jump to";
+    EXPECT_TRUE(player.Sees("Players/RankingNode")) << "the rivals stay ranked";
     player.Shot("results_ranking");
   });
   Server().SetTime(POINT_RESULT_END + 60);

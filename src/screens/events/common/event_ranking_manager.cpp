@@ -175,10 +175,12 @@ void EventRankingManager::ScrollToRow(int index) {
   const auto layout = content.Owner().GetComponent<VerticalLayout>();
   const float spacing = layout ? layout->Spacing() : 0;
   const float rowHeight = m_RankingNodes.empty() ? 0 : m_RankingNodes.front()->GetTransform().Size().y;
-  const float height = content.Size().y;
-  if (height <= 0) return;
+  // The row's top goes to the top of the view, or as near as the list's end allows: measured against the whole
+  // content's height instead of what lies beyond the view, a row near the end would stay below it.
+  const float scrollable = content.Size().y - m_RankingScrollView->Viewport().Size().y;
+  if (scrollable <= 0) return m_RankingScrollView->SetVerticalNormalizedPosition(1);
   m_RankingScrollView->SetVerticalNormalizedPosition(
-      std::clamp(1 - (spacing + rowHeight) * static_cast<float>(index) / height, 0.f, 1.f));
+      std::clamp(1 - (spacing + rowHeight) * static_cast<float>(index) / scrollable, 0.f, 1.f));
 }
 
 void EventRankingManager::Reload(bool searchOwn) {
