@@ -7,7 +7,7 @@
 namespace tunora {
 
 /// What the room world keeps about each cell of its grid, as the grid overlays read it. Cells go by x and y, both
-/// 0 to SIZE - 1. The room world implements it over its field.
+/// 0 to SIZE - 1. The overlays read any grid that implements it.
 class ICampFieldGrid {
  public:
   static constexpr int SIZE = 24;

@@ -17,6 +17,12 @@ void OpenStoryMenu(Player& player) {
   player.Wait(SLIDE_SECONDS);
 }
 
+void CloseRewardsBackOnTheStories(Player& player, int row) {
+  player.WaitFor("StoryRewardPopup/Close");
+  player.Tap("StoryRewardPopup/Close");
+  BackOnTheStories(player, row);
+}
+
 std::string StoryRow(int n) { return "EventStoryList/EventStoryChapterListIcon#" + std::to_string(n); }
 
 void OpenEventChapter(Player& player, const std::string& title) {
@@ -32,6 +38,32 @@ void BackOnTheStories(Player& player, int row) {
   player.WaitForScene("Story");
   player.WaitUntil("the chapter's stories again", [row] { return Player::CanTap(StoryRow(row)); });
   player.Wait(SLIDE_SECONDS);
+}
+
+void ReadStoryLines(Player& player, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    player.WaitForText(line);
+    for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
+      player.Wait(0.6);
+      if (!Player::CanTap("TapPanel")) break;
+      player.Tap("TapPanel");
+    }
+  }
+}
+
+void ReadStory(Player& player, const std::string& row, const std::vector<std::string>& lines) {
+  player.Tap(row);
+  player.WaitForScene("VazararovScene");
+  ReadStoryLines(player, lines);
+}
+
+void ReadToTheEnd(Player& player, const std::string& scene) {
+  player.WaitForScene("VazararovScene");
+  for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+    player.Wait(0.7);
+    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+  }
+  player.WaitForScene(scene);
 }
 
 }  // namespace tunora::journey

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/journeys/routes/common.h"
 
@@ -12,7 +13,15 @@ void OpenStoryMenu(Player& player);
 void OpenEventChapter(Player& player, const std::string& title);
 /// Back in the menu after a story: the chapter's stories again, once they have slid in.
 void BackOnTheStories(Player& player, int row);
+/// Closes the rewards of a story just read, back on the chapter's stories.
+void CloseRewardsBackOnTheStories(Player& player, int row);
 /// The path of a chapter's story row, counted from 1.
 std::string StoryRow(int n);
+/// Taps through the lines of a script, each once it has been typed out (a tap before only completes the line).
+void ReadStoryLines(Player& player, const std::vector<std::string>& lines);
+/// Taps a story's row and reads the given lines of its script.
+void ReadStory(Player& player, const std::string& row, const std::vector<std::string>& lines);
+/// Taps through a story until its scene has gone and the given scene is back.
+void ReadToTheEnd(Player& player, const std::string& scene);
 
 }  // namespace tunora::journey

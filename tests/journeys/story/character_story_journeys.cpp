@@ -7,6 +7,7 @@
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 
 /// A character's stories, in the four lists of the scene that character detail and the story menu open.
 namespace tunora::journey {
@@ -32,24 +33,6 @@ void OpenHarusStories(Player& player) {
     if (Player::CanTap("Tip/Next")) player.Tap("Tip/Next");
     player.Wait(1);
   }
-}
-
-/// Taps through the lines of a story until the scene has gone.
-void ReadToTheEnd(Player& player, const std::string& scene) {
-  player.WaitForScene("VazararovScene");
-  for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
-    player.Wait(0.7);
-    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-  }
-  player.WaitForScene(scene);
-}
-
-void OpenStoryMenu(Player& player) {
-  SettleAtHome(player);
-  player.Tap("MainButtons/Story");
-  player.WaitForScene("Story");
-  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-  player.Wait(1);
 }
 
 int CallsOf(Player& player, const std::string& path) {

@@ -8,6 +8,7 @@
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 
 /// A special event's chapter in the story menu: its characters, one character's stories and the event's own.
 namespace tunora::journey {
@@ -29,26 +30,13 @@ int CallsOf(Player& player, const std::string& path) {
 }
 
 void OpenTheFestival(Player& player) {
-  SettleAtHome(player);
-  player.Tap("MainButtons/Story");
-  player.WaitForScene("Story");
-  player.WaitUntil("the top page", [] { return Player::CanTap("Menu/main"); });
-  player.Wait(SLIDE_SECONDS);
+  OpenStoryMenu(player);
   player.Tap("Menu/event");
   player.WaitForText("Harbour Lights Festival");
   player.Wait(SLIDE_SECONDS);
   player.TapText("Harbour Lights Festival");
   player.WaitUntil("the festival's characters", [] { return Player::CanTap(CHARACTERS); });
   player.Wait(SLIDE_SECONDS);
-}
-
-void ReadToTheEnd(Player& player) {
-  player.WaitForScene("VazararovScene");
-  for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
-    player.Wait(0.7);
-    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
-  }
-  player.WaitForScene("Story");
 }
 
 JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_the_event_chapters) {
@@ -85,7 +73,7 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
 
     const int detailsBefore = CallsOf(player, "/api/stories/event_detail");
     player.Tap(std::string(CHARACTER_ROWS) + "#1");
-    ReadToTheEnd(player);
+    ReadToTheEnd(player, "Story");
     player.WaitUntil("Haru's stories again", [] { return Player::CanTap(CHARACTER_ROWS); });
     player.Wait(SLIDE_SECONDS);
     EXPECT_FALSE(player.Sees(std::string(CHARACTER_ROWS) + "#1/New")) << "read";

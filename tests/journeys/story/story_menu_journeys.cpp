@@ -45,18 +45,6 @@ void ExpectRowsShowTheirChapters(Player& player, const std::string& when) {
   }
 }
 
-/// Taps through the lines of a scene, each once it has been typed out.
-void ReadLines(Player& player, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    player.WaitForText(line);
-    for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
-      player.Wait(0.6);
-      if (!Player::CanTap("TapPanel")) break;
-      player.Tap("TapPanel");
-    }
-  }
-}
-
 const std::vector<std::string> POSTERS_AT_DAWN{"Every noticeboard from the pier", "spelled 'tennis' with one n",
                                                "Every noticeboard again then"};
 
@@ -99,9 +87,7 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock/Icon"));
     EXPECT_THAT(player.TextOf(EpisodeRow(4)), testing::HasSubstr("Out on 2025/12/01"));
 
-    player.Tap(EpisodeRow(2) + "/List");
-    player.WaitForScene("VazararovScene");
-    ReadLines(player, POSTERS_AT_DAWN);
+    ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
     player.WaitFor("StoryRewardPopup/Close");
     player.Wait(0.8);
     player.Shot("reward");
@@ -117,9 +103,7 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/New"));
 
     // Read again: no reward, and straight back.
-    player.Tap(EpisodeRow(2) + "/List");
-    player.WaitForScene("VazararovScene");
-    ReadLines(player, POSTERS_AT_DAWN);
+    ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
     player.WaitForScene("Story");
     player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
     EXPECT_FALSE(player.Sees("StoryRewardPopup"));
@@ -297,9 +281,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_TRUE(player.Sees(StoryRow(4) + "/LockCover"));
 
     // The first episode is new: its song is played, and it pays two keys and the song, one row a difficulty.
-    player.Tap(StoryRow(2));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, BEFORE_THE_SONG);
+    ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Play");
     player.Wait(0.5);
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Skip")) << "a new story's song is played";
@@ -372,20 +354,12 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.TapText(SUNSET_RIVALS);
     player.WaitUntil("the chapter's stories", [] { return Player::CanTap(StoryRow(3)); });
     player.Wait(SLIDE_SECONDS);
-    player.Tap(StoryRow(3));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, THE_KEY_STORY);
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    BackOnTheStories(player, 3);
+    ReadStory(player, StoryRow(3), THE_KEY_STORY);
+    CloseRewardsBackOnTheStories(player, 3);
 
     // The prologue opens the epilogue.
-    player.Tap(StoryRow(1));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, THE_PROLOGUE);
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    BackOnTheStories(player, 1);
+    ReadStory(player, StoryRow(1), THE_PROLOGUE);
+    CloseRewardsBackOnTheStories(player, 1);
     EXPECT_FALSE(player.Sees(StoryRow(4) + "/LockCover")) << "the prologue opened the epilogue";
     EXPECT_TRUE(player.Sees(StoryRow(4) + "/New"));
 
@@ -410,9 +384,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // Read again: the song may be skipped, the end script follows, and nothing is paid.
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
-    player.Tap(StoryRow(2));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, BEFORE_THE_SONG);
+    ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Skip");
     player.Wait(0.5);
     EXPECT_TRUE(Player::Sees("game_skip_dialog/Dialog/PlayBeside"));
@@ -426,9 +398,7 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/Close"));
 
     // Played again and given up: back on the list, with no clear.
-    player.Tap(StoryRow(2));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, BEFORE_THE_SONG);
+    ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
     player.Wait(0.5);
     player.Tap("game_skip_dialog/Dialog/PlayBeside");
@@ -484,9 +454,7 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
   Play([](Player& player) {
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
-    player.Tap(StoryRow(1));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, {THE_PROLOGUE.front()});
+    ReadStory(player, StoryRow(1), {THE_PROLOGUE.front()});
     player.OnServer([](local::LocalServer& server) { server.LoseNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_PROLOGUE.back()});
     player.WaitUntil("the lost answer's dialog", [] { return Player::CanTap("Yes"); });
@@ -500,16 +468,12 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
     BackOnTheStories(player, 1);
 
     // The prologue opened the epilogue; a body cut off on its way back is sent again, and pays once too.
-    player.Tap(StoryRow(4));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, {THE_EPILOGUE.front()});
+    ReadStory(player, StoryRow(4), {THE_EPILOGUE.front()});
     player.OnServer([](local::LocalServer& server) { server.CutNext("/api/collections/clear_story"); });
     ReadStoryLines(player, {THE_EPILOGUE.back()});
     player.WaitUntil("the cut answer's dialog", [] { return Player::CanTap("Yes"); });
     player.Tap("Yes");
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    BackOnTheStories(player, 4);
+    CloseRewardsBackOnTheStories(player, 4);
   });
   EXPECT_EQ(HeldOnServer(Server(), "GOLD"), gold + 1000);
   EXPECT_EQ(HeldOnServer(Server(), "AP_DRINK_S"), drinks + 3);
@@ -518,9 +482,7 @@ JOURNEY(story_menu, a_clear_whose_answer_is_lost_pays_once_and_a_refused_clear_l
   Play([](Player& player) {
     OpenStoryMenu(player);
     OpenEventChapter(player, SUNSET_RIVALS);
-    player.Tap(StoryRow(4));
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, {THE_EPILOGUE.front()});
+    ReadStory(player, StoryRow(4), {THE_EPILOGUE.front()});
     player.OnServer([](local::LocalServer& server) {
       server.WithPlayer([](local::Player& held) {
         std::erase_if(local::Possessions(held, "StoryMaster"),
@@ -628,12 +590,8 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
     player.Shot("released_after_the_retry");
-    player.Tap("ReleaseStoryPopUp/Ok");
-    player.WaitForScene("VazararovScene");
-    ReadStoryLines(player, KEY_STORY_LINES);
-    player.WaitFor("StoryRewardPopup/Close");
-    player.Tap("StoryRewardPopup/Close");
-    BackOnTheStories(player, 3);
+    ReadStory(player, "ReleaseStoryPopUp/Ok", KEY_STORY_LINES);
+    CloseRewardsBackOnTheStories(player, 3);
   });
   EXPECT_EQ(HeldOnServer(Server(), "STORY_KEY"), 1) << "the keys were taken once";
   EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 3u);

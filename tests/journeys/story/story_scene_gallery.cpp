@@ -14,17 +14,6 @@ StorySceneGallery& GalleryOf(Player& player) {
   return *player.WaitFor("StorySceneGallery")->GetComponent<StorySceneGallery>();
 }
 
-void ReadStoryLines(Player& player, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    player.WaitForText(line);
-    for (int tap = 0; tap < 4 && Player::SeesText(line); ++tap) {
-      player.Wait(0.6);
-      if (!Player::CanTap("TapPanel")) break;
-      player.Tap("TapPanel");
-    }
-  }
-}
-
 DESCRIBE(StorySceneGallery) { REQUIRED_FIELDS(m_row, m_unlock, m_specialUnlock); }
 
 void StorySceneGallery::Read(const std::string& storyMasterCode, bool isNew) {

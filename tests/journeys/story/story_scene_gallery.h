@@ -3,6 +3,7 @@
 #include "records/story/story_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "tests/journeys/rig/player.h"
+#include "tests/journeys/routes/story.h"
 
 namespace tunora {
 class EventSpecialStoryUnlockPopUp;
@@ -44,7 +45,5 @@ class StorySceneGallery : public UISceneBase {
 
 /// The gallery once it is the active scene again.
 StorySceneGallery& GalleryOf(Player& player);
-/// Taps through the lines of a script, each once it has been typed out (a tap before only completes the line).
-void ReadStoryLines(Player& player, const std::vector<std::string>& lines);
 
 }  // namespace tunora::journey
