@@ -192,6 +192,30 @@ void EventSubPage::GetCharaRewardAssetBundleNames(const std::string& characterMa
   AddRewardAssets(rewards, assets);
 }
 
+std::vector<Shared<EventRankingRewardMasterDTO>> EventSubPage::GatherPointPage(
+    EventProxy::EventSubPage page, const Shared<StoryChapterDTO>& chapter,
+    const std::vector<std::string>* acquiredExtraRewards) {
+  MasterProxy& masters = GetProxy<MasterProxy>();
+  switch (page) {
+    case EventProxy::EventSubPage::PointStory:
+      SetTitle("common/event_story");
+      if (chapter) SetStories(chapter->StoryList());
+      return {};
+    case EventProxy::EventSubPage::PointRanking:
+      SetTitle("common/event_ranking");
+      return masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code",
+                                                              GetProxy<EventProxy>().EventMasterData()->Code());
+    default: {
+      SetTitle("common/event_reward");
+      PackPaths assets;
+      GetRewardAssetBundleNames(masters, assets);
+      if (acquiredExtraRewards) GetExRewardAssetBundleNames(masters, assets, acquiredExtraRewards);
+      for (const auto& name : assets) AddAsset(name);
+      return RankingRewards();
+    }
+  }
+}
+
 void EventSubPage::GetExRewardAssetBundleNames(IMasterFinder& finder, PackPaths& assets,
                                                const std::vector<std::string>* acquiredItemCodes) {
   if (!acquiredItemCodes) return;

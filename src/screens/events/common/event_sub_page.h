@@ -73,6 +73,12 @@ class EventSubPage : public UISceneBase {
   const std::vector<Shared<EventRankingRewardMasterDTO>>& RankingRewards() const { return m_RankingRewards; }
   const std::vector<Shared<EventPointRewardMasterDTO>>& PointRewards() const { return m_PointRewards; }
   const Shared<EventRepeatMasterDTO>& UserRepeatPointReward() const { return m_UserRepeatPointReward; }
+  /// For a kind ranked by event points: the title, stories, ranking rewards and reward packs of the page chosen, which
+  /// answers the ranking rewards. The packs of extra rewards are added only for a kind that has them, whose earned
+  /// ones `acquiredExtraRewards` names.
+  std::vector<Shared<EventRankingRewardMasterDTO>> GatherPointPage(
+      EventProxy::EventSubPage page, const Shared<StoryChapterDTO>& chapter,
+      const std::vector<std::string>* acquiredExtraRewards);
   const std::vector<Shared<EventCoopPointRewardMasterDTO>>& CoopPointRewards() const { return m_CoopPointRewards; }
 
   // A special or valentine character's stories of the event.

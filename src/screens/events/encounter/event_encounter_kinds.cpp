@@ -61,26 +61,7 @@ class EncounterSub : public EventSubKind {
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     if (const auto& medal = m_record->MedalItem()) scene.AddAsset(medal->AssetBundleName());
-
-    MasterProxy& masters = scene.GetProxy<MasterProxy>();
-    switch (page) {
-      case Page::PointStory:
-        scene.SetTitle("common/event_story");
-        if (const auto& chapter = m_record->EventChapter()) scene.SetStories(chapter->StoryList());
-        break;
-      case Page::PointRanking:
-        scene.SetTitle("common/event_ranking");
-        m_rankingRewards = masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code", code);
-        break;
-      default: {
-        scene.SetTitle("common/event_reward");
-        PackPaths assets;
-        scene.GetRewardAssetBundleNames(masters, assets);
-        for (const auto& name : assets) scene.AddAsset(name);
-        m_rankingRewards = scene.RankingRewards();
-        break;
-      }
-    }
+    m_rankingRewards = scene.GatherPointPage(page, m_record->EventChapter(), nullptr);
   }
 
   bool HasRecord() const override { return static_cast<bool>(m_record); }

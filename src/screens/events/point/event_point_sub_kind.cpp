@@ -23,27 +23,7 @@ class PointSub : public EventSubKind {
     const auto record = co_await answer;
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
-
-    MasterProxy& masters = scene.GetProxy<MasterProxy>();
-    switch (page) {
-      case Page::PointStory:
-        scene.SetTitle("common/event_story");
-        if (const auto& chapter = m_record->EventChapter()) scene.SetStories(chapter->StoryList());
-        break;
-      case Page::PointRanking:
-        scene.SetTitle("common/event_ranking");
-        m_rankingRewards = masters.FindMasters<EventRankingRewardMasterDTO>("event_master_code", code);
-        break;
-      default: {
-        scene.SetTitle("common/event_reward");
-        PackPaths assets;
-        scene.GetRewardAssetBundleNames(masters, assets);
-        scene.GetExRewardAssetBundleNames(masters, assets, &m_record->AcquiredItemCodes());
-        for (const auto& name : assets) scene.AddAsset(name);
-        m_rankingRewards = scene.RankingRewards();
-        break;
-      }
-    }
+    m_rankingRewards = scene.GatherPointPage(page, m_record->EventChapter(), &m_record->AcquiredItemCodes());
   }
 
   bool HasRecord() const override { return static_cast<bool>(m_record); }
