@@ -1,11 +1,13 @@
 #include "local_server/rules/rooms.h"
 
 #include "local_server/core/masters.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/system_master_vo.h"
 
@@ -152,6 +154,29 @@ CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper)
   return layout;
 }
 
+namespace {
+
+/// A first room is not empty: the player's first characters live in it, as many as the rank lets a room hold, each
+/// in its figure's own costume.
+void PlaceFirstCharacters(Player& player) {
+  const Masters& masters = player.world.masters;
+  const auto* rank = masters.Find<UserRankMasterVO>(std::to_string(player.State<UserState>().rank));
+  const int most = rank ? rank->room_character_max : 0;
+  auto& placed = player.State<RoomCharactersState>().characters;
+  for (const auto& character : player.State<CharactersState>().characters) {
+    if (std::ssize(placed) >= most) break;
+    const auto* master = masters.Find<CharacterMasterVO>(character->character_master_code);
+    const auto* chibi = master ? masters.Find<ChibiCharaMasterVO>(master->chibi_chara_master_code) : nullptr;
+    if (!chibi) continue;
+    placed.push_back({.room_index = 1,
+                      .character_master_code = character->character_master_code,
+                      .costume_master_code = chibi->costume_master_code,
+                      .voice_master_codes = Array<std::string>::Empty()});
+  }
+}
+
+}  // namespace
+
 RoomsState& RoomsOf(Player& player) {
   RoomsState& state = player.State<RoomsState>();
   if (state.rooms.empty()) {
@@ -171,6 +196,7 @@ RoomsState& RoomsOf(Player& player) {
                                                               .room_data = layout,
                                                               .last_updated_at = player.world.now}));
     state.currentRoomIndex = 1;
+    PlaceFirstCharacters(player);
   }
   return state;
 }

@@ -4,12 +4,16 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -17,6 +21,9 @@ namespace {
 constexpr float PINCH_STEADY = 5;
 constexpr float LAYOUT_ZOOM_STEP = 150;
 constexpr float FOLLOW_RATE = 0.1f;
+constexpr float EDGE_SCROLL_RATE = 0.1f;
+/// The middle band of the screen, as parts of it, where a carried thing does not scroll.
+constexpr float EDGE_LOW = 0.2f, EDGE_HIGH = 0.8f;
 
 bool IsZero(Vec2 value) { return value == Vec2(0); }
 bool IsZero(Vec3 value) { return value == Vec3(0); }
@@ -25,7 +32,7 @@ bool IsZero(Vec3 value) { return value == Vec3(0); }
 
 DESCRIBE(CampCameraManager) {
   REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
-  FIELDS(m_CampManager, m_ObjectFolder);
+  FIELDS(m_CampManager, m_ObjectFolder, m_CampChibiCharaManager, m_ObjectManager);
 }
 
 CampCameraManager::CameraMoveCommand::CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc)
@@ -142,7 +149,12 @@ int CampCameraManager::SoundHashOf(const GameObject& object) {
   return static_cast<int>(std::hash<const GameObject*>{}(&object));
 }
 
-/// The figures' voices follow with the figures.
+void CampCameraManager::CalcVoiceVolume(CampChibiChara& figure) const {
+  if (figure.IsFadeoutVoice()) return;
+  const float setting = m_SystemSetting ? m_SystemSetting->VoiceVolume() : 1;
+  figure.SetVoiceVolume(CalcVolume(figure.GetTransform().WorldPosition()) * setting);
+}
+
 void CampCameraManager::UpdateSoundVolume() {
   const float setting = m_SystemSetting ? m_SystemSetting->SeVolume() : 1;
   for (const int hash : m_SoundObjectHashs) {
@@ -161,6 +173,10 @@ void CampCameraManager::UpdateSoundVolume() {
   }
   for (const int gone : m_RemoveSoundObjectHashs) std::erase(m_SoundObjectHashs, gone);
   m_RemoveSoundObjectHashs.clear();
+  if (!m_CampChibiCharaManager) return;
+  for (const Ref<CampChibiChara>& figure : m_CampChibiCharaManager->GetUnits()) {
+    if (figure) CalcVoiceVolume(*figure);
+  }
 }
 
 void CampCameraManager::ClearPinch() {
@@ -226,7 +242,8 @@ void CampCameraManager::OnUpdate() {
   }
   // Only a figure is followed, after a double tap on it; any other tap lets it go.
   if (m_CommonInput->IsDoubleTap(0)) {
-    m_FollowCharacter = nullptr;
+    const Ref<GameObject> tapped = GetTapObject(true);
+    m_FollowCharacter = tapped && tapped->GetComponent<CampChibiChara>() ? tapped : nullptr;
   } else if (m_CommonInput->IsTap(0)) {
     m_IsCameraMove = false;
     m_FollowCharacter = nullptr;
@@ -239,16 +256,29 @@ void CampCameraManager::OnUpdate() {
     if (StepPinch()) return;
     ClearPinch();
     const float r = m_CameraScaleRatio;
-    if (r <= 0) return;
-    const Vec3 finger(CommonInput::GetTapPosition_Screen(0), 0);
-    if (IsZero(camMoveStartPos)) {
-      camMoveStartPos = camMoveBeforePos = finger;
+    const bool carrying = (m_ObjectManager && m_ObjectManager->IsObjectDrag()) ||
+                          (m_CampChibiCharaManager && m_CampChibiCharaManager->IsUnitPickup());
+    if (carrying) {
+      // A carried thing near an edge scrolls the room that way.
+      const Vec2 finger = CommonInput::GetTapPosition_Screen(0);
+      const Vec2 screen = engine::Screen::Size();
+      Vec2 v = (finger - screen * 0.5f) * EDGE_SCROLL_RATE * r;
+      if (finger.x > screen.x * EDGE_LOW && finger.x < screen.x * EDGE_HIGH) v.x = 0;
+      if (finger.y > screen.y * EDGE_LOW && finger.y < screen.y * EDGE_HIGH) v.y = 0;
+      m_IsCameraMove = v != Vec2(0);
+      move = v;
     } else {
-      camMoveBeforePos = camMoveNowPos;
+      if (r <= 0) return;
+      const Vec3 finger(CommonInput::GetTapPosition_Screen(0), 0);
+      if (IsZero(camMoveStartPos)) {
+        camMoveStartPos = camMoveBeforePos = finger;
+      } else {
+        camMoveBeforePos = camMoveNowPos;
+      }
+      camMoveNowPos = finger;
+      m_IsCameraMove = camMoveStartPos != camMoveNowPos;
+      move = Vec2(camMoveBeforePos - camMoveNowPos);
     }
-    camMoveNowPos = finger;
-    m_IsCameraMove = camMoveStartPos != camMoveNowPos;
-    move = Vec2(camMoveBeforePos - camMoveNowPos);
   } else {
     ClearDrag();
     ClearPinch();

@@ -8,8 +8,11 @@ class Camera;
 
 namespace tunora {
 
+class CampChibiChara;
+class CampChibiCharaManager;
 class CampFieldManager;
 class CampManager;
+class CampObjectManager;
 class CommonInput;
 class SystemSettingDTO;
 
@@ -70,7 +73,10 @@ class CampCameraManager : public Component {
   /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf).
   void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
   static int SoundHashOf(const GameObject& object);
+  /// The sounds of the objects and the voices of the figures, by their distance.
   void UpdateSoundVolume();
+  /// Sets the figure's voice loudness, unless its voice is fading out.
+  void CalcVoiceVolume(CampChibiChara& figure) const;
   /// How loud a sound at that place plays, for a setting of 1: 0 from 1000 units away, more the closer the zoom.
   float CalcVolume(Vec3 source) const;
   Ref<CommonInput> Input() const { return m_CommonInput; }
@@ -105,6 +111,8 @@ class CampCameraManager : public Component {
   Ref<CommonInput> m_CommonInput;
   /// Where the placed objects stand; their sounds fall with the distance.
   Ref<GameObject> m_ObjectFolder;
+  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
+  Ref<CampObjectManager> m_ObjectManager;
 
   Shared<SystemSettingDTO> m_SystemSetting;
   Action<> m_LayoutEndFunc;
