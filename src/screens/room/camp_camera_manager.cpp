@@ -8,6 +8,7 @@
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
@@ -130,7 +131,14 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
 
 bool CampCameraManager::IsCanvasHit(int border) const {
   if (CommonInput::GetTapCount() == 0) return false;
-  return static_cast<int>(RaycastGraphics(CommonInput::GetTapPosition_Screen(0)).size()) > border;
+  // The mask that covers the menus while a figure is carried keeps taps off them, not off the room.
+  const Ref<GameObject> mask =
+      m_CampManager && m_CampManager->CanvasManager() ? m_CampManager->CanvasManager()->TapMask() : nullptr;
+  int hits = 0;
+  for (const GraphicHit& hit : RaycastGraphics(CommonInput::GetTapPosition_Screen(0))) {
+    if (!mask || !hit.graphic->GetObject()->IsWithin(*mask)) ++hits;
+  }
+  return hits > border;
 }
 
 void CampCameraManager::RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func) {

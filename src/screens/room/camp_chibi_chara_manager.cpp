@@ -332,6 +332,21 @@ void CampChibiCharaManager::SetVisible(bool visible) {
   }
 }
 
+void CampChibiCharaManager::EscapeFromCells(int x, int y, int w, int h) {
+  Figures escaped;
+  for (int i = x; i < x + w; ++i) {
+    for (int j = y; j < y + h; ++j) {
+      if (!m_FieldManager->IsCharaExistCell(i, j)) continue;
+      Ref<CampChibiChara> figure = GetUnit(i, j);
+      if (!figure) figure = GetTargetingUnit(i, j);
+      if (!figure) continue;
+      figure->Escape2NearestPanel();
+      escaped.push_back(figure);
+    }
+  }
+  for (const Ref<CampChibiChara>& figure : escaped) figure->ResetObjectState();
+}
+
 std::vector<Shared<CharacterData>> CampChibiCharaManager::GetCampCharacterDatas() const {
   std::vector<Shared<CharacterData>> list;
   for (const auto& [code, data] : m_CampCharacterDataDictionary) list.push_back(data);

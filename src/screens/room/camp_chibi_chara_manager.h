@@ -134,6 +134,8 @@ class CampChibiCharaManager : public Component {
   Ref<CampChibiChara> GetTargetingUnit(int x, int y) const;
   void RemoveUnit(int chibiCode);
   void SetVisible(bool visible);
+  /// Every figure on or walking to one of those cells moves off to the nearest free one.
+  void EscapeFromCells(int x, int y, int w, int h);
   const Figures& GetUnits() const { return m_ChibiCharaList; }
 
   bool IsUnitPickup() const { return static_cast<bool>(m_PickingUpUnit) && m_IsPickupMove; }

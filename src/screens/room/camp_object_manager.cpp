@@ -8,6 +8,7 @@
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
@@ -667,6 +668,8 @@ bool CampObjectManager::SetObject(bool set_effect) {
   }
   if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
   AfterSet(obj);
+  if (m_CampManager && m_CampManager->GetCampChibiCharaManager())
+    m_CampManager->GetCampChibiCharaManager()->EscapeFromCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
