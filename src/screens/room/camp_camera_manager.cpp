@@ -23,8 +23,8 @@ constexpr float PINCH_STEADY = 5;
 constexpr float LAYOUT_ZOOM_STEP = 150;
 constexpr float FOLLOW_RATE = 0.1f;
 constexpr float EDGE_SCROLL_RATE = 0.1f;
-/// The middle band of the screen, as parts of it, where a carried thing does not scroll.
-constexpr float EDGE_LOW = 0.2f, EDGE_HIGH = 0.8f;
+/// The share of the screen on each side where a carried piece scrolls the room.
+constexpr float EDGE_BAND = 0.2f;
 
 bool IsZero(Vec2 value) { return value == Vec2(0); }
 bool IsZero(Vec3 value) { return value == Vec3(0); }
@@ -33,7 +33,7 @@ bool IsZero(Vec3 value) { return value == Vec3(0); }
 
 DESCRIBE(CampCameraManager) {
   REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
-  FIELDS(m_CampManager, m_ObjectFolder, m_CampChibiCharaManager, m_ObjectManager);
+  FIELDS(m_CampManager, m_ObjectFolder);
 }
 
 CampCameraManager::CameraMoveCommand::CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc)
@@ -181,8 +181,9 @@ void CampCameraManager::UpdateSoundVolume() {
   }
   for (const int gone : m_RemoveSoundObjectHashs) std::erase(m_SoundObjectHashs, gone);
   m_RemoveSoundObjectHashs.clear();
-  if (!m_CampChibiCharaManager) return;
-  for (const Ref<CampChibiChara>& figure : m_CampChibiCharaManager->GetUnits()) {
+  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
+  if (!figures) return;
+  for (const Ref<CampChibiChara>& figure : figures->GetUnits()) {
     if (figure) CalcVoiceVolume(*figure);
   }
 }
@@ -237,6 +238,12 @@ bool CampCameraManager::StepPinch() {
   return true;
 }
 
+bool CampCameraManager::IsCarrying() const {
+  const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
+  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
+  return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+}
+
 void CampCameraManager::OnUpdate() {
   if (!m_CampManager || !m_CampManager->IsSetupEnd()) return;
   if (m_CameraMoveCommand) {
@@ -264,29 +271,29 @@ void CampCameraManager::OnUpdate() {
     if (StepPinch()) return;
     ClearPinch();
     const float r = m_CameraScaleRatio;
-    const bool carrying = (m_ObjectManager && m_ObjectManager->IsObjectDrag()) ||
-                          (m_CampChibiCharaManager && m_CampChibiCharaManager->IsUnitPickup());
-    if (carrying) {
-      // A carried thing near an edge scrolls the room that way.
-      const Vec2 finger = CommonInput::GetTapPosition_Screen(0);
-      const Vec2 screen = engine::Screen::Size();
-      Vec2 v = (finger - screen * 0.5f) * EDGE_SCROLL_RATE * r;
-      if (finger.x > screen.x * EDGE_LOW && finger.x < screen.x * EDGE_HIGH) v.x = 0;
-      if (finger.y > screen.y * EDGE_LOW && finger.y < screen.y * EDGE_HIGH) v.y = 0;
-      m_IsCameraMove = v != Vec2(0);
-      move = v;
-    } else {
-      if (r <= 0) return;
-      const Vec3 finger(CommonInput::GetTapPosition_Screen(0), 0);
-      if (IsZero(camMoveStartPos)) {
-        camMoveStartPos = camMoveBeforePos = finger;
-      } else {
-        camMoveBeforePos = camMoveNowPos;
-      }
-      camMoveNowPos = finger;
-      m_IsCameraMove = camMoveStartPos != camMoveNowPos;
-      move = Vec2(camMoveBeforePos - camMoveNowPos);
+    const Vec2 at = CommonInput::GetTapPosition_Screen(0);
+    if (IsCarrying()) {
+      // A piece carried near an edge of the screen brings that side of the room into view.
+      const Vec2 screen = Screen::Size();
+      move = (at - screen / 2.0f) * EDGE_SCROLL_RATE * r;
+      if (at.x > screen.x * EDGE_BAND && at.x < screen.x * (1 - EDGE_BAND)) move.x = 0;
+      if (at.y > screen.y * EDGE_BAND && at.y < screen.y * (1 - EDGE_BAND)) move.y = 0;
+      m_IsCameraMove = !IsZero(move);
+      const Vec2 moved = CameraPosition() + move;
+      UpdateCameraPosition(moved.x, moved.y, 0);
+      UpdateSoundVolume();
+      return;
     }
+    if (r <= 0) return;
+    const Vec3 finger(at, 0);
+    if (IsZero(camMoveStartPos)) {
+      camMoveStartPos = camMoveBeforePos = finger;
+    } else {
+      camMoveBeforePos = camMoveNowPos;
+    }
+    camMoveNowPos = finger;
+    m_IsCameraMove = camMoveStartPos != camMoveNowPos;
+    move = Vec2(camMoveBeforePos - camMoveNowPos);
   } else {
     ClearDrag();
     ClearPinch();

@@ -9,10 +9,8 @@ class Camera;
 namespace tunora {
 
 class CampChibiChara;
-class CampChibiCharaManager;
 class CampFieldManager;
 class CampManager;
-class CampObjectManager;
 class CommonInput;
 class SystemSettingDTO;
 
@@ -100,6 +98,8 @@ class CampCameraManager : public Component {
   void StepLayoutSequence();
   /// The pinch of two fingers; false when it is not one.
   bool StepPinch();
+  /// The player drags the piece in hand.
+  bool IsCarrying() const;
   void ClearPinch();
   void ClearDrag();
   Vec2 CameraPosition() const;
@@ -111,8 +111,6 @@ class CampCameraManager : public Component {
   Ref<CommonInput> m_CommonInput;
   /// Where the placed objects stand; their sounds fall with the distance.
   Ref<GameObject> m_ObjectFolder;
-  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
-  Ref<CampObjectManager> m_ObjectManager;
 
   Shared<SystemSettingDTO> m_SystemSetting;
   Action<> m_LayoutEndFunc;
