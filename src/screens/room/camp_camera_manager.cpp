@@ -10,6 +10,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -237,6 +238,11 @@ void CampCameraManager::OnUpdate() {
   const bool isWheel = engine::Input::IsWheelPinch();
   if (m_CommonInput->IsDrag() || isWheel) {
     if (StepPinch()) return;
+    // A finger that took the object in hand moves the object, not the view.
+    if (const auto objects = m_CampManager->ObjectManager(); objects && objects->IsObjectDrag() && !isWheel) {
+      ClearDrag();
+      return;
+    }
     ClearPinch();
     const float r = m_CameraScaleRatio;
     if (r <= 0) return;

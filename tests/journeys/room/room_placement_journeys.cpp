@@ -214,13 +214,14 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     player.Wait(0.3);
     player.Shot("floor_in_hand");
 
-    // The tile follows the finger and is set when it lets go.
+    // The tile follows the finger and is set when it lets go: the area under it shows the new floor.
     floor->StartDrag();
     player.DragAt({640, 360}, {120, -60}, 0.4);
-    player.Wait(0.1);
-    EXPECT_TRUE(floor->IsSet());
+    player.Wait(0.3);
+    EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
-    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides until the area takes its piece";
+    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
+    EXPECT_TRUE(Room()->FieldManager()->GetAreaList().front()->GetNewFloor());
 
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());
