@@ -48,9 +48,10 @@ constexpr double MAX_SECONDS_WITHOUT_CALLS = 600;
 constexpr double MAX_SECONDS_HOME = 3600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
 /// What a player taps to answer or close a box, in that order. A box's own way out goes before a plain "Ok",
-/// which on a form sends it: a form sent empty only answers with another box.
-constexpr std::array WAYS_OUT{
-    "SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No"};
+/// which on a form sends it: a form sent empty only answers with another box. Tips close at their last page, which
+/// the back key reaches only from there.
+constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No",
+                              "Tip/Next"};
 /// A play is given up on the way home. The back key only pauses it, and once more goes on with it after a
 /// countdown, so that a player who kept pressing it would see the song crawl on a few frames at a time.
 constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
