@@ -3,6 +3,8 @@
 #include "engine/text/text.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_shop_purchase_check.h"
 
 namespace tunora {
 
@@ -19,7 +21,9 @@ void CampShopMenu::ContentSetup(const Records& records) {
 }
 
 void CampShopMenu::SaveCheck() {
-  // The purchase that places its object comes with the placement of a later step; nothing is placed by the shop yet.
+  if (!m_PurchaseCheck || !m_PurchaseCheck->IsBuyAndSet()) return;
+  if (m_ObjectManager) m_ObjectManager->SaveCampData({});
+  m_PurchaseCheck->SetIsBuyAndSet(false);
 }
 
 void CampShopMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) {
