@@ -46,8 +46,6 @@ class CampObjectListBase : public BaseView {
 
   void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
                   Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo);
-  /// The shop's purchase check, which sits beside the list in the shop's popup.
-  void SetPurchaseCheck(Ref<CampShopPurchaseCheck> check) { m_PurchaseCheck = std::move(check); }
 
   void ShopSetup(const Records& records);
   /// Takes the records that the player owns; it may run any number of times.

@@ -21,7 +21,6 @@ void CampShopMenuPopup::Initialize(Ref<tunora::CampManager> campManager, Ref<tun
   m_CampMainMenu = canvasManager->MainMenu();
   m_CampShopMenu->Initialize(std::move(canvasManager), std::move(campManager), std::move(objectManager),
                              std::move(objectInfo));
-  m_CampShopMenu->SetPurchaseCheck(m_CampShopPurchaseCheck);
 }
 
 void CampShopMenuPopup::SwitchCampMenuState(int type) {
