@@ -46,7 +46,7 @@ DESCRIBE(CampMainMenu) {
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse);
+          OpenWarehouse, ShareScreenShot);
 }
 
 void CampMainMenu::OnStart() {
@@ -345,6 +345,8 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
   m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
   m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
 }
+
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {

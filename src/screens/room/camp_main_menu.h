@@ -132,6 +132,7 @@ class CampMainMenu : public BaseView {
   void SwitchMySpaceSettingMenu();
   void SwitchVisiterInfoState();
   void SwitchVisiterInfoType();
+  void ShareScreenShot();
   void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
   void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
   void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
