@@ -13,10 +13,12 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -44,9 +46,9 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
 }
 
 void CampMainMenu::OnStart() {
@@ -68,6 +70,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
+  m_ObjectEffectPopup = menus.effectMenu;
 
   if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
     const CampStatusDTO& status = *camp->CampStatus();
@@ -94,6 +97,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
   UpdateFundInfomation();
+  if (m_CampSelector) m_CampSelector->Initialize();
   SetMention();
   SetNiceMention();
 }
@@ -118,6 +122,10 @@ void CampMainMenu::UpdateFundInfomation() {
 
 void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_Warehouse) m_Warehouse->UpdateContent(data);
+}
+
+void CampMainMenu::UpdateContent() {
+  if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -174,6 +182,17 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->PurchaseResultClose();
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
+      break;
+    case CampMenuType::CAMP_MENU_SETTING:
+      if (m_PopupManager->MyCampMenuIsActive()) {
+        m_PopupManager->MyCampMenuClose();
+      } else {
+        PlaySe(100002);
+        m_PopupManager->MyCampMenuOpen();
+      }
+      break;
+    case CampMenuType::CAMP_MENU_NAME_ENTRY:
+      if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;

@@ -44,6 +44,7 @@
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_screen_shot_capture.h"
+#include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_thumbnail.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
@@ -434,6 +435,11 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
   }
   m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
+    setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
+  } else {
+    m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+  }
   m_SaveRunning = false;
   if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
   if (!m_SaveExecs.empty()) {
@@ -528,12 +534,19 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CopyCamp, &CampManager::RequestCopyCamp);
   AddViewEventHandler(ResetCamp, &CampManager::RequestResetCamp);
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+  AddViewEventHandler(UpdateSelectContent,
+                      [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {
   if (index < m_OffsetCampThumbnail.size() && m_OffsetCampThumbnail[index] &&
       m_OffsetCampThumbnail[index]->GetTexture())
-    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]->GetTexture()->ReadPixels().EncodePng()));
+    // Only the sprite's own part of the texture, which may hold others beside it.
+    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]
+                                       ->GetTexture()
+                                       ->ReadPixels()
+                                       .Crop(m_OffsetCampThumbnail[index]->Area())
+                                       .EncodePng()));
   // Without the picture in hand its name stands for it, which every room picture decodes alike.
   return index == 0 ? "default" : "reset";
 }
@@ -629,7 +642,10 @@ void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
           if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
             owned->SetRoomObjectUseQuantity(roomIndex, 0);
         }
-        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent(nullptr);
+        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
+          menu->UpdateContent(nullptr);
+          menu->UpdateContent();
+        }
         CampLoadingView(false);
         if (callback) callback();
       }));
