@@ -23,6 +23,8 @@ class CampObjectLevelupMenu;
 class CampObjectManager;
 class CampObjectSellPopup;
 class CampSelector;
+class CampReceiptAllMenu;
+class CampReceiptPopup;
 class CampSetAlart;
 class CampShopMenu;
 class CampShopPurchaseCheck;
@@ -89,6 +91,8 @@ class CampMainMenu : public BaseView {
     Ref<CampWarehouseMenu> warehouse;
     Ref<CampObjectLevelupMenu> levelupMenu;
     Ref<CampObjectEffectMenu> effectMenu;
+    Ref<CampReceiptAllMenu> receiptAllMenu;
+    Ref<CampReceiptPopup> receiptPopup;
   };
   void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
                   Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
@@ -155,6 +159,13 @@ class CampMainMenu : public BaseView {
   /// The placed objects, into both lists.
   /// The number of objects standing in the room and the room's limit, for the shop and the warehouse.
   void UpdateTotalUseNum(int count, int limit);
+  /// The count of objects placed in the room, without a limit.
+  void UpdateTotalObjectNum();
+  /// Put one object away: the word that it went into the storage.
+  void SwitchReceipttPopup();
+  /// The question before everything placed goes into the storage.
+  void ReceiptAllCampObject();
+  void SwitchObjectSetAlart();
 
  protected:
   void OnStart() override;
@@ -197,6 +208,8 @@ class CampMainMenu : public BaseView {
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
   Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
   Ref<CampSelector> m_CampSelector;
+  Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
+  Ref<CampReceiptPopup> m_ReceiptPopup;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;
   Ref<CampSetAlart> m_ObjectSetAlart;

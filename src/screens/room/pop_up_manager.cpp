@@ -14,6 +14,7 @@
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -32,6 +33,9 @@ constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
 constexpr char SETTING_MENU_PATH[] = "in_game/camp/ui/camp_setting_menu_popup.prefab";
+constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
+constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
+constexpr char OBJECT_SET_ALERT_PATH[] = "in_game/camp/ui/object_set_alert.prefab";
 
 bool IsActive(const Ref<PopUpController>& controller) { return controller && controller->IsActive(); }
 
@@ -117,6 +121,20 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["warehouse_popup"] = object;
   }
   {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, ALL_RECEIPT_PATH), "all_receipt_popup");
+    const auto view = object->GetComponent<tunora::CampReceiptAllMenu>();
+    m_CampReceiptAllMenuPopup =
+        std::make_unique<CampReceiptAllMenuPopup>(CampReceiptAllMenuPopup{view, ControllerOf(view)});
+    attach["all_receipt_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIPT_PATH), "receipt_popup");
+    const auto view = object->GetComponent<CampReceiptPopup>();
+    view->Initialize(m_MainMenu);
+    m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{view, ControllerOf(view)});
+    attach["receipt_popup"] = object;
+  }
+  {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
     view->Initialize(campManager, m_MainMenu);
@@ -133,10 +151,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         ControllerOf(view->ControlMenu()), ControllerOf(view->ControlCheck())});
     attach["camp_setting_menu_popup"] = object;
   }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
+    const auto view = object->GetComponent<CampChangeWallSetAlart>();
+    m_CampObjectSetAlertPopup =
+        std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{view, ControllerOf(view)});
+    attach["object_set_alert"] = object;
+  }
 
   // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
-  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "object_levelup_meu",
-                          "camp_setting_menu_popup"}) {
+  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
+                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);
@@ -154,6 +179,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
   menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
   menus.effectMenu = m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu();
+  menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
+  menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
   if (done) done();
 }
@@ -172,6 +199,9 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
   drop(m_CampSettingMenuPopup, &CampSettingMenuPopup::m_CampSettingMenuManager);
+  drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
+  drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
+  drop(m_CampObjectSetAlertPopup, &CampObjectSetAlertPopup::m_CampObjectSetAlert);
 }
 
 // ---- Opening and closing
@@ -196,6 +226,17 @@ void PopUpManager::SellCheckOpen() { OpenPopup(m_CampSellPopup->m_SellCheckPopup
 void PopUpManager::SellCheckClose() { ClosePopup(m_CampSellPopup->m_SellCheckPopupController); }
 void PopUpManager::SellResultOpen() { OpenPopup(m_CampSellPopup->m_SellResultPopupController); }
 void PopUpManager::SellResultClose() { ClosePopup(m_CampSellPopup->m_SellResultPopupController); }
+
+void PopUpManager::ReceiptAllOpen() { OpenPopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
+void PopUpManager::ReceiptAllClose() { ClosePopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
+void PopUpManager::ReceiptOpen() { OpenPopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
+void PopUpManager::ReceiptClose() { ClosePopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
+void PopUpManager::ObjectSetAlartOpen() {
+  OpenPopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+}
+void PopUpManager::ObjectSetAlartClose() {
+  ClosePopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+}
 
 // ---- Queries
 
@@ -240,6 +281,16 @@ bool PopUpManager::SellCheckPopupControllerIsActive() const {
 }
 bool PopUpManager::SellResultPopupControllerIsActive() const {
   return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellResultPopupController);
+}
+
+bool PopUpManager::ReceiptAllIsActive() const {
+  return m_CampReceiptAllMenuPopup && IsActive(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController);
+}
+bool PopUpManager::ReceiptIsActive() const {
+  return m_CampReceiptMenuPopup && IsActive(m_CampReceiptMenuPopup->m_ReceiptPopupController);
+}
+bool PopUpManager::ObjectSetAlartIsActive() const {
+  return m_CampObjectSetAlertPopup && IsActive(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
 }
 
 }  // namespace tunora

@@ -238,10 +238,11 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     menu.ActivateImageChangeObject();
     ASSERT_TRUE(floor->IsDrag());
     player.DragAt({640, 360}, {120, -60}, 0.4);
-    player.Wait(0.1);
-    EXPECT_TRUE(floor->IsSet());
+    player.Wait(0.3);
+    EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
-    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides until the area takes its piece";
+    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
+    EXPECT_TRUE(Room()->FieldManager()->GetAreaList().front()->GetNewFloor());
     EXPECT_EQ(camera.GetCameraCenterPos(), still) << "in the middle of the screen the tile moves, not the room";
     objects.SetIsObjectDrag(false);
 
