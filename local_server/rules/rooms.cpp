@@ -281,8 +281,19 @@ std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout)
 
 CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex) {
   CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
+  const Masters& masters = player.world.masters;
   for (const CampCharacterGetVO& character : player.State<RoomCharactersState>().characters) {
-    if (character.room_index == roomIndex) answer.room_characters.push_back(MakeShared<CampCharacterGetVO>(character));
+    if (character.room_index != roomIndex) continue;
+    // With the room lines that the player has unlocked for the character.
+    auto entry = MakeShared<CampCharacterGetVO>(character);
+    entry->voice_master_codes = Array<std::string>::Empty();
+    for (const auto& line : masters.All<RoomCharacterVoiceMasterVO>()) {
+      if (line.character_master_code != character.character_master_code || !line.is_check) continue;
+      const auto* voice = masters.Find<VoiceMasterVO>(line.voice_master_code);
+      if (voice && (!voice->is_lock || Owns(player, Category::VOICE, voice->code)))
+        entry->voice_master_codes.push_back(voice->code);
+    }
+    answer.room_characters.push_back(entry);
   }
   return answer;
 }
