@@ -83,11 +83,15 @@ std::string CampFriendNode::FriendTime(const DateTime& friendTime, const DateTim
 void CampFriendNode::CheckCommentLimit(const std::string& comment) { FriendNode::SetCommet(*m_Comment, comment); }
 
 void CampFriendNode::OnVisitCamp() {
+  // A row that is still being made holds nobody yet.
+  if (!m_Friend) return;
   PlaySe(100002);
   DispatchViewEvent(CampManager::VisitFriendCamp, m_Friend->DisplayCode());
 }
 
 void CampFriendNode::OnMoveProfile() {
+  // A row that is still being made holds nobody yet.
+  if (!m_Friend) return;
   PlaySe(100002);
   DispatchViewEvent(CampManager::GotoProfile, m_Friend);
 }

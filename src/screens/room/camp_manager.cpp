@@ -1182,6 +1182,10 @@ void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite
 }
 
 void CampManager::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
+  // A slot that holds no room has no picture to ask for.
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+      room && room->Index() == 0 && !m_IsVisiter)
+    return SpriteFromBase64("", std::move(callback));
   const std::string key = std::to_string(roomIndex);
   const auto cached = m_ThumbnailCacheDictionary.find(key);
   if (cached == m_ThumbnailCacheDictionary.end()) return;

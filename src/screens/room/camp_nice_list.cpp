@@ -77,11 +77,15 @@ void CampNiceContent::Setup(const Shared<CampNiceListDTO>& entry, bool isNice) {
 void CampNiceContent::CheckCommentLimit(const std::string& comment) { FriendNode::SetCommet(*m_Comment, comment); }
 
 void CampNiceContent::OnVisitCamp() {
+  // A row that is still being made holds nobody yet.
+  if (!m_dto) return;
   PlaySe(100002);
   DispatchViewEvent(CampManager::VisitFriendCamp, m_dto->DisplayCode());
 }
 
 void CampNiceContent::OnMoveProfile() {
+  // A row that is still being made holds nobody yet.
+  if (!m_dto) return;
   PlaySe(100002);
   DispatchViewEvent(CampManager::GotoProfileNiceList, m_dto->DisplayCode());
 }

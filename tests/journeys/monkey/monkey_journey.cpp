@@ -6,8 +6,10 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/events.h"
+#include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
 #include "local_server/rules/user.h"
@@ -383,6 +385,27 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
 /// A trim, above which objects hang on the walls.
 constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
+bool IsInRoom() { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); }
+
+/// Home, then the room button, through whatever the failing server puts in the way.
+bool EnterRoomByTaps(Player& player, Monkey& monkey) {
+  for (int attempt = 0; attempt < 10 && !IsInRoom(); ++attempt) {
+    monkey.ReturnHome();
+    for (int step = 0; step < 600 && !IsInRoom(); ++step) {
+      if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+      for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                              "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+        if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+          player.TapAt(Sight::CenterOf(*found.front()));
+          break;
+        }
+      }
+      player.Step(5);
+    }
+  }
+  return IsInRoom();
+}
+
 /// Random taps, drags and backs in a full room, its menus and lists, on a failing server, and then the way home.
 JOURNEY(monkey, finds_home_from_a_full_room) {
   Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
@@ -391,24 +414,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
   Play([](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED);
-    const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
-    const auto enterRoom = [&] {
-      for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
-        monkey.ReturnHome();
-        for (int step = 0; step < 600 && !isInRoom(); ++step) {
-          if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
-          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                                  "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
-      return isInRoom();
-    };
+    const auto enterRoom = [&] { return EnterRoomByTaps(player, monkey); };
     // Rounds that each begin in the shop or the storage, with an object's info over it, and go on at random.
     std::set<std::string> reached;
     for (const char* list : {"MainMenu/Shop", "MainMenu/Warehouse", "MainMenu/Shop", "MainMenu/Warehouse"}) {
@@ -424,6 +430,52 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
     EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
+    monkey.ReturnHome();
+  });
+}
+
+/// Random taps from the room setting page, the friend list and a friend's room, on a failing server, and then the way
+/// home.
+JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::Player& other = me.world.AddPlayer();
+    other.State<local::UserState>().name = "Noa";
+    local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
+    me.world.State<local::FriendLinksState>().links.push_back(
+        {.from = other.id, .to = me.id, .sentAt = me.world.now - 100, .acceptedAt = me.world.now - 50});
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::set<std::string> reached;
+    for (const char* start : {"MySpaceMenu/Panel/Setting", "MySpaceMenu/Panel/Friends", "MySpaceMenu/Panel/Likes"}) {
+      ASSERT_TRUE(EnterRoomByTaps(player, monkey));
+      if (!Player::CanTap(start)) {
+        player.Tap("MySpaceMenu/Toggle");
+        player.Wait(0.4);
+      }
+      player.Tap(start);
+      for (int step = 0; step < 300 && CurrentScene() == "Camp" && !Player::CanTap("Setting/MySpace1/Edit") &&
+                         !Player::CanTap("Friend1/Visit") && !Player::CanTap("List/Tabs/Given");
+           ++step) {
+        // The failing server's refusals are tried again.
+        if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
+        player.Step(5);
+      }
+      player.Wait(0.5);
+      if (Player::CanTap("Setting/MySpace1/Edit")) reached.insert("settings");
+      if (Player::CanTap("Friend1/Visit")) {
+        reached.insert("friends");
+        player.Tap("Friend1/Visit");
+        for (int step = 0; step < 600 && CurrentScene() != "OtherCamp"; ++step) player.Step(5);
+        if (CurrentScene() == "OtherCamp") reached.insert("visit");
+      }
+      for (int action = 0; action < 40 && (CurrentScene() == "Camp" || CurrentScene() == "OtherCamp"); ++action)
+        monkey.Act();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"settings", "friends"}));
     monkey.ReturnHome();
   });
 }
