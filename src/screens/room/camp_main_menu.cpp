@@ -13,10 +13,13 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -44,9 +47,9 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
 }
 
 void CampMainMenu::OnStart() {
@@ -68,6 +71,9 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
+  m_ObjectEffectPopup = menus.effectMenu;
+  m_ReceiptAllMenu = menus.receiptAllMenu;
+  m_ReceiptPopup = menus.receiptPopup;
 
   if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
     const CampStatusDTO& status = *camp->CampStatus();
@@ -94,6 +100,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
   UpdateFundInfomation();
+  if (m_CampSelector) m_CampSelector->Initialize();
   SetMention();
   SetNiceMention();
 }
@@ -118,6 +125,10 @@ void CampMainMenu::UpdateFundInfomation() {
 
 void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_Warehouse) m_Warehouse->UpdateContent(data);
+}
+
+void CampMainMenu::UpdateContent() {
+  if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -175,8 +186,21 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
       break;
+    case CampMenuType::CAMP_MENU_SETTING:
+      if (m_PopupManager->MyCampMenuIsActive()) {
+        m_PopupManager->MyCampMenuClose();
+      } else {
+        PlaySe(100002);
+        m_PopupManager->MyCampMenuOpen();
+      }
+      break;
+    case CampMenuType::CAMP_MENU_NAME_ENTRY:
+      if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
+      break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
+    case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
+    case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;
@@ -213,7 +237,8 @@ bool CampMainMenu::IsMenuOpen() {
     return true;
   if (m_CampManager->IsDialogOpen() || popups.PurchaseResultIsActive() || popups.ObjectLevelupCheckIsActive() ||
       popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
-      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive())
+      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive() ||
+      popups.ReceiptIsActive() || popups.ReceiptAllIsActive() || popups.ObjectSetAlartIsActive())
     return true;
   const auto floor = m_ObjectManager->CurrentFloorData();
   const auto wall = m_ObjectManager->CurrentWallData();
@@ -246,8 +271,8 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
         if (const auto wall = m_ObjectManager->CurrentWallData()) {
-          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+          data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
@@ -345,6 +370,8 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
   m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
   m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
 }
+
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {
@@ -464,29 +491,69 @@ void CampMainMenu::SwitchSellResultMenu() {
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
-  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
-  Action<> loaded = HoldLoadingView().AsCallback();
-  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
-      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
-      Bind(this,
-           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
-             loaded();
-             if (login && login->User()) {
-               m_CampManager->SetGoldNum(login->User()->Gold());
-               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
-               UpdateFundInfomation();
-             }
-             m_PopupManager->SellCheckClose();
-             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-             m_PopupManager->SellResultOpen();
-             m_ObjectSellPopup->Reset();
-           }),
-      [loaded] { loaded(); });
+  // The room's own request shows the funds everywhere, the header's too.
+  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                                       Bind(this,
+                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
+                                              m_PopupManager->SellCheckClose();
+                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+                                              m_PopupManager->SellResultOpen();
+                                              m_ObjectSellPopup->Reset();
+                                            }),
+                                       {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
   if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, limit);
   if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, limit);
+}
+
+void CampMainMenu::UpdateTotalObjectNum() {
+  if (!m_ObjectManager) return;
+  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
+  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, 0);
+  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, 0);
+  if (m_ReceiptAllMenu) m_ReceiptAllMenu->UpdateTotalUseNum(count, 0);
+}
+
+void CampMainMenu::SwitchReceipttPopup() {
+  if (m_PopupManager->ReceiptIsActive()) {
+    m_PopupManager->ReceiptClose();
+    return;
+  }
+  if (!m_ReceiptPopup || !m_ObjectManager) return;
+  const auto object = m_ObjectManager->CurrentObject();
+  m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
+  m_PopupManager->ReceiptOpen();
+}
+
+void CampMainMenu::ReceiptAllCampObject() {
+  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
+  const auto close = Bind(this, [this] {
+    m_PopupManager->ReceiptAllClose();
+    m_ReceiptAllMenu->Close();
+  });
+  m_ReceiptAllMenu->Open(Bind(this,
+                              [this, close] {
+                                using Box = CampReceiptAllMenu;
+                                m_ObjectManager->StartReceiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
+                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
+                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
+                                                                 Bind(this, [this] { UpdateTotalObjectNum(); }));
+                                UpdateTotalObjectNum();
+                                close();
+                              }),
+                         close);
+  UpdateTotalObjectNum();
+  m_PopupManager->ReceiptAllOpen();
+}
+
+void CampMainMenu::SwitchObjectSetAlart() {
+  if (m_PopupManager->ObjectSetAlartIsActive()) {
+    m_PopupManager->ObjectSetAlartClose();
+  } else {
+    m_PopupManager->ObjectSetAlartOpen();
+  }
 }
 
 }  // namespace tunora

@@ -24,6 +24,7 @@ class CampDTO;
 class CampFieldManager;
 class CampObjectManager;
 class CampProxy;
+class CampScreenShotCapture;
 class FriendDTO;
 class ItemDTO;
 class LoginDTO;
@@ -197,6 +198,12 @@ class CampManager : public UISceneBase {
   void ResistLevelUpEvent(int delay);
   /// The login user's funds, shown; nothing on a visit.
   void UpdateUserFundInformation();
+  /// Reloads the funds from the login user without showing them.
+  void UpdateUserFund();
+  /// Stores and shows the funds, and writes the gold into the login user.
+  void UpdateFundInfomation(int gold, int gems);
+  /// The gem shop over the room; `purchased` runs after each purchase made there.
+  void OpenPGShop(Action<> purchased);
 
   // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
   /// Saves the shown room, then shows that one.
@@ -214,6 +221,9 @@ class CampManager : public UISceneBase {
   /// The profile of that player, or without one of the owner of the room visited last.
   void OnProfile(const Shared<FriendDTO>& player);
   void OnProfileNiceList(const std::string& displayCode);
+  /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
+  /// written.
+  void ShareScreenShot();
 
  protected:
   void OnCreate() override;
@@ -228,8 +238,6 @@ class CampManager : public UISceneBase {
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
   Task CreateCampItemContentData();
-  void UpdateUserFund();
-  void UpdateFundInfomation(int gold, int gems);
   Task LoadCampData();
   /// Takes the room's picture and uploads it; the callback gets it as Base64 text of a PNG.
   void CreateThumbnail(Action<std::string> callback);
@@ -272,6 +280,7 @@ class CampManager : public UISceneBase {
   Ref<Camera> m_CaptureCamera;
   Shared<Sprite> m_NoDataThumbnail;
   std::vector<Shared<Sprite>> m_OffsetCampThumbnail;
+  Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Shared<FriendDTO> m_OtherCampOwnerDTO;
   bool m_IsFriend = false;

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/async/async_wait_object.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
 class Prefab;
-}
+class Text;
+}  // namespace engine
 
 namespace tunora {
 
 class CampCameraManager;
 class CampCanvasManager;
+class CampChangeWallSetAlart;
+class CampReceiptAllMenu;
+class CampReceiptPopup;
 class CampChibiCharaManager;
 class CampFieldManager;
 class CampMainMenu;
+class CampNameEntryPopup;
+class CampSettingMenuManager;
 class CampManager;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
@@ -47,6 +55,26 @@ class PopUpManager : public BaseView {
     Ref<CampObjectInfo> m_CampObjectInfo;
     Ref<PopUpController> m_ObjectInfoPopupController;
   };
+  struct CampSettingMenuPopup {
+    Ref<CampSettingMenuManager> m_CampSettingMenuManager;
+    Ref<PopUpController> m_SettingMenuController;
+    Ref<PopUpController> m_EffectMenuController;
+    Ref<PopUpController> m_NameEntryController;
+    Ref<PopUpController> m_ControlMenuController;
+    Ref<PopUpController> m_ControlCheckController;
+  };
+  struct CampReceiptAllMenuPopup {
+    Ref<tunora::CampReceiptAllMenu> m_CampReceiptAllMenu;
+    Ref<PopUpController> m_AllReceiptPopupController;
+  };
+  struct CampReceiptMenuPopup {
+    Ref<CampReceiptPopup> m_CampReceiptMenu;
+    Ref<PopUpController> m_ReceiptPopupController;
+  };
+  struct CampObjectSetAlertPopup {
+    Ref<CampChangeWallSetAlart> m_CampObjectSetAlert;
+    Ref<PopUpController> m_MySpaceObjectSetAlartPopupController;
+  };
   struct CampObjectLevelupPopup {
     Ref<CampObjectLevelupMenu> m_CampObjectLevelupMenu;
     Ref<PopUpController> m_LevelUpCheck;
@@ -76,6 +104,26 @@ class PopUpManager : public BaseView {
   void SellCheckClose();
   void SellResultOpen();
   void SellResultClose();
+  // The room setting page and its popups.
+  void MyCampMenuOpen();
+  void MyCampMenuClose();
+  /// With objects, the effect menu warns about them and takes the room; without, it lists every running effect.
+  void EffectOpen(int uiType, const std::optional<std::vector<int>>& roomObjectIds, int targetRoomIndex);
+  void EffectClose();
+  void MySpaceNameEntryOpen(int roomIndex, Ref<Text> nameText, const std::string& currentName);
+  void MySpaceNameEntryClose();
+  /// Opens once the menu has been filled.
+  void MySpaceControlMenuOpen(int uiType, int roomIndex);
+  void MySpaceControlMenuClose();
+  void MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex);
+  void MySpaceControlCheckClose();
+
+  void ReceiptAllOpen();
+  void ReceiptAllClose();
+  void ReceiptOpen();
+  void ReceiptClose();
+  void ObjectSetAlartOpen();
+  void ObjectSetAlartClose();
 
   bool ShopIsActive() const;
   bool ShopIsMove() const;
@@ -89,6 +137,14 @@ class PopUpManager : public BaseView {
   bool ObjectLevelupCompleteIsActive() const;
   bool SellCheckPopupControllerIsActive() const;
   bool SellResultPopupControllerIsActive() const;
+  bool MyCampMenuIsActive() const;
+  bool MyCampMenuEffectIsActive() const;
+  bool MySpaceNameEntryIsActive() const;
+  bool MySpaceControlMenuIsActive() const;
+  bool MySpaceControlCheckIsActive() const;
+  bool ReceiptAllIsActive() const;
+  bool ReceiptIsActive() const;
+  bool ObjectSetAlartIsActive() const;
   // The popups of figures, gifts and visits come with their menus; until then none of them is open.
   bool CharaSettingIsActive() const { return false; }
   bool GiftSelectIsActive() const { return false; }
@@ -100,6 +156,17 @@ class PopUpManager : public BaseView {
   const CampSellPopup* SellPopup() const { return m_CampSellPopup.get(); }
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
+  const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  Ref<CampSettingMenuManager> SettingMenuManager() const;
+  Ref<tunora::CampReceiptAllMenu> CampReceiptAllMenu() const {
+    return m_CampReceiptAllMenuPopup ? m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu : nullptr;
+  }
+  Ref<CampReceiptPopup> ReceiptMenu() const {
+    return m_CampReceiptMenuPopup ? m_CampReceiptMenuPopup->m_CampReceiptMenu : nullptr;
+  }
+  Ref<CampChangeWallSetAlart> ObjectSetAlert() const {
+    return m_CampObjectSetAlertPopup ? m_CampObjectSetAlertPopup->m_CampObjectSetAlert : nullptr;
+  }
 
  private:
   /// A loader that answers at once lets the next step start in the same frame.
@@ -115,6 +182,10 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampSellPopup> m_CampSellPopup;
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+  std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
+  std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
+  std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
+  std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;
 };
 
 }  // namespace tunora

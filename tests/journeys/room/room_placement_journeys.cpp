@@ -31,6 +31,7 @@ constexpr char SOFA[] = "room_12_222010_00";
 constexpr char TILES[] = "room_13_440020_00";
 constexpr char STRIPES[] = "room_13_450020_00";
 constexpr char PENNANTS[] = "room_12_330010_00";
+constexpr char WAINSCOT[] = "room_13_450030_00";
 
 /// Room 1 of areas of the given kinds at the given cells, with a sofa at (2, 2) and one more sofa to spare.
 void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2>>& areas) {
@@ -138,6 +139,22 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
     player.Wait(0.5);
     player.Shot("set_for_the_purchase");
+
+    // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
+    CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
+    const Ref<CampFieldManager> grid = Room()->FieldManager();
+    const int placed = static_cast<int>(objects.GetAllCampObject(true).size());
+    const int limit = field.MaxObjectNum();
+    ASSERT_GE(limit, placed + 2);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_FALSE(check.IsContinueMasked());
+    field.SetMaxObjectNum(placed + 1);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_TRUE(check.IsContinueMasked()) << "two more objects would pass the room's limit";
+    field.SetMaxObjectNum(placed + 2);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_FALSE(check.IsContinueMasked()) << "exactly at the limit is still allowed";
+    field.SetMaxObjectNum(limit);
   });
 }
 
@@ -214,17 +231,38 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     player.Wait(0.3);
     player.Shot("floor_in_hand");
 
-    // The tile follows the finger and is set when it lets go.
-    floor->StartDrag();
+    // The tile follows the finger and is set when it lets go; zoomed in, carrying it does not pan the room.
+    CampCameraManager& camera = *Room()->CameraManager();
+    CampMainMenu& menu = *Room()->CanvasManager()->MainMenu();
+    camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
+    const Vec3 still = camera.GetCameraCenterPos();
+    menu.ActivateImageChangeObject();
+    ASSERT_TRUE(floor->IsDrag());
     player.DragAt({640, 360}, {120, -60}, 0.4);
-    player.Wait(0.1);
-    EXPECT_TRUE(floor->IsSet());
+    player.Wait(0.3);
+    EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
-    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides until the area takes its piece";
+    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
+    EXPECT_TRUE(Room()->FieldManager()->GetAreaList().front()->GetNewFloor());
+    EXPECT_EQ(camera.GetCameraCenterPos(), still) << "in the middle of the screen the tile moves, not the room";
+    objects.SetIsObjectDrag(false);
+
+    // Carried near the right edge, the tile brings more of the room's right into view, and only that way.
+    menu.ActivateImageChangeObject();
+    player.DragAt({640, 360}, {580, 0}, 0.5);
+    player.Wait(0.1);
+    EXPECT_GT(camera.GetCameraCenterPos().x, still.x);
+    EXPECT_EQ(camera.GetCameraCenterPos().y, still.y);
+    objects.SetIsObjectDrag(false);
+    camera.UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
 
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
+    EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->name)
+        << "the bar names the wallpaper in hand";
+    menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
     player.Wait(0.3);
     player.Shot("wallpaper_in_hand");
@@ -239,6 +277,60 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
     player.Wait(0.3);
     player.Shot("wall_piece_in_hand");
+  });
+}
+
+// What the placement controller does when the player sets a wallpaper: a full one sends what hangs on its wall to
+// the storage and saves once after the last piece; a trim leaves the pieces where they hang.
+JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_storage_and_a_trim_leaves_it_there) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const char* code : {PENNANTS, STRIPES, WAINSCOT}) local::AddPossession(me, local::Category::ROOM_OBJECT, code);
+    // Pieces hang on the room's own wall, which only a trim lets show.
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_areas.front()->set_wall->room_object_master_code = WAINSCOT;
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{PENNANTS, 5, 24, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const auto hanging = [&] {
+      return std::ranges::count_if(objects.GetAllCampObject(false), [](const Ref<CampObject>& object) {
+        return object->ObjectData()->master_code == PENNANTS;
+      });
+    };
+
+    ASSERT_EQ(hanging(), 1);
+    const Ref<CampArea> area = Room()->FieldManager()->GetArea(Vec2(5, 23));
+    ASSERT_TRUE(area);
+    const auto lay = [&](const char* code) {
+      bool answered = false;
+      objects.AddObject(objects.GetCampObjectData(code), [&answered](Ref<GameObject>) { answered = true; });
+      player.WaitUntil(code, [&answered] { return answered; });
+      const Ref<CampWallData> wall = objects.CurrentWallData();
+      ASSERT_TRUE(wall);
+      ASSERT_TRUE(area->SetNewWall(wall, true));
+      player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+      area->ConfirmNewWall(code, true);
+      player.WaitUntil("the save", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
+      player.Wait(0.5);
+      EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << code;
+    };
+
+    lay(WAINSCOT);
+    EXPECT_EQ(hanging(), 1) << "a trim leaves the pennants up";
+    lay(STRIPES);
+    EXPECT_EQ(hanging(), 0) << "full stripes leave no room for them";
+    EXPECT_EQ(objects.GetCampObjectData(PENNANTS)->roomObjectUseQuantity, 0) << "they are free in the storage";
+    player.Wait(0.3);
+    player.Shot("full_wallpaper_set");
+  });
+  Server().WithPlayer([](local::Player& me) {
+    const CampDataVO& stored = *local::FindRoom(me, 1)->room_data;
+    EXPECT_TRUE(stored.set_objects.empty());
+    ASSERT_FALSE(stored.set_areas.empty());
+    EXPECT_EQ(stored.set_areas.front()->set_wall->room_object_master_code, STRIPES);
   });
 }
 
