@@ -285,8 +285,8 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
         if (const auto wall = m_ObjectManager->CurrentWallData()) {
-          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+          data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
@@ -505,24 +505,16 @@ void CampMainMenu::SwitchSellResultMenu() {
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
-  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
-  Action<> loaded = HoldLoadingView().AsCallback();
-  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
-      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
-      Bind(this,
-           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
-             loaded();
-             if (login && login->User()) {
-               m_CampManager->SetGoldNum(login->User()->Gold());
-               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
-               UpdateFundInfomation();
-             }
-             m_PopupManager->SellCheckClose();
-             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-             m_PopupManager->SellResultOpen();
-             m_ObjectSellPopup->Reset();
-           }),
-      [loaded] { loaded(); });
+  // The room's own request shows the funds everywhere, the header's too.
+  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                                       Bind(this,
+                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
+                                              m_PopupManager->SellCheckClose();
+                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+                                              m_PopupManager->SellResultOpen();
+                                              m_ObjectSellPopup->Reset();
+                                            }),
+                                       {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
