@@ -1,0 +1,189 @@
+#include "engine/format/date_time.h"
+#include "engine/format/format.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/series.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char SERIES[] = "event_series_01";
+// The series' times (content/masters/events/series/event_masters.yaml).
+constexpr int64_t SERIES_START = 1797724800;
+constexpr int64_t SERIES_END = 1803859199;
+
+std::string PeriodText(int64_t startAt, int64_t endAt) {
+  const DateTime start = DateTime::LocalFromUnix(startAt);
+  const DateTime end = DateTime::LocalFromUnix(endAt);
+  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
+                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
+}
+
+/// The series' own answer stands in for the run: the player's saved decks, and no run under way.
+void ServeSeries(local::LocalServer& server) {
+  JsonArray decks;
+  server.WithPlayer([&](local::Player& player) {
+    for (const auto& deck : local::SeriesDecksOf(player, SERIES)) decks.push_back(ToJson(*deck));
+  });
+  Json answer = ParseJson(R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
+  answer.as_object()["decks"] = decks;
+  server.Serve("/api/series", ToJsonText(answer));
+}
+
+/// Keeps only the player's first cards.
+void KeepCards(local::LocalServer& server, size_t count) {
+  server.WithPlayer([count](local::Player& player) {
+    auto& cards = player.State<local::CardsState>().cards;
+    if (cards.size() > count) cards.resize(count);
+    for (const auto& deck : player.State<local::DecksState>().decks) {
+      for (const auto position : local::DECK_CARDS) {
+        const int64_t id = (*deck).*position;
+        if (std::ranges::none_of(cards, [id](const auto& card) { return card->id == id; })) (*deck).*position = 0;
+      }
+    }
+  });
+}
+
+void CloseInformation(Player& player) {
+  while (!player.CanTap("Info/Done")) {
+    player.Tap("Info/Next");
+    player.Wait(0.6);
+  }
+  player.Tap("Info/Done");
+  player.WaitUntilGone("Info/Done");
+}
+
+JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_flips_its_two_rankings) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    TapEventBanner(player, SERIES);
+    player.WaitForScene("EventPage");
+    player.WaitFor("Info/Next");
+    player.Wait(0.8);
+    player.Shot("information");
+    CloseInformation(player);
+
+    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(SERIES_START, SERIES_END));
+    EXPECT_EQ(player.TextOf("Standing/Total/Rank"), "---");
+    EXPECT_EQ(player.TextOf("Standing/Total/Points"), "0");
+    EXPECT_EQ(player.TextOf("Standing/Total/Next/Balloon/Remaining"), "200");
+    EXPECT_FALSE(player.Sees("Standing/HiScore"));
+    EXPECT_TRUE(player.Sees("Series/Supporters/Closed")) << "a new player has not entered the series yet";
+    EXPECT_FALSE(player.Sees("Series/Game/Closed"));
+    player.Shot("top");
+
+    player.Tap("Standing/Flip");
+    player.WaitFor("Standing/HiScore");
+    EXPECT_FALSE(player.Sees("Standing/Total"));
+    EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "---");
+    EXPECT_EQ(player.TextOf("Standing/HiScore/Next/NoName"), "Reach rank 50 for a reward");
+    player.Shot("high_score");
+    player.Tap("Standing/Flip");
+    player.WaitFor("Standing/Total");
+
+    player.PressBack();
+    player.WaitForScene("Home");
+    TapEventBanner(player, SERIES);
+    player.WaitForScene("EventPage");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Info/Done")) << "the information opens on the first visit only";
+  });
+}
+
+JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
+  Play([](Player& player) { SettleAtHome(player); });
+  KeepCards(Server(), 3);
+  Server().ClearCalls();
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    player.Tap("Series/Game");
+    player.WaitForText("at least 4 cards");
+    player.Shot("too_few_cards");
+    player.TapText("OK");
+    player.Wait(0.5);
+    EXPECT_EQ(CurrentScene(), "EventPage");
+  });
+  EXPECT_TRUE(Server().Calls("/api/series").empty());
+  EXPECT_TRUE(Server().Calls("/api/series/update_deck").empty());
+}
+
+/// The cards in the decks that the server keeps, by deck index.
+std::map<int, std::vector<int64_t>> SavedDecks(local::LocalServer& server) {
+  std::map<int, std::vector<int64_t>> saved;
+  server.WithPlayer([&](local::Player& player) {
+    for (const auto& deck : local::SeriesDecksOf(player, SERIES)) {
+      for (const auto position : local::DECK_CARDS) saved[deck->deck_index].push_back((*deck).*position);
+    }
+  });
+  return saved;
+}
+
+int SaveCalls(Player& player) {
+  return player.OnServer(
+      [](local::LocalServer& server) { return static_cast<int>(server.Calls("/api/series/update_deck").size()); });
+}
+
+/// The rows of the supporter list, by deck index.
+std::string Row(int deckIndex) { return "SelectSupporterPage/Page/Rows/Deck" + std::to_string(deckIndex); }
+
+std::vector<Ref<GameObject>> Rows() {
+  std::vector<Ref<GameObject>> rows;
+  for (int index = 1; index <= 4; ++index) {
+    for (auto& row : Sight::FindAll(Row(index))) rows.push_back(row);
+  }
+  return rows;
+}
+
+void WaitForRows(Player& player) {
+  player.WaitForScene("SelectSupporter");
+  player.WaitUntil("the four decks", [] { return Rows().size() == 4; });
+  player.Wait(1);
+}
+
+JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_are_recommended_and_saved) {
+  Play([](Player& player) { SettleAtHome(player); });
+  ServeSeries(Server());
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    player.Tap("Series/Game");
+    WaitForRows(player);
+    EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/FirstButtons"));
+    EXPECT_FALSE(player.Sees("SelectSupporterPage/Page/Buttons"));
+    for (const auto& row : Rows()) EXPECT_TRUE(row->FindDeep("card_icon0")) << "every deck has been given a leader";
+    player.Shot("first_entry");
+    EXPECT_EQ(SaveCalls(player), 0) << "nothing is sent before the player leaves";
+    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+    player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
+    player.WaitUntil("the song list", [] { return CurrentScene() != "SelectSupporter"; });
+  });
+  const auto saved = SavedDecks(Server());
+  std::set<int64_t> placed;
+  for (const auto& [index, cards] : saved) {
+    EXPECT_NE(cards.front(), 0) << "deck " << index << " has a leader";
+    for (const int64_t card : cards) EXPECT_TRUE(card == 0 || placed.insert(card).second) << "no card twice";
+  }
+
+  // Entered: the supporter button opens the list with the later buttons, and leaving unchanged sends nothing.
+  ServeSeries(Server());
+  Server().ClearCalls();
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    EXPECT_FALSE(player.Sees("Series/Supporters/Closed"));
+    player.Tap("Series/Supporters");
+    WaitForRows(player);
+    EXPECT_TRUE(player.Sees("SelectSupporterPage/Page/Buttons"));
+    player.Shot("supporters");
+    player.Tap("SelectSupporterPage/Page/Buttons/Decide");
+    player.WaitForScene("EventPage");
+  });
+  EXPECT_TRUE(Server().Calls("/api/series/update_deck").empty());
+  EXPECT_EQ(SavedDecks(Server()), saved);
+}
+
+}  // namespace
+}  // namespace tunora::journey
