@@ -3,6 +3,9 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/series.h"
+#include "proxies/deck/deck_proxy.h"
+#include "records/card/card_dto.h"
+#include "scenes/icons/scene_card_icon.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
@@ -183,6 +186,127 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
   });
   EXPECT_TRUE(Server().Calls("/api/series/update_deck").empty());
   EXPECT_EQ(SavedDecks(Server()), saved);
+}
+
+DeckProxy& Decks() { return Proxy<DeckProxy>(); }
+
+/// The cards of the deck at that position, 0 for an empty slot.
+std::vector<int64_t> CardIds(int position) { return Decks().EditableDecks().at(position)->CardIds(); }
+
+int DeckIndexAt(int position) { return Decks().EditableDecks().at(position)->DeckIndex(); }
+
+int Filled(int position) {
+  return static_cast<int>(std::ranges::count_if(CardIds(position), [](int64_t id) { return id != 0; }));
+}
+
+void TapPickerCard(Player& player, int64_t cardId) {
+  player.WaitUntil("the cards to pick from", [] {
+    return Player::Sees("SupporterCardPicker/Grid/Content") && !Sight::FindAll("SupporterCardPicker/Grid/Content")
+                                                                    .front()
+                                                                    ->GetComponentsInChildren<SceneCardIcon>()
+                                                                    .empty();
+  });
+  player.Wait(0.6);
+  const auto icons =
+      Sight::FindAll("SupporterCardPicker/Grid/Content").front()->GetComponentsInChildren<SceneCardIcon>();
+  const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->CardDTO()->ID() == cardId; });
+  if (icon == icons.end()) throw std::runtime_error("the card is not in the picker");
+  player.TapAt(Sight::CenterOf((*icon)->Owner()));
+}
+
+void WaitForOrderPage(Player& player) {
+  player.WaitFor("SupporterOrderPage/CardSlot1");
+  player.Wait(1.2);
+}
+
+JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_after_asking_and_the_rest_stays) {
+  Play([](Player& player) { SettleAtHome(player); });
+  ServeSeries(Server());
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    player.Tap("Series/Game");
+    WaitForRows(player);
+    // Five cards: a leader for each deck, and one deck with a support too.
+    int rich = 0;
+    while (Filled(rich) != 2) ++rich;
+    const int target = (rich + 1) % 4;
+    const int64_t richLeader = CardIds(rich)[0];
+    const int64_t support = CardIds(rich)[1];
+    const int64_t leader = CardIds(target)[0];
+
+    player.Tap(Row(DeckIndexAt(target)));
+    WaitForOrderPage(player);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
+    EXPECT_TRUE(player.Sees("BreakupMask")) << "a deck of only its leader has nothing to break up";
+    player.Shot("order_page");
+
+    player.Tap("CardSlot2");
+    TapPickerCard(player, richLeader);
+    player.WaitForText("cannot fill an empty place");
+    player.Wait(0.8);
+    player.Shot("leader_refused");
+    player.Tap("SystemDialog/Ok");
+    player.Wait(0.5);
+    EXPECT_EQ(CardIds(rich)[0], richLeader);
+
+    TapPickerCard(player, support);
+    player.WaitFor("swap_confirmation_dialog/Ok");
+    player.Wait(0.8);
+    EXPECT_TRUE(player.Sees("swap_confirmation_dialog/Message/Mark"));
+    player.Shot("swap_confirmation");
+    player.Tap("swap_confirmation_dialog/Ok");
+    WaitForOrderPage(player);
+    EXPECT_EQ(CardIds(target)[0], leader);
+    EXPECT_EQ(CardIds(target)[1], support) << "the support came over";
+    EXPECT_EQ(CardIds(rich)[1], 0) << "and left its place empty";
+    EXPECT_FALSE(player.Sees("BreakupMask"));
+
+    // Breakup keeps the leader.
+    player.Tap("Breakup");
+    player.Tap("SystemDialog/Yes");
+    player.Wait(1);
+    EXPECT_EQ(CardIds(target), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
+    EXPECT_TRUE(player.Sees("BreakupMask"));
+
+    // The recommendation takes only cards of no other deck.
+    player.Tap("Recommend");
+    player.WaitFor("RecommendedDialog/Ok");
+    player.Wait(0.6);
+    player.Shot("recommend_dialog");
+    player.Tap("RecommendedDialog/Ok");
+    player.WaitUntilGone("RecommendedDialog/Ok");
+    player.Wait(1);
+    std::set<int64_t> others;
+    for (int position = 0; position < 4; ++position) {
+      if (position == target) continue;
+      for (const int64_t id : CardIds(position)) others.insert(id);
+    }
+    EXPECT_EQ(Filled(target), 2) << "its leader and the support that the breakup freed";
+    for (const int64_t id : CardIds(target)) EXPECT_TRUE(id == 0 || !others.contains(id));
+
+    player.Tap("CostumeTab");
+    player.Wait(1);
+    player.Tap("CostumeSlot1");
+    player.WaitFor("CostumeDialog/Ok");
+    player.Wait(1);
+    player.Shot("costume_picker");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntilGone("CostumeDialog");
+
+    player.Tap("Panel/Detail");
+    player.WaitFor("StatusDialog");
+    player.Wait(0.5);
+    player.Shot("deck_detail");
+    player.PressBack();
+    player.WaitUntilGone("StatusDialog");
+
+    player.Tap("Header/BackButton");
+    WaitForRows(player);
+    EXPECT_EQ(SaveCalls(player), 0) << "the list keeps the edits until the player leaves";
+    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+    player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
+    player.WaitUntil("the song list", [] { return CurrentScene() != "SelectSupporter"; });
+  });
 }
 
 }  // namespace
