@@ -2,6 +2,7 @@
 #include "engine/format/format.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/series.h"
 #include "proxies/deck/deck_proxy.h"
 #include "records/card/card_dto.h"
@@ -306,6 +307,110 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
     player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
     player.WaitUntil("the song list", [] { return CurrentScene() != "SelectSupporter"; });
+  });
+}
+
+/// Points and a best series that rank the player among the rivals: 1 of the best series, far down in the points.
+void GivePlayerStanding(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& player) {
+    player.State<local::EventPointsState>().points[SERIES] = 1;
+    local::RecordSeriesScore(player, SERIES, 99'000'000);
+  });
+}
+
+constexpr char TOTAL_LIST[] = "Ranking/TotalList";
+constexpr char HISCORE_LIST[] = "Ranking/HiScoreList";
+
+JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outlives_a_profile_but_not_the_top) {
+  Play([](Player& player) { SettleAtHome(player); });
+  GivePlayerStanding(Server());
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    EXPECT_EQ(player.TextOf("Standing/Total/Rank"), "131");
+    player.Tap("Standing/Flip");
+    EXPECT_EQ(player.TextOf("Standing/HiScore/Rank"), "1");
+    EXPECT_EQ(player.TextOf("Standing/HiScore/Points"), "99,000,000");
+    player.Shot("top_ranked");
+
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor(std::string(TOTAL_LIST) + "/Paging");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(HISCORE_LIST));
+    EXPECT_EQ(player.TextOf(std::string(TOTAL_LIST) + "/Title"), "No. 1–100");
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "1");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "131");
+    EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "1") << "each list reports into its own place";
+    player.Shot("ranking_total");
+    player.Tap(std::string(TOTAL_LIST) + "/Paging/Next");
+    player.WaitUntil("the second page", [] {
+      return Sight::TextsOf(*Sight::FindAll(std::string(TOTAL_LIST) + "/Title").front()) == "No. 101 and below";
+    });
+    player.Tap(std::string(TOTAL_LIST) + "/Bar/Mine");
+    player.Wait(1.5);
+    EXPECT_TRUE(player.Sees(std::string(TOTAL_LIST) + "/Here/You"));
+    player.Shot("ranking_total_mine");
+
+    player.Tap("Tabs/HiScore");
+    player.WaitFor(HISCORE_LIST);
+    player.Wait(0.8);
+    EXPECT_FALSE(player.Sees(TOTAL_LIST));
+    EXPECT_EQ(player.TextOf(std::string(HISCORE_LIST) + "/Title"), "No. 1–100");
+    EXPECT_TRUE(player.Sees(std::string(HISCORE_LIST) + "/RankingNode/Here/You")) << "the player's best is first";
+    player.Shot("ranking_high_score");
+
+    // A rival's profile, and back on the same tab.
+    player.Tap(std::string(HISCORE_LIST) + "/RankingNode#2/Card");
+    player.WaitForScene("Profile");
+    player.Wait(1);
+    player.Tap("Header/BackButton");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor(std::string(HISCORE_LIST) + "/Paging");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(TOTAL_LIST)) << "the high-score tab is kept";
+
+    // The top page sets the total ranking again.
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.Wait(1);
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor(std::string(TOTAL_LIST) + "/Paging");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(HISCORE_LIST));
+  });
+}
+
+JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each) {
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_TRUE(player.SeesText("At 200 points"));
+    player.Shot("rewards_points");
+    player.Tap("Rewards/Tabs/Ranks");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.SeesText("No. 2–10"));
+    player.Shot("rewards_point_ranking");
+    player.Tap("Rewards/Tabs/HiScore");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.SeesText("No. 4–50"));
+    player.Shot("rewards_high_score");
+    player.Tap("Rewards/Tabs/Decorations");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.SeesText("Points No. 1–10"));
+    EXPECT_TRUE(player.SeesText("Best Series No. 1–3"));
+    player.Shot("rewards_titles");
+
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.Tap("Story");
+    player.WaitForScene("EventSubPage");
+    player.WaitForText("Episode 1");
+    player.Wait(1);
+    player.Shot("stories");
   });
 }
 
