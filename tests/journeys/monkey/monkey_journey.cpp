@@ -676,6 +676,40 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
+/// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
+JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
+  constexpr char SERIES[] = "event_series_01";
+  Play([](Player& player) { OpenEventTop(player, "event_series_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), SERIES);
+  Server().Serve("/api/series", R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
+  auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
+  const auto supporters = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 1);
+    std::vector<std::string> seen;
+    for (int attempt = 0; attempt < 10 && CurrentScene() != "SelectSupporter"; ++attempt) {
+      monkey.ReturnHome();
+      OpenEventTop(player, "event_series_01");
+      if (CurrentScene() != "EventPage" || !Player::CanTap("Series/Game")) continue;
+      player.Tap("Series/Game");
+      for (int step = 0; step < 600 && CurrentScene() == "EventPage"; ++step) player.Step(5);
+      player.Wait(2);
+    }
+    for (int action = 0; action < 80; ++action) {
+      monkey.Act();
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  scenes.insert(scenes.end(), supporters.begin(), supporters.end());
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("SelectSupporter"));
+}
+
 /// The same from the return-gift event's character list, whose receipts and stories lie a tap away, and from the
 /// encounter event's top page with a partner in contact, whose page, history and sub pages lie a tap away.
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {

@@ -62,8 +62,8 @@ TEST_F(SeriesDealTest, FewCardsLeaveTheLastTypesWithoutALeaderAndNoneLeaveEveryD
 }
 
 TEST(SeriesFormatsTest, BoostsAndRanksReadAsThePlayerExpects) {
-  const std::pair<float, const char*> boosts[] = {{1500, "15%"}, {2000, "20%"}, {0, "0%"}, {1234, "12.34%"},
-                                                  {333, "3.33%"}};
+  const std::pair<float, const char*> boosts[] = {
+      {1500, "15%"}, {2000, "20%"}, {0, "0%"}, {1234, "12.34%"}, {333, "3.33%"}};
   for (const auto& [rate, text] : boosts) EXPECT_EQ(EffectValuesHeader::BoostPercentage(rate), text) << rate;
   EXPECT_EQ(EventSeriesPlayerGroup::RankDisp(0), "---");
   EXPECT_EQ(EventSeriesPlayerGroup::RankDisp(12345), "12,345");
