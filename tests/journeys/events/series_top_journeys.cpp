@@ -1,11 +1,16 @@
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
+#include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/series.h"
 #include "proxies/deck/deck_proxy.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -19,6 +24,7 @@ constexpr char SERIES[] = "event_series_01";
 // The series' times (content/masters/events/series/event_masters.yaml).
 constexpr int64_t SERIES_START = 1797724800;
 constexpr int64_t SERIES_END = 1803859199;
+constexpr int64_t SERIES_RESULT_START = 1803945600;
 
 std::string PeriodText(int64_t startAt, int64_t endAt) {
   const DateTime start = DateTime::LocalFromUnix(startAt);
@@ -411,6 +417,80 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.WaitForText("Episode 1");
     player.Wait(1);
     player.Shot("stories");
+  });
+}
+
+bool Reacts(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
+}
+
+JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_ranking_opens_with_the_results) {
+  Play([](Player& player) { OpenEventTop(player, SERIES); });
+  Server().SetTime(SERIES_END + 60);
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    EXPECT_TRUE(player.Sees("Standing/Total/Counting") && !player.Sees("Standing/Total/Rank"));
+    EXPECT_TRUE(player.Sees("Standing/Buttons/Ranking/Cover") && !Reacts("Standing/Buttons/Ranking"));
+    EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
+    EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
+    EXPECT_TRUE(player.Sees("Period/Result"));
+    player.Shot("counting");
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "---") << "left as it was";
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("counting_sub_header");
+  });
+  Server().SetTime(SERIES_RESULT_START + 60);
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    EXPECT_TRUE(Reacts("Standing/Buttons/Ranking") && !player.Sees("Standing/Buttons/Ranking/Cover"));
+    EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
+    EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
+    player.Shot("results");
+  });
+}
+
+JOURNEY(series_top, between_two_songs_the_game_asks_to_go_on_and_an_unentered_player_goes_to_the_supporters) {
+  Play([](Player& player) { SettleAtHome(player); });
+  Server().Serve("/api/series",
+                 R"({"play_info": {"play_status": 2, "play_index": 1, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
+  const auto openWithARestingRun = [](Player& player) {
+    OpenEventTop(player, SERIES);
+    const auto login = Proxy<UserProxy>().LoginInfo();
+    bool isLoaded = false;
+    Proxy<SeriesProxy>().RequestSeries(
+        SERIES, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
+        [&](const Shared<SeriesDTO>&) { isLoaded = true; });
+    player.WaitUntil("the series", [&] { return isLoaded; });
+    ASSERT_TRUE(Proxy<SeriesProxy>().IsIntervalSeries());
+  };
+  Play([&](Player& player) {
+    openWithARestingRun(player);
+    player.Tap("Series/Game");
+    WaitForRows(player);  // entry comes first
+  });
+  Server().WithPlayer([](local::Player& player) {
+    PutSeriesDecksVO put{SERIES};
+    put.decks.push_back(MakeShared<PutDeckVO>(
+        PutDeckVO{.deck_index = 4,
+                  .card_id1 = MakeShared<PutCardVO>(PutCardVO{player.State<local::CardsState>().cards.front()->id})}));
+    local::SaveSeriesDecks(player, put);
+  });
+  Play([&](Player& player) {
+    openWithARestingRun(player);
+    player.Tap("Series/Game");
+    player.WaitForText("between two songs");
+    player.Wait(0.8);
+    player.Shot("go_on_with_the_series");
+    player.TapText("No");
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "EventPage");
   });
 }
 
