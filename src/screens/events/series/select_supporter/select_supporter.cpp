@@ -97,7 +97,7 @@ PackPaths SelectSupporter::CollectAssetBundleNames() {
 Task SelectSupporter::LoadBg() {
   const Shared<Prefab> prefab = AssetsBinder()->LoadAsset<Prefab>(BgPrefabName);
   if (!prefab) co_return;
-  m_EventBg = Instantiate(prefab, GetObject())->GetComponent<EventBg>();
+  m_EventBg = Instantiate(prefab, GetObject())->GetComponentInChildren<EventBg>();
   if (!m_EventBg) co_return;
   Answer<Shared<Sprite>> sprite;
   AssetsBinder()->LoadAssetAsync<Sprite>(m_eventMaster->OtherTextureName(), sprite.Setter());
