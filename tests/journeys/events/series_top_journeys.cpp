@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
 #include "engine/widgets/button.h"
@@ -9,6 +10,7 @@
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
+#include "records/character/character_master_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
@@ -244,6 +246,9 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.Tap(Row(DeckIndexAt(target)));
     WaitForOrderPage(player);
     EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
+    EXPECT_TRUE(std::ranges::none_of(Audio::PlayingCues(), [](const std::string& cue) {
+      return cue.starts_with("cv_");
+    })) << "a deck opened from the list says nothing";
     EXPECT_TRUE(player.Sees("BreakupMask")) << "a deck of only its leader has nothing to break up";
     player.Shot("order_page");
 
@@ -262,6 +267,16 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     EXPECT_TRUE(player.Sees("swap_confirmation_dialog/Message/Mark"));
     player.Shot("swap_confirmation");
     player.Tap("swap_confirmation_dialog/Ok");
+    // Its character speaks once the deck is back.
+    const std::string character = Proxy<UserProxy>().LoginInfo()->GetCard(support)->CharacterMaster()->Code();
+    const std::string cue = "cv_26_" + character.substr(character.find('_') + 1) + "_";
+    player.WaitUntil(
+        "the moved card's voice",
+        [&] {
+          return std::ranges::any_of(Audio::PlayingCues(),
+                                     [&](const std::string& each) { return each.starts_with(cue); });
+        },
+        5);
     WaitForOrderPage(player);
     EXPECT_EQ(CardIds(target)[0], leader);
     EXPECT_EQ(CardIds(target)[1], support) << "the support came over";
