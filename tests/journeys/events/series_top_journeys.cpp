@@ -322,12 +322,24 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     player.PressBack();
     player.WaitUntilGone("StatusDialog");
 
+    // A long press saves the decks before the card's detail opens, and the same deck comes back.
+    EXPECT_EQ(SaveCalls(player), 0) << "the scene keeps the edits until the player leaves";
+    const auto held = Sight::FindAll("Strip/CardSlot1").at(target)->GetComponentInChildren<SceneCardIcon>();
+    ASSERT_TRUE(held);
+    player.DragAt(Sight::CenterOf(held->Owner()), {}, 1.5);
+    player.WaitForScene("CardDetail");
+    EXPECT_EQ(SaveCalls(player), 1);
+    player.PressBack();
+    player.WaitForScene("SelectSupporter");
+    WaitForOrderPage(player);
+    EXPECT_EQ(Decks().SelectEditableDeckIndex(), target);
+    player.Shot("back_from_detail");
+
     player.Tap("Header/BackButton");
     WaitForRows(player);
-    EXPECT_EQ(SaveCalls(player), 0) << "the list keeps the edits until the player leaves";
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
-    player.WaitUntil("the save", [&] { return SaveCalls(player) == 1; });
     player.WaitUntil("the song list", [] { return CurrentScene() != "SelectSupporter"; });
+    EXPECT_EQ(SaveCalls(player), 1) << "nothing changed since";
   });
 }
 
