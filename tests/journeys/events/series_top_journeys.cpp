@@ -521,5 +521,23 @@ JOURNEY(series_top, between_two_songs_the_game_asks_to_go_on_and_an_unentered_pl
   });
 }
 
+JOURNEY(series_top, a_refused_series_is_told_and_opens_on_the_next_try) {
+  Play([](Player& player) { SettleAtHome(player); });
+  ServeSeries(Server());
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/series", 500, "The series is resting."); });
+    player.Tap("Series/Game");
+    player.WaitForText("The series is resting.");
+    player.Wait(0.6);
+    player.Shot("series_refused");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntil("the way out", [] { return CurrentScene() != "EventPage"; });
+    OpenEventTop(player, SERIES);
+    player.Tap("Series/Game");
+    WaitForRows(player);
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -175,7 +176,17 @@ void EventSeriesPageManager::GotoMusicList() { GoToScene(SceneName::SeriesMusicL
 
 void EventSeriesPageManager::GoToScene(SceneName scene) {
   m_isLeaving = true;
-  GetSeries(Bind(this, [this, scene] { FadeOut(Bind(this, [this, scene] { CallScene(scene, false); })); }));
+  StartTask(LoadSeriesAndCall(scene));
+}
+
+Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
+  Answer<> loaded;
+  GetSeries(loaded.Setter());
+  if (!co_await loaded) {
+    m_isLeaving = false;  // the root has told the player, who stays on the page
+    co_return;
+  }
+  FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
 }
 
 void EventSeriesPageManager::GetSeries(Action<> callback) {

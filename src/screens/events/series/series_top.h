@@ -63,6 +63,7 @@ class EventSeriesPageManager : public EventBasePageManager {
   void SetStoryBadge(const EventSeriesDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);
   void GoToScene(SceneName scene);
+  Task LoadSeriesAndCall(SceneName scene);
 
   /// Title and message of the dialog for a player with too few cards.
   std::vector<std::string> m_DialogMes;
