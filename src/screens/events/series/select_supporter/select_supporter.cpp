@@ -25,6 +25,7 @@
 #include "screens/events/common/event_bg.h"
 #include "screens/events/series/select_supporter/select_supporter_page.h"
 #include "screens/events/series/select_supporter/supporter_order_page.h"
+#include "screens/events/series/select_supporter/supporter_recommend.h"
 #include "screens/events/series/select_supporter/supporter_select_card_page.h"
 #include "server/load/assets_binder.h"
 
@@ -56,6 +57,7 @@ Task SelectSupporter::Prepare() {
   const DeckProxy::Decks decks(series->Decks().begin(), series->Decks().end());
   GetProxy<DeckProxy>().InitializeEditableDecksForSeries(decks, login->RoomObjectRates(),
                                                          SeriesDeckDTO::SERIES_DECK_LIMIT);
+  SetSeriesBoosts(GetProxy<DeckProxy>(), *m_eventMaster);
   co_await RequestPreload(CollectAssetBundleNames());
 
   m_orderIconManager = MakeShared<OrderIconManager>();

@@ -151,8 +151,9 @@ void SelectSupporterPage::CreateListItems() {
 void SelectSupporterPage::RecommendDecks() {
   DeckProxy& decks = GetProxy<DeckProxy>();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+  const auto emptyDeck = EmptySeriesDeckOf(GetProxy<EventProxy>().EventMasterData());
   for (int index = 0; index < SeriesDeckDTO::SERIES_DECK_LIMIT; ++index)
-    decks.BreakupDeck(index, login->RoomObjectRates(), SeriesDeckDTO::CreateEmptySeriesDeck, false);
+    decks.BreakupDeck(index, login->RoomObjectRates(), emptyDeck, false);
   for (const SeriesDeal& deal : DealSeriesDecks(login->Cards(), ShuffledFeelTypes())) {
     const int index = decks.GetDeckArrayIndex(DeckFeelTypeOf(deal.feelType));
     for (int slot = 0; slot < std::ssize(deal.picks); ++slot) decks.ChangeCard(index, slot, deal.picks[slot]);

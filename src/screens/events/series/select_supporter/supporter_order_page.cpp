@@ -21,6 +21,7 @@
 #include "screens/cards/formation/order_edit_dialogs.h"
 #include "screens/cards/status/order_status_dialog.h"
 #include "screens/events/series/select_supporter/effect_values_header.h"
+#include "screens/events/series/select_supporter/supporter_recommend.h"
 
 namespace tunora {
 namespace {
@@ -238,7 +239,8 @@ void SupporterOrderPage::OnBreakupButton() {
                                           DeckProxy& decks = GetProxy<DeckProxy>();
                                           const int index = decks.SelectEditableDeckIndex();
                                           decks.BreakupDeck(index, GetProxy<UserProxy>().LoginInfo()->RoomObjectRates(),
-                                                            SeriesDeckDTO::CreateEmptySeriesDeck, true);
+                                                            EmptySeriesDeckOf(GetProxy<EventProxy>().EventMasterData()),
+                                                            true);
                                           ShowDeck(index);
                                         }));
 }
@@ -254,7 +256,8 @@ void SupporterOrderPage::OnRecommendButton() {
     DeckProxy& decks = GetProxy<DeckProxy>();
     const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
     const int index = decks.SelectEditableDeckIndex();
-    decks.BreakupDeck(index, login->RoomObjectRates(), SeriesDeckDTO::CreateEmptySeriesDeck, false);
+    decks.BreakupDeck(index, login->RoomObjectRates(), EmptySeriesDeckOf(GetProxy<EventProxy>().EventMasterData()),
+                      false);
     // Only cards of no series deck: this deck's own are free again after the breakup.
     std::vector<Shared<CardDTO>> free;
     for (const Shared<CardDTO>& card : login->Cards()) {

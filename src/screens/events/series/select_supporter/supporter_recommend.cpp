@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "proxies/card/card_proxy.h"
 #include "records/card/card_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/series/series_deck_dto.h"
 
 namespace tunora {
 namespace {
@@ -39,6 +41,23 @@ std::array<ERecommendedFeelType, 4> ShuffledFeelTypes() {
   std::vector<ERecommendedFeelType> order(ALL_FEEL_TYPES.begin(), ALL_FEEL_TYPES.end());
   engine::Random::Shuffle(order);
   return {order[0], order[1], order[2], order[3]};
+}
+
+DeckProxy::EmptyDeckFactory EmptySeriesDeckOf(Shared<EventMasterDTO> eventMaster) {
+  return [eventMaster](int deckIndex, bool isMain, Shared<Parameters> rates) -> Shared<DeckDTO> {
+    const auto deck = SeriesDeckDTO::CreateEmptySeriesDeck(deckIndex, isMain, std::move(rates));
+    if (eventMaster) deck->CreateEventRates(*eventMaster);
+    return deck;
+  };
+}
+
+void SetSeriesBoosts(const DeckProxy& decks, const EventMasterDTO& eventMaster) {
+  for (const Shared<DeckDTO>& deck : decks.EditableDecks()) {
+    if (const auto series = deck.As<SeriesDeckDTO>()) {
+      series->CreateEventRates(eventMaster);
+      series->UpdateParams();
+    }
+  }
 }
 
 MusicFeelTypes DeckFeelTypeOf(ERecommendedFeelType feelType) {
