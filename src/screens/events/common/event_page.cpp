@@ -6,7 +6,6 @@
 #include "records/home/banner_dto.h"
 #include "records/story/story_master_dto.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
-#include "screens/events/series/series_interval.h"
 
 namespace tunora {
 
@@ -35,7 +34,9 @@ void EventPage::SetHeaderTitle(const std::string& title) { m_title = title; }
 
 void EventPage::OnStart() {
   AddViewEventHandler(EventPageEvent::EVENT_STORY, &EventPage::OnEventStory);
-  AddViewEventHandler(EventPageEvent::CONFIR_SERIES_INTERVAL, [this] { OpenConfirRestartSeries(*this); });
+  AddViewEventHandler(EventPageEvent::CONFIR_SERIES_INTERVAL, [this] {
+    if (m_kind) m_kind->ConfirmInterval(*this);
+  });
   AddViewEventHandler(EVENTCOOPPAGEMANAGER_GOTO_HOME, [this] { ChangeScene(SceneName::TransitionToHome, false); });
   if (m_PlayingStory) StartTask(StartPlayingStory());
 }
