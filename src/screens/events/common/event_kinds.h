@@ -43,9 +43,6 @@ class EventTopKind {
   virtual void SceneOut(const Ref<BasePage>& /*page*/) {}
   /// The series lays its header out as pattern A, the others as C.
   virtual bool UsesHeaderPatternA() const { return false; }
-  /// The page asks whether to go on with a run that rests between two songs (EventPageEvent::CONFIR_SERIES_INTERVAL);
-  /// only the series has runs.
-  virtual void ConfirmInterval(EventPage& /*scene*/) {}
 };
 
 /// The same for the event sub scene: the kind's request and its sub pages.

@@ -4,7 +4,6 @@
 #include "records/reward/reward_dto.h"
 #include "records/series/event_series_dto.h"
 #include "screens/events/common/event_page.h"
-#include "screens/events/series/series_interval.h"
 #include "screens/events/series/series_top.h"
 
 // The series event in the event top scene.
@@ -37,7 +36,6 @@ class SeriesTop : public EventTopKind {
 
   void OpenInformation(const Ref<BasePage>& page) override { page.As<EventSeriesPageManager>()->onInformation(); }
   bool UsesHeaderPatternA() const override { return true; }
-  void ConfirmInterval(EventPage& scene) override { OpenConfirRestartSeries(scene); }
 
  private:
   Shared<EventSeriesDTO> m_record;
