@@ -84,6 +84,37 @@ JOURNEY(series_run, a_draw_reveals_four_songs_and_lists_them_with_their_decks) {
     player.Tap("Page/Footer/Redraw");
     player.Wait(0.6);
     player.Shot("redraw");
+    player.Tap("Dialog/Cancel");
+    player.Wait(0.6);
+
+    player.Tap("Page/Footer/Start");
+    player.WaitForScene("MusicalScene");
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Challenge");
+    player.Wait(1);
+    player.Shot("interval_1");
+    for (int song = 2; song <= 3; ++song) {
+      player.Tap("Actions/Challenge");
+      player.WaitForScene("MusicalScene");
+      FinishSong(player);
+      player.WaitForScene("MusicInterval");
+      player.WaitFor("Actions/Challenge");
+      player.Wait(1);
+    }
+    player.Shot("interval_sp");
+    player.Tap("Score/Difficulties/Toggles/Normal");
+    player.Wait(0.3);
+    player.Shot("interval_sp_normal");
+    player.Tap("Actions/Challenge");
+    player.WaitForScene("MusicalScene");
+    FinishSong(player);
+    player.WaitForScene("Result");
+    player.Wait(1.5);
+    player.Shot("result");
+    LeaveResults(player);
+    player.Wait(1);
+    player.Shot("after_result");
   });
 }
 
