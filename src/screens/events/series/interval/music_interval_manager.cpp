@@ -75,9 +75,9 @@ float MusicIntervalManager::MarkPosition(int threshold, int thresholdS) {
   return static_cast<float>(scaled + SCORE_BAR_OFFSET);
 }
 
-std::string MusicIntervalManager::DescriptionOf(int nowScore, int thresholdC) const {
-  if (m_DescriptionTexts.size() < 2) return "";
-  return nowScore < thresholdC ? Format(m_DescriptionTexts[0], thresholdC) : m_DescriptionTexts[1];
+std::string MusicIntervalManager::DescriptionOf(const std::vector<std::string>& texts, int nowScore, int thresholdC) {
+  if (texts.size() < 2) return "";
+  return nowScore < thresholdC ? Format(texts[0], thresholdC) : texts[1];
 }
 
 MusicDifficulties MusicIntervalManager::DifficultyOfToggle(const std::string& name) {
@@ -167,7 +167,7 @@ Task MusicIntervalManager::Init(Shared<SeriesDTO> seriesDto) {
       toggle->OnValueChanged().Add(this, [this](bool isOn) { OnValueChangedDifficulty(isOn); });
     }
   } else {
-    m_Description->SetText(DescriptionOf(series.NowScore(), thresholdC));
+    m_Description->SetText(DescriptionOf(m_DescriptionTexts, series.NowScore(), thresholdC));
   }
 
   m_SelectProxy = &GetProxy<MusicSelectProxy>();

@@ -39,8 +39,8 @@ class MusicIntervalManager : public UIBasePage {
   static Shared<SeriesMusicDTO> NextSong(const SeriesDTO& series);
   /// Where a rank's mark sits on the score bar. The product is taken in 64 bits, as thresholds run into millions.
   static float MarkPosition(int threshold, int thresholdS);
-  /// The hint under the score: how far to the C rank, or that it is reached.
-  std::string DescriptionOf(int nowScore, int thresholdC) const;
+  /// The hint under the score from the two texts: how far to the C rank, or that it is reached.
+  static std::string DescriptionOf(const std::vector<std::string>& texts, int nowScore, int thresholdC);
   /// A toggle's difficulty by its name; Invalid for any other name.
   static MusicDifficulties DifficultyOfToggle(const std::string& name);
 
