@@ -28,7 +28,7 @@ void SetUpSeries(local::LocalServer& server, int drawAp) {
                                    .result_end_at = 4'000'000'002,
                                    .required_action_point = drawAp}});
   server.SetTable<local::SeriesSpecialMatchMasterVO>(
-      {{.code = "sp", .event_master_code = SERIES_EVENT, .music_profile_master_code = "music_profile_30_4001_0001"}});
+      {{.code = "sp", .event_master_code = SERIES_EVENT, .music_profile_master_code = "music_profile_30_8001_0001"}});
 }
 
 void GiveSeriesDecks(local::LocalServer& server) {

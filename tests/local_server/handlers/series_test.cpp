@@ -21,8 +21,8 @@ namespace {
 using Status = SeriesDTO::SeriesStatus;
 
 constexpr char EVENT[] = "event_series_test";
-constexpr char SPECIAL_PROFILE[] = "music_profile_30_4001_0001";
-constexpr char SPECIAL_MATCH[] = "music_30_4001_0001_2";
+constexpr char SPECIAL_PROFILE[] = "music_profile_30_8001_0001";
+constexpr char SPECIAL_MATCH[] = "music_30_8001_0001_2";
 constexpr int DRAW_AP = 10;
 constexpr int64_t HOUR = 60 * 60;
 constexpr int REDRAW_GOLD = 50'000;
