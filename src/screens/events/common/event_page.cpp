@@ -6,7 +6,6 @@
 #include "records/home/banner_dto.h"
 #include "records/story/story_master_dto.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
-#include "screens/events/series/interval/series_interval.h"
 
 namespace tunora {
 
