@@ -21,7 +21,6 @@
 namespace tunora::local {
 namespace {
 
-constexpr int SERIES_EVENT_TYPE = 6;
 constexpr int DRAWN_SONGS = 3;
 constexpr int SPECIAL_MATCH_PLAYING = DRAWN_SONGS + 1;
 constexpr int MINIMUM_LEVEL_RANGE = 3;
@@ -36,7 +35,7 @@ SeriesRun& StoredRun(Player& player) { return player.State<SeriesRunState>().run
 /// The open series event of the call's code.
 const EventMasterVO& OpenSeries(Call& call) {
   const EventMasterVO& event = HeldEvent(call, call.Text("event_master_code"));
-  Require(event.event_type == SERIES_EVENT_TYPE, "That is no series event.");
+  Require(event.event_type == SeriesRules::SERIES_EVENT, "That is no series event.");
   Require(EventPhaseAt(event, call.now) == EventPhase::OPEN, "The event is over.");
   return event;
 }
@@ -120,7 +119,7 @@ SeriesVO Series(Call& call) {
                       SeriesMusicProfileVO{special.code, run.specialMusicCode, RivalOf(call.masters, special)}),
                   .required_action_point = event.required_action_point,
                   .ap_boost = Array<Shared<MusicBoostVO>>::Empty()};
-  for (const auto& deck : SentSeriesDecks(player, event.code)) answer.decks.push_back(deck);
+  for (const auto& deck : SeriesDecksOf(player, event.code)) answer.decks.push_back(deck);
   for (const auto& row : call.masters.All<MusicBoostMasterVO>()) {
     if (!IsApBoost(row)) continue;
     answer.ap_boost.push_back(MakeShared<MusicBoostVO>(BoostOffer(row)));
@@ -173,8 +172,8 @@ SeriesChoiceMusicVO RechoiceMusic(Call& call) {
 
 /// The deck that plays the song: the one of its feel type.
 const DeckVO& DeckFor(Player& player, const SeriesRun& run, const MusicProfileMasterVO& profile) {
-  const auto deck = FindSeriesDeck(player, run.eventCode, profile.feel_type);
-  Require(deck && deck->card_id1 != 0, "The team for this song has no leader.");
+  const auto deck = SeriesDeckOf(player, run.eventCode, profile.feel_type);
+  Require(deck->card_id1 != 0, "The team for this song has no leader.");
   return *deck;
 }
 
@@ -272,11 +271,10 @@ SeriesRhythmEndVO EndMusic(Call& call, bool isClear) {
   auto reward = MakeShared<EventRewardVO>(AddEventPoints(player, event, points));
   reward->gain_play_event_point = points;
   settled.point_event = reward;
-  int& best = player.State<SeriesRunState>().bestScores[run.eventCode];
-  best = std::max(best, run.nowScore);
+  RecordSeriesScore(player, run.eventCode, run.nowScore);
 
   answer.finish_series_results = MakeShared<FinishSeriesResultVO>(FinishedFigures(settled, run));
-  answer.finish_series_results->high_score = best;
+  answer.finish_series_results->high_score = SeriesHighScore(player, run.eventCode);
   run = {.eventCode = run.eventCode,
          .status = static_cast<int>(SeriesStatus::FINISH),
          .lowerLevel = run.lowerLevel,

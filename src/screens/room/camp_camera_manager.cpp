@@ -4,12 +4,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -17,6 +19,9 @@ namespace {
 constexpr float PINCH_STEADY = 5;
 constexpr float LAYOUT_ZOOM_STEP = 150;
 constexpr float FOLLOW_RATE = 0.1f;
+constexpr float EDGE_SCROLL_RATE = 0.1f;
+/// The share of the screen on each side where a carried piece scrolls the room.
+constexpr float EDGE_BAND = 0.2f;
 
 bool IsZero(Vec2 value) { return value == Vec2(0); }
 bool IsZero(Vec3 value) { return value == Vec3(0); }
@@ -213,6 +218,11 @@ bool CampCameraManager::StepPinch() {
   return true;
 }
 
+bool CampCameraManager::IsCarrying() const {
+  const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
+  return objects && objects->IsObjectDrag();
+}
+
 void CampCameraManager::OnUpdate() {
   if (!m_CampManager || !m_CampManager->IsSetupEnd()) return;
   if (m_CameraMoveCommand) {
@@ -239,8 +249,21 @@ void CampCameraManager::OnUpdate() {
     if (StepPinch()) return;
     ClearPinch();
     const float r = m_CameraScaleRatio;
+    const Vec2 at = CommonInput::GetTapPosition_Screen(0);
+    if (IsCarrying()) {
+      // A piece carried near an edge of the screen brings that side of the room into view.
+      const Vec2 screen = Screen::Size();
+      move = (at - screen / 2.0f) * EDGE_SCROLL_RATE * r;
+      if (at.x > screen.x * EDGE_BAND && at.x < screen.x * (1 - EDGE_BAND)) move.x = 0;
+      if (at.y > screen.y * EDGE_BAND && at.y < screen.y * (1 - EDGE_BAND)) move.y = 0;
+      m_IsCameraMove = !IsZero(move);
+      const Vec2 moved = CameraPosition() + move;
+      UpdateCameraPosition(moved.x, moved.y, 0);
+      UpdateSoundVolume();
+      return;
+    }
     if (r <= 0) return;
-    const Vec3 finger(CommonInput::GetTapPosition_Screen(0), 0);
+    const Vec3 finger(at, 0);
     if (IsZero(camMoveStartPos)) {
       camMoveStartPos = camMoveBeforePos = finger;
     } else {

@@ -94,6 +94,8 @@ class CampCameraManager : public Component {
   void StepLayoutSequence();
   /// The pinch of two fingers; false when it is not one.
   bool StepPinch();
+  /// The player drags the piece in hand.
+  bool IsCarrying() const;
   void ClearPinch();
   void ClearDrag();
   Vec2 CameraPosition() const;

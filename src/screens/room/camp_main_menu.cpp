@@ -17,6 +17,7 @@
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -68,6 +69,8 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
+  m_ReceiptAllMenu = menus.receiptAllMenu;
+  m_ReceiptPopup = menus.receiptPopup;
 
   if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
     const CampStatusDTO& status = *camp->CampStatus();
@@ -177,6 +180,8 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
+    case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
+    case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;
@@ -213,7 +218,8 @@ bool CampMainMenu::IsMenuOpen() {
     return true;
   if (m_CampManager->IsDialogOpen() || popups.PurchaseResultIsActive() || popups.ObjectLevelupCheckIsActive() ||
       popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
-      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive())
+      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive() ||
+      popups.ReceiptIsActive() || popups.ReceiptAllIsActive() || popups.ObjectSetAlartIsActive())
     return true;
   const auto floor = m_ObjectManager->CurrentFloorData();
   const auto wall = m_ObjectManager->CurrentWallData();
@@ -487,6 +493,54 @@ void CampMainMenu::SwitchSellResultMenu() {
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
   if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, limit);
   if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, limit);
+}
+
+void CampMainMenu::UpdateTotalObjectNum() {
+  if (!m_ObjectManager) return;
+  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
+  if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, 0);
+  if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, 0);
+  if (m_ReceiptAllMenu) m_ReceiptAllMenu->UpdateTotalUseNum(count, 0);
+}
+
+void CampMainMenu::SwitchReceipttPopup() {
+  if (m_PopupManager->ReceiptIsActive()) {
+    m_PopupManager->ReceiptClose();
+    return;
+  }
+  if (!m_ReceiptPopup || !m_ObjectManager) return;
+  const auto object = m_ObjectManager->CurrentObject();
+  m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
+  m_PopupManager->ReceiptOpen();
+}
+
+void CampMainMenu::ReceiptAllCampObject() {
+  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
+  const auto close = Bind(this, [this] {
+    m_PopupManager->ReceiptAllClose();
+    m_ReceiptAllMenu->Close();
+  });
+  m_ReceiptAllMenu->Open(Bind(this,
+                              [this, close] {
+                                using Box = CampReceiptAllMenu;
+                                m_ObjectManager->StartReceiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
+                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
+                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
+                                                                 Bind(this, [this] { UpdateTotalObjectNum(); }));
+                                UpdateTotalObjectNum();
+                                close();
+                              }),
+                         close);
+  UpdateTotalObjectNum();
+  m_PopupManager->ReceiptAllOpen();
+}
+
+void CampMainMenu::SwitchObjectSetAlart() {
+  if (m_PopupManager->ObjectSetAlartIsActive()) {
+    m_PopupManager->ObjectSetAlartClose();
+  } else {
+    m_PopupManager->ObjectSetAlartOpen();
+  }
 }
 
 }  // namespace tunora

@@ -21,6 +21,8 @@ class CampObjectInfo;
 class CampObjectLevelupMenu;
 class CampObjectManager;
 class CampObjectSellPopup;
+class CampReceiptAllMenu;
+class CampReceiptPopup;
 class CampSetAlart;
 class CampShopMenu;
 class CampShopPurchaseCheck;
@@ -86,6 +88,8 @@ class CampMainMenu : public BaseView {
     Ref<CampObjectSellPopup> sellPopup;
     Ref<CampWarehouseMenu> warehouse;
     Ref<CampObjectLevelupMenu> levelupMenu;
+    Ref<CampReceiptAllMenu> receiptAllMenu;
+    Ref<CampReceiptPopup> receiptPopup;
   };
   void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
                   Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
@@ -147,6 +151,13 @@ class CampMainMenu : public BaseView {
   /// The placed objects, into both lists.
   /// The number of objects standing in the room and the room's limit, for the shop and the warehouse.
   void UpdateTotalUseNum(int count, int limit);
+  /// The count of objects placed in the room, without a limit.
+  void UpdateTotalObjectNum();
+  /// Put one object away: the word that it went into the storage.
+  void SwitchReceipttPopup();
+  /// The question before everything placed goes into the storage.
+  void ReceiptAllCampObject();
+  void SwitchObjectSetAlart();
 
  protected:
   void OnStart() override;
@@ -187,6 +198,8 @@ class CampMainMenu : public BaseView {
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampWarehouseMenu> m_Warehouse;
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
+  Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
+  Ref<CampReceiptPopup> m_ReceiptPopup;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;
   Ref<CampSetAlart> m_ObjectSetAlart;

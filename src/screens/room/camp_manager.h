@@ -197,6 +197,12 @@ class CampManager : public UISceneBase {
   void ResistLevelUpEvent(int delay);
   /// The login user's funds, shown; nothing on a visit.
   void UpdateUserFundInformation();
+  /// Reloads the funds from the login user without showing them.
+  void UpdateUserFund();
+  /// Stores and shows the funds, and writes the gold into the login user.
+  void UpdateFundInfomation(int gold, int gems);
+  /// The gem shop over the room; `purchased` runs after each purchase made there.
+  void OpenPGShop(Action<> purchased);
 
   // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
   /// Saves the shown room, then shows that one.
@@ -228,8 +234,6 @@ class CampManager : public UISceneBase {
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
   Task CreateCampItemContentData();
-  void UpdateUserFund();
-  void UpdateFundInfomation(int gold, int gems);
   Task LoadCampData();
   /// Takes the room's picture and uploads it; the callback gets it as Base64 text of a PNG.
   void CreateThumbnail(Action<std::string> callback);

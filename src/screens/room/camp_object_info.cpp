@@ -65,8 +65,7 @@ void CampObjectInfo::SetObjectData(bool isShop, const Shared<CampObjectData>& da
   m_OwnNumberBox->SetActive(r.objectCategory1 != CATEGORY_FACILITY);
   if (r.objectCategory1 != CATEGORY_FACILITY) SetOwnNumber(r.roomObjectQuantity);
   SetIconTexture(std::move(onReady));
-  // Trying an object out in the room needs the placement of a later step; until then the button stays hidden.
-  m_SetTry->SetActive(false);
+  m_SetTry->SetActive(isShop);
 }
 
 void CampObjectInfo::SetObjectName(const std::string& name) { m_ObjectName->SetText(name); }
@@ -142,6 +141,8 @@ void CampObjectInfo::SetIconTexture(Action<> onReady) {
 void CampObjectInfo::SetTryAction(Action<> action) { m_TryAction = std::move(action); }
 
 void CampObjectInfo::OnTry() {
+  // The information makes way for the room, where the good is tried.
+  if (m_MainMenu) m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
   if (m_TryAction) m_TryAction();
 }
 

@@ -50,7 +50,7 @@ int SubCategoryTabIndex(int subCategory) {
 DESCRIBE(CampObjectListBase) {
   REQUIRED_FIELDS(m_ContentParent, m_MainCategoryTab, m_SubCategory, m_SubCategorys, m_ScrollRect, m_ObjectContent,
                   m_MainFrame, m_CloseMask, m_TapMask, m_TotalUseNum, m_TotalUseLimit);
-  FIELDS(m_IsShop, m_MainCategory, m_AlertText, m_ContentSize, m_ContentSpace, m_ContentPadding);
+  FIELDS(m_IsShop, m_MainCategory, m_AlertText, m_ContentSize, m_ContentSpace, m_ContentPadding, m_PurchaseCheck);
   ACTIONS(OnMainTab, OnSubTab);
 }
 

@@ -733,7 +733,7 @@ void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
   if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
 }
 
-void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool /*irregular*/,
+void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular,
                                       Ref<CampObject> targetObject, Action<> end_func) {
   if (targetObject) m_CurrentObject = std::move(targetObject);
   const Ref<CampObject> object = m_CurrentObject;
@@ -758,12 +758,48 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   }
   object->RemoveAreaChild();
   object->ResetState();
+  UpdateActionCellOf(object, false);
+  if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
+  if (data && m_MainMenu) m_MainMenu->UpdateContent(data);
   m_CurrentObject = nullptr;
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = -1;
-  if (end_func) end_func();
+  DestroySizeObject();
+  if (!m_IsInitSetup) SetBaseUI(true);
+  if (buy || irregular || is_all || force_remove || !m_CampManager) {
+    if (end_func) end_func();
+    return;
+  }
+  m_CampManager->SaveCampData(std::move(end_func));
+}
+
+Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
+  LoadingViewHold loading = HoldLoadingView();
+  const std::vector<Ref<CampObject>> objects = GetAllCampObject(false);
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    const Ref<CampObject> object = *it;
+    if (!object) continue;
+    if (!(object->IsWallObject() ? wall : floor)) continue;
+    const Shared<CampObjectData> data = object->ObjectData();
+    if (data && !data->workCategory.empty() && data->isLimitedEffectActive && !effect) continue;
+    if (!IsReceiptAllowed(object)) continue;
+    UpdateActionCellOf(object, false);
+    bool away = false;
+    ReceiptObject(false, true, false, false, object, [&away] { away = true; });
+    while (!away) co_await NextFrame{};
+  }
+  m_CurrentObject = nullptr;
+  DestroySizeObject();
+  SetBaseUI(true);
+  if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
+  if (m_CampManager) m_CampManager->SaveCampData({});
+  if (done) done();
+}
+
+void CampObjectManager::StartReceiptAll(bool floor, bool wall, bool effect, Action<> done) {
+  StartTask(ReceiptAllCampObject(floor, wall, effect, std::move(done)));
 }
 
 void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_walls,

@@ -16,6 +16,7 @@ class CampManager;
 class CampObject;
 class CampObjectControlMenu;
 class CampShopBuyDTO;
+class CampShopPurchaseCheck;
 class CampWallData;
 class IAssetsBinder;
 
@@ -75,8 +76,23 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
-  /// The menus that follow the thing in hand.
+  /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectControlMenu> controlMenu);
+
+  // The placement state machine: menus ask for a state, and the next frame's step acts on it.
+  /// One step; runs each frame, and for the tutorial's sequence.
+  void ControlObject();
+  /// Abandons what is in hand: a new piece goes, a placed one goes back where and as it stood.
+  void ExecuteControlCancel(bool isMenuClose, bool update_cell_state);
+  /// Reopens the list the thing in hand came from, unless `isMenuClose`.
+  void MenuControl(bool isMenuClose);
+  bool IsRelease() const;
+  Ref<GameObject> GetTapObject() const;
+  /// Nothing in hand and no picture change waiting: taps on objects' popups may count.
+  bool IsPopupEnable() const;
+  bool IsAllNewWall() const;
+  /// A tapped node of another object, selected once the one in hand is back.
+  const Ref<GameObject>& AlternateObject() const { return m_AlternateObject; }
   const Ref<CampMainMenu>& MainMenu() const { return m_MainMenu; }
   const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
@@ -165,18 +181,61 @@ class CampObjectManager : public BasePage {
   bool IsObjectEnable() const { return m_ObjectEnable; }
   /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
   /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
-  /// are freed only where the object itself holds them. It calls back at once: the player's own put-away, which
-  /// saves the room, comes with the placement controller.
+  /// are freed only where the object itself holds them. The player's own put-away saves the room before `end_func`.
   void ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular, Ref<CampObject> targetObject,
                      Action<> end_func);
+  /// Puts away every placed object of the ticked kinds, one after the other, then saves once.
+  Task ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done);
+  void StartReceiptAll(bool floor, bool wall, bool effect, Action<> done);
+  /// Objects under an upgrade and boxes with items waiting stay when everything is put away.
+  bool IsReceiptAllowed(const Ref<CampObject>& object) const;
   /// The floors and wallpapers that the room shows now: their records are marked in use.
   void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
   void UpdateUsedWallContent(const std::string& code, bool isUse);
 
+  // What the shop hands back after a purchase.
+  /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
+  void LateSetupObject(bool IsFloorChkFlg, bool isPurchase);
+  /// Drops the new floor, wallpaper, background or foundation on show.
+  void ResetNewFloorAndWall();
+  /// The piece in hand now belongs to the player where it stands; the hand is emptied.
+  void AdoptPurchasedObject();
+
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
+  void SelectTappedObject();
+  void StepSelected();
+  void StepMove();
+  void StepLevelupMenu();
+  void StepFloorObjectSet();
+  void StepPurchaseCheck();
+  void StepFloorChange();
+  void StepWallChange();
+  void StepChangeRequest();
+  void OpenWallChangeAlert();
+  void PurchaseCheck(int pattern);
+  /// Back to editing after a declined purchase: the piece in hand, or the preview of its kind.
+  void ReturnToEditing(bool checkOccupancy);
+  void MoveToTouch();
+  /// The cells of the object in hand: freed as it is lifted, taken again as it goes back.
+  void FreeCellsInHand();
+  void OccupyCellsInHand();
+  /// The area under a dropped floor preview shows the new floor.
+  void CreateNewFloorOn(const Ref<CampArea>& area);
+  /// The command bar of a selected object; none for an upgrade that waits to be finished.
+  int SelectedCommandLayout(const Ref<CampObject>& object) const;
+  Ref<CampShopPurchaseCheck> PurchaseCheckView() const;
+  /// The object's action cells join the grid's cells or leave them.
+  void UpdateActionCellOf(const Ref<CampObject>& object, bool state);
+  void FollowCommandBar();
+  /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
+  void ConfirmNewFloorEverywhere(const std::string& code);
+  void ConfirmNewWallEverywhere(const std::string& code);
+  /// After a floor or wallpaper was laid from the warehouse: the menus come back.
+  void EndPictureChange(bool destroyFloor);
   Ref<GameObject> Instantiate(IAssetsBinder& binder, const std::string& assetName, const std::string& prefabName);
   void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
@@ -213,6 +272,10 @@ class CampObjectManager : public BasePage {
   bool m_CanObjectDrag = false;
   Vec2 m_BeforeCell{-1, -1};
   int m_BeforeRotateState = -1;
+  Ref<GameObject> m_AlternateObject;
+  bool m_CameraMove = false;
+  Action<> m_WallChangeCallback_YES;
+  Action<> m_WallChangeCallback_NO;
 };
 
 }  // namespace tunora

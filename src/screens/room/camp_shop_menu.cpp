@@ -1,12 +1,30 @@
 #include "screens/room/camp_shop_menu.h"
 
 #include "engine/text/text.h"
+#include "records/room/camp_object_dto.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_shop_purchase_check.h"
 
 namespace tunora {
+namespace {
 
-DESCRIBE(CampShopMenu) { REQUIRED_FIELDS(m_GoldNumText, m_PulseGemNumText); }
+using Menu = CampMainMenu::CampMenuType;
+using State = CampObjectManager::ControlState;
+using Command = CampObjectControlMenu::CommandID;
+
+}  // namespace
+
+DESCRIBE(CampShopMenu) {
+  REQUIRED_FIELDS(m_GoldNumText, m_PulseGemNumText);
+  ACTIONS(CancelPurchase, AgreePurchaseContinue, AgreePurchase2PulseGem, AgreePurchaseContinue2PulseGem, BuyPulseGem,
+          ClosePurchaseResult);
+  type.AddAction<Self, static_cast<void (Self::*)()>(&Self::AgreePurchase)>("AgreePurchase");
+}
 
 void CampShopMenu::UpdateFundInfomation() {
   m_GoldNumText->SetText(CampMainMenu::GetValueText(m_CampManager->GoldNum()));
@@ -19,11 +37,153 @@ void CampShopMenu::ContentSetup(const Records& records) {
 }
 
 void CampShopMenu::SaveCheck() {
-  // The purchase that places its object comes with the placement of a later step; nothing is placed by the shop yet.
+  if (!m_PurchaseCheck || !m_PurchaseCheck->IsBuyAndSet()) return;
+  m_CampManager->SaveCampData({});
+  m_PurchaseCheck->SetIsBuyAndSet(false);
 }
 
 void CampShopMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) {
-  if (data && texture && !data->iconTexture) data->iconTexture = texture;
+  if (!data) return;
+  if (texture && !data->iconTexture) data->iconTexture = texture;
+  m_ObjectManager->AddObject(data, Bind(this, [this, data](Ref<GameObject> node) {
+                               if (!node) return;
+                               switch (data->objectType) {
+                                 case RoomObjectType::ROOM_BG: m_NowShopCommand = Command::COMMAND_SHOP_BG_STEP; break;
+                                 case RoomObjectType::ROOM_BASE:
+                                   m_NowShopCommand = Command::COMMAND_SHOP_FOUNDATION_STEP;
+                                   break;
+                                 case RoomObjectType::ROOM_WALL:
+                                   m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_1;
+                                   break;
+                                 case RoomObjectType::ROOM_FLOOR:
+                                   m_NowShopCommand = Command::COMMAND_SHOP_FLOOR_STEP;
+                                   break;
+                                 case RoomObjectType::ROOM_OBJECT:
+                                   if (data->targetType != 1) {
+                                     m_NowShopCommand = Command::COMMAND_SHOP_WALL_STEP_2;
+                                     break;
+                                   }
+                                   m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP;
+                                   if (!m_CampManager->IsTutorial()) {
+                                     if (const auto object = node->GetComponent<CampObject>()) {
+                                       object->IsMine = false;
+                                       if (object->IsPartitionObject())
+                                         m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP_SPIN;
+                                     }
+                                   }
+                                   break;
+                               }
+                               m_MainMenu->SwitchObjectControlMenu(m_NowShopCommand);
+                               m_ObjectManager->SetIsShopObjectControl(true);
+                             }));
+}
+
+void CampShopMenu::CancelPurchase() {
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, 0);
+  m_MainMenu->SwitchObjectControlMenu(m_NowShopCommand);
+  m_MainMenu->SetMessage(m_ObjectManager->CurrentFloorData() || m_ObjectManager->CurrentWallData(), false);
+  m_ObjectManager->SetState(State::STATE_CANCEL);
+}
+
+void CampShopMenu::AgreePurchase() {
+  if (m_CampManager->IsTutorial()) {
+    TutorialPurchase();
+  } else {
+    AgreePurchase(false, GOLD);
+  }
+}
+
+void CampShopMenu::TutorialPurchase() {
+  if (!m_CurrentObjectData) return;
+  m_CampManager->UpdateFundInfomation(m_CampManager->GoldNum() - m_CurrentObjectData->purchaseGoldValue,
+                                      m_CampManager->PulseGemNum());
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
+  m_ObjectManager->LateSetupObject(true, false);
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
+  EndPurchaseInHand();
+  m_CurrentObjectData = nullptr;
+}
+
+void CampShopMenu::AgreePurchase(bool purchaseContinue, int fund_type) {
+  if (!m_CurrentObjectData) return;
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
+  const bool buyAndSet = m_PurchaseCheck && m_PurchaseCheck->IsBuyAndSet();
+  m_CampManager->RequestBuyCampObject(
+      m_CurrentObjectData, 1, fund_type,
+      Bind(this, [this, purchaseContinue,
+                  buyAndSet](Shared<CampShopBuyDTO> bought) { OnBought(bought, purchaseContinue, buyAndSet); }),
+      {});
+}
+
+void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet) {
+  if (!bought || !m_CurrentObjectData) return;
+  const int setCount = buyAndSet ? 1 : 0;
+  // The shop's entry counts what was bought against the limit; the owned record counts what the warehouse shows and
+  // the room uses. Both take the answer's counts, so that neither trails the other.
+  const Shared<CampObjectData> shopRecord = m_CurrentObjectData;
+  shopRecord->roomObjectQuantity = bought->RoomObjectQuantity();
+  shopRecord->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
+  shopRecord->roomObjectLastGainAt = bought->RoomObjectLastGain();
+  if (const Shared<CampObjectData> owned = m_ObjectManager->GetCampObjectData(bought->RoomObjectMasterCode())) {
+    int boughtCount = 1;
+    if (owned->roomObjectQuantity != 0) {
+      owned->roomObjectLastGainAt = bought->RoomObjectLastGain();
+    } else {
+      owned->SetObjectState(*bought);
+      if (const auto object = m_ObjectManager->CurrentObject()) object->SetObjectData(owned);
+      boughtCount = 0;
+    }
+    m_ObjectManager->ObjectQuantityUpdate(owned, boughtCount, setCount, bought);
+    owned->roomObjectQuantity = bought->RoomObjectQuantity();
+    owned->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
+    m_MainMenu->UpdateContent(owned);
+    m_CurrentObjectData = owned;
+  }
+  UpdateContent(shopRecord);
+
+  if (buyAndSet) {
+    m_ObjectManager->LateSetupObject(false, true);
+    SetUpPresentBox();
+    SetUpTimeLimitObject();
+  } else if (m_ObjectManager->CurrentObject()) {
+    m_ObjectManager->ReceiptObject(true, false, false, false, nullptr, {});
+  } else {
+    m_ObjectManager->ResetNewFloorAndWall();
+  }
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
+  EndPurchaseInHand();
+  if (!purchaseContinue) m_CurrentObjectData = nullptr;
+}
+
+void CampShopMenu::EndPurchaseInHand() {
+  m_ObjectManager->AdoptPurchasedObject();
+  if (m_CanvasManager) m_CanvasManager->SetBaseUIEnableState(true);
+  m_MainMenu->SetMessage(false, false);
+}
+
+void CampShopMenu::SetUpPresentBox() {}
+
+void CampShopMenu::SetUpTimeLimitObject() {}
+
+void CampShopMenu::BuyPulseGem() {
+  m_CampManager->OpenPGShop(Bind(this, [this] {
+    m_CampManager->UpdateUserFund();
+    if (m_PurchaseCheck) m_PurchaseCheck->UpdatePGMenu(m_CampManager->PulseGemNum());
+  }));
+}
+
+void CampShopMenu::ClosePurchaseResult() {
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
+  m_MainMenu->UpdateTotalObjectNum();
+  if (m_CurrentObjectData &&
+      m_CurrentObjectData->roomObjectPurchaseQuantity < m_CurrentObjectData->roomObjectLimitQuantity) {
+    ButtonAction(m_CurrentObjectData, nullptr);
+    m_ObjectManager->SetState(State::STATE_MOVE);
+    return;
+  }
+  m_CurrentObjectData = nullptr;
+  m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_SHOP, 0);
+  m_ObjectManager->SetState(State::STATE_SELECT);
 }
 
 }  // namespace tunora

@@ -4,7 +4,10 @@
 
 namespace tunora {
 
-/// The room shop's strip, with the player's funds.
+class CampShopBuyDTO;
+
+/// The room shop's strip, with the player's funds. Choosing a good puts an unowned preview of it into the room; the
+/// purchase check's buttons buy it, and the result's close leads to the next piece or back to the strip.
 class CampShopMenu : public CampObjectListBase {
   COMPONENT(CampShopMenu, CampObjectListBase);
 
@@ -17,7 +20,29 @@ class CampShopMenu : public CampObjectListBase {
   void SaveCheck();
   void ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) override;
 
+  // The purchase check's buttons.
+  void CancelPurchase();
+  void AgreePurchase();
+  void AgreePurchaseContinue() { AgreePurchase(true, GOLD); }
+  void AgreePurchase2PulseGem() { AgreePurchase(false, PULSE_GEM); }
+  void AgreePurchaseContinue2PulseGem() { AgreePurchase(true, PULSE_GEM); }
+  void BuyPulseGem();
+  void AgreePurchase(bool purchaseContinue, int fund_type);
+  void TutorialPurchase();
+  /// The result's close: the same good again after a "buy another", else the strip.
+  void ClosePurchaseResult();
+  int NowShopCommand() const { return m_NowShopCommand; }
+
  private:
+  static constexpr int GOLD = 1;
+  static constexpr int PULSE_GEM = 2;
+
+  void OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet);
+  /// What the purchase leaves: the piece in hand is the player's now, and the menus come back.
+  void EndPurchaseInHand();
+  void SetUpPresentBox();
+  void SetUpTimeLimitObject();
+
   Ref<Text> m_GoldNumText;
   Ref<Text> m_PulseGemNumText;
   int m_NowShopCommand = -1;

@@ -83,9 +83,9 @@ void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const
   }
   m_ObjectNum->SetText(CampMainMenu::GetValueText(r.roomObjectQuantity));
 
-  const bool canContinue = after > 0 && after - price >= 0 &&
-                           r.roomObjectPurchaseQuantity + 1 < r.roomObjectLimitQuantity && fieldManager &&
-                           fieldManager->CheckUsefulCellNum(static_cast<int>(r.size.x * r.size.y));
+  const bool canContinue =
+      after > 0 && after - price >= 0 && r.roomObjectPurchaseQuantity + 1 < r.roomObjectLimitQuantity && fieldManager &&
+      fieldManager->CheckUsefulCellNum(static_cast<int>(r.size.x * r.size.y)) && !fieldManager->CheckMaxObjectNum(2);
   for (const auto& mask : m_AgreePurchaseContinueMasks) mask->SetActive(!canContinue);
   m_PurchaseResult->Setup(m_CampMenu, setPattern, r.name, r.roomObjectQuantity + 1, isGold, after, m_IconObject);
 }

@@ -1,7 +1,10 @@
 #include "screens/room/camp_warehouse_menu.h"
 
 #include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_content.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 
@@ -21,7 +24,34 @@ void CampWarehouseMenu::ContentSetup(const Records& records) {
 }
 
 void CampWarehouseMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared<Texture>& texture) {
-  if (data && texture && !data->iconTexture) data->iconTexture = texture;
+  if (!data) return;
+  if (texture && !data->iconTexture) data->iconTexture = texture;
+  m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_WAREHOUSE, 0);
+  m_ObjectManager->AddObject(data, Bind(this, [this, data](Ref<GameObject> node) {
+                               if (!node) return;
+                               using Command = CampObjectControlMenu::CommandID;
+                               int layout = -1;
+                               switch (data->objectType) {
+                                 case RoomObjectType::ROOM_BG: layout = Command::COMMAND_BG_CHANGE_STEP_1; break;
+                                 case RoomObjectType::ROOM_BASE:
+                                   layout = Command::COMMAND_FOUNDATION_CHANGE_STEP_1;
+                                   break;
+                                 case RoomObjectType::ROOM_WALL: layout = Command::COMMAND_WALL_CHANGE_STEP_1; break;
+                                 case RoomObjectType::ROOM_FLOOR: layout = Command::COMMAND_FLOOR_CHANGE_STEP_1; break;
+                                 case RoomObjectType::ROOM_OBJECT:
+                                   if (data->targetType != 1) {
+                                     layout = Command::COMMAND_WALL_OBJECT_STEP_2;
+                                   } else {
+                                     const auto object = node->GetComponent<CampObject>();
+                                     layout = object && object->IsPartitionObject()
+                                                  ? Command::COMMAND_FLOOR_OBJECT_STEP_2_SPIN
+                                                  : Command::COMMAND_FLOOR_OBJECT_STEP_2;
+                                   }
+                                   break;
+                               }
+                               if (layout >= 0) m_MainMenu->SwitchObjectControlMenu(layout);
+                               m_ObjectManager->SetIsShopObjectControl(false);
+                             }));
 }
 
 void CampWarehouseMenu::UpdateContent(const Shared<CampObjectData>& data) {

@@ -8,7 +8,7 @@ namespace tunora {
 
 DESCRIBE(CampWarehouseMenuPopup) {
   REQUIRED_FIELDS(m_CampWarehouseMenu);
-  ACTIONS(SwitchCampMenuState);
+  ACTIONS(SwitchCampMenuState, ReceiptAll);
 }
 
 void CampWarehouseMenuPopup::Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
@@ -20,6 +20,8 @@ void CampWarehouseMenuPopup::Initialize(Ref<CampCanvasManager> canvasManager, Re
   m_CampWarehouseMenu->Initialize(std::move(canvasManager), std::move(campManager), std::move(objectManager),
                                   std::move(objectInfo), std::move(sellPopup));
 }
+
+void CampWarehouseMenuPopup::ReceiptAll() { m_CampMainMenu->ReceiptAllCampObject(); }
 
 void CampWarehouseMenuPopup::SwitchCampMenuState(int type) {
   m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));

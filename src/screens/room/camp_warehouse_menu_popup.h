@@ -23,6 +23,8 @@ class CampWarehouseMenuPopup : public BaseView {
   Ref<tunora::CampObjectManager> CampObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::CampWarehouseMenu> CampWarehouseMenu() const { return m_CampWarehouseMenu; }
   void SwitchCampMenuState(int type);
+  /// The question before everything placed goes into the storage.
+  void ReceiptAll();
 
  private:
   Ref<tunora::CampObjectManager> m_CampObjectManager;

@@ -11,6 +11,7 @@
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -27,6 +28,9 @@ constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
+constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
+constexpr char OBJECT_SET_ALERT_PATH[] = "in_game/camp/ui/object_set_alert.prefab";
 
 bool IsActive(const Ref<PopUpController>& controller) { return controller && controller->IsActive(); }
 
@@ -112,6 +116,20 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["warehouse_popup"] = object;
   }
   {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, ALL_RECEIPT_PATH), "all_receipt_popup");
+    const auto view = object->GetComponent<tunora::CampReceiptAllMenu>();
+    m_CampReceiptAllMenuPopup =
+        std::make_unique<CampReceiptAllMenuPopup>(CampReceiptAllMenuPopup{view, ControllerOf(view)});
+    attach["all_receipt_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIPT_PATH), "receipt_popup");
+    const auto view = object->GetComponent<CampReceiptPopup>();
+    view->Initialize(m_MainMenu);
+    m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{view, ControllerOf(view)});
+    attach["receipt_popup"] = object;
+  }
+  {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
     view->Initialize(campManager, m_MainMenu);
@@ -119,10 +137,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
     attach["object_levelup_meu"] = object;
   }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
+    const auto view = object->GetComponent<CampChangeWallSetAlart>();
+    m_CampObjectSetAlertPopup =
+        std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{view, ControllerOf(view)});
+    attach["object_set_alert"] = object;
+  }
 
   // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
-  for (const char* key :
-       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "object_levelup_meu"}) {
+  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
+                          "receipt_popup", "object_levelup_meu", "object_set_alert"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);
@@ -136,6 +161,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.sellPopup = m_CampSellPopup->m_CampObjectSellPopup;
   menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
   menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
+  menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
+  menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
   if (done) done();
 }
@@ -153,6 +180,9 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
+  drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
+  drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
+  drop(m_CampObjectSetAlertPopup, &CampObjectSetAlertPopup::m_CampObjectSetAlert);
 }
 
 // ---- Opening and closing
@@ -177,6 +207,17 @@ void PopUpManager::SellCheckOpen() { OpenPopup(m_CampSellPopup->m_SellCheckPopup
 void PopUpManager::SellCheckClose() { ClosePopup(m_CampSellPopup->m_SellCheckPopupController); }
 void PopUpManager::SellResultOpen() { OpenPopup(m_CampSellPopup->m_SellResultPopupController); }
 void PopUpManager::SellResultClose() { ClosePopup(m_CampSellPopup->m_SellResultPopupController); }
+
+void PopUpManager::ReceiptAllOpen() { OpenPopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
+void PopUpManager::ReceiptAllClose() { ClosePopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
+void PopUpManager::ReceiptOpen() { OpenPopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
+void PopUpManager::ReceiptClose() { ClosePopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
+void PopUpManager::ObjectSetAlartOpen() {
+  OpenPopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+}
+void PopUpManager::ObjectSetAlartClose() {
+  ClosePopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+}
 
 // ---- Queries
 
@@ -221,6 +262,16 @@ bool PopUpManager::SellCheckPopupControllerIsActive() const {
 }
 bool PopUpManager::SellResultPopupControllerIsActive() const {
   return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellResultPopupController);
+}
+
+bool PopUpManager::ReceiptAllIsActive() const {
+  return m_CampReceiptAllMenuPopup && IsActive(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController);
+}
+bool PopUpManager::ReceiptIsActive() const {
+  return m_CampReceiptMenuPopup && IsActive(m_CampReceiptMenuPopup->m_ReceiptPopupController);
+}
+bool PopUpManager::ObjectSetAlartIsActive() const {
+  return m_CampObjectSetAlertPopup && IsActive(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
 }
 
 }  // namespace tunora

@@ -11,6 +11,9 @@ namespace tunora {
 
 class CampCameraManager;
 class CampCanvasManager;
+class CampChangeWallSetAlart;
+class CampReceiptAllMenu;
+class CampReceiptPopup;
 class CampChibiCharaManager;
 class CampFieldManager;
 class CampMainMenu;
@@ -47,6 +50,18 @@ class PopUpManager : public BaseView {
     Ref<CampObjectInfo> m_CampObjectInfo;
     Ref<PopUpController> m_ObjectInfoPopupController;
   };
+  struct CampReceiptAllMenuPopup {
+    Ref<tunora::CampReceiptAllMenu> m_CampReceiptAllMenu;
+    Ref<PopUpController> m_AllReceiptPopupController;
+  };
+  struct CampReceiptMenuPopup {
+    Ref<CampReceiptPopup> m_CampReceiptMenu;
+    Ref<PopUpController> m_ReceiptPopupController;
+  };
+  struct CampObjectSetAlertPopup {
+    Ref<CampChangeWallSetAlart> m_CampObjectSetAlert;
+    Ref<PopUpController> m_MySpaceObjectSetAlartPopupController;
+  };
   struct CampObjectLevelupPopup {
     Ref<CampObjectLevelupMenu> m_CampObjectLevelupMenu;
     Ref<PopUpController> m_LevelUpCheck;
@@ -77,6 +92,13 @@ class PopUpManager : public BaseView {
   void SellResultOpen();
   void SellResultClose();
 
+  void ReceiptAllOpen();
+  void ReceiptAllClose();
+  void ReceiptOpen();
+  void ReceiptClose();
+  void ObjectSetAlartOpen();
+  void ObjectSetAlartClose();
+
   bool ShopIsActive() const;
   bool ShopIsMove() const;
   bool WareHouseIsActive() const;
@@ -89,6 +111,9 @@ class PopUpManager : public BaseView {
   bool ObjectLevelupCompleteIsActive() const;
   bool SellCheckPopupControllerIsActive() const;
   bool SellResultPopupControllerIsActive() const;
+  bool ReceiptAllIsActive() const;
+  bool ReceiptIsActive() const;
+  bool ObjectSetAlartIsActive() const;
   // The popups of figures, gifts and visits come with their menus; until then none of them is open.
   bool CharaSettingIsActive() const { return false; }
   bool GiftSelectIsActive() const { return false; }
@@ -100,6 +125,15 @@ class PopUpManager : public BaseView {
   const CampSellPopup* SellPopup() const { return m_CampSellPopup.get(); }
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
+  Ref<tunora::CampReceiptAllMenu> CampReceiptAllMenu() const {
+    return m_CampReceiptAllMenuPopup ? m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu : nullptr;
+  }
+  Ref<CampReceiptPopup> ReceiptMenu() const {
+    return m_CampReceiptMenuPopup ? m_CampReceiptMenuPopup->m_CampReceiptMenu : nullptr;
+  }
+  Ref<CampChangeWallSetAlart> ObjectSetAlert() const {
+    return m_CampObjectSetAlertPopup ? m_CampObjectSetAlertPopup->m_CampObjectSetAlert : nullptr;
+  }
 
  private:
   /// A loader that answers at once lets the next step start in the same frame.
@@ -115,6 +149,9 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampSellPopup> m_CampSellPopup;
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+  std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
+  std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
+  std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;
 };
 
 }  // namespace tunora

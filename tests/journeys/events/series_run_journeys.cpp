@@ -53,7 +53,6 @@ void PlayNextSong(Player& player) {
 }
 
 JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_result_with_its_points) {
-  SetUpSeries(Server());
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -127,7 +126,6 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
 }
 
 JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
-  SetUpSeries(Server(), 20);
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -167,7 +165,6 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
 }
 
 JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_song_and_a_draw_is_refused) {
-  SetUpSeries(Server());
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -214,7 +211,6 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_
 }
 
 JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
-  SetUpSeries(Server());
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -236,7 +232,6 @@ JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
 }
 
 JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
-  SetUpSeries(Server());
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) {
@@ -267,7 +262,6 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
 }
 
 JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_end_counts_once) {
-  SetUpSeries(Server());
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });

@@ -879,7 +879,6 @@ GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_
 // A series' draw pays the event's action points: killed on its way, it is paid with its songs drawn, or not at all.
 GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_at_all, KillJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  SetUpSeries(Server());
   for (const int frame : {1, 3, 8, 30}) {
     const std::string device = fmt::format("series_draw{}", frame);
     SCOPED_TRACE(fmt::format("killed {} frames after the draw's tap", frame));
@@ -926,7 +925,6 @@ GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_o
 // The end of a series song: killed while it is reported, it counts once or, with the play resumed, once later.
 GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  SetUpSeries(Server());
   for (const int frame : {1, 4, 12, 40}) {
     const std::string device = fmt::format("series_end{}", frame);
     SCOPED_TRACE(fmt::format("killed {} frames after the song's end", frame));

@@ -138,6 +138,22 @@ JOURNEY(room_gallery, a_shop_piece_in_hand_shows_its_size_turns_red_where_it_can
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Name")) << "the bar makes way for the purchase check";
     player.Wait(0.5);
     player.Shot("set_for_the_purchase");
+
+    // Another desk is offered while funds, limit, cells and the room's object count allow two more objects.
+    CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
+    const Ref<CampFieldManager> grid = Room()->FieldManager();
+    const int placed = static_cast<int>(objects.GetAllCampObject(true).size());
+    const int limit = field.MaxObjectNum();
+    ASSERT_GE(limit, placed + 2);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_FALSE(check.IsContinueMasked());
+    field.SetMaxObjectNum(placed + 1);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_TRUE(check.IsContinueMasked()) << "two more objects would pass the room's limit";
+    field.SetMaxObjectNum(placed + 2);
+    check.Setup(true, 10'000, 0, grid);
+    EXPECT_FALSE(check.IsContinueMasked()) << "exactly at the limit is still allowed";
+    field.SetMaxObjectNum(limit);
   });
 }
 
@@ -214,13 +230,30 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     player.Wait(0.3);
     player.Shot("floor_in_hand");
 
-    // The tile follows the finger and is set when it lets go.
-    floor->StartDrag();
+    // The tile follows the finger and is set when it lets go; zoomed in, carrying it does not pan the room.
+    CampCameraManager& camera = *Room()->CameraManager();
+    CampMainMenu& menu = *Room()->CanvasManager()->MainMenu();
+    camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE);
+    const Vec3 still = camera.GetCameraCenterPos();
+    menu.ActivateImageChangeObject();
+    ASSERT_TRUE(floor->IsDrag());
     player.DragAt({640, 360}, {120, -60}, 0.4);
-    player.Wait(0.1);
-    EXPECT_TRUE(floor->IsSet());
+    player.Wait(0.3);
+    EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
-    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides until the area takes its piece";
+    EXPECT_FALSE(floor->IsActiveSelf()) << "dropped, the tile hides while the area shows its piece";
+    EXPECT_TRUE(Room()->FieldManager()->GetAreaList().front()->GetNewFloor());
+    EXPECT_EQ(camera.GetCameraCenterPos(), still) << "in the middle of the screen the tile moves, not the room";
+    objects.SetIsObjectDrag(false);
+
+    // Carried near the right edge, the tile brings more of the room's right into view, and only that way.
+    menu.ActivateImageChangeObject();
+    player.DragAt({640, 360}, {580, 0}, 0.5);
+    player.Wait(0.1);
+    EXPECT_GT(camera.GetCameraCenterPos().x, still.x);
+    EXPECT_EQ(camera.GetCameraCenterPos().y, still.y);
+    objects.SetIsObjectDrag(false);
+    camera.UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
 
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());

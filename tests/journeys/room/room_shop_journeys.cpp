@@ -199,7 +199,7 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_EQ(player.TextOf("object_info_popup/Name"), "Ball Basket");
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "500");
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gold"));
-    EXPECT_FALSE(Shown("object_info_popup/Try"));
+    EXPECT_TRUE(Shown("object_info_popup/Try")) << "the good can be tried in the room";
     EXPECT_GT(player.WaitFor("object_info_popup/IconNode")->ChildCount(), 0u) << "the object's picture";
     player.Shot("buy_explains");
     player.Tap("object_info_popup/Close");

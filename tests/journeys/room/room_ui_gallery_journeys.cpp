@@ -269,7 +269,7 @@ JOURNEY(room_gallery, the_shop_and_storage_cover_what_cannot_be_had_and_the_info
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("Size/Value"), "2×1");
     EXPECT_EQ(player.TextOf("Own/Count"), "×3");
-    EXPECT_FALSE(Player::Sees("Try")) << "nothing can be tried in the room before it can be placed";
+    EXPECT_TRUE(Player::Sees("Try")) << "a good of the shop can be tried in the room";
     player.Shot("object_info");
   });
 }

@@ -6,34 +6,16 @@
 #include "proxies/event/event_proxy.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/event/event_master_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "server/vo/event_master_vo.h"
 #include "tests/journeys/routes/common.h"
 
 namespace tunora::journey {
 
-void SetUpSeries(local::LocalServer& server, int drawAp) {
-  constexpr int SERIES_TYPE = static_cast<int>(EventMasterDTO::Types::SERIES);
-  server.SetTable<EventMasterVO>({{.code = SERIES_EVENT,
-                                   .top_file_name = "point_01",
-                                   .bgm_file_name = "32_0001_0018",
-                                   .title = "Series",
-                                   .event_type = SERIES_TYPE,
-                                   .start_at = 1'700'000'000,
-                                   .end_at = 4'000'000'000,
-                                   .result_start_at = 4'000'000'001,
-                                   .result_end_at = 4'000'000'002,
-                                   .required_action_point = drawAp}});
-  server.SetTable<local::SeriesSpecialMatchMasterVO>(
-      {{.code = "sp", .event_master_code = SERIES_EVENT, .music_profile_master_code = "music_profile_30_8001_0001"}});
-}
-
 void GiveSeriesDecks(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
-    auto& decks = me.State<local::SeriesDecksState>().decks[SERIES_EVENT];
+    auto& decks = me.State<local::SeriesDecks>().byEvent[SERIES_EVENT];
     decks.clear();
     const auto& cards = me.State<local::CardsState>().cards;
     for (int index = 1; index <= 4; ++index) {

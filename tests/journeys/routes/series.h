@@ -5,12 +5,10 @@
 
 namespace tunora::journey {
 
-/// The series of the journeys, and what one draw of it costs.
-inline constexpr char SERIES_EVENT[] = "series";
-inline constexpr int SERIES_DRAW_AP = 10;
+/// The sample's series, and what one draw of it costs.
+inline constexpr char SERIES_EVENT[] = "event_series_01";
+inline constexpr int SERIES_DRAW_AP = 20;
 
-/// Runs the series now, with its special match.
-void SetUpSeries(local::LocalServer& server, int drawAp = SERIES_DRAW_AP);
 /// Gives each of the four series decks a leader: the player's first four cards.
 void GiveSeriesDecks(local::LocalServer& server);
 /// As the event's top and the supporter scene do: asks for the series, then calls its song list scene.

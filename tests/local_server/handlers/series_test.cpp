@@ -72,7 +72,7 @@ class SeriesHandlerTest : public ProxyTest {
   /// A leader for each of so many of the four decks, from the first.
   void GiveDecks(int count) {
     Server().WithPlayer([count](local::Player& me) {
-      auto& decks = me.State<local::SeriesDecksState>().decks[EVENT];
+      auto& decks = me.State<local::SeriesDecks>().byEvent[EVENT];
       decks.clear();
       const auto& cards = me.State<local::CardsState>().cards;
       for (int index = 1; index <= count; ++index) {
@@ -211,7 +211,7 @@ TEST_F(SeriesHandlerTest, APlayIndexCountsTheSongsStartedAndTheSpecialMatchEndsT
   EXPECT_EQ(run.playIndex, 0);
   EXPECT_TRUE(run.songs.empty());
   Server().WithPlayer([&](local::Player& me) {
-    EXPECT_EQ(local::SeriesBestScore(me, EVENT), score + 15'000);
+    EXPECT_EQ(local::SeriesHighScore(me, EVENT), score + 15'000);
     // Four songs cleared, and a point for every 2000 of the run's score.
     EXPECT_EQ(local::EventPoints(me, EVENT), pointsBefore + 4 * 50 + (score + 15'000) / 2'000);
   });
@@ -228,7 +228,7 @@ TEST_F(SeriesHandlerTest, AFailedSongEndsTheRunAndCountsOnlyTheSongsCleared) {
   EXPECT_TRUE(End(12'000, false));
   Server().WithPlayer([](local::Player& me) {
     EXPECT_EQ(local::EventPoints(me, EVENT), 50 + 12'000 / 2'000);
-    EXPECT_EQ(local::SeriesBestScore(me, EVENT), 12'000);
+    EXPECT_EQ(local::SeriesHighScore(me, EVENT), 12'000);
   });
   EXPECT_EQ(RunOnServer().status, static_cast<int>(local::SeriesStatus::FINISH));
 }

@@ -1,0 +1,179 @@
+#include "engine/graphics/camera.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/room_shop.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using ControlState = CampObjectManager::ControlState;
+
+constexpr char DESK[] = "room_11_100010_00";
+constexpr char SHOP[] = "/api/room_shops";
+constexpr char SAVE[] = "/api/rooms";
+
+std::string Entry(const std::string& list, const std::string& code) {
+  return fmt::format("{}/room_cntent_{}", list, code.substr(std::string("room_").size()));
+}
+
+Vec2 ScreenPointOf(Vec2 cell) {
+  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
+  const Vec3 at = camera->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
+  return {at.x, at.y};
+}
+
+CampObjectManager& Objects() { return *Room()->ObjectManager(); }
+
+void WaitForState(Player& player, ControlState state) {
+  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
+                   [state] { return Room() && Objects().CurrentControlState() == state; });
+}
+
+void SetGold(local::LocalServer& server, int gold) {
+  server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
+}
+
+int ServerGold(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int gold = 0;
+    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
+    return gold;
+  });
+}
+
+/// The shop's furniture, then the good's buy, its information and its try: the good is in hand in the room.
+void TryFromShop(Player& player, const std::string& code, const std::string& tab) {
+  player.Tap("MainMenu/Shop");
+  player.WaitFor("ShopMenu/MainTabs/" + tab);
+  player.Wait(0.4);
+  player.Tap("ShopMenu/MainTabs/" + tab);
+  player.Wait(0.3);
+  player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
+  player.WaitFor("object_info_popup/Try");
+  player.Wait(0.5);
+  player.Shot("buy_shows_the_information");
+  player.Tap("object_info_popup/Try");
+  WaitForState(player, ControlState::STATE_MOVE);
+  player.Wait(0.5);
+}
+
+}  // namespace
+
+JOURNEY(room_buying, a_desk_is_tried_set_bought_with_gold_and_saved_where_it_was_set) {
+  Play(SettleAtHome);
+  SetGold(Server(), 5000);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    TryFromShop(player, DESK, "Tab3");
+    ASSERT_TRUE(Objects().CurrentObject());
+    EXPECT_FALSE(Objects().CurrentObject()->IsMine) << "a good on trial is not the player's";
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set"));
+    player.Shot("the_desk_on_trial");
+
+    player.TapAt(ScreenPointOf({14, 4}));
+    player.Wait(0.3);
+    EXPECT_EQ(Objects().CurrentObject()->ReferenceCellID(), Vec2(14, 4)) << "a tap moves the good there";
+    player.Shot("the_desk_moved");
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/Gold");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("PurchaseCheck/Object/Price/Value"), "1,200");
+    player.Shot("the_purchase_check");
+    player.Tap("PurchaseCheck/Buttons/Gold");
+    player.WaitFor("PurchaseResult/Close");
+    player.Wait(0.6);
+    EXPECT_EQ(Calls(player, SHOP, "PUT"), 1);
+    EXPECT_EQ(ServerGold(player), 3800);
+    EXPECT_EQ(Room()->GoldNum(), 3800);
+    player.Shot("the_purchase_result");
+    player.Tap("PurchaseResult/Close");
+    player.WaitUntil("the layout is saved", [&] { return Calls(player, SAVE, "PUT") == 1; });
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_FALSE(Objects().CurrentObject());
+    player.Wait(0.5);
+    player.Shot("the_desk_bought_and_set");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const auto objects = Objects().GetAllCampObject(false);
+    const auto desk = std::ranges::find_if(objects, [](const Ref<CampObject>& object) {
+      return object->ObjectData() && object->ObjectData()->master_code == DESK;
+    });
+    ASSERT_NE(desk, objects.end()) << "the desk is in the room again";
+    EXPECT_EQ((*desk)->ReferenceCellID(), Vec2(14, 4));
+  });
+}
+
+}  // namespace tunora::journey
+
+namespace tunora::journey {
+
+JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the_gem_shop_is_offered) {
+  Play(SettleAtHome);
+  SetGold(Server(), 5000);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().freeGems = 10;
+    me.State<local::UserState>().paidGems = 0;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    TryFromShop(player, DESK, "Tab3");
+    player.TapAt(ScreenPointOf({14, 4}));
+    player.Wait(0.3);
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/Gold");
+    player.Wait(0.6);
+    // The gold went elsewhere meanwhile: the room still shows 5,000, the server holds 1,000.
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = 1000; });
+      server.ClearCalls();
+    });
+    player.Tap("PurchaseCheck/Buttons/Gold");
+    player.WaitFor("SystemDialog");
+    player.Wait(0.5);
+    player.Shot("gold_short_refused");
+    EXPECT_EQ(ServerGold(player), 1000) << "nothing is taken";
+    EXPECT_EQ(Room()->GoldNum(), 5000) << "nothing is subtracted";
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    TryFromShop(player, "room_12_220020_00", "Tab4");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/GemShort");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/Gem")) << "10 gems of 30";
+    EXPECT_FALSE(Player::CanTap("PurchaseCheck/Buttons/GemMore"));
+    EXPECT_TRUE(Player::Sees("PurchaseCheck/Warning"));
+    player.Shot("gems_short_check");
+    player.Tap("PurchaseCheck/Buttons/GemShort");
+    player.WaitForText("Starter Pouch");
+    player.Wait(0.5);
+    player.Tap("Products/Buy");
+    player.Tap("StoreSheet/Buy");
+    player.WaitForText("You got 250 gems");
+    player.Tap("Success/Ok");
+    player.Wait(0.5);
+    player.Tap("ShopDialog/Close");
+    player.WaitFor("PurchaseCheck/Buttons/Gem");
+    player.Wait(0.5);
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GemShort")) << "the check is refreshed in place";
+    player.Shot("gems_enough_after_the_gem_shop");
+    player.Tap("PurchaseCheck/Buttons/Gem");
+    player.WaitFor("PurchaseResult/Close");
+    player.Wait(0.5);
+    player.Shot("bought_with_gems");
+  });
+}
+
+}  // namespace tunora::journey
