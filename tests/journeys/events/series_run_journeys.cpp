@@ -109,6 +109,12 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.WaitForScene("Result");
     player.Wait(1.5);
     player.Shot("result");
+    // The pages after the score: the event's points among them.
+    for (int page = 2; page <= 4 && CurrentScene() == "Result"; ++page) {
+      TapResultPage(player);
+      player.Wait(2);
+      player.Shot("result_" + std::to_string(page));
+    }
     LeaveResults(player);
 
     const auto finished = player.OnServer([](local::LocalServer& server) { return RunOf(server); });

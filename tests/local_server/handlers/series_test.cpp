@@ -289,5 +289,30 @@ TEST_F(SeriesHandlerTest, ACancelEndsTheRunWithItsSong) {
   Server().WithPlayer([](local::Player& me) { EXPECT_TRUE(me.State<local::RunningPlayState>().key.empty()); });
 }
 
+TEST_F(SeriesHandlerTest, ASongTrainsTheCardsOfItsSeriesDeckAndNoOthers) {
+  Draw();
+  const auto cardExp = [this] {
+    std::vector<int> exp;
+    Server().WithPlayer([&](local::Player& me) {
+      for (const auto& card : me.State<local::CardsState>().cards) exp.push_back(card->level_exp);
+    });
+    return exp;
+  };
+  const std::vector<int> before = cardExp();
+  const int feelType =
+      static_cast<int>(RequestSeries()->SeriesMusicList()->MusicList().front()->MusicProfileMaster()->FeelType());
+  Start();
+  End(10'000);
+  const std::vector<int> after = cardExp();
+  // The decks' leaders are the first four cards, deck index = feel type.
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (static_cast<int>(i) == feelType - 1) {
+      EXPECT_GT(after[i], before[i]) << "the leader of the song's deck";
+    } else {
+      EXPECT_EQ(after[i], before[i]) << "card " << i << " plays in no deck of this song";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tunora
