@@ -49,7 +49,7 @@ DESCRIBE(CampMainMenu) {
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList);
 }
 
 void CampMainMenu::OnStart() {
@@ -193,6 +193,20 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         PlaySe(100002);
         m_PopupManager->MyCampMenuOpen();
       }
+      break;
+    case CampMenuType::CAMP_FRIEND_LIST:
+      if (m_PopupManager->CampFriendListIsActive()) {
+        m_PopupManager->CampFriendListClose();
+      } else {
+        m_PopupManager->CampFriendListOpen();
+      }
+      break;
+    case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->VisitRandomCampOpen(); break;
+    case CampMenuType::CAMP_GOOD_LIST:
+      m_PopupManager->CampNiceListOpen();
+      m_isMentionChecked = true;
+      m_Mention->SetActive(false);
+      m_NiceMention->SetActive(false);
       break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
       if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
