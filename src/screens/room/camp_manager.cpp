@@ -1001,7 +1001,7 @@ Task CampManager::LoadCampData() {
   // A room without stored objects is as loaded as any other.
   m_IsLoaded = true;
   if (irregular) SaveCampData({});
-  m_CampObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+  m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
   m_CampObjectManager->SetIsInitSetup(false);
 }
 
