@@ -23,53 +23,27 @@ namespace tunora::local {
 namespace {
 
 constexpr int POINT_EVENT = 1;
-constexpr int ROWS_PER_PAGE = 100;
 constexpr int SONG_POINTS = 100;
 /// In percent, by score rank: none, C, B, A, S.
 constexpr std::array SCORE_BONUS_RATES{0, 5, 10, 15, 20};
 constexpr int MEDAL_DROP = 30;
 
-Shared<EventRankingUserVO> RankedUser(Player& player) {
-  const ShowProfileVO profile = PublicProfile(player);
-  return MakeShared<EventRankingUserVO>(EventRankingUserVO{.name = profile.user->name,
-                                                           .rank = profile.user->rank,
-                                                           .main_card_master_code = profile.main_card_master_code,
-                                                           .decoration_master_codes = profile.decoration_master_codes,
-                                                           .is_awake = profile.is_awake != 0,
-                                                           .limit_break = profile.limit_break,
-                                                           .display_code = DisplayCode(player),
-                                                           .last_actived_at = profile.user->last_actived_at});
-}
-
-/// Up to a page of rows from the start, which counts from 0 for the first.
-EventRankingsVO RankingPage(Call& call, const EventMasterVO& event, const std::vector<Player*>& ranked, int start) {
-  EventRankingsVO answer{.my_ranking_info = MakeShared<EventRankingOwnVO>(),
-                         .last_rank = static_cast<int>(ranked.size())};
-  for (int index = 0; index < std::ssize(ranked); ++index) {
-    Player& player = *ranked[index];
-    const bool isOwn = player.id == call.Me().id;
-    const int points = EventPoints(player, event.code);
-    if (isOwn) *answer.my_ranking_info = {.rank = index + 1, .score = points};
-    if (index < start || index >= start + ROWS_PER_PAGE) continue;
-    answer.ranking.push_back(MakeShared<EventRankingVO>(EventRankingVO{index + 1, points, RankedUser(player), isOwn}));
-  }
-  return answer;
+RankScore PointsIn(const EventMasterVO& event) {
+  return [code = event.code](Player& player) { return EventPoints(player, code); };
 }
 
 EventRankingsVO Ranking(Call& call) {
   const auto& event = HeldEvent(call, call.Text("event_master_code"));
   const int start = call.Int("start_index");
   Require(start >= 0, "That part of the ranking does not exist.");
-  return RankingPage(call, event, RankedPlayers(call.world, event.code), start);
+  return RankingPage(call.Me(), RankedPlayers(call.world, event.code), start, PointsIn(event));
 }
 
 /// The page that holds the player, or the first while the player has no points.
 EventRankingsVO MyRanking(Call& call) {
   const auto& event = HeldEvent(call, call.Text("event_master_code"));
   const auto ranked = RankedPlayers(call.world, event.code);
-  const auto own = std::ranges::find(ranked, call.Me().id, &Player::id);
-  const int index = own == ranked.end() ? 0 : static_cast<int>(own - ranked.begin());
-  return RankingPage(call, event, ranked, index / ROWS_PER_PAGE * ROWS_PER_PAGE);
+  return RankingPage(call.Me(), ranked, OwnPageStart(call.Me(), ranked), PointsIn(event));
 }
 
 std::vector<const EventMasterVO*> OpenPointEvents(const World& world) {

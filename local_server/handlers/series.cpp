@@ -9,10 +9,10 @@ void RefuseWithoutSeries(Call&) { throw Refusal("No series is under way.", Statu
 
 void Cancel(Call&) {}
 
-const Routes ROUTES{
-    Put("/api/series/start_music", RefuseWithoutSeries), Put("/api/series/finish_music", RefuseWithoutSeries),
-    Put("/api/series/nogame", RefuseWithoutSeries),      Put("/api/series/continue", RefuseWithoutSeries),
-    Put("/api/series/update_deck", RefuseWithoutSeries), Put("/api/series/cancel", Cancel)};
+const Routes ROUTES{Put("/api/series/start_music", RefuseWithoutSeries),
+                    Put("/api/series/finish_music", RefuseWithoutSeries),
+                    Put("/api/series/nogame", RefuseWithoutSeries), Put("/api/series/continue", RefuseWithoutSeries),
+                    Put("/api/series/cancel", Cancel)};
 
 }  // namespace
 }  // namespace tunora::local

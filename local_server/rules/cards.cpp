@@ -1,5 +1,7 @@
 #include "local_server/rules/cards.h"
 
+#include <set>
+
 #include "local_server/rules/collection.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
@@ -13,6 +15,9 @@ namespace tunora::local {
 namespace {
 
 constexpr int GACHA_POINTS_PER_RARITY = 25;
+constexpr int CHIBI_COSTUME = 2;
+constexpr std::array SENT_CARDS{&PutDeckVO::card_id1, &PutDeckVO::card_id2, &PutDeckVO::card_id3, &PutDeckVO::card_id4,
+                                &PutDeckVO::card_id5};
 
 template <class Record, class Field>
 Shared<Record> FindBy(const std::vector<Shared<Record>>& records, Field Record::* field,
@@ -171,6 +176,33 @@ int AddCardExp(const Masters& masters, CardVO& card, int exp) {
 
 int AddCharacterExp(const Masters& masters, CharacterVO& character, int exp) {
   return GainSteps<CharacterRankMasterVO>(masters, character.rank, character.rank_exp, character.rank_cap, exp);
+}
+
+DeckCostumeVO DeckCostumes(Player& player, const CardVO& card) {
+  const std::string& character = OwnedCharacter(player, card.character_id)->character_master_code;
+  DeckCostumeVO costumes;
+  for (const auto& costume : player.world.masters.All<CostumeMasterVO>()) {
+    if (costume.character_master_code != character || costume.set_type != CHIBI_COSTUME) continue;
+    costumes.costume_master_codes.push_back(costume.code);
+    if (costume.code == card.default_deck_costume_master_code || Owns(player, Category::COSTUME, costume.code))
+      costumes.user_costume_master_codes.push_back(costume.code);
+  }
+  return costumes;
+}
+
+void PutCards(Player& player, DeckVO& deck, const PutDeckVO& sent) {
+  std::set<int64_t> placed;
+  for (size_t position = 0; position < SENT_CARDS.size(); ++position) {
+    const PutCardVO slot = sent.*SENT_CARDS[position] ? *(sent.*SENT_CARDS[position]) : PutCardVO{};
+    if (slot.card_id != 0) {
+      const auto wearable = DeckCostumes(player, *OwnedCard(player, slot.card_id)).user_costume_master_codes;
+      Require(placed.insert(slot.card_id).second, "A card can be in a team only once.");
+      Require(slot.costume_master_code.empty() || std::ranges::count(wearable, slot.costume_master_code) > 0,
+              "You have no such costume.");
+    }
+    deck.*DECK_CARDS[position] = slot.card_id;
+    deck.*DECK_COSTUMES[position] = slot.card_id != 0 ? slot.costume_master_code : "";
+  }
 }
 
 }  // namespace tunora::local

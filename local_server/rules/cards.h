@@ -54,6 +54,12 @@ Shared<DeckVO> MainDeck(Player& player);
 Shared<CardVO> FindCard(Player& player, const std::string& cardMasterCode);
 Shared<CharacterVO> FindCharacter(Player& player, const std::string& characterMasterCode);
 
+/// The chibi costumes of the card's character, and those of them that the player may put on it.
+DeckCostumeVO DeckCostumes(Player& player, const CardVO& card);
+/// Puts the sent cards and costumes into the deck's positions, refusing cards and costumes that the player lacks and a
+/// card sent twice.
+void PutCards(Player& player, DeckVO& deck, const PutDeckVO& sent);
+
 /// The cards of the filled positions.
 std::vector<Shared<CardVO>> DeckCards(Player& player, const DeckVO& deck);
 

@@ -1,8 +1,12 @@
 #include "local_server/rules/event_points.h"
 
+#include "local_server/rules/profile.h"
 #include "local_server/rules/rewards.h"
+#include "local_server/rules/user.h"
 #include "server/vo/music_master_vo.h"
+#include "server/vo/profile_vo.h"
 #include "server/vo/reward_vo.h"
+#include "server/vo/user_vo.h"
 
 namespace tunora::local {
 namespace {
@@ -82,7 +86,39 @@ void LetRivalsGather(World& world, const EventMasterVO& event) {
   }
 }
 
+Shared<EventRankingUserVO> RankedUser(Player& player) {
+  const ShowProfileVO profile = PublicProfile(player);
+  return MakeShared<EventRankingUserVO>(EventRankingUserVO{.name = profile.user->name,
+                                                           .rank = profile.user->rank,
+                                                           .main_card_master_code = profile.main_card_master_code,
+                                                           .decoration_master_codes = profile.decoration_master_codes,
+                                                           .is_awake = profile.is_awake != 0,
+                                                           .limit_break = profile.limit_break,
+                                                           .display_code = DisplayCode(player),
+                                                           .last_actived_at = profile.user->last_actived_at});
+}
+
 }  // namespace
+
+EventRankingsVO RankingPage(Player& me, const std::vector<Player*>& ranked, int start, const RankScore& scoreOf) {
+  EventRankingsVO answer{.my_ranking_info = MakeShared<EventRankingOwnVO>(),
+                         .last_rank = static_cast<int>(ranked.size())};
+  for (int index = 0; index < std::ssize(ranked); ++index) {
+    Player& player = *ranked[index];
+    const bool isOwn = player.id == me.id;
+    if (isOwn) *answer.my_ranking_info = {.rank = index + 1, .score = scoreOf(player)};
+    if (index < start || index >= start + RANKING_PAGE_ROWS) continue;
+    answer.ranking.push_back(
+        MakeShared<EventRankingVO>(EventRankingVO{index + 1, scoreOf(player), RankedUser(player), isOwn}));
+  }
+  return answer;
+}
+
+int OwnPageStart(const Player& me, const std::vector<Player*>& ranked) {
+  const auto own = std::ranges::find(ranked, me.id, &Player::id);
+  const int index = own == ranked.end() ? 0 : static_cast<int>(own - ranked.begin());
+  return index / RANKING_PAGE_ROWS * RANKING_PAGE_ROWS;
+}
 
 int EventPoints(Player& player, const std::string& eventCode) {
   const auto& points = player.State<EventPointsState>().points;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "local_server/core/world.h"
 #include "local_server/rules/rivals.h"
 #include "server/vo/event_master_vo.h"
+#include "server/vo/event_ranking_vo.h"
 #include "server/vo/event_vo.h"
 
 // The points that players gather in an event, the rewards that the points reach, and the ranking by points.
@@ -37,6 +40,15 @@ std::vector<std::string> AcquiredExtraRewards(Player& player, const std::string&
 std::vector<Player*> RankedPlayers(World& world, const std::string& eventCode);
 /// 1 for the first, 0 while the player has no points.
 int EventRank(World& world, const std::string& eventCode, const Player& player);
+
+inline constexpr int RANKING_PAGE_ROWS = 100;
+/// What a ranking ranks a player by.
+using RankScore = std::function<int(Player&)>;
+/// Up to a page of rows of the ranked players from the start, which counts from 0 for the first, each with the score
+/// that ranks them, and the player's own rank and score (0 while unranked).
+EventRankingsVO RankingPage(Player& me, const std::vector<Player*>& ranked, int start, const RankScore& scoreOf);
+/// The start of the page that holds the player; 0 while unranked.
+int OwnPageStart(const Player& me, const std::vector<Player*>& ranked);
 
 /// The item that the event's songs cost; empty for an event without songs.
 std::string MedalItemOf(const Masters& masters, const std::string& eventCode);

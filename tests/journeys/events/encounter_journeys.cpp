@@ -370,6 +370,13 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "500");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
     player.Shot("rewards");
+    player.Tap("Tabs/Ranks");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.SeesText("Pulse Gem ×300")) << "the first place's reward";
+    player.Shot("rewards_ranks");
+    player.Tap("Tabs/Decorations");
+    player.Wait(0.3);
+    EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 1u);
     player.PressBack();
     player.WaitForScene("EventPage");
 

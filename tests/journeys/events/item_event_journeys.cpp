@@ -1,3 +1,5 @@
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
@@ -91,6 +93,9 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
     EXPECT_EQ(player.TextOf("Stories/Row#4/Topic"), "Episode 3");
     EXPECT_TRUE(player.Sees("Stories/Row#2/LockCover") && player.Sees("Stories/Row#4/LockCover"));
+    // No bar of points lies between the header and this list.
+    const Rect panel = ScreenRectOf(player.WaitFor("Stories/Panel")->GetTransform());
+    EXPECT_LT(Screen::Size().y - panel.Max().y, 0.2f * Screen::Size().y) << "the list starts right below the header";
     player.Shot("summer_fair_stories");
 
     // The first episode comes from the shop, not from keys.

@@ -27,7 +27,7 @@ void TapEventBanner(Player& player, const std::string& eventCode, const std::str
   const auto isShown = [&] {
     return ShownEventBanner() == eventCode && (target.empty() || ShownBannerTarget() == target);
   };
-  for (int turn = 0; turn < 12 && !isShown(); ++turn) {
+  for (int turn = 0; turn < 20 && !isShown(); ++turn) {
     player.Drag("Banners", {-400, 0});
     player.Wait(0.7);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/event/event_progress.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/events/common/event_kinds.h"
@@ -73,6 +74,34 @@ class EventPage : public UISceneBase {
   tunora::EventStatus m_EventStatus = tunora::EventStatus::OPEN;
   PackPaths m_assets;
   std::string m_title;
+};
+
+/// A kind whose answered record tells the scene its playing story and status, and whose top page takes the record
+/// by SetData and opens the base page's information pop-up. Its Request asks for the record and hands the answer to
+/// Keep before it adds its packs.
+template <class Record, class Manager>
+class EventRecordTopKind : public EventTopKind {
+ public:
+  bool HasRecord() const override { return static_cast<bool>(m_record); }
+
+  Task HandOver(EventPage&, Ref<BasePage> page) override {
+    page.As<Manager>()->SetData(m_record);
+    co_return;
+  }
+
+  void OpenInformation(const Ref<BasePage>& page) override { page.As<Manager>()->onInformation(); }
+
+ protected:
+  /// False when the request failed: the root has told the player and leads away.
+  bool Keep(EventPage& scene, const Outcome<Shared<Record>>& answer) {
+    if (!answer) return false;
+    m_record = *answer;
+    scene.SetPlayingStory(m_record->PlayingStory());
+    scene.SetEventStatus(m_record->EventStatus());
+    return true;
+  }
+
+  Shared<Record> m_record;
 };
 
 }  // namespace tunora

@@ -1,4 +1,3 @@
-#include "foundation/async/answer.h"
 #include "foundation/async/async_wait_object.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/event_encounter_dto.h"
@@ -17,32 +16,16 @@
 namespace tunora {
 namespace {
 
-class EncounterTop : public EventTopKind {
+class EncounterTop : public EventRecordTopKind<EventEncounterDTO, EventEncounterPageManager> {
  public:
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const Ref<EncounterProxy> encounters = &scene.GetProxy<EncounterProxy>();
     Answer<Shared<EventEncounterDTO>> answer;
     events.RequestEventEncounter(events.EventMasterData()->Code(), encounters, true, answer.Setter());
-    const auto record = co_await answer;
-    if (!record) co_return;  // the root has told the player and leads away
-    m_record = *record;
-    scene.SetPlayingStory(m_record->PlayingStory());
-    scene.SetEventStatus(m_record->EventStatus());
+    if (!Keep(scene, co_await answer)) co_return;
     if (const auto& next = m_record->NextPointReward()) scene.AddAsset(next->Reward()->AssetName());
   }
-
-  bool HasRecord() const override { return static_cast<bool>(m_record); }
-
-  Task HandOver(EventPage&, Ref<BasePage> page) override {
-    page.As<EventEncounterPageManager>()->SetData(m_record);
-    co_return;
-  }
-
-  void OpenInformation(const Ref<BasePage>& page) override { page.As<EventEncounterPageManager>()->onInformation(); }
-
- private:
-  Shared<EventEncounterDTO> m_record;
 };
 
 const EventTopKind::Registration ENCOUNTER_TOP{EventMasterDTO::Types::ENCOUNTER,

@@ -55,17 +55,8 @@ std::vector<Ref<EventStoryChapterListIcon>> EventStoryManager::Rows() {
 void EventStoryManager::ShowUnlockPopup(const Shared<StoryDTO>& story) { StartTask(ShowUnlockPopupTask(story)); }
 
 Task EventStoryManager::ShowUnlockPopupTask(Shared<StoryDTO> story) {
-  int keys = 0;
-  if (const auto& item = story->StoryMaster()->ReleaseItem()) {
-    const std::string bundle = item->AssetBundleName();
-    if (!bundle.empty() && std::ranges::count(m_ReleaseItemAssets, bundle) == 0) {
-      const LoadingViewHold loading = HoldLoadingView();
-      co_await RequestPreload({bundle});
-      m_ReleaseItemAssets.push_back(bundle);
-    }
-    const auto held = m_HaveStoryKeys.find(item->Code());
-    keys = held == m_HaveStoryKeys.end() ? 0 : held->second;
-  }
+  co_await m_ReleaseItemAssets.Open(*this, story);
+  const int keys = StoryKeyPacks::Held(m_HaveStoryKeys, *story);
   m_StoryUnLockPopUp->SetData(story, keys);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/story/scene/story_unlock.h"
 
 namespace engine {
 class ScrollView;
@@ -48,7 +49,7 @@ class EventStoryManager : public UIBasePage {
 
   StoryProxy* m_Proxy = nullptr;
   std::map<std::string, int> m_HaveStoryKeys;
-  std::vector<std::string> m_ReleaseItemAssets;
+  StoryKeyPacks m_ReleaseItemAssets;
 };
 
 }  // namespace tunora

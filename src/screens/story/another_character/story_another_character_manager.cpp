@@ -345,16 +345,8 @@ void StoryAnotherCharacterManager::ShowUnlockPopup(const Shared<StoryDTO>& story
 }
 
 Task StoryAnotherCharacterManager::ShowUnlockPopupTask(Shared<StoryDTO> story) {
-  int keys = 0;
-  if (const auto& item = story->StoryMaster()->ReleaseItem()) {
-    const std::string bundle = item->AssetBundleName();
-    if (!bundle.empty() && std::ranges::count(m_ReleaseItemAssets, bundle) == 0) {
-      const LoadingViewHold loading = HoldLoadingView();
-      co_await RequestPreload({bundle});
-      m_ReleaseItemAssets.push_back(bundle);
-    }
-    keys = m_HaveStoryKeys.contains(item->Code()) ? m_HaveStoryKeys.at(item->Code()) : 0;
-  }
+  co_await m_ReleaseItemAssets.Open(*this, story);
+  const int keys = StoryKeyPacks::Held(m_HaveStoryKeys, *story);
   if (story->StoryMaster()->StoryType() == StoryTypes::Special_Event) {
     m_SpecialStoryUnLockPopUp->SetData(story, keys, ServerTime(), *IconBuilder());
   } else {

@@ -7,6 +7,7 @@
 #include "records/story/story_master_dto.h"
 #include "scenes/paging/slide.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/story/scene/story_unlock.h"
 
 namespace tunora {
 
@@ -140,7 +141,7 @@ class StoryAnotherCharacterManager : public UIBasePage {
   std::vector<Ref<StoryAnotherCharacterChapterListIcon>> m_StoryList;
   bool m_ReturnVazararovFilag = false;
   Shared<CharacterStoriesDTO> m_CharacterStories;
-  std::vector<std::string> m_ReleaseItemAssets;
+  StoryKeyPacks m_ReleaseItemAssets;
   std::map<std::string, int> m_HaveStoryKeys;
 };
 

@@ -109,18 +109,8 @@ void StoryMenuManager::UpdateEventStories(const Shared<StoryDTO>& story) {
 void StoryMenuManager::OnUnlockPopupOpen(const Shared<StoryDTO>& story) { StartTask(ShowUnlockPopup(story)); }
 
 Task StoryMenuManager::ShowUnlockPopup(Shared<StoryDTO> story) {
-  int keys = 0;
-  if (const auto& item = story->StoryMaster()->ReleaseItem()) {
-    const std::string pack = item->AssetBundleName();
-    if (std::ranges::find(m_ReleaseItemAssets, pack) == m_ReleaseItemAssets.end()) {
-      const LoadingViewHold loading = HoldLoadingView();
-      co_await RequestPreload({pack});
-      m_ReleaseItemAssets.push_back(pack);
-    }
-    const auto& held = m_Proxy->StoryTop->StoryKeys();
-    const auto found = held.find(item->Code());
-    keys = found == held.end() ? 0 : found->second;
-  }
+  co_await m_ReleaseItemAssets.Open(*this, story);
+  const int keys = StoryKeyPacks::Held(m_Proxy->StoryTop->StoryKeys(), *story);
   if (story->StoryMaster()->StoryType() == StoryMasterDTO::StoryTypes::Special_Event) {
     m_SpecialUnlockPopup->SetData(story, keys, ServerTime(), *IconBuilder());
   } else {

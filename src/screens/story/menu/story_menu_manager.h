@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/story/scene/story_unlock.h"
 
 namespace engine {
 class Sprite;
@@ -68,7 +69,7 @@ class StoryMenuManager : public UIBasePage {
   Ref<EventSpecialStoryUnlockPopUp> m_SpecialUnlockPopup;
   Ref<SelectEditionPopUp> m_SelectEditionPopUp;
   StoryProxy* m_Proxy = nullptr;
-  std::vector<std::string> m_ReleaseItemAssets;
+  StoryKeyPacks m_ReleaseItemAssets;
   std::map<std::string, Shared<Sprite>> m_EditionIcons;
   /// The edition choice runs.
   bool m_IsChoosing = false;

@@ -227,4 +227,21 @@ Task ReleaseStoryManager::ReleaseStory(Shared<StoryMasterDTO> story, int afterKe
   m_ReleaseStoryPopUp->ReleasedSetup(released);
 }
 
+Task StoryKeyPacks::Open(BasePage& page, Shared<StoryDTO> story) {
+  const auto& item = story->StoryMaster()->ReleaseItem();
+  if (!item) co_return;
+  std::string pack = item->AssetBundleName();
+  if (pack.empty() || std::ranges::count(m_opened, pack) > 0) co_return;
+  const LoadingViewHold loading = page.HoldLoadingView();
+  co_await page.RequestPreload({pack});
+  m_opened.push_back(std::move(pack));
+}
+
+int StoryKeyPacks::Held(const std::map<std::string, int>& heldKeys, const StoryDTO& story) {
+  const auto& item = story.StoryMaster()->ReleaseItem();
+  if (!item) return 0;
+  const auto held = heldKeys.find(item->Code());
+  return held == heldKeys.end() ? 0 : held->second;
+}
+
 }  // namespace tunora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "records/story/story_dto.h"
 #include "scenes/dialog/base_dialog.h"
 #include "scenes/ui_scene/ui_base_page.h"
@@ -54,6 +56,19 @@ class StoryUnLockPopUp : public UIBasePage {
 
   Shared<StoryDTO> m_Story;
   int m_HaveStoryKeys = 0;
+};
+
+/// The story-key packs that one story list has opened, so that each is loaded once while the list lasts.
+class StoryKeyPacks {
+ public:
+  /// Opens the pack of the story's release item in the page's scene, holding the loading view meanwhile, unless this
+  /// list opened it already. Await it before the unlock pop-up shows the key.
+  Task Open(BasePage& page, Shared<StoryDTO> story);
+  /// The keys held of the story's release item; 0 for a story without one.
+  static int Held(const std::map<std::string, int>& heldKeys, const StoryDTO& story);
+
+ private:
+  std::vector<std::string> m_opened;
 };
 
 /// Asks before keys are spent on a story (keys before and after), and after the unlock offers to read it at once.

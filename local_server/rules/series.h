@@ -1,0 +1,48 @@
+#pragma once
+
+#include "local_server/core/world.h"
+#include "server/vo/deck_vo.h"
+#include "server/vo/encounter_vo.h"
+
+// A series event is played with four decks of its own, one for each feel type, apart from the player's ten decks. Its
+// players are ranked by their event points and by the best score of one series.
+namespace tunora::local {
+
+namespace SeriesRules {
+inline constexpr int SERIES_EVENT = 6;
+inline constexpr int SERIES_DECK_COUNT = 4;
+/// The client reads the decks by position in this order: the deck for all feel types, then red, blue and green.
+inline constexpr std::array DECK_ORDER{4, 1, 2, 3};
+}  // namespace SeriesRules
+
+struct SeriesDecks {
+  /// By event master code, once the player has saved them: the decks of indexes 1 to 4, in the order sent.
+  std::map<std::string, std::vector<Shared<DeckVO>>> byEvent;
+  RECORD_FIELDS(byEvent)
+};
+
+struct SeriesHighScores {
+  /// By event master code: the best score of a whole series.
+  std::map<std::string, int> best;
+  RECORD_FIELDS(best)
+};
+
+/// The four decks of the event in the order of DECK_ORDER; empty ones until the player has saved them.
+std::vector<Shared<DeckVO>> SeriesDecksOf(Player& player, const std::string& eventCode);
+/// The deck of that index, 1 to 4; refuses any other.
+Shared<DeckVO> SeriesDeckOf(Player& player, const std::string& eventCode, int deckIndex);
+/// True until the player first saves the event's decks.
+bool NeedsSeriesEntry(Player& player, const std::string& eventCode);
+/// Refuses decks of other indexes, an index sent twice, cards or costumes that the player lacks, and a card in two
+/// places; keeps the decks that were not sent.
+void SaveSeriesDecks(Player& player, const PutSeriesDecksVO& sent);
+
+int SeriesHighScore(Player& player, const std::string& eventCode);
+/// Keeps the score when it beats the best.
+void RecordSeriesScore(Player& player, const std::string& eventCode, int score);
+/// The best score of a player, or of a rival, whose best series follows their event points.
+int RankedHighScore(Player& player, const std::string& eventCode);
+/// Everyone with a best score in the event, rivals too, best first; ties keep the order in which they joined.
+std::vector<Player*> HighScoreRankedPlayers(World& world, const std::string& eventCode);
+
+}  // namespace tunora::local
