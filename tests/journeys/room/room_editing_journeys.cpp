@@ -3,6 +3,7 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
@@ -26,6 +27,9 @@ constexpr char CLOCK[] = "room_12_330020_00";
 constexpr char SAVE[] = "/api/rooms";
 /// A trim, above which objects hang on the walls.
 constexpr char TRIM[] = "room_13_450030_00";
+/// A floor, and a plain wallpaper on which nothing hangs.
+constexpr char TILES[] = "room_13_440020_00";
+constexpr char CREAM[] = "room_13_450010_00";
 
 CampObjectManager& Objects() { return *Room()->ObjectManager(); }
 
@@ -246,6 +250,74 @@ JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_
     EXPECT_FALSE(field.CheckOccupancyWall(true, 23, 1)) << "the right wall's last place stays free";
     EXPECT_TRUE(field.CheckOccupancyWall(false, 23, 1));
     player.Shot("the_clock_back_on_the_left_wall");
+  });
+}
+
+JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_asks_before_it_takes_down_the_clock) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, TILES, 1);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CREAM, 1);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    const auto fromStorage = [&player](const std::string& code) {
+      if (!Player::CanTap("WarehouseMenu/MainTabs/Tab6")) player.Tap("MainMenu/Warehouse");
+      player.WaitFor("WarehouseMenu/MainTabs/Tab6");
+      player.Wait(0.5);
+      player.Tap("WarehouseMenu/MainTabs/Tab6");
+      player.Wait(0.3);
+      player.Tap(fmt::format("WarehouseMenu/SubCategory/Tab{}", code == TILES ? 40 : 50));
+      player.Wait(0.3);
+      player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", code.substr(5)));
+      player.WaitFor("camp_object_control_menu/Slot/ImageChange");
+      player.Wait(0.5);
+    };
+    fromStorage(TILES);
+    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    player.Shot("a_floor_in_hand");
+    player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
+    player.Wait(0.5);
+    const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
+    EXPECT_TRUE(area->GetNewFloor()) << "the area under the tile shows the new floor";
+    player.Shot("the_floor_dropped");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_EQ(area->FloorObjectMasterCode(), TILES);
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1);
+    player.Shot("the_floor_laid_and_the_storage_back");
+
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    fromStorage(CREAM);
+    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_dropped");
+    ASSERT_TRUE(area->HasRemoveObject()) << "the clock cannot hang on it";
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("object_set_alert/Buttons/Yes");
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_asks");
+    player.Tap("object_set_alert/Buttons/No");
+    WaitForState(player, ControlState::STATE_WALL_CHANGE);
+    EXPECT_TRUE(Placed(CLOCK)) << "no leaves the clock up";
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("object_set_alert/Buttons/Yes");
+    player.Wait(0.5);
+    player.Tap("object_set_alert/Buttons/Yes");
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_FALSE(Placed(CLOCK)) << "the clock went into the storage";
+    EXPECT_EQ(area->WallObjectMasterCode(), CREAM);
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
+    player.Tap("WarehouseMenu/Close");
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_up");
   });
 }
 
