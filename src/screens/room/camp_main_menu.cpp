@@ -123,6 +123,10 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_Warehouse) m_Warehouse->UpdateContent(data);
 }
 
+void CampMainMenu::RefreshWarehouse() {
+  if (m_Warehouse && m_ObjectManager) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+}
+
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
   LoadAssetAsync<Texture>(iconName, std::move(completion));
 }

@@ -119,6 +119,8 @@ class CampMainMenu : public BaseView {
 
   void UpdateFundInfomation();
   void UpdateContent(const Shared<CampObjectData>& data);
+  /// The storage lists every kind owned now.
+  void RefreshWarehouse();
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
   /// Hidden at the end of this frame.
