@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_shop_dto.h"
 #include "records/item/item_master_dto.h"
@@ -116,6 +117,19 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     ASSERT_EQ(scene.exchanged.size(), 1);
     EXPECT_EQ(scene.exchanged[0].code, "ev_shop_01_drink");
     EXPECT_EQ(scene.exchanged[0].count, 2);
+    Cancel(player);
+
+    // A tap halfway along the track asks for about five, more than the shells pay for: the count stops at two.
+    scene.Confirm(scene.Row("ev_shop_01_drink"), scene.Held(25, 0, 0), 10);
+    player.WaitFor("Confirm/Window");
+    player.Wait(0.5);
+    const Rect track = ScreenRectOf(player.WaitFor("Count/Slider")->GetTransform());
+    player.TapAt(track.PointAt({0.45f, 0.5f}));
+    player.Wait(0.2);
+    EXPECT_EQ(player.TextOf("Count/Value"), "2");
+    EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "5");
+    EXPECT_EQ(scene.Confirmation().ExchangeCount(), 2);
+    player.Shot("confirm_tapped_past_the_limit");
     Cancel(player);
 
     // A ticket costs 30 shells and 10 glass: 25 shells pay for none, and the scarcer material sets the limit.

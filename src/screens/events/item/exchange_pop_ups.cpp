@@ -197,7 +197,8 @@ void ConfirExchangePopUp::OnValueChanged(float value) {
   } else {
     if (m_IsNextLimitOver) {
       m_ExchangeSlider->SetInteractable(false);
-      m_ExchangeSlider->SetValueWithoutNotify(static_cast<float>(m_LimitValue));
+      // Notified, so that the count, the costs and what is asked for come back to the limit too.
+      m_ExchangeSlider->SetValue(static_cast<float>(m_LimitValue));
       SetActiveAddButton(false);
     } else {
       SetActiveAddButton(true);
