@@ -493,6 +493,8 @@ void CampManager::Return(bool force) {
     return GoToProfileOfVisit();
   }
   IsNormalRoot = false;
+  // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this] {
     CurrentRoomIndex = 0;
@@ -535,6 +537,7 @@ std::string CampManager::OffsetThumbnailText(size_t index) const {
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this, roomIndex] {
     CurrentRoomIndex = roomIndex;
@@ -639,6 +642,7 @@ void CampManager::VisitFriends(const std::string& displayCode) {
 
 void CampManager::LeaveForVisit() {
   if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
 }
@@ -671,6 +675,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
     onFinish();
     return;
   }
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
     CurrentRoomIndex = 0;

@@ -321,4 +321,25 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
   });
 }
 
+JOURNEY(room_editing, leaving_with_an_object_carried_off_puts_it_back_and_saves_the_room_as_it_stood) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.TapAt(ScreenPointOfObject(SOFA));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Tap("camp_object_control_menu/Slot/Move");
+    WaitForState(player, ControlState::STATE_MOVE);
+    Objects().MoveObject({2, 2}, true);
+    player.Wait(0.3);
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_TRUE(Placed(SOFA));
+    EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "the sofa was carried off, not set";
+  });
+}
+
 }  // namespace tunora::journey
