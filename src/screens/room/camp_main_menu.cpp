@@ -13,11 +13,13 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -45,9 +47,9 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
 }
 
 void CampMainMenu::OnStart() {
@@ -69,6 +71,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
+  m_ObjectEffectPopup = menus.effectMenu;
   m_ReceiptAllMenu = menus.receiptAllMenu;
   m_ReceiptPopup = menus.receiptPopup;
 
@@ -97,6 +100,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
   UpdateFundInfomation();
+  if (m_CampSelector) m_CampSelector->Initialize();
   SetMention();
   SetNiceMention();
 }
@@ -125,6 +129,10 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
 
 void CampMainMenu::RefreshWarehouse() {
   if (m_Warehouse && m_ObjectManager) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+}
+
+void CampMainMenu::UpdateContent() {
+  if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -181,6 +189,17 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->PurchaseResultClose();
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
+      break;
+    case CampMenuType::CAMP_MENU_SETTING:
+      if (m_PopupManager->MyCampMenuIsActive()) {
+        m_PopupManager->MyCampMenuClose();
+      } else {
+        PlaySe(100002);
+        m_PopupManager->MyCampMenuOpen();
+      }
+      break;
+    case CampMenuType::CAMP_MENU_NAME_ENTRY:
+      if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
@@ -256,8 +275,8 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
         if (const auto wall = m_ObjectManager->CurrentWallData()) {
-          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+          data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
@@ -355,6 +374,8 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
   m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
   m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
 }
+
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {
@@ -474,24 +495,16 @@ void CampMainMenu::SwitchSellResultMenu() {
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
-  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
-  Action<> loaded = HoldLoadingView().AsCallback();
-  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
-      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
-      Bind(this,
-           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
-             loaded();
-             if (login && login->User()) {
-               m_CampManager->SetGoldNum(login->User()->Gold());
-               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
-               UpdateFundInfomation();
-             }
-             m_PopupManager->SellCheckClose();
-             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-             m_PopupManager->SellResultOpen();
-             m_ObjectSellPopup->Reset();
-           }),
-      [loaded] { loaded(); });
+  // The room's own request shows the funds everywhere, the header's too.
+  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                                       Bind(this,
+                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
+                                              m_PopupManager->SellCheckClose();
+                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+                                              m_PopupManager->SellResultOpen();
+                                              m_ObjectSellPopup->Reset();
+                                            }),
+                                       {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
