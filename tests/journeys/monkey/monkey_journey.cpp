@@ -437,6 +437,29 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
     EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
+    // Rounds that begin with a good on trial at its purchase check, and with a placed object in hand.
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(enterRoom());
+      player.Tap("MainMenu/Shop");
+      player.Wait(0.5);
+      if (Player::CanTap("Buy/Button")) {
+        player.Tap("Buy/Button");
+        player.Wait(0.8);
+        if (Player::CanTap("object_info_popup/Try")) {
+          player.Tap("object_info_popup/Try");
+          player.Wait(0.8);
+          if (round == 0 && Player::CanTap("camp_object_control_menu/Slot/Set")) {
+            player.Tap("camp_object_control_menu/Slot/Set");
+            player.Wait(0.8);
+            if (Player::Sees("PurchaseCheck/Buttons/Cancel")) reached.insert("purchase check");
+          } else if (Player::Sees("camp_object_control_menu/Slot/Cancel")) {
+            reached.insert("trial");
+          }
+        }
+      }
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    }
+    EXPECT_EQ(reached.size(), 5u) << "and a good on trial and at its purchase check";
     monkey.ReturnHome();
   });
 }
