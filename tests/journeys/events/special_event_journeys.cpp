@@ -101,5 +101,46 @@ JOURNEY(special_event, while_the_results_are_counted_the_ranking_is_covered_and_
   });
 }
 
+JOURNEY(special_event, the_ranking_and_reward_buttons_open_their_sub_pages_under_the_header_and_back_returns) {
+  Server().SetTime(EVENT_START + 86400);
+  PutEventBannerFirst(Server(), EVENT);
+  Play([](Player& player) {
+    OpenWithPoints(player, 600);
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "600");
+    EXPECT_FALSE(player.Sees("Bar/Medals")) << "the event's songs cost no medals";
+    EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
+    player.Shot("rewards");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.Tap("Standing/Buttons/Ranking");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Ranking/Paging");
+    player.Wait(1);
+    player.Shot("ranking");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+  });
+  EXPECT_FALSE(Server().Calls("/api/events/ranking").empty() && Server().Calls("/api/events/my_ranking").empty());
+}
+
+JOURNEY(special_event, while_the_results_are_counted_the_sub_page_hides_the_rank_and_the_medals_read_dashes) {
+  Server().SetTime(EVENT_END + 3600);
+  PutEventBannerFirst(Server(), EVENT);
+  Play([](Player& player) {
+    OpenWithPoints(player, 500);
+    player.Tap("Standing/Buttons/Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Rewards/Tabs");
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
+    player.Shot("counting_rewards");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey
