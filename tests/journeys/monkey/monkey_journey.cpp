@@ -10,8 +10,14 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
+#include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/profile/profile_choice.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
@@ -24,6 +30,7 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
@@ -676,6 +683,40 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
+/// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
+JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
+  constexpr char SERIES[] = "event_series_01";
+  Play([](Player& player) { OpenEventTop(player, "event_series_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), SERIES);
+  Server().Serve("/api/series", R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
+  auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
+  const auto supporters = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 1);
+    std::vector<std::string> seen;
+    for (int attempt = 0; attempt < 10 && CurrentScene() != "SelectSupporter"; ++attempt) {
+      monkey.ReturnHome();
+      OpenEventTop(player, "event_series_01");
+      if (CurrentScene() != "EventPage" || !Player::CanTap("Series/Game")) continue;
+      player.Tap("Series/Game");
+      for (int step = 0; step < 600 && CurrentScene() == "EventPage"; ++step) player.Step(5);
+      player.Wait(2);
+    }
+    for (int action = 0; action < 80; ++action) {
+      monkey.Act();
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  scenes.insert(scenes.end(), supporters.begin(), supporters.end());
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("SelectSupporter"));
+}
+
 /// The same from the return-gift event's character list, whose receipts and stories lie a tap away, and from the
 /// encounter event's top page with a partner in contact, whose page, history and sub pages lie a tap away.
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
@@ -751,6 +792,74 @@ JOURNEY(monkey, finds_home_from_the_item_event_pages) {
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventSubPage"));
+}
+
+/// Puts the player's run between its first and second song, as a rest after the first leaves it.
+void RestInASeries(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    me.State<local::SeriesRunState>().run = {
+        .eventCode = SERIES_EVENT,
+        .status = static_cast<int>(local::SeriesStatus::INTERVAL),
+        .playIndex = 1,
+        .songs = {"music_30_0101_0001_2", "music_30_0201_0001_2", "music_30_0102_0001_2"},
+        .lowerLevel = 8,
+        .upperLevel = 11,
+        .nowScore = 40'000,
+        .nowCombo = 100};
+  });
+}
+
+/// Random taps that begin on the series' song list and in its interval, on a failing server: the draw, the reveal,
+/// the list, the redraw, the plays and the rest lie a tap away.
+JOURNEY(monkey, finds_home_from_the_series_song_list_and_interval) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (const SceneName start : {SceneName::SeriesMusicList, SceneName::MusicInterval}) {
+      const std::string name = start == SceneName::SeriesMusicList ? "SeriesMusicList" : "MusicInterval";
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && CurrentScene() != name; ++attempt) {
+        monkey.ReturnHome();
+        if (start == SceneName::MusicInterval)
+          player.OnServer([](local::LocalServer& server) { RestInASeries(server); });
+        Proxy<EventProxy>().SetEventData(SERIES_EVENT);
+        const auto login = Proxy<UserProxy>().LoginInfo();
+        auto isLoaded = std::make_shared<bool>(false);
+        Proxy<SeriesProxy>().RequestSeries(
+            SERIES_EVENT, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
+            [isLoaded](const Shared<SeriesDTO>&) { *isLoaded = true; });
+        for (int step = 0; step < 600 && !*isLoaded && CurrentScene() == "Home"; ++step) {
+          if (const auto found = Sight::FindAll("SystemDialog/Yes");
+              !found.empty() && Sight::IsTouchable(*found.front()))
+            player.TapAt(Sight::CenterOf(*found.front()));
+          player.Step(5);
+        }
+        if (!*isLoaded) continue;
+        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(start, true);
+        for (int step = 0; step < 600 && CurrentScene() != name; ++step) {
+          if (const auto found = Sight::FindAll("SystemDialog/Yes");
+              !found.empty() && Sight::IsTouchable(*found.front()))
+            player.TapAt(Sight::CenterOf(*found.front()));
+          player.Step(5);
+        }
+      }
+      EXPECT_EQ(CurrentScene(), name);
+      for (int action = 0; action < 80; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+      monkey.ReturnHome();
+    }
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("SeriesMusicList"));
+  EXPECT_THAT(scenes, testing::Contains("MusicInterval"));
 }
 
 }  // namespace
