@@ -1,7 +1,6 @@
 #include "foundation/async/answer.h"
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "records/event/event_special_dto.h"
-#include "records/story/story_chapter_dto.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/special/event_special_sub_page_manager.h"
 
@@ -33,7 +32,6 @@ class SpecialSub : public EventSubKind {
   void Show(EventSubPage& scene, Page page, Action<> done) override {
     if (!m_manager) return done();
     switch (page) {
-      case Page::PointStory: return m_manager->ShowMainStory(scene.Stories(), m_record->StoryKeys(), std::move(done));
       case Page::PointRanking: return m_manager->ShowRanking(m_rankingRewards, std::move(done));
       default:
         return m_manager->ShowMainReward(scene.PointRewards(), m_rankingRewards, scene.UserRepeatPointReward(),

@@ -9,17 +9,15 @@
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "records/event/event_repeat_master_dto.h"
 #include "records/event/event_special_dto.h"
-#include "records/story/story_dto.h"
 #include "screens/events/common/event_ranking_manager.h"
 #include "screens/events/common/event_reward_manager.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/special/event_special_page_manager.h"
-#include "screens/events/stories/event_story_manager.h"
 
 namespace tunora {
 
 DESCRIBE(EventSpecialSubPageManager) {
-  REQUIRED_FIELDS(m_Bg, m_EventStory, m_RankingManager, m_RewardManager);
+  REQUIRED_FIELDS(m_Bg, m_RankingManager, m_RewardManager);
   FIELDS(m_MedalValue, m_TotalPointValue, m_RankValue, m_AggregateCover);
 }
 
@@ -43,11 +41,6 @@ void EventSpecialSubPageManager::SetupHeader(const Shared<EventSpecialDTO>& dto)
     if (!isCounting) m_RankValue->SetText(EventSpecialPageManager::RankDisp(dto->Rank()));
   }
   if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
-}
-
-void EventSpecialSubPageManager::ShowMainStory(std::vector<Shared<StoryDTO>> dtos,
-                                               std::map<std::string, int> haveStoryKeys, Action<> callback) {
-  StartTask(m_EventStory->Init(std::move(dtos), std::move(haveStoryKeys), std::move(callback)));
 }
 
 void EventSpecialSubPageManager::ShowRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback) {

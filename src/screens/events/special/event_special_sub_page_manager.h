@@ -15,11 +15,9 @@ class EventRankingRewardMasterDTO;
 class EventRepeatMasterDTO;
 class EventRewardManager;
 class EventSpecialDTO;
-class EventStoryManager;
-class StoryDTO;
 
-/// The special event's sub pages over its backdrop: the header with medals, points and rank, and below it the story
-/// list, the ranking or the rewards.
+/// The special event's sub pages over its backdrop: the header with medals, points and rank, and below it the ranking
+/// or the rewards.
 class EventSpecialSubPageManager : public UIBasePage {
   COMPONENT(EventSpecialSubPageManager, UIBasePage);
 
@@ -27,7 +25,6 @@ class EventSpecialSubPageManager : public UIBasePage {
   /// The medals read "---" once the event has ended; while the results are counted the rank gives way to the
   /// counting cover.
   void SetupHeader(const Shared<EventSpecialDTO>& dto);
-  void ShowMainStory(std::vector<Shared<StoryDTO>> dtos, std::map<std::string, int> haveStoryKeys, Action<> callback);
   void ShowRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback);
   void ShowMainReward(std::vector<Shared<EventPointRewardMasterDTO>> points,
                       std::vector<Shared<EventRankingRewardMasterDTO>> rankings,
@@ -40,7 +37,6 @@ class EventSpecialSubPageManager : public UIBasePage {
   Ref<Text> m_TotalPointValue;
   Ref<Text> m_RankValue;
   Ref<GameObject> m_AggregateCover;
-  Ref<EventStoryManager> m_EventStory;
   Ref<EventRankingManager> m_RankingManager;
   Ref<EventRewardManager> m_RewardManager;
   Shared<EventSpecialDTO> m_Dto;
