@@ -811,6 +811,18 @@ JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
   }
 }
 
+/// The same from the special event's top page, while it runs: its ranking and rewards lie a tap away.
+JOURNEY(monkey, finds_home_from_the_special_event_pages) {
+  Server().SetTime(DateTime::Local(2027, 3, 20, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_special_01"); });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  PutEventBannerFirst(Server(), "event_special_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
 /// detail or a story is a tap away, and last in the summer fair's exchange on a server that fails exchanges and lists;
 /// each time the way home.
