@@ -28,31 +28,38 @@ void CheckCapture(const std::string& captureData) {
   Require(captureData.size() <= RoomRules::MAX_CAPTURE_LENGTH, "That picture is too large.");
 }
 
-void CreateRoom(Call& call) {
+/// A new room in that slot, which the player's rank must open.
+CampParamVO& MakeRoom(Call& call, int index, const std::string& capture, int publicStatus) {
   Player& player = call.Me();
-  const int index = call.Int("room_index");
-  const std::string capture = call.ValueOr<std::string>("capture_data", "");
-  CheckCapture(capture);
   Require(IsUnlocked(player, index), "Your rank allows no more rooms.");
   Require(!FindRoom(player, index), "That room has been made already.");
   auto& rooms = RoomsOf(player).rooms;
   const auto after = std::ranges::find_if(rooms, [&](const auto& room) { return room->room_index > index; });
-  rooms.insert(after, MakeShared<CampParamVO>(CampParamVO{.room_index = index,
-                                                          .room_order = index,
-                                                          .name = fmt::format("Room {}", index),
-                                                          .room_data = MakeShared<CampDataVO>(DefaultLayout()),
-                                                          .last_updated_at = call.now,
-                                                          .capture_data = capture}));
+  return **rooms.insert(after, MakeShared<CampParamVO>(CampParamVO{.room_index = index,
+                                                                   .room_order = index,
+                                                                   .name = fmt::format("Room {}", index),
+                                                                   .room_data = MakeShared<CampDataVO>(DefaultLayout()),
+                                                                   .public_status = publicStatus,
+                                                                   .last_updated_at = call.now,
+                                                                   .capture_data = capture}));
+}
+
+void CreateRoom(Call& call) {
+  const std::string capture = call.ValueOr<std::string>("capture_data", "");
+  CheckCapture(capture);
+  MakeRoom(call, call.Int("room_index"), capture, RoomRules::PUBLIC_ALL);
 }
 
 /// The target takes the source's layout, with as many of each object as are not standing in other rooms; moving
-/// them takes the source's own objects out of it, so that they count for the target.
+/// them takes the source's own objects out of it, so that they count for the target. A slot without a room gets a new
+/// one, open to friends.
 void CopyRoom(Call& call) {
   Player& player = call.Me();
   CampParamVO& from = OpenRoom(player, call.Int("room_index"));
   const int targetIndex = call.Int("target_room_index");
   Require(targetIndex != from.room_index, "Choose another room to copy into.");
-  CampParamVO& target = OpenRoom(player, targetIndex);
+  CampParamVO& target = FindRoom(player, targetIndex) ? OpenRoom(player, targetIndex)
+                                                      : MakeRoom(call, targetIndex, "", RoomRules::PUBLIC_FRIENDS);
   Require(!target.is_lock, "That room is locked.");
 
   const CampDataVO layout = from.room_data ? *from.room_data : DefaultLayout();
@@ -119,9 +126,12 @@ const CampParamVO* VisibleRoom(Call& call, int index, const std::string& display
   return visible ? room : nullptr;
 }
 
+/// The player's own slots that hold no room yet have no picture; another player's must exist and be open.
 CampCaptureVO ShowCapture(Call& call) {
   const int index = call.Int("room_index");
   const std::string displayCode = call.ValueOr<std::string>("display_code", "");
+  if (displayCode.empty() && index >= 1 && index <= RoomRules::ROOM_COUNT && !FindRoom(call.Me(), index))
+    return {.room_index = index, .display_code = displayCode, .capture_data = ""};
   const CampParamVO* room = VisibleRoom(call, index, displayCode, true);
   return {.room_index = index, .display_code = displayCode, .capture_data = room->capture_data};
 }

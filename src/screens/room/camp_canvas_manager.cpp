@@ -9,6 +9,7 @@
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_selector.h"
 #include "screens/room/pop_up_manager.h"
 
 namespace tunora {
@@ -143,6 +144,13 @@ void CampCanvasManager::OnLateUpdate() {
 void CampCanvasManager::SetTapMaskState(bool state) { SetActiveIfAny(m_TapMask, state); }
 
 bool CampCanvasManager::IsMenuOpen() const { return m_MainMenu && m_MainMenu->IsMenuOpen(); }
+
+void CampCanvasManager::UpdateMySpaceStatus(int roomIndex) {
+  const Ref<CampSelector> selector = m_CampSelector ? m_CampSelector->GetComponent<CampSelector>() : nullptr;
+  if (!selector) return;
+  selector->UpdateMySpaceName(roomIndex);
+  selector->UpdateContent(roomIndex);
+}
 
 void CampCanvasManager::DisplayVoiceSubtitles(const std::string& name, const std::string& message) {
   if (!m_SubtitlePanel) return;

@@ -35,6 +35,8 @@ class CampCanvasManager : public Component {
   void SetTapMaskState(bool state);
   bool IsMenuOpen() const;
   void DisplayVoiceSubtitles(const std::string& name, const std::string& message);
+  /// The selector shows that room's name and entry again.
+  void UpdateMySpaceStatus(int roomIndex);
 
   void SetCampManager(Ref<CampManager> campManager) { m_CampManager = std::move(campManager); }
   Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }

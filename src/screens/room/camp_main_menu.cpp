@@ -13,11 +13,13 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -45,9 +47,9 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
 }
 
 void CampMainMenu::OnStart() {
@@ -69,6 +71,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
+  m_ObjectEffectPopup = menus.effectMenu;
   m_ReceiptAllMenu = menus.receiptAllMenu;
   m_ReceiptPopup = menus.receiptPopup;
 
@@ -97,6 +100,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
   UpdateFundInfomation();
+  if (m_CampSelector) m_CampSelector->Initialize();
   SetMention();
   SetNiceMention();
 }
@@ -121,6 +125,10 @@ void CampMainMenu::UpdateFundInfomation() {
 
 void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_Warehouse) m_Warehouse->UpdateContent(data);
+}
+
+void CampMainMenu::UpdateContent() {
+  if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -177,6 +185,17 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->PurchaseResultClose();
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
+      break;
+    case CampMenuType::CAMP_MENU_SETTING:
+      if (m_PopupManager->MyCampMenuIsActive()) {
+        m_PopupManager->MyCampMenuClose();
+      } else {
+        PlaySe(100002);
+        m_PopupManager->MyCampMenuOpen();
+      }
+      break;
+    case CampMenuType::CAMP_MENU_NAME_ENTRY:
+      if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
@@ -351,6 +370,8 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
   m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
   m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
 }
+
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {

@@ -17,10 +17,12 @@ class CampChibiCharaManager;
 class CampFieldManager;
 class CampManager;
 class CampObjectControlMenu;
+class CampObjectEffectMenu;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
 class CampObjectManager;
 class CampObjectSellPopup;
+class CampSelector;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
 class CampSetAlart;
@@ -88,6 +90,7 @@ class CampMainMenu : public BaseView {
     Ref<CampObjectSellPopup> sellPopup;
     Ref<CampWarehouseMenu> warehouse;
     Ref<CampObjectLevelupMenu> levelupMenu;
+    Ref<CampObjectEffectMenu> effectMenu;
     Ref<CampReceiptAllMenu> receiptAllMenu;
     Ref<CampReceiptPopup> receiptPopup;
   };
@@ -119,6 +122,9 @@ class CampMainMenu : public BaseView {
 
   void UpdateFundInfomation();
   void UpdateContent(const Shared<CampObjectData>& data);
+  /// Rebuilds the list of running effects.
+  void UpdateContent();
+  Ref<CampSelector> Selector() const { return m_CampSelector; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
   /// Hidden at the end of this frame.
@@ -136,9 +142,11 @@ class CampMainMenu : public BaseView {
   void SwitchMySpaceSettingMenu();
   void SwitchVisiterInfoState();
   void SwitchVisiterInfoType();
+  void ShareScreenShot();
   void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
   void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
   void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
+  void OpenMySpaceSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SETTING); }
 
   // The routes of the object's popups.
   void SwitchObjectInfo(bool fromController);
@@ -198,6 +206,8 @@ class CampMainMenu : public BaseView {
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampWarehouseMenu> m_Warehouse;
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
+  Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
+  Ref<CampSelector> m_CampSelector;
   Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
   Ref<CampReceiptPopup> m_ReceiptPopup;
   /// Below 0 the gift menu is closed.

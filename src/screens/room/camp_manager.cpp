@@ -1,6 +1,7 @@
 #include "screens/room/camp_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/format/strings.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
@@ -10,6 +11,7 @@
 #include "foundation/async/async_wait_object.h"
 #include "foundation/async/until_called.h"
 #include "foundation/codecs/base64.h"
+#include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"
 #include "proxies/notification/local_notification_proxy.h"
 #include "proxies/profile/profile_choice.h"
@@ -41,6 +43,8 @@
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_screen_shot_capture.h"
+#include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_thumbnail.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
@@ -87,7 +91,7 @@ engine::Until Until(const bool& flag) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager);
-  FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail);
+  FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail, m_screenShotCapture);
 }
 
 void CampManager::ResetStatics() {
@@ -431,6 +435,11 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
   }
   m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
+    setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
+  } else {
+    m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+  }
   m_SaveRunning = false;
   if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
   if (!m_SaveExecs.empty()) {
@@ -517,6 +526,7 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
   AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
   AddViewEventHandler(GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  AddViewEventHandler(ShareCampScreenShot, &CampManager::ShareScreenShot);
   if (m_IsVisiter) return;
   AddViewEventHandler(SwitchCamp, &CampManager::SwitchMySpace);
   AddViewEventHandler(CreateNewCamp, &CampManager::RequestCreateNewCamp);
@@ -524,14 +534,41 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CopyCamp, &CampManager::RequestCopyCamp);
   AddViewEventHandler(ResetCamp, &CampManager::RequestResetCamp);
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+  AddViewEventHandler(UpdateSelectContent,
+                      [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {
   if (index < m_OffsetCampThumbnail.size() && m_OffsetCampThumbnail[index] &&
       m_OffsetCampThumbnail[index]->GetTexture())
-    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]->GetTexture()->ReadPixels().EncodePng()));
+    // Only the sprite's own part of the texture, which may hold others beside it.
+    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]
+                                       ->GetTexture()
+                                       ->ReadPixels()
+                                       .Crop(m_OffsetCampThumbnail[index]->Area())
+                                       .EncodePng()));
   // Without the picture in hand its name stands for it, which every room picture decodes alike.
   return index == 0 ? "default" : "reset";
+}
+
+void CampManager::ShareScreenShot() {
+  if (!m_screenShotCapture) return;
+  CampLoadingView(true, true);
+  const Action<> finish = Bind(this, [this] {
+    CampLoadingView(false);
+    m_screenShotCapture->FinishAPIRequest();
+  });
+  const Action<> confirm = Bind(this, [this, finish] {
+    RootProxy()->RequestConfirmTwitter(finish, Bind(this, [this, finish](const std::string& error) {
+                                         OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"), finish);
+                                       }));
+  });
+  const Action<> failed = Bind(this, [this] {
+    CampLoadingView(false);
+    OpenOkDialog(LocalizationManager::GetText("common/error"),
+                 LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
+  });
+  m_screenShotCapture->ShareCaptureImage(confirm, failed);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {
@@ -605,7 +642,10 @@ void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
           if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
             owned->SetRoomObjectUseQuantity(roomIndex, 0);
         }
-        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent(nullptr);
+        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
+          menu->UpdateContent(nullptr);
+          menu->UpdateContent();
+        }
         CampLoadingView(false);
         if (callback) callback();
       }));

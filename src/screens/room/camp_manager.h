@@ -24,6 +24,7 @@ class CampDTO;
 class CampFieldManager;
 class CampObjectManager;
 class CampProxy;
+class CampScreenShotCapture;
 class FriendDTO;
 class ItemDTO;
 class LoginDTO;
@@ -220,6 +221,9 @@ class CampManager : public UISceneBase {
   /// The profile of that player, or without one of the owner of the room visited last.
   void OnProfile(const Shared<FriendDTO>& player);
   void OnProfileNiceList(const std::string& displayCode);
+  /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
+  /// written.
+  void ShareScreenShot();
 
  protected:
   void OnCreate() override;
@@ -276,6 +280,7 @@ class CampManager : public UISceneBase {
   Ref<Camera> m_CaptureCamera;
   Shared<Sprite> m_NoDataThumbnail;
   std::vector<Shared<Sprite>> m_OffsetCampThumbnail;
+  Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Shared<FriendDTO> m_OtherCampOwnerDTO;
   bool m_IsFriend = false;

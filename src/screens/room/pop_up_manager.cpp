@@ -3,15 +3,19 @@
 #include "engine/assets/prefab.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_data_control.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_name_entry_popup.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -28,6 +32,7 @@ constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+constexpr char SETTING_MENU_PATH[] = "in_game/camp/ui/camp_setting_menu_popup.prefab";
 constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
 constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
 constexpr char OBJECT_SET_ALERT_PATH[] = "in_game/camp/ui/object_set_alert.prefab";
@@ -68,7 +73,7 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 // logged what it lacks.
 Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
                                Ref<CampObjectManager> objectManager, Ref<CampCanvasManager> canvasManager,
-                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampCameraManager> /*cameraManager*/,
+                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampCameraManager> cameraManager,
                                Ref<CampFieldManager> fieldManager, Action<> done) {
   // Each is put under this manager, in a fixed order, once every template has arrived.
   std::map<std::string, Ref<GameObject>> attach;
@@ -138,6 +143,15 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["object_levelup_meu"] = object;
   }
   {
+    const Ref<GameObject> object =
+        InstantiateHidden(co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
+    const auto view = object->GetComponent<CampSettingMenuManager>();
+    m_CampSettingMenuPopup = std::make_unique<CampSettingMenuPopup>(CampSettingMenuPopup{
+        view, ControllerOf(view->SettingMenu()), ControllerOf(view->EffectMenu()), ControllerOf(view->NameEntry()),
+        ControllerOf(view->ControlMenu()), ControllerOf(view->ControlCheck())});
+    attach["camp_setting_menu_popup"] = object;
+  }
+  {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
     const auto view = object->GetComponent<CampChangeWallSetAlart>();
     m_CampObjectSetAlertPopup =
@@ -147,10 +161,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
 
   // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
   for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "object_set_alert"}) {
+                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);
+    if (object == attach.at("camp_setting_menu_popup"))
+      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
+                                                                   fieldManager, objectManager, chibiCharaManager);
   }
 
   CampMainMenu::Menus menus;
@@ -161,6 +178,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.sellPopup = m_CampSellPopup->m_CampObjectSellPopup;
   menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
   menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
+  menus.effectMenu = m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu();
   menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
   menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
@@ -180,6 +198,7 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
+  drop(m_CampSettingMenuPopup, &CampSettingMenuPopup::m_CampSettingMenuManager);
   drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
   drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
   drop(m_CampObjectSetAlertPopup, &CampObjectSetAlertPopup::m_CampObjectSetAlert);
@@ -272,6 +291,95 @@ bool PopUpManager::ReceiptIsActive() const {
 }
 bool PopUpManager::ObjectSetAlartIsActive() const {
   return m_CampObjectSetAlertPopup && IsActive(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+}
+
+}  // namespace tunora
+
+namespace tunora {
+
+// The room setting page.
+
+Ref<CampSettingMenuManager> PopUpManager::SettingMenuManager() const {
+  return m_CampSettingMenuPopup ? m_CampSettingMenuPopup->m_CampSettingMenuManager : nullptr;
+}
+
+void PopUpManager::MyCampMenuOpen() {
+  if (!m_CampSettingMenuPopup) return;
+  OpenPopup(m_CampSettingMenuPopup->m_SettingMenuController, Bind(this, [this] {
+              if (const auto manager = SettingMenuManager()) manager->SettingMenu()->OpenMenu();
+            }));
+}
+
+void PopUpManager::MyCampMenuClose() {
+  if (!m_CampSettingMenuPopup) return;
+  if (const auto manager = SettingMenuManager()) manager->SettingMenu()->CloseMenu();
+  ClosePopup(m_CampSettingMenuPopup->m_SettingMenuController);
+}
+
+void PopUpManager::EffectOpen(int uiType, const std::optional<std::vector<int>>& roomObjectIds, int targetRoomIndex) {
+  if (!m_CampSettingMenuPopup) return;
+  OpenPopup(m_CampSettingMenuPopup->m_EffectMenuController);
+  const Ref<CampObjectEffectMenu> menu = SettingMenuManager()->EffectMenu();
+  if (!menu) return;
+  if (roomObjectIds) {
+    menu->OpenMenu(uiType, *roomObjectIds, targetRoomIndex);
+  } else {
+    menu->OpenMenu(uiType, std::nullopt);
+  }
+}
+
+void PopUpManager::EffectClose() {
+  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_EffectMenuController);
+}
+
+void PopUpManager::MySpaceNameEntryOpen(int roomIndex, Ref<Text> nameText, const std::string& currentName) {
+  if (!m_CampSettingMenuPopup) return;
+  OpenPopup(m_CampSettingMenuPopup->m_NameEntryController);
+  SettingMenuManager()->NameEntry()->Setup(roomIndex, std::move(nameText), currentName);
+}
+
+void PopUpManager::MySpaceNameEntryClose() {
+  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_NameEntryController);
+}
+
+void PopUpManager::MySpaceControlMenuOpen(int uiType, int roomIndex) {
+  if (!m_CampSettingMenuPopup) return;
+  SettingMenuManager()->ControlMenu()->SetUIType(
+      uiType, roomIndex, Bind(this, [this] { OpenPopup(m_CampSettingMenuPopup->m_ControlMenuController); }));
+}
+
+void PopUpManager::MySpaceControlMenuClose() {
+  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_ControlMenuController);
+}
+
+void PopUpManager::MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex) {
+  if (!m_CampSettingMenuPopup) return;
+  SettingMenuManager()->ControlCheck()->SetUIType(uiType, roomIndex, targetRoomIndex);
+  OpenPopup(m_CampSettingMenuPopup->m_ControlCheckController);
+}
+
+void PopUpManager::MySpaceControlCheckClose() {
+  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_ControlCheckController);
+}
+
+bool PopUpManager::MyCampMenuIsActive() const {
+  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_SettingMenuController);
+}
+
+bool PopUpManager::MyCampMenuEffectIsActive() const {
+  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_EffectMenuController);
+}
+
+bool PopUpManager::MySpaceNameEntryIsActive() const {
+  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_NameEntryController);
+}
+
+bool PopUpManager::MySpaceControlMenuIsActive() const {
+  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_ControlMenuController);
+}
+
+bool PopUpManager::MySpaceControlCheckIsActive() const {
+  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_ControlCheckController);
 }
 
 }  // namespace tunora

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/async/async_wait_object.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
 class Prefab;
-}
+class Text;
+}  // namespace engine
 
 namespace tunora {
 
@@ -17,6 +20,8 @@ class CampReceiptPopup;
 class CampChibiCharaManager;
 class CampFieldManager;
 class CampMainMenu;
+class CampNameEntryPopup;
+class CampSettingMenuManager;
 class CampManager;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
@@ -49,6 +54,14 @@ class PopUpManager : public BaseView {
   struct CampObjectInfoPopup {
     Ref<CampObjectInfo> m_CampObjectInfo;
     Ref<PopUpController> m_ObjectInfoPopupController;
+  };
+  struct CampSettingMenuPopup {
+    Ref<CampSettingMenuManager> m_CampSettingMenuManager;
+    Ref<PopUpController> m_SettingMenuController;
+    Ref<PopUpController> m_EffectMenuController;
+    Ref<PopUpController> m_NameEntryController;
+    Ref<PopUpController> m_ControlMenuController;
+    Ref<PopUpController> m_ControlCheckController;
   };
   struct CampReceiptAllMenuPopup {
     Ref<tunora::CampReceiptAllMenu> m_CampReceiptAllMenu;
@@ -91,6 +104,19 @@ class PopUpManager : public BaseView {
   void SellCheckClose();
   void SellResultOpen();
   void SellResultClose();
+  // The room setting page and its popups.
+  void MyCampMenuOpen();
+  void MyCampMenuClose();
+  /// With objects, the effect menu warns about them and takes the room; without, it lists every running effect.
+  void EffectOpen(int uiType, const std::optional<std::vector<int>>& roomObjectIds, int targetRoomIndex);
+  void EffectClose();
+  void MySpaceNameEntryOpen(int roomIndex, Ref<Text> nameText, const std::string& currentName);
+  void MySpaceNameEntryClose();
+  /// Opens once the menu has been filled.
+  void MySpaceControlMenuOpen(int uiType, int roomIndex);
+  void MySpaceControlMenuClose();
+  void MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex);
+  void MySpaceControlCheckClose();
 
   void ReceiptAllOpen();
   void ReceiptAllClose();
@@ -111,6 +137,11 @@ class PopUpManager : public BaseView {
   bool ObjectLevelupCompleteIsActive() const;
   bool SellCheckPopupControllerIsActive() const;
   bool SellResultPopupControllerIsActive() const;
+  bool MyCampMenuIsActive() const;
+  bool MyCampMenuEffectIsActive() const;
+  bool MySpaceNameEntryIsActive() const;
+  bool MySpaceControlMenuIsActive() const;
+  bool MySpaceControlCheckIsActive() const;
   bool ReceiptAllIsActive() const;
   bool ReceiptIsActive() const;
   bool ObjectSetAlartIsActive() const;
@@ -125,6 +156,8 @@ class PopUpManager : public BaseView {
   const CampSellPopup* SellPopup() const { return m_CampSellPopup.get(); }
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
+  const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  Ref<CampSettingMenuManager> SettingMenuManager() const;
   Ref<tunora::CampReceiptAllMenu> CampReceiptAllMenu() const {
     return m_CampReceiptAllMenuPopup ? m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu : nullptr;
   }
@@ -149,6 +182,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampSellPopup> m_CampSellPopup;
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+  std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
   std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;

@@ -1,3 +1,5 @@
+#include "engine/graphics/bitmap.h"
+#include "foundation/codecs/base64.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
@@ -65,7 +67,9 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     Ref<CampManager> room = Room();
     Await(player, "room 2", [&](Action<> done) { room->RequestCreateNewCamp(2, done); });
     Await(player, "room 3", [&](Action<> done) { room->RequestCreateNewCamp(3, done); });
-    EXPECT_FALSE(CampManager::m_ThumbnailCacheDictionary["2"].empty()) << "a new room has the default picture";
+    const std::string made = CampManager::m_ThumbnailCacheDictionary["2"];
+    EXPECT_TRUE(Bitmap::Measure(Base64::Decode(made)).has_value()) << "a new room has the default picture";
+    EXPECT_EQ(Stored(player, 2).capture_data, made);
 
     // A copy without moving takes what no room uses: the spare sofa, not the only lantern.
     Await(player, "the copy", [&](Action<> done) { room->RequestCopyCamp({1, 2}, false, done); });
@@ -83,7 +87,10 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
 
     Await(player, "the reset", [&](Action<> done) { room->RequestResetCamp(2, done); });
     EXPECT_TRUE(StoredObjects(player, 2).empty());
-    EXPECT_EQ(CampManager::m_ThumbnailCacheDictionary["2"], "reset");
+    const std::string reset = CampManager::m_ThumbnailCacheDictionary["2"];
+    EXPECT_TRUE(Bitmap::Measure(Base64::Decode(reset)).has_value()) << "a reset room has the reset picture";
+    EXPECT_NE(reset, made);
+    EXPECT_EQ(Stored(player, 2).capture_data, reset);
     Await(player, "the main room", [&](Action<> done) { room->RequestChangeMainCamp(3, done); });
     EXPECT_TRUE(Stored(player, 3).is_main);
     EXPECT_FALSE(Stored(player, 1).is_main);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+#include "scenes/view/base_page.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampPossessionObjectDTO;
+class CampSettingMenuManager;
+class PopUpManager;
+
+/// One owned object of the effect list: its picture, name, effect, level and the room where it stands.
+class CampObjectEffectContent : public BaseView {
+  COMPONENT(CampObjectEffectContent, BaseView);
+
+ public:
+  void InitializeObjectContent(const Ref<CampSettingMenuManager>& manager,
+                               const Shared<CampPossessionObjectDTO>& possession);
+  /// The level line for a warning about upgrades, or the room line for the full list.
+  void UpdateContentType(int menuType, int roomIndex);
+
+  const std::string& RoomObjectMasterCode() const { return m_RoomObjectMasterCode; }
+  int RoomObjectID() const { return m_RoomObjectID; }
+
+ private:
+  Ref<Text> m_ItemTitle;
+  Ref<Text> m_ItemDescription;
+  Ref<Text> m_LevelText;
+  Ref<GameObject> m_LevelArrow;
+  Ref<Text> m_MySpaceName;
+  std::string m_RoomObjectMasterCode;
+  int m_RoomObjectID = 0;
+  int m_RoomObjectLevel = 1;
+};
+
+/// The owned objects whose limited effect runs, and where they stand; the same list, cut to some objects, warns that
+/// a reset, copy or overwrite would touch running effects or upgrades. Only a reset may go on from the warning.
+class CampObjectEffectMenu : public BasePage {
+  COMPONENT(CampObjectEffectMenu, BasePage);
+
+ public:
+  enum MySpaceEffectMenu {
+    UI_ALL = 0,
+    UI_OVERRIDE_ALERT = 1,
+    UI_DELETE_ALERT = 2,
+    UI_DELETE_ALERT_TO_LEVELUP = 3,
+    UI_OVERRIDE_ALERT_TO_LEVELUP = 4,
+    UI_COPY_ALERT_TO_LEVELUP = 5,
+  };
+
+  void Initialize(Ref<PopUpManager> popupManager);
+  void OpenMenu(int menuType, const std::vector<int>& ids, int roomIndex);
+  /// Without objects the target room stays as it was.
+  void OpenMenu(int menuType, const std::optional<std::vector<int>>& ids);
+  void CloseMenu();
+  void SetControlButtonState(int menuType);
+  /// Builds a row for each owned object that stands in a room and whose effect has begun.
+  void ContentSetUp();
+
+ private:
+  void Proceed();
+
+  Ref<Text> m_TitleText;
+  std::vector<std::string> m_TitleStrings;
+  Ref<CampObjectEffectContent> effectObject;
+  Ref<GameObject> m_ControlAlert;
+  Ref<Text> m_ControlAlertText;
+  std::vector<std::string> m_AlertStrings;
+  Ref<Transform> m_ScrollView;
+  float m_ScrollViewDefaultHeight = 0;
+  Ref<GameObject> m_AlertText;
+  Ref<CampSettingMenuManager> m_SettingMenuManager;
+  std::vector<Ref<Button>> m_ControlButtons;
+  Ref<PopUpManager> m_PopupManager;
+  int m_TargetRoomIndex = 0;
+  std::vector<Ref<CampObjectEffectContent>> m_Contents;
+};
+
+}  // namespace tunora

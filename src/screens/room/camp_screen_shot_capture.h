@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/format/bytes.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace tunora {
+
+class CampCanvasManager;
+
+/// Takes a picture of the room with a camera of its own, writes it as a PNG file into the data folder, and hands the
+/// file to the device's share sheet once the caller's own request has ended. The picture is what the screenshot camera
+/// sees: no menu is hidden or changed for it. A picture that cannot be written ends the share without sharing.
+class CampScreenShotCapture : public Component {
+  COMPONENT(CampScreenShotCapture, Component);
+
+ public:
+  /// Takes the picture, then calls `requestCallback`, which sends the caller's request; the share follows once
+  /// FinishAPIRequest has been called. When the picture cannot be written, `onFailed` is called instead.
+  void ShareCaptureImage(Action<> requestCallback, Action<> onFailed = {});
+  /// The same, sharing the text of SetTwitterText with the two event tags.
+  void ShareEventCaptureImage(Action<> requestCallback, Action<> onFailed = {});
+  void FinishAPIRequest() { m_isAPIRequestFinished = true; }
+  void SetTwitterText(std::string text) { m_text = std::move(text); }
+  const std::string& TwitterText() const { return m_text; }
+  const std::array<std::string, 2>& EventCoopTags() const { return m_EventCoopTags; }
+
+  void ShowCamera();
+  void HideCamera();
+  /// Takes the main camera's place and size; the first time also fits the viewport to the canvas.
+  void SetupCamera();
+  /// A canvas narrower than its reference width widens the viewport by their ratio, once.
+  virtual void InitializeAspectRatio();
+  /// Where the picture is written.
+  virtual std::string ImagePath() const;
+
+ protected:
+  void OnCreate() override;
+  /// Renders, writes the file and calls `callback`; a file that cannot be written fails the share instead.
+  virtual Task Capture(Action<> callback);
+  /// Writes the PNG; when it cannot be written, logs a warning, ends the share and reports the failure.
+  bool WriteImage(ByteView png);
+
+  Ref<Camera> m_screenShotCamera;
+  Ref<Camera> m_mainCamera;
+
+ private:
+  void Start(Action<> requestCallback, Action<> onFailed, std::vector<std::string> tags, std::string text);
+  Task ShareWhenFinished(std::string text, std::vector<std::string> tags);
+
+  Ref<CampCanvasManager> m_campCanvasManager;
+  /// The size of the picture, when the camera has no target of its own yet.
+  Vec2 m_TargetSize{1280, 720};
+  bool m_isAspectRatioIntialized = false;
+  bool m_isAPIRequestFinished = false;
+  std::array<std::string, 2> m_EventCoopTags{"#TunoraTN", "#TunoraTN1stAnniversary"};
+  std::string m_text;
+  Action<> m_onFailed;
+  TaskHandle m_captureTask;
+  TaskHandle m_shareTask;
+};
+
+}  // namespace tunora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+/// One room of the selector: its picture, name, marks and the rank that opens it. A tap shows that room.
+class CampSelectContents : public BaseView {
+  COMPONENT(CampSelectContents, BaseView);
+
+ public:
+  void Initialize(int roomIndex);
+  void UpdateContent();
+  int RoomIndex() const { return m_RoomIndex; }
+  int ContentIndex() const { return m_ContentIndex; }
+
+ private:
+  int m_ContentIndex = -1;
+  Ref<Image> m_Thumnail;
+  Ref<Text> m_MySpaceName;
+  Ref<GameObject> m_ButtonModal;
+  Ref<GameObject> m_MainTag;
+  Ref<GameObject> m_MainModal;
+  Ref<GameObject> m_IsLock;
+  Ref<GameObject> m_IsMain;
+  Ref<Text> m_UnlockUserRank;
+  Ref<Button> m_Button;
+  int m_RoomIndex = 0;
+};
+
+/// The fold-out list of the player's ten rooms at the top of the room, under the current room's name.
+class CampSelector : public Component {
+  COMPONENT(CampSelector, Component);
+
+ public:
+  static constexpr float ANIMATION_SECONDS = 0.1f;
+  /// A frame at least this high is unfolded.
+  static constexpr float UNFOLDED_HEIGHT = 600;
+
+  /// Makes the ten rows and shows the current room's name.
+  void Initialize();
+  void UpdateMySpaceName(int roomIndex);
+  void SetShowState(bool show);
+  /// Folds at once.
+  void SetHide();
+  void UpdateContent(int roomIndex);
+  /// Bound to the header.
+  void ListShowSwicher();
+  bool IsUnfolded() const { return m_MySpaceList && m_MySpaceList->IsActiveSelf(); }
+
+ private:
+  Task Animate(Vec2 target, Action<> done);
+  void SetCovers(bool shown);
+
+  std::vector<Ref<Text>> m_MainMySpaceNames;
+  Ref<GameObject> m_MySpaceList;
+  Ref<Transform> m_BaseFrame;
+  Vec2 m_BaseFrameMinSize;
+  Vec2 m_BaseFrameMaxSize;
+  Ref<Transform> m_MainFrame;
+  Vec3 m_MainFrameMinSize{1, 1, 1};
+  Ref<Transform> m_ContentsParent;
+  Ref<CampSelectContents> m_BaseContent;
+  std::vector<Ref<GameObject>> m_SettingMenuModals;
+  Ref<Button> m_settingMenuButton;
+  TaskHandle m_ListCoroutine;
+  std::vector<Ref<CampSelectContents>> m_Contents;
+};
+
+}  // namespace tunora

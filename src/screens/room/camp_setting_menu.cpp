@@ -1,0 +1,233 @@
+#include "screens/room/camp_setting_menu.h"
+
+#include "engine/format/format.h"
+#include "engine/format/number_format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_param_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/input/common_keyboard.h"
+#include "screens/room/camp_data_control.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_name_entry_popup.h"
+#include "screens/room/camp_object_effect_menu.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+constexpr int NO_UNLOCK_RANK = 999;
+constexpr char NO_DATE[] = "---";
+
+Shared<CampParamDTO> Room(int roomIndex) {
+  return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+}
+
+}  // namespace
+
+// ---- A row
+
+DESCRIBE(CampControlContent) {
+  REQUIRED_FIELDS(m_Thumbnail, m_MySpaceName, m_DataControl, m_ChangeMySpace, m_CurrentTag, m_MainTag, m_LastUodateInfo,
+                  m_SwitchModal, m_MainModal, m_UnlockUserRank);
+}
+
+void CampControlContent::Initialize(Ref<PopUpManager> popupManager, int roomIndex) {
+  m_PopupManager = std::move(popupManager);
+  m_RoomIndex = roomIndex;
+  UpdateContent();
+}
+
+const std::string& CampControlContent::MySpaceName() const { return m_MySpaceName->GetText(); }
+
+void CampControlContent::UpdateContent() {
+  const Shared<CampParamDTO> room = Room(m_RoomIndex);
+  if (!room) return;
+  DispatchViewEvent(
+      CampManager::GetThumbnail, m_RoomIndex,
+      Action<Shared<Sprite>>(Bind(this, [this](Shared<Sprite> sprite) { m_Thumbnail->SetSprite(std::move(sprite)); })));
+  m_CurrentTag->SetActive(m_RoomIndex == CampManager::CurrentRoomIndex);
+  m_MainTag->SetActive(room->IsMain());
+  if (room->Index() != 0) {
+    DispatchViewEvent(
+        CampSettingMenuManager::GetLastUpdateString, room->LastUpdatedAt(),
+        Action<std::string>(Bind(this, [this](std::string text) { m_LastUodateInfo->SetText(std::move(text)); })));
+  } else {
+    m_LastUodateInfo->SetText(NO_DATE);
+  }
+  m_MainModal->SetActive(!room->IsActive);
+  m_UnlockUserRank->Owner().SetActive(room->UnlockUserRank != NO_UNLOCK_RANK);
+  if (room->UnlockUserRank != NO_UNLOCK_RANK)
+    m_UnlockUserRank->SetText(Format(GetText("camp_control_contents/release_with_user_rank"), room->UnlockUserRank));
+  if (!m_MainModal->IsActiveSelf())
+    m_SwitchModal->SetActive(room->Index() == 0 || m_RoomIndex == CampManager::CurrentRoomIndex);
+  m_MySpaceName->Settings().richText = false;
+  m_MySpaceName->SetText(room->Index() != 0 ? room->Name()
+                                            : Format(GetText("camp_control_contents/my_space"), m_RoomIndex));
+  m_BeforeName = m_MySpaceName->GetText();
+
+  const int form = room->Index() != 0 ? CampDataControlMenu::UI_INFO : CampDataControlMenu::UI_INITIALIZE;
+  m_DataControl->OnClick().RemoveAll();
+  m_DataControl->OnClick().Add(this, [this, form] {
+    if (m_PopupManager) m_PopupManager->MySpaceControlMenuOpen(form, m_RoomIndex);
+  });
+  m_ChangeMySpace->OnClick().RemoveAll();
+  if (room->Index() >= 1)
+    m_ChangeMySpace->OnClick().Add(this, [this] { DispatchViewEvent(CampManager::SwitchCamp, m_RoomIndex); });
+}
+
+// ---- The list
+
+DESCRIBE(CampSettingMenu) {
+  REQUIRED_FIELDS(m_CampSettingMenuManager, m_DisclosureSettingButton, m_ScrollRect, m_ContentParent,
+                  m_ControlContentBase);
+  FIELDS(m_EffectObjectMenuButton);
+}
+
+void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager) {
+  m_PopupManager = std::move(popupManager);
+  m_DisclosureSettingButton->OnClick().Add(this, [this] {
+    const int main = CampManager::StaticCampDTO ? CampManager::StaticCampDTO->MainMySpaceIndex : 0;
+    m_PopupManager->MySpaceControlMenuOpen(CampDataControlMenu::UI_DISCLOSURE_SETTING, main);
+  });
+  if (m_EffectObjectMenuButton)
+    m_EffectObjectMenuButton->OnClick().Add(this, [this] { m_PopupManager->EffectOpen(0, std::nullopt, 0); });
+
+  m_ControlContentBase->Owner().SetActive(false);
+  for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) {
+    const Ref<CampControlContent> row = Clone(m_ControlContentBase, m_ContentParent->GetObject());
+    row->Owner().SetName(Format("MySpace{0}", index));
+    row->GetTransform().SetLocalPosition(Vec3(0));
+    row->GetTransform().SetLocalScale(1);
+    row->Owner().SetActive(true);
+    row->Initialize(m_PopupManager, index);
+    m_Contents.push_back(row);
+  }
+  float height = CampDTO::ROOM_COUNT * m_ControlContentBase->GetTransform().SizeDelta().y + 60;
+  if (const Ref<VerticalLayout> layout = m_ContentParent->Owner().GetComponent<VerticalLayout>())
+    height += layout->Padding().top + 9 * layout->Spacing() + layout->Padding().bottom;
+  m_ContentParent->SetSizeDelta(Vec2(m_ContentParent->SizeDelta().x, height));
+  m_ContentParent->SetLocalPosition(Vec3(0));
+}
+
+void CampSettingMenu::GetContent(int roomIndex, Action<Ref<CampControlContent>> callback) {
+  if (roomIndex >= 1 && roomIndex <= static_cast<int>(m_Contents.size()) && callback)
+    callback(m_Contents[roomIndex - 1]);
+}
+
+void CampSettingMenu::UpdateContent(int roomIndex) {
+  if (roomIndex < 1 || roomIndex > static_cast<int>(m_Contents.size())) return;
+  m_Contents[roomIndex - 1]->UpdateContent();
+  DispatchViewEvent(CampManager::UpdateSelectContent, roomIndex);
+}
+
+void CampSettingMenu::OpenMenu() {
+  m_ScrollRect->SetVertical(true);
+  m_ScrollRect->StopMovement();
+}
+
+void CampSettingMenu::CloseMenu() { m_ScrollRect->SetVertical(false); }
+
+// ---- The page
+
+DESCRIBE(CampSettingMenuManager) {
+  REQUIRED_FIELDS(m_SettingMenu, m_NameEntry, m_ControlMenu, m_ControlCheck, m_KeyBoard);
+  FIELDS(m_EffectMenu, m_NameError);
+  ACTIONS(SwitchCampMenuState, DecideMyRoomName, CancelNameEntry);
+}
+
+void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu,
+                                        Ref<tunora::CampManager> campManager,
+                                        Ref<tunora::CampCameraManager> cameraManager,
+                                        Ref<tunora::CampFieldManager> fieldManager,
+                                        Ref<tunora::CampObjectManager> objectManager,
+                                        Ref<tunora::CampChibiCharaManager> chibiCharaManager) {
+  m_PopupManager = std::move(popupManager);
+  m_CampMainMenu = std::move(mainMenu);
+  m_CampManager = std::move(campManager);
+  m_CampCameraManager = std::move(cameraManager);
+  m_CampFieldManager = std::move(fieldManager);
+  m_CampObjectManager = std::move(objectManager);
+  m_CampChibiCharaManager = std::move(chibiCharaManager);
+  AddViewEventHandler(UpdateContentData, [this](int roomIndex) { m_SettingMenu->UpdateContent(roomIndex); });
+  AddViewEventHandler(GetCampControlContent, [this](int roomIndex, Action<Ref<CampControlContent>> callback) {
+    m_SettingMenu->GetContent(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(GetLastUpdateString, &CampSettingMenuManager::GetDateTimeString);
+  m_SettingMenu->Initialize(m_PopupManager);
+  if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager);
+  m_NameEntry->Initialize(m_KeyBoard);
+  m_ControlMenu->Initialize(m_PopupManager);
+  m_ControlCheck->Initialize(m_PopupManager);
+}
+
+std::string CampSettingMenuManager::DateTimeString(const DateTime& time) {
+  const auto digits = [](int value, std::string_view pattern) { return FormatNumber(int64_t{value}, pattern); };
+  return Format("{0}/{1}/{2} {3}:{4}", digits(time.Year(), "D4"), digits(time.Month(), "D2"), digits(time.Day(), "D2"),
+                digits(time.Hour(), "D2"), digits(time.Minute(), "D2"));
+}
+
+void CampSettingMenuManager::GetDateTimeString(DateTime time, Action<std::string> callback) {
+  if (callback) callback(DateTimeString(time));
+}
+
+void CampSettingMenuManager::SwitchCampMenuState(int type) {
+  m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
+}
+
+void CampSettingMenuManager::ShowNameOfShownRoom(int roomIndex, const std::string& name) {
+  if (roomIndex != CampManager::CurrentRoomIndex) return;
+  if (const Ref<Text> shown = m_CampMainMenu->MySpaceName()) shown->SetText(name);
+}
+
+void CampSettingMenuManager::DecideMyRoomName() {
+  const int roomIndex = m_NameEntry->NameEntryRoomIndex();
+  const std::string oldName = m_NameEntry->CampNameString();
+  const std::string newName = m_NameEntry->DecideMyRoomName();
+  if (!m_NameEntry->CheckNeedUpdate(newName)) {
+    m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
+    return;
+  }
+  const Shared<CampParamDTO> room = Room(roomIndex);
+  if (!room) return;
+  const Action<> loading = HoldLoadingView().AsCallback();
+  room->SetName(newName);
+  CampManager::StaticCampDTO->SetCampParam(roomIndex, room);
+  DispatchViewEvent(
+      CampManager::UpdateCampSetting, roomIndex,
+      Action<std::string>(Bind(this,
+                               [this, roomIndex, oldName, newName, loading](const std::string& error) {
+                                 m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
+                                 if (error.empty()) {
+                                   ShowNameOfShownRoom(roomIndex, newName);
+                                   m_SettingMenu->UpdateContent(roomIndex);
+                                 } else {
+                                   DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
+                                   if (const Shared<CampParamDTO> refused = Room(roomIndex)) {
+                                     refused->SetName(oldName);
+                                     CampManager::StaticCampDTO->SetCampParam(roomIndex, refused);
+                                   }
+                                   m_NameEntry->Cancel();
+                                   ShowNameOfShownRoom(roomIndex, oldName);
+                                   m_SettingMenu->UpdateContent(roomIndex);
+                                 }
+                                 loading();
+                               })),
+      Action<>(Bind(this, [loading] { loading(); })));
+}
+
+void CampSettingMenuManager::CancelNameEntry() {
+  m_NameEntry->Cancel();
+  m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
+}
+
+}  // namespace tunora

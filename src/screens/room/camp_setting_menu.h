@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/format/date_time.h"
+#include "scenes/view/base_page.h"
+
+namespace engine {
+class Button;
+class Image;
+class ScrollView;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class CampCameraManager;
+class CampChibiCharaManager;
+class CampDataControlCheck;
+class CampDataControlMenu;
+class CampFieldManager;
+class CampMainMenu;
+class CampManager;
+class CampNameEntryPopup;
+class CampObjectEffectMenu;
+class CampObjectManager;
+class CampSettingMenuManager;
+class CommonKeyboard;
+class PopUpManager;
+
+/// One room of the setting page: picture, name, marks, last change, and the buttons that open its menu and show it.
+class CampControlContent : public BaseView {
+  COMPONENT(CampControlContent, BaseView);
+
+ public:
+  void Initialize(Ref<PopUpManager> popupManager, int roomIndex);
+  void UpdateContent();
+  const std::string& MySpaceName() const;
+  int RoomIndex() const { return m_RoomIndex; }
+
+ private:
+  std::string m_BeforeName;
+  Ref<Image> m_Thumbnail;
+  Ref<Text> m_MySpaceName;
+  Ref<Button> m_DataControl;
+  Ref<Button> m_ChangeMySpace;
+  Ref<GameObject> m_CurrentTag;
+  Ref<GameObject> m_MainTag;
+  Ref<Text> m_LastUodateInfo;
+  Ref<GameObject> m_SwitchModal;
+  Ref<GameObject> m_MainModal;
+  Ref<Text> m_UnlockUserRank;
+  Ref<PopUpManager> m_PopupManager;
+  int m_RoomIndex = 0;
+};
+
+/// The setting page's list of the ten rooms, with the buttons of the disclosure range and of the running effects.
+class CampSettingMenu : public BaseView {
+  COMPONENT(CampSettingMenu, BaseView);
+
+ public:
+  void Initialize(Ref<PopUpManager> popupManager);
+  void GetContent(int roomIndex, Action<Ref<CampControlContent>> callback);
+  /// Refreshes that room's row and the selector's.
+  void UpdateContent(int roomIndex);
+  void OpenMenu();
+  void CloseMenu();
+
+ private:
+  Ref<CampSettingMenuManager> m_CampSettingMenuManager;
+  Ref<Button> m_DisclosureSettingButton;
+  Ref<Button> m_EffectObjectMenuButton;
+  Ref<ScrollView> m_ScrollRect;
+  Ref<Transform> m_ContentParent;
+  Ref<CampControlContent> m_ControlContentBase;
+  Ref<PopUpManager> m_PopupManager;
+  std::vector<Ref<CampControlContent>> m_Contents;
+};
+
+/// The room setting page: it owns the room list, the effect list, the name entry and the data control menu and check,
+/// answers their questions, and runs the rename.
+class CampSettingMenuManager : public BasePage {
+  COMPONENT(CampSettingMenuManager, BasePage);
+
+ public:
+  static constexpr char UpdateContentData[] = "UpdateContentData";
+  static constexpr char GetCampControlContent[] = "GetCampControlContent";
+  static constexpr char GetLastUpdateString[] = "GetLastUpdateString";
+
+  void Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu, Ref<tunora::CampManager> campManager,
+                  Ref<tunora::CampCameraManager> cameraManager, Ref<tunora::CampFieldManager> fieldManager,
+                  Ref<tunora::CampObjectManager> objectManager, Ref<tunora::CampChibiCharaManager> chibiCharaManager);
+  /// "{year}/{month}/{day} {hour}:{minute}", all but the year of two digits.
+  static std::string DateTimeString(const DateTime& time);
+  void GetDateTimeString(DateTime time, Action<std::string> callback);
+  // Bound to buttons.
+  void SwitchCampMenuState(int type);
+  void DecideMyRoomName();
+  void CancelNameEntry();
+
+  Ref<CampSettingMenu> SettingMenu() const { return m_SettingMenu; }
+  Ref<CampObjectEffectMenu> EffectMenu() const { return m_EffectMenu; }
+  Ref<CampNameEntryPopup> NameEntry() const { return m_NameEntry; }
+  Ref<GameObject> NameError() const { return m_NameError; }
+  Ref<CampDataControlMenu> ControlMenu() const { return m_ControlMenu; }
+  Ref<CampDataControlCheck> ControlCheck() const { return m_ControlCheck; }
+  Ref<CommonKeyboard> KeyBoard() const { return m_KeyBoard; }
+  Ref<CampMainMenu> MainMenu() const { return m_CampMainMenu; }
+  Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
+  Ref<tunora::CampCameraManager> CampCameraManager() const { return m_CampCameraManager; }
+  Ref<tunora::CampFieldManager> CampFieldManager() const { return m_CampFieldManager; }
+  Ref<tunora::CampObjectManager> CampObjectManager() const { return m_CampObjectManager; }
+  Ref<tunora::CampChibiCharaManager> CampChibiCharaManager() const { return m_CampChibiCharaManager; }
+
+ private:
+  void ShowNameOfShownRoom(int roomIndex, const std::string& name);
+
+  Ref<CampMainMenu> m_CampMainMenu;
+  Ref<tunora::CampManager> m_CampManager;
+  Ref<tunora::CampCameraManager> m_CampCameraManager;
+  Ref<tunora::CampFieldManager> m_CampFieldManager;
+  Ref<tunora::CampObjectManager> m_CampObjectManager;
+  Ref<tunora::CampChibiCharaManager> m_CampChibiCharaManager;
+  Ref<CampSettingMenu> m_SettingMenu;
+  Ref<CampObjectEffectMenu> m_EffectMenu;
+  Ref<CampNameEntryPopup> m_NameEntry;
+  Ref<GameObject> m_NameError;
+  Ref<CampDataControlMenu> m_ControlMenu;
+  Ref<CampDataControlCheck> m_ControlCheck;
+  Ref<CommonKeyboard> m_KeyBoard;
+  Ref<PopUpManager> m_PopupManager;
+};
+
+}  // namespace tunora
