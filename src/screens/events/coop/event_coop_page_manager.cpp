@@ -26,14 +26,9 @@ namespace tunora {
 namespace {
 
 using AnimationStatus = EventCoopDTO::EventAnimationStatus;
-constexpr int LAST_STAGE = 4;
 
 void MakeTransparent(const Ref<GameObject>& object) {
-  if (const Ref<Image> image = object->GetComponent<Image>()) {
-    Color color = image->GetColor();
-    color.a = 0;
-    image->SetColor(color);
-  }
+  if (const Ref<Image> image = object->GetComponent<Image>()) image->SetAlpha(0);
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ void EventCoopPageManager::SetPanel(const Ref<CountNumber>& counter, int64_t sta
   if (reward) {
     remainingText->SetText(Format("{0:#,0}", remaining) + " " + Unit());
     itemText->SetText(reward->Name());
-    const Ref<UIIcon> built = IconBuilder()->CreateIcon(iconHolder, reward, UIIconBuilder::NO_COUNT);
+    const Ref<UIIcon> built = IconBuilder()->CreateIconS(iconHolder, reward, UIIconBuilder::NO_COUNT);
     if (icon) *icon = built;
     return;
   }
@@ -140,7 +135,7 @@ void EventCoopPageManager::SetAllReward() {
     if (next->Reward() == m_AllRewardDTO) return;
     m_allItemText->SetText(next->Reward()->Name());
     if (m_AllRewardIcon) m_AllRewardIcon->Owner().Destroy();
-    m_AllRewardIcon = IconBuilder()->CreateIcon(m_allItemIcon, next->Reward(), UIIconBuilder::NO_COUNT);
+    m_AllRewardIcon = IconBuilder()->CreateIconS(m_allItemIcon, next->Reward(), UIIconBuilder::NO_COUNT);
     m_AllRewardDTO = next->Reward();
     return;
   }
@@ -201,7 +196,7 @@ void EventCoopPageManager::SetBalloonAnimation() {
 void EventCoopPageManager::PutBalloon(const std::string& prefabName, bool freeze) {
   if (!AssetsBinder()->HasAsset(prefabName)) return;
   m_animationPrefab = Instantiate(AssetsBinder()->LoadAsset<Prefab>(prefabName), m_BalloonParent);
-  m_animationPrefab->GetTransform()->SetLocalPosition({0, 0, 0});
+  m_animationPrefab->GetTransform().SetLocalPosition({0, 0, 0});
   if (freeze) StopBalloonAnimation();
 }
 
@@ -325,7 +320,8 @@ void EventCoopPageManager::OnGotoHome() {
 }
 
 void EventCoopPageManager::onInformationClose() {
-  m_EventInfo->onClose();
+  m_EventInfo->onClose(false);
+  m_EventInfo->OnClose();
   PlaySe(SE::COM_OK_S);
 }
 
