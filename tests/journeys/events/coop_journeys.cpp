@@ -114,6 +114,37 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("FullScreen");
     player.WaitFor("Panels");
 
+    // The reward lists start at the last reward reached; the shared one is reached by the rivals' lemons.
+    player.Tap("Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Tabs/Own");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("Bar/Own/Value"), std::to_string(own));
+    EXPECT_TRUE(player.SeesText("Lemons: 100 lemons"));
+    player.Shot("own_rewards");
+    player.Tap("Tabs/All");
+    player.WaitFor("Panel/All");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Panel/Own"));
+    player.Shot("all_rewards");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.WaitFor("Personal/Points");
+    player.Wait(1);
+
+    player.Tap("Contribution");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Tabs/Friends");
+    player.Wait(1);
+    player.Shot("contribution");
+    player.Tap("Tabs/Friends");
+    player.Wait(1);
+    player.Shot("contribution_friends");
+    player.PressBack();
+    player.WaitForScene("EventPage");
+    player.WaitFor("Personal/Points");
+    player.Wait(1);
+
     player.Tap("Home");
     player.WaitForScene("Home");
   });

@@ -1,8 +1,8 @@
 #include "screens/events/coop/event_coop_animation.h"
 
 #include "engine/format/format.h"
-#include "foundation/utils/utils.h"
 #include "engine/text/text.h"
+#include "foundation/utils/utils.h"
 #include "records/coop/event_coop_master_dto.h"
 #include "screens/events/coop/event_coop_page_manager.h"
 

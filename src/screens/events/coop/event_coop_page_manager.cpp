@@ -179,9 +179,9 @@ void EventCoopPageManager::SetFigures() {
 void EventCoopPageManager::SetBalloonAnimation() {
   const bool isResult = m_dto->EventStatus() == EventStatus::RESULT;
   if (isResult) {
-    PutBalloon(m_dto->IsClear() ? m_dto->ResultLoopAnimationPrefabName()
-                                : m_dto->AnimationPrefabName(AnimationStatus::LOOP),
-               false);
+    PutBalloon(
+        m_dto->IsClear() ? m_dto->ResultLoopAnimationPrefabName() : m_dto->AnimationPrefabName(AnimationStatus::LOOP),
+        false);
     return;
   }
   const bool rose = m_previousTotalPoint < m_dto->TotalPoint() || m_previousOwnPoint < m_dto->Point();
@@ -209,8 +209,7 @@ void EventCoopPageManager::StopBalloonAnimation() {
 }
 
 void EventCoopPageManager::SetButtonsInteractable(bool interactable) {
-  for (const auto& button :
-       {m_NormalButton, m_contributeButton, m_RewardButton, m_eventInfoButton, m_twitterButton}) {
+  for (const auto& button : {m_NormalButton, m_contributeButton, m_RewardButton, m_eventInfoButton, m_twitterButton}) {
     if (button) button->SetInteractable(interactable);
   }
   if (const auto header = Header()) {
@@ -289,8 +288,7 @@ void EventCoopPageManager::PlayCharaAnimation(Ref<EventCoopSimpleChara> chara) {
   if (m_canPlayVoice && chara) chara->StartCharaAnimation();
 }
 
-void EventCoopPageManager::PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> chara, int voiceIndex,
-                                          Action<> finish) {
+void EventCoopPageManager::PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> chara, int voiceIndex, Action<> finish) {
   if (!chara || !chara->CharacterMaster() || voiceIndex < 0 ||
       voiceIndex >= static_cast<int>(chara->VoiceMasters().size()) || IsPlayingVoice()) {
     return;
@@ -353,34 +351,35 @@ void EventCoopPageManager::OnTapBalloon() {
 
 void EventCoopPageManager::OnPointUpdate() {
   PlaySe(SE::COM_OK_S);
-  GetProxy<EventProxy>().RequestEventCoopUpdatePoint(m_dto->Code(), Bind(this, [this](int64_t total) {
-    EventProxy& events = GetProxy<EventProxy>();
-    StartTask(DisableUpdateButton());
-    m_previousTotalPoint = m_dto->TotalPoint();
-    m_dto->SetTotalPoint(total);
-    m_previousLevel = events.GetEventCoopLevel(m_previousTotalPoint);
-    m_currentLevel = events.GetEventCoopLevel(total);
-    m_previousStage = m_dto->Stage();
-    m_currentStage = events.GetEventCoopStage(total);
-    events.SetEventCoopPoint(total, m_dto->Point(), m_currentLevel, m_currentStage);
-    m_allReachPoint->Setup(m_previousTotalPoint, CountNumber::FormatType::Comma);
-    SetAllReward();
+  GetProxy<EventProxy>().RequestEventCoopUpdatePoint(
+      m_dto->Code(), Bind(this, [this](int64_t total) {
+        EventProxy& events = GetProxy<EventProxy>();
+        StartTask(DisableUpdateButton());
+        m_previousTotalPoint = m_dto->TotalPoint();
+        m_dto->SetTotalPoint(total);
+        m_previousLevel = events.GetEventCoopLevel(m_previousTotalPoint);
+        m_currentLevel = events.GetEventCoopLevel(total);
+        m_previousStage = m_dto->Stage();
+        m_currentStage = events.GetEventCoopStage(total);
+        events.SetEventCoopPoint(total, m_dto->Point(), m_currentLevel, m_currentStage);
+        m_allReachPoint->Setup(m_previousTotalPoint, CountNumber::FormatType::Comma);
+        SetAllReward();
 
-    const bool totalRose = m_previousTotalPoint < m_dto->TotalPoint();
-    if (!totalRose && m_previousOwnPoint >= m_dto->Point()) return;
-    const char* flag = nullptr;
-    if (totalRose && m_previousLevel < m_currentLevel && m_previousStage == m_currentStage) {
-      flag = EventCoopAnimation::LARGE;
-    } else {
-      m_previousOwnPoint = events.GetEventCoopOwnPoint();
-      if ((totalRose && m_previousLevel >= m_dto->Level()) || m_previousOwnPoint < m_dto->Point())
-        flag = EventCoopAnimation::IN_AIR;
-    }
-    const auto balloon = Balloon();
-    if (!flag || !balloon) return;
-    balloon->ChangeActiveState(flag);
-    CountUp();
-  }));
+        const bool totalRose = m_previousTotalPoint < m_dto->TotalPoint();
+        if (!totalRose && m_previousOwnPoint >= m_dto->Point()) return;
+        const char* flag = nullptr;
+        if (totalRose && m_previousLevel < m_currentLevel && m_previousStage == m_currentStage) {
+          flag = EventCoopAnimation::LARGE;
+        } else {
+          m_previousOwnPoint = events.GetEventCoopOwnPoint();
+          if ((totalRose && m_previousLevel >= m_dto->Level()) || m_previousOwnPoint < m_dto->Point())
+            flag = EventCoopAnimation::IN_AIR;
+        }
+        const auto balloon = Balloon();
+        if (!flag || !balloon) return;
+        balloon->ChangeActiveState(flag);
+        CountUp();
+      }));
 }
 
 Task EventCoopPageManager::DisableUpdateButton() {
