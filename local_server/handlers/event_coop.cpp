@@ -96,7 +96,7 @@ EventRecoverVO RecoverAp(Call& call) {
     if (recovered > 0) {
       AddActionPoints(player, recovered);
       player.State<EventCoopState>().recoveredOn[event.code] = Calendar::DayStart(call.now);
-      answer.recover_ap = recovered;
+      answer.recover_ap = 1;
     }
   }
   answer.current_action_point = ActionPoints(player);

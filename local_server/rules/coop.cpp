@@ -50,8 +50,11 @@ bool CanReceiveCoopShareReward(Player& player, const EventMasterVO& event, int64
 RewardsVO ReceiveCoopShareReward(Call& call, const EventMasterVO& event) {
   Require(call.Int("require_condition") == SHARE_CONDITION, "That reward does not exist.");
   Player& player = call.Me();
-  Require(CanReceiveCoopShareReward(player, event, call.now), "You have received that already.");
+  const EventPhase phase = EventPhaseAt(event, call.now);
+  Require(phase == EventPhase::COUNT || phase == EventPhase::RESULT, "The share reward comes after the event.");
   RewardsVO answer;
+  // A share after the reward has been given gives nothing more.
+  if (!CanReceiveCoopShareReward(player, event, call.now)) return answer;
   for (const auto* row : call.masters.Where(&EventCoopShareRewardMasterVO::event_master_code, event.code)) {
     Grant(player, RewardOf(*row));
     answer.rewards.push_back(MakeShared<RewardVO>(RewardOf(*row)));

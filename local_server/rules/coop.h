@@ -24,7 +24,8 @@ int64_t CoopTotal(World& world, const std::string& eventCode);
 /// The level whose point range holds the total, in any stage of the event; none when no range holds it.
 const EventCoopLevelMasterVO* CoopLevelAt(const Masters& masters, const std::string& eventCode, int64_t total);
 
-/// The share reward after the event: once, in its count or result period. Refuses the call otherwise.
+/// The share reward after the event, in its count or result period (refused before): the first share gets it, the
+/// later ones nothing.
 RewardsVO ReceiveCoopShareReward(Call& call, const EventMasterVO& event);
 bool CanReceiveCoopShareReward(Player& player, const EventMasterVO& event, int64_t now);
 

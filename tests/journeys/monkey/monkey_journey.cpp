@@ -676,6 +676,17 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// The same from the co-op event's top page: its reward lists, contribution ranking, refresh, share and songs lie a
+/// tap away.
+JOURNEY(monkey, finds_home_from_the_coop_pages) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) { OpenEventTop(player, "event_coop_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), "event_coop_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_coop_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
 /// The same from the return-gift event's character list, whose receipts and stories lie a tap away, and from the
 /// encounter event's top page with a partner in contact, whose page, history and sub pages lie a tap away.
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {

@@ -2,30 +2,43 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/format/format.h"
+#include "engine/format/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "foundation/localization/emoji.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/coop/event_coop_dto.h"
+#include "records/event/event_info_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_recover_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/icons/ui_icon.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/events/common/event_info.h"
 #include "screens/events/coop/event_coop_animation.h"
+#include "screens/events/coop/event_coop_share.h"
 #include "screens/result/common/count_number.h"
 
 namespace tunora {
 namespace {
 
 using AnimationStatus = EventCoopDTO::EventAnimationStatus;
+/// "se_33_0010_0004" and "se_33_0010_0022" of the sheet.
+constexpr int BURST_INFO_CLOSE_SE = 100004;
+constexpr int BURST_SE = 100022;
 
 void MakeTransparent(const Ref<GameObject>& object) {
   if (const Ref<Image> image = object->GetComponent<Image>()) image->SetAlpha(0);
@@ -40,7 +53,9 @@ DESCRIBE(EventCoopPageManager) {
   REQUIRED_FIELDS(m_allReachPoint, m_allItemIcon, m_allItemText, m_allRemainingPoint, m_allUnit, m_allPopup);
   REQUIRED_FIELDS(m_apRecoverPopup, m_itemReceivePopup, m_simpleCharas, m_wipeHose, m_updateDisable);
   REQUIRED_FIELDS(m_contributeButton, m_RewardButton, m_eventInfoButton, m_twitterButton, m_pointUpdateButton);
-  ACTIONS(OnReward, OnContribute, OnGotoHome, onInformationClose, OnUISwitch, OnPointUpdate, OnTapBalloon);
+  REQUIRED_FIELDS(m_capture, m_twitterPopup, m_twitterConfirmPopup, m_SolbritePartyStart, m_disableButton,
+                  m_subButtons);
+  ACTIONS(OnReward, OnContribute, OnGotoHome, onInformationClose, OnUISwitch, OnPointUpdate, OnTapBalloon, OnTwitter);
 }
 
 void EventCoopPageManager::SetData(const Shared<EventCoopDTO>& dto) {
@@ -58,6 +73,7 @@ void EventCoopPageManager::SetData(const Shared<EventCoopDTO>& dto) {
   m_previousStage = events.GetEventCoopStage();
   events.SetEventCoopPoint(dto->TotalPoint(), dto->Point(), dto->Level(), dto->Stage());
   m_detail = events.GetEventDetailMaster(dto->Code());
+  m_isFirstResult = IsFirstResult();
 
   SetPlayButtons(dto->EventStatus());
   SetBackground();
@@ -70,6 +86,23 @@ void EventCoopPageManager::SetData(const Shared<EventCoopDTO>& dto) {
 
   AddViewEventHandler(EventCoopPlayVoice, &EventCoopPageManager::PlayCharaVoice);
   AddViewEventHandler(EventCoopSimpleCharaAnimation, &EventCoopPageManager::PlayCharaAnimation);
+
+  if (dto->EventStatus() != EventStatus::RESULT) return;
+  if (m_isFirstResult) {
+    m_isTapBalloonAfterResult = true;
+    SwitchUI(false);
+    m_FullScreenButton->SetActive(false);
+    // A balloon that was not filled has no burst: the visit finishes the event for the player at once.
+    if (!dto->IsClear()) TapBalloon();
+  } else {
+    SetResultPage();
+  }
+}
+
+bool EventCoopPageManager::IsFirstResult() {
+  if (m_dto->EventStatus() != EventStatus::RESULT) return false;
+  const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo();
+  return info && info->ForceEventTop();
 }
 
 void EventCoopPageManager::SetPlayButtons(EventStatus status) {
@@ -147,15 +180,21 @@ void EventCoopPageManager::SetAllReward() {
   if (const Ref<Image> image = m_allItemIcon->GetComponent<Image>()) image->SetEnabled(true);
 }
 
-void EventCoopPageManager::SetFigures() {
+void EventCoopPageManager::PrepareInset() {
   const int stage = m_dto->Stage();
   const bool isResult = m_dto->EventStatus() == EventStatus::RESULT;
-  if (stage == 1) {
+  if (stage > 1 && !isResult) {
+    m_wipeHose->SetActive(true);
+  } else if (stage > 1 && m_isFirstResult && m_dto->IsClear()) {
+    m_WipeParent->SetActive(false);
+  } else {
     MakeTransparent(m_WipeParent);
     m_wipeHose->SetActive(false);
-  } else if (!isResult) {
-    m_wipeHose->SetActive(true);
   }
+}
+
+void EventCoopPageManager::SetFigures() {
+  PrepareInset();
   const std::string& fileName = m_dto->EventMaster()->FileName();
   for (size_t slot = 0; slot < m_simpleCharas.size(); ++slot) {
     const Ref<RawImage>& picture = m_simpleCharas[slot];
@@ -179,9 +218,15 @@ void EventCoopPageManager::SetFigures() {
 void EventCoopPageManager::SetBalloonAnimation() {
   const bool isResult = m_dto->EventStatus() == EventStatus::RESULT;
   if (isResult) {
-    PutBalloon(
-        m_dto->IsClear() ? m_dto->ResultLoopAnimationPrefabName() : m_dto->AnimationPrefabName(AnimationStatus::LOOP),
-        false);
+    if (!m_dto->IsClear()) return PutBalloon(m_dto->AnimationPrefabName(AnimationStatus::LOOP), false);
+    if (!m_isFirstResult) return PutBalloon(m_dto->ResultLoopAnimationPrefabName(), false);
+    m_BgImage->Owner().SetActive(false);
+    PutBalloon(m_dto->ResultTapAnimationPrefabName(), false);
+    if (const auto balloon = Balloon()) {
+      balloon->SetFinishCallBack(Bind(this, &EventCoopPageManager::SetupFirstResultPage));
+      balloon->SetCallBack(Bind(this, &EventCoopPageManager::ShowSimpleChara));
+      balloon->SetBrustBalloonFunction(Bind(this, &EventCoopPageManager::TapBalloon));
+    }
     return;
   }
   const bool rose = m_previousTotalPoint < m_dto->TotalPoint() || m_previousOwnPoint < m_dto->Point();
@@ -390,6 +435,149 @@ Task EventCoopPageManager::DisableUpdateButton() {
   show(true);
   co_await Seconds{UPDATE_DISABLE_SECONDS};
   show(false);
+}
+
+void EventCoopPageManager::TapBalloon() {
+  if (!m_tapEnable) return;
+  m_tapEnable = false;
+  GetProxy<EventProxy>().RequestCoopEventFinish(
+      m_dto->Code(),
+      Bind(this,
+           [this](Shared<RewardsDTO>) {
+             if (const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo()) info->SetForceEventTop(false);
+             if (const auto balloon = Balloon()) {
+               balloon->Tap();
+             } else {
+               SetupFirstResultPage();
+             }
+           }),
+      {});
+}
+
+void EventCoopPageManager::ShowSimpleChara() {
+  m_BgImage->Owner().SetActive(true);
+  m_WipeParent->SetActive(true);
+  MakeTransparent(m_WipeParent);
+  m_wipeHose->SetActive(false);
+}
+
+void EventCoopPageManager::SetupFirstResultPage() {
+  m_tapEnable = true;
+  if (m_isFirstResult) {
+    SetInfoCloseCallback(Bind(this, [this] { PlaySe(BURST_INFO_CLOSE_SE); }));
+    onInformation();
+    PlaySe(BURST_SE);
+  }
+  for (const auto& shown : {m_canvas, m_FullScreenButton, m_SolbritePartyStart, m_updateDisable, m_itemReceivePopup})
+    shown->SetActive(true);
+  m_subButtons->SetActive(false);
+  // No play in the result period: the party stands where the play buttons were.
+  for (const auto& play : {m_NormalButton, m_EventButton}) {
+    if (play) play->Owner().SetActive(false);
+  }
+  if (const auto graphic = m_pointUpdateButton->TargetGraphic()) graphic->Owner().SetActive(false);
+  m_apRecoverPopup->SetActive(false);
+  SwitchUI(true);
+  if (const auto header = Header()) header->Hide();
+  ShowSimpleChara();
+}
+
+void EventCoopPageManager::SetResultPage() {
+  // No play in the result period: the party stands where the play buttons were.
+  for (const auto& play : {m_NormalButton, m_EventButton}) {
+    if (play) play->Owner().SetActive(false);
+  }
+  if (const auto graphic = m_pointUpdateButton->TargetGraphic()) graphic->Owner().SetActive(false);
+  m_updateDisable->SetActive(true);
+  m_SolbritePartyStart->SetActive(true);
+  if (const auto button = m_SolbritePartyStart->GetComponent<Button>()) {
+    button->SetInteractable(false);
+    m_disableButton->SetActive(true);
+  }
+  PrepareInset();
+}
+
+void EventCoopPageManager::OnTwitter() {
+  PlaySe(SE::COM_OK_S);
+  if (m_dto->CanAPRecover() && m_apRecoverPopup->IsActiveSelf()) {
+    m_twitterConfirmPopup->SetOkCallback(Bind(this, [this] {
+      m_twitterConfirmPopup->CloseAndHide();
+      PostTwitter();
+    }));
+    m_twitterConfirmPopup->Owner().SetActive(true);
+    m_twitterConfirmPopup->Open(*GetProxy<UserProxy>().LoginInfo()->User());
+    return;
+  }
+  PostTwitter();
+}
+
+void EventCoopPageManager::PostTwitter() {
+  switch (m_dto->EventStatus()) {
+    case EventStatus::OPEN:
+      m_capture->SetTwitterText(
+          Emoji::Convert(LocalizationManager::GetText("event_coop_top/twitter_before_balloon_text")));
+      break;
+    case EventStatus::RESULT:
+      m_capture->SetTwitterText(
+          Emoji::Convert(LocalizationManager::GetText("event_coop_top/twitter_after_balloon_text")));
+      break;
+    default: break;
+  }
+  m_capture->ShareEventCaptureImage(
+      Bind(this,
+           [this] {
+             m_shareLoading = HoldLoadingView();
+             const Action<> confirmed = Bind(this, &EventCoopPageManager::OnShareConfirmed);
+             RootProxy()->RequestConfirmTwitter(confirmed, Bind(this, [this, confirmed](const std::string& error) {
+                                                  m_shareLoading.reset();
+                                                  DialogBuilder::OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"),
+                                                                              confirmed);
+                                                }));
+           }),
+      Bind(this, &EventCoopPageManager::OnShareNotSaved));
+}
+
+void EventCoopPageManager::OnShareNotSaved() {
+  m_shareLoading.reset();
+  DialogBuilder::OpenOkDialog(LocalizationManager::GetText("common/error"),
+                              LocalizationManager::GetText("event_coop_top/share_not_saved"));
+}
+
+void EventCoopPageManager::OnShareConfirmed() {
+  m_shareLoading.reset();
+  m_capture->FinishAPIRequest();
+  EventProxy& events = GetProxy<EventProxy>();
+  if (m_dto->EventStatus() == EventStatus::OPEN) {
+    events.RequestRecoverAP(m_dto->Code(), Bind(this, [this](Shared<EventRecoverDTO> recover) {
+                              if (!recover->IsRecoverAP()) return;
+                              const Shared<UserDTO>& user = GetProxy<UserProxy>().LoginInfo()->User();
+                              OpenTwitterAPRecoverPopup(recover->RecoveredCurrentAP(), *user);
+                              user->UpdateActionPoint(recover->RecoveredCurrentAP(),
+                                                      recover->RestActionPointRecoverySeconds());
+                              UpdateHeader();
+                              m_apRecoverPopup->SetActive(false);
+                            }));
+    return;
+  }
+  if (!m_dto->CanReceiveReward() && !m_itemReceivePopup->IsActiveSelf()) return;
+  events.RequestTwitterReward(m_dto->Code(), 2, Bind(this, [this](Shared<RewardsDTO> rewards) {
+                                if (rewards->Rewards().empty() || !rewards->Rewards().front()) return;
+                                const Shared<RewardDTO> reward = rewards->Rewards().front();
+                                Preload({reward->AssetName()}, Bind(this, [this, reward] {
+                                          OpenTwitterRewardPopup(reward);
+                                          m_itemReceivePopup->SetActive(false);
+                                        }));
+                              }));
+}
+
+void EventCoopPageManager::OpenTwitterAPRecoverPopup(int recoveredCurrentAP, const UserDTO& user) {
+  m_twitterPopup->Owner().SetActive(true);
+  m_twitterPopup->Open(recoveredCurrentAP, user);
+}
+
+void EventCoopPageManager::OpenTwitterRewardPopup(const Shared<RewardDTO>& reward) {
+  m_twitterPopup->Owner().SetActive(true);
+  m_twitterPopup->Open(reward, IconBuilder());
 }
 
 }  // namespace tunora

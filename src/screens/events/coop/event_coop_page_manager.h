@@ -17,6 +17,10 @@ class EventCoopAnimation;
 class EventCoopCharacterMasterDTO;
 class EventCoopDTO;
 class EventCoopPointUpPopup;
+class EventCoopScreenShotCapture;
+class EventCoopTwitterRecoverApPopup;
+class EventCoopTwitterRecoverConfirmPopup;
+class UserDTO;
 class EventCoopSimpleChara;
 class EventDetailMasterDTO;
 class RewardDTO;
@@ -59,8 +63,18 @@ class EventCoopPageManager : public EventBasePageManager {
   void OnUISwitch(bool isActive);
   void OnPointUpdate();
   void OnTapBalloon();
+  void OnTwitter();
+  void PostTwitter();
+  /// With the user as before the recovery.
+  void OpenTwitterAPRecoverPopup(int recoveredCurrentAP, const UserDTO& user);
+  void OpenTwitterRewardPopup(const Shared<RewardDTO>& reward);
 
   const Shared<EventCoopDTO>& Record() const { return m_dto; }
+
+  // The result period's first visit: the player bursts the balloon, which finishes the event for them.
+  void TapBalloon();
+  void ShowSimpleChara();
+  void SetupFirstResultPage();
 
  private:
   void SetPlayButtons(EventStatus status);
@@ -84,6 +98,11 @@ class EventCoopPageManager : public EventBasePageManager {
   void PlayCharaAnimation(Ref<EventCoopSimpleChara> chara);
   void GoToSubPage(EventProxy::EventSubPage page);
   std::string Unit() const;
+  bool IsFirstResult();
+  void PrepareInset();
+  void SetResultPage();
+  void OnShareConfirmed();
+  void OnShareNotSaved();
 
   Shared<EventCoopDTO> m_dto;
   std::vector<Shared<EventCoopCharacterMasterDTO>> m_characterDTOs;
@@ -104,7 +123,14 @@ class EventCoopPageManager : public EventBasePageManager {
   bool m_isFirstResult = false;
   int m_index = 0;
   bool m_isFirstClose = false;
+  bool m_tapEnable = true;
   int m_currentStage = -1;
+  /// From the share's picture until the server has confirmed it.
+  std::optional<LoadingViewHold> m_shareLoading;
+
+  Ref<EventCoopScreenShotCapture> m_capture;
+  Ref<EventCoopTwitterRecoverApPopup> m_twitterPopup;
+  Ref<EventCoopTwitterRecoverConfirmPopup> m_twitterConfirmPopup;
 
   Ref<GameObject> m_canvas;
   /// The shared widgets of the event pages that hide with the page's controls.
@@ -124,6 +150,8 @@ class EventCoopPageManager : public EventBasePageManager {
   std::vector<Ref<RawImage>> m_simpleCharas;
   Ref<GameObject> m_wipeHose;
   Ref<GameObject> m_updateDisable;
+  /// Shown in the result period: the party after the balloon, and the play buttons' stand-in.
+  Ref<GameObject> m_SolbritePartyStart, m_disableButton, m_subButtons;
   Ref<Button> m_contributeButton, m_RewardButton, m_eventInfoButton, m_twitterButton, m_pointUpdateButton;
 };
 
