@@ -1,4 +1,3 @@
-#include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
@@ -60,15 +59,6 @@ int PayForSong(Call& call, const MusicMasterVO& music) {
   return quantity;
 }
 
-void PayForAutoPlay(Player& player, const Play& play) {
-  if (play.isAutoTicket) {
-    PayItem(player, AUTO_TICKET, 1);
-  } else if (play.isAuto) {
-    Require(FreeAutoPlaysLeft(player) > 0, "Today's auto plays are used up.");
-    ++PlaysToday(player).autoPlays;
-  }
-}
-
 RhythmStartVO StartSong(Call& call) {
   Player& player = call.Me();
   const auto& music = call.masters.Get<MusicMasterVO>(call.Text("music_master_code"));
@@ -85,21 +75,12 @@ RhythmStartVO StartSong(Call& call) {
   return BeginPlay(player, play);
 }
 
-bool IsReadableLog(const std::string& packedLog) {
-  try {
-    return !FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(packedLog)).taplog.empty();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 RhythmEndVO EndSong(Call& call, bool isClear) {
   Play play = EndPlay(call);
   play.encounterPoints = call.ValueOr("event_encounter_point", 0);
   const auto result = call.Payload<MusicalResultVO>();
   const int maxCombo = call.masters.Get<MusicMasterVO>(play.musicCode).max_combo;
-  Require(result.total_score >= 0 && result.max_combo >= 0 && result.max_combo <= maxCombo && IsReadableLog(result.log),
-          "That result cannot be right.");
+  RequirePlausible(result, maxCombo);
   return SettlePlay(call.Me(), play, result, isClear);
 }
 

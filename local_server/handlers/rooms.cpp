@@ -1,6 +1,8 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/deeds.h"
 #include "local_server/rules/friends.h"
+#include "local_server/rules/room_likes.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/user.h"
 #include "server/vo/event_vo.h"
@@ -10,6 +12,15 @@
 
 namespace tunora::local {
 namespace {
+
+Shared<CampStatusVO> StatusOf(Player& owner, const CampParamVO& room) {
+  const VisitCounts visits = Visits(owner);
+  return MakeShared<CampStatusVO>(CampStatusVO{.room_disclosure_range = room.public_status,
+                                               .total_visited_count = RoomsOf(owner).visitedCount,
+                                               .weekly_visited_count = visits.weekly,
+                                               .monthly_visited_count = visits.monthly,
+                                               .nocheck_get_nice_count = UncheckedLikes(owner)});
+}
 
 /// The asked room when it exists and the player's rank opens it; otherwise the one shown last.
 CampVO ShowRooms(Call& call) {
@@ -21,10 +32,11 @@ CampVO ShowRooms(Call& call) {
   }
   if (!FindRoom(player, state.currentRoomIndex)) state.currentRoomIndex = state.rooms.front()->room_index;
 
-  CampVO answer{.room_index = state.currentRoomIndex};
+  CampVO answer{.room_index = state.currentRoomIndex,
+                .total_get_nice_count = ReceivedLikes(player),
+                .nocheck_get_nice_count = UncheckedLikes(player)};
   const CampParamVO& shown = *FindRoom(player, state.currentRoomIndex);
-  answer.room_status = MakeShared<CampStatusVO>(
-      CampStatusVO{.room_disclosure_range = shown.public_status, .total_visited_count = state.visitedCount});
+  answer.room_status = StatusOf(player, shown);
   for (const auto& room : state.rooms) answer.rooms.push_back(MakeShared<CampParamVO>(*room));
   answer.room_objects = RoomObjectPossessions(player);
   answer.is_new_shop_item = HasNewShopItem(player) ? 1 : 0;
@@ -72,14 +84,19 @@ CampVO VisitRoom(Call& call) {
   }
   const CampParamVO& room = MainRoom(*owner);
   Require(MayView(me, *owner, room.public_status), "That room is not open to you.");
-  RoomsState& state = RoomsOf(*owner);
-  if (owner->id != me.id) ++state.visitedCount;
+  Require(owner->id != me.id, "That is your own room.");
+  ++RoomsOf(*owner).visitedCount;
+  CountVisit(*owner);
+  Raise(me, Deed{Deed::VISIT_ROOM});
 
-  CampVO answer{.room_index = room.room_index};
-  answer.room_status = MakeShared<CampStatusVO>(
-      CampStatusVO{.room_disclosure_range = room.public_status, .total_visited_count = state.visitedCount});
+  CampVO answer{.room_index = room.room_index, .total_get_nice_count = ReceivedLikes(*owner)};
+  answer.room_status = StatusOf(*owner, room);
   answer.rooms.push_back(MakeShared<CampParamVO>(room));
-  answer.user = MakeShared<FriendVO>(DescribePlayer(me, *owner));
+  FriendVO described = DescribePlayer(me, *owner);
+  described.done_nice = LikedToday(me, *owner, room.room_index);
+  described.room_name = room.name;
+  described.room_disclosure_range = room.public_status;
+  answer.user = MakeShared<FriendVO>(std::move(described));
   answer.room_characters = CharactersInRoom(*owner, room.room_index).room_characters;
   return answer;
 }

@@ -17,9 +17,6 @@
 namespace tunora::local {
 namespace {
 
-/// Boosts state their bonuses in thousandths.
-constexpr int BONUS_UNIT = 1000;
-
 /// A row of "music_category_masters", which only the server reads: a tab of the song list.
 struct MusicCategoryMasterVO {
   std::string code;
@@ -56,15 +53,7 @@ Shared<MusicProfileVO> ProfileWithRecords(Player& player, const MusicProfileMast
 void AddBoosts(Player& player, MusicProfileArrayVO& list) {
   list.medal_boost = list.ap_boost = list.item_boost = Array<Shared<MusicBoostVO>>::Empty();
   for (const auto& row : player.world.masters.All<MusicBoostMasterVO>()) {
-    const int bonus = row.quantity * BONUS_UNIT;
-    const auto boost = MakeShared<MusicBoostVO>(MusicBoostVO{.resource_boost_quantity = row.quantity,
-                                                             .event_medal_drop_quantity_bonus = bonus,
-                                                             .event_point_bonus = bonus,
-                                                             .event_item_drop_quantity_bonus = bonus,
-                                                             .other_drop_quantity_bonus = bonus,
-                                                             .description1 = row.description1,
-                                                             .description2 = row.description2,
-                                                             .item_master_code = row.item_master_code});
+    const auto boost = MakeShared<MusicBoostVO>(BoostOffer(row));
     if (row.item_master_code.empty()) {
       list.medal_boost.push_back(boost);
       list.ap_boost.push_back(boost);

@@ -1,11 +1,13 @@
 #include "local_server/rules/rooms.h"
 
+#include "local_server/core/events.h"
 #include "local_server/core/masters.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/profile_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/system_master_vo.h"
 
@@ -101,6 +103,15 @@ std::string CheckObjects(Player& player, const CampDataVO& layout) {
   }
   return "";
 }
+
+/// Whoever is described to another player shows the name of their main room and who may visit it.
+const On<FriendVO> ADD_MAIN_ROOM([](Player& other, FriendVO& row) {
+  const auto& rooms = RoomsOf(other).rooms;
+  const auto main = std::ranges::find_if(rooms, [](const auto& room) { return room->is_main; });
+  const CampParamVO& room = main == rooms.end() ? *rooms.front() : **main;
+  row.room_name = room.name;
+  row.room_disclosure_range = room.public_status;
+});
 
 void GiveDefaults(Player& player) {
   for (const char* code : {DefaultRoom::BACKGROUND, DefaultRoom::PEDESTAL, DefaultRoom::FLOOR, DefaultRoom::WALL}) {

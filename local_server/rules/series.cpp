@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "local_server/core/refusal.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/rivals.h"
@@ -95,6 +96,17 @@ std::vector<Player*> HighScoreRankedPlayers(World& world, const std::string& eve
   std::vector<Player*> ranked;
   for (const auto& entry : scores) ranked.push_back(entry.second);
   return ranked;
+}
+
+SeriesRun SeriesRunOf(Player& player, const std::string& eventCode) {
+  const SeriesRun& run = player.State<SeriesRunState>().run;
+  return run.eventCode == eventCode ? run : SeriesRun{.eventCode = eventCode};
+}
+
+const SeriesSpecialMatchMasterVO& SpecialMatchOf(const Masters& masters, const std::string& eventCode) {
+  const auto matches = masters.Where(&SeriesSpecialMatchMasterVO::event_master_code, eventCode);
+  Require(!matches.empty(), "This event has no special match.");
+  return *matches.front();
 }
 
 }  // namespace tunora::local

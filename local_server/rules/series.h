@@ -45,4 +45,48 @@ int RankedHighScore(Player& player, const std::string& eventCode);
 /// Everyone with a best score in the event, rivals too, best first; ties keep the order in which they joined.
 std::vector<Player*> HighScoreRankedPlayers(World& world, const std::string& eventCode);
 
+/// The states of a run, in the client's numbers.
+enum class SeriesStatus { PREPARING = 0, IN_PLAY = 1, INTERVAL = 2, FINISH = 3 };
+
+/// The songs drawn for a run, and how far the player has come with them. `playIndex` counts the songs started: 0
+/// before the first, 1 to 3 while a drawn song plays and in the interval after it (3 there is the special match
+/// next), 4 while the special match plays.
+struct SeriesRun {
+  std::string eventCode;
+  int status = static_cast<int>(SeriesStatus::PREPARING);
+  int playIndex = 0;
+  /// Music master codes, in their order.
+  std::vector<std::string> songs;
+  int lowerLevel = 0;
+  int upperLevel = 0;
+  /// As chosen at the draw: 0 without a boost.
+  int boost = 0;
+  int nowScore = 0;
+  int nowCombo = 0;
+  /// Perfect, great, good, bad and miss over the run's songs so far.
+  std::vector<int> taps;
+  /// The special match's master, once it has started.
+  std::string specialMusicCode;
+  RECORD_FIELDS(eventCode, status, playIndex, songs, lowerLevel, upperLevel, boost, nowScore, nowCombo, taps,
+                specialMusicCode)
+};
+
+struct SeriesRunState {
+  SeriesRun run;
+  RECORD_FIELDS(run)
+};
+
+/// A row of "series_special_match_masters", which only the server reads: the song that ends every run of an event.
+struct SeriesSpecialMatchMasterVO {
+  std::string code;
+  std::string event_master_code;
+  std::string music_profile_master_code;
+  RECORD_FIELDS(code, event_master_code, music_profile_master_code)
+};
+
+/// The player's run in that event; a run of another event, or none, is a fresh one.
+SeriesRun SeriesRunOf(Player& player, const std::string& eventCode);
+/// Refuses the call for an event without one.
+const SeriesSpecialMatchMasterVO& SpecialMatchOf(const Masters& masters, const std::string& eventCode);
+
 }  // namespace tunora::local

@@ -1,6 +1,7 @@
 #include "local_server/rules/songs.h"
 
 #include "foundation/codecs/base64.h"
+#include "foundation/codecs/binary_compressor.h"
 #include "foundation/codecs/hash_calculator.h"
 #include "local_server/core/events.h"
 #include "local_server/core/refusal.h"
@@ -21,6 +22,8 @@
 #include "server/vo/music_vo.h"
 #include "server/vo/play_vo.h"
 #include "server/vo/reward_vo.h"
+#include "server/vo/system_vo.h"
+#include "server/vo/tracking_vo.h"
 #include "server/vo/user_vo.h"
 
 namespace tunora::local {
@@ -30,6 +33,8 @@ constexpr int FREE_AUTO_PLAYS_PER_DAY = 3;
 constexpr size_t KEY_BYTES = 32;
 constexpr size_t IV_BYTES = 16;
 constexpr int NOT_FOUND = 404;
+/// Boosts state their bonuses in thousandths.
+constexpr int BONUS_UNIT = 1000;
 
 /// A row of "music_drop_masters", which only the server reads: something that a cleared song may drop.
 struct MusicDropMasterVO {
@@ -94,8 +99,15 @@ void TrainCharacter(Player& player, CharacterVO& character, RhythmEndVO& answer)
   announce(answer.situation_reward, gained.situationCards);
 }
 
-void TrainDeck(Player& player, int deckIndex, RhythmEndVO& answer) {
-  for (const auto& card : DeckCards(player, *OwnedDeck(player, deckIndex))) {
+std::vector<Shared<CardVO>> TeamOf(Player& player, const Play& play) {
+  if (play.cardIds.empty()) return DeckCards(player, *OwnedDeck(player, play.deckIndex));
+  std::vector<Shared<CardVO>> cards;
+  for (const int64_t id : play.cardIds) cards.push_back(OwnedCard(player, id));
+  return cards;
+}
+
+void TrainTeam(Player& player, const Play& play, RhythmEndVO& answer) {
+  for (const auto& card : TeamOf(player, play)) {
     AddCardExp(player.world.masters, *card, answer.gain_card_point->exp);
     Deposit(card->professional_point, answer.gain_card_point->professional_point);
     answer.cards.push_back(card);
@@ -135,6 +147,44 @@ DailyPlayState& PlaysToday(Player& player) {
 int FreeAutoPlaysLeft(Player& player) { return FREE_AUTO_PLAYS_PER_DAY - PlaysToday(player).autoPlays; }
 
 std::string WeekKey(int64_t time) { return Calendar::GameDate(Calendar::WeekStart(time)); }
+
+MusicBoostVO BoostOffer(const MusicBoostMasterVO& row) {
+  const int bonus = row.quantity * BONUS_UNIT;
+  return {.resource_boost_quantity = row.quantity,
+          .event_medal_drop_quantity_bonus = bonus,
+          .event_point_bonus = bonus,
+          .event_item_drop_quantity_bonus = bonus,
+          .other_drop_quantity_bonus = bonus,
+          .description1 = row.description1,
+          .description2 = row.description2,
+          .item_master_code = row.item_master_code};
+}
+
+void PayForAutoPlay(Player& player, const Play& play) {
+  if (play.isAutoTicket) {
+    PayItem(player, AUTO_TICKET, 1);
+  } else if (play.isAuto) {
+    Require(FreeAutoPlaysLeft(player) > 0, "Today's auto plays are used up.");
+    ++PlaysToday(player).autoPlays;
+  }
+}
+
+namespace {
+
+bool IsReadableLog(const std::string& packedLog) {
+  try {
+    return !FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(packedLog)).taplog.empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void RequirePlausible(const MusicalResultVO& result, int maxCombo) {
+  Require(result.total_score >= 0 && result.max_combo >= 0 && result.max_combo <= maxCombo && IsReadableLog(result.log),
+          "That result cannot be right.");
+}
 
 RhythmStartVO BeginPlay(Player& player, const Play& play) {
   auto& running = player.State<RunningPlayState>();
@@ -187,7 +237,7 @@ RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& 
 
   PayGoals(player, music, before, RanksOf(music, record));
   if (isClear) PayDrops(player, music, play.boost, answer);
-  TrainDeck(player, play.deckIndex, answer);
+  TrainTeam(player, play, answer);
   AddItem(player, "GOLD", answer.gain_user_point->gold);
   if (AddRankExp(player, answer.gain_user_point->exp) > 0)
     answer.user_rank_up_reward = MakeShared<UserRankupRewardVO>();

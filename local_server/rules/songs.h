@@ -4,6 +4,7 @@
 
 #include "local_server/core/call.h"
 #include "server/vo/music_master_vo.h"
+#include "server/vo/music_vo.h"
 #include "server/vo/play_vo.h"
 
 namespace tunora::local {
@@ -54,7 +55,9 @@ struct Play {
   bool isAutoTicket = false;
   /// Reported with the play's end, and so never stored.
   int encounterPoints = 0;
-  RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket)
+  /// The cards who play, when they are not a deck of the player's own (a series deck); else empty.
+  std::vector<int64_t> cardIds;
+  RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket, cardIds)
 };
 
 struct RunningPlayState {
@@ -84,6 +87,13 @@ SongRecord RecordOf(Player& player, const std::string& musicCode);
 DailyPlayState& PlaysToday(Player& player);
 int FreeAutoPlaysLeft(Player& player);
 std::string WeekKey(int64_t time);
+
+/// How a boost row is offered to the client: its bonuses grow with its magnification.
+MusicBoostVO BoostOffer(const MusicBoostMasterVO& row);
+/// A ticket, or one of today's free auto plays.
+void PayForAutoPlay(Player& player, const Play& play);
+/// Refuses a result that the play cannot have given: a negative figure, more combo than `maxCombo`, or no taps logged.
+void RequirePlausible(const MusicalResultVO& result, int maxCombo);
 
 /// Makes a key for the result of a play that begins now. A play that was still running is given up.
 RhythmStartVO BeginPlay(Player& player, const Play& play);

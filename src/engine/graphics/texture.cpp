@@ -6,12 +6,12 @@
 namespace engine {
 namespace {
 
-/// Frames that a texture may go undrawn, after a change of scene, before it lets go of the graphics card's copy: time
-/// enough for the new scene to show what it shows at first.
+/// Frames that a texture may go undrawn, after a change of scenery, before it lets go of the graphics card's copy: time
+/// enough for the new scene or part to show what it shows at first.
 constexpr int FRAMES_BEFORE_FORGETTING = 30;
-/// Frames after a change of scene in which the textures that go undrawn that long let go: they take in the scenes
-/// before and the loading view that covered the change. After them, what a scene has drawn stays until the next change,
-/// so that a picture that a play shows now and then is not decoded again in the middle of it.
+/// Frames after a change of scenery in which the textures that go undrawn that long let go: they take in the scenes or
+/// the part before and the loading view that covered the change. After them, what a scene has drawn stays until the
+/// next change, so that a picture that a play shows now and then is not decoded again in the middle of it.
 constexpr int FRAMES_OF_FORGETTING = 120;
 
 struct Living {
@@ -119,7 +119,7 @@ void Texture::TakeBackPixels() {
   }
 }
 
-void Texture::NoteSceneChange() {
+void Texture::NoteSceneryChange() {
   Living& living = TheLiving();
   const std::scoped_lock lock(living.mutex);
   living.forgetsUntilFrame = living.frame + FRAMES_OF_FORGETTING;

@@ -43,10 +43,11 @@ class Texture : public Asset {
   void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
   /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
   static void TakeBackPixels();
-  /// Called when a scene takes the place of the others. For a while after it, the textures decoded from a file that go
+  /// Called when a scene takes the place of the others, and when a scene moves on to a part that shows other pictures,
+  /// as a play does after its intro and at its finish. For a while after it, the textures decoded from a file that go
   /// undrawn for a few frames let go of their copy on the graphics card, and are decoded again if they are drawn again:
-  /// those of the scenes before, and those that a loading view or the scene's opening showed for a moment.
-  static void NoteSceneChange();
+  /// those of the scenes or the part before, and those that a loading view or the scene's opening showed for a moment.
+  static void NoteSceneryChange();
   /// The context's owner calls it after each frame that it draws.
   static void ForgetUndrawn();
 

@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "foundation/app_fw/graphic_mng.h"
 #include "foundation/logging/debug.h"
@@ -171,6 +172,8 @@ void Musical::PlayIntro() {
 }
 
 void Musical::EndIntro() {
+  // The line-up and the versus are not shown again, so their pictures may leave the graphics card.
+  Texture::NoteSceneryChange();
   ShowField();
   m_soundPlayer->Resume();
   SetSequence(MusicalSequence::GAME_GOING);
@@ -258,6 +261,8 @@ Task Musical::WatchForEnd() {
 }
 
 void Musical::ShowNicePlay() {
+  // Nor are the notes, nor the court scenes and cut-ins that the finish leaves out.
+  Texture::NoteSceneryChange();
   SetSequence(MusicalSequence::NICE_PLAY);
   // A song that is over before its first note is taken to be damaged, and will be downloaded again.
   if (m_gameData->IsNotPlayGame()) {

@@ -93,4 +93,14 @@ void DispNoticeByBanner(UISceneBase& scene, Shared<BannerDTO> banner) {
                          }));
 }
 
+void OpenConfirRestartSeries(UISceneBase& scene, Action<> yesFunc, Action<> noFunc) {
+  const auto onYes = Bind(&scene, [&scene, yesFunc = std::move(yesFunc)] {
+    Utils::Call(yesFunc);
+    scene.FadeOutAndCallScene(SceneName::MusicInterval, false);
+  });
+  DialogBuilder::OpenYesNoDialog(LocalizationManager::GetText("event_series/confir_interval_title"),
+                                 LocalizationManager::GetText("event_series/confir_interval_message"), onYes,
+                                 std::move(noFunc));
+}
+
 }  // namespace tunora

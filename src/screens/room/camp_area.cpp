@@ -6,6 +6,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_wall_data.h"
 
 namespace tunora {
@@ -156,7 +157,7 @@ void CampArea::CancelNewFloor() {
   if (const Ref<GameObject> previewed = FirstChild(m_NewFloorObject)) previewed->DestroyImmediate();
 }
 
-std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool /*is_save*/) {
+std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool is_save) {
   const Ref<GameObject> previewed = FirstChild(m_NewFloorObject);
   if (!previewed) return "";
   std::string replaced;
@@ -167,6 +168,7 @@ std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool /*is_
   if (!m_IsCustomMode || m_BeforeFloorStatus) m_FloorObject->SetActive(true);
   m_FloorObjectMasterCode = master_code;
   PutInto(previewed, m_FloorObject);
+  if (is_save && m_ObjectManager) m_ObjectManager->SaveCampData({});
   return replaced;
 }
 
@@ -225,10 +227,11 @@ void CampArea::CancelNewWall() {
   m_HasRemoveObject = false;
 }
 
-std::string CampArea::ConfirmNewWall(const std::string& master_code, bool /*saveFlg*/) {
+std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFlg) {
   m_IsNewWall = false;
   std::string replaced;
   bool confirmed = false;
+  bool allDecoration = true;
   for (int i = 0; i < WALL_MAX; ++i) {
     const Ref<GameObject> previewed = FirstChild(NewWallHolder(i));
     if (previewed && WallHolder(i)) {
@@ -249,15 +252,37 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool /*save
         }
       }
       confirmed = true;
+      allDecoration = allDecoration && decoration;
     }
     if (m_IsCustomMode && WallHolder(i)) WallHolder(i)->SetActive(m_BeforeWallStatus[i]);
   }
   if (confirmed) m_WallObjectMasterCode = master_code;
+  // A full wallpaper leaves no room for what hangs on the wall: it goes to the storage, and the room is saved after.
+  bool saveHandedOn = false;
+  if (confirmed && !allDecoration) {
+    if (std::vector<Ref<CampObject>> hung = WallObjects(); !hung.empty()) {
+      saveHandedOn = true;
+      StartTask(ObjectForceRemove(std::move(hung), Bind(this, [this] {
+                                    if (m_ObjectManager) m_ObjectManager->SaveCampData({});
+                                  })));
+    }
+  }
   if (m_CurrentWallData) m_CurrentWallData->Owner().DestroyImmediate();
   m_CurrentWallData = nullptr;
   m_HasRemoveObject = false;
   m_IsCustomMode = false;
+  if (confirmed && saveFlg && !saveHandedOn && m_ObjectManager) m_ObjectManager->SaveCampData({});
   return replaced;
+}
+
+Task CampArea::ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback) {
+  for (const Ref<CampObject>& target : targets) {
+    if (!target || !m_ObjectManager) continue;
+    bool away = false;
+    m_ObjectManager->ReceiptObject(false, false, true, false, target, [&away] { away = true; });
+    co_await engine::Until{[&away] { return away; }};
+  }
+  if (callback) callback();
 }
 
 Ref<GameObject> CampArea::GetWall(int index) const {

@@ -90,6 +90,9 @@ class CampArea : public Component {
   void RemoveChildObject(const Ref<CampObject>& campObject);
   const std::vector<Ref<CampObject>>& ChildObjects() const { return m_childObjectList; }
 
+  /// Puts the objects away one after the other, then calls back.
+  Task ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback);
+
   void ReverseArea(bool reverse);
 
  protected:

@@ -10,6 +10,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_selector.h"
+#include "screens/room/camp_visiter_main_menu.h"
 #include "screens/room/pop_up_manager.h"
 
 namespace tunora {
@@ -43,6 +44,29 @@ Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, 
   if (const auto bar = mainCanvas->FindDeep("camp_object_control_menu"))
     m_ObjectControlMenu = bar->GetComponent<CampObjectControlMenu>();
 
+  FindCommonParts(mainCanvas);
+  return m_MainMenu;
+}
+
+Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(Ref<PopUpManager> popupManager,
+                                                              const Ref<GameObject>& mainCanvas) {
+  m_PopupManager = std::move(popupManager);
+  m_VisiterMenu = mainCanvas->FindDeep("VisiterMenu");
+  m_VisiterMainMenu = m_VisiterMenu ? m_VisiterMenu->GetComponent<CampVisiterMainMenu>() : nullptr;
+  m_CampUISwitcher = mainCanvas->FindDeep("UISwitcher");
+  if (m_CampUISwitcher) {
+    if (const auto button = m_CampUISwitcher->GetComponent<Button>()) {
+      button->OnClick().Add(this, [this] {
+        m_UIOffRequeest = true;
+        if (m_VisiterMainMenu) m_VisiterMainMenu->StopCountUpAnimationUIOff();
+      });
+    }
+  }
+  FindCommonParts(mainCanvas);
+  return m_VisiterMainMenu;
+}
+
+void CampCanvasManager::FindCommonParts(const Ref<GameObject>& mainCanvas) {
   m_FullScreenButton = mainCanvas->FindDeep("FullScreenButton");
   if (m_FullScreenButton) {
     m_FullScreenButton->GetOrAddComponent<EventTrigger>()
@@ -56,7 +80,10 @@ Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, 
   if (const auto dialog = mainCanvas->FindDeep("CharaDialog"))
     m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();
   BuildTapMask();
-  return m_MainMenu;
+}
+
+Ref<CampSelector> CampCanvasManager::Selector() const {
+  return m_CampSelector ? m_CampSelector->GetComponent<CampSelector>() : nullptr;
 }
 
 void CampCanvasManager::BuildTapMask() {
@@ -89,7 +116,10 @@ void CampCanvasManager::SetBaseUIEnableState(bool enableState) {
   SetActiveIfAny(m_BaseCanvas, enableState);
   SetActiveIfAny(m_CampSettingMenu, enableState);
   SetActiveIfAny(m_CampVisiterInfo, enableState);
-  SetActiveIfAny(m_CampSelector, enableState);
+  if (const Ref<CampSelector> selector = Selector()) {
+    if (!enableState) selector->SetHide();
+    selector->SetShowState(enableState);
+  }
   SetActiveIfAny(m_AllReceive, enableState);
   SetActiveIfAny(m_shareButton, enableState);
 }
@@ -98,12 +128,16 @@ void CampCanvasManager::SetUIState(bool enableState) {
   Ref<GameObject> switched;
   const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
   if (isVisit) {
-    // The visitor's menu comes with the visit's interface.
+    switched = m_VisiterMenu;
   } else {
     if (m_MainMenu && (m_MainMenu->CurrentGiftPage() == 2 || m_MainMenu->CurrentGiftPage() == 4)) return;
     SetActiveIfAny(m_BaseCanvas, enableState);
     SetActiveIfAny(m_CampSettingMenu, enableState);
     SetActiveIfAny(m_CampVisiterInfo, enableState);
+    if (const Ref<CampSelector> selector = Selector()) {
+      if (!enableState) selector->SetHide();
+      selector->SetShowState(enableState);
+    }
     SetActiveIfAny(m_CampSelector, enableState);
     switched = m_shareButton;
   }
@@ -146,7 +180,7 @@ void CampCanvasManager::SetTapMaskState(bool state) { SetActiveIfAny(m_TapMask, 
 bool CampCanvasManager::IsMenuOpen() const { return m_MainMenu && m_MainMenu->IsMenuOpen(); }
 
 void CampCanvasManager::UpdateMySpaceStatus(int roomIndex) {
-  const Ref<CampSelector> selector = m_CampSelector ? m_CampSelector->GetComponent<CampSelector>() : nullptr;
+  const Ref<CampSelector> selector = Selector();
   if (!selector) return;
   selector->UpdateMySpaceName(roomIndex);
   selector->UpdateContent(roomIndex);

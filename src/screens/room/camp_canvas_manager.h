@@ -11,6 +11,8 @@ namespace tunora {
 class CampMainMenu;
 class CampManager;
 class CampObjectControlMenu;
+class CampSelector;
+class CampVisiterMainMenu;
 class PopUpManager;
 class VoiceSubtitlePanel;
 
@@ -23,6 +25,9 @@ class CampCanvasManager : public Component {
  public:
   /// The owner's room: finds the pieces below the main canvas and builds the tap mask. Gives out the main menu.
   Ref<CampMainMenu> Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
+  /// A visit: finds the visitor's menu. Gives it out.
+  Ref<CampVisiterMainMenu> InitializeVisiter(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
+  Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
 
   /// Hides the room menus while an object or a gift's target is handled, and shows them again. The header and the
   /// full-screen button stay as they are.
@@ -52,6 +57,9 @@ class CampCanvasManager : public Component {
  private:
   void OnUISwitcher() { m_UIOffRequeest = true; }
   void BuildTapMask();
+  /// What the owner's and the visitor's set-ups share.
+  void FindCommonParts(const Ref<GameObject>& mainCanvas);
+  Ref<CampSelector> Selector() const;
 
   Ref<GameObject> m_BaseCanvas;
   Ref<CampMainMenu> m_MainMenu;
@@ -64,6 +72,8 @@ class CampCanvasManager : public Component {
   Ref<GameObject> m_CampUISwitcher;
   Ref<GameObject> m_shareButton;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  Ref<GameObject> m_VisiterMenu;
+  Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   /// Active only while the interface is off: a release on it brings the interface back.
   Ref<GameObject> m_FullScreenButton;
   bool m_UIOffRequeest = false;

@@ -49,7 +49,7 @@ DESCRIBE(CampMainMenu) {
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList);
 }
 
 void CampMainMenu::OnStart() {
@@ -194,6 +194,20 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->MyCampMenuOpen();
       }
       break;
+    case CampMenuType::CAMP_FRIEND_LIST:
+      if (m_PopupManager->CampFriendListIsActive()) {
+        m_PopupManager->CampFriendListClose();
+      } else {
+        m_PopupManager->CampFriendListOpen();
+      }
+      break;
+    case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->VisitRandomCampOpen(); break;
+    case CampMenuType::CAMP_GOOD_LIST:
+      m_PopupManager->CampNiceListOpen();
+      m_isMentionChecked = true;
+      m_Mention->SetActive(false);
+      m_NiceMention->SetActive(false);
+      break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
       if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
       break;
@@ -271,8 +285,8 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
         if (const auto wall = m_ObjectManager->CurrentWallData()) {
-          // The wallpaper's preview carries no record yet; its picture is all the bar shows of it.
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
+          data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
@@ -491,24 +505,16 @@ void CampMainMenu::SwitchSellResultMenu() {
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
-  const Shared<LoginDTO>& login = m_CampManager->LoginDTO();
-  Action<> loaded = HoldLoadingView().AsCallback();
-  m_CampManager->GetProxy<CampProxy>().RequestSellCampObject(
-      data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(), login,
-      Bind(this,
-           [this, data, login, loaded](const Shared<CampShopBuyDTO>& sold) {
-             loaded();
-             if (login && login->User()) {
-               m_CampManager->SetGoldNum(login->User()->Gold());
-               m_CampManager->SetPulseGemNum(login->User()->PulseGemNum());
-               UpdateFundInfomation();
-             }
-             m_PopupManager->SellCheckClose();
-             if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-             m_PopupManager->SellResultOpen();
-             m_ObjectSellPopup->Reset();
-           }),
-      [loaded] { loaded(); });
+  // The room's own request shows the funds everywhere, the header's too.
+  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                                       Bind(this,
+                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
+                                              m_PopupManager->SellCheckClose();
+                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
+                                              m_PopupManager->SellResultOpen();
+                                              m_ObjectSellPopup->Reset();
+                                            }),
+                                       {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {

@@ -147,6 +147,9 @@ class CampMainMenu : public BaseView {
   void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
   void OpenWarehouse() { SwitchCampMenuState(CampMenuType::CAMP_MENU_WAREHOUSE); }
   void OpenMySpaceSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SETTING); }
+  void SwitchFriendList() { SwitchCampMenuState(CampMenuType::CAMP_FRIEND_LIST); }
+  void RandomVisit() { SwitchCampMenuState(CampMenuType::CAMP_RANDOM_VISIT); }
+  void OpenNiceList() { SwitchCampMenuState(CampMenuType::CAMP_GOOD_LIST); }
 
   // The routes of the object's popups.
   void SwitchObjectInfo(bool fromController);

@@ -23,6 +23,7 @@
 #include "records/friend/friend_dto.h"
 #include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/room/camp_nice_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
 #include "records/room/room_object_master_dto.h"
@@ -40,6 +41,7 @@
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
@@ -267,6 +269,13 @@ Task CampManager::Initialize() {
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
     m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  } else {
+    bool menus = false;
+    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), this, m_CampCanvasManager, nullptr,
+                                                  m_CampCameraManager, m_OtherCampOwnerDTO, m_IsFriend,
+                                                  [&menus] { menus = true; }));
+    co_await Until(menus);
+    m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
   }
 
   co_await Until(objectsLoaded);
@@ -527,6 +536,11 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
   AddViewEventHandler(GotoProfileNiceList, &CampManager::OnProfileNiceList);
   AddViewEventHandler(ShareCampScreenShot, &CampManager::ShareScreenShot);
+  AddViewEventHandler(OnNiceVisiterCamp, &CampManager::OnNice);
+  AddViewEventHandler(ShowNiceRewardPopup, &CampManager::ShowNiceReward);
+  AddViewEventHandler(ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
+  AddViewEventHandler(ReturnToMineCamp, &CampManager::Return);
+  AddViewEventHandler(UpdateUserFundInformationEvent, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
   AddViewEventHandler(SwitchCamp, &CampManager::SwitchMySpace);
   AddViewEventHandler(CreateNewCamp, &CampManager::RequestCreateNewCamp);
@@ -695,6 +709,35 @@ void CampManager::OnProfile(const Shared<FriendDTO>& player) {
 void CampManager::OnProfileNiceList(const std::string& displayCode) {
   if (!displayCode.empty()) Profile::DisplayCode = displayCode;
   FadeOutAndChangeScene(SceneName::Profile, false);
+}
+
+void CampManager::OnNice() {
+  if (!StaticCampDTO || !m_OtherCampOwnerDTO) return;
+  GetCampProxy().RequestCampNiceReward(m_OtherCampOwnerDTO->DisplayCode(), StaticCampDTO->MainMySpaceIndex, m_loginDTO,
+                                       Bind(this, &CampManager::ShowNiceReward), {});
+}
+
+void CampManager::ShowNiceReward(const Shared<CampNiceRewardDTO>& reward) {
+  if (!reward || !reward->IsExistReward()) return;
+  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
+  if (!popup) return;
+  popup->Setup(reward->Reward()->Name(), reward->Reward()->GainQuantity(), reward->RewardRemainNumber(), false, 0);
+  m_PopupManager->NiceRewardOpen({});
+  UpdateUserFundInformation();
+}
+
+void CampManager::ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit) {
+  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
+  if (!popup) return;
+  for (const CampIsNicedRewardDTO& reward : rewards) {
+    m_PopupManager->AddFunction(Bind(this, [this, popup, reward, limit] {
+      if (!popup || !reward.Reward) return;
+      popup->SetClosedCallback(Bind(this, [this] { m_PopupManager->NextFunction(); }));
+      popup->Setup(reward.Reward->Name(), reward.Reward->GainQuantity(), reward.NiceRewardCount, true, limit);
+      m_PopupManager->NiceRewardDetailOpen({}, {});
+    }));
+  }
+  m_PopupManager->NextFunction();
 }
 
 void CampManager::GoToProfileOfVisit() {
@@ -1139,6 +1182,10 @@ void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite
 }
 
 void CampManager::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
+  // A slot that holds no room has no picture to ask for.
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+      room && room->Index() == 0 && !m_IsVisiter)
+    return SpriteFromBase64("", std::move(callback));
   const std::string key = std::to_string(roomIndex);
   const auto cached = m_ThumbnailCacheDictionary.find(key);
   if (cached == m_ThumbnailCacheDictionary.end()) return;

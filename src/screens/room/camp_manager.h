@@ -23,6 +23,8 @@ class CampCanvasManager;
 class CampDTO;
 class CampFieldManager;
 class CampObjectManager;
+class CampNiceRewardDTO;
+struct CampIsNicedRewardDTO;
 class CampProxy;
 class CampScreenShotCapture;
 class FriendDTO;
@@ -221,6 +223,11 @@ class CampManager : public UISceneBase {
   /// The profile of that player, or without one of the owner of the room visited last.
   void OnProfile(const Shared<FriendDTO>& player);
   void OnProfileNiceList(const std::string& displayCode);
+  /// Likes the visited room; a reward that comes back is shown.
+  void OnNice();
+  void ShowNiceReward(const Shared<CampNiceRewardDTO>& reward);
+  /// One notice after another, for the rewards of likes received.
+  void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
   /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
   /// written.
   void ShareScreenShot();

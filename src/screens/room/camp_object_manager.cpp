@@ -152,6 +152,11 @@ std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash)
   return objects;
 }
 
+void CampObjectManager::SaveCampData(Action<> callback) {
+  if (m_CampManager) return m_CampManager->SaveCampData(std::move(callback));
+  if (callback) callback();
+}
+
 std::vector<std::string> CampObjectManager::GetStatusUpObjectList() const {
   std::vector<std::string> codes;
   for (const auto& object : GetAllCampObject(false)) {

@@ -73,6 +73,8 @@ class CampObjectManager : public BasePage {
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
   std::vector<std::string> GetStatusUpObjectList() const;
+  /// Queues the room's save (after its quiet frames); `callback` runs once the queue has run empty.
+  void SaveCampData(Action<> callback);
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 

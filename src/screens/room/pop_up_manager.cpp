@@ -1,12 +1,17 @@
 #include "screens/room/pop_up_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "records/friend/friend_dto.h"
+#include "records/room/camp_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_data_control.h"
+#include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
+#include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_effect_menu.h"
@@ -20,6 +25,7 @@
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_visiter_main_menu.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
 
@@ -32,6 +38,11 @@ constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
+constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
+constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
+constexpr char NICE_LIST_PATH[] = "in_game/camp/ui/camp_nice_list.prefab";
+constexpr char RANDOM_VISIT_PATH[] = "in_game/camp/ui/random_visit_popup.prefab";
 constexpr char SETTING_MENU_PATH[] = "in_game/camp/ui/camp_setting_menu_popup.prefab";
 constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
 constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
@@ -159,9 +170,16 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["object_set_alert"] = object;
   }
 
-  // Later above earlier. The popups of figures, gifts and visits take their places between these when they come.
+  for (const auto& [key, path] : {std::pair{"nice_receive_info_popup", NICE_REWARD_PATH},
+                                  {"camp_friend_list", FRIEND_LIST_PATH},
+                                  {"camp_nice_list", NICE_LIST_PATH},
+                                  {"random_visit_popup", RANDOM_VISIT_PATH}})
+    attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+
+  // Later above earlier. The popups of figures and gifts take their places between these when they come.
   for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert"}) {
+                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert",
+                          "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);
@@ -182,6 +200,60 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
   menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
+  if (done) done();
+}
+
+Ref<GameObject> PopUpManager::AttachVisitPart(const std::string& key, const Shared<Prefab>& prefab) {
+  const Ref<GameObject> object = InstantiateHidden(prefab, key);
+  if (key == "nice_receive_info_popup") {
+    m_CampNiceRewardPopup = object->GetComponent<CampNiceRewardPopup>();
+  } else if (key == "camp_friend_list") {
+    m_CampFriendListMgr = object->GetComponent<CampFriendListManager>();
+  } else if (key == "camp_nice_list") {
+    m_CampNiceListManager = object->GetComponent<CampNiceListManager>();
+  } else if (key == "random_visit_popup") {
+    m_VisitRandomCampDialog = object->GetComponent<PopUpController>();
+    if (const Ref<GameObject> yes = object->FindDeep("Yes"))
+      yes->GetComponent<MultiTapPreventionButton>()->OnClick().Add(
+          this, [this] { DispatchViewEvent(CampManager::VisitRandomCamp); });
+    if (const Ref<GameObject> no = object->FindDeep("No"))
+      no->GetComponent<MultiTapPreventionButton>()->OnClick().Add(this, &PopUpManager::VisitRandomCampClose);
+  }
+  return object;
+}
+
+Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
+                                       Ref<CampCanvasManager> canvasManager,
+                                       Ref<CampChibiCharaManager> /*chibiCharaManager*/,
+                                       Ref<CampCameraManager> /*cameraManager*/, Shared<FriendDTO> owner, bool isFriend,
+                                       Action<> done) {
+  {
+    const Shared<Prefab> prefab = co_await Load(binder, VISITER_CANVAS_PATH);
+    m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
+    m_MainCanvas->SetName("MainCanvas");
+    m_CampCanvasManager = canvasManager;
+    canvasManager->SetCampManager(campManager);
+    m_VisiterMainMenu = canvasManager->InitializeVisiter(this, m_MainCanvas);
+    const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+    const std::string name = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
+    bool ready = false;
+    if (m_VisiterMainMenu) {
+      m_VisiterMainMenu->Initialize(this, name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
+                                    Bind(this, [&ready] { ready = true; }));
+      while (!ready) co_await NextFrame();
+    }
+  }
+  std::map<std::string, Ref<GameObject>> attach;
+  for (const auto& [key, path] : {std::pair{"camp_friend_list", FRIEND_LIST_PATH},
+                                  {"camp_nice_list", NICE_LIST_PATH},
+                                  {"nice_receive_info_popup", NICE_REWARD_PATH},
+                                  {"random_visit_popup", RANDOM_VISIT_PATH}})
+    attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+  for (const char* key : {"camp_friend_list", "camp_nice_list", "nice_receive_info_popup", "random_visit_popup"}) {
+    const Ref<GameObject>& object = attach.at(key);
+    object->SetParent(GetObject());
+    object->SetActive(true);
+  }
   if (done) done();
 }
 
@@ -380,6 +452,54 @@ bool PopUpManager::MySpaceControlMenuIsActive() const {
 
 bool PopUpManager::MySpaceControlCheckIsActive() const {
   return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_ControlCheckController);
+}
+
+}  // namespace tunora
+
+namespace tunora {
+
+// Visits and likes.
+
+void PopUpManager::CampFriendListOpen() {
+  if (m_CampFriendListMgr) m_CampFriendListMgr->Open();
+}
+
+void PopUpManager::CampFriendListClose() {
+  if (m_CampFriendListMgr) m_CampFriendListMgr->Close();
+}
+
+bool PopUpManager::CampFriendListIsActive() const { return m_CampFriendListMgr && m_CampFriendListMgr->IsActive(); }
+
+void PopUpManager::CampNiceListOpen() {
+  if (m_CampNiceListManager) m_CampNiceListManager->Open();
+}
+
+bool PopUpManager::CampNiceListIsActive() const { return m_CampNiceListManager && m_CampNiceListManager->IsActive(); }
+
+void PopUpManager::VisitRandomCampOpen() { OpenPopup(m_VisitRandomCampDialog); }
+
+void PopUpManager::VisitRandomCampClose() { ClosePopup(m_VisitRandomCampDialog); }
+
+bool PopUpManager::CampRandomVisitPopupIsActive() const { return IsActive(m_VisitRandomCampDialog); }
+
+void PopUpManager::NiceRewardOpen(Action<> callback) {
+  if (!m_CampNiceRewardPopup) return;
+  m_CampNiceRewardPopup->Open(std::move(callback), {});
+}
+
+void PopUpManager::NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed) {
+  if (m_CampNiceRewardPopup) m_CampNiceRewardPopup->Open(std::move(onOpened), std::move(onClosed));
+}
+
+void PopUpManager::NiceRewardDetailClose() {
+  if (m_CampNiceRewardPopup) ClosePopup(m_CampNiceRewardPopup->Controller());
+}
+
+void PopUpManager::NextFunction() {
+  if (m_functions.empty()) return;
+  const Action<> step = std::move(m_functions.front());
+  m_functions.pop_front();
+  if (step) step();
 }
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "foundation/async/async_wait_object.h"
@@ -19,7 +20,12 @@ class CampReceiptAllMenu;
 class CampReceiptPopup;
 class CampChibiCharaManager;
 class CampFieldManager;
+class CampFriendListManager;
 class CampMainMenu;
+class CampNiceListManager;
+class CampNiceRewardPopup;
+class CampVisiterMainMenu;
+class FriendDTO;
 class CampNameEntryPopup;
 class CampSettingMenuManager;
 class CampManager;
@@ -87,6 +93,10 @@ class PopUpManager : public BaseView {
   Task CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager, Ref<CampObjectManager> objectManager,
                    Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
                    Ref<CampCameraManager> cameraManager, Ref<CampFieldManager> fieldManager, Action<> done);
+  /// Builds the visitor's interface, likewise.
+  Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
+                           Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
+                           Ref<CampCameraManager> cameraManager, Shared<FriendDTO> owner, bool isFriend, Action<> done);
   /// At scene exit: drops the popups' views.
   void ClearCampUI();
 
@@ -117,6 +127,19 @@ class PopUpManager : public BaseView {
   void MySpaceControlMenuClose();
   void MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex);
   void MySpaceControlCheckClose();
+  // Visits and likes, in both rooms.
+  void CampFriendListOpen();
+  void CampFriendListClose();
+  void CampNiceListOpen();
+  void VisitRandomCampOpen();
+  void VisitRandomCampClose();
+  /// The like reward's notice; `callback` runs once it has opened.
+  void NiceRewardOpen(Action<> callback);
+  void NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed);
+  void NiceRewardDetailClose();
+  /// Steps that run one after another: each step arranges for NextFunction to run the next.
+  void AddFunction(Action<> step) { m_functions.push_back(std::move(step)); }
+  void NextFunction();
 
   void ReceiptAllOpen();
   void ReceiptAllClose();
@@ -138,6 +161,9 @@ class PopUpManager : public BaseView {
   bool SellCheckPopupControllerIsActive() const;
   bool SellResultPopupControllerIsActive() const;
   bool MyCampMenuIsActive() const;
+  bool CampFriendListIsActive() const;
+  bool CampNiceListIsActive() const;
+  bool CampRandomVisitPopupIsActive() const;
   bool MyCampMenuEffectIsActive() const;
   bool MySpaceNameEntryIsActive() const;
   bool MySpaceControlMenuIsActive() const;
@@ -158,6 +184,8 @@ class PopUpManager : public BaseView {
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
   Ref<CampSettingMenuManager> SettingMenuManager() const;
+  Ref<CampNiceRewardPopup> NiceRewardPopup() const { return m_CampNiceRewardPopup; }
+  Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
   Ref<tunora::CampReceiptAllMenu> CampReceiptAllMenu() const {
     return m_CampReceiptAllMenuPopup ? m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu : nullptr;
   }
@@ -173,6 +201,8 @@ class PopUpManager : public BaseView {
   static AsyncWaitObject<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
   /// Named by its attach key.
   Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name);
+  /// One of the parts that both rooms have: the friend and likes lists, the like notice and the random visit.
+  Ref<GameObject> AttachVisitPart(const std::string& key, const Shared<Prefab>& prefab);
 
   Ref<CampCanvasManager> m_CampCanvasManager;
   Ref<GameObject> m_MainCanvas;
@@ -183,6 +213,12 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
+  Ref<CampVisiterMainMenu> m_VisiterMainMenu;
+  Ref<CampFriendListManager> m_CampFriendListMgr;
+  Ref<CampNiceListManager> m_CampNiceListManager;
+  Ref<CampNiceRewardPopup> m_CampNiceRewardPopup;
+  Ref<PopUpController> m_VisitRandomCampDialog;
+  std::deque<Action<>> m_functions;
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
   std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;

@@ -85,7 +85,7 @@ TEST_F(TextureTest, TexturesLeftUndrawnAfterAChangeOfSceneLetGoOfTheCardAndAreDe
   drawFrames(1);
   ASSERT_TRUE(onCard("left") && onCard("kept") && onCard("pixels"));
 
-  Texture::NoteSceneChange();
+  Texture::NoteSceneryChange();
   left->SetActive(false);
   pixels->SetActive(false);
   drawFrames(29);
@@ -115,7 +115,7 @@ TEST_F(TextureTest, TexturesLeftUndrawnAfterAChangeOfSceneLetGoOfTheCardAndAreDe
   drawFrames(40);
   EXPECT_TRUE(onCard("left"));
   EXPECT_FALSE(onCard("opening"));
-  Texture::NoteSceneChange();
+  Texture::NoteSceneryChange();
   drawFrames(31);
   EXPECT_FALSE(onCard("left"));
 }

@@ -8,6 +8,7 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
+#include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/training.h"
@@ -30,6 +31,7 @@
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
 #include "tests/journeys/routes/training.h"
@@ -871,6 +873,106 @@ GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_
                               {deviceId, "PUT /api/event_exchange_rewards %"})),
               1)
         << "the receipt was answered twice, or never";
+  }
+}
+
+// A series' draw pays the event's action points: killed on its way, it is paid with its songs drawn, or not at all.
+GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("series_draw{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the draw's tap", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto books = [&] {
+      std::pair<int, size_t> pointsAndSongs;
+      Server().WithWorld([&](local::World& world) {
+        local::Player& me = *world.FindPlayer(std::stoll(playerId));
+        pointsAndSongs = {local::ActionPoints(me), local::SeriesRunOf(me, SERIES_EVENT).songs.size()};
+      });
+      return pointsAndSongs;
+    };
+    Play({.device = device}, [](Player& player) {
+      SettleAtHome(player);
+      player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+      OpenSeriesSongs(player);
+    });
+    const int apBefore = books().first;
+    Play({.device = device}, [frame](Player& player) {
+      SettleAtHome(player);
+      OpenSeriesSongs(player);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("Page/Cost/Draw");
+      player.WaitFor("Frame/Skip");
+      player.Kill();
+    });
+    const auto [apAfter, songs] = books();
+    fmt::print("Killed {} frames after the draw's tap: {}\n", frame, songs > 0 ? "drawn" : "not drawn");
+    EXPECT_EQ(apAfter, apBefore - (songs > 0 ? SERIES_DRAW_AP : 0)) << "paid without songs, or twice";
+    EXPECT_TRUE(songs == 0 || songs == 3);
+
+    const bool showsList = Play({.device = device}, [](Player& player) {
+      Restart(player);
+      SettleAtHome(player);
+      OpenSeriesSongs(player);
+      return Player::CanTap("Page/Footer/Start");
+    });
+    EXPECT_EQ(showsList, songs > 0) << "the song list and the server disagree";
+    EXPECT_EQ(books().first, apAfter) << "the restart paid again";
+  }
+}
+
+// The end of a series song: killed while it is reported, it counts once or, with the play resumed, once later.
+GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  for (const int frame : {1, 4, 12, 40}) {
+    const std::string device = fmt::format("series_end{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the song's end", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto run = [&] {
+      local::SeriesRun seen;
+      int plays = 0;
+      Server().WithWorld([&](local::World& world) {
+        local::Player& me = *world.FindPlayer(std::stoll(playerId));
+        seen = local::SeriesRunOf(me, SERIES_EVENT);
+        if (!seen.songs.empty()) plays = local::RecordOf(me, seen.songs.front()).playCount;
+      });
+      return std::pair{seen, plays};
+    };
+    Play({.device = device}, [frame](Player& player) {
+      SettleAtHome(player);
+      player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+      OpenSeriesSongs(player);
+      player.Tap("Page/Cost/Draw");
+      player.WaitFor("Frame/Skip");
+      player.Tap("Frame/Skip");
+      player.WaitFor("Page/Footer/Start");
+      player.Wait(1);
+      StartSeries(player);
+      SongPlayer(player).PlayToEnd();
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.WaitForScene("MusicInterval");
+      player.Kill();
+    });
+    const auto [killed, playsWhenKilled] = run();
+    const bool wasCounted = killed.status == static_cast<int>(local::SeriesStatus::INTERVAL);
+    fmt::print("Killed {} frames after the song's end: {}\n", frame, wasCounted ? "counted" : "not counted");
+    EXPECT_EQ(playsWhenKilled, wasCounted ? 1 : 0);
+
+    Play({.device = device}, [](Player& player) {
+      ReachHome(player);
+      player.Wait(2);
+      if (!player.Sees("SystemDialog")) return;
+      // The song was cut off before the server heard of its end: it goes on from there to its end once more.
+      player.Tap("Yes");
+      player.WaitForScene("MusicalScene");
+      player.WaitForScene("MusicInterval", 90);
+    });
+    const auto [after, plays] = run();
+    EXPECT_EQ(after.status, static_cast<int>(local::SeriesStatus::INTERVAL));
+    EXPECT_EQ(after.playIndex, 1);
+    EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
   }
 }
 

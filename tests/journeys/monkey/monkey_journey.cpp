@@ -6,12 +6,20 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/events.h"
+#include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
+#include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/profile/profile_choice.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
@@ -24,6 +32,7 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
@@ -383,6 +392,27 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
 /// A trim, above which objects hang on the walls.
 constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
+bool IsInRoom() { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); }
+
+/// Home, then the room button, through whatever the failing server puts in the way.
+bool EnterRoomByTaps(Player& player, Monkey& monkey) {
+  for (int attempt = 0; attempt < 10 && !IsInRoom(); ++attempt) {
+    monkey.ReturnHome();
+    for (int step = 0; step < 600 && !IsInRoom(); ++step) {
+      if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
+      for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
+                              "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
+        if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+          player.TapAt(Sight::CenterOf(*found.front()));
+          break;
+        }
+      }
+      player.Step(5);
+    }
+  }
+  return IsInRoom();
+}
+
 /// Random taps, drags and backs in a full room, its menus and lists, on a failing server, and then the way home.
 JOURNEY(monkey, finds_home_from_a_full_room) {
   Server().SetCondition(&local::Conditions::furnishedRoomWallpaper, FURNISHED_WALLPAPER);
@@ -391,24 +421,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
   Play([](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED);
-    const auto isInRoom = [] { return CurrentScene() == "Camp" && Player::CanTap("MainMenu/Shop"); };
-    const auto enterRoom = [&] {
-      for (int attempt = 0; attempt < 10 && !isInRoom(); ++attempt) {
-        monkey.ReturnHome();
-        for (int step = 0; step < 600 && !isInRoom(); ++step) {
-          if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
-          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                                  "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
-            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-              player.TapAt(Sight::CenterOf(*found.front()));
-              break;
-            }
-          }
-          player.Step(5);
-        }
-      }
-      return isInRoom();
-    };
+    const auto enterRoom = [&] { return EnterRoomByTaps(player, monkey); };
     // Rounds that each begin in the shop or the storage, with an object's info over it, and go on at random.
     std::set<std::string> reached;
     for (const char* list : {"MainMenu/Shop", "MainMenu/Warehouse", "MainMenu/Shop", "MainMenu/Warehouse"}) {
@@ -424,6 +437,52 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
     EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
+    monkey.ReturnHome();
+  });
+}
+
+/// Random taps from the room setting page, the friend list and a friend's room, on a failing server, and then the way
+/// home.
+JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::Player& other = me.world.AddPlayer();
+    other.State<local::UserState>().name = "Noa";
+    local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
+    me.world.State<local::FriendLinksState>().links.push_back(
+        {.from = other.id, .to = me.id, .sentAt = me.world.now - 100, .acceptedAt = me.world.now - 50});
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::set<std::string> reached;
+    for (const char* start : {"MySpaceMenu/Panel/Setting", "MySpaceMenu/Panel/Friends", "MySpaceMenu/Panel/Likes"}) {
+      ASSERT_TRUE(EnterRoomByTaps(player, monkey));
+      if (!Player::CanTap(start)) {
+        player.Tap("MySpaceMenu/Toggle");
+        player.Wait(0.4);
+      }
+      player.Tap(start);
+      for (int step = 0; step < 300 && CurrentScene() == "Camp" && !Player::CanTap("Setting/MySpace1/Edit") &&
+                         !Player::CanTap("Friend1/Visit") && !Player::CanTap("List/Tabs/Given");
+           ++step) {
+        // The failing server's refusals are tried again.
+        if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
+        player.Step(5);
+      }
+      player.Wait(0.5);
+      if (Player::CanTap("Setting/MySpace1/Edit")) reached.insert("settings");
+      if (Player::CanTap("Friend1/Visit")) {
+        reached.insert("friends");
+        player.Tap("Friend1/Visit");
+        for (int step = 0; step < 600 && CurrentScene() != "OtherCamp"; ++step) player.Step(5);
+        if (CurrentScene() == "OtherCamp") reached.insert("visit");
+      }
+      for (int action = 0; action < 40 && (CurrentScene() == "Camp" || CurrentScene() == "OtherCamp"); ++action)
+        monkey.Act();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"settings", "friends"}));
     monkey.ReturnHome();
   });
 }
@@ -687,6 +746,40 @@ JOURNEY(monkey, finds_home_from_the_coop_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
+/// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
+JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
+  constexpr char SERIES[] = "event_series_01";
+  Play([](Player& player) { OpenEventTop(player, "event_series_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), SERIES);
+  Server().Serve("/api/series", R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
+    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
+  auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
+  const auto supporters = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 1);
+    std::vector<std::string> seen;
+    for (int attempt = 0; attempt < 10 && CurrentScene() != "SelectSupporter"; ++attempt) {
+      monkey.ReturnHome();
+      OpenEventTop(player, "event_series_01");
+      if (CurrentScene() != "EventPage" || !Player::CanTap("Series/Game")) continue;
+      player.Tap("Series/Game");
+      for (int step = 0; step < 600 && CurrentScene() == "EventPage"; ++step) player.Step(5);
+      player.Wait(2);
+    }
+    for (int action = 0; action < 80; ++action) {
+      monkey.Act();
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  scenes.insert(scenes.end(), supporters.begin(), supporters.end());
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("SelectSupporter"));
+}
+
 /// The same from the return-gift event's character list, whose receipts and stories lie a tap away, and from the
 /// encounter event's top page with a partner in contact, whose page, history and sub pages lie a tap away.
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
@@ -750,6 +843,74 @@ JOURNEY(monkey, finds_home_from_the_item_event_pages) {
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventSubPage"));
+}
+
+/// Puts the player's run between its first and second song, as a rest after the first leaves it.
+void RestInASeries(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    me.State<local::SeriesRunState>().run = {
+        .eventCode = SERIES_EVENT,
+        .status = static_cast<int>(local::SeriesStatus::INTERVAL),
+        .playIndex = 1,
+        .songs = {"music_30_0101_0001_2", "music_30_0201_0001_2", "music_30_0102_0001_2"},
+        .lowerLevel = 8,
+        .upperLevel = 11,
+        .nowScore = 40'000,
+        .nowCombo = 100};
+  });
+}
+
+/// Random taps that begin on the series' song list and in its interval, on a failing server: the draw, the reveal,
+/// the list, the redraw, the plays and the rest lie a tap away.
+JOURNEY(monkey, finds_home_from_the_series_song_list_and_interval) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (const SceneName start : {SceneName::SeriesMusicList, SceneName::MusicInterval}) {
+      const std::string name = start == SceneName::SeriesMusicList ? "SeriesMusicList" : "MusicInterval";
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && CurrentScene() != name; ++attempt) {
+        monkey.ReturnHome();
+        if (start == SceneName::MusicInterval)
+          player.OnServer([](local::LocalServer& server) { RestInASeries(server); });
+        Proxy<EventProxy>().SetEventData(SERIES_EVENT);
+        const auto login = Proxy<UserProxy>().LoginInfo();
+        auto isLoaded = std::make_shared<bool>(false);
+        Proxy<SeriesProxy>().RequestSeries(
+            SERIES_EVENT, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
+            [isLoaded](const Shared<SeriesDTO>&) { *isLoaded = true; });
+        for (int step = 0; step < 600 && !*isLoaded && CurrentScene() == "Home"; ++step) {
+          if (const auto found = Sight::FindAll("SystemDialog/Yes");
+              !found.empty() && Sight::IsTouchable(*found.front()))
+            player.TapAt(Sight::CenterOf(*found.front()));
+          player.Step(5);
+        }
+        if (!*isLoaded) continue;
+        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(start, true);
+        for (int step = 0; step < 600 && CurrentScene() != name; ++step) {
+          if (const auto found = Sight::FindAll("SystemDialog/Yes");
+              !found.empty() && Sight::IsTouchable(*found.front()))
+            player.TapAt(Sight::CenterOf(*found.front()));
+          player.Step(5);
+        }
+      }
+      EXPECT_EQ(CurrentScene(), name);
+      for (int action = 0; action < 80; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+      monkey.ReturnHome();
+    }
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("SeriesMusicList"));
+  EXPECT_THAT(scenes, testing::Contains("MusicInterval"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/rendering.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "rhythm/effects/musical_special_blow.h"
 #include "rhythm/effects/tap_effect_view.h"
 #include "rhythm/hud/musical_skill_effect.h"
 #include "rhythm/hud/musical_skill_icon.h"
+#include "rhythm/notes/musical_note.h"
 #include "rhythm/play/musical_sound_player.h"
 #include "rhythm/stage/musical_chibi_chara_wrapper.h"
 #include "rhythm/stage/musical_stage.h"
@@ -37,6 +40,22 @@ void ShootScene(Player& player, const std::string& scene) {
 }
 
 void PlayOn(SongPlayer& song, float seconds) { song.PlayTo(SongPlayer::ChartTime() + seconds); }
+
+/// Plays on for that many frames, each drawn as a window draws it, after which the pictures that have gone undrawn may
+/// be let go.
+void PlayDrawn(SongPlayer& song, int frames) {
+  int drawn = 0;
+  song.PlayUntil("frames are drawn", [&] {
+    Rendering::Capture();
+    Texture::ForgetUndrawn();
+    return ++drawn >= frames;
+  });
+}
+
+bool IsOnCard(const std::string& picture) {
+  const std::vector<Texture::Holding> census = Texture::Census();
+  return std::ranges::any_of(census, [&](const auto& held) { return held.name == picture && held.gpuBytes > 0; });
+}
 
 }  // namespace
 
@@ -77,6 +96,34 @@ JOURNEY(stage, shows_a_match_from_intro_to_finish) {
     ShootScene(player, "full_combo");
     ShootScene(player, "finish");
     player.WaitUntil("the play ends", [] { return Musical::SI()->GetSequence() == MusicalSequence::FINISHED; });
+  });
+}
+
+JOURNEY(stage, lets_go_of_the_intros_pictures_and_at_the_finish_of_the_notes) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(OUTSIDE, [](Player& player) {
+    EnterSong(player);
+    // Long past what the change of scene lets go of.
+    for (int frame = 0; frame < 200; ++frame) Texture::ForgetUndrawn();
+    player.WaitUntil("the versus", [] { return Musical::SI() && Musical::SI()->Owner().FindDeep("versus(Clone)"); });
+    player.Wait(1.3);
+    Rendering::Capture();
+    ASSERT_TRUE(IsOnCard("word_vs"));
+
+    SongPlayer song(player);
+    PlayDrawn(song, 31);
+    EXPECT_FALSE(IsOnCard("word_vs"));
+    EXPECT_TRUE(IsOnCard("play_x2_0"));
+    // Past the frames after the intro in which what goes undrawn is let go.
+    song.PlayUntil("the notes fall", [] { return CountShown<MusicalNote>() > 2; });
+    PlayDrawn(song, 100);
+    ASSERT_TRUE(IsOnCard("notes1_x2_0"));
+
+    song.PlayUntil("the finish", [] { return Musical::SI()->GetSequence() == MusicalSequence::NICE_PLAY; });
+    PlayDrawn(song, 31);
+    EXPECT_FALSE(IsOnCard("notes1_x2_0"));
+    EXPECT_TRUE(IsOnCard("play_x2_0"));
+    player.Shot("finish");
   });
 }
 

@@ -31,6 +31,7 @@ constexpr char SOFA[] = "room_12_222010_00";
 constexpr char TILES[] = "room_13_440020_00";
 constexpr char STRIPES[] = "room_13_450020_00";
 constexpr char PENNANTS[] = "room_12_330010_00";
+constexpr char WAINSCOT[] = "room_13_450030_00";
 
 /// Room 1 of areas of the given kinds at the given cells, with a sofa at (2, 2) and one more sofa to spare.
 void SeedAreas(local::LocalServer& server, const std::vector<std::pair<int, Vec2>>& areas) {
@@ -258,6 +259,10 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     ASSERT_TRUE(take(STRIPES));
     EXPECT_TRUE(objects.CurrentWallData());
     EXPECT_EQ(objects.CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
+    EXPECT_EQ(player.TextOf("camp_object_control_menu/Name/Label"), objects.GetCampObjectData(STRIPES)->name)
+        << "the bar names the wallpaper in hand";
+    menu.SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1);
     EXPECT_EQ(player.TextOf("FloorAndWallMessage/Text"), LocalizationManager::GetText("camp_set_alert/wall_change"));
     player.Wait(0.3);
     player.Shot("wallpaper_in_hand");
@@ -272,6 +277,60 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     EXPECT_FALSE(Player::Sees("ObjectSetAlart")) << "its area holds it: the tint says enough";
     player.Wait(0.3);
     player.Shot("wall_piece_in_hand");
+  });
+}
+
+// What the placement controller does when the player sets a wallpaper: a full one sends what hangs on its wall to
+// the storage and saves once after the last piece; a trim leaves the pieces where they hang.
+JOURNEY(room_gallery, a_full_wallpaper_sends_what_hangs_on_its_wall_to_the_storage_and_a_trim_leaves_it_there) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const char* code : {PENNANTS, STRIPES, WAINSCOT}) local::AddPossession(me, local::Category::ROOM_OBJECT, code);
+    // Pieces hang on the room's own wall, which only a trim lets show.
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_areas.front()->set_wall->room_object_master_code = WAINSCOT;
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{PENNANTS, 5, 24, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const auto hanging = [&] {
+      return std::ranges::count_if(objects.GetAllCampObject(false), [](const Ref<CampObject>& object) {
+        return object->ObjectData()->master_code == PENNANTS;
+      });
+    };
+
+    ASSERT_EQ(hanging(), 1);
+    const Ref<CampArea> area = Room()->FieldManager()->GetArea(Vec2(5, 23));
+    ASSERT_TRUE(area);
+    const auto lay = [&](const char* code) {
+      bool answered = false;
+      objects.AddObject(objects.GetCampObjectData(code), [&answered](Ref<GameObject>) { answered = true; });
+      player.WaitUntil(code, [&answered] { return answered; });
+      const Ref<CampWallData> wall = objects.CurrentWallData();
+      ASSERT_TRUE(wall);
+      ASSERT_TRUE(area->SetNewWall(wall, true));
+      player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+      area->ConfirmNewWall(code, true);
+      player.WaitUntil("the save", [&] { return Calls(player, "/api/rooms", "PUT") >= 1; });
+      player.Wait(0.5);
+      EXPECT_EQ(Calls(player, "/api/rooms", "PUT"), 1) << code;
+    };
+
+    lay(WAINSCOT);
+    EXPECT_EQ(hanging(), 1) << "a trim leaves the pennants up";
+    lay(STRIPES);
+    EXPECT_EQ(hanging(), 0) << "full stripes leave no room for them";
+    EXPECT_EQ(objects.GetCampObjectData(PENNANTS)->roomObjectUseQuantity, 0) << "they are free in the storage";
+    player.Wait(0.3);
+    player.Shot("full_wallpaper_set");
+  });
+  Server().WithPlayer([](local::Player& me) {
+    const CampDataVO& stored = *local::FindRoom(me, 1)->room_data;
+    EXPECT_TRUE(stored.set_objects.empty());
+    ASSERT_FALSE(stored.set_areas.empty());
+    EXPECT_EQ(stored.set_areas.front()->set_wall->room_object_master_code, STRIPES);
   });
 }
 

@@ -1,9 +1,17 @@
+#include "engine/core/scene.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_sell_popup.h"
+#include "screens/room/camp_shop_purchase_check.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -11,6 +19,7 @@ namespace tunora::journey {
 namespace {
 
 constexpr char LAMP[] = "room_12_222020_00";
+constexpr char SOFA[] = "room_12_222010_00";
 constexpr int LAMP_ID = 41;
 
 void Answer(Player& player, const std::string& path, const std::string& json) {
@@ -76,6 +85,55 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
     EXPECT_FALSE(setups.contains(LAMP));
     EXPECT_TRUE(Player::CanTap("MainMenu/Shop")) << "every loading view has gone";
     player.Shot("after_the_object_requests");
+  });
+}
+
+// The main menu's sale and its closing of a purchase result, which step 19's storage and shop reach.
+JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_set_is_saved_when_its_result_closes) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) { local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 2); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampManager& room = *Room();
+    CampMainMenu& menu = *room.CanvasManager()->MainMenu();
+    using Type = CampMainMenu::CampMenuType;
+    const Shared<CampObjectData> sofa = room.ObjectManager()->GetCampObjectData(SOFA);
+    ASSERT_EQ(sofa->roomObjectQuantity, 2);
+    const int gold = room.GoldNum();
+    const int paid = gold + sofa->sellingGoldValue;
+
+    // What the storage does for the sell button of a record: the check counts what is free.
+    CampObjectSellPopup& sale = *Scene::FindComponent<CampObjectSellPopup>(Search::IncludeInactive);
+    sale.SetSellObjectData(sofa);
+    sale.SellCheckPopup()->Setup(gold, {});
+    menu.SwitchCampMenuState(Type::CAMP_MENU_SELL);
+    player.Tap("SellCheck/Buttons/Sell");
+    player.WaitUntil("the sale", [&] { return sofa->roomObjectQuantity == 1; });
+    EXPECT_EQ(player.TextOf("SellResult/Said"),
+              LocalizationManager::GetText("camp_object_sell_result_popup/name", sofa->name));
+    EXPECT_EQ(room.GoldNum(), paid);
+    EXPECT_EQ(player.TextOf("HeaderGroup/Gold/Label"), CampMainMenu::GetValueText(paid)) << "the header too";
+    EXPECT_EQ(sofa->roomObjectQuantity, 1);
+    EXPECT_FALSE(sale.SellObjectData()) << "the sale is spent";
+    player.Wait(0.5);
+    player.Shot("sold_and_paid");
+    player.Tap("SellResult/Ok");
+    player.Wait(0.5);
+
+    CampShopPurchaseCheck& check = *Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive);
+    const auto closeTheResult = [&](bool set) {
+      check.Initialize(nullptr, sofa, nullptr);
+      check.Setup(set, paid, 0, room.FieldManager());
+      player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+      menu.SwitchCampMenuState(Type::CAMP_MENU_PURCHASE_RESULT);
+      player.Wait(0.5);
+      menu.SwitchCampMenuState(Type::CAMP_MENU_PURCHASE_RESULT);
+      player.Wait(1);
+      return Calls(player, "/api/rooms", "PUT");
+    };
+    EXPECT_EQ(closeTheResult(true), 1) << "bought and set: the room is saved once";
+    EXPECT_FALSE(check.IsBuyAndSet());
+    EXPECT_EQ(closeTheResult(false), 0) << "bought into the storage: nothing to save";
   });
 }
 

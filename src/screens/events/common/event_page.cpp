@@ -5,8 +5,8 @@
 #include "proxies/story/story_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/story/story_master_dto.h"
+#include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
-#include "screens/events/series/series_interval.h"
 
 namespace tunora {
 
@@ -35,7 +35,12 @@ void EventPage::SetHeaderTitle(const std::string& title) { m_title = title; }
 
 void EventPage::OnStart() {
   AddViewEventHandler(EventPageEvent::EVENT_STORY, &EventPage::OnEventStory);
-  AddViewEventHandler(EventPageEvent::CONFIR_SERIES_INTERVAL, [this] { OpenConfirRestartSeries(*this); });
+  // The series' game leads to its song list, which asks first whether to go on with a run that rests.
+  AddViewEventHandler(EventPageEvent::CONFIR_SERIES_INTERVAL, [this] {
+    for (const auto& guard : FeatureHooks::Get().menuJumpGuards) {
+      if (guard(*this, SceneName::MusicSelect)) return;
+    }
+  });
   AddViewEventHandler(EVENTCOOPPAGEMANAGER_GOTO_HOME, [this] { ChangeScene(SceneName::TransitionToHome, false); });
   if (m_PlayingStory) StartTask(StartPlayingStory());
 }

@@ -75,7 +75,7 @@ void EventRankingManager::OnStart() {
 Task EventRankingManager::Init(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback) {
   m_RankingRewards.clear();
   for (auto& tier : dtos) {
-    if (tier->RankingRewardType() == RewardType::NORMAL) m_RankingRewards.push_back(std::move(tier));
+    if (tier->RankingRewardType() == TierType()) m_RankingRewards.push_back(std::move(tier));
   }
   m_Proxy = &GetProxy<EventProxy>();
   co_await UpdateRankingInfo(false);
@@ -84,6 +84,8 @@ Task EventRankingManager::Init(std::vector<Shared<EventRankingRewardMasterDTO>> 
   m_RankingScrollView->SetVerticalNormalizedPosition(1);
   if (callback) callback();
 }
+
+RewardType EventRankingManager::TierType() const { return RewardType::NORMAL; }
 
 Answer<Shared<EventRankingsDTO>> EventRankingManager::GetRanking(bool searchOwn) {
   Answer<Shared<EventRankingsDTO>> answer;
@@ -120,10 +122,10 @@ Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) 
   PreloadWithNewBinder(packs, loaded.Setter());
   const auto binder = co_await loaded;
   if (!binder) co_return;
-  const std::string key = AssetsBinderKeys.at(m_KeyIndex);
+  const std::string key = BinderKey(m_KeyIndex);
   co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, *binder, done); });
 
-  DispatchViewEvent(UpdateMyRank, record->MyRank());
+  DispatchViewEvent(MyRankMessage(), record->MyRank());
   if (searchOwn) m_RankingCount = m_RankingList.front()->Rank() - 1;
   m_RightButton->SetInteractable(m_RankingList.back()->Rank() != record->LastRank());
   m_LeftButton->SetInteractable(m_RankingCount != 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/async/answer.h"
+#include "records/event/event_ranking_reward_master_dto.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
 namespace engine {
@@ -13,7 +14,6 @@ namespace tunora {
 
 class EventProxy;
 class EventRankingDTO;
-class EventRankingRewardMasterDTO;
 class EventRankingsDTO;
 class SelectRankingPopUp;
 
@@ -65,9 +65,19 @@ class EventRankingManager : public UIBasePage {
 
  protected:
   void OnStart() override;
+  /// The page that starts at RankingCount, or the one that holds the player.
+  virtual Answer<Shared<EventRankingsDTO>> GetRanking(bool searchOwn);
+  /// The kind of reward tier whose borders the list offers to jump to.
+  virtual EventRankingRewardMasterDTO::RewardType TierType() const;
+  /// Under which the pictures of the page shown (0 or 1) are held in the scene. Two lists on one screen hold theirs
+  /// apart, so that one list's next page does not let go of the other's pictures.
+  virtual std::string BinderKey(int keyIndex) const { return AssetsBinderKeys.at(keyIndex); }
+  /// The view event that tells the player's place after each load.
+  virtual const char* MyRankMessage() const { return UpdateMyRank; }
+
+  EventProxy* m_Proxy = nullptr;
 
  private:
-  Answer<Shared<EventRankingsDTO>> GetRanking(bool searchOwn);
   void SetRankingCount(int count);
   void Reload(bool searchOwn);
   void ShowNobody();
@@ -90,7 +100,6 @@ class EventRankingManager : public UIBasePage {
   std::vector<Ref<RankingNode>> m_RankingNodes;
   int m_RankingCount = 0;
   std::vector<Shared<EventRankingRewardMasterDTO>> m_RankingRewards;
-  EventProxy* m_Proxy = nullptr;
   std::vector<Shared<EventRankingDTO>> m_RankingList;
   int m_MaxJoinUser = 0;
   int m_KeyIndex = 0;

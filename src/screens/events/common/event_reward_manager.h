@@ -65,13 +65,14 @@ class EventRewardManager : public UIBasePage {
             std::vector<Shared<EventRankingRewardMasterDTO>> rankings, Shared<EventRepeatMasterDTO> repeatPointReward,
             int havePoint, Action<> callback);
   void OnExtraRewardDialog(Shared<RewardDTO> reward, Shared<RewardDTO> exReward);
+  /// Scrolls the list so that the row at `index`, of rows `step` apart, is in view.
+  static void ScrollTo(const Ref<ScrollView>& list, float step, int index);
 
  protected:
   void OnStart() override;
 
  private:
   void OnTab(const Ref<Toggle>& tab, const Ref<GameObject>& list, bool isOn);
-  static void ScrollTo(const Ref<ScrollView>& list, float step, int index);
 
   Ref<Toggle> m_PointRewardToggle;
   Ref<Toggle> m_RankingRewardToggle;

@@ -22,7 +22,7 @@
 #include "records/music/music_boost_dto.h"
 #include "scenes/tips/guide.h"
 #include "scenes/tutorial/tutorial_guide.h"
-#include "screens/events/series/series_interval.h"
+#include "scenes/ui_scene/ui_scene_navigation.h"
 #include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "server/master/master_proxy.h"

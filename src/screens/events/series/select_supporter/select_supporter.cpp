@@ -1,0 +1,350 @@
+#include "screens/events/series/select_supporter/select_supporter.h"
+
+#include "engine/assets/prefab.h"
+#include "foundation/async/answer.h"
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/sound_names.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/character/costume_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/series/event_series_dto.h"
+#include "records/series/series_deck_dto.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
+#include "screens/cards/deck/order_costume.h"
+#include "screens/cards/deck/order_voice.h"
+#include "screens/cards/picker/order_icon_manager.h"
+#include "screens/events/common/event_bg.h"
+#include "screens/events/series/select_supporter/select_supporter_page.h"
+#include "screens/events/series/select_supporter/supporter_order_page.h"
+#include "screens/events/series/select_supporter/supporter_recommend.h"
+#include "screens/events/series/select_supporter/supporter_select_card_page.h"
+#include "server/load/assets_binder.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+bool IsSameCard(const Shared<CardDTO>& a, const Shared<CardDTO>& b) { return a && b ? a->ID() == b->ID() : a == b; }
+
+}  // namespace
+
+DESCRIBE(SelectSupporter) {}
+
+Task SelectSupporter::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  m_orderVoice = Owner().AddComponent<OrderVoice>();
+  m_eventMaster = GetProxy<EventProxy>().EventMasterData();
+  const Shared<SeriesDTO>& series = GetProxy<SeriesProxy>().SeriesDTO();
+  if (!m_eventMaster || !series) {
+    // Only the series top and song list come here, with both loaded.
+    JumpScene(SceneName::TransitionToHome);
+    co_return;
+  }
+  SetBgmCode(m_eventMaster->BgmName());
+
+  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+  const DeckProxy::Decks decks(series->Decks().begin(), series->Decks().end());
+  GetProxy<DeckProxy>().InitializeEditableDecksForSeries(decks, login->RoomObjectRates(),
+                                                         SeriesDeckDTO::SERIES_DECK_LIMIT);
+  SetSeriesBoosts(GetProxy<DeckProxy>(), *m_eventMaster);
+  co_await RequestPreload(CollectAssetBundleNames());
+
+  m_orderIconManager = MakeShared<OrderIconManager>();
+  m_orderIconManager->CreateCardIcons(IconBuilder(), GetObject(), login->Cards());
+  co_await LoadBg();
+  m_specialEventSpSprite = nullptr;
+  m_DirectEditDeckIndex = std::exchange(DeckIndex, 0);
+
+  AddHandlers();
+}
+
+void SelectSupporter::OnStart() {
+  Super::OnStart();
+  if (!m_orderIconManager) return;  // on the way home
+  if (m_DirectEditDeckIndex < 1) {
+    StartTask(ChangeTopPage(true));
+  } else {
+    DeckProxy& decks = GetProxy<DeckProxy>();
+    decks.SetSelectEditableDeckIndex(decks.GetDeckArrayIndex(m_DirectEditDeckIndex));
+    StartTask(ChangeOrderPage());
+  }
+  BgFadeIn();
+}
+
+PackPaths SelectSupporter::CollectAssetBundleNames() {
+  const CostumeProxy& costumes = GetProxy<CostumeProxy>();
+  PackPaths packs;
+  for (const Shared<CardDTO>& card : GetProxy<UserProxy>().LoginInfo()->Cards()) {
+    packs.push_back(card->AssetBundleName());
+    if (const auto& costume = card->DefaultChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
+    if (const auto& costume = card->ChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
+    for (const auto& costume : costumes.GetChibicharaCostumes(card->CharacterMaster()->Code()))
+      packs.push_back(costume->IconAssetBundlelName());
+  }
+  packs.push_back(m_eventMaster->AssetBundleName());
+  return packs;
+}
+
+Task SelectSupporter::LoadBg() {
+  const Shared<Prefab> prefab = AssetsBinder()->LoadAsset<Prefab>(BgPrefabName);
+  if (!prefab) co_return;
+  m_EventBg = Instantiate(prefab, GetObject())->GetComponentInChildren<EventBg>();
+  if (!m_EventBg) co_return;
+  Answer<Shared<Sprite>> sprite;
+  AssetsBinder()->LoadAssetAsync<Sprite>(m_eventMaster->OtherTextureName(), sprite.Setter());
+  if (const auto loaded = co_await sprite; loaded && *loaded) m_EventBg->Setup(*loaded);
+}
+
+void SelectSupporter::AddHandlers() {
+  AddViewEventHandler(SelectSupporterListItemEvent::EVENT_SUPPORTERLISTITEM_CLICK, &Self::OnListItemClick);
+  AddViewEventHandler(SelectSupporterPage::EVENT_SELECTSUPPORTERPAGE_DECIDE, [this] { OnBack(); });
+  AddViewEventHandler(SelectSupporterPage::EVENT_SELECTSUPPORTERPAGE_NEXT, [this] { OnNext(); });
+  using namespace SupporterOrderPageEvent;
+  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDCLICK, &Self::OnOrderCardClick);
+  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_PAGEREADY, [this] {
+    if (!m_orderPage || m_isLeaving) return;
+    ShowOrderHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
+    UpdateHeader();
+  });
+  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_PREPARE,
+                      [this](const PrepareParam& param) { param.callback(m_specialEventSpSprite); });
+  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, &Self::OnCardDetail);
+  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK, &Self::OnCardPicked);
+  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
+    if (m_selectCardPage) ShowPickerHeader();
+  });
+  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS, &Self::OnCardDetail);
+  // The costume icons were opened with the scene.
+  AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder,
+                      [](const std::string& /*characterCode*/, const Action<>& onFinish) { onFinish(); });
+}
+
+void SelectSupporter::SceneIn() {
+  Super::SceneIn();
+  ShowBg();
+  UpdateHeader();
+  if (PrevSceneName() == SceneName::CardDetail && GetProxy<CardProxy>().SelectCard())
+    StartTask(ReturnFromCardDetail(GetProxy<CardProxy>().SelectCard()));
+}
+
+void SelectSupporter::OnChangeSceneByMenu(Action<> onFinish) {
+  WaitLoad(Bind(this, [this, onFinish = std::move(onFinish)] { RequestDeck(onFinish); }));
+}
+
+// Pages
+
+Task SelectSupporter::ChangeTopPage(bool showDescription) {
+  m_orderPage = nullptr;
+  m_selectCardPage = nullptr;
+  m_topPage = co_await RequestChangePage<SelectSupporterPage>(TopPrefabName, true);
+  m_topPage->SetActive(true);
+  const auto& status = GetProxy<EventProxy>().EventSeriesData();
+  m_topPage->Setup(status && status->NeedEntry(), showDescription, m_specialEventSpSprite);
+  co_await m_topPage->SetupSync();
+  m_pageMode = TopPrefabName;
+  Header()->SetLayoutPatternA(GetText("order_formation/header"), true, Bind(this, &Self::OnBack), [] {});
+  ShowBg();
+  UpdateHeader();
+}
+
+Task SelectSupporter::ChangeOrderPage() {
+  m_topPage = nullptr;
+  m_selectCardPage = nullptr;
+  m_orderPage = co_await RequestChangePage<SupporterOrderPage>(SupporterOrderPrefabName, true);
+  m_orderPage->SetActive(true);
+  m_pageMode = SupporterOrderPrefabName;
+  ShowBg();
+  UpdateHeader();
+}
+
+Task SelectSupporter::ChangeSelectCardPage() {
+  m_topPage = nullptr;
+  m_orderPage = nullptr;
+  m_selectCardPage = co_await RequestChangePage<SupporterOrderSelectCardPage>(SupporterOrderSelectCardPrefabName, true);
+  m_selectCardPage->SetActive(true);
+  m_selectCardPage->Setup(m_orderIconManager, true, m_specialEventSpSprite);
+  m_pageMode = SupporterOrderSelectCardPrefabName;
+  ShowBg();
+  UpdateHeader();
+}
+
+void SelectSupporter::ShowOrderHeader(Action<> onSlideIn) {
+  Header()->SetLayoutPatternA(GetText("order_formation/header"), true, Bind(this, &Self::OnBack), std::move(onSlideIn));
+}
+
+void SelectSupporter::ShowPickerHeader() {
+  Header()->SetLayoutPatternA(GetText("common/order_card_selection"), true, Bind(this, &Self::OnBack), [] {});
+}
+
+void SelectSupporter::SlideOutPage(const Ref<BasePage>& page, Action<> afterHeader) {
+  Header()->OnTouchOff();
+  const Action<> touchOn = Bind(this, [this] { Header()->OnTouchOn(); });
+  if (const auto list = page.As<SelectSupporterPage>()) {
+    list->SlideOut(touchOn);
+  } else if (const auto order = page.As<SupporterOrderPage>()) {
+    order->SlideOut(touchOn);
+  } else if (const auto picker = page.As<SupporterOrderSelectCardPage>()) {
+    picker->SlideOutAnimation(touchOn);
+  } else {
+    touchOn();
+  }
+  Header()->OnOutAnimation(std::move(afterHeader));
+}
+
+// The list page
+
+void SelectSupporter::OnListItemClick(SelectSupporterListItemEvent::ClickParam param) {
+  if (!m_topPage || m_isLeaving) return;
+  const Ref<SelectSupporterPage> page = std::exchange(m_topPage, nullptr);
+  SlideOutPage(page, Bind(this, [this, deckIndex = param.deckIndex] {
+                 DeckProxy& decks = GetProxy<DeckProxy>();
+                 decks.SetSelectEditableDeckIndex(decks.GetDeckArrayIndex(deckIndex));
+                 StartTask(ChangeOrderPage());
+               }));
+}
+
+void SelectSupporter::OnNext() {
+  if (!m_topPage || m_isLeaving) return;
+  m_isLeaving = true;
+  BgFadeOut();
+  SlideOutPage(std::exchange(m_topPage, nullptr), Bind(this, [this] {
+                 RequestDeck(Bind(this, [this] {
+                   HideBg();
+                   CallScene(SceneName::SeriesMusicList, false);
+                 }));
+               }));
+}
+
+// The order page and the card picker
+
+void SelectSupporter::OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param) {
+  if (!m_orderPage || m_isLeaving) return;
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  decks.SetSelectCardIndex(param.cardIndex);
+  decks.SetSelectCard(param.cardDTO);
+  m_orderPage->SlideOut();
+  m_orderPage = nullptr;
+  Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeSelectCardPage()); }));
+}
+
+void SelectSupporter::OnCardPicked(Shared<CardDTO> card) {
+  if (!m_selectCardPage || !card) return;
+  m_selectCardPage = nullptr;
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  if (!IsSameCard(card, decks.SelectCard()))
+    decks.SwapChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), card);
+  Header()->OnOutAnimation(Bind(this, [this, card] { StartTask(CardSelectToOrderList(card)); }));
+}
+
+Task SelectSupporter::CardSelectToOrderList(Shared<CardDTO> card) {
+  const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
+  TaskHandle loading;
+  const auto load = [&](Shared<CardDTO> speaker, Action<> onLoaded) {
+    loading = StartTask(LoadVoice(std::move(speaker), std::move(onLoaded)));
+  };
+  m_orderVoice->RequestVoice(card, slot, load, Bind(this, [this](std::string sheet, std::string cue, Action<> played) {
+                               PlayVoice(sheet, cue, std::move(played));
+                             }));
+  co_await loading;
+  co_await ChangeOrderPage();
+}
+
+Task SelectSupporter::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
+  PreloadWithNewBinder({Voice::GetCpkName(card->CharacterMaster()->VoiceCode())}, opened.Setter());
+  const Shared<IAssetsBindable> binder = co_await opened;
+  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Owner().Name(), binder, done); });
+  loading.Release();
+  onLoaded();
+}
+
+// Ways out
+
+void SelectSupporter::OnBack() {
+  if (m_isLeaving) return;
+  if (m_selectCardPage) {
+    SlideOutPage(std::exchange(m_selectCardPage, nullptr), Bind(this, [this] { StartTask(ChangeOrderPage()); }));
+    return;
+  }
+  if (m_orderPage && m_DirectEditDeckIndex == 0) {
+    SlideOutPage(std::exchange(m_orderPage, nullptr), Bind(this, [this] { StartTask(ChangeTopPage(false)); }));
+    return;
+  }
+  const Ref<BasePage> page = m_orderPage ? Ref<BasePage>(m_orderPage) : Ref<BasePage>(m_topPage);
+  if (!page) return;  // between two pages
+  m_isLeaving = true;
+  m_orderPage = nullptr;
+  m_topPage = nullptr;
+  BgFadeOut();
+  SlideOutPage(page, Bind(this, [this] { RequestDeck(Bind(this, &Self::Leave)); }));
+}
+
+void SelectSupporter::Leave() {
+  HideBg();
+  ReturnScene(false);
+}
+
+void SelectSupporter::RequestDeck(Action<> action) { StartTask(SaveDecks(std::move(action))); }
+
+Task SelectSupporter::SaveDecks(Action<> action) {
+  LoadingViewHold loading = HoldLoadingView();
+  DeckProxy& decks = GetProxy<DeckProxy>();
+  co_await UntilCalled([&](auto done) { decks.RequestSeriesDeck(m_eventMaster->Code(), done); });
+  loading.Release();
+  // The song list and the play read the decks from the series record.
+  GetProxy<SeriesProxy>().UpdateSeriesDecks(decks.EditableDecks(), GetProxy<UserProxy>().LoginInfo()->RoomObjectRates(),
+                                            *m_eventMaster);
+  if (action) action();
+}
+
+void SelectSupporter::OnCardDetail(Shared<CardDTO> card) {
+  if (m_isLeaving || !card) return;
+  m_isLeaving = true;
+  RequestDeck(Bind(this, [this, card] {
+    if (m_orderPage) m_orderPage->PageDisontinue();
+    Header()->OnOutAnimation(Bind(this, [this, card] {
+      GetProxy<CardProxy>().SetSelectCard(card);
+      CallScene(SceneName::CardDetail, true);
+    }));
+  }));
+}
+
+Task SelectSupporter::ReturnFromCardDetail(Shared<CardDTO> card) {
+  m_isLeaving = false;
+  GetProxy<CardProxy>().CreatePreviousCard(card, GetProxy<UserProxy>().LoginInfo());
+  co_await RequestPreload({card->AssetBundleName()});
+  if (m_orderPage) {
+    m_orderIconManager->UpdateCardIcon(*card, AssetsBinder());
+    m_orderPage->SlideIn();
+    m_orderPage->UpdateCard(card);
+    m_orderPage->UpdateParam();
+    m_orderPage->PageContinue();
+    ShowOrderHeader([] {});
+  } else if (m_selectCardPage) {
+    m_orderIconManager->UpdateCardIcon(*card, AssetsBinder());
+    ShowPickerHeader();
+    m_selectCardPage->Setup(m_orderIconManager, true, m_specialEventSpSprite);
+  }
+}
+
+void SelectSupporter::BgFadeIn() {
+  if (m_EventBg) m_EventBg->FadeIn();
+}
+
+void SelectSupporter::BgFadeOut() {
+  if (m_EventBg) m_EventBg->FadeOut({});
+}
+
+}  // namespace tunora

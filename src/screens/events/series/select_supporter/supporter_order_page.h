@@ -1,0 +1,141 @@
+#pragma once
+
+#include "records/deck/deck_dto.h"
+#include "scenes/ui_scene/ui_base_page.h"
+#include "screens/cards/deck/order_list_base.h"
+
+namespace tunora {
+
+class ChibiCharaBase;
+class EffectValuesHeader;
+class EventMasterDTO;
+class OrderCostume;
+class OrderStatusDialog;
+class RecommendedOrderDialog;
+class SceneCardIcon;
+class Slide;
+
+namespace SupporterOrderPageEvent {
+/// Carries a CardClickParam: the scene opens the card picker for that slot.
+inline constexpr char EVENT_SUPPORTERORDERPAGE_CARDCLICK[] = "EVENT_SUPPORTERORDERPAGE_CARDCLICK";
+/// Carries the card held long: the scene opens its detail.
+inline constexpr char EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS[] = "EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS";
+inline constexpr char EVENT_SUPPORTERORDERPAGE_PAGEREADY[] = "EVENT_SUPPORTERORDERPAGE_PAGEREADY";
+/// Carries a PrepareParam, which the scene answers at once.
+inline constexpr char EVENT_SUPPORTERORDERPAGE_PREPARE[] = "EVENT_SUPPORTERORDERPAGE_PREPARE";
+
+struct CardClickParam {
+  int cardIndex = 0;
+  /// None for an empty slot.
+  Shared<CardDTO> cardDTO;
+};
+
+struct PrepareParam {
+  Action<Shared<Sprite>> callback;
+};
+}  // namespace SupporterOrderPageEvent
+
+/// A series deck's panel: arrows on the cards of its feel type, and one on the status that the event boosts.
+class SupporterOrderContent : public OrderContentBase {
+  COMPONENT(SupporterOrderContent, OrderContentBase);
+
+ public:
+  void SetDeck(int deckIndex, Shared<DeckDTO> deck, const std::string& orderName, int64_t serverTime,
+               const Ref<UIIconBuilder>& iconBuilder, Shared<Sprite> specialEventSpSprite) override;
+  /// None hides the boost's arrow.
+  void UpdateArrows(const EventMasterDTO* eventMaster);
+
+ protected:
+  void AttachObjects(const std::vector<Shared<CardDTO>>& cards) override;
+  void SetOnLongPressed(const Ref<SceneCardIcon>& icon) override;
+
+ private:
+  Ref<GameObject> m_cardArrowPrefab;
+  Ref<GameObject> m_spiritArrow;
+  Ref<GameObject> m_techniqueArrow;
+  Ref<GameObject> m_bodyArrow;
+  std::array<Ref<GameObject>, 5> m_cardArrows;
+};
+
+/// The four series decks, side by side.
+class SupporterOrderList : public OrderListBase {
+  COMPONENT(SupporterOrderList, OrderListBase);
+
+ public:
+  void UpdateArrows(const EventMasterDTO& eventMaster);
+
+ protected:
+  Ref<OrderContentBase> CreateItem(int index, const Ref<GameObject>& instance) override;
+
+ private:
+  /// The panels' titles, by position.
+  std::vector<std::string> m_OrderNames;
+};
+
+/// A tab for each series deck; the one in view shows its "OnGroup".
+class SupporterOrderHeader : public BaseView {
+  COMPONENT(SupporterOrderHeader, BaseView);
+
+ public:
+  /// Carries the tab's index.
+  static constexpr char EVENT_SUPPORTERORDERHEADER_PAGECLICK[] = "EVENT_SUPPORTERORDERHEADER_PAGECLICK";
+
+  void OnPage(int index);
+  void ChangePage(int index);
+
+ private:
+  std::vector<Ref<Button>> m_Pages;
+};
+
+/// The editing page of the supporter scene: the four decks, their breakup, recommendation, costumes and details.
+/// Edits go to the deck proxy's copy, which the scene saves when the player leaves.
+class SupporterOrderPage : public UIBasePage {
+  COMPONENT(SupporterOrderPage, UIBasePage);
+
+ public:
+  static inline const std::vector<std::string> CostumeDialogChibiCharaMotionNames{"M_H4001_00_00_L_LOOP"};
+  static constexpr char AnimatorNameCostume[] = "Costume";
+
+  void UpdateCard(const Shared<CardDTO>& card);
+  void UpdateParam();
+  void SlideIn(Action<> callback = {});
+  void SlideOut(Action<> callback = {});
+  void PageDisontinue() { m_list->DiscontinueDrag(); }
+  void PageContinue() { m_list->ContinueDrag(); }
+
+  void OnBreakupButton();
+  void OnRecommendButton();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Setup();
+  void OnCreatedOrderList();
+  void OnPageUpdate(int index);
+  int GetCardIndex(const Shared<CardDTO>& card);
+  void ClickCard(int slot, Shared<CardDTO> card);
+  void OnLongPress(const Ref<SceneCardIcon>& icon);
+  void OnDetail(const Shared<DeckDTO>& deck);
+  void ShowDeck(int index);
+  void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
+                     Action<Ref<ChibiCharaBase>> show);
+
+  Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
+  Ref<SupporterOrderList> m_list;
+  Ref<Slide> m_slide;
+  Ref<SupporterOrderHeader> m_header;
+  Ref<RecommendedOrderDialog> m_recommendedOrderDialog;
+  Ref<GameObject> m_breakupDisabledMask;
+  Ref<EffectValuesHeader> m_EffectValuesHeaderPrefab;
+  Ref<GameObject> m_EffectValuesHeaderParent;
+  std::string m_BreakupDialogMessage;
+  /// The costume picker and its requests.
+  Ref<OrderCostume> m_costume;
+
+  Shared<Sprite> m_specialEventSpSprite;
+  /// A card was held long, and the page is on its way to the card's detail.
+  bool m_isLeaving = false;
+};
+
+}  // namespace tunora

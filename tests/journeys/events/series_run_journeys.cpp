@@ -1,0 +1,305 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/event_points.h"
+#include "local_server/rules/series.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/user.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/series.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr char CHOICE[] = "/api/series/choice_music";
+constexpr int REDRAW_GOLD = 50'000;
+
+local::SeriesRun RunOf(local::LocalServer& server) {
+  local::SeriesRun run;
+  server.WithPlayer([&](local::Player& me) { run = local::SeriesRunOf(me, SERIES_EVENT); });
+  return run;
+}
+
+int ActionPointsOf(local::LocalServer& server) {
+  int points = 0;
+  server.WithPlayer([&](local::Player& me) { points = local::ActionPoints(me); });
+  return points;
+}
+
+/// From the lottery through the reveal to the list of the drawn songs.
+void DrawSongs(Player& player) {
+  player.Tap("Page/Cost/Draw");
+  player.WaitFor("Frame/Skip");
+  player.Tap("Frame/Skip");
+  player.WaitFor("Page/Footer/Start");
+  player.Wait(1);
+}
+
+/// The next song from the interval, played to its end.
+void PlayNextSong(Player& player) {
+  player.Tap("Actions/Challenge");
+  player.WaitForScene("MusicalScene");
+  FinishSong(player);
+  player.WaitForScene("MusicInterval");
+  player.WaitFor("Actions/Challenge");
+  player.Wait(1);
+}
+
+JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_result_with_its_points) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    player.Shot("lottery");
+    const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
+
+    player.Tap("Page/Cost/Draw");
+    player.WaitFor("Frame/Songs/Song4");
+    player.Wait(0.4);
+    player.Shot("reveal");
+    player.Tap("Frame/Skip");
+    player.WaitFor("Page/Footer/Start");
+    player.Wait(1.5);
+    player.Shot("list");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); }),
+              apBefore - SERIES_DRAW_AP);
+    // The special match comes last, whatever the record's order.
+    EXPECT_EQ(Sight::TextsOf(*Sight::FindAll("Page/Rows/Row/Title").back()), "Special Match");
+    EXPECT_EQ(player.TextOf("Page/Bonus/Value"), "0%");
+
+    // Too little gold covers the redraw.
+    player.Tap("Page/Footer/Redraw");
+    player.Wait(0.6);
+    player.Shot("redraw_short_of_gold");
+    EXPECT_EQ(player.TextOf("Dialog/After/Value"), "Not enough gold");
+    player.Tap("Dialog/Cancel");
+    player.Wait(0.6);
+
+    const auto first = player.OnServer([](local::LocalServer& server) { return RunOf(server).songs; });
+    StartSeries(player);
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Challenge");
+    player.Wait(1);
+    player.Shot("interval");
+    EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
+    EXPECT_THAT(player.TextOf("Score/Description"), testing::HasSubstr("to reach rank C"));
+    const auto afterFirst = player.OnServer([](local::LocalServer& server) { return RunOf(server); });
+    EXPECT_EQ(afterFirst.playIndex, 1);
+    EXPECT_EQ(afterFirst.songs, first);
+
+    PlayNextSong(player);
+    PlayNextSong(player);
+    player.Shot("interval_before_the_special_match");
+    EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("Special Match"));
+    player.Tap("Score/Difficulties/Toggles/Easy");
+    player.Wait(0.3);
+    player.Shot("special_match_easy");
+    EXPECT_EQ(player.TextOf("Song/Level"), "6");
+    player.Tap("Actions/Challenge");
+    player.WaitForScene("MusicalScene");
+    FinishSong(player);
+    player.WaitForScene("Result");
+    player.Wait(1.5);
+    player.Shot("result");
+    // The pages after the score: the event's points among them.
+    for (int page = 2; page <= 4 && CurrentScene() == "Result"; ++page) {
+      TapResultPage(player);
+      player.Wait(2);
+      player.Shot("result_" + std::to_string(page));
+    }
+    LeaveResults(player);
+
+    const auto finished = player.OnServer([](local::LocalServer& server) { return RunOf(server); });
+    EXPECT_EQ(finished.status, static_cast<int>(local::SeriesStatus::FINISH));
+    EXPECT_GT(player.OnServer([](local::LocalServer& server) {
+      int points = 0;
+      server.WithPlayer([&](local::Player& me) { points = local::EventPoints(me, SERIES_EVENT); });
+      return points;
+    }),
+              0);
+    EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::SelectedSPDifficultyKey),
+              static_cast<int>(MusicDifficulties::Easy))
+        << "the chosen difficulty is kept for the next run";
+  });
+}
+
+JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "10");
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
+    // The lower level cannot come within 3 of the upper one.
+    player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
+    player.Drag("Page/Range/Upper/Slider/Face/Groove/Handle", {-600, 0});
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
+    player.Shot("levels_kept_apart");
+
+    EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-20)");
+    player.Tap("Page/Cost/Boost");
+    player.WaitFor("BoostDialog/Ok");
+    player.Wait(0.5);
+    player.TapAt(Sight::CenterOf(*Sight::FindAll("BoostDialog/Select").at(1)));
+    player.Shot("boost");
+    player.Tap("BoostDialog/Ok");
+    player.WaitUntilGone("BoostDialog/Ok");
+    EXPECT_EQ(player.TextOf("Page/Cost/Required"), "(-60)");
+    EXPECT_EQ(player.TextOf("Page/Cost/After"), "---");
+    player.Shot("boosted_beyond_the_points");
+
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("Page/Cost/Draw");
+    player.WaitFor("LackAP");
+    player.Wait(0.5);
+    player.Shot("lack_ap");
+    EXPECT_TRUE(player.OnServer([](local::LocalServer& server) { return server.Calls(CHOICE).empty(); }));
+    EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::MinDifficultyKey), SeriesProxy::KEY_NOT_FOUND)
+        << "nothing is saved of a draw that is not sent";
+  });
+}
+
+JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_song_and_a_draw_is_refused) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    StartSeries(player);
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    const std::string nextSong = player.TextOf("Song/Title");
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
+    SettleAtHome(player);
+
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Game");
+    player.WaitForText("between two songs of a series");
+    player.Shot("resume_question");
+    player.TapText("Yes");
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Song/Title"), nextSong);
+    player.Shot("resumed_interval");
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
+    SettleAtHome(player);
+
+    // A way to the lottery while the run rests, as the supporter scene's Next: the server keeps the run.
+    const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
+    OpenSeriesSongs(player);
+    player.Tap("Page/Cost/Draw");
+    player.WaitForText("still under way");
+    player.Shot("draw_refused_while_resting");
+    // Declined, the refusal leads out of the lottery, as any failed request does, with nothing paid.
+    player.TapText("No");
+    player.WaitForScene("Title");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); }), apBefore);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).playIndex; }), 1);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
+              static_cast<int>(local::SeriesStatus::INTERVAL));
+  });
+}
+
+JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    StartSeries(player);
+    player.WaitUntil("the play runs", [] { return Musical::IsInstanced(); });
+    player.Wait(2);
+    player.Tap("Pause");
+    player.Tap("PauseDialog/Left");
+    player.Tap("NoGameDialog/Right");
+    player.WaitForScene("Result");
+    player.Wait(1.5);
+    player.Shot("result_of_a_failed_run");
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
+              static_cast<int>(local::SeriesStatus::FINISH));
+    LeaveResults(player);
+  });
+}
+
+JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) {
+      GiveSeriesDecks(server);
+      server.WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD + 1'000; });
+    });
+  });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    player.Tap("Page/Footer/Redraw");
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("Dialog/After/Value"), "1,000");
+    player.Shot("redraw");
+    player.Tap("Dialog/Decide");
+    player.WaitFor("Frame/Skip");
+    player.Tap("Frame/Skip");
+    player.WaitFor("Page/Footer/Start");
+    player.Wait(1);
+    player.Shot("redrawn");
+    EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->Gold(), 1'000);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      return static_cast<int>(server.Calls("/api/series/rechoice_music").size());
+    }),
+              1);
+  });
+}
+
+JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_end_counts_once) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    StartSeries(player);
+    SongPlayer song(player);
+    song.PlayTo(15);
+    player.Kill();
+  });
+  const std::string firstSong = RunOf(Server()).songs.front();
+  Play([](Player& player) {
+    ReachHome(player);
+    player.WaitForText("series was cut off");
+    player.Shot("series_resume");
+    player.Tap("Yes");
+    player.WaitForScene("MusicalScene");
+    FinishSong(player);
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Challenge");
+    player.Wait(1);
+    player.Shot("interval_after_the_restart");
+    EXPECT_THAT(player.TextOf("Song/Title"), testing::StartsWith("2nd Match"));
+  });
+  EXPECT_EQ(RunOf(Server()).playIndex, 1);
+  EXPECT_EQ(RunOf(Server()).status, static_cast<int>(local::SeriesStatus::INTERVAL));
+  EXPECT_EQ(Server().Calls("/api/series/start_music").size(), 1U);
+  EXPECT_EQ(Server().Calls("/api/series/finish_music").size(), 1U);
+  int plays = 0;
+  Server().WithPlayer([&](local::Player& me) { plays = local::RecordOf(me, firstSong).playCount; });
+  EXPECT_EQ(plays, 1);
+}
+
+}  // namespace
+}  // namespace tunora::journey

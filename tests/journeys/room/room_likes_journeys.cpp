@@ -1,0 +1,216 @@
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/room_likes.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/room/camp_dto.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_nice_list.h"
+#include "screens/room/camp_visiter_main_menu.h"
+#include "screens/room/pop_up_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using local::RoomRules::PUBLIC_ALL;
+using local::RoomRules::PUBLIC_FRIENDS;
+using local::RoomRules::PUBLIC_NOBODY;
+
+/// How often the player has liked that owner's rooms, as the server keeps it.
+int StoredLikes(local::LocalServer& server, const std::string& owner) {
+  int likes = 0;
+  server.WithPlayer([&](local::Player& me) {
+    const local::Player* other = local::FindByDisplayCode(me.world, owner);
+    for (const local::RoomLike& like : me.State<local::RoomLikesState>().given) likes += like.player == other->id;
+  });
+  return likes;
+}
+
+struct Neighbours {
+  std::string friendly;  // Noa, a friend, whose room is open to all
+  std::string guarded;   // Kai, a stranger, whose room is for friends
+  std::string closed;    // Mio, whose room is for nobody
+};
+
+/// Three other players with a main room each, as the comments say; the first is the player's friend.
+Neighbours AddNeighbours(local::LocalServer& server) {
+  Neighbours codes;
+  server.WithPlayer([&](local::Player& me) {
+    local::World& world = me.world;
+    const auto add = [&](const std::string& name, int range, bool isFriend) {
+      local::Player& other = world.AddPlayer();
+      other.State<local::UserState>().name = name;
+      other.State<local::UserState>().comment = "<b>" + name + "</b> likes tidy rooms";
+      local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
+      CampParamVO& room = *local::RoomsOf(other).rooms.front();
+      room.public_status = range;
+      room.name = name + "'s room";
+      if (isFriend)
+        world.State<local::FriendLinksState>().links.push_back(
+            {.from = other.id, .to = me.id, .sentAt = world.now - 100, .acceptedAt = world.now - 50});
+      return local::DisplayCode(other);
+    };
+    codes.friendly = add("Noa", PUBLIC_ALL, true);
+    codes.guarded = add("Kai", PUBLIC_FRIENDS, false);
+    codes.closed = add("Mio", PUBLIC_NOBODY, false);
+  });
+  return codes;
+}
+
+int Gold(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int gold = 0;
+    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
+    return gold;
+  });
+}
+
+template <class Query>
+void WaitOpen(Player& player, Query isOpen) {
+  player.WaitUntil("the popup to open", [isOpen] { return Room() && isOpen(*Room()->PopUpManager()); });
+  player.Wait(0.6);
+}
+
+void OpenPanelButton(Player& player, const std::string& button) {
+  player.Tap("MySpaceMenu/Toggle");
+  player.Wait(0.3);
+  player.Tap("MySpaceMenu/Panel/" + button);
+}
+
+}  // namespace
+
+// The friend list leads into a friend's room; the visitor likes it once, sees the likes list, goes on to a room at
+// random, and back walks the visits and then leaves for the own room.
+JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_walks_the_visits) {
+  Play(EnterRoomFromHome);
+  const Neighbours codes = AddNeighbours(Server());
+  Play([codes](Player& player) {
+    EnterRoomFromHome(player);
+    OpenPanelButton(player, "Friends");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Noa");
+    EXPECT_EQ(player.TextOf("Friend1/Room/Name"), "Noa's room");
+    EXPECT_FALSE(Player::Sees("Friend2")) << "only friends are listed";
+    player.Shot("friend_list");
+
+    player.Tap("Friend1/Visit");
+    WaitForRoom(player, "OtherCamp");
+    EXPECT_EQ(player.TextOf("VisiterMenu/Owner/Name"), "Noa");
+    EXPECT_EQ(player.TextOf("VisiterMenu/Owner/Comment/Text"), "<b>Noa</b> likes tidy rooms") << "drawn as written";
+    EXPECT_EQ(player.TextOf("VisiterMenu/RoomName/Label"), "Noa's room");
+    EXPECT_TRUE(Player::Sees("VisiterMenu/Owner/Friend"));
+    EXPECT_EQ(player.TextOf("VisiterMenu/Like/Count"), "0");
+    player.Shot("visit");
+
+    // A like: the reward notice, the button off, the count up by one.
+    const int gold = Gold(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("VisiterMenu/Like/Button");
+    player.WaitUntil("the like's reward", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
+    player.Wait(0.6);
+    player.Shot("like_reward");
+    EXPECT_EQ(Calls(player, "/api/rooms/nice", "PUT"), 1);
+    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::LIKE_REWARD_QUANTITY);
+    EXPECT_EQ(player.TextOf("VisiterMenu/Like/Count"), "1");
+    EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "the like button is off";
+    player.Wait(CampNiceRewardPopup::AUTO_CLOSE_SECONDS + 0.5);
+    EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "the notice closes by itself";
+
+    // The likes list: the given tab holds Noa's room.
+    player.Tap("VisiterMenu/Ways/Likes");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampNiceListIsActive(); });
+    EXPECT_TRUE(Player::Sees("List/NoneReceived"));
+    player.Tap("List/Tabs/Given");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Nice1/Name"), "Noa");
+    EXPECT_EQ(player.TextOf("Nice1/Room/Name"), "Noa's room");
+    EXPECT_EQ(player.TextOf("List/Counter/Value"), "1");
+    player.Shot("likes_list");
+    player.Tap("camp_nice_list/List/Window/Close");
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.Wait(0.6);
+
+    // A room at random, after asking: only Noa's is open to this player.
+    player.Tap("VisiterMenu/Ways/Random");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
+    player.Shot("random_visit");
+    const Ref<CampManager> before = Room();
+    player.Tap("random_visit_popup/Buttons/Yes");
+    player.WaitUntil("the next room", [&before] { return !before; });
+    WaitForRoom(player, "OtherCamp");
+    EXPECT_EQ(CampManager::OtherCampOwnerDisplayCode.back(), codes.friendly);
+    EXPECT_TRUE(Room()->PopUpManager()->VisiterMainMenu()->IsNiced()) << "liked today already";
+    player.Shot("visited_again");
+
+    // Back walks the visits, then the own room, then home.
+    player.PressBack();
+    WaitForRoom(player, "OtherCamp");
+    player.PressBack();
+    WaitForRoom(player, "Camp");
+    player.PressBack();
+    player.WaitForScene("Home");
+
+    // A second like of that room the same day, asked for anyway, is refused; declined, it ends at the title.
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo(), {}, {});
+    player.WaitForText("You have liked this room today already.");
+    player.Wait(0.5);
+    player.Shot("second_like_refused");
+    player.Tap("SystemDialog/No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(StoredLikes(Server(), codes.friendly), 1) << "one like, however often it was asked for";
+}
+
+// A closed room, or a stranger's room for friends, asked for directly, is refused; the likes of another player's
+// rooms are rewarded once at every five, however often the list is opened.
+JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_once) {
+  Play(EnterRoomFromHome);
+  const Neighbours codes = AddNeighbours(Server());
+  // Noa has liked the player's room five times, on as many days.
+  Server().WithPlayer([&codes](local::Player& me) {
+    const local::Player* noa = local::FindByDisplayCode(me.world, codes.friendly);
+    auto& likes = me.State<local::RoomLikesState>();
+    for (int day = local::RoomLikeRules::RECEIVED_LIKES_STEP; day > 0; --day)
+      likes.received.push_back({.player = noa->id, .roomIndex = 1, .at = me.world.now - day * 86400});
+  });
+  // Asked for directly, a closed room and a stranger's room for friends are refused.
+  for (const std::string& owner : {codes.closed, codes.guarded}) {
+    Play([owner](Player& player) {
+      SettleAtHome(player);
+      Proxy<CampProxy>().RequestVisitCampData(owner, {});
+      player.WaitForText("That room is not open to you.");
+      player.Wait(0.5);
+      player.Shot("visit_refused");
+      player.Tap("SystemDialog/Ok");
+      player.WaitForScene("Title");
+    });
+  }
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const int gold = Gold(player);
+    OpenPanelButton(player, "Likes");
+    player.WaitUntil("the reward notice", [] { return Room()->PopUpManager()->NiceRewardPopup()->IsOpen(); });
+    player.Wait(0.6);
+    EXPECT_EQ(player.TextOf("Nice1/Name"), "Noa");
+    player.Shot("received_like_reward");
+    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+    player.Tap("nice_receive_info_popup/Notice/Window");
+    player.Tap("camp_nice_list/List/Window/Close");
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.Wait(0.6);
+    player.Tap("MySpaceMenu/Panel/Likes");
+    player.WaitUntil("the list", [] { return Room()->PopUpManager()->CampNiceListIsActive(); });
+    player.Wait(1);
+    EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
+    EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+  });
+}
+
+}  // namespace tunora::journey

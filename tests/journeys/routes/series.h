@@ -1,0 +1,19 @@
+#pragma once
+
+#include "local_server/local_server.h"
+#include "tests/journeys/rig/player.h"
+
+namespace tunora::journey {
+
+/// The sample's series, and what one draw of it costs.
+inline constexpr char SERIES_EVENT[] = "event_series_01";
+inline constexpr int SERIES_DRAW_AP = 20;
+
+/// Gives each of the four series decks a leader: the player's first four cards.
+void GiveSeriesDecks(local::LocalServer& server);
+/// As the event's top and the supporter scene do: asks for the series, then calls its song list scene.
+void OpenSeriesSongs(Player& player);
+/// From the list of a drawn run into the play of its first song.
+void StartSeries(Player& player);
+
+}  // namespace tunora::journey
