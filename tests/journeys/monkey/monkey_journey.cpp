@@ -758,6 +758,17 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
+/// The same from the co-op event's top page: its reward lists, contribution ranking, refresh, share and songs lie a
+/// tap away.
+JOURNEY(monkey, finds_home_from_the_coop_pages) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) { OpenEventTop(player, "event_coop_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), "event_coop_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_coop_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
 /// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
 /// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
 JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
