@@ -14,8 +14,9 @@ constexpr int FRAMES_BEFORE_FORGETTING = 30;
 /// next change, so that a picture that a play shows now and then is not decoded again in the middle of it.
 constexpr int FRAMES_OF_FORGETTING = 120;
 
-/// Rows of a picture decoded and written to the graphics card at a time.
-constexpr int UPLOAD_BAND_ROWS = 64;
+/// Bytes of a picture decoded and written to the graphics card at a time: past the size from which the window has the
+/// allocator map blocks on their own, so that each band is given back whole and leaves no room behind in the heap.
+constexpr int UPLOAD_BAND_BYTES = (1 << 20) + (1 << 16);
 
 struct Living {
   std::mutex mutex;
@@ -142,7 +143,8 @@ void Texture::ForgetUndrawn() {
 // copy, which is what a large one costs most at.
 void Texture::Fill(GpuTexture& gpu) const {
   const auto write = [&](Bitmap band, int firstRow) { gpu.Write(std::move(band), 0, firstRow); };
-  if (!m_file.empty() && Bitmap::DecodeInBands(m_file, UPLOAD_BAND_ROWS, write)) return;
+  const int bandRows = UPLOAD_BAND_BYTES / (std::max(m_width, 1) * static_cast<int>(sizeof(Pixel))) + 1;
+  if (!m_file.empty() && Bitmap::DecodeInBands(m_file, bandRows, write)) return;
   gpu.Write(Texture::ReadPixels(), 0, 0);
 }
 

@@ -732,10 +732,10 @@ std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& e
         } else if (touchable("Banners")) {
           if (ShownEventBanner() == eventCode) {
             player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+            player.Wait(0.7);
           } else {
-            player.Drag("Banners", {-400, 0});
+            ShowNextBanner(player);
           }
-          player.Wait(0.7);
         }
       }
       for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
@@ -755,6 +755,17 @@ JOURNEY(monkey, finds_home_from_the_event_pages) {
   Play([](Player& player) { OpenEventTop(player, "event_point_01"); });
   SpoilAnswers(DEFAULT_SEED);
   const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_point_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
+/// The same from the co-op event's top page: its reward lists, contribution ranking, refresh, share and songs lie a
+/// tap away.
+JOURNEY(monkey, finds_home_from_the_coop_pages) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) { OpenEventTop(player, "event_coop_01"); });
+  SpoilAnswers(DEFAULT_SEED);
+  PutEventBannerFirst(Server(), "event_coop_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_coop_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
