@@ -5,6 +5,8 @@
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/coop.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
@@ -1037,6 +1039,68 @@ GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
     EXPECT_EQ(after.status, static_cast<int>(local::SeriesStatus::INTERVAL));
     EXPECT_EQ(after.playIndex, 1);
     EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
+  }
+}
+
+// The burst of the co-op results tells the server that the player has seen the finish, which delivers the shared
+// rewards: killed on its way, the finish is answered once, and the next start-up offers the burst again exactly when
+// it was not.
+GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_again, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char COOP[] = "event_coop_01";
+  constexpr int64_t RESULT_START = 1803945600;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTime(RESULT_START + 3600);
+  const auto burst = [](Player& player) {
+    ReachScene(player, "StartupCoopEvent");
+    player.WaitFor("BalloonParent");
+    player.Wait(1);
+  };
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("coop_finish{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the balloon's tap", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto isFinished = [&] {
+      bool finished = false;
+      Server().WithWorld([&](local::World& world) {
+        local::Player& me = *world.FindPlayer(std::stoll(playerId));
+        finished = std::ranges::count(me.State<local::EventCoopState>().finished, COOP) == 1;
+      });
+      return finished;
+    };
+    // Lemons of the event: the player took part.
+    Server().WithWorld([&](local::World& world) {
+      world.FindPlayer(std::stoll(playerId))->State<local::EventPointsState>().points[COOP] = 500;
+    });
+    Play({.device = device}, [&burst, frame](Player& player) {
+      burst(player);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("BalloonParent");
+      player.WaitFor("Info/Next");
+      player.Kill();
+    });
+    const bool wasFinished = isFinished();
+    fmt::print("Killed {} frames after the balloon's tap: {}\n", frame, wasFinished ? "finished" : "not finished");
+
+    const bool offeredAgain = Play({.device = device}, [&burst, wasFinished](Player& player) {
+      // A finished event lets the start-up go on to Home; an unfinished one shows the balloon again.
+      if (wasFinished) {
+        ReachHome(player);
+        return false;
+      }
+      burst(player);
+      player.Tap("BalloonParent");
+      player.WaitFor("Info/Next");
+      return true;
+    });
+    EXPECT_EQ(offeredAgain, !wasFinished);
+    EXPECT_TRUE(isFinished());
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                              {deviceId, "PUT /api/events/finish_coop %"})),
+              1)
+        << "the finish was answered twice, or never";
   }
 }
 
