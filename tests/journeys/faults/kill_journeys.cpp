@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/device/device.h"
+#include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
@@ -1101,6 +1102,66 @@ GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_a
                               {deviceId, "PUT /api/events/finish_coop %"})),
               1)
         << "the finish was answered twice, or never";
+  }
+}
+
+// The first co-op share of a day recovers action points: killed on its way, they are recovered once, and the next
+// share asks again exactly when they were not.
+GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_again, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char COOP[] = "event_coop_01";
+  constexpr int AP = 40;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  const auto share = [COOP](Player& player) {
+    OpenEventTop(player, COOP);
+    player.WaitFor("Share");
+    player.Wait(0.5);
+    player.Tap("Share");
+  };
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("coop_share{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the share's confirmation", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    int recovered = 0;
+    Server().WithWorld([&](local::World& world) {
+      local::Player& me = *world.FindPlayer(std::stoll(playerId));
+      local::PayActionPoints(me, local::ActionPoints(me));
+      local::AddActionPoints(me, AP);
+      recovered = std::min(AP + local::MaxActionPoints(me), 2 * local::MaxActionPoints(me));
+    });
+    const auto points = [&] {
+      int now = 0;
+      Server().WithWorld(
+          [&](local::World& world) { now = local::ActionPoints(*world.FindPlayer(std::stoll(playerId))); });
+      return now;
+    };
+    Play({.device = device}, [&share, frame](Player& player) {
+      share(player);
+      player.WaitFor("ShareConfirm/Ok");
+      player.Wait(0.5);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("ShareConfirm/Ok");
+      player.WaitFor("ShareDone/Ok");
+      player.Kill();
+    });
+    const int afterKill = points();
+    fmt::print("Killed {} frames after the share's confirmation: {}\n", frame,
+               afterKill == recovered ? "recovered" : "not recovered");
+    EXPECT_TRUE(afterKill == AP || afterKill == recovered) << afterKill;
+
+    const bool askedAgain = Play({.device = device}, [&share](Player& player) {
+      share(player);
+      player.WaitUntil("the confirmation or the post",
+                       [] { return Player::Sees("ShareConfirm/Ok") || !RecordingDevice::Current().posts.empty(); });
+      if (!Player::Sees("ShareConfirm/Ok")) return false;
+      player.Wait(0.5);
+      player.Tap("ShareConfirm/Ok");
+      player.WaitFor("ShareDone/Ok");
+      return true;
+    });
+    EXPECT_EQ(askedAgain, afterKill == AP) << "the share and the server disagree";
+    EXPECT_EQ(points(), recovered) << "recovered twice, or never";
   }
 }
 
