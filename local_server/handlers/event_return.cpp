@@ -1,4 +1,5 @@
 #include "local_server/core/routes.h"
+#include "local_server/rules/coop.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/rewards.h"
 #include "server/vo/event_master_vo.h"
@@ -55,7 +56,10 @@ bool IsConditionRewardDue(Player& player, const EventMasterVO& event) {
          !player.world.masters.Where(&EventConditionRewardMasterVO::event_master_code, event.code).empty();
 }
 
+/// The co-op event's share reward comes by the same call.
 RewardsVO ReceiveConditionReward(Call& call) {
+  const auto* coop = call.masters.Find<EventMasterVO>(call.Text("event_master_code"));
+  if (coop && coop->event_type == COOP_EVENT) return ReceiveCoopShareReward(call, *coop);
   const EventMasterVO& event = RunningReturnEvent(call, call.Text("event_master_code"));
   Player& player = call.Me();
   Require(IsConditionRewardDue(player, event), "You have received that already.");

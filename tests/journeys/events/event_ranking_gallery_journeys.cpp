@@ -274,7 +274,7 @@ std::string ContributionAnswer(int count) {
       JsonObject{{"ranking", rows}, {"last_rank", count}, {"my_ranking_info", JsonObject{{"rank", 3}}}});
 }
 
-// No co-op event opens this page yet, so the gallery answers its two rankings itself.
+// The gallery answers the two rankings itself, so that the rows and the empty friends' list are fixed.
 JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes_when_no_friend_has_given) {
   Server().Serve("/api/events/coop_ranking", ContributionAnswer(12));
   Server().Serve("/api/events/coop_friend_ranking", R"({"ranking": [], "last_rank": 0})");

@@ -10,8 +10,9 @@ class TransitionToHome : public UISceneBase {
   COMPONENT(TransitionToHome, UISceneBase);
 
  public:
-  static constexpr std::array Transitions{SceneName::LoadingSwitcher, SceneName::StartupPanelMission,
-                                          SceneName::EventValentineRoomCheck, SceneName::Home};
+  static constexpr std::array Transitions{SceneName::LoadingSwitcher, SceneName::StartupCoopEvent,
+                                          SceneName::StartupPanelMission, SceneName::EventValentineRoomCheck,
+                                          SceneName::Home};
 
   /// The next visit starts the chain afresh.
   static void Initialize() { m_counter = 0; }

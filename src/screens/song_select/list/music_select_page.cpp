@@ -178,6 +178,8 @@ void MusicSelectPage::UpdateEventMedal(const Shared<MusicDTO>& music) {
   m_EventMedal->SetActive(music && music->TermType() == MusicTermTypes::Event);
   if (!m_EventMedal->IsActiveSelf()) return;
   const auto item = GetProxy<MasterProxy>().FindMaster<ItemMasterDTO>(music->MusicMaster()->RequeiredItemCode());
+  // An event song that costs nothing (a co-op song) has no medal to show.
+  if (!item) return m_EventMedal->SetActive(false);
   if (const auto icon = AssetsBinder()->LoadAsset<Sprite>(item->TextureName(SizeType::SIZE_S))) {
     m_medalIcon->SetSprite(icon);
   }

@@ -1,0 +1,95 @@
+#include "screens/events/coop/startup_coop_event.h"
+
+#include "foundation/async/answer.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/coop/event_coop_dto.h"
+#include "records/event/event_info_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/user/login_dto.h"
+#include "scenes/header/header_manager.h"
+#include "screens/events/coop/event_coop_page_manager.h"
+#include "screens/events/coop/event_coop_start.h"
+
+namespace tunora {
+
+DESCRIBE(StartupCoopEvent) {}
+
+bool StartupCoopEvent::CheckForceTransition() {
+  const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo();
+  return info && info->ForceEventTop() && GetProxy<EventProxy>().CheckForceTransition();
+}
+
+Task StartupCoopEvent::Prepare() {
+  LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  EventProxy& events = GetProxy<EventProxy>();
+  if (CheckForceTransition()) {
+    m_event = events.GetCurrentEventMasterByType(EventMasterDTO::Types::COOP);
+    // The current events are those in their period; after it, the one in its results that the check chose.
+    if (!m_event) m_event = events.EventMasterData();
+  }
+  if (!m_event || m_event->EventType() != EventMasterDTO::Types::COOP) {
+    m_IsSkip = true;
+    co_return;
+  }
+  SetBgmCode(m_event->BgmName());
+  PackPaths packs{m_event->AssetBundleName()};
+  Answer<Shared<EventCoopDTO>> answer;
+  events.RequestEventCoop(m_event->Code(), answer.Setter());
+  const auto record = co_await answer;
+  if (!record) co_return;  // the root has told the player and leads away
+  m_EventStatus = (*record)->EventStatus();
+  const auto figures = CoopFigures(**record);
+  for (auto& name : CoopPacks(events, **record, figures)) packs.push_back(std::move(name));
+  co_await RequestPreload(packs);
+
+  m_CoopPrefab = co_await RequestChangePage<EventCoopPageManager>(m_CoopPrefabName, true);
+  if (!m_CoopPrefab) co_return;
+  m_CoopPrefab->SetCharacterMasters(figures);
+  m_CoopPrefab->SetIsDispInfo(events.IsDispEventInfo());
+  m_CoopPrefab->SetData(*record);
+  // The forced visit keeps the event's music; the result music is for the later visits of the event top.
+  SetBgmCode((*record)->BgmCode());
+  ShowBg();
+  Header()->Hide();
+}
+
+void StartupCoopEvent::OnStart() {
+  AddViewEventHandler(EventCoopPageManager::EVENTCOOPPAGEMANAGER_GOTO_HOME,
+                      [this] { ChangeScene(SceneName::TransitionToHome, false); });
+  if (m_IsSkip) ChangeScene(SceneName::TransitionToHome, false);
+}
+
+void StartupCoopEvent::SceneIn() {
+  if (m_IsSkip || !m_event || !m_CoopPrefab) return;
+  Super::SceneIn();
+  EventProxy& events = GetProxy<EventProxy>();
+  if (m_EventStatus != EventStatus::OPEN) return;
+  if (!events.IsDispEventInfo()) {
+    m_CoopPrefab->StopBalloonAnimation();
+    m_CoopPrefab->SetInfoCloseCallback(Bind(m_CoopPrefab, &EventCoopPageManager::FinishInfoOpen));
+    StartTask(m_CoopPrefab->OpenOnInformation());
+    events.SaveDispStateInfo();
+    return;
+  }
+  m_CoopPrefab->SetCountUpCoroutine(StartTask(m_CoopPrefab->CoStartCountupPoint()));
+}
+
+void StartupCoopEvent::SceneOut() {
+  if (m_IsSkip) return;
+  if (m_CoopPrefab) {
+    m_CoopPrefab->StopCountUpCoroutine();
+    m_CoopPrefab->StopCountSE();
+  }
+  Super::SceneOut();
+}
+
+void StartupCoopEvent::OnBack() {
+  FadeOut(Bind(this, [this] {
+    HideBg();
+    ChangeScene(SceneName::TransitionToHome, false);
+  }));
+}
+
+}  // namespace tunora
