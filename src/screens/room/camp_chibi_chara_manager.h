@@ -140,6 +140,7 @@ class CampChibiCharaManager : public Component {
 
   bool IsUnitPickup() const { return static_cast<bool>(m_PickingUpUnit) && m_IsPickupMove; }
   const Ref<CampChibiChara>& PickupUnit() const { return m_PickingUpUnit; }
+  void SetPickupUnit(Ref<CampChibiChara> unit) { m_PickingUpUnit = std::move(unit); }
   bool IsPickupMove() const { return m_IsPickupMove; }
   int IsGiftPresentState() const { return m_IsGiftPresentState; }
   bool ChibiCharaUpdateState() const { return m_ChibiCharaUpdate; }
@@ -151,8 +152,9 @@ class CampChibiCharaManager : public Component {
 
   /// -1 no gift, 0 and 1 the gift pages (figures stand still), 2 choosing the receiver, 3 the receiver chosen.
   void SetGiftCheckState(int state);
-  /// Sends the gift to the chosen figure's character; its reaction follows the answer.
-  void AddGift(const std::string& itemCode, int count, Action<> reactionEnded = {});
+  /// Sends the gift to the chosen figure's character; its reaction follows the answer. `failed` runs when no answer
+  /// comes.
+  void AddGift(const std::string& itemCode, int count, Action<> reactionEnded = {}, Action<> failed = {});
   void StartAppealTimer();
   void DropPanelActivate(bool show);
   void UpdateDropPanel();

@@ -272,7 +272,8 @@ Task CampManager::Initialize() {
 
   if (!m_IsVisiter) {
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager, nullptr,
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
+                                          m_CampChibicharaManager,
                                           m_CampCameraManager, m_CampFieldManager, [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
@@ -561,6 +562,9 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
   AddViewEventHandler(UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
+  AddViewEventHandler(GetServerTime, [this](Action<int64_t> answer) {
+    if (answer) answer(ServerTime());
+  });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {

@@ -1,5 +1,9 @@
 #include "tests/journeys/routes/room.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -47,6 +51,37 @@ int Calls(Player& player, const std::string& path, const std::string& method) {
 bool Shown(const std::string& path) {
   const auto found = Sight::FindAll(path);
   return !found.empty() && found.front()->IsActiveInHierarchy();
+}
+
+Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
+
+Vec2 ScreenPointOfFigure(const CampChibiChara& figure) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(figure.GetTransform().WorldPosition() + Vec3(0, 100, 0));
+  return {at.x, at.y};
+}
+
+Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
+                                        const std::function<bool(const CampChibiChara&)>& usable) {
+  const auto onScreen = [](Vec2 point) {
+    const Vec2 screen = Screen::Size();
+    return point.x > screen.x * 0.25f && point.x < screen.x * 0.75f && point.y > screen.y * 0.25f &&
+           point.y < screen.y * 0.75f;
+  };
+  Ref<CampChibiChara> chosen;
+  player.WaitUntil(what, [&] {
+    float best = 1e9f;
+    chosen = nullptr;
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      const Vec2 at = ScreenPointOfFigure(*figure);
+      const float distance = glm::length(at - Screen::Size() * 0.5f);
+      if (onScreen(at) && usable(*figure) && distance < best) {
+        best = distance;
+        chosen = figure;
+      }
+    }
+    return static_cast<bool>(chosen);
+  });
+  return chosen;
 }
 
 }  // namespace tunora::journey

@@ -2,7 +2,12 @@
 
 #include "tests/journeys/routes/common.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace tunora {
+class CampChibiChara;
 class CampManager;
 }
 
@@ -18,5 +23,13 @@ void EnterRoomFromHome(Player& player);
 int Calls(Player& player, const std::string& path, const std::string& method = "");
 /// Whether the first object of the path is active in its hierarchy.
 bool Shown(const std::string& path);
+
+/// The camera that shows the room's world.
+Ref<engine::Camera> RoomCamera();
+/// The middle of a figure's tap area on the screen.
+Vec2 ScreenPointOfFigure(const CampChibiChara& figure);
+/// Waits for the figure nearest the middle of the screen, within its middle half, that `usable` takes.
+Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
+                                        const std::function<bool(const CampChibiChara&)>& usable);
 
 }  // namespace tunora::journey

@@ -1,0 +1,266 @@
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "records/costume/costume_master_dto.h"
+#include "screens/cards/costume/costume_dialog.h"
+#include "screens/cards/costume/costume_dialog_list_item.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_setting.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/character_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using Setting = CampChibiCharaSettingPopup;
+
+Ref<Setting> SettingPopup() { return Room()->PopUpManager()->ChibiCharaSettingPopup(); }
+
+/// The character codes of the ten slots, "" for an empty one.
+std::vector<std::string> SlotCodes() {
+  std::vector<std::string> codes;
+  for (const auto& slot : SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents())
+    codes.push_back(slot->GetInfo() ? slot->GetInfo()->CharacterCode() : "");
+  return codes;
+}
+
+/// The characters that the server keeps in the first room, in their order.
+std::vector<std::string> StoredCharacters(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    std::vector<std::string> codes;
+    server.WithPlayer([&](local::Player& me) {
+      for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+        if (placed.room_index == 1) codes.push_back(placed.character_master_code);
+    });
+    return codes;
+  });
+}
+
+/// The codes of the figures that stand in the room.
+std::set<std::string> Standing() {
+  std::set<std::string> codes;
+  for (const auto& figure : Room()->GetCampChibiCharaManager()->GetUnits())
+    codes.insert(fmt::format("chara_{:04}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
+  return codes;
+}
+
+/// The owned characters' codes in the order of the select list.
+std::vector<std::string> Cards() {
+  std::vector<std::string> codes;
+  for (const auto& card : SettingPopup()->CharacterSelectPopup()->SelectMiniInfoList())
+    codes.push_back(card->CharacterCode());
+  return codes;
+}
+
+std::string Unplaced(const std::vector<std::string>& slots, int skip = 0) {
+  for (const std::string& code : Cards()) {
+    if (std::ranges::find(slots, code) != slots.end()) continue;
+    if (skip-- == 0) return code;
+  }
+  return "";
+}
+
+void OpenSetting(Player& player) {
+  player.Tap("MainMenu/Character");
+  player.WaitFor("ChibiCharaSetting/Slots/Slot_10");
+  player.Wait(0.5);
+}
+
+/// Opens the list for that slot (counted from 1) and taps that character's card.
+void TapCardForSlot(Player& player, int slot, const std::string& code) {
+  player.Tap(fmt::format("Slot_{:02}/Choose", slot));
+  player.WaitUntil("the list is open", [] { return SettingPopup()->IsSelectPopUpActove(); });
+  player.Wait(0.4);
+  player.Tap("CharacterSelect/" + code);
+  player.Wait(0.4);
+}
+
+/// The try-on button of that costume's row in the picker.
+void TapCostumeRow(Player& player, const std::string& costume) {
+  Ref<GameObject> select;
+  player.WaitUntil("the costume's row", [&] {
+    select = nullptr;
+    for (const auto& dialog : Sight::FindAll("CostumeDialog")) {
+      for (const auto& row : dialog->GetComponentsInChildren<CostumeDialogListItem>()) {
+        if (row->CostumeMaster() && row->CostumeMaster()->Code() == costume) select = row->Owner().FindDeep("Select");
+      }
+    }
+    return select && Sight::IsTouchable(*select);
+  });
+  player.TapAt(Sight::CenterOf(*select));
+}
+
+void Confirm(Player& player) {
+  player.Tap("SelectCheck/Yes");
+  player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+  player.Wait(0.4);
+}
+
+}  // namespace
+
+JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_changes_that_the_room_then_shows) {
+  Play(EnterRoomFromHome);
+  // At rank 10 a room holds four characters; three live in the first room.
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().rank = 10;
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    if (placed.size() > 3) placed.resize(3);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    player.Shot("slots");
+    const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
+    EXPECT_TRUE(player.SeesText("Opens at rank 20"));
+    EXPECT_TRUE(player.SeesText("Opens at rank 70"));
+    EXPECT_EQ(SettingPopup()->CharacterSelectPopup()->OpenSlotCount(), 4);
+    const std::vector<std::string> first = SlotCodes();
+    ASSERT_FALSE(first[0].empty());
+    ASSERT_TRUE(first[3].empty()) << "the first room holds three at first";
+    ASSERT_GE(Cards().size(), 5u);
+
+    // Add into the empty fourth slot.
+    const std::string added = Unplaced(first);
+    TapCardForSlot(player, 4, added);
+    player.Shot("select list");
+    player.WaitFor("SelectCheck/Yes");
+    player.Shot("add question");
+    Confirm(player);
+    EXPECT_EQ(SlotCodes()[3], added);
+
+    // Replace the first slot's character by one more.
+    const std::string other = Unplaced(SlotCodes());
+    TapCardForSlot(player, 1, other);
+    Confirm(player);
+    EXPECT_EQ(SlotCodes()[0], other);
+    EXPECT_FALSE(SettingPopup()->GetMiniInfoContent(first[0])->IsSelectedChara()) << "the replaced one is free";
+
+    // A character of another slot is refused with the warning.
+    TapCardForSlot(player, 1, SlotCodes()[1]);
+    player.WaitFor("SelectWarning/Close");
+    player.Shot("warning");
+    player.Tap("SelectWarning/Close");
+    player.Wait(0.4);
+    player.Tap("CharacterSelect/Single/Back");
+    player.Wait(0.4);
+
+    // The second slot's character leaves; the third and fourth move up.
+    const auto before = SlotCodes();
+    TapCardForSlot(player, 2, before[1]);
+    player.WaitFor("SelectCheck/Yes");
+    player.Shot("remove question");
+    Confirm(player);
+    EXPECT_EQ(SlotCodes(), (std::vector<std::string>{before[0], before[2], before[3], "", "", "", "", "", "", ""}));
+    EXPECT_EQ(SettingPopup()->ChibiCharaSetting()->CurrentContentIndex(), 3) << "the first empty slot is current";
+
+    // Several at once, in the order tapped: two of them.
+    player.Tap("ChibiCharaSetting/Batch");
+    player.WaitUntil("the list in batch mode", [] { return SettingPopup()->IsSelectPopUpActove(); });
+    player.Wait(0.4);
+    EXPECT_TRUE(Shown("Several/Decide/Mask")) << "nothing numbered yet";
+    const std::vector<std::string> batch = {Cards()[4], Cards()[1]};
+    for (const std::string& code : batch) player.Tap("CharacterSelect/" + code);
+    player.Wait(0.3);
+    player.Shot("batch");
+    player.Tap("Several/Decide");
+    player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+    player.Wait(0.4);
+    EXPECT_EQ(SlotCodes(), (std::vector<std::string>{batch[0], batch[1], "", "", "", "", "", "", "", ""}));
+
+    // The last one cannot leave.
+    const std::string lastOne = batch[0];
+    TapCardForSlot(player, 2, batch[1]);
+    Confirm(player);
+    TapCardForSlot(player, 1, lastOne);
+    EXPECT_TRUE(player.SeesText("The room needs at least one character."));
+    player.Shot("last one refused");
+    EXPECT_FALSE(SettingPopup()->IsSelectCheckActive());
+    player.Tap("CharacterSelect/Single/Back");
+    player.Wait(0.4);
+    TapCardForSlot(player, 2, first[1]);
+    Confirm(player);
+
+    // Done: one request, and the room's figures follow.
+    const int sent = Calls(player, "/api/room_characters", "PUT");
+    player.Tap("ChibiCharaSetting/Done");
+    player.WaitUntil("the figures are switched", [&] {
+      return Calls(player, "/api/room_characters", "PUT") == sent + 1 &&
+             Standing() == std::set<std::string>{lastOne, first[1]};
+    });
+    player.Wait(1);
+    player.Shot("room with its new characters");
+    EXPECT_EQ(StoredCharacters(player), (std::vector<std::string>{lastOne, first[1]}));
+  });
+  // And so they stand after a restart.
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("two figures", [] { return Standing().size() == 2; });
+  });
+}
+
+JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_its_figure) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+      local::AddPossession(me, local::Category::COSTUME, fmt::format("costume_38_{}_0002", placed.character_master_code.substr(6)));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    const std::string code = SlotCodes()[0];
+    const std::string costume = fmt::format("costume_38_{}_0002", code.substr(6));
+    const int asked = Calls(player, "/api/characters/costume", "GET");
+    // Two taps as the picker opens open one picker.
+    player.Tap("Slot_01/Costume");
+    player.Tap("Slot_01/Costume");
+    player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
+    player.Wait(1);
+    EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
+    EXPECT_EQ(Sight::FindAll("CostumeDialog").size(), 1u);
+    player.Shot("costume picker");
+    TapCostumeRow(player, costume);
+    player.WaitUntil("the preview wears it", [&] { return Room()->ReservationCostumeCode() == costume; });
+    player.Wait(1.5);
+    player.Shot("costume preview");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
+    player.WaitUntil("the slot shows the costume", [&] {
+      const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
+      return card && card->IconName() == "myspace_chibichara_" + costume.substr(8);
+    });
+    EXPECT_EQ(Room()->ReservationCostumeCode(), "");
+    // The costumes are known now: a second opening asks nothing.
+    player.Tap("Slot_01/Costume");
+    player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
+    player.Wait(0.5);
+    EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
+    player.Tap("CostumeDialog/Cancel");
+    player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
+    player.Tap("ChibiCharaSetting/Done");
+    player.WaitUntil("the costume is sent", [&] {
+      return player.OnServer(
+          [](local::LocalServer& server, std::string code) {
+            std::string worn;
+            server.WithPlayer([&](local::Player& me) {
+              for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+                if (placed.character_master_code == code) worn = placed.costume_master_code;
+            });
+            return worn;
+          },
+          code) == costume;
+    });
+    player.Wait(1.5);
+    player.Shot("figure in its new costume");
+  });
+}
+
+}  // namespace tunora::journey
