@@ -4,6 +4,10 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "records/item/item_dto.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_main_menu.h"
 #include "records/costume/costume_master_dto.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
@@ -104,6 +108,52 @@ void Confirm(Player& player) {
   player.Wait(0.4);
 }
 
+
+Ref<CampGiftMenu> Gifts() { return Room()->PopUpManager()->GiftMenu(); }
+int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
+
+/// A button of the gift list's row of that item.
+void TapInGiftRow(Player& player, const std::string& item, const std::string& button) {
+  Ref<GameObject> target;
+  player.WaitUntil("the gift's row", [&] {
+    const auto row = Gifts()->SelectPopUp()->GetGiftContent(item);
+    target = row ? row->Owner().FindDeep(button) : nullptr;
+    return target && Sight::IsTouchable(*target);
+  });
+  player.TapAt(Sight::CenterOf(*target));
+}
+
+/// Chooses the receiver in the room: the figure of that character.
+void TapReceiver(Player& player, const std::string& code) {
+  const Ref<CampChibiChara> figure = FigureNearTheMiddle(player, "the receiver, labelled with its rank", [&](const CampChibiChara& f) {
+    return fmt::format("chara_{:04}", f.ChibiCharaBaseData()->ChibiCharaCode()) == code && f.RankPop() &&
+           f.RankPop()->IsActiveSelf() &&
+           (f.CharaState() == CampChibiChara::ACT_IDLE || f.CharaState() == CampChibiChara::ACT_WALK);
+  });
+  player.TapAt(ScreenPointOfFigure(*figure));
+  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
+  player.Wait(0.5);
+}
+
+int ServerRank(Player& player, const std::string& code) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string code) {
+        int rank = 0;
+        server.WithPlayer([&](local::Player& me) { rank = local::FindCharacter(me, code)->rank; });
+        return rank;
+      },
+      code);
+}
+
+int ServerItems(Player& player, const std::string& code) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string code) {
+        int count = 0;
+        server.WithPlayer([&](local::Player& me) { count = local::ItemCount(me, code); });
+        return count;
+      },
+      code);
+}
 }  // namespace
 
 JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_changes_that_the_room_then_shows) {
@@ -220,8 +270,9 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     const std::string costume = fmt::format("costume_38_{}_0002", code.substr(6));
     const int asked = Calls(player, "/api/characters/costume", "GET");
     // Two taps as the picker opens open one picker.
-    player.Tap("Slot_01/Costume");
-    player.Tap("Slot_01/Costume");
+    const Vec2 costumeButton = Sight::CenterOf(*player.WaitFor("Slot_01/Costume"));
+    player.TapAt(costumeButton);
+    player.TapAt(costumeButton);
     player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
     player.Wait(1);
     EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
@@ -258,9 +309,112 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
           },
           code) == costume;
     });
+    player.WaitUntil("the figure wears it", [&] {
+      const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
+      return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
+    });
     player.Wait(1.5);
     player.Shot("figure in its new costume");
   });
+}
+
+// The room holds one character, whose friends have reached rank 8: three charms raise it from 1 to 8, which brings a
+// voice, gems and a costume on the way, and the situation cards of ranks 2 and 8.
+JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_brings_its_rewards_and_cards) {
+  constexpr char RECEIVER[] = "chara_0101";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::AddItem(me, "RANK_UP_S", 10);
+    local::AddItem(me, "RANK_UP_L", 3);
+    for (const char* friendCode : {"chara_0102", "chara_0103"}) {
+      if (const auto known = local::FindCharacter(me, friendCode)) known->rank = 8;
+    }
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    std::erase_if(placed, [&](const auto& entry) { return entry.character_master_code != RECEIVER; });
+  });
+  ASSERT_EQ(Play([&](Player& player) {
+              EnterRoomFromHome(player);
+              return static_cast<int>(Standing().size());
+            }),
+            1)
+      << "the sample's first room holds its first character";
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.5);
+    player.Shot("gift list");
+    const auto& rows = Gifts()->SelectPopUp()->GiftContents();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
+
+    TapInGiftRow(player, "RANK_UP_S", "Info");
+    player.WaitUntil("what the gift is", [] { return Room()->PopUpManager()->GiftInfoIsActive(); });
+    player.Wait(0.4);
+    player.Shot("gift info");
+    player.Tap("Info/Close");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.4);
+
+    // Held, plus counts on after half a second and stops at what the player holds.
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    player.Shot("choose the receiver");
+    TapReceiver(player, RECEIVER);
+    const auto check = Gifts()->GiftCheckPopUp();
+    EXPECT_EQ(check->UseNum(), 1);
+    EXPECT_EQ(check->AfterRank(), 2) << "50 experience leave rank 1";
+    player.Hold("Count/Plus", 1.5);
+    EXPECT_EQ(check->UseNum(), 10);
+    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
+    EXPECT_EQ(check->RankExp(), 0);
+    player.Shot("gift count held up");
+    // Back to the choice of the receiver, and from there to the list.
+    player.Tap("Check/Cancel");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Tap("Target/Back");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.4);
+
+    // Three charms.
+    TapInGiftRow(player, "RANK_UP_L", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    TapReceiver(player, RECEIVER);
+    player.Tap("Count/Plus");
+    player.Tap("Count/Plus");
+    EXPECT_EQ(check->UseNum(), 3);
+    EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
+    EXPECT_EQ(check->RankExp(), 100);
+    player.Shot("gift check");
+    player.Tap("Check/Give");
+    player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
+    player.Shot("reaction");
+    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.Wait(0.6);
+    player.Shot("gift result");
+    EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
+    EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
+    EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
+    player.Tap("Result/Ok");
+    for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
+      player.WaitUntil("a situation card", [] { return Room()->PopUpManager()->GiftRewardCardIsActive(); });
+      player.WaitForText(card);
+      player.Wait(0.4);
+      player.Shot(std::string("situation card ") + card);
+      player.Tap("Card/Ok");
+      player.Wait(0.5);
+    }
+    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
+  });
+  EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 8);
+  EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_L"); }), 0);
+  EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_S"); }), 10);
 }
 
 }  // namespace tunora::journey
