@@ -13,6 +13,7 @@
 #include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/card/situation_card_master_dto.h"
+#include "scenes/icons/situation_card_thumbnail.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_chibi_chara.h"
@@ -553,9 +554,13 @@ void CampGiftRewardCard::Setup() {
   m_SituationCardMasterList->erase(m_SituationCardMasterList->begin());
   m_CardName->SetText(GetText("camp_gift_reward_card/name", card.SituationCardMaster->Name()));
   m_PulseGemText->SetText(GetText("camp_gift_reward_card/pulse_gem", card.PulseGem));
+  // A card that comes without gems says nothing of them.
+  m_PulseGemText->Owner().Parent()->SetActive(card.PulseGem > 0);
   m_SituationCardNode->DestroyChildren();
-  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr)
-    icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false);
+  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr) {
+    if (const auto thumbnail = icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false))
+      thumbnail->LoadTexture();
+  }
 }
 
 void CampGiftRewardCard::OnClick() {

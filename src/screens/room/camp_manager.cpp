@@ -835,6 +835,12 @@ Task CampManager::CreateCampItemContentData() {
   RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
                                                   Bind(this, [&](Shared<ItemsDTO> items) {
                                                     m_ItemDTOs = items->Items();
+                                                    // The gift list's pictures.
+                                                    for (const auto& item : m_ItemDTOs) {
+                                                      if (item->ItemMaster())
+                                                        m_loadAssetBundle.push_back(
+                                                            item->ItemMaster()->AssetBundleName());
+                                                    }
                                                     done = true;
                                                   }));
   co_await Until(done);
