@@ -13,16 +13,16 @@
 #include "records/character/character_rank_reward_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/reward/reward_dto.h"
 #include "records/room/room_action_master_dto.h"
 #include "scenes/input/common_input.h"
-#include "records/reward/reward_dto.h"
 #include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_chibi_chara_setting.h"
-#include "screens/room/camp_gift_menu.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 #include "screens/room/camp_object_manager.h"
@@ -657,8 +657,7 @@ void CampChibiCharaManager::SetGiftCheckState(int state) {
   }
 }
 
-void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded,
-                                    Action<> failed) {
+void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded, Action<> failed) {
   if (!m_PickingUpUnit || !m_CampManager) return;
   m_CurrentGiftCharacterDto = GetCharacterDTO(KeyOf(m_PickingUpUnit->ChibiCharaBaseData()->ChibiCharaCode()));
   if (!m_CurrentGiftCharacterDto) return;

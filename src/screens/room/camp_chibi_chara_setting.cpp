@@ -70,14 +70,15 @@ void CampChibiCharaMiniInfo::ShowIcon(const Ref<UIIconBuilder>& icons, const std
     if (done) done();
     return;
   }
-  const Ref<UIIcon> made = icons->CreateChibiChara(m_IconNode, iconName, Bind(this, [this, done](const Ref<UIIcon>& icon) {
-                            const auto chibi = icon ? icon->Owner().GetComponent<ChibiCharaIcon>() : nullptr;
-                            if (chibi && chibi->GetTexture()) {
-                              m_ChibiCharaTexture = chibi->GetTexture();
-                              m_CostumeChangeEnable = true;
-                            }
-                            if (done) done();
-                          }));
+  const Ref<UIIcon> made =
+      icons->CreateChibiChara(m_IconNode, iconName, Bind(this, [this, done](const Ref<UIIcon>& icon) {
+                                const auto chibi = icon ? icon->Owner().GetComponent<ChibiCharaIcon>() : nullptr;
+                                if (chibi && chibi->GetTexture()) {
+                                  m_ChibiCharaTexture = chibi->GetTexture();
+                                  m_CostumeChangeEnable = true;
+                                }
+                                if (done) done();
+                              }));
   // A tap on the picture is a tap on the card.
   if (made) made->SetOnClick(Bind(this, &Self::OnTap));
 }
@@ -246,7 +247,9 @@ void CampChibiCharaSetting::Initialize(Ref<CampChibiCharaSettingPopup> popup, in
     slot->GetTransform().SetLocalScale(1);
     slot->Initialize(m_ChibiCharaSettingPopup, index);
     const bool locked = index >= maximum;
-    slot->SetupLockStatus(locked, locked && index < static_cast<int>(m_UnlockRanks.size()) ? m_UnlockRanks[static_cast<size_t>(index)] : 0);
+    slot->SetupLockStatus(locked, locked && index < static_cast<int>(m_UnlockRanks.size())
+                                      ? m_UnlockRanks[static_cast<size_t>(index)]
+                                      : 0);
     m_ChibiCharaSettingContents.push_back(slot);
   }
   int next = 0;
@@ -359,8 +362,8 @@ void CampCharacterSelectCheckPopup::CheckWindowSetup(const Ref<CampChibiCharaMin
   m_TargetChibiCharaInfo = card;
   FillDetails(*card);
   m_RemoveCheck = card->IsRemoveChara();
-  m_CheckText->SetText(GetText(m_RemoveCheck ? "camp_character_select_check_popup/remove"
-                                             : "camp_character_select_check_popup/add"));
+  m_CheckText->SetText(
+      GetText(m_RemoveCheck ? "camp_character_select_check_popup/remove" : "camp_character_select_check_popup/add"));
 }
 
 void CampCharacterSelectCheckPopup::CheckYesFunc() {
@@ -698,8 +701,7 @@ void CampChibiCharaSettingPopup::OpenCostumeChangePopup(const Ref<CampChibiChara
 }
 
 Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> card,
-                                                   Action<Shared<CostumeMasterDTO>> costumeChosen,
-                                                   int64_t serverTime) {
+                                                   Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime) {
   const std::string code = card->CharacterCode();
   co_await UntilCalled([&](auto done) { m_CampManager->CheckAvailableCostume(code, done); });
   const Shared<CampChibiCharaManager::CampCharacterData> data = m_ChibiCharaManager->GetCampCharacterData(code);
@@ -710,7 +712,8 @@ Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> c
   CostumeDialog::CostumeDataPack pack{.defaultCostume = data->GetCurrentCostumeMasterDTO(),
                                       .costumes = data->GetCostumeMasterDTOs(),
                                       .possessedCardDefaultCostumeCodes = data->PossessedCardDefaultCostumeCodes};
-  for (const auto& costume : data->GetAvailableCostumeMasterDTOs()) pack.userCostumeMasterCodes.push_back(costume->Code());
+  for (const auto& costume : data->GetAvailableCostumeMasterDTOs())
+    pack.userCostumeMasterCodes.push_back(costume->Code());
   m_CostumeDialogInstance->SetActive(true);
   SetupCostume(pack, data->GetCurrentCostumeCode(), std::move(costumeChosen), serverTime);
   m_CostumeDialogInstance->SetCallback(Bind(this,
@@ -724,7 +727,8 @@ Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> c
   m_CostumeDialogInstance->Open(Bind(this, [this, code, current] {
     m_IsCostumeOpening = false;
     if (!current) return;
-    m_CampManager->CreateDisplayUnits(code, current->CostumeDetailMaster(), Bind(this, [this](Ref<ChibiCharaBase> figure) {
+    m_CampManager->CreateDisplayUnits(code, current->CostumeDetailMaster(),
+                                      Bind(this, [this](Ref<ChibiCharaBase> figure) {
                                         if (!figure) return;
                                         CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
                                         AddCostumeChangeChibiChara(figure);

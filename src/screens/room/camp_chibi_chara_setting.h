@@ -319,8 +319,8 @@ class CampChibiCharaSettingPopup : public BaseView {
 
   // The costume change of a slot.
   /// Asks for the costumes that the card's character may wear, then opens the picker with a live figure.
-  void OpenCostumeChangePopup(const Ref<CampChibiCharaMiniInfo>& card,
-                              Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime);
+  void OpenCostumeChangePopup(const Ref<CampChibiCharaMiniInfo>& card, Action<Shared<CostumeMasterDTO>> costumeChosen,
+                              int64_t serverTime);
   void CloseCostumeChangePopup();
   /// The picker is open and stands at its full size.
   bool IsCostumeChangeActive() const;
@@ -354,8 +354,7 @@ class CampChibiCharaSettingPopup : public BaseView {
  private:
   Task OpenCostumeChange(Ref<CampChibiCharaMiniInfo> card, Action<Shared<CostumeMasterDTO>> costumeChosen,
                          int64_t serverTime);
-  void CreateMiniInfoContent(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas,
-                             Action<> completion);
+  void CreateMiniInfoContent(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas, Action<> completion);
   void CreateCostumeDialog();
 
   Ref<CampChibiCharaSetting> m_ChibiCharaSetting;

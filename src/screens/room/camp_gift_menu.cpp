@@ -4,15 +4,15 @@
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
-#include "records/character/character_rank_reward_dto.h"
 #include "records/character/character_rank_master_dto.h"
+#include "records/character/character_rank_reward_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/reward/reward_dto.h"
-#include "records/card/situation_card_master_dto.h"
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/lists/scroll_rect_2_button.h"
@@ -218,8 +218,8 @@ void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> compl
 
 DESCRIBE(CampGiftCheck) {
   REQUIRED_FIELDS(m_ChibiCharaNode, m_GiftCheckLabel, m_GiftItemIcon, m_GiftItemName, m_GiftUseNum, m_DisablePlus,
-                  m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue,
-                  m_MaxRankValue, m_ExpGauge, m_CampResult);
+                  m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue, m_MaxRankValue,
+                  m_ExpGauge, m_CampResult);
   FIELDS(m_LongTapTimeLimit);
   ACTIONS(UseNumPlus, UseNumMinus, UseNumPlus_LongTap, UseNumMinus_LongTap, LongTapEnd, Present);
 }
@@ -518,7 +518,8 @@ bool CampGiftResult::IsMultiContent() const { return m_Contents->ChildCount() > 
 
 std::vector<Ref<CampRewardContent>> CampGiftResult::Rows() const {
   std::vector<Ref<CampRewardContent>> rows;
-  for (int i = 0; i < m_Contents->ChildCount(); ++i) rows.push_back(m_Contents->Child(i).GetComponent<CampRewardContent>());
+  for (int i = 0; i < m_Contents->ChildCount(); ++i)
+    rows.push_back(m_Contents->Child(i).GetComponent<CampRewardContent>());
   return rows;
 }
 
@@ -558,7 +559,8 @@ void CampGiftRewardCard::Setup() {
   m_PulseGemText->Owner().Parent()->SetActive(card.PulseGem > 0);
   m_SituationCardNode->DestroyChildren();
   if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr) {
-    if (const auto thumbnail = icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false))
+    if (const auto thumbnail =
+            icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false))
       thumbnail->LoadTexture();
   }
 }

@@ -110,8 +110,7 @@ void CampMainMenu::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
   CreateDisplayUnits(costume->CharacterMasterCode(), costume->CostumeDetailMaster());
 }
 
-void CampMainMenu::CreateDisplayUnits(const std::string& characterCode,
-                                      const Shared<CostumeDetailMasterDTO>& costume) {
+void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume) {
   if (!m_ChibiCharaSettingPopup) return;
   m_ChibiCharaSettingPopup->DeleteCostumeChangeChibiChara();
   m_CampManager->CreateDisplayUnits(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
@@ -124,9 +123,8 @@ void CampMainMenu::CreateDisplayUnits(const std::string& characterCode,
 }
 
 int64_t CampMainMenu::GetServerTime() {
-  DispatchViewEvent(CampManager::GetServerTime, Action<int64_t>(Bind(this, [this](int64_t time) {
-                      m_ServerTime = time;
-                    })));
+  DispatchViewEvent(CampManager::GetServerTime,
+                    Action<int64_t>(Bind(this, [this](int64_t time) { m_ServerTime = time; })));
   return m_ServerTime;
 }
 

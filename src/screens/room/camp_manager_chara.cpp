@@ -29,8 +29,8 @@
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_setting.h"
-#include "screens/room/pop_up_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
@@ -250,7 +250,8 @@ void CampManager::ChangeCostume(const std::string& characterCode, const std::str
   data->OrderCostumeChange(costumeCode);
   data->ChangeCostume(false);
   if (!data->NeedCostumeChange() || !m_PopupManager) return;
-  if (const auto setting = m_PopupManager->ChibiCharaSettingPopup()) setting->ChangeIconCostume(characterCode, costumeCode);
+  if (const auto setting = m_PopupManager->ChibiCharaSettingPopup())
+    setting->ChangeIconCostume(characterCode, costumeCode);
 }
 
 void CampManager::CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode,

@@ -7,9 +7,9 @@
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
-#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_friend_list.h"
+#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
@@ -200,10 +200,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach[key] = AttachVisitPart(key, co_await Load(binder, path));
 
   // Later above earlier.
-  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "camp_gift_popup",
-                          "chibichara_setting_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert",
-                          "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
+  for (const char* key :
+       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "camp_gift_popup", "chibichara_setting_popup",
+        "sell_popup", "all_receipt_popup", "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup",
+        "object_set_alert", "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);

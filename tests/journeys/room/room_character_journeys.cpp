@@ -4,17 +4,17 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/chibi_chara_base.h"
-#include "records/item/item_dto.h"
-#include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_main_menu.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/item/item_dto.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/vo/character_vo.h"
@@ -108,32 +108,7 @@ void Confirm(Player& player) {
   player.Wait(0.4);
 }
 
-
 Ref<CampGiftMenu> Gifts() { return Room()->PopUpManager()->GiftMenu(); }
-int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
-
-/// A button of the gift list's row of that item.
-void TapInGiftRow(Player& player, const std::string& item, const std::string& button) {
-  Ref<GameObject> target;
-  player.WaitUntil("the gift's row", [&] {
-    const auto row = Gifts()->SelectPopUp()->GetGiftContent(item);
-    target = row ? row->Owner().FindDeep(button) : nullptr;
-    return target && Sight::IsTouchable(*target);
-  });
-  player.TapAt(Sight::CenterOf(*target));
-}
-
-/// Chooses the receiver in the room: the figure of that character.
-void TapReceiver(Player& player, const std::string& code) {
-  const Ref<CampChibiChara> figure = FigureNearTheMiddle(player, "the receiver, labelled with its rank", [&](const CampChibiChara& f) {
-    return fmt::format("chara_{:04}", f.ChibiCharaBaseData()->ChibiCharaCode()) == code && f.RankPop() &&
-           f.RankPop()->IsActiveSelf() &&
-           (f.CharaState() == CampChibiChara::ACT_IDLE || f.CharaState() == CampChibiChara::ACT_WALK);
-  });
-  player.TapAt(ScreenPointOfFigure(*figure));
-  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
-  player.Wait(0.5);
-}
 
 int ServerRank(Player& player, const std::string& code) {
   return player.OnServer(
@@ -261,7 +236,8 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
   Play(EnterRoomFromHome);
   Server().WithPlayer([](local::Player& me) {
     for (const auto& placed : me.State<local::RoomCharactersState>().characters)
-      local::AddPossession(me, local::Category::COSTUME, fmt::format("costume_38_{}_0002", placed.character_master_code.substr(6)));
+      local::AddPossession(me, local::Category::COSTUME,
+                           fmt::format("costume_38_{}_0002", placed.character_master_code.substr(6)));
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
@@ -299,15 +275,15 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     player.Tap("ChibiCharaSetting/Done");
     player.WaitUntil("the costume is sent", [&] {
       return player.OnServer(
-          [](local::LocalServer& server, std::string code) {
-            std::string worn;
-            server.WithPlayer([&](local::Player& me) {
-              for (const auto& placed : me.State<local::RoomCharactersState>().characters)
-                if (placed.character_master_code == code) worn = placed.costume_master_code;
-            });
-            return worn;
-          },
-          code) == costume;
+                 [](local::LocalServer& server, std::string code) {
+                   std::string worn;
+                   server.WithPlayer([&](local::Player& me) {
+                     for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+                       if (placed.character_master_code == code) worn = placed.costume_master_code;
+                   });
+                   return worn;
+                 },
+                 code) == costume;
     });
     player.WaitUntil("the figure wears it", [&] {
       const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
@@ -361,7 +337,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
     player.Wait(0.5);
     player.Shot("choose the receiver");
-    TapReceiver(player, RECEIVER);
+    ChooseGiftReceiver(player, RECEIVER);
     const auto check = Gifts()->GiftCheckPopUp();
     EXPECT_EQ(check->UseNum(), 1);
     EXPECT_EQ(check->AfterRank(), 2) << "50 experience leave rank 1";
@@ -374,7 +350,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     // Back to the choice of the receiver, and from there to the list.
     player.Tap("Check/Cancel");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Tap("Target/Back");
+    player.Tap("Target/Cancel");
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     player.Wait(0.4);
 
@@ -382,7 +358,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     TapInGiftRow(player, "RANK_UP_L", "Give");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
     player.Wait(0.5);
-    TapReceiver(player, RECEIVER);
+    ChooseGiftReceiver(player, RECEIVER);
     player.Tap("Count/Plus");
     player.Tap("Count/Plus");
     EXPECT_EQ(check->UseNum(), 3);

@@ -2,9 +2,14 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -81,6 +86,35 @@ Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
     }
     return static_cast<bool>(chosen);
   });
+  return chosen;
+}
+
+int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
+
+void TapInGiftRow(Player& player, const std::string& item, const std::string& button) {
+  Ref<GameObject> target;
+  player.WaitUntil("the gift's row", [&] {
+    const auto gifts = Room()->PopUpManager()->GiftMenu();
+    const auto row = gifts ? gifts->SelectPopUp()->GetGiftContent(item) : nullptr;
+    target = row ? row->Owner().FindDeep(button) : nullptr;
+    return target && Sight::IsTouchable(*target);
+  });
+  player.TapAt(Sight::CenterOf(*target));
+}
+
+std::string ChooseGiftReceiver(Player& player, const std::string& code) {
+  const auto codeOf = [](const CampChibiChara& figure) {
+    return fmt::format("chara_{:04}", figure.ChibiCharaBaseData()->ChibiCharaCode());
+  };
+  const Ref<CampChibiChara> figure =
+      FigureNearTheMiddle(player, "the receiver, labelled with its rank", [&](const CampChibiChara& f) {
+        return (code.empty() || codeOf(f) == code) && f.RankPop() && f.RankPop()->IsActiveSelf() &&
+               (f.CharaState() == CampChibiChara::ACT_IDLE || f.CharaState() == CampChibiChara::ACT_WALK);
+      });
+  const std::string chosen = codeOf(*figure);
+  player.TapAt(ScreenPointOfFigure(*figure));
+  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
+  player.Wait(0.5);
   return chosen;
 }
 
