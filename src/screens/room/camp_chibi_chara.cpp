@@ -11,6 +11,7 @@
 #include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
 namespace {
@@ -36,14 +37,7 @@ T RandomEntry(const std::vector<T>& list) {
 DESCRIBE(CampChibiChara) {}
 
 int CampChibiChara::CalcPatternWeight(const std::vector<int>& weights) {
-  int total = 0;
-  for (const int w : weights) total += w;
-  int r = total < 1 ? 1 : Random::Range(1, total + 1);
-  for (size_t i = 0; i < weights.size(); ++i) {
-    if (weights[i] >= r) return static_cast<int>(i);
-    r -= weights[i];
-  }
-  return 0;
+  return std::max(CampCell::CalcWeight(weights), 0);
 }
 
 std::vector<int> CampChibiChara::GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2,

@@ -783,6 +783,7 @@ void CampManager::SceneOut() {
   Super::SceneOut();
   if (!m_SetupEnd) return;
   DestroyFigures();
+  m_CampObjectManager->ClearOjectAnimationDictionary();
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();

@@ -30,6 +30,7 @@
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
@@ -737,6 +738,18 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
       if (!body) co_return;
       co_await UntilCalled([&](auto done) { m_CampChibicharaManager->AddAnimation(binder, body, {name}, done); });
     }
+  }
+  // The object controller keeps each action's clips for the figure, to swap them in when it acts.
+  const std::string key = "chara_" + FourDigits(data->ChibiCharaCode());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!body) co_return;
+    if (const Shared<Action_> action = slots[i]) {
+      const Shared<Detail> detail = data->GetMotionSetDictionary(action->ActionCode);
+      m_CampObjectManager->AddChibiCharaAnimation(
+          key, CampMotionDataManager::ObjectActionState(static_cast<int>(i) + 1, action->StartMotionCode),
+          detail ? body->GetAnimationClips(detail->MotionSet) : AnimationClips(12));
+    }
+    co_await NextFrame{};
   }
 }
 

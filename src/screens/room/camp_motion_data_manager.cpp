@@ -184,13 +184,16 @@ Task CampMotionDataManager::RequestDelayLoading(Shared<IAssetsBinder> binder, Re
     co_await LoadAnimationClip(binder, detail.MotionSet, PARTS[partId], [&](AnimationClips got) { clips = got; });
     if (chibiChara) SwitchAnimationClip(chibiChara, partId, clips[0], clips[1], clips[2], stateIDs);
   }
-  if (chibiChara) {
-    for (const auto& [name, attachId] : chibiChara->AttachPartsAnimatorDict()) {
-      if (!chibiChara || !chibiChara->AttachPartsAnimator(attachId)) continue;
-      AnimationClips clips;
-      co_await LoadAnimationClip(binder, detail.MotionSet, name, [&](AnimationClips got) { clips = got; });
-      if (chibiChara) SwitchAttachAnimationClip(chibiChara, attachId, clips[0], clips[1], clips[2], stateIDs);
-    }
+  // The body may go with its room while the clips load: the list of its props is taken before the first wait, and
+  // the loading ends with the body.
+  const std::map<std::string, int> attachParts =
+      chibiChara ? chibiChara->AttachPartsAnimatorDict() : std::map<std::string, int>{};
+  for (const auto& [name, attachId] : attachParts) {
+    if (!chibiChara) break;
+    if (!chibiChara->AttachPartsAnimator(attachId)) continue;
+    AnimationClips clips;
+    co_await LoadAnimationClip(binder, detail.MotionSet, name, [&](AnimationClips got) { clips = got; });
+    if (chibiChara) SwitchAttachAnimationClip(chibiChara, attachId, clips[0], clips[1], clips[2], stateIDs);
   }
   const Ref<CampChibiChara> figure = chibiChara ? chibiChara->GetComponent<CampChibiChara>() : nullptr;
   if (figure && !detail.StateIDs.empty()) {

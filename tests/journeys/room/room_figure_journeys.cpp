@@ -1,8 +1,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/format/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara.h"
@@ -11,6 +15,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -25,6 +30,10 @@ namespace {
 using Figure = CampChibiChara;
 constexpr int FINGER = 7;
 constexpr char DESK[] = "room_11_100010_00";
+/// A sofa offers a seat from the cell in front of it.
+constexpr char SOFA[] = "room_12_222010_00";
+constexpr Vec2 SOFA_CELL{14, 12};
+constexpr Vec2 SEAT_CELL{14, 11};
 
 Ref<CampChibiCharaManager> Figures() { return Room()->GetCampChibiCharaManager(); }
 
@@ -32,6 +41,22 @@ Ref<CampChibiCharaManager> Figures() { return Room()->GetCampChibiCharaManager()
 Ref<Figure> FigureToTouch(Player& player) {
   return FigureNearTheMiddle(player, "a figure in the middle of the screen, free to speak",
                              [](const Figure& figure) { return figure.IsAppealEnable(); });
+}
+
+Vec2 ScreenPointOfCell(Vec2 cell) {
+  const Vec3 at =
+      RoomCamera()->WorldToScreenPoint(Room()->FieldManager()->GetCell(cell)->GetTransform().WorldPosition());
+  return {at.x, at.y};
+}
+
+void SeedSofa(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
+        CampSetObjectVO{SOFA, static_cast<int>(SOFA_CELL.x), static_cast<int>(SOFA_CELL.y), 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
 }
 
 }  // namespace
@@ -166,6 +191,67 @@ JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_c
     EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
     player.Wait(0.3);
     player.Shot("a_figure_stepped_off_the_desk");
+  });
+}
+
+// A figure set down in front of the sofa steps towards it, sits a while with the object's motion, and steps back.
+JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampCell> seat = Room()->FieldManager()->GetCampCell(SEAT_CELL);
+    ASSERT_EQ(seat->GetActionCellNum(), 1) << "the placed sofa offers its seat";
+    player.WaitUntil("the figures know the sofa's motion", [] {
+      for (const Ref<Figure>& figure : Figures()->GetUnits()) {
+        const auto data =
+            Figures()->GetCampCharacterData(fmt::format("chara_{:04}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
+        if (!data) return false;
+        const auto known = data->MotionStateActiveDictionary.find("OBJ_ACT_0001_START");
+        if (known == data->MotionStateActiveDictionary.end() || !known->second) return false;
+      }
+      return true;
+    });
+
+    // Carried by the hand to the seat's cell and set down there.
+    Ref<Figure> figure = FigureToTouch(player);
+    const Vec2 from = ScreenPointOf(*figure);
+    RawInput::FingerDown(FINGER, from);
+    player.Wait(0.6);
+    ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+    const Vec2 to = ScreenPointOfCell(SEAT_CELL);
+    for (int frame = 1; frame <= 10; ++frame) {
+      RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
+      player.Step();
+    }
+    RawInput::FingerUp(FINGER);
+    player.Step();
+    ASSERT_EQ(figure->GetNowCell(), SEAT_CELL);
+    const Vec3 standing = Room()->FieldManager()->GetCell(SEAT_CELL)->GetTransform().WorldPosition();
+
+    player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
+    const Ref<CampObjectActionCell> cell = figure->CurrentActionCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(figure->GetUseOject()->ObjectData()->master_code, SOFA);
+    player.WaitUntil("it sits", [&figure] {
+      return figure->ChibiCharaBaseData()->BodyAnimator()->StateName().starts_with("OBJ_ACT_0001_LOOP");
+    });
+    const Vec3 seated = figure->GetTransform().WorldPosition();
+    EXPECT_NEAR(seated.x - standing.x, 24, 1) << "stepped towards the sofa";
+    EXPECT_NEAR(seated.y - standing.y, 12, 1);
+    EXPECT_EQ(figure->GetNowCell(), SEAT_CELL) << "and still holds the seat's cell";
+    player.Shot("a_figure_sits_on_the_sofa");
+
+    player.WaitUntil(
+        "it has stood up and stepped back", [&figure] { return figure->CharaState() != Figure::ACT_ACTION; }, 12);
+    EXPECT_FALSE(figure->CurrentActionCell());
+    EXPECT_GT(cell->CoolDown(), 4) << "the seat rests before it is offered again";
+    EXPECT_FALSE(cell->Controller()->IsActive());
+    const Vec3 back = figure->GetTransform().WorldPosition();
+    EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
+    EXPECT_NEAR(back.y, standing.y, 1);
+    player.Wait(0.3);
+    player.Shot("a_figure_stepped_back_from_the_sofa");
   });
 }
 

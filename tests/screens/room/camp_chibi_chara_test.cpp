@@ -1,12 +1,15 @@
 #include "screens/room/camp_chibi_chara.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_motion_data_manager.h"
+#include "server/load/assets_binder.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/fake_masters.h"
@@ -251,6 +254,63 @@ TEST(CampMotionDataTest, ObjectActionsShareASlotWhileUsedAndAFreedSlotIsTakenAga
   EXPECT_EQ(motions.AddBaseObjectActionData(ride), 1) << "the freed slot";
   motions.CreateActionDataDictionary();
   EXPECT_EQ(motions.ActionDataList.size(), 2u) << "no base actions without masters, then the two slots";
+}
+
+/// A binder whose packs hold nothing: every clip asked for stays empty.
+class EmptyBinder : public IAssetsBinder {
+ public:
+  void Unpack(const std::vector<std::string>&, Action<> onFinish) override { onFinish(); }
+  void UnpackAll(Action<> onFinish) override { onFinish(); }
+  void UnpackAssetBundles(const std::vector<std::string>&, Action<> onFinish) override { onFinish(); }
+  bool HasAsset(const std::string&) const override { return false; }
+  bool HasUnpackedAsset(const std::string&) const override { return false; }
+  std::vector<std::string> GetAllAssetNames() const override { return {}; }
+  std::vector<std::string> GetAssetNames(const std::string&) const override { return {}; }
+  std::vector<std::string> GetAllUnpackedAssetNames() const override { return {}; }
+
+ protected:
+  Shared<Asset> LoadAsset(const std::string&, const std::type_info&) override { return nullptr; }
+  void RequestAsset(const std::string&, const std::type_info&, Action<Shared<Asset>> callback) override {
+    callback(nullptr);
+  }
+};
+
+class CampMotionDelayLoadTest : public EngineTest {
+ protected:
+  /// A figure with two props that play clips of their own.
+  static Ref<ChibiCharaBase> FigureWithProps() {
+    const auto load = [](const std::string& name) { return Resources::Load<Prefab>("ChibiChara/Base/" + name); };
+    const auto figure = Instantiate<ChibiCharaBase>(load("ChibiCharaBase"));
+    figure->UnitSetup(Instantiate<ChibiCharaBaseParts>(load("new_base_head")), nullptr, nullptr,
+                      Instantiate<ChibiCharaBaseParts>(load("new_base_body")), 1);
+    figure->SetBaseAnimatorController(
+        Resources::Load<AnimatorController>("ChibiChara/Base/BaseAnimations/Training/base_animator"));
+    for (const auto& [name, slot] : {std::pair{"attach_cup", 0}, {"attach_towel", 1}}) {
+      const auto prop = GameObject::Create(name);
+      figure->AddAttach(prop, ChibiCharaBase::PARTS_OBJECT_1 + slot, "attach_l_head");
+      figure->RegistrationAnimationClips(name, {MakeShared<AnimationClip>()});
+      figure->SetupAttachAnimationClips(prop, ChibiCharaBase::PARTS_OBJECT_1 + slot);
+    }
+    return figure;
+  }
+};
+
+// The room goes while a late load waits for the clips of a prop: the load ends, without touching the gone figure.
+TEST_F(CampMotionDelayLoadTest, ALateLoadWhoseFigureGoesMidwayEndsAndCallsBack) {
+  CampMotionDataManager motions;
+  const auto binder = MakeShared<EmptyBinder>();
+  const Ref<Figure> runner = GameObject::Create("Runner")->AddComponent<Figure>();
+  const CampMotionDataManager::CharacterMotionDetailData detail{
+      .MotionSet = {"IDLE_0002_L_START", "IDLE_0002_L_LOOP", "IDLE_0002_L_END"}, .StateIDs = {3, 4, 5}};
+  for (const int goneAfter : {11, 12, 13, 14, 15, 17}) {
+    const Ref<ChibiCharaBase> figure = FigureWithProps();
+    ASSERT_EQ(figure->AttachPartsAnimatorDict().size(), 2u);
+    bool called = false;
+    runner->StartTask(motions.RequestDelayLoading(binder, figure, detail, {3, 4, 5}, [&called] { called = true; }));
+    StepFrames(goneAfter);
+    figure->GetObject()->DestroyImmediate();
+    EXPECT_TRUE(StepUntil([&called] { return called; }, 2)) << "gone after " << goneAfter << " frames";
+  }
 }
 
 }  // namespace
