@@ -215,7 +215,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
 
     // Carried by the hand to the seat's cell and set down there.
     Ref<Figure> figure = FigureToTouch(player);
-    const Vec2 from = ScreenPointOf(*figure);
+    const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
