@@ -657,7 +657,7 @@ void CampChibiCharaManager::SetGiftCheckState(int state) {
   }
 }
 
-void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded, Action<> failed) {
+void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded) {
   if (!m_PickingUpUnit || !m_CampManager) return;
   m_CurrentGiftCharacterDto = GetCharacterDTO(KeyOf(m_PickingUpUnit->ChibiCharaBaseData()->ChibiCharaCode()));
   if (!m_CurrentGiftCharacterDto) return;
@@ -688,7 +688,7 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
                                            }));
                                          }));
            }),
-      std::move(failed));
+      {});
 }
 
 void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRankupRewardsDTO>& rewards, int,

@@ -152,9 +152,8 @@ class CampChibiCharaManager : public Component {
 
   /// -1 no gift, 0 and 1 the gift pages (figures stand still), 2 choosing the receiver, 3 the receiver chosen.
   void SetGiftCheckState(int state);
-  /// Sends the gift to the chosen figure's character; its reaction follows the answer. `failed` runs when no answer
-  /// comes.
-  void AddGift(const std::string& itemCode, int count, Action<> reactionEnded = {}, Action<> failed = {});
+  /// Sends the gift to the chosen figure's character; its reaction follows the answer.
+  void AddGift(const std::string& itemCode, int count, Action<> reactionEnded = {});
   void StartAppealTimer();
   void DropPanelActivate(bool show);
   void UpdateDropPanel();

@@ -196,12 +196,8 @@ void ChibiCharaSettingContent::Remove() {
   m_CostumeChangeMask->SetActive(true);
 }
 
-// A copy refreshes from the select list's card of its character, whose record a gift replaces; the copy's own
-// record is the one that it was made with.
 void ChibiCharaSettingContent::UpdateContent() {
-  if (!m_MiniInfo) return;
-  const auto card = m_SettingPopup ? m_SettingPopup->GetMiniInfoContent(m_MiniInfo->CharacterCode()) : nullptr;
-  m_MiniInfo->UpdateInfo(card ? card->CharacterDTO() : m_MiniInfo->CharacterDTO());
+  if (m_MiniInfo) m_MiniInfo->UpdateInfo(m_MiniInfo->CharacterDTO());
 }
 
 bool ChibiCharaSettingContent::IsExistsCharacterData(const std::string& code) const {

@@ -401,11 +401,7 @@ void CampGiftCheck::Present() {
   m_IsPresented = true;
   LongTapEnd();
   m_CampManager->CampLoadingView(true, true);
-  // A refused or lost gift hides the wait again, so that the player may give once more or leave.
-  m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum, {}, Bind(this, [this] {
-                                 m_IsPresented = false;
-                                 m_CampManager->CampLoadingView(false);
-                               }));
+  m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum);
 }
 
 void CampGiftCheck::End() {

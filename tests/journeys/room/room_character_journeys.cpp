@@ -4,6 +4,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "records/character/character_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
 #include "screens/cards/costume/costume_dialog.h"
@@ -391,6 +392,50 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
   EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 8);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_L"); }), 0);
   EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_S"); }), 10);
+}
+
+// A character two ranks below its cap: one charm would carry it past the cap, so the count stops there, and the
+// character setting shows the rank it reached.
+JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_shows_the_rank_reached) {
+  constexpr char RECEIVER[] = "chara_0101";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::AddItem(me, "RANK_UP_L", 2);
+    local::FindCharacter(me, RECEIVER)->rank_cap = 3;
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    std::erase_if(placed, [&](const auto& entry) { return entry.character_master_code != RECEIVER; });
+  });
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_L", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    ChooseGiftReceiver(player, RECEIVER);
+    const auto check = Gifts()->GiftCheckPopUp();
+    EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";
+    EXPECT_FALSE(check->PlusDisabled());
+    player.Tap("Count/Plus");
+    EXPECT_EQ(check->UseNum(), 1) << "at the cap plus only shows its cover";
+    EXPECT_TRUE(check->PlusDisabled());
+    for (const char* shown : {"Check/Exp/Now", "Check/Exp/Max"})
+      EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
+    player.Shot("gift count at the rank cap");
+    player.Tap("Check/Give");
+    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.Wait(0.5);
+    player.Tap("Result/Ok");
+    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
+    player.Wait(0.4);
+    OpenSetting(player);
+    const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CharacterDTO()->Rank(), 3);
+    player.Shot("character setting after the gift");
+  });
+  EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 3);
 }
 
 }  // namespace tunora::journey
