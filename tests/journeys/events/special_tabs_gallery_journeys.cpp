@@ -82,13 +82,13 @@ JOURNEY(special_tabs_gallery, the_header_reads_by_status_and_moves_by_its_offset
     bool isDone = false;
     header->Init(EventStatus::OPEN, 12, 1234567, 0, "", [&] { isDone = true; });
     EXPECT_TRUE(isDone) << "without a picture the header is ready at once";
-    EXPECT_EQ(player.TextOf("Bar/Pills/Medals/Value"), "12");
-    EXPECT_EQ(player.TextOf("Bar/Pills/Points/Value"), "1,234,567");
-    EXPECT_EQ(player.TextOf("Bar/Pills/Rank/Value"), "---") << "unranked";
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "12");
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "1,234,567");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "unranked";
     header->UpdateMedal(34);
     header->UpdateRank(1234);
-    EXPECT_EQ(player.TextOf("Bar/Pills/Medals/Value"), "34");
-    EXPECT_EQ(player.TextOf("Bar/Pills/Rank/Value"), "1,234");
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "34");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "1,234");
     const Vec3 before = header->GetTransform().LocalPosition();
     header->SetOffsetX(100);
     header->SetOffsetY(50);
@@ -98,13 +98,13 @@ JOURNEY(special_tabs_gallery, the_header_reads_by_status_and_moves_by_its_offset
     player.Shot("header_open");
 
     header->Init(EventStatus::COUNT, 12, 500, 3, "", [] {});
-    EXPECT_EQ(player.TextOf("Bar/Pills/Medals/Value"), "---");
-    EXPECT_FALSE(player.Sees("Bar/Pills/Rank/Value"));
-    EXPECT_TRUE(player.Sees("Bar/Pills/Rank/Counting"));
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
+    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
     header->Init(EventStatus::RESULT, 12, 500, 3, "", [] {});
-    EXPECT_EQ(player.TextOf("Bar/Pills/Medals/Value"), "---");
-    EXPECT_EQ(player.TextOf("Bar/Pills/Rank/Value"), "3");
-    EXPECT_FALSE(player.Sees("Bar/Pills/Rank/Counting"));
+    EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "3");
+    EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
   });
 }
 

@@ -75,8 +75,10 @@ void EventFriendCharacterRankingNode::ChangeUserStatus(Sort sort, int64_t server
 }
 
 std::string EventFriendCharacterRankingNode::GetLoginTimeTest(int64_t serverTime) const {
-  const DateTime now = DateTime::LocalFromUnix(serverTime);
-  const DateTime login = UserData()->LoginTime();
+  return LoginTimeText(UserData()->LoginTime(), DateTime::LocalFromUnix(serverTime));
+}
+
+std::string EventFriendCharacterRankingNode::LoginTimeText(const DateTime& login, const DateTime& now) {
   if (login > now || now - login < TenMinutes) return GetText("common/online");
   const TimeSpan since = now - login;
   if (since < OneHour) return GetText("common/minutes", since.Minutes());

@@ -37,6 +37,7 @@ class EventFriendCharacterRankingNode : public BaseView {
   void ChangeUserStatus(FriendSort::Sort sort, int64_t serverTime);
   /// Online within ten minutes, then minutes, hours, and calendar days up to two.
   std::string GetLoginTimeTest(int64_t serverTime) const;
+  static std::string LoginTimeText(const DateTime& login, const DateTime& now);
   /// "Today", or the calendar days since the friendship.
   std::string GetFriendTimeText(int64_t serverTime) const;
   void SetupSubRankingSprite(const Shared<Sprite>& sprite);

@@ -53,7 +53,11 @@ class SpecialSub : public EventSubKind {
     const Shared<EventMasterDTO>& event = m_record->EventMasterData();
     co_await m_manager->SetupHeader(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
                                     event->HeaderTextureName());
-    if (const auto& header = m_manager->Header()) header->ShowMedal(static_cast<bool>(m_record->MedalItem()));
+    // Only an event whose songs cost medals shows them.
+    if (const auto& header = m_manager->Header()) {
+      if (const Ref<GameObject> medals = header->Owner().FindDeep("Medals"))
+        medals->SetActive(static_cast<bool>(m_record->MedalItem()));
+    }
     const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
     co_await m_manager->SetupBg(detail ? detail->OtherTextureName() : event->OtherTextureName());
   }
