@@ -875,6 +875,7 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   PutEventBannerFirst(Server(), "event_special_01");
   const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking, rewards and friends' favourites";
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
