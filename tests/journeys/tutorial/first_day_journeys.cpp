@@ -1,60 +1,42 @@
 #include "local_server/local_server.h"
-#include "local_server/rules/cards.h"
-#include "local_server/rules/items.h"
-#include "local_server/rules/songs.h"
-#include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/tutorial/lessons.h"
 
 /// A brand-new player's first day: from the very first start, by the lessons' taps alone, through every step of the
-/// tutorial to the home screen.
+/// tutorial that has its lesson, to the home screen; the server's books then show what each step paid, once.
 namespace tunora::journey {
 namespace {
 
 using enum TutorialStatuses;
 
-constexpr char FIRST_STORY[] = "story_20_0000_0001";
-constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+/// What is over the scene, as a part of a picture's name.
+std::string Overlay() {
+  constexpr std::array OVERLAYS{"Agreement",    "game_skip_dialog",  "StoryRewardPopup",     "UserNameRegister",
+                                "SystemDialog", "TutorialGuide/Tip", "TutorialGuide/Cursor", "Tip"};
+  for (const std::string overlay : OVERLAYS) {
+    if (Player::Sees(overlay)) return "_" + overlay.substr(overlay.rfind('/') + 1);
+  }
+  return "";
+}
 
-/// Takes the lessons from wherever they are, with a picture of each scene at each step, until the condition holds.
+std::string Moment() { return fmt::format("{}_{}{}", EnumName(StatusOnDevice()), CurrentScene(), Overlay()); }
+
+/// Takes the lessons from wherever they are, with a picture of each scene and of what comes over it at each step,
+/// until the condition holds.
 void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, std::set<std::string>& shot) {
   TakeLessonsUntil(player, "the end of this stretch of lessons", [&] {
-    const std::string scene = CurrentScene();
-    const std::string moment = fmt::format("{}_{}", EnumName(StatusOnDevice()), scene);
-    if (scene != "Unavailable" && Root::Exists() && !Root::Get().IsLoadingViewShowing() && shot.insert(moment).second) {
+    if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
       player.Wait(0.8);
-      player.Shot(moment);
+      // The picture is named after what it shows, which may have moved on meanwhile.
+      if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
     }
     return until();
   });
 }
 
 /// What the server has paid and where it has the player.
-struct Books {
-  int gold = 0;
-  int growthPoints = 0;
-  int lessonCardLevel = 0;
-  int lessonSongPlays = 0;
-  bool hasReadFirstStory = false;
-  int status = 0;
-  RECORD_FIELDS(gold, growthPoints, lessonCardLevel, lessonSongPlays, hasReadFirstStory, status)
-};
-
-Books ReadBooks(local::LocalServer& server) {
-  Books books;
-  server.WithPlayer([&](local::Player& player) {
-    const local::UserState& user = player.State<local::UserState>();
-    books = {.gold = user.gold,
-             .growthPoints = user.growthPoints,
-             .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
-             .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
-             .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
-             .status = user.tutorialStatus};
-  });
-  return books;
-}
 
 JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(UserRegistration));

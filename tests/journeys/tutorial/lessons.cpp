@@ -2,6 +2,9 @@
 
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
@@ -12,6 +15,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr int FRAMES_BETWEEN_TAPS = 3;
+constexpr char FIRST_STORY[] = "story_20_0000_0001";
+constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
 /// Lessons take minutes of the game's time, two songs among them.
 constexpr int MAX_STEPS = 20000;
 
@@ -79,6 +84,20 @@ TutorialStatuses StatusOnServer(Player& player) {
 
 TutorialStatuses StatusOnDevice() {
   return Root::Exists() ? Proxy<UserProxy>().TutorialStatus() : TutorialStatuses::UserRegistration;
+}
+
+Books ReadBooks(local::LocalServer& server) {
+  Books books;
+  server.WithPlayer([&](local::Player& player) {
+    const local::UserState& user = player.State<local::UserState>();
+    books = {.gold = user.gold,
+             .growthPoints = user.growthPoints,
+             .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
+             .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
+             .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
+             .status = user.tutorialStatus};
+  });
+  return books;
 }
 
 }  // namespace tunora::journey

@@ -3,6 +3,10 @@
 #include "records/user/tutorial_statuses.h"
 #include "tests/journeys/routes/common.h"
 
+namespace tunora::local {
+class LocalServer;
+}  // namespace tunora::local
+
 /// A new player who does what the tutorial asks, wherever it is: from the first start, or from wherever a restart took
 /// up the lessons again.
 namespace tunora::journey {
@@ -17,5 +21,18 @@ void TakeLessonsUntil(Player& player, const std::string& what, const std::functi
 /// As the server has it, and as the device has it.
 TutorialStatuses StatusOnServer(Player& player);
 TutorialStatuses StatusOnDevice();
+
+/// What the lessons pay and take, as the server keeps it, and where it has the player.
+struct Books {
+  int gold = 0;
+  int growthPoints = 0;
+  int lessonCardLevel = 0;
+  int lessonSongPlays = 0;
+  bool hasReadFirstStory = false;
+  int status = 0;
+  RECORD_FIELDS(gold, growthPoints, lessonCardLevel, lessonSongPlays, hasReadFirstStory, status)
+};
+/// Of the player who made the last call.
+Books ReadBooks(local::LocalServer& server);
 
 }  // namespace tunora::journey
