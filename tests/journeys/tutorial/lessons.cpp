@@ -44,10 +44,7 @@ void PlayOn(Player& player) {
   });
 }
 
-}  // namespace
-
-void TakeNextLesson(Player& player) {
-  player.Step(FRAMES_BETWEEN_TAPS);
+void Act(Player& player) {
   const std::string scene = CurrentScene();
   if (scene == "GameBoot") return player.TapAt(Screen::Size() / 2.0f);
   if (CanEnter("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
@@ -67,6 +64,13 @@ void TakeNextLesson(Player& player) {
   if (scene == "MusicalScene" && IsPlaying() && !Musical::SI()->IsPause()) return PlayOn(player);
   if (scene == "Result" && Player::Sees("TapNext")) return player.TapAt({400, 30});
   if (Player::CanTap("TitleManager/StartButton")) player.TapAt(Screen::Size() / 2.0f);
+}
+
+}  // namespace
+
+void TakeNextLesson(Player& player) {
+  Act(player);
+  player.Step(FRAMES_BETWEEN_TAPS);
 }
 
 void TakeLessonsUntil(Player& player, const std::string& what, const std::function<bool()>& condition) {

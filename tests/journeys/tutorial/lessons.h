@@ -12,7 +12,7 @@ class LocalServer;
 namespace tunora::journey {
 
 /// Does the one thing that the screen asks for next, if anything: a tap on what the overlay points at, the next tip,
-/// a line of a story, a part of a song.
+/// a line of a story, a part of a song; then lets a few frames pass.
 void TakeNextLesson(Player& player);
 
 /// Takes the lessons until the condition holds, and fails when it does not in time.
