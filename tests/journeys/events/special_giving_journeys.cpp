@@ -1,12 +1,20 @@
+#include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
 #include "engine/widgets/input_field.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/event_points.h"
+#include "proxies/event/event_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_character_master_dto.h"
 #include "screens/events/special/event_special_character_detail.h"
 #include "screens/events/special/event_special_character_list_manager.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_header.h"
+#include "screens/events/special/valentine_character_list_base.h"
+#include "server/master/master_proxy.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
@@ -14,6 +22,28 @@
 // Giving the special event's points to its characters: the list in its remembered order, one character's page with
 // its figure, the amount by buttons, holding, slider and number pad, and the gift with its count-up and rewards.
 namespace tunora::journey {
+
+/// Holds a valentine list of characters.
+class ValentineListGallery : public UISceneBase {
+  COMPONENT(ValentineListGallery, UISceneBase);
+
+ public:
+  void CountClicks(int& clicks) {
+    AddViewEventHandler(EventValentineCharacterListPageEvent::EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK,
+                        [&clicks] { ++clicks; });
+  }
+  Ref<ValentineCharacterListBase> CreateList(const Ref<GameObject>& parent) {
+    return Instantiate<ValentineCharacterListBase>(
+        AssetsBinder()->LoadAsset<Prefab>("out_game/event/event_valentine/valentine_character_list.prefab"), parent);
+  }
+  void Load(Player& player, const PackPaths& packs) {
+    const TaskHandle loading = StartTask(RequestPreload(packs));
+    player.WaitUntil("the packs", [&] { return !loading.IsRunning(); });
+  }
+};
+
+DESCRIBE(ValentineListGallery) {}
+
 namespace {
 
 constexpr char EVENT[] = "event_special_01";
@@ -214,6 +244,50 @@ JOURNEY(special_giving, the_header_moves_and_counts_medals_and_an_icon_drops_its
     EXPECT_TRUE(player.Sees("CharacterIcon#1/New"));
     icon->NewOff();
     EXPECT_FALSE(player.Sees("CharacterIcon#1/New"));
+  });
+}
+
+// The valentine lists' view, which the valentine event's list and its choice at login build on: it lists, reorders
+// and reports a tap.
+JOURNEY(special_giving, the_valentine_list_view_lists_reorders_and_reports_a_tap) {
+  Play({.firstScene = "ValentineListGallery"}, [](Player& player) {
+    auto& scene = *player.WaitFor("ValentineListGallery")->GetComponent<ValentineListGallery>();
+    std::vector<Shared<EventCharacterListDTO>> entries;
+    std::vector<ValentineCharacterListBase::ListItemParam> items;
+    PackPaths packs;
+    for (const char* code : {"chara_0101", "chara_0102", "chara_0201"}) {
+      const EventCharactertListVO vo{
+          .rank = 3, .rank_exp = 150, .rank_cap = code[7] == '2' ? 3 : 6, .character_master_code = code};
+      entries.push_back(MakeShared<EventCharacterListDTO>(vo, Proxy<MasterProxy>()));
+      items.push_back({entries.back(), EventCharacterRankMasterDTO::GetEventCharacterRankMaster(
+                                           Proxy<MasterProxy>(), "event_special_01", 3)});
+      packs.push_back(entries.back()->CharacterMaster()->CharacterCardAssetBundleName());
+    }
+    scene.Load(player, packs);
+    ValentineCharacterListBase& view = *scene.CreateList(player.WaitFor("Place"));
+    view.UpdateList(items);
+    player.Wait(0.5);
+    const auto names = [&player] {
+      std::vector<std::string> shown;
+      for (int n = 1; n <= 3; ++n) shown.push_back(player.TextOf("CharacterIcon#" + std::to_string(n) + "/Name"));
+      return shown;
+    };
+    const std::vector<std::string> first = names();
+    EXPECT_EQ(player.TextOf("CharacterIcon#1/Rank"), "3");
+    EXPECT_TRUE(player.Sees("CharacterIcon#3/Max")) << "at its cap";
+    EXPECT_FALSE(player.Sees("CharacterIcon#1/Max"));
+    player.Shot("valentine_list");
+
+    bool isSorted = false;
+    view.Sort({entries[2], entries[0], entries[1]}, [&isSorted] { isSorted = true; });
+    player.WaitUntil("the new order", [&] { return isSorted; });
+    player.Step();
+    EXPECT_EQ(names(), (std::vector<std::string>{first[2], first[0], first[1]}));
+
+    int clicks = 0;
+    scene.CountClicks(clicks);
+    player.Tap("CharacterIcon#2");
+    EXPECT_EQ(clicks, 1);
   });
 }
 

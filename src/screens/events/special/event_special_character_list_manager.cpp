@@ -20,11 +20,12 @@
 #include "server/master/master_proxy.h"
 
 namespace tunora {
-DESCRIBE(EventSpecialCharacterIcon) {
+DESCRIBE(EventCharacterListIcon) {
   REQUIRED_FIELDS(m_Icon, m_CharacterName, m_TrustLevel, m_TrustExpBar, m_NewObj, m_MaxObj, m_SchoolObj);
-  REQUIRED_FIELDS(m_LevelImage, m_RankImage);
   ACTIONS(onclick, NewOff);
 }
+DESCRIBE(EventSpecialCharacterIcon) { REQUIRED_FIELDS(m_LevelImage, m_RankImage); }
+DESCRIBE(ValentineCharacterListIcon) {}
 
 DESCRIBE(EventSpecialCharacterListManager) {
   REQUIRED_FIELDS(m_StringList, m_TextList);
@@ -36,9 +37,8 @@ DESCRIBE(EventSpecialCharacterListManager) {
 
 // ---- An icon
 
-void EventSpecialCharacterIcon::SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
-                                        const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture,
-                                        const Shared<EventCharacterRankMasterDTO>& rankMaster) {
+void EventCharacterListIcon::SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
+                                     const Shared<EventCharacterRankMasterDTO>& rankMaster) {
   m_entry = entry;
   const Shared<CharacterMasterDTO>& character = entry->CharacterMaster();
   m_CharacterName->SetText(character ? character->Name() : "");
@@ -47,24 +47,25 @@ void EventSpecialCharacterIcon::SetData(const Shared<EventCharacterListDTO>& ent
   const int next = rankMaster ? rankMaster->NextExp() : 0;
   m_TrustExpBar->SetSize(isCap ? 1 : next > 0 ? static_cast<float>(entry->RankExp()) / static_cast<float>(next) : 0);
   m_MaxObj->SetActive(isCap);
-  if (schoolLine) {
-    const auto line = Clone(schoolLine, m_SchoolObj);
-    line->GetTransform().SetLocalPosition(Vec3{});
-    line->GetTransform().SetLocalScale({1, 1, 1});
-    line->SetActive(true);
-  }
+  if (schoolLine) SetIconTransform(Clone(schoolLine, m_SchoolObj), m_SchoolObj);
   if (character) LoadPicture(m_Icon, character->CharacterCardSmallTextureName(), Fit::NativeSize);
+}
+
+void EventSpecialCharacterIcon::SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
+                                        const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture,
+                                        const Shared<EventCharacterRankMasterDTO>& rankMaster) {
+  EventCharacterListIcon::SetData(entry, schoolLine, rankMaster);
   m_LevelImage->SetTexture(levelTexture);
   m_LevelImage->SetEnabled(static_cast<bool>(levelTexture));
   m_RankImage->SetTexture(rankTexture);
   m_RankImage->SetEnabled(static_cast<bool>(rankTexture));
 }
 
-void EventSpecialCharacterIcon::NewOff() { m_NewObj->SetActive(false); }
+void EventCharacterListIcon::NewOff() { m_NewObj->SetActive(false); }
 
 // ---- The page
 
-std::string EventSpecialCharacterListManager::NumDisp(int n) { return Format("{0:#,0}", n); }
+std::string NumDisp(int n) { return Format("{0:#,0}", n); }
 
 Shared<EventCharacterRankMasterDTO> EventSpecialCharacterListManager::GetRankMaster(const std::string& eventCode,
                                                                                     int rank) {
@@ -168,7 +169,6 @@ void EventSpecialCharacterListManager::CreateIcons(const Shared<Texture>& rankTe
 Ref<EventSpecialCharacterIcon> EventSpecialCharacterListManager::CreateCharacter(
     const Ref<GameObject>& parent, const Shared<EventCharacterListDTO>& entry, const Shared<Texture>& rankTexture,
     const Shared<Texture>& levelTexture, const Shared<EventCharacterRankMasterDTO>& rankMaster) {
-  m_CharacterListIcon->GetObject()->SetActive(true);
   const auto icon = Clone(m_CharacterListIcon->m_CharacterListIcon, parent)->GetComponent<EventSpecialCharacterIcon>();
   SetIconTransform(icon->GetObject(), parent);
   const auto& character = entry->CharacterMaster();
@@ -178,7 +178,7 @@ Ref<EventSpecialCharacterIcon> EventSpecialCharacterListManager::CreateCharacter
   return icon;
 }
 
-void EventSpecialCharacterListManager::SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent) {
+void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent) {
   icon->SetParent(parent);
   icon->GetTransform().SetLocalPosition(Vec3{});
   icon->GetTransform().SetLocalScale({1, 1, 1});

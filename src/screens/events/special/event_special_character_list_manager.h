@@ -20,13 +20,12 @@ class UICharacterListIcon;
 struct EventSpecialSaveDataList;
 
 /// One character of an event's list: the small card picture, the name, the event rank and the way to the next.
-class EventSpecialCharacterIcon : public UIIcon {
-  COMPONENT(EventSpecialCharacterIcon, UIIcon);
+class EventCharacterListIcon : public UIIcon {
+  COMPONENT(EventCharacterListIcon, UIIcon);
 
  public:
   /// At the rank cap the gauge is full and the max mark shows.
   void SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
-               const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture,
                const Shared<EventCharacterRankMasterDTO>& rankMaster);
   void NewOff();
 
@@ -40,10 +39,32 @@ class EventSpecialCharacterIcon : public UIIcon {
   Ref<GameObject> m_NewObj;
   Ref<GameObject> m_MaxObj;
   Ref<GameObject> m_SchoolObj;
-  Ref<RawImage> m_LevelImage;
-  Ref<RawImage> m_RankImage;
   Shared<EventCharacterListDTO> m_entry;
 };
+
+/// The special event's icon, with the event's own captions of the level and the rank.
+class EventSpecialCharacterIcon : public EventCharacterListIcon {
+  COMPONENT(EventSpecialCharacterIcon, EventCharacterListIcon);
+
+ public:
+  void SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
+               const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture,
+               const Shared<EventCharacterRankMasterDTO>& rankMaster);
+
+ private:
+  Ref<RawImage> m_LevelImage;
+  Ref<RawImage> m_RankImage;
+};
+
+/// The valentine event's icon, which the lists of its characters share.
+class ValentineCharacterListIcon : public EventCharacterListIcon {
+  COMPONENT(ValentineCharacterListIcon, EventCharacterListIcon);
+};
+
+/// Places a made icon under its parent, at the origin and unscaled, and shows it.
+void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent);
+/// "{0:#,0}".
+std::string NumDisp(int n);
 
 /// The special event's characters, in their own order or in the order of recent choice that the device remembers.
 /// A tap on one moves it to the front of that order and raises "gotoCharacterDetail" with its entry.
@@ -62,7 +83,6 @@ class EventSpecialCharacterListManager : public UIBasePage {
   Shared<EventCharacterRankMasterDTO> GetRankMaster(const std::string& eventCode, int rank);
   Shared<EventSpecialSaveDataList> CreateSaveData(const std::vector<Shared<EventCharacterListDTO>>& entries,
                                                   const EventSpecialDTO& record);
-  static std::string NumDisp(int n);
 
   const std::vector<Ref<EventSpecialCharacterIcon>>& Icons() const { return m_IconList; }
 
@@ -72,7 +92,6 @@ class EventSpecialCharacterListManager : public UIBasePage {
                                                  const Shared<Texture>& rankTexture,
                                                  const Shared<Texture>& levelTexture,
                                                  const Shared<EventCharacterRankMasterDTO>& rankMaster);
-  static void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent);
   void CreateIcons();
   void CreateIcons(const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture);
   Task SetIcon();
