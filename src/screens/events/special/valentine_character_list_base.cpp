@@ -27,9 +27,7 @@ void ValentineCharacterListBase::UpdateList(const std::vector<ListItemParam>& it
 Ref<ValentineCharacterListIcon> ValentineCharacterListBase::CreateCharacter(
     const Ref<GameObject>& parent, const Shared<EventCharacterListDTO>& entry,
     const Shared<EventCharacterRankMasterDTO>& rankMaster) {
-  const auto icon =
-      Clone(m_CharacterListIconGenerator->m_CharacterListIcon, parent)->GetComponent<ValentineCharacterListIcon>();
-  SetIconTransform(icon->GetObject(), parent);
+  const auto icon = CreateIcon<ValentineCharacterListIcon>(m_CharacterListIconGenerator->m_CharacterListIcon, parent);
   const auto& character = entry->CharacterMaster();
   const auto school = character ? character->SchoolMaster() : nullptr;
   icon->SetData(entry, school ? m_CharacterListIconGenerator->GetSchoolLineObject(school->SchoolType()) : nullptr,

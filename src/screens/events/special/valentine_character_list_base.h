@@ -39,6 +39,17 @@ class ValentineCharacterListBase : public BaseView {
 
   const std::vector<Ref<ValentineCharacterListIcon>>& Icons() const { return m_IconList; }
 
+  /// A copy of the template under `parent`, at its origin, unscaled and shown.
+  template <class Icon>
+  Ref<Icon> CreateIcon(const Ref<GameObject>& iconTemplate, const Ref<GameObject>& parent) {
+    const Ref<GameObject> copy = Clone(iconTemplate, parent);
+    SetIconTransform(copy, parent);
+    return copy->GetComponent<Icon>();
+  }
+  static void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent) {
+    tunora::SetIconTransform(icon, parent);
+  }
+
  protected:
   Ref<ValentineCharacterListIcon> CreateCharacter(const Ref<GameObject>& parent,
                                                   const Shared<EventCharacterListDTO>& entry,
