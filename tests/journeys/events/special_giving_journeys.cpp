@@ -1,6 +1,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/selectable.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/event_points.h"
 #include "proxies/event/event_proxy.h"
@@ -288,6 +289,37 @@ JOURNEY(special_giving, the_valentine_list_view_lists_reorders_and_reports_a_tap
     scene.CountClicks(clicks);
     player.Tap("CharacterIcon#2");
     EXPECT_EQ(clicks, 1);
+  });
+}
+
+// A gift up to the highest level takes no more than the character can, and then nothing more can be given.
+JOURNEY(special_giving, at_the_highest_level_the_page_gives_nothing_more) {
+  SetTimeInEvent(Server());
+  Play([](Player& player) {
+    OpenList(player, 2000);
+    OpenDetail(player, 4);
+    EnterAmount(player, "99999999");
+    EXPECT_EQ(Amount(player), "1,500") << "what the character can take, not all that is held";
+    player.Tap("Panel/Skip");  // the count-up jumps to its end
+    player.Tap("Panel/Give");
+    player.WaitFor("ConfirmDialog/Window");
+    player.Wait(0.4);
+    player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("Possession/Total"), "500<size=20> pt</size>") << "counted at once";
+    player.WaitFor("RewardDialog/Window", 10);
+    player.Tap("RewardDialog/Window/Body/Ok");
+    player.WaitUntilGone("RewardDialog/Window");
+    EXPECT_EQ(player.TextOf("Send/HowMany"), "No more Cheers can be given");
+    EXPECT_EQ(player.TextOf("Status/Level"), "6");
+    EXPECT_EQ(player.TextOf("Status/Exp"), "");
+    EXPECT_FALSE(player.Sees("Status/Next")) << "no reward lies ahead";
+    for (const char* control : {"Panel/Give", "Send/Plus", "Send/Minus", "Send/Number"}) {
+      EXPECT_FALSE(player.WaitFor(control)->GetComponent<Selectable>()->Interactable()) << control;
+      EXPECT_TRUE(player.Sees(std::string(control) + "/Disable")) << control;
+    }
+    EXPECT_EQ(player.TextOf("Possession/Total"), "500<size=20> pt</size>");
+    player.Shot("highest_level");
   });
 }
 
