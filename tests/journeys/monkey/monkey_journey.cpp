@@ -771,14 +771,12 @@ JOURNEY(monkey, finds_home_from_the_coop_pages) {
 }
 
 /// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
-/// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
+/// where the decks, a deck's page and the card picker do.
 JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
   constexpr char SERIES[] = "event_series_01";
   Play([](Player& player) { OpenEventTop(player, "event_series_01"); });
   SpoilAnswers(DEFAULT_SEED);
   PutEventBannerFirst(Server(), SERIES);
-  Server().Serve("/api/series", R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
-    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
   auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
   const auto supporters = Play([](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
