@@ -13,6 +13,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
@@ -206,6 +207,13 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       }
       break;
     case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->VisitRandomCampOpen(); break;
+    case CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU:
+      if (m_PopupManager->CollectItemPopupIsActive()) {
+        m_PopupManager->CollectItemClose();
+      } else {
+        m_PopupManager->CollectItemOpen(pattern, {});
+      }
+      break;
     case CampMenuType::CAMP_GOOD_LIST:
       m_PopupManager->CampNiceListOpen();
       m_isMentionChecked = true;
@@ -483,11 +491,23 @@ void CampMainMenu::SwitchObjectLevelupMenu(int page) {
   if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
 }
 
-// The requests themselves come with the objects' upgrade parts; until then no object can be upgrading or be
-// offered an upgrade, so these only close the pages and return the placement to its choice.
-void CampMainMenu::ExecuteObjectLevelup() { CloseLevelupPages(); }
-void CampMainMenu::ExecuteObjectLevelupCancel() { CloseLevelupPages(); }
-void CampMainMenu::ExecuteObjectLevelupComplete() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelup() {
+  CloseLevelupPages();
+  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelup();
+}
+
+void CampMainMenu::ExecuteObjectLevelupCancel() {
+  CloseLevelupPages();
+  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelupCancel();
+}
+
+/// Finishes at once for gems: the growth part moves up a level and asks the controller to tell the server.
+void CampMainMenu::ExecuteObjectLevelupComplete() {
+  CloseLevelupPages();
+  const Ref<CampObject> object = m_ObjectManager ? m_ObjectManager->CurrentObject() : nullptr;
+  if (!object || !object->ObjectGrowth()) return;
+  object->ObjectGrowth()->LevelUpComplete(object->GetObject(), true, {});
+}
 
 void CampMainMenu::CloseLevelupPages() {
   m_ObjectLevelupMenu->Close();

@@ -37,6 +37,8 @@ class PushNotificationMasterDTO;
 class CampSetupObjectDTO;
 struct CampObjectData;
 class CampShopBuyDTO;
+class CampObjectReceiveDTO;
+struct CampObjectReceiveDataDTO;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
 using CampObjectLevelupDTO = CampObjectLevelupVO;
@@ -185,6 +187,9 @@ class CampManager : public UISceneBase {
                                int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
   /// Loading.
   void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
+  /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
+  void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
+                                   Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
   /// Drops the object's timers.
   void RemoveSetupObjectData(const std::string& code, int objectId);
   /// One piece per request; the shown funds follow.
@@ -273,6 +278,8 @@ class CampManager : public UISceneBase {
   void BindViewEvents();
   Action<> FailureAfterLoading(Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
+  /// The list of what was collected, and the objects' counts start again from the server's.
+  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas);
   void LeaveForVisit();
   /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
   std::string OffsetThumbnailText(size_t index) const;

@@ -14,6 +14,9 @@ class CampArea;
 class CampFieldManager;
 class CampObjectAttach;
 class CampObjectAttachManager;
+class CampObjectGrowthBase;
+class CampObjectLevelupPopup;
+class CampObjectPresentBox;
 class CampObjectPartsGroup;
 struct CampObjectData;
 
@@ -92,6 +95,17 @@ class CampObject : public Component {
   /// Takes back every lent part and stops its animations and sounds.
   void ResetState();
 
+  // The parts of an object that grows and makes items.
+  /// Starts the growth part, which hands back its level-up popup.
+  void SetGrowthData();
+  const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
+  const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
+  const Ref<CampObjectLevelupPopup>& LevelupPopup() const { return m_LevelupPopup; }
+  /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
+  bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }
+  /// Gives the node that shape, moved by `offset`.
+  void GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const;
+
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
   void StartRandamIdleAnimation(int max_pattern);
@@ -139,6 +153,10 @@ class CampObject : public Component {
   AnimationType m_AnimationType = AnimationType::DEFAULT_OR_NONE;
   int m_AnimationPattern = 0;
   Ref<ChibiChara::Sound::ChibiCharaSoundDirector> m_SoundDirector;
+  Ref<CampObjectGrowthBase> m_ObjectGrowth;
+  Ref<CampObjectPresentBox> m_ObjectPresentBox;
+  Ref<CampObjectLevelupPopup> m_LevelupPopup;
+  bool m_UseDefaultPopupCollider = true;
 };
 
 /// The same object; some assets name it.

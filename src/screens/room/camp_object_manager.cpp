@@ -51,12 +51,14 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall);
+  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
+         m_ReceivePopup, m_SetEffect, m_LvUpEffect);
 }
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+  RegisterWorkEvents();
 }
 
 void CampObjectManager::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
@@ -352,6 +354,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectDefaultOccupancySize(data->size);
   obj->SetObjectOccupancySize(data->size);
   obj->SetObjectID(IssueObjectID());
+  if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
 }
 
 void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -668,10 +671,14 @@ bool CampObjectManager::SetObject(bool set_effect) {
   obj->ChangeImageColor(WHITE);
   DestroySizeObject();
   if (m_IsInitSetup) {
+    if (set_effect) PosSetEffect(obj);
     FinishSet(obj);
     return true;
   }
-  if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
+  if (set_effect && !m_IsShopObjectControl) {
+    PosSetEffect(obj);
+    PlaySe(SET_FLOOR_SE);
+  }
   AfterSet(obj);
   return true;
 }
@@ -695,6 +702,7 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
     if (fromStorage) m_MainMenu->SwitchCampMenuState(CAMP_MENU_WAREHOUSE, 0);
   }
   m_CanObjectDrag = false;
+  if (!obj->IsWallObject()) SetupPresentBox();
   FinishSet(obj);
   SetBaseUI(true);
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);

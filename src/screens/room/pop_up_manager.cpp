@@ -6,6 +6,7 @@
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_collect_item_menu.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_main_menu.h"
@@ -38,6 +39,7 @@ constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
 constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
 constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
@@ -154,6 +156,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["object_levelup_meu"] = object;
   }
   {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
+    const auto view = object->GetComponent<CampCollectItemMenu>();
+    view->Initialize(this, m_MainMenu);
+    m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
+    attach["gift_slide_popup"] = object;
+  }
+  {
     const Ref<GameObject> object =
         InstantiateHidden(co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
     const auto view = object->GetComponent<CampSettingMenuManager>();
@@ -178,11 +187,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
 
   // Later above earlier. The popups of figures and gifts take their places between these when they come.
   for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert",
+                          "receipt_popup", "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup",
+                          "object_set_alert",
                           "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
-    object->SetActive(true);
+    // The list of collected items shows itself when it opens.
+    object->SetActive(object != attach.at("gift_slide_popup"));
     if (object == attach.at("camp_setting_menu_popup"))
       m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
                                                                    fieldManager, objectManager, chibiCharaManager);
@@ -270,6 +281,7 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
+  drop(m_CollectItemSlidePopup, &CollectItemSlidePopup::m_CampCollectItemMenu);
   drop(m_CampSettingMenuPopup, &CampSettingMenuPopup::m_CampSettingMenuManager);
   drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
   drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
@@ -339,6 +351,17 @@ bool PopUpManager::PurchaseResultIsActive() const {
 bool PopUpManager::ObjectInfoIsActive() const {
   return m_CampObjectInfoPopup && IsActive(m_CampObjectInfoPopup->m_ObjectInfoPopupController);
 }
+void PopUpManager::CollectItemOpen(int /*pattern*/, Action<> callback) {
+  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Open(std::move(callback), {});
+}
+void PopUpManager::CollectItemClose() {
+  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();
+}
+bool PopUpManager::CollectItemPopupIsActive() const {
+  const Ref<CampCollectItemMenu> menu = CollectItemMenu();
+  return menu && menu->Owner().IsActiveSelf();
+}
+
 bool PopUpManager::ObjectLevelupCheckIsActive() const {
   return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelUpCheck);
 }

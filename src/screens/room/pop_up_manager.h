@@ -13,6 +13,7 @@ class Text;
 
 namespace tunora {
 
+class CampCollectItemMenu;
 class CampCameraManager;
 class CampCanvasManager;
 class CampChangeWallSetAlart;
@@ -87,6 +88,9 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_LevelupAbort;
     Ref<PopUpController> m_LevelupComplete;
   };
+  struct CollectItemSlidePopup {
+    Ref<CampCollectItemMenu> m_CampCollectItemMenu;
+  };
 
   /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
   /// other operation may be called.
@@ -147,6 +151,9 @@ class PopUpManager : public BaseView {
   void ReceiptClose();
   void ObjectSetAlartOpen();
   void ObjectSetAlartClose();
+  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in.
+  void CollectItemOpen(int pattern, Action<> callback);
+  void CollectItemClose();
 
   bool ShopIsActive() const;
   bool ShopIsMove() const;
@@ -171,6 +178,7 @@ class PopUpManager : public BaseView {
   bool ReceiptAllIsActive() const;
   bool ReceiptIsActive() const;
   bool ObjectSetAlartIsActive() const;
+  bool CollectItemPopupIsActive() const;
   // The popups of figures, gifts and visits come with their menus; until then none of them is open.
   bool CharaSettingIsActive() const { return false; }
   bool GiftSelectIsActive() const { return false; }
@@ -183,6 +191,9 @@ class PopUpManager : public BaseView {
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  Ref<CampCollectItemMenu> CollectItemMenu() const {
+    return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
+  }
   Ref<CampSettingMenuManager> SettingMenuManager() const;
   Ref<CampNiceRewardPopup> NiceRewardPopup() const { return m_CampNiceRewardPopup; }
   Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
@@ -212,6 +223,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampSellPopup> m_CampSellPopup;
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+  std::unique_ptr<CollectItemSlidePopup> m_CollectItemSlidePopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   Ref<CampFriendListManager> m_CampFriendListMgr;
