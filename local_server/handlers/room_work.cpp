@@ -196,8 +196,10 @@ CampObjectReceiveAllVO CollectAllItems(Call& call) {
   Require(!ready.empty(), "Nothing is ready yet.");
   for (const int64_t id : ready) {
     const OwnedObject object = Owned(call, id);
-    answer.collect_items.push_back(MakeShared<CampObjectReceiveAllDataVO>(CampObjectReceiveAllDataVO{
-        .room_object_id = static_cast<int>(id), .room_object_master_code = object.row.code, .items = Collect(call, object)}));
+    answer.collect_items.push_back(
+        MakeShared<CampObjectReceiveAllDataVO>(CampObjectReceiveAllDataVO{.room_object_id = static_cast<int>(id),
+                                                                          .room_object_master_code = object.row.code,
+                                                                          .items = Collect(call, object)}));
   }
   answer.user = MakeShared<UserParamVO>(UserParams(player));
   return answer;

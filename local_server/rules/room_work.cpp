@@ -40,6 +40,8 @@ const RoomPopItemLevelMasterVO* PopRow(const Masters& masters, const RoomObjectM
 
 WorkCount CountAt(const ObjectWork& work, const RoomPopItemLevelMasterVO& pop, int64_t now) {
   const int keep = pop.keep_num;
+  // An object that no room has registered makes nothing.
+  if (work.collectRoom <= 0) return {0, pop.pop_interval_sec};
   if (work.levelUpRoom > 0) return {std::min(work.waiting, keep), pop.pop_interval_sec};
   const int64_t elapsed = std::max<int64_t>(now - work.countFrom, 0);
   const int64_t made = work.waiting + elapsed / pop.pop_interval_sec;
@@ -71,8 +73,7 @@ std::vector<Shared<CampSetupObjectVO>> SetupObjects(Player& player) {
                             .room_index = work.levelUpRoom > 0 ? work.levelUpRoom : work.collectRoom,
                             .level_up_status = work.levelUpRoom > 0 ? 1 : 0};
     if (work.levelUpRoom > 0)
-      setup.remain_level_up_sec =
-          static_cast<int>(std::max<int64_t>(work.levelUpStartedAt + work.levelUpSec - now, 0));
+      setup.remain_level_up_sec = static_cast<int>(std::max<int64_t>(work.levelUpStartedAt + work.levelUpSec - now, 0));
     if (const auto* pop = PopRow(masters, *row, work.level)) {
       const WorkCount count = CountAt(work, *pop, now);
       setup.receive_pop_item_quantity = count.waiting;

@@ -39,7 +39,8 @@ const RoomObjectGrowthMasterVO* NextGrowth(const Masters& masters, const RoomObj
 /// How fast the object makes items at that level, or none when it makes none.
 const RoomPopItemLevelMasterVO* PopRow(const Masters& masters, const RoomObjectMasterVO& row, int level);
 
-/// What waits at `now`, and the seconds until the next (0 when full). Nothing moves while a level-up runs.
+/// What waits at `now`, and the seconds until the next (0 when full). Nothing moves while a level-up runs, nor in an
+/// object that is not registered in a room.
 struct WorkCount {
   int waiting = 0;
   int remainSec = 0;

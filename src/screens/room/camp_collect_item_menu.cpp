@@ -2,8 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/time.h"
-#include "engine/graphics/graphic.h"
-#include "engine/graphics/raw_image.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/item/item_master_dto.h"
@@ -35,23 +34,20 @@ DESCRIBE(CampCollectItemMenu) {
 
 void CampCollectionItemContent::Setup(int index, const Shared<ItemMasterDTO>& item, int num) {
   const Ref<UIIconBuilder> builder = m_CampCollectItemMenu->IconBuilder();
-  const Ref<ItemIcon> icon = builder ? builder->CreateItem(GetObject(), item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L)
-                                     : nullptr;
+  const Ref<ItemIcon> icon =
+      builder ? builder->CreateItem(GetObject(), item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L) : nullptr;
   if (!icon) return;
   icon->GetTransform().SetLocalScale(Vec3(ICON_SCALE, ICON_SCALE, 1));
   icon->Owner().SetAsFirstSibling();
-  m_ItemIcon = icon->GetComponentInChildren<RawImage>();
+  // The icon's pictures fade in together.
+  m_ItemIcon = icon->Owner().GetOrAddComponent<CanvasGroup>();
   SetAlpha(0);
   m_EndPosition = Vec3(static_cast<float>(index) * GetTransform().Size().x * ICON_SCALE, 0, 0);
   m_NumText->SetText(GetText("camp_gift_slide_popup/count", num));
 }
 
 void CampCollectionItemContent::SetAlpha(float alpha) {
-  if (m_ItemIcon) {
-    Color color = m_ItemIcon->Color();
-    color.a = alpha;
-    m_ItemIcon->SetColor(color);
-  }
+  if (m_ItemIcon) m_ItemIcon->SetAlpha(alpha);
   Color text = m_NumText->Color();
   text.a = alpha;
   m_NumText->SetColor(text);
@@ -61,7 +57,7 @@ void CampCollectionItemContent::SlideIn(Action<> half, Action<> end) {
   m_SlideHalfAction = std::move(half);
   m_SlideEndAction = std::move(end);
   m_SlideIn = true;
-  m_StartPosition = GetTransform().LocalPosition();
+  m_StartPosition = Vec3(GetTransform().AnchoredPosition(), 0);
 }
 
 void CampCollectionItemContent::OnUpdate() {
@@ -70,7 +66,7 @@ void CampCollectionItemContent::OnUpdate() {
   if (m_SlideRate >= 1) {
     m_SlideIn = false;
     SetAlpha(1);
-    GetTransform().SetLocalPosition(m_EndPosition);
+    GetTransform().SetAnchoredPosition(Vec2(m_EndPosition));
     if (const Action<> end = std::exchange(m_SlideEndAction, nullptr)) end();
     return;
   }
@@ -78,7 +74,7 @@ void CampCollectionItemContent::OnUpdate() {
     SetAlpha(m_SlideRate);
     std::exchange(m_SlideHalfAction, nullptr)();
   }
-  GetTransform().SetLocalPosition(m_EndPosition * m_SlideRate + m_StartPosition * (1 - m_SlideRate));
+  GetTransform().SetAnchoredPosition(Vec2(m_EndPosition * m_SlideRate + m_StartPosition * (1 - m_SlideRate)));
   m_SlideRate += Time::Delta() * SLIDE_SPEED;
 }
 
@@ -97,13 +93,13 @@ void CampCollectItemMenu::Setup(const std::vector<CampObjectReceiveItemDTO>& ite
     if (!item.ItemMaster) continue;
     const Ref<CampCollectionItemContent> row = Clone(m_BaseContent, m_ContentParent);
     row->Owner().SetActive(true);
-    row->GetTransform().SetLocalPosition(Vec3(0, 0, 0));
+    // Rows stand from the bottom left of their parent.
+    row->GetTransform().SetAnchors(Vec2(0, 0), Vec2(0, 0));
+    row->GetTransform().SetPivot(Vec2(0, 0));
     row->GetTransform().SetLocalScale(Vec3(1, 1, 1));
     row->GetTransform().SetSizeDelta(Vec2(side, side));
     row->Setup(index++, item.ItemMaster, item.quantity);
-    row->GetTransform().SetAnchors(Vec2(0, 0), Vec2(0, 0));
-    row->GetTransform().SetPivot(Vec2(0, 0));
-    row->GetTransform().SetLocalPosition(Vec3(ROW_START_X, 0, 0));
+    row->GetTransform().SetAnchoredPosition(Vec2(ROW_START_X, 0));
     m_Contents.push_back(row);
   }
   m_EventCallback = std::move(eventCallback);
@@ -117,13 +113,15 @@ void CampCollectItemMenu::Setup(const std::vector<CampObjectReceiveItemDTO>& ite
 void CampCollectItemMenu::Open(Action<> openCallback, Action<> closeCallback) {
   m_ClosedCallback = std::move(closeCallback);
   Owner().SetActive(true);
-  Tweens::MoveX(m_ContentFrame->GetTransform(), 0, FRAME_SECONDS).OnComplete(Bind(this, [this, openCallback] {
-    ContentSlideIn(0, Bind(this, [this, openCallback] {
-                     m_IsMenuOpen = true;
-                     m_AutoCloseTime = AUTO_CLOSE_SECONDS;
-                     if (openCallback) openCallback();
-                   }));
-  }));
+  const float y = m_ContentFrame->GetTransform().AnchoredPosition().y;
+  Tweens::MoveAnchored(m_ContentFrame->GetTransform(), Vec2(0, y), FRAME_SECONDS)
+      .OnComplete(Bind(this, [this, openCallback] {
+        ContentSlideIn(0, Bind(this, [this, openCallback] {
+                         m_IsMenuOpen = true;
+                         m_AutoCloseTime = AUTO_CLOSE_SECONDS;
+                         if (openCallback) openCallback();
+                       }));
+      }));
 }
 
 void CampCollectItemMenu::ContentSlideIn(size_t index, Action<> finished) {
@@ -131,10 +129,9 @@ void CampCollectItemMenu::ContentSlideIn(size_t index, Action<> finished) {
     if (finished) finished();
     return;
   }
-  const Action<> next = index + 1 < m_Contents.size() ? Bind(this, [this, index, finished] {
-    ContentSlideIn(index + 1, finished);
-  })
-                                                       : Action<>();
+  const Action<> next = index + 1 < m_Contents.size()
+                            ? Bind(this, [this, index, finished] { ContentSlideIn(index + 1, finished); })
+                            : Action<>();
   m_Contents[index]->SlideIn(next, finished);
 }
 
@@ -150,12 +147,13 @@ void CampCollectItemMenu::OnUpdate() {
 
 void CampCollectItemMenu::Close() {
   m_IsMenuOpen = false;
-  const float width = m_ContentFrame->GetTransform().Size().x;
-  Tweens::MoveX(m_ContentFrame->GetTransform(), -width, FRAME_SECONDS).OnComplete(Bind(this, [this] {
-    m_ContentParent->DestroyChildren();
-    m_Contents.clear();
-    Owner().SetActive(false);
-  }));
+  const Transform& frame = m_ContentFrame->GetTransform();
+  Tweens::MoveAnchored(m_ContentFrame->GetTransform(), Vec2(-frame.Size().x, frame.AnchoredPosition().y), FRAME_SECONDS)
+      .OnComplete(Bind(this, [this] {
+        m_ContentParent->DestroyChildren();
+        m_Contents.clear();
+        Owner().SetActive(false);
+      }));
   if (const Action<> closed = std::exchange(m_ClosedCallback, nullptr)) closed();
   if (const Action<> event = std::exchange(m_EventCallback, nullptr)) event();
 }

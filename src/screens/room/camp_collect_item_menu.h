@@ -4,7 +4,7 @@
 #include "scenes/view/base_view.h"
 
 namespace engine {
-class Graphic;
+class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -33,7 +33,7 @@ class CampCollectionItemContent : public BaseView {
 
   Ref<CampCollectItemMenu> m_CampCollectItemMenu;
   Ref<Text> m_NumText;
-  Ref<Graphic> m_ItemIcon;
+  Ref<CanvasGroup> m_ItemIcon;
   bool m_SlideIn = false;
   float m_SlideRate = 0;
   Vec3 m_StartPosition{};

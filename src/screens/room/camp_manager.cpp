@@ -1088,6 +1088,7 @@ Task CampManager::LoadCampData() {
   }
   // A room without stored objects is as loaded as any other.
   m_IsLoaded = true;
+  if (!m_IsVisiter) m_CampObjectManager->RestoreObjectTimers();
   if (irregular) SaveCampData({});
   m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
   m_CampObjectManager->SetIsInitSetup(false);

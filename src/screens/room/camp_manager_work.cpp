@@ -4,6 +4,7 @@
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "records/item/item_dto.h"
+#include "records/item/item_master_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
@@ -52,10 +53,18 @@ void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vec
   for (const CampObjectReceiveDataDTO& data : datas)
     for (const CampObjectReceiveItemDTO& item : data.pop_items) items.push_back(item);
   const Ref<tunora::PopUpManager> popups = m_PopupManager;
-  if (!items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager &&
-      m_CampCanvasManager->MainMenu()) {
-    popups->CollectItemMenu()->Setup(items, {});
-    m_CampCanvasManager->MainMenu()->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, -1);
+  if (!items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager && m_CampCanvasManager->MainMenu()) {
+    // The items' icons come from their packs.
+    PackPaths packs;
+    for (const CampObjectReceiveItemDTO& item : items)
+      if (item.ItemMaster && std::ranges::find(packs, item.ItemMaster->AssetBundleName()) == packs.end())
+        packs.push_back(item.ItemMaster->AssetBundleName());
+    Preload(packs, Bind(this, [this, popups, items] {
+              if (!popups->CollectItemMenu() || !m_CampCanvasManager->MainMenu()) return;
+              popups->CollectItemMenu()->Setup(items, {});
+              m_CampCanvasManager->MainMenu()->SwitchCampMenuState(
+                  CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, -1);
+            }));
   }
   for (size_t i = 0; i < objectIds.size() && i < datas.size(); ++i) {
     const CampObjectReceiveDataDTO& data = datas[i];

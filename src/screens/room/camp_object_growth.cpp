@@ -38,8 +38,9 @@ int CampObjectGrowthBase::GetObjectGrade(int level) const {
 int CampObjectGrowthBase::NextBuildSec() const {
   if (!m_ObjectData) return 0;
   const auto& growth = m_ObjectData->roomObjectGrowthMasters;
-  return m_ObjectLevel >= 0 && m_ObjectLevel < std::ssize(growth) && growth[m_ObjectLevel] ? growth[m_ObjectLevel]->BuildSec()
-                                                                                          : 0;
+  return m_ObjectLevel >= 0 && m_ObjectLevel < std::ssize(growth) && growth[m_ObjectLevel]
+             ? growth[m_ObjectLevel]->BuildSec()
+             : 0;
 }
 
 void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) {
@@ -59,16 +60,17 @@ void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<C
     const float cy = std::ceil(size.y / 2);
     m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CampManager::CAMP_Z_LIMIT - 10);
   }
-  DispatchViewEvent(CreateCampObjectLevelupPopup,
-                    Action<Ref<CampObjectLevelupPopup>>(Bind(this, [this, parent, callback](Ref<CampObjectLevelupPopup> popup) {
-                      if (!popup) return;
-                      popup->Owner().SetParent(parent);
-                      popup->GetTransform().SetLocalPosition(m_PopupPos);
-                      m_Popup = popup;
-                      popup->SetParentCampObject(m_ParentObject);
-                      popup->Owner().SetActive(false);
-                      if (callback) callback(popup);
-                    })));
+  DispatchViewEvent(
+      CreateCampObjectLevelupPopup,
+      Action<Ref<CampObjectLevelupPopup>>(Bind(this, [this, parent, callback](Ref<CampObjectLevelupPopup> popup) {
+        if (!popup) return;
+        popup->Owner().SetParent(parent);
+        popup->GetTransform().SetLocalPosition(m_PopupPos);
+        m_Popup = popup;
+        popup->SetParentCampObject(m_ParentObject);
+        popup->Owner().SetActive(false);
+        if (callback) callback(popup);
+      })));
   if (!m_PresentBox) {
     m_PresentBox = GetComponent<CampObjectPresentBox>();
     if (m_PresentBox) m_PresentBox->Initialize(Ref<CampObjectGrowthBase>(this));

@@ -23,9 +23,7 @@ const Color BLACK{0, 0, 0, 1};
 
 }  // namespace
 
-DESCRIBE(CampObjectLevelupPopup) {
-  REQUIRED_FIELDS(m_BaseTextMesh, m_Gauge, m_BuildingPop, m_CompletePop);
-}
+DESCRIBE(CampObjectLevelupPopup) { REQUIRED_FIELDS(m_BaseTextMesh, m_Gauge, m_BuildingPop, m_CompletePop); }
 
 void CampObjectLevelupPopup::OnStart() {
   if (m_OutlineMade) return;
@@ -52,9 +50,11 @@ std::string CampObjectLevelupPopup::TimeText(float time) {
   const bool underHour = whole < 3600;
   std::string text;
   if (!underHour) text += GetText("common/hour", whole / 3600);
-  if (minutes > 0) text += GetText("common/minute", underHour ? std::to_string(minutes) : fmt::format("{:02}", minutes));
+  if (minutes > 0)
+    text += GetText("common/minute", underHour ? std::to_string(minutes) : fmt::format("{:02}", minutes));
   if (seconds > 0)
-    text += GetText("common/second", minutes < 1 && underHour ? std::to_string(seconds) : fmt::format("{:02}", seconds));
+    text +=
+        GetText("common/second", minutes < 1 && underHour ? std::to_string(seconds) : fmt::format("{:02}", seconds));
   // Each unit's text ends in a space for the next one.
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text.empty() ? text : GetText("common/time_remaining", text);

@@ -76,7 +76,9 @@ void CampObjectPresentBox::Initialize(int level) {
                           world.z = CampManager::CAMP_Z_LIMIT - 10;
                           popup->GetTransform().SetWorldPosition(world);
                           if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
-                          SetPopupActive(false);
+                          // The balloon's pictures may arrive after the server's count: it shows what waits by then.
+                          SetPopupActive(m_ReceiveWait);
+                          if (m_ReceiveWait) popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
                         })));
   m_PopMasters = data->roomPopItemLevelMasters;
   if (level >= 0 && level < std::ssize(m_PopMasters) && m_PopMasters[level]) {
@@ -141,8 +143,8 @@ void CampObjectPresentBox::OnUpdate() {
 
 int CampObjectPresentBox::GetMaxReceiveSec() const {
   const float full =
-      BaseRemainPopItemReceiveSec * static_cast<float>(BaseReceivePopItemQuantity -
-                                                       (m_IsCollecting_local ? 0 : ReceivePopItemQuantity));
+      BaseRemainPopItemReceiveSec *
+      static_cast<float>(BaseReceivePopItemQuantity - (m_IsCollecting_local ? 0 : ReceivePopItemQuantity));
   if (!m_IsActivation || m_IsCollecting_local) return static_cast<int>(full);
   const int left = static_cast<int>(full - static_cast<float>(NowTime() - m_TimerStartTime));
   return left < 0 ? -1 : left;

@@ -129,7 +129,8 @@ void CampObjectManager::RequestCampObjectLevelupCancel() {
              if (object && object->ObjectGrowth()) {
                const int gold = answer->gold;
                object->ObjectGrowth()->LevelUpCancel(
-                   Bind(this, [this, gold] { m_CampManager->UpdateFundInfomation(gold, m_CampManager->PulseGemNum()); }),
+                   Bind(this,
+                        [this, gold] { m_CampManager->UpdateFundInfomation(gold, m_CampManager->PulseGemNum()); }),
                    {});
              }
              m_CurrentObject = nullptr;
@@ -236,7 +237,8 @@ bool CampObjectManager::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& 
 std::vector<Ref<CampObject>> CampObjectManager::GetEventCollectObject() const {
   std::vector<Ref<CampObject>> objects;
   for (const Ref<CampObject>& object : GetAllCampObject(false))
-    if (object && object->IsMine && object->ObjectData() && IsEventCollectObject(object->ObjectData()->RoomObjectMasterDto()))
+    if (object && object->IsMine && object->ObjectData() &&
+        IsEventCollectObject(object->ObjectData()->RoomObjectMasterDto()))
       objects.push_back(object);
   return objects;
 }
@@ -279,11 +281,7 @@ void CampObjectManager::RequestReceiveCollectItem(const Ref<CampObjectPresentBox
   } else if (presentBox->IsEnabled()) {
     time = presentBox->GetMaxReceiveSec();
   }
-  // The server's refusal (too early, or levelling up) must not keep every other balloon from being tapped.
-  m_CampManager->RequestReceiveCollectObject(data->master_code, data->roomObjectID, time, {},
-                                             Bind(this, [presentBox] {
-                                               if (presentBox) presentBox->SetIsCollecting(false);
-                                             }));
+  m_CampManager->RequestReceiveCollectObject(data->master_code, data->roomObjectID, time, {}, {});
 }
 
 void CampObjectManager::SetupPresentBox() {
@@ -296,15 +294,14 @@ void CampObjectManager::SetupPresentBox() {
   const bool active = data->isLimitedEffectActive;
   m_CampManager->SaveCampData(Bind(this, [this, box, data, active, total] {
     if (!box || !active) return;
-    m_CampManager->RequestSetCollectObject(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(),
-                                           data->roomObjectID, total,
-                                           Bind(this,
-                                                [box](Shared<CampSetupObjectDTO> placed) {
-                                                  if (!box || !placed) return;
-                                                  box->Setup(placed->RemainPopItemReceiveSec,
-                                                             placed->ReceivePopItemQuantity);
-                                                }),
-                                           {});
+    m_CampManager->RequestSetCollectObject(
+        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, total,
+        Bind(this,
+             [box](Shared<CampSetupObjectDTO> placed) {
+               if (!box || !placed) return;
+               box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
+             }),
+        {});
   }));
 }
 
@@ -317,7 +314,8 @@ void CampObjectManager::RestoreObjectTimers() {
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
     if (setup.RoomIndex != CampManager::CurrentRoomIndex) continue;
-    if (setup.LevelupStatus > 0 && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
+    if (setup.LevelupStatus > 0 && object->ObjectGrowth())
+      object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
     if (object->ObjectPresentBox() && object->ObjectData()->isLimitedEffectActive)
       object->ObjectPresentBox()->Setup(setup.RemainPopItemReceiveSec, setup.ReceivePopItemQuantity);
   }

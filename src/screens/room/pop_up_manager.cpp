@@ -186,10 +186,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach[key] = AttachVisitPart(key, co_await Load(binder, path));
 
   // Later above earlier. The popups of figures and gifts take their places between these when they come.
-  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup",
-                          "object_set_alert",
-                          "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
+  for (const char* key :
+       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup", "receipt_popup",
+        "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup", "object_set_alert", "camp_friend_list",
+        "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens.
