@@ -732,10 +732,10 @@ std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& e
         } else if (touchable("Banners")) {
           if (ShownEventBanner() == eventCode) {
             player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+            player.Wait(0.7);
           } else {
-            player.Drag("Banners", {-400, 0});
+            ShowNextBanner(player);
           }
-          player.Wait(0.7);
         }
       }
       for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
