@@ -449,6 +449,8 @@ void CampManager::OnSaved(const std::string& thumbnail) {
   } else {
     m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
   }
+  UpdateStatusUpObjects();
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
   m_SaveRunning = false;
   if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
   if (!m_SaveExecs.empty()) {
@@ -461,6 +463,20 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     }
   }
   CampLoadingView(false);
+}
+
+/// The working objects that stand in some room and work now give their boosts to every deck.
+void CampManager::UpdateStatusUpObjects() {
+  std::vector<std::string> codes;
+  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+    const Shared<RoomObjectMasterDTO>& master = owned ? owned->RoomObjectMaster() : nullptr;
+    if (!master || master->work_category().empty() || owned->RoomObjectUseStatus() < 1) continue;
+    int used = 0;
+    for (int room = 1; room <= CampDTO::ROOM_COUNT; ++room) used += owned->GetRoomObjectUseQuantityInRoom(room);
+    if (used == 0 || !master->IsActivePeriod()) continue;
+    codes.push_back(fmt::format("{}_{}", master->work_category(), owned->RoomObjectLevel()));
+  }
+  GetCampProxy().UpdateStatusUpObjectList(*m_loginDTO, codes);
 }
 
 // Timer, dialogs, fades.

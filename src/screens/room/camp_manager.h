@@ -274,6 +274,7 @@ class CampManager : public UISceneBase {
   void UpdateSaveCountdown();
   void RunSave();
   void OnSaved(const std::string& thumbnail);
+  void UpdateStatusUpObjects();
   void GoToProfileOfVisit();
   void BindViewEvents();
   Action<> FailureAfterLoading(Action<> failure);
