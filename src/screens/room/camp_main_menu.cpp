@@ -10,6 +10,7 @@
 #include "records/user/user_dto.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
+#include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -48,7 +49,7 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector, m_ItemReceiveButton);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
           OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList);
 }
@@ -134,6 +135,18 @@ void CampMainMenu::RefreshWarehouse() {
 
 void CampMainMenu::UpdateContent() {
   if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
+}
+
+void CampMainMenu::SetAllItemReceiveButton() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  if (!m_ItemReceiveButton || !camp) return;
+  std::vector<Shared<CampSetupObjectDTO>> records;
+  for (const auto& [code, record] : camp->SetupObjectDictionary) {
+    if (!record || record->LevelupStatus == 1) continue;
+    if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
+    records.push_back(record);
+  }
+  m_ItemReceiveButton->Setup(records);
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {

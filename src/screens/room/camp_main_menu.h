@@ -12,6 +12,7 @@ class Texture;
 
 namespace tunora {
 
+class CampItemReceiveButton;
 class CampCameraManager;
 class CampChibiCharaManager;
 class CampFieldManager;
@@ -126,6 +127,9 @@ class CampMainMenu : public BaseView {
   void RefreshWarehouse();
   /// Rebuilds the list of running effects.
   void UpdateContent();
+  /// The receive-all button counts what waits in the producing objects of every room.
+  void SetAllItemReceiveButton();
+  const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
   Ref<CampSelector> Selector() const { return m_CampSelector; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
@@ -213,6 +217,7 @@ class CampMainMenu : public BaseView {
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
   Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
   Ref<CampSelector> m_CampSelector;
+  Ref<CampItemReceiveButton> m_ItemReceiveButton;
   Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
   Ref<CampReceiptPopup> m_ReceiptPopup;
   /// Below 0 the gift menu is closed.

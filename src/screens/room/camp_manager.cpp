@@ -40,6 +40,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
@@ -548,6 +549,7 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   AddViewEventHandler(GetThumbnail, &CampManager::GetCaptureData);
+  BindWorkEvents();
   AddViewEventHandler(DecodeThumbnail, &CampManager::SpriteFromBase64);
   AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
   AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
@@ -929,6 +931,7 @@ void CampManager::EndLevelup(const std::string& code, int popItemQuantity, int r
     }
   }
   StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
+  RefreshCollectAllItemStatus();
 }
 
 void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
@@ -1007,10 +1010,12 @@ void CampManager::RequestRemoveCollectObject(const std::string& code, int object
       FailureAfterLoading(std::move(failure)));
 }
 
-void CampManager::RemoveSetupObjectData(const std::string& code, int /*objectId*/) {
-  // The receive button that keeps the object's timer comes with the collecting menus.
+void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
   if (!m_CampCanvasManager || !m_CampCanvasManager->MainMenu()) return;
+  if (const Ref<CampItemReceiveButton>& button = m_CampCanvasManager->MainMenu()->ItemReceiveButton())
+    button->RemoveTimerDictionary(objectId);
   StaticCampDTO->SetupObjectDictionary.erase(code);
+  RefreshCollectAllItemStatus();
 }
 
 void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
@@ -1104,7 +1109,10 @@ Task CampManager::LoadCampData() {
   }
   // A room without stored objects is as loaded as any other.
   m_IsLoaded = true;
-  if (!m_IsVisiter) m_CampObjectManager->RestoreObjectTimers();
+  if (!m_IsVisiter) {
+    m_CampObjectManager->RestoreObjectTimers();
+    RefreshCollectAllItemStatus();
+  }
   if (irregular) SaveCampData({});
   m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
   m_CampObjectManager->SetIsInitSetup(false);

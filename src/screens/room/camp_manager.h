@@ -190,6 +190,10 @@ class CampManager : public UISceneBase {
   /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
   void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
                                    Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  /// Collects from every producing object of every room and shows the totals.
+  void RequestAllItemReceipt();
+  /// The receive-all button counts again.
+  void RefreshCollectAllItemStatus();
   /// Drops the object's timers.
   void RemoveSetupObjectData(const std::string& code, int objectId);
   /// One piece per request; the shown funds follow.
@@ -280,7 +284,9 @@ class CampManager : public UISceneBase {
   Action<> FailureAfterLoading(Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
   /// The list of what was collected, and the objects' counts start again from the server's.
-  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas);
+  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
+                          bool isReceiveAll = false);
+  void BindWorkEvents();
   void LeaveForVisit();
   /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
   std::string OffsetThumbnailText(size_t index) const;

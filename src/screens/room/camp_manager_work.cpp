@@ -19,6 +19,7 @@
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_present_box.h"
+#include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/pop_up_manager.h"
 
 namespace tunora {
@@ -48,12 +49,86 @@ void CampManager::RequestReceiveCollectObject(const std::string& code, int objec
       FailureAfterLoading(std::move(failure)));
 }
 
-void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas) {
+void CampManager::BindWorkEvents() {
+  AddViewEventHandler(GetCampObjectDataToCode,
+                      [this](const std::string& code, const Action<Shared<CampObjectData>>& answer) {
+                        if (code.empty() || !answer) return;
+                        answer(m_CampObjectManager->GetCampObjectData(code));
+                      });
+  AddViewEventHandler(UpdateCollectAllItemStatus, [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
+}
+
+void CampManager::RefreshCollectAllItemStatus() {
+  if (m_CampCanvasManager && m_CampCanvasManager->MainMenu())
+    m_CampCanvasManager->MainMenu()->SetAllItemReceiveButton();
+}
+
+void CampManager::RequestAllItemReceipt() {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestReceiveCampAllCollectObject(
+      m_loginDTO,
+      Bind(this,
+           [this](Shared<CampObjectReceiveAllDTO> answer) {
+             std::vector<int> ids;
+             for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
+               ids.push_back(data.room_object_id);
+               const auto master = m_CampObjectDictionary.find(data.room_object_master_code);
+               const auto owned = StaticCampDTO->PossessionObjectDictionary.find(data.room_object_master_code);
+               if (master == m_CampObjectDictionary.end() || !master->second->PushNotificationMaster() ||
+                   owned == StaticCampDTO->PossessionObjectDictionary.end())
+                 continue;
+               // The next notice comes when the object is full again.
+               const std::string pop =
+                   fmt::format("PIOLM_{}_{}", master->second->work_category(), owned->second->RoomObjectLevel());
+               for (const auto& row : master->second->RoomPopItemLevelMasters())
+                 if (row->Code() == pop)
+                   ResistCampEvent(master->second->PushNotificationMaster()->Code(),
+                                   row->KeepNum() * row->PopIntervalSec());
+             }
+             RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
+                                                             Bind(this, [this, ids, answer](Shared<ItemsDTO> items) {
+                                                               m_ItemDTOs = items->Items();
+                                                               UpdateFundInfomation(m_loginDTO->User()->Gold(),
+                                                                                    m_loginDTO->User()->PulseGemNum());
+                                                               CampLoadingView(false);
+                                                               SetCollectItemMenu(ids, answer->AllReceiveDatas(), true);
+                                                             }));
+           }),
+      Bind(this, [this] { CampLoadingView(false); }));
+}
+
+void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
+                                     bool isReceiveAll) {
   std::vector<CampObjectReceiveItemDTO> items;
   for (const CampObjectReceiveDataDTO& data : datas)
     for (const CampObjectReceiveItemDTO& item : data.pop_items) items.push_back(item);
   const Ref<tunora::PopUpManager> popups = m_PopupManager;
-  if (!items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager && m_CampCanvasManager->MainMenu()) {
+  if (isReceiveAll && !items.empty() && popups && popups->ReceiveAllPopup()) {
+    // One row for each item, in the order it first came.
+    std::vector<std::pair<Shared<ItemMasterDTO>, int>> totals;
+    bool presentBox = false;
+    for (const CampObjectReceiveItemDTO& item : items) {
+      if (!item.ItemMaster) continue;
+      presentBox = presentBox || item.is_present_box;
+      const auto same = std::ranges::find_if(totals, [&](const auto& total) { return total.first == item.ItemMaster; });
+      if (same == totals.end()) {
+        totals.emplace_back(item.ItemMaster, item.quantity);
+      } else {
+        same->second += item.quantity;
+      }
+    }
+    PackPaths packs;
+    for (const auto& [master, quantity] : totals) packs.push_back(master->AssetBundleName());
+    Preload(packs, Bind(this, [this, popups, totals, presentBox] {
+              const Ref<CampReceiveAllPopup> popup = popups->ReceiveAllPopup();
+              if (!popup) return;
+              popup->SetIsPresentBox(presentBox);
+              popup->Setup(IconBuilder(), totals, {});
+              popups->CampReceiveAllPopupOpen();
+            }));
+  } else if (!isReceiveAll && !items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager &&
+             m_CampCanvasManager->MainMenu()) {
     // The items' icons come from their packs.
     PackPaths packs;
     for (const CampObjectReceiveItemDTO& item : items)
@@ -87,6 +162,7 @@ void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vec
     }
     if (setup) StaticCampDTO->SetupObjectDictionary[data.room_object_master_code] = setup;
   }
+  RefreshCollectAllItemStatus();
 }
 
 }  // namespace tunora

@@ -21,6 +21,7 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -40,6 +41,7 @@ constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
 constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
+constexpr char RECEIVE_ALL_PATH[] = "in_game/camp/ui/receive_all_item_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
 constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
 constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
@@ -184,12 +186,18 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                                   {"camp_nice_list", NICE_LIST_PATH},
                                   {"random_visit_popup", RANDOM_VISIT_PATH}})
     attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
+    m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
+    m_CampReceiveAllPopup->Initialize(this);
+    attach["receive_all_item_popup"] = object;
+  }
 
   // Later above earlier. The popups of figures and gifts take their places between these when they come.
   for (const char* key :
        {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup", "receipt_popup",
         "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup", "object_set_alert", "camp_friend_list",
-        "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
+        "random_visit_popup", "camp_nice_list", "nice_receive_info_popup", "receive_all_item_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens.
@@ -357,6 +365,19 @@ void PopUpManager::CollectItemOpen(int /*pattern*/, Action<> callback) {
 void PopUpManager::CollectItemClose() {
   if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();
 }
+void PopUpManager::CampReceiveAllPopupOpen() {
+  if (!m_CampReceiveAllPopup) return;
+  OpenPopup(ControllerOf(m_CampReceiveAllPopup), Bind(this, [this] { m_CampReceiveAllPopup->OnOpen(); }));
+}
+void PopUpManager::CampReceiveAllPopupClose() {
+  if (!m_CampReceiveAllPopup) return;
+  m_CampReceiveAllPopup->OnClose();
+  ClosePopup(ControllerOf(m_CampReceiveAllPopup));
+}
+bool PopUpManager::CampReceiveAllPopupIsActive() const {
+  return m_CampReceiveAllPopup && IsActive(ControllerOf(m_CampReceiveAllPopup));
+}
+
 bool PopUpManager::CollectItemPopupIsActive() const {
   const Ref<CampCollectItemMenu> menu = CollectItemMenu();
   return menu && menu->Owner().IsActiveSelf();

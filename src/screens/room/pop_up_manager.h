@@ -14,6 +14,7 @@ class Text;
 namespace tunora {
 
 class CampCollectItemMenu;
+class CampReceiveAllPopup;
 class CampCameraManager;
 class CampCanvasManager;
 class CampChangeWallSetAlart;
@@ -154,6 +155,8 @@ class PopUpManager : public BaseView {
   /// The list of what was just collected, which closes by itself; `callback` runs once it is all in.
   void CollectItemOpen(int pattern, Action<> callback);
   void CollectItemClose();
+  void CampReceiveAllPopupOpen();
+  void CampReceiveAllPopupClose();
 
   bool ShopIsActive() const;
   bool ShopIsMove() const;
@@ -179,6 +182,7 @@ class PopUpManager : public BaseView {
   bool ReceiptIsActive() const;
   bool ObjectSetAlartIsActive() const;
   bool CollectItemPopupIsActive() const;
+  bool CampReceiveAllPopupIsActive() const;
   // The popups of figures, gifts and visits come with their menus; until then none of them is open.
   bool CharaSettingIsActive() const { return false; }
   bool GiftSelectIsActive() const { return false; }
@@ -191,6 +195,7 @@ class PopUpManager : public BaseView {
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
   Ref<CampCollectItemMenu> CollectItemMenu() const {
     return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
   }
@@ -224,6 +229,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
   std::unique_ptr<CollectItemSlidePopup> m_CollectItemSlidePopup;
+  Ref<CampReceiveAllPopup> m_CampReceiveAllPopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   Ref<CampFriendListManager> m_CampFriendListMgr;

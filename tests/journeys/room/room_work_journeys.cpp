@@ -16,6 +16,7 @@
 #include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_present_box.h"
+#include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/pop_up_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
@@ -265,6 +266,46 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.Tap("SystemDialog/Yes");
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
     EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
+  });
+}
+
+JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_collects_everything_at_once) {
+  Play(EnterRoomFromHome);
+  // The machine stands in a second room, which the room on screen does not show, with two balls waiting.
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{MACHINE, 12, 12, 0, 0}));
+    auto second = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
+    second->room_index = 2, second->room_order = 2, second->is_main = false;
+    second->room_data = MakeShared<CampDataVO>(layout);
+    local::RoomsOf(me).rooms.push_back(second);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = 2;
+    work.countFrom = me.world.now - 1250;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitFor("ItemReceiveButton/Contents");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("ItemReceiveButton/Contents/Count/Label"), "2");
+    player.Shot("the_receive_all_button");
+    // The timer of the other room's machine adds the third ball on the device's clock.
+    Time::SetSteppedDate(Time::UnixSeconds() + 600);
+    player.WaitUntil("a third ball", [&] { return player.TextOf("ItemReceiveButton/Contents/Count/Label") == "3"; });
+    EXPECT_TRUE(Player::Sees("ItemReceiveButton/Contents/Full")) << "it keeps three";
+    const int before = ServerGrowthPoints(player);
+    player.Tap("ItemReceiveButton/Contents");
+    player.WaitFor("receive_all_item_popup/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
+    EXPECT_EQ(ServerGrowthPoints(player), before + 150);
+    EXPECT_TRUE(Player::SeesText("×150"));
+    player.Shot("everything_collected");
+    EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
+    player.Tap("receive_all_item_popup/Ok");
+    player.WaitUntil("the totals close", [] { return !Room()->PopUpManager()->CampReceiveAllPopupIsActive(); });
   });
 }
 
