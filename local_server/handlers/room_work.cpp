@@ -3,6 +3,7 @@
 #include "local_server/core/events.h"
 #include "local_server/core/masters.h"
 #include "local_server/core/routes.h"
+#include "local_server/rules/calendar.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/rooms.h"
@@ -129,6 +130,15 @@ CampSetupObjectVO SetCollectObject(Call& call) {
   Player& player = call.Me();
   const int roomIndex = call.Int("room_index");
   const OwnedObject object = Owned(call, call.Id("room_object_id"));
+  if (IsTimeLimited(call.masters, object.row)) {
+    Require(InTerm(call.masters, object.row, call.now), "That object is not handing anything out now.");
+    Require(StandsIn(player, roomIndex, object.row.code), "That object is not in the room.");
+    object.work.collectRoom = roomIndex;
+    // The first reward comes with the next game day.
+    if (object.work.nextRewardAt <= 0) object.work.nextRewardAt = Calendar::NextDayStart(call.now);
+    return {.receive_pop_item_quantity = call.now >= object.work.nextRewardAt ? 1 : 0,
+            .next_pop_item_receive_time = object.work.nextRewardAt};
+  }
   const auto* pop = PopRow(call.masters, object.row, object.work.level);
   Require(pop != nullptr, "That object makes nothing.");
   Require(InWorkPeriod(object.row, call.now), "That object is not working now.");
@@ -148,25 +158,43 @@ void RemoveCollectObject(Call& call) {
   object.work.waiting = 0;
 }
 
-/// Takes what waits in the object: into the bag, or the present box where the table says so.
-Shared<CampObjectReceiveDataVO> Collect(Call& call, const OwnedObject& object) {
+/// The rows of the object's reward, `times` over: into the bag, or the present box where the table says so.
+void GrantRewards(Call& call, const OwnedObject& object, int times, CampObjectReceiveDataVO& data) {
   Player& player = call.Me();
+  for (const auto* reward : call.masters.Where(&RoomPopItemRewardMasterVO::work_category, object.row.work_category)) {
+    const RewardVO gain{Category::ITEM, reward->item_master_code, reward->quantity * times};
+    if (reward->is_present_box) {
+      SendPresent(player, gain, PRESENT_MESSAGE);
+    } else {
+      Grant(player, gain);
+    }
+    data.pop_items.push_back(MakeShared<CampObjectReceiveItemVO>(
+        CampObjectReceiveItemVO{reward->item_master_code, gain.gain_quantity, reward->is_present_box}));
+  }
+}
+
+/// A time-limited object's reward of the day, once its time has come.
+Shared<CampObjectReceiveDataVO> CollectTimeLimited(Call& call, const OwnedObject& object) {
+  Require(object.work.collectRoom > 0 && InTerm(call.masters, object.row, call.now),
+          "That object is not handing anything out now.");
+  Require(object.work.nextRewardAt > 0 && call.now >= object.work.nextRewardAt, "Nothing is ready yet.");
+  auto data = MakeShared<CampObjectReceiveDataVO>();
+  GrantRewards(call, object, 1, *data);
+  object.work.nextRewardAt = Calendar::NextDayStart(call.now);
+  data->next_pop_item_receive_time = object.work.nextRewardAt;
+  return data;
+}
+
+/// Takes what waits in the object.
+Shared<CampObjectReceiveDataVO> Collect(Call& call, const OwnedObject& object) {
+  if (IsTimeLimited(call.masters, object.row)) return CollectTimeLimited(call, object);
   const auto* pop = PopRow(call.masters, object.row, object.work.level);
   Require(pop != nullptr && object.work.collectRoom > 0, "That object makes nothing.");
   Require(object.work.levelUpRoom == 0, "That object is growing.");
   const WorkCount count = CountAt(object.work, *pop, call.now);
   Require(count.waiting > 0, "Nothing is ready yet.");
   auto data = MakeShared<CampObjectReceiveDataVO>();
-  for (const auto* reward : call.masters.Where(&RoomPopItemRewardMasterVO::work_category, object.row.work_category)) {
-    const RewardVO gain{Category::ITEM, reward->item_master_code, reward->quantity * count.waiting};
-    if (reward->is_present_box) {
-      SendPresent(player, gain, PRESENT_MESSAGE);
-    } else {
-      Grant(player, gain);
-    }
-    data->pop_items.push_back(MakeShared<CampObjectReceiveItemVO>(
-        CampObjectReceiveItemVO{reward->item_master_code, gain.gain_quantity, reward->is_present_box}));
-  }
+  GrantRewards(call, object, count.waiting, *data);
   SettleCount(object.work, *pop, call.now, count.waiting);
   data->remain_pop_item_receive_sec = CountAt(object.work, *pop, call.now).remainSec;
   return data;
@@ -190,7 +218,8 @@ CampObjectReceiveAllVO CollectAllItems(Call& call) {
       if (owned.id == work.id && owned.quantity > 0) possession = &owned;
     if (!possession) continue;
     const auto* row = call.masters.Find<RoomObjectMasterVO>(possession->code);
-    const auto* pop = row ? PopRow(call.masters, *row, work.level) : nullptr;
+    if (!row || IsTimeLimited(call.masters, *row)) continue;
+    const auto* pop = PopRow(call.masters, *row, work.level);
     if (pop && CountAt(work, *pop, call.now).waiting > 0) ready.push_back(work.id);
   }
   Require(!ready.empty(), "Nothing is ready yet.");

@@ -38,6 +38,16 @@ const RoomPopItemLevelMasterVO* PopRow(const Masters& masters, const RoomObjectM
   return nullptr;
 }
 
+bool IsTimeLimited(const Masters& masters, const RoomObjectMasterVO& row) {
+  return !masters.Where(&RoomObjectTermMasterVO::room_object_master_code, row.code).empty();
+}
+
+bool InTerm(const Masters& masters, const RoomObjectMasterVO& row, int64_t now) {
+  return std::ranges::any_of(
+      masters.Where(&RoomObjectTermMasterVO::room_object_master_code, row.code),
+      [now](const auto* term) { return IsWithin(now, term->release_start_at, term->release_end_at); });
+}
+
 WorkCount CountAt(const ObjectWork& work, const RoomPopItemLevelMasterVO& pop, int64_t now) {
   const int keep = pop.keep_num;
   // An object that no room has registered makes nothing.
@@ -74,7 +84,10 @@ std::vector<Shared<CampSetupObjectVO>> SetupObjects(Player& player) {
                             .level_up_status = work.levelUpRoom > 0 ? 1 : 0};
     if (work.levelUpRoom > 0)
       setup.remain_level_up_sec = static_cast<int>(std::max<int64_t>(work.levelUpStartedAt + work.levelUpSec - now, 0));
-    if (const auto* pop = PopRow(masters, *row, work.level)) {
+    if (IsTimeLimited(masters, *row)) {
+      setup.next_pop_item_receive_time = work.nextRewardAt;
+      setup.receive_pop_item_quantity = work.nextRewardAt > 0 && now >= work.nextRewardAt ? 1 : 0;
+    } else if (const auto* pop = PopRow(masters, *row, work.level)) {
       const WorkCount count = CountAt(work, *pop, now);
       setup.receive_pop_item_quantity = count.waiting;
       setup.remain_pop_item_receive_sec = count.remainSec;

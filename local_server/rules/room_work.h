@@ -21,7 +21,9 @@ struct ObjectWork {
   /// The count runs from this moment, on top of what waited then.
   int64_t countFrom = 0;
   int waiting = 0;
-  RECORD_FIELDS(id, level, levelUpRoom, levelUpStartedAt, levelUpSec, collectRoom, countFrom, waiting)
+  /// Of a time-limited object: when its next reward is handed out.
+  int64_t nextRewardAt = 0;
+  RECORD_FIELDS(id, level, levelUpRoom, levelUpStartedAt, levelUpSec, collectRoom, countFrom, waiting, nextRewardAt)
 };
 
 struct RoomWorkState {
@@ -38,6 +40,10 @@ int ObjectLevel(Player& player, int64_t id);
 const RoomObjectGrowthMasterVO* NextGrowth(const Masters& masters, const RoomObjectMasterVO& row, int level);
 /// How fast the object makes items at that level, or none when it makes none.
 const RoomPopItemLevelMasterVO* PopRow(const Masters& masters, const RoomObjectMasterVO& row, int level);
+
+/// A time-limited object hands out a reward once a game day while one of its terms runs.
+bool IsTimeLimited(const Masters& masters, const RoomObjectMasterVO& row);
+bool InTerm(const Masters& masters, const RoomObjectMasterVO& row, int64_t now);
 
 /// What waits at `now`, and the seconds until the next (0 when full). Nothing moves while a level-up runs, nor in an
 /// object that is not registered in a room.

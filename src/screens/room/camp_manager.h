@@ -190,6 +190,9 @@ class CampManager : public UISceneBase {
   /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
   void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
                                    Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  /// Loading. The caller shows what the time-limited object handed out.
+  void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
+                                            Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
   /// Collects from every producing object of every room and shows the totals.
   void RequestAllItemReceipt();
   /// The receive-all button counts again.

@@ -49,6 +49,20 @@ void CampManager::RequestReceiveCollectObject(const std::string& code, int objec
       FailureAfterLoading(std::move(failure)));
 }
 
+void CampManager::RequestTimeLimitReceiveCollectObject(const std::string& /*code*/, int objectId,
+                                                       Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestReceiveCampCollectObject(objectId, m_loginDTO,
+                                                 Bind(this,
+                                                      [this, success](Shared<CampObjectReceiveDTO> answer) {
+                                                        UpdateFundInfomation(m_loginDTO->User()->Gold(),
+                                                                             m_loginDTO->User()->PulseGemNum());
+                                                        CampLoadingView(false);
+                                                        if (success) success(answer);
+                                                      }),
+                                                 FailureAfterLoading(std::move(failure)));
+}
+
 void CampManager::BindWorkEvents() {
   AddViewEventHandler(GetCampObjectDataToCode,
                       [this](const std::string& code, const Action<Shared<CampObjectData>>& answer) {

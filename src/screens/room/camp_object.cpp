@@ -327,6 +327,10 @@ void CampObject::SetGrowthData() {
                              }));
 }
 
+Ref<CampObjectTimeLimitReceive> CampObject::TimeLimitReceive() const {
+  return GetComponent<CampObjectTimeLimitReceive>();
+}
+
 void CampObject::GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const {
   if (!node) return;
   for (const auto& circle : node->GetComponents<CircleCollider>()) circle->RemoveComponentImmediate();

@@ -17,6 +17,7 @@ class CampObjectAttachManager;
 class CampObjectGrowthBase;
 class CampObjectLevelupPopup;
 class CampObjectPresentBox;
+class CampObjectTimeLimitReceive;
 class CampObjectPartsGroup;
 struct CampObjectData;
 
@@ -100,6 +101,8 @@ class CampObject : public Component {
   void SetGrowthData();
   const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
+  /// The part that hands out a reward at set times, or none.
+  Ref<CampObjectTimeLimitReceive> TimeLimitReceive() const;
   const Ref<CampObjectLevelupPopup>& LevelupPopup() const { return m_LevelupPopup; }
   /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
   bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }

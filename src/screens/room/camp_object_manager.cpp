@@ -1,6 +1,7 @@
 #include "screens/room/camp_object_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/device/device.h"
 #include "engine/format/strings.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
@@ -14,6 +15,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_wall.h"
 #include "screens/room/camp_wall_data.h"
 #include "server/load/assets_binder.h"
@@ -52,7 +54,7 @@ Vec2 Clamped(Vec2 cell) {
 
 DESCRIBE(CampObjectManager) {
   FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
-         m_ReceivePopup, m_SetEffect, m_LvUpEffect);
+         m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
 }
 
 void CampObjectManager::OnCreate() {
@@ -355,6 +357,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectOccupancySize(data->size);
   obj->SetObjectID(IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
+  if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp();
 }
 
 void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -702,7 +705,10 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
     if (fromStorage) m_MainMenu->SwitchCampMenuState(CAMP_MENU_WAREHOUSE, 0);
   }
   m_CanObjectDrag = false;
-  if (!obj->IsWallObject()) SetupPresentBox();
+  if (!obj->IsWallObject()) {
+    SetupPresentBox();
+    SetupTimeLimitObject();
+  }
   FinishSet(obj);
   SetBaseUI(true);
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
@@ -758,6 +764,8 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
     return;
   }
   const Shared<CampObjectData> data = object->ObjectData();
+  if (object->TimeLimitReceive())
+    Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
   const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
   if (!buy && holdsCells && m_FieldManager) {

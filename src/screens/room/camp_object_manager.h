@@ -22,6 +22,7 @@ class CampObjectControlMenu;
 class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
+class CampOjbectTimeLimitReceiveItemPopup;
 class CampShopBuyDTO;
 class CampShopPurchaseCheck;
 class CampWallData;
@@ -214,6 +215,7 @@ class CampObjectManager : public BasePage {
   void CompleteCampObjectGrowthLevelUp(Action<> func);
   void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
   void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
+  void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
   /// The sparkle where an object was set.
   void PosSetEffect(const Ref<CampObject>& obj);
   /// A tap on a balloon with items waiting collects them.
@@ -221,6 +223,8 @@ class CampObjectManager : public BasePage {
   void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
   /// After the object in hand was set: the server starts counting what it makes.
   void SetupPresentBox();
+  /// After the object in hand was set: a time-limited one is registered with the server.
+  void SetupTimeLimitObject();
   /// The owner's placed objects of an event that runs now.
   bool IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const;
   std::vector<Ref<CampObject>> GetEventCollectObject() const;
@@ -280,6 +284,7 @@ class CampObjectManager : public BasePage {
   void TakeInHand();
   void SetBaseUI(bool shown);
   void RegisterWorkEvents();
+  void WhenPopItemPacksLoaded(Action<> make);
   void StepWorkEffects();
 
   // Set by the scene's layout.
@@ -292,6 +297,7 @@ class CampObjectManager : public BasePage {
   /// Templates of the level-up sign, the item balloon and the set sparkle, and the level-up effect itself.
   Ref<GameObject> m_GrowthPopup;
   Ref<GameObject> m_ReceivePopup;
+  Ref<GameObject> m_TimelimitPopup;
   Ref<GameObject> m_SetEffect;
   Ref<GameObject> m_LvUpEffect;
   Action<> m_LevelUpFunc;

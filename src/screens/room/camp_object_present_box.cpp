@@ -28,6 +28,8 @@ Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
 
 DESCRIBE(CampObjectPresentBox) { FIELDS(m_PopupPosOffsets, m_ItemReceivedSprites); }
 DESCRIBE(CampObjectReceiveItemPopup) { REQUIRED_FIELDS(m_Animator, m_PopImage, m_ContentImage); }
+DESCRIBE(CampOjbectTimeLimitReceiveItemPopup) {}
+DESCRIBE(CampObjectTimeLimitReceive) { FIELDS(m_PopupPosOffsets); }
 
 int64_t CampObjectPresentBox::NowTime() { return UnixTime::Now(); }
 
@@ -229,6 +231,58 @@ void CampObjectReceiveItemPopup::ChangeCollider() {
   const Vec3 popupAt = GetTransform().LocalPosition();
   const Vec3 childAt = child->GetTransform().LocalPosition();
   if (m_ParentObject) m_ParentObject->GiveTouchShape(child, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
+}
+
+// ---- Time-limited objects
+
+void CampObjectTimeLimitReceive::SetUp() {
+  const auto object = GetComponent<CampObject>();
+  const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
+  const Ref<GameObject> parent = PopupParent(GetObject());
+  const Vec2 offset = m_PopupPosOffsets.empty() ? Vec2{0, 100} : m_PopupPosOffsets.front();
+  DispatchViewEvent(CreateTimeLimitItemPopup,
+                    Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>(Bind(
+                        this, [this, parent, offset, data, object](Ref<CampOjbectTimeLimitReceiveItemPopup> popup) {
+                          if (!popup) return;
+                          m_popup = popup;
+                          popup->Owner().SetParent(parent);
+                          popup->Initialize(data ? data->GetRoomPopItemLevelMasterDTO() : nullptr);
+                          popup->GetTransform().SetLocalPosition(Vec3(offset.x, offset.y, 0));
+                          Vec3 world = popup->GetTransform().WorldPosition();
+                          world.z = CampManager::CAMP_Z_LIMIT - 10;
+                          popup->GetTransform().SetWorldPosition(world);
+                          if (object && !object->UseDefaultPopupCollider()) popup->ChangeCollider();
+                          ActivePopup();
+                        })));
+}
+
+void CampObjectTimeLimitReceive::SetCampSetupObjedtDTO(const Shared<CampSetupObjectDTO>& dto) {
+  if (dto) m_setup = dto;
+  if (m_setup && m_setup->NextPopItemReceiveTime > 0) SetupReceiveCheckTimer(m_setup->NextPopItemReceiveTime);
+}
+
+void CampObjectTimeLimitReceive::ActivePopup() {
+  if (!m_popup || !m_setup) return;
+  const bool waiting = m_setup->ReceivePopItemQuantity > 0;
+  m_popup->Owner().SetActive(waiting);
+  if (waiting) m_popup->ChangeState(false);
+}
+
+void CampObjectTimeLimitReceive::InactivePopup() {
+  if (m_popup) m_popup->Owner().SetActive(false);
+}
+
+void CampObjectTimeLimitReceive::SetupReceiveCheckTimer(int64_t date) {
+  m_CheckTimer.Stop();
+  m_CheckTimer = StartTask(ReceiveCheckTimer(date));
+}
+
+Task CampObjectTimeLimitReceive::ReceiveCheckTimer(int64_t date) {
+  // A time already past when the record came adds nothing by itself: the record says what waits.
+  if (UnixTime::Now() > date) co_return;
+  while (UnixTime::Now() <= date) co_await NextFrame{};
+  if (m_setup) m_setup->ReceivePopItemQuantity += 1;
+  ActivePopup();
 }
 
 }  // namespace tunora

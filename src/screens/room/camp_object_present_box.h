@@ -14,6 +14,7 @@ class CampObject;
 class CampObjectGrowth;
 class CampObjectGrowthBase;
 class CampObjectReceiveItemPopup;
+class CampSetupObjectDTO;
 class RoomPopItemLevelMasterDTO;
 
 /// The part of a growing object that makes items: one each interval, up to what its level keeps, counted on the
@@ -107,6 +108,40 @@ class CampObjectReceiveItemPopup : public BaseView {
   Ref<engine::SpriteRenderer> m_ContentImage;
   Action<> m_EndFunc;
   Ref<CampObject> m_ParentObject;
+};
+
+/// The balloon of a time-limited object; the tap handler tells the two kinds apart by it.
+class CampOjbectTimeLimitReceiveItemPopup : public CampObjectReceiveItemPopup {
+  COMPONENT(CampOjbectTimeLimitReceiveItemPopup, CampObjectReceiveItemPopup);
+};
+
+/// The part of an object that hands out a reward at the times the server promises, while its limited period runs: a
+/// balloon shows once the promised time has passed.
+class CampObjectTimeLimitReceive : public BaseView {
+  COMPONENT(CampObjectTimeLimitReceive, BaseView);
+
+ public:
+  static constexpr char CreateTimeLimitItemPopup[] = "CreateTimeLimitItemPopup";
+  /// The push service's tag that says whether such an object stands in the room.
+  static constexpr char PUSH_TAG[] = "Anniversary2018_ObjectState";
+
+  void SetUp();
+  /// The server's record; none keeps the one held.
+  void SetCampSetupObjedtDTO(const Shared<CampSetupObjectDTO>& dto);
+  void ActivePopup();
+  void InactivePopup();
+  /// Watches for the moment the device's clock passes `date`, Unix seconds.
+  void SetupReceiveCheckTimer(int64_t date);
+  const Ref<CampOjbectTimeLimitReceiveItemPopup>& Popup() const { return m_popup; }
+  const Shared<CampSetupObjectDTO>& SetupRecord() const { return m_setup; }
+
+ private:
+  Task ReceiveCheckTimer(int64_t date);
+
+  std::vector<Vec2> m_PopupPosOffsets{{0, 100}};
+  Shared<CampSetupObjectDTO> m_setup;
+  Ref<CampOjbectTimeLimitReceiveItemPopup> m_popup;
+  TaskHandle m_CheckTimer;
 };
 
 }  // namespace tunora

@@ -2,7 +2,9 @@
 // and the taps that collect.
 
 #include "engine/animation/animator.h"
+#include "engine/device/device.h"
 #include "records/event/event_master_dto.h"
+#include "records/item/item_master_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
@@ -17,6 +19,7 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/pop_up_manager.h"
+#include "screens/room/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {
@@ -52,6 +55,7 @@ void CampObjectManager::RegisterWorkEvents() {
   AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
                       &CampObjectManager::RequestCampObjectLevelupComplete);
   AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup, &CampObjectManager::CreateItemPopup);
+  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup, &CampObjectManager::CreateTimeLimitPopup);
 }
 
 // ---- Popups of the placed objects
@@ -63,14 +67,26 @@ void CampObjectManager::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> f
   finish(made->GetComponent<CampObjectLevelupPopup>());
 }
 
-/// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
 void CampObjectManager::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish) {
   if (!m_ReceivePopup || !finish) return;
-  const auto make = Bind(this, [this, finish] {
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
     const Ref<GameObject> made = m_ReceivePopup->Clone(GetObject());
     made->SetActive(true);
     finish(made->GetComponent<CampObjectReceiveItemPopup>());
-  });
+  }));
+}
+
+void CampObjectManager::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+  if (!m_TimelimitPopup || !finish) return;
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
+    const Ref<GameObject> made = m_TimelimitPopup->Clone(GetObject());
+    made->SetActive(true);
+    finish(made->GetComponent<CampOjbectTimeLimitReceiveItemPopup>());
+  }));
+}
+
+/// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
+void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
   if (m_PopItemPacksLoaded || !m_CampManager) return make();
   PackPaths paths;
   for (const auto& [code, master] : m_CampManager->CampObjectDictionary()) {
@@ -79,7 +95,7 @@ void CampObjectManager::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> 
         if (std::ranges::find(paths, pack) == paths.end()) paths.push_back(pack);
     }
   }
-  m_PopItemPacksWaiting.push_back(make);
+  m_PopItemPacksWaiting.push_back(std::move(make));
   if (m_PopItemPacksWaiting.size() > 1) return;
   Preload(paths, Bind(this, [this] {
             m_PopItemPacksLoaded = true;
@@ -259,7 +275,37 @@ void CampObjectManager::CheckCollectItem() {
   const Ref<GameObject> tapped = GetTapObject();
   const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
   if (!parent) return;
-  if (parent->GetComponent<CampObjectReceiveItemPopup>()) {
+  if (parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
+    const Ref<CampObject> object = ObjectAbove(parent);
+    const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+    if (limited && object->ObjectData()) {
+      m_CampManager->RequestTimeLimitReceiveCollectObject(
+          object->ObjectData()->master_code, object->ObjectData()->roomObjectID,
+          Bind(this,
+               [this, limited](Shared<CampObjectReceiveDTO> answer) {
+                 const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
+                 if (answer->PopItems().empty() || !popups || !popups->TimeLimitReceivePopup()) return;
+                 const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
+                 // The gift's icon comes from its pack.
+                 PackPaths packs;
+                 if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
+                 Preload(packs,
+                         Bind(this, [this, popups, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
+                           if (!popups->TimeLimitReceivePopup()) return;
+                           popups->TimeLimitReceivePopup()->Init(reward, next, m_CampManager->IconBuilder());
+                           popups->CampTimeLimitReceivePopupOpen();
+                         }));
+                 if (!limited) return;
+                 limited->InactivePopup();
+                 if (limited->SetupRecord()) limited->SetupRecord()->ReceivePopItemQuantity = 0;
+                 if (answer->NextPopItemReceiveTime() > 0)
+                   limited->SetupReceiveCheckTimer(answer->NextPopItemReceiveTime());
+               }),
+          {});
+    }
+  }
+  if (parent->GetComponent<CampObjectReceiveItemPopup>() &&
+      !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
     const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
@@ -305,6 +351,25 @@ void CampObjectManager::SetupPresentBox() {
   }));
 }
 
+void CampObjectManager::SetupTimeLimitObject() {
+  const Ref<CampObject> object = m_CurrentObject;
+  const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+  if (!limited || !object->ObjectData() || !m_CampManager) return;
+  const Shared<CampObjectData> data = object->ObjectData();
+  m_CampManager->SaveCampData(Bind(this, [this, limited, data] {
+    m_CampManager->RequestSetCollectObject(
+        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
+        Bind(this,
+             [limited](Shared<CampSetupObjectDTO> placed) {
+               if (!limited) return;
+               limited->SetCampSetupObjedtDTO(placed);
+               limited->ActivePopup();
+               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
+             }),
+        {});
+  }));
+}
+
 void CampObjectManager::RestoreObjectTimers() {
   const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
   if (!camp) return;
@@ -314,6 +379,10 @@ void CampObjectManager::RestoreObjectTimers() {
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
     if (setup.RoomIndex != CampManager::CurrentRoomIndex) continue;
+    if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
+      limited->SetCampSetupObjedtDTO(found->second);
+      limited->ActivePopup();
+    }
     if (setup.LevelupStatus > 0 && object->ObjectGrowth())
       object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
     if (object->ObjectPresentBox() && object->ObjectData()->isLimitedEffectActive)

@@ -30,6 +30,7 @@
 #include "screens/room/camp_visiter_main_menu.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
+#include "screens/room/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {
@@ -42,6 +43,7 @@ constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
 constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
 constexpr char RECEIVE_ALL_PATH[] = "in_game/camp/ui/receive_all_item_popup.prefab";
+constexpr char TIME_LIMIT_PATH[] = "in_game/camp/ui/time_limit_receive_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
 constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
 constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
@@ -192,12 +194,19 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_CampReceiveAllPopup->Initialize(this);
     attach["receive_all_item_popup"] = object;
   }
+  {
+    const Ref<GameObject> object =
+        InstantiateHidden(co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
+    m_TimeLimitReceivePopup = object->GetComponent<tunora::TimeLimitReceivePopup>();
+    m_TimeLimitReceivePopup->Initialize(this);
+    attach["time_limit_receive_popup"] = object;
+  }
 
   // Later above earlier. The popups of figures and gifts take their places between these when they come.
-  for (const char* key :
-       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup", "receipt_popup",
-        "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup", "object_set_alert", "camp_friend_list",
-        "random_visit_popup", "camp_nice_list", "nice_receive_info_popup", "receive_all_item_popup"}) {
+  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
+                          "receipt_popup", "object_levelup_meu", "gift_slide_popup", "camp_setting_menu_popup",
+                          "object_set_alert", "camp_friend_list", "random_visit_popup", "camp_nice_list",
+                          "nice_receive_info_popup", "receive_all_item_popup", "time_limit_receive_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens.
@@ -365,6 +374,9 @@ void PopUpManager::CollectItemOpen(int /*pattern*/, Action<> callback) {
 void PopUpManager::CollectItemClose() {
   if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();
 }
+void PopUpManager::CampTimeLimitReceivePopupOpen() { OpenPopup(ControllerOf(m_TimeLimitReceivePopup)); }
+void PopUpManager::CampTimeLimitReceivePopupClose() { ClosePopup(ControllerOf(m_TimeLimitReceivePopup)); }
+
 void PopUpManager::CampReceiveAllPopupOpen() {
   if (!m_CampReceiveAllPopup) return;
   OpenPopup(ControllerOf(m_CampReceiveAllPopup), Bind(this, [this] { m_CampReceiveAllPopup->OnOpen(); }));

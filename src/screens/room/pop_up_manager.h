@@ -15,6 +15,7 @@ namespace tunora {
 
 class CampCollectItemMenu;
 class CampReceiveAllPopup;
+class TimeLimitReceivePopup;
 class CampCameraManager;
 class CampCanvasManager;
 class CampChangeWallSetAlart;
@@ -155,6 +156,8 @@ class PopUpManager : public BaseView {
   /// The list of what was just collected, which closes by itself; `callback` runs once it is all in.
   void CollectItemOpen(int pattern, Action<> callback);
   void CollectItemClose();
+  void CampTimeLimitReceivePopupOpen();
+  void CampTimeLimitReceivePopupClose();
   void CampReceiveAllPopupOpen();
   void CampReceiveAllPopupClose();
 
@@ -196,6 +199,7 @@ class PopUpManager : public BaseView {
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
   Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
+  Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
   Ref<CampCollectItemMenu> CollectItemMenu() const {
     return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
   }
@@ -230,6 +234,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
   std::unique_ptr<CollectItemSlidePopup> m_CollectItemSlidePopup;
   Ref<CampReceiveAllPopup> m_CampReceiveAllPopup;
+  Ref<tunora::TimeLimitReceivePopup> m_TimeLimitReceivePopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   Ref<CampFriendListManager> m_CampFriendListMgr;

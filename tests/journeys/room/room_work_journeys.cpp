@@ -5,6 +5,7 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
 #include "local_server/rules/room_work.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
@@ -18,6 +19,7 @@
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/pop_up_manager.h"
+#include "screens/room/time_limit_receive_popup.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/room.h"
 
@@ -306,6 +308,57 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
     player.Tap("receive_all_item_popup/Ok");
     player.WaitUntil("the totals close", [] { return !Room()->PopUpManager()->CampReceiveAllPopupIsActive(); });
+  });
+}
+
+JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the_next_comes) {
+  constexpr char CAT[] = "room_12_222040_00";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CAT, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{CAT, 12, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, CAT);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = 1;
+    work.nextRewardAt = me.world.now - 60;
+  });
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<CampObjectTimeLimitReceive> cat;
+    player.WaitUntil("the cat's balloon", [&] {
+      for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+        if (object->TimeLimitReceive()) cat = object->TimeLimitReceive();
+      return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
+    });
+    player.Wait(0.5);
+    player.Shot("the_cats_gift_waits");
+    const auto presents = [&] {
+      return player.OnServer([](local::LocalServer& server) {
+        int count = 0;
+        server.WithPlayer([&](local::Player& me) { count = static_cast<int>(local::WaitingPresents(me).size()); });
+        return count;
+      });
+    };
+    const int before = presents();
+    player.TapAt(ScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
+    player.WaitFor("time_limit_receive_popup/Ok");
+    player.Wait(0.6);
+    const int64_t next = player.OnServer([](local::LocalServer& server) {
+      int64_t at = 0;
+      server.WithPlayer([&](local::Player& me) {
+        for (const local::ObjectWork& work : me.State<local::RoomWorkState>().objects)
+          if (work.nextRewardAt > 0) at = work.nextRewardAt;
+      });
+      return at;
+    });
+    EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
+    EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
+    player.Shot("the_cats_gift_of_the_day");
+    EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
+    player.Tap("time_limit_receive_popup/Ok");
   });
 }
 
