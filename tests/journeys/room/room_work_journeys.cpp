@@ -312,7 +312,7 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
 }
 
 JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the_next_comes) {
-  constexpr char CAT[] = "room_12_222040_00";
+  constexpr char CAT[] = "room_12_332020_00";
   Play(EnterRoomFromHome);
   Server().WithPlayer([&](local::Player& me) {
     local::AddPossession(me, local::Category::ROOM_OBJECT, CAT, 1);
