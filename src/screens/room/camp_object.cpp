@@ -1,16 +1,21 @@
 #include "screens/room/camp_object.h"
 
 #include "engine/animation/animator.h"
+#include "engine/format/format.h"
 #include "engine/input/collider.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
+#include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_attach_manager.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
 
@@ -31,6 +36,12 @@ float Clamp(float coordinate, float size, int min, int max) {
     coordinate = static_cast<float>(min);
   }
   return std::max(coordinate, 0.0f);
+}
+
+/// "chara_" and the figure code in four digits.
+std::string FigureKey(const CampChibiChara& chara) {
+  const Ref<ChibiCharaBase>& body = chara.ChibiCharaBaseData();
+  return fmt::format("chara_{:04}", body ? body->ChibiCharaCode() : 0);
 }
 
 }  // namespace
@@ -175,6 +186,34 @@ Ref<GameObject> CampObject::GetActionCellParent(bool reverse) const {
   return reverse ? m_ReverceActionCells : m_NormalActionCells;
 }
 
+bool CampObject::AddActionCell(const Ref<CampObjectActionCell>& action, bool reverce) {
+  const Ref<GameObject> parent = GetActionCellParent(reverce);
+  if (!parent || !action) return false;
+  const Vec3 at = action->GetTransform().LocalPosition();
+  action->Owner().SetParent(parent);
+  action->GetTransform().SetLocalPosition(at);
+  return true;
+}
+
+void CampObject::CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager) {
+  if (!cellObject) return;
+  for (const bool reverse : {false, true}) {
+    const Ref<GameObject> parent = GetActionCellParent(reverse);
+    if (!parent) continue;
+    int index = 0;
+    for (const Ref<GameObject>& child : parent->Children()) {
+      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
+      if (!cell) continue;
+      const Ref<GameObject> marker = cellObject->Clone(child);
+      marker->SetActive(true);
+      marker->GetTransform().SetLocalPosition(Vec3(0, 0, 4100));
+      if (manager) manager->CreateActionOrder(index, cell);
+      ++index;
+      if (reverse) child->SetActive(false);
+    }
+  }
+}
+
 void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
   if (bInField && ParentArea) {
     Vec2 min{0, 0};
@@ -299,7 +338,62 @@ void CampObject::ResetState() {
     }
   }
   m_CharaAttachListDict.clear();
+  for (const auto& [key, chara] : m_ObjectUserChara) {
+    if (chara) chara->SetHasAttach(false);
+  }
+  m_ObjectUserChara.clear();
+  if (const Ref<GameObject> cells = GetActionCellParent()) {
+    for (const Ref<GameObject>& child : cells->Children()) {
+      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
+      if (!cell) continue;
+      if (auto* controller = cell->Controller(); controller && controller->Figure()) {
+        const Ref<CampChibiChara> figure = controller->Figure();
+        controller->SetFigure(nullptr);
+        figure->ActionInit();
+      }
+      cell->ResetController();
+    }
+  }
   if (m_SoundDirector) m_SoundDirector->StopAllSE();
+}
+
+void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern) {
+  if (!chara) return;
+  const bool left = FacesLeft();
+  StartAnimation(pattern);
+  const std::string key = FigureKey(*chara);
+  CheckAttach(key, clipName, false);
+  const auto lend = [&](const Ref<CampObjectAttach>& attach) {
+    if (!attach) return;
+    attach->Init();
+    attach->Owner().SetParent(chara->GetAttachParent(attach->AttachParentName()));
+    chara->SetHasAttach(true);
+    attach->GetTransform().SetLocalScale(1);
+    attach->GetTransform().SetLocalPosition(Vec3(0));
+    attach->GetTransform().SetLocalRotation(0);
+    attach->PlayAnimation(left);
+  };
+  for (const auto& attach : m_CommonAttachList) lend(attach);
+  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
+    for (const auto& attach : own->second) lend(attach);
+  }
+  if (chara->HasAttach()) m_ObjectUserChara.try_emplace(key, chara);
+}
+
+void CampObject::EndChibiCharaAction(const Ref<CampChibiChara>& chara) {
+  if (!chara || !chara->HasAttach()) return;
+  const std::string key = FigureKey(*chara);
+  if (m_AttachManager) {
+    for (const auto& attach : m_CommonAttachList) ReturnAttach(attach);
+  }
+  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
+    if (m_AttachManager) {
+      for (const auto& attach : own->second) ReturnAttach(attach);
+    }
+    m_CharaAttachListDict.erase(own);
+    chara->SetHasAttach(false);
+  }
+  m_ObjectUserChara.erase(key);
 }
 
 void CampObject::StartAnimation(int pattern) {
