@@ -57,9 +57,13 @@ void WaitForState(Player& player, ControlState state) {
                    [state] { return Room() && Objects().CurrentControlState() == state; });
 }
 
+/// No figures walk in the player's rooms, so that none stands between a tap and an object.
+void EmptyOfFigures(local::Player& me) { me.State<local::RoomCharactersState>().characters.clear(); }
+
 /// The machine stands at (12, 12) of room 1, and the player has gold to spare.
 void SeedMachine(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
+    EmptyOfFigures(me);
     local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
     me.State<local::UserState>().gold = GOLD;
     CampDataVO layout = local::DefaultLayout();
@@ -315,6 +319,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
   constexpr char CAT[] = "room_12_332020_00";
   Play(EnterRoomFromHome);
   Server().WithPlayer([&](local::Player& me) {
+    EmptyOfFigures(me);
     local::AddPossession(me, local::Category::ROOM_OBJECT, CAT, 1);
     CampDataVO layout = local::DefaultLayout();
     layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{CAT, 12, 12, 0, 0}));
