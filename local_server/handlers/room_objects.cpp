@@ -2,6 +2,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/room_shop.h"
+#include "local_server/rules/room_work.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
@@ -29,7 +30,7 @@ CampShopBuyVO Sell(Call& call) {
   Deposit(player.State<UserState>().gold, int64_t{row.sell_price} * quantity);
   return {.room_object = MakeShared<CampPossessionObjectVO>(
               CampPossessionObjectVO{.room_object_master_code = row.code,
-                                     .level = 1,
+                                     .level = ObjectLevel(player, possession->id),
                                      .quantity = possession->quantity,
                                      .purchase_quantity = PurchasedCount(player, row.code),
                                      .use_quantity_all = UseQuantityAll(player, row.code),

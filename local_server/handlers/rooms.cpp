@@ -4,6 +4,7 @@
 #include "local_server/rules/friends.h"
 #include "local_server/rules/room_likes.h"
 #include "local_server/rules/room_shop.h"
+#include "local_server/rules/room_work.h"
 #include "local_server/rules/user.h"
 #include "server/vo/event_vo.h"
 #include "server/vo/profile_vo.h"
@@ -39,6 +40,7 @@ CampVO ShowRooms(Call& call) {
   answer.room_status = StatusOf(player, shown);
   for (const auto& room : state.rooms) answer.rooms.push_back(MakeShared<CampParamVO>(*room));
   answer.room_objects = RoomObjectPossessions(player);
+  answer.setup_room_objects = SetupObjects(player);
   answer.is_new_shop_item = HasNewShopItem(player) ? 1 : 0;
   return answer;
 }

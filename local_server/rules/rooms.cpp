@@ -6,6 +6,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/room_shop.h"
+#include "local_server/rules/room_work.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
 #include "server/vo/card_master_vo.h"
@@ -252,7 +253,7 @@ std::vector<Shared<CampPossessionObjectVO>> RoomObjectPossessions(Player& player
     if (possession.quantity <= 0) continue;
     auto vo = MakeShared<CampPossessionObjectVO>(CampPossessionObjectVO{
         .room_object_master_code = possession.code,
-        .level = 1,
+        .level = ObjectLevel(player, possession.id),
         .quantity = possession.quantity,
         .purchase_quantity = PurchasedCount(player, possession.code),
         .id = static_cast<int>(possession.id),

@@ -50,6 +50,7 @@ class CampObjectReceiveDTO : public CampEventReceipt {
   CampObjectReceiveDTO(const Shared<CampObjectReceiveVO>& vo, IMasterFinder& finder)
       : CampEventReceipt(vo->event_data, vo->point_event, finder), m_items(vo->items, finder) {}
 
+  const CampObjectReceiveDataDTO& ReceiveData() const { return m_items; }
   const std::vector<CampObjectReceiveItemDTO>& PopItems() const { return m_items.pop_items; }
   int ReminePopItemReceiveSec() const { return m_items.remain_pop_item_receive_sec; }
   int64_t NextPopItemReceiveTime() const { return m_items.next_pop_item_receive_time; }

@@ -10,10 +10,12 @@
 #include "records/user/user_dto.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
+#include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_effect_menu.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_object_levelup_menu.h"
 #include "screens/room/camp_object_manager.h"
@@ -47,7 +49,7 @@ DESCRIBE(CampMainMenu) {
   REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
                   m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
+  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector, m_ItemReceiveButton);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
           OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
           OpenChibiCharaSetting, SwitchGiftMenu, CancelBatchSelect);
@@ -139,6 +141,18 @@ void CampMainMenu::UpdateContent() {
   if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }
 
+void CampMainMenu::SetAllItemReceiveButton() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  if (!m_ItemReceiveButton || !camp) return;
+  std::vector<Shared<CampSetupObjectDTO>> records;
+  for (const auto& [code, record] : camp->SetupObjectDictionary) {
+    if (!record || record->LevelupStatus == 1) continue;
+    if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
+    records.push_back(record);
+  }
+  m_ItemReceiveButton->Setup(records);
+}
+
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
   LoadAssetAsync<Texture>(iconName, std::move(completion));
 }
@@ -215,6 +229,13 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       }
       break;
     case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->VisitRandomCampOpen(); break;
+    case CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU:
+      if (m_PopupManager->CollectItemPopupIsActive()) {
+        m_PopupManager->CollectItemClose();
+      } else {
+        m_PopupManager->CollectItemOpen(pattern, {});
+      }
+      break;
     case CampMenuType::CAMP_GOOD_LIST:
       m_PopupManager->CampNiceListOpen();
       m_isMentionChecked = true;
@@ -493,11 +514,23 @@ void CampMainMenu::SwitchObjectLevelupMenu(int page) {
   if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
 }
 
-// The requests themselves come with the objects' upgrade parts; until then no object can be upgrading or be
-// offered an upgrade, so these only close the pages and return the placement to its choice.
-void CampMainMenu::ExecuteObjectLevelup() { CloseLevelupPages(); }
-void CampMainMenu::ExecuteObjectLevelupCancel() { CloseLevelupPages(); }
-void CampMainMenu::ExecuteObjectLevelupComplete() { CloseLevelupPages(); }
+void CampMainMenu::ExecuteObjectLevelup() {
+  CloseLevelupPages();
+  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelup();
+}
+
+void CampMainMenu::ExecuteObjectLevelupCancel() {
+  CloseLevelupPages();
+  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelupCancel();
+}
+
+/// Finishes at once for gems: the growth part moves up a level and asks the controller to tell the server.
+void CampMainMenu::ExecuteObjectLevelupComplete() {
+  CloseLevelupPages();
+  const Ref<CampObject> object = m_ObjectManager ? m_ObjectManager->CurrentObject() : nullptr;
+  if (!object || !object->ObjectGrowth()) return;
+  object->ObjectGrowth()->LevelUpComplete(object->GetObject(), true, {});
+}
 
 void CampMainMenu::CloseLevelupPages() {
   m_ObjectLevelupMenu->Close();

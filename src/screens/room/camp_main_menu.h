@@ -12,6 +12,7 @@ class Texture;
 
 namespace tunora {
 
+class CampItemReceiveButton;
 class CampCameraManager;
 class CampChibiCharaManager;
 class CampChibiCharaSetting;
@@ -136,6 +137,9 @@ class CampMainMenu : public BaseView {
   void RefreshWarehouse();
   /// Rebuilds the list of running effects.
   void UpdateContent();
+  /// The receive-all button counts what waits in the producing objects of every room.
+  void SetAllItemReceiveButton();
+  const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
   Ref<CampSelector> Selector() const { return m_CampSelector; }
   /// A picture of the scene's packs, by name.
   void GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion);
@@ -242,6 +246,7 @@ class CampMainMenu : public BaseView {
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
   Ref<CampObjectEffectMenu> m_ObjectEffectPopup;
   Ref<CampSelector> m_CampSelector;
+  Ref<CampItemReceiveButton> m_ItemReceiveButton;
   Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
   Ref<CampReceiptPopup> m_ReceiptPopup;
   Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;

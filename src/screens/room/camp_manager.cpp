@@ -40,6 +40,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
@@ -459,6 +460,8 @@ void CampManager::OnSaved(const std::string& thumbnail) {
   } else {
     m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
   }
+  UpdateStatusUpObjects();
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
   m_SaveRunning = false;
   if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
   if (!m_SaveExecs.empty()) {
@@ -471,6 +474,20 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     }
   }
   CampLoadingView(false);
+}
+
+/// The working objects that stand in some room and work now give their boosts to every deck.
+void CampManager::UpdateStatusUpObjects() {
+  std::vector<std::string> codes;
+  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+    const Shared<RoomObjectMasterDTO>& master = owned ? owned->RoomObjectMaster() : nullptr;
+    if (!master || master->work_category().empty() || owned->RoomObjectUseStatus() < 1) continue;
+    int used = 0;
+    for (int room = 1; room <= CampDTO::ROOM_COUNT; ++room) used += owned->GetRoomObjectUseQuantityInRoom(room);
+    if (used == 0 || !master->IsActivePeriod()) continue;
+    codes.push_back(fmt::format("{}_{}", master->work_category(), owned->RoomObjectLevel()));
+  }
+  GetCampProxy().UpdateStatusUpObjectList(*m_loginDTO, codes);
 }
 
 // Timer, dialogs, fades.
@@ -542,6 +559,7 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   AddViewEventHandler(GetThumbnail, &CampManager::GetCaptureData);
+  BindWorkEvents();
   AddViewEventHandler(DecodeThumbnail, &CampManager::SpriteFromBase64);
   AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
   AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
@@ -932,6 +950,7 @@ void CampManager::EndLevelup(const std::string& code, int popItemQuantity, int r
     }
   }
   StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
+  RefreshCollectAllItemStatus();
 }
 
 void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
@@ -1010,10 +1029,12 @@ void CampManager::RequestRemoveCollectObject(const std::string& code, int object
       FailureAfterLoading(std::move(failure)));
 }
 
-void CampManager::RemoveSetupObjectData(const std::string& code, int /*objectId*/) {
-  // The receive button that keeps the object's timer comes with the collecting menus.
+void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
   if (!m_CampCanvasManager || !m_CampCanvasManager->MainMenu()) return;
+  if (const Ref<CampItemReceiveButton>& button = m_CampCanvasManager->MainMenu()->ItemReceiveButton())
+    button->RemoveTimerDictionary(objectId);
   StaticCampDTO->SetupObjectDictionary.erase(code);
+  RefreshCollectAllItemStatus();
 }
 
 void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
@@ -1107,6 +1128,10 @@ Task CampManager::LoadCampData() {
   }
   // A room without stored objects is as loaded as any other.
   m_IsLoaded = true;
+  if (!m_IsVisiter) {
+    m_CampObjectManager->RestoreObjectTimers();
+    RefreshCollectAllItemStatus();
+  }
   if (irregular) SaveCampData({});
   m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
   m_CampObjectManager->SetIsInitSetup(false);

@@ -43,6 +43,8 @@ class PushNotificationMasterDTO;
 class CampSetupObjectDTO;
 struct CampObjectData;
 class CampShopBuyDTO;
+class CampObjectReceiveDTO;
+struct CampObjectReceiveDataDTO;
 struct CampObjectLevelupCompDTO;
 struct CampObjectLevelupVO;
 using CampObjectLevelupDTO = CampObjectLevelupVO;
@@ -204,6 +206,16 @@ class CampManager : public UISceneBase {
                                int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
   /// Loading.
   void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
+  /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
+  void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
+                                   Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  /// Loading. The caller shows what the time-limited object handed out.
+  void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
+                                            Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  /// Collects from every producing object of every room and shows the totals.
+  void RequestAllItemReceipt();
+  /// The receive-all button counts again.
+  void RefreshCollectAllItemStatus();
   /// Drops the object's timers.
   void RemoveSetupObjectData(const std::string& code, int objectId);
   /// One piece per request; the shown funds follow.
@@ -316,10 +328,15 @@ class CampManager : public UISceneBase {
   void UpdateSaveCountdown();
   void RunSave();
   void OnSaved(const std::string& thumbnail);
+  void UpdateStatusUpObjects();
   void GoToProfileOfVisit();
   void BindViewEvents();
   Action<> FailureAfterLoading(Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
+  /// The list of what was collected, and the objects' counts start again from the server's.
+  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
+                          bool isReceiveAll = false);
+  void BindWorkEvents();
   void LeaveForVisit();
   /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
   std::string OffsetThumbnailText(size_t index) const;

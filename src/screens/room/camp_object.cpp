@@ -13,8 +13,11 @@
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_attach_manager.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
+#include "screens/room/camp_object_present_box.h"
 
 namespace tunora {
 namespace {
@@ -45,7 +48,8 @@ std::string FigureKey(const CampChibiChara& chara) {
 
 DESCRIBE(CampObject) {
   FIELDS(m_IsPartitionObject, m_IsWallObject, m_PositionAdjust, m_ObjectPratsGroup, m_NormalActionCells,
-         m_ReverceActionCells, m_AttachManager, m_AnimationType, m_AnimationPattern, m_SoundDirector);
+         m_ReverceActionCells, m_AttachManager, m_AnimationType, m_AnimationPattern, m_SoundDirector, m_ObjectGrowth,
+         m_ObjectPresentBox, m_UseDefaultPopupCollider);
 }
 DESCRIBE(CampObjectEX) {}
 
@@ -406,6 +410,34 @@ void CampObject::StartRandamIdleAnimation(int max_pattern) {
 
 void CampObject::EndAnimation() {
   if (const auto group = GetCurrentGroup()) group->EndAnimation();
+}
+
+void CampObject::SetGrowthData() {
+  if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
+  if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
+  if (!m_ObjectGrowth) return;
+  m_ObjectGrowth->Initialize(Ref<CampObject>(this), Bind(this, [this](Ref<CampObjectLevelupPopup> popup) {
+                               m_LevelupPopup = std::move(popup);
+                             }));
+}
+
+Ref<CampObjectTimeLimitReceive> CampObject::TimeLimitReceive() const {
+  return GetComponent<CampObjectTimeLimitReceive>();
+}
+
+void CampObject::GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const {
+  if (!node) return;
+  for (const auto& circle : node->GetComponents<CircleCollider>()) circle->RemoveComponentImmediate();
+  for (const auto& polygon : node->GetComponents<PolygonCollider>()) polygon->RemoveComponentImmediate();
+  const Ref<CampObjectPartsGroup> group = GetCurrentGroup();
+  if (!group) return;
+  for (const auto& polygon : group->GetObject()->GetComponents<PolygonCollider>()) {
+    if (!polygon->IsEnabled()) continue;
+    const auto shape = node->AddComponent<PolygonCollider>();
+    shape->SetPoints(polygon->Points());
+    shape->SetOffset(offset);
+    return;
+  }
 }
 
 }  // namespace tunora

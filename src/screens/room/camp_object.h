@@ -16,7 +16,11 @@ class CampFieldManager;
 class CampObjectAttach;
 class CampObjectActionCell;
 class CampObjectAttachManager;
+class CampObjectGrowthBase;
+class CampObjectLevelupPopup;
 class CampObjectManager;
+class CampObjectPresentBox;
+class CampObjectTimeLimitReceive;
 class CampObjectPartsGroup;
 struct CampObjectData;
 
@@ -108,6 +112,19 @@ class CampObject : public Component {
   const Ref<GameObject>& LevelupPopupObject() const { return m_LevelupPopupObject; }
   void SetLevelupPopupObject(Ref<GameObject> popup) { m_LevelupPopupObject = std::move(popup); }
 
+  // The parts of an object that grows and makes items.
+  /// Starts the growth part, which hands back its level-up popup.
+  void SetGrowthData();
+  const Ref<CampObjectGrowthBase>& ObjectGrowth() const { return m_ObjectGrowth; }
+  const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
+  /// The part that hands out a reward at set times, or none.
+  Ref<CampObjectTimeLimitReceive> TimeLimitReceive() const;
+  const Ref<CampObjectLevelupPopup>& LevelupPopup() const { return m_LevelupPopup; }
+  /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
+  bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }
+  /// Gives the node that shape, moved by `offset`.
+  void GiveTouchShape(const Ref<GameObject>& node, Vec2 offset) const;
+
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
   void StartRandamIdleAnimation(int max_pattern);
@@ -157,6 +174,10 @@ class CampObject : public Component {
   AnimationType m_AnimationType = AnimationType::DEFAULT_OR_NONE;
   int m_AnimationPattern = 0;
   Ref<ChibiChara::Sound::ChibiCharaSoundDirector> m_SoundDirector;
+  Ref<CampObjectGrowthBase> m_ObjectGrowth;
+  Ref<CampObjectPresentBox> m_ObjectPresentBox;
+  Ref<CampObjectLevelupPopup> m_LevelupPopup;
+  bool m_UseDefaultPopupCollider = true;
 };
 
 /// The same object; some assets name it.

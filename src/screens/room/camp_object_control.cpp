@@ -2,6 +2,8 @@
 // to the purchase check, and the work the controller does each frame.
 
 #include "engine/graphics/camera.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
@@ -12,6 +14,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -57,6 +60,8 @@ void CampObjectManager::OnUpdate() {
   BasePage::OnUpdate();
   if (!m_CampManager || m_CampManager->IsVisiter()) return;
   if (!m_IsViewer) ControlObject();
+  CheckCollectItem();
+  StepWorkEffects();
   FollowCommandBar();
 }
 
@@ -707,8 +712,20 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
   LoadAssetBundle(file, Bind(this, create));
 }
 
-int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& /*object*/) const {
-  return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
+int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& object) const {
+  const Ref<CampObjectGrowthBase> growth = object ? object->ObjectGrowth() : nullptr;
+  if (!growth) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
+  // Only one object levels up at a time, and it is finished in its own room.
+  bool here = true;
+  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO) {
+    const auto entry = camp->LevelupSetupObjectDictionary.find(object->ObjectData()->master_code);
+    here = entry == camp->LevelupSetupObjectDictionary.end() || !entry->second ||
+           entry->second->RoomIndex == CampManager::CurrentRoomIndex;
+  }
+  if (!growth->IsPossibleLevelUp() || !here) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1;
+  if (growth->IsBuilding()) return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP;
+  if (growth->IsCompleted()) return CampObjectControlMenu::COMMAND_NONE;
+  return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP;
 }
 
 Ref<CampShopPurchaseCheck> CampObjectManager::PurchaseCheckView() const {

@@ -13,6 +13,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_levelup_popup.h"
 
 namespace tunora {
 
@@ -38,20 +39,7 @@ void CampObjectLevelupMenu::Initialize(Ref<tunora::CampManager> campManager, Ref
 }
 
 std::string CampObjectLevelupMenu::RemainingTimeText(int seconds) {
-  if (seconds <= 0) return "";
-  const int hours = seconds / 3600;
-  const int minutes = seconds % 3600 / 60;
-  const int rest = seconds % 60;
-  const bool longForm = seconds >= 3600;
-  std::string text;
-  if (longForm) text += GetText("common/hour", hours);
-  if (minutes >= 1)
-    text += GetText("common/minute", longForm ? fmt::format("{:02}", minutes) : std::to_string(minutes));
-  if (rest >= 1)
-    text += GetText("common/second", longForm || minutes >= 1 ? fmt::format("{:02}", rest) : std::to_string(rest));
-  // Each unit's text ends in a space for the next; the last one's is not wanted.
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return GetText("common/time_remaining", text);
+  return CampObjectLevelupPopup::TimeText(static_cast<float>(seconds));
 }
 
 void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {

@@ -1,6 +1,7 @@
 #include "screens/room/camp_object_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "engine/device/device.h"
 #include "engine/format/strings.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
@@ -15,6 +16,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_wall.h"
 #include "screens/room/camp_wall_data.h"
 #include "server/load/assets_binder.h"
@@ -52,12 +54,14 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall);
+  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
+         m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
 }
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+  RegisterWorkEvents();
 }
 
 void CampObjectManager::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
@@ -354,6 +358,8 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectOccupancySize(data->size);
   CreateActionCells(obj);
   obj->SetObjectID(IssueObjectID());
+  if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
+  if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp();
 }
 
 void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -672,11 +678,15 @@ bool CampObjectManager::SetObject(bool set_effect) {
   obj->ChangeImageColor(WHITE);
   DestroySizeObject();
   if (m_IsInitSetup) {
+    if (set_effect) PosSetEffect(obj);
     FinishSet(obj);
     return true;
   }
   if (m_CampManager) m_CampManager->UpdateMotionDatas({});
-  if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
+  if (set_effect && !m_IsShopObjectControl) {
+    PosSetEffect(obj);
+    PlaySe(SET_FLOOR_SE);
+  }
   AfterSet(obj);
   if (m_CampManager && m_CampManager->GetCampChibiCharaManager())
     m_CampManager->GetCampChibiCharaManager()->EscapeFromCells(at.x, at.y, size.x, size.y);
@@ -702,6 +712,10 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
     if (fromStorage) m_MainMenu->SwitchCampMenuState(CAMP_MENU_WAREHOUSE, 0);
   }
   m_CanObjectDrag = false;
+  if (!obj->IsWallObject()) {
+    SetupPresentBox();
+    SetupTimeLimitObject();
+  }
   FinishSet(obj);
   SetBaseUI(true);
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
@@ -760,6 +774,8 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
     return;
   }
   const Shared<CampObjectData> data = object->ObjectData();
+  if (object->TimeLimitReceive())
+    Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
   const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
   if (!buy && holdsCells && m_FieldManager) {

@@ -6,6 +6,10 @@
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_object_data.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace tunora {
 
 class CampArea;
@@ -17,6 +21,10 @@ class CampManager;
 class CampObject;
 class CampObjectActionCell;
 class CampObjectControlMenu;
+class CampObjectLevelupPopup;
+class CampObjectPresentBox;
+class CampObjectReceiveItemPopup;
+class CampOjbectTimeLimitReceiveItemPopup;
 class CampShopBuyDTO;
 class CampShopPurchaseCheck;
 class CampWallData;
@@ -199,6 +207,35 @@ class CampObjectManager : public BasePage {
   void UpdateUsedWallContent(const std::string& code, bool isUse);
 
   // What the shop hands back after a purchase.
+  // Objects that grow and make items.
+  /// Starts a level-up of the object in hand once the room is saved; the hand is emptied when the server answers.
+  void RequestCampObjectLevelup();
+  void RequestCampObjectLevelupCancel();
+  /// Plays the level-up effect over the target and finishes its level-up with the server; `level_up_func` runs once
+  /// the effect has played.
+  void RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish, Action<> level_up_func);
+  /// Runs `func` when this frame's release lands on a finished object's level-up mark.
+  void CompleteCampObjectGrowthLevelUp(Action<> func);
+  void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
+  void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
+  void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
+  /// The sparkle where an object was set.
+  void PosSetEffect(const Ref<CampObject>& obj);
+  /// A tap on a balloon with items waiting collects them.
+  void CheckCollectItem();
+  void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
+  /// After the object in hand was set: the server starts counting what it makes.
+  void SetupPresentBox();
+  /// After the object in hand was set: a time-limited one is registered with the server.
+  void SetupTimeLimitObject();
+  /// The owner's placed objects of an event that runs now.
+  bool IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const;
+  std::vector<Ref<CampObject>> GetEventCollectObject() const;
+  /// The longest wait until one of them is full; -1 without any that counts.
+  static int GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects);
+  /// After the stored room is laid out: level-ups and counts go on where the server has them.
+  void RestoreObjectTimers();
+
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool IsFloorChkFlg, bool isPurchase);
   /// Drops the new floor, wallpaper, background or foundation on show.
@@ -266,6 +303,9 @@ class CampObjectManager : public BasePage {
   void AfterSet(const Ref<CampObject>& obj);
   void TakeInHand();
   void SetBaseUI(bool shown);
+  void RegisterWorkEvents();
+  void WhenPopItemPacksLoaded(Action<> make);
+  void StepWorkEffects();
 
   // Set by the scene's layout.
   Ref<CampManager> m_CampManager;
@@ -274,6 +314,16 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_ObjectFolder;
   Ref<GameObject> m_BaseSizePanel;
   Ref<GameObject> m_BaseSizeWall;
+  /// Templates of the level-up sign, the item balloon and the set sparkle, and the level-up effect itself.
+  Ref<GameObject> m_GrowthPopup;
+  Ref<GameObject> m_ReceivePopup;
+  Ref<GameObject> m_TimelimitPopup;
+  Ref<GameObject> m_SetEffect;
+  Ref<GameObject> m_LvUpEffect;
+  Action<> m_LevelUpFunc;
+  std::vector<Ref<engine::Animator>> m_PosSetEffects;
+  bool m_PopItemPacksLoaded = false;
+  std::vector<Action<>> m_PopItemPacksWaiting;
 
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;

@@ -7,6 +7,7 @@
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
+#include "screens/room/camp_collect_item_menu.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_gift_menu.h"
@@ -22,6 +23,7 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
+#include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -30,6 +32,7 @@
 #include "screens/room/camp_visiter_main_menu.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
+#include "screens/room/time_limit_receive_popup.h"
 
 namespace tunora {
 namespace {
@@ -42,6 +45,9 @@ constexpr char CHARA_SETTING_PATH[] = "in_game/camp/ui/chibichara_setting_popup.
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
+constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
+constexpr char RECEIVE_ALL_PATH[] = "in_game/camp/ui/receive_all_item_popup.prefab";
+constexpr char TIME_LIMIT_PATH[] = "in_game/camp/ui/time_limit_receive_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
 constexpr char NICE_REWARD_PATH[] = "in_game/camp/ui/nice_receive_info_popup.prefab";
 constexpr char FRIEND_LIST_PATH[] = "in_game/camp/ui/camp_friend_list.prefab";
@@ -177,6 +183,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["object_levelup_meu"] = object;
   }
   {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
+    const auto view = object->GetComponent<CampCollectItemMenu>();
+    view->Initialize(this, m_MainMenu);
+    m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
+    attach["gift_slide_popup"] = object;
+  }
+  {
     const Ref<GameObject> object =
         InstantiateHidden(co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
     const auto view = object->GetComponent<CampSettingMenuManager>();
@@ -198,15 +211,30 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                                   {"camp_nice_list", NICE_LIST_PATH},
                                   {"random_visit_popup", RANDOM_VISIT_PATH}})
     attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
+    m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
+    m_CampReceiveAllPopup->Initialize(this);
+    attach["receive_all_item_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object =
+        InstantiateHidden(co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
+    m_TimeLimitReceivePopup = object->GetComponent<tunora::TimeLimitReceivePopup>();
+    m_TimeLimitReceivePopup->Initialize(this);
+    attach["time_limit_receive_popup"] = object;
+  }
 
   // Later above earlier.
   for (const char* key :
        {"camp_shop_popup", "warehouse_popup", "object_info_popup", "camp_gift_popup", "chibichara_setting_popup",
-        "sell_popup", "all_receipt_popup", "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup",
-        "object_set_alert", "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
+        "sell_popup", "all_receipt_popup", "receipt_popup", "object_levelup_meu", "gift_slide_popup",
+        "camp_setting_menu_popup", "object_set_alert", "camp_friend_list", "random_visit_popup", "camp_nice_list",
+        "nice_receive_info_popup", "receive_all_item_popup", "time_limit_receive_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
-    object->SetActive(true);
+    // The list of collected items shows itself when it opens.
+    object->SetActive(object != attach.at("gift_slide_popup"));
     if (object == attach.at("camp_setting_menu_popup"))
       m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
                                                                    fieldManager, objectManager, chibiCharaManager);
@@ -298,6 +326,7 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
+  drop(m_CollectItemSlidePopup, &CollectItemSlidePopup::m_CampCollectItemMenu);
   drop(m_CampSettingMenuPopup, &CampSettingMenuPopup::m_CampSettingMenuManager);
   drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
   drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
@@ -471,6 +500,33 @@ bool PopUpManager::PurchaseResultIsActive() const {
 bool PopUpManager::ObjectInfoIsActive() const {
   return m_CampObjectInfoPopup && IsActive(m_CampObjectInfoPopup->m_ObjectInfoPopupController);
 }
+void PopUpManager::CollectItemOpen(int /*pattern*/, Action<> callback) {
+  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Open(std::move(callback), {});
+}
+void PopUpManager::CollectItemClose() {
+  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();
+}
+void PopUpManager::CampTimeLimitReceivePopupOpen() { OpenPopup(ControllerOf(m_TimeLimitReceivePopup)); }
+void PopUpManager::CampTimeLimitReceivePopupClose() { ClosePopup(ControllerOf(m_TimeLimitReceivePopup)); }
+
+void PopUpManager::CampReceiveAllPopupOpen() {
+  if (!m_CampReceiveAllPopup) return;
+  OpenPopup(ControllerOf(m_CampReceiveAllPopup), Bind(this, [this] { m_CampReceiveAllPopup->OnOpen(); }));
+}
+void PopUpManager::CampReceiveAllPopupClose() {
+  if (!m_CampReceiveAllPopup) return;
+  m_CampReceiveAllPopup->OnClose();
+  ClosePopup(ControllerOf(m_CampReceiveAllPopup));
+}
+bool PopUpManager::CampReceiveAllPopupIsActive() const {
+  return m_CampReceiveAllPopup && IsActive(ControllerOf(m_CampReceiveAllPopup));
+}
+
+bool PopUpManager::CollectItemPopupIsActive() const {
+  const Ref<CampCollectItemMenu> menu = CollectItemMenu();
+  return menu && menu->Owner().IsActiveSelf();
+}
+
 bool PopUpManager::ObjectLevelupCheckIsActive() const {
   return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelUpCheck);
 }

@@ -13,6 +13,9 @@ class Text;
 
 namespace tunora {
 
+class CampCollectItemMenu;
+class CampReceiveAllPopup;
+class TimeLimitReceivePopup;
 class CampCameraManager;
 class CampCanvasManager;
 class CampChangeWallSetAlart;
@@ -89,6 +92,9 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_LevelupAbort;
     Ref<PopUpController> m_LevelupComplete;
   };
+  struct CollectItemSlidePopup {
+    Ref<CampCollectItemMenu> m_CampCollectItemMenu;
+  };
 
   struct CampChibiCharaSettingMenuPopup {
     Ref<CampChibiCharaSettingPopup> m_CampChibiCharaSettingPopup;
@@ -163,6 +169,13 @@ class PopUpManager : public BaseView {
   void ReceiptClose();
   void ObjectSetAlartOpen();
   void ObjectSetAlartClose();
+  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in.
+  void CollectItemOpen(int pattern, Action<> callback);
+  void CollectItemClose();
+  void CampTimeLimitReceivePopupOpen();
+  void CampTimeLimitReceivePopupClose();
+  void CampReceiveAllPopupOpen();
+  void CampReceiveAllPopupClose();
 
   bool ShopIsActive() const;
   bool ShopIsMove() const;
@@ -187,6 +200,8 @@ class PopUpManager : public BaseView {
   bool ReceiptAllIsActive() const;
   bool ReceiptIsActive() const;
   bool ObjectSetAlartIsActive() const;
+  bool CollectItemPopupIsActive() const;
+  bool CampReceiveAllPopupIsActive() const;
   // The characters' setting and the gifts.
   /// The slots show their characters as they are now.
   void CharaSettingOpen();
@@ -229,6 +244,11 @@ class PopUpManager : public BaseView {
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
+  Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
+  Ref<CampCollectItemMenu> CollectItemMenu() const {
+    return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
+  }
   Ref<CampSettingMenuManager> SettingMenuManager() const;
   Ref<CampNiceRewardPopup> NiceRewardPopup() const { return m_CampNiceRewardPopup; }
   Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
@@ -258,6 +278,9 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampSellPopup> m_CampSellPopup;
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
+  std::unique_ptr<CollectItemSlidePopup> m_CollectItemSlidePopup;
+  Ref<CampReceiveAllPopup> m_CampReceiveAllPopup;
+  Ref<tunora::TimeLimitReceivePopup> m_TimeLimitReceivePopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   std::unique_ptr<CampChibiCharaSettingMenuPopup> m_CampChibiCharaSettingMenuPopup;
   std::unique_ptr<CampGiftPopup> m_CampGiftPopup;

@@ -1,0 +1,102 @@
+#include "screens/room/camp_item_receive_button.h"
+
+#include "engine/text/text.h"
+#include "foundation/utils/unix_time.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/room_object_level_master_dto.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_data.h"
+
+namespace tunora {
+
+DESCRIBE(CampItemReceiveButton) {
+  REQUIRED_FIELDS(m_Contents, m_PresentNum, m_Badges);
+  ACTIONS(ReceiveAllItem);
+}
+
+CampItemReceiveButton::StateCheckTimer::StateCheckTimer(std::string masterCode, int delay, int interval, int quantity,
+                                                        int keepNum)
+    : m_StartTime(UnixTime::Now()),
+      m_MasterCode(std::move(masterCode)),
+      m_DelayTime(delay),
+      m_WaitTimeSpan(interval),
+      m_Quantity(quantity),
+      m_KeepNum(keepNum) {}
+
+void CampItemReceiveButton::StateCheckTimer::Reset() {
+  m_DelayTime = m_WaitTimeSpan;
+  m_StartTime = UnixTime::Now();
+  m_Quantity = 0;
+}
+
+void CampItemReceiveButton::StateCheckTimer::UpdateState(const Action<>& completion) {
+  const int64_t now = UnixTime::Now();
+  if (m_DelayTime - (now - m_StartTime) >= 0) return;
+  m_DelayTime = m_WaitTimeSpan;
+  m_StartTime = now;
+  if (m_Quantity < m_KeepNum) ++m_Quantity;
+  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO) {
+    if (const auto found = camp->SetupObjectDictionary.find(m_MasterCode);
+        found != camp->SetupObjectDictionary.end() && found->second)
+      found->second->ReceivePopItemQuantity = m_Quantity;
+  }
+  if (completion) completion();
+}
+
+void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>& records) {
+  int total = 0;
+  int full = 0;
+  for (const Shared<CampSetupObjectDTO>& record : records) {
+    if (!record || record->LevelupStatus == 1) continue;
+    // Time-limited objects hand out their rewards on their own.
+    if (record->RoomObjectMaster && record->RoomObjectMaster->CurrentRoomObjectTermMaster()) continue;
+    total += record->ReceivePopItemQuantity;
+    if (record->RoomObjectMasterCode.empty()) continue;
+    DispatchViewEvent(CampManager::GetCampObjectDataToCode, record->RoomObjectMasterCode,
+                      Action<Shared<CampObjectData>>([&](const Shared<CampObjectData>& data) {
+                        if (!data || data->roomPopItemLevelMasters.empty()) return;
+                        const int level = std::clamp(data->roomObjectLevel, 1,
+                                                     static_cast<int>(data->roomPopItemLevelMasters.size()));
+                        const Shared<RoomPopItemLevelMasterDTO>& pop = data->roomPopItemLevelMasters[level - 1];
+                        if (!pop) return;
+                        full += pop->KeepNum();
+                        if (record->RoomIndex != CampManager::CurrentRoomIndex)
+                          AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);
+                      }));
+  }
+  SetShowState(total > 0);
+  if (total == 0) return;
+  m_Badges[0]->SetActive(total != full);
+  m_Badges[1]->SetActive(total == full);
+  m_PresentNum->SetText(std::to_string(total));
+}
+
+void CampItemReceiveButton::AddTimerDictionary(const std::string& id, const CampSetupObjectDTO& record,
+                                               const RoomPopItemLevelMasterDTO& pop) {
+  if (m_TimerDictionary.contains(id)) return;
+  m_TimerDictionary.emplace(id, StateCheckTimer(record.RoomObjectMasterCode, record.RemainPopItemReceiveSec,
+                                                pop.PopIntervalSec(), record.ReceivePopItemQuantity, pop.KeepNum()));
+}
+
+void CampItemReceiveButton::RemoveTimerDictionary(int objectId) { m_TimerDictionary.erase(std::to_string(objectId)); }
+
+void CampItemReceiveButton::OnUpdate() {
+  BasePage::OnUpdate();
+  const Action<> update = Bind(this, &CampItemReceiveButton::ContentsUpdate);
+  for (auto& [id, timer] : m_TimerDictionary) timer.UpdateState(update);
+}
+
+void CampItemReceiveButton::ContentsUpdate() { DispatchViewEvent(CampManager::UpdateCollectAllItemStatus); }
+
+void CampItemReceiveButton::ReceiveAllItem() {
+  DispatchViewEvent(CampManager::CollectAllItems);
+  for (auto& [id, timer] : m_TimerDictionary) timer.Reset();
+  SetShowState(false);
+}
+
+void CampItemReceiveButton::SetShowState(bool show) { m_Contents->SetActive(show); }
+
+bool CampItemReceiveButton::IsShown() const { return m_Contents->IsActiveSelf(); }
+
+}  // namespace tunora

@@ -1,0 +1,182 @@
+// Collecting what the room's objects have made, and showing it.
+
+#include "proxies/item/item_proxy.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "records/item/item_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/system/push_notification_master_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_collect_item_menu.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/camp_receive_all_popup.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+
+void CampManager::RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
+                                              Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestReceiveCampCollectObject(
+      objectId, m_loginDTO,
+      Bind(this,
+           [this, code, objectId, maxTime, success](Shared<CampObjectReceiveDTO> answer) {
+             const auto master = m_CampObjectDictionary.find(code);
+             if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
+               ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
+             CampObjectReceiveDataDTO data = answer->ReceiveData();
+             data.room_object_master_code = code;
+             RootProxy()->GetProxy<ItemProxy>().RequestItems(
+                 ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
+                 Bind(this, [this, objectId, data, answer, success](Shared<ItemsDTO> items) {
+                   m_ItemDTOs = items->Items();
+                   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+                   CampLoadingView(false);
+                   SetCollectItemMenu({objectId}, {data});
+                   if (success) success(answer);
+                 }));
+           }),
+      FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::RequestTimeLimitReceiveCollectObject(const std::string& /*code*/, int objectId,
+                                                       Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestReceiveCampCollectObject(objectId, m_loginDTO,
+                                                 Bind(this,
+                                                      [this, success](Shared<CampObjectReceiveDTO> answer) {
+                                                        UpdateFundInfomation(m_loginDTO->User()->Gold(),
+                                                                             m_loginDTO->User()->PulseGemNum());
+                                                        CampLoadingView(false);
+                                                        if (success) success(answer);
+                                                      }),
+                                                 FailureAfterLoading(std::move(failure)));
+}
+
+void CampManager::BindWorkEvents() {
+  AddViewEventHandler(GetCampObjectDataToCode,
+                      [this](const std::string& code, const Action<Shared<CampObjectData>>& answer) {
+                        if (code.empty() || !answer) return;
+                        answer(m_CampObjectManager->GetCampObjectData(code));
+                      });
+  AddViewEventHandler(UpdateCollectAllItemStatus, [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
+}
+
+void CampManager::RefreshCollectAllItemStatus() {
+  if (m_CampCanvasManager && m_CampCanvasManager->MainMenu())
+    m_CampCanvasManager->MainMenu()->SetAllItemReceiveButton();
+}
+
+void CampManager::RequestAllItemReceipt() {
+  CampLoadingView(true, true);
+  GetCampProxy().RequestReceiveCampAllCollectObject(
+      m_loginDTO,
+      Bind(this,
+           [this](Shared<CampObjectReceiveAllDTO> answer) {
+             std::vector<int> ids;
+             for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
+               ids.push_back(data.room_object_id);
+               const auto master = m_CampObjectDictionary.find(data.room_object_master_code);
+               const auto owned = StaticCampDTO->PossessionObjectDictionary.find(data.room_object_master_code);
+               if (master == m_CampObjectDictionary.end() || !master->second->PushNotificationMaster() ||
+                   owned == StaticCampDTO->PossessionObjectDictionary.end())
+                 continue;
+               // The next notice comes when the object is full again.
+               const std::string pop =
+                   fmt::format("PIOLM_{}_{}", master->second->work_category(), owned->second->RoomObjectLevel());
+               for (const auto& row : master->second->RoomPopItemLevelMasters())
+                 if (row->Code() == pop)
+                   ResistCampEvent(master->second->PushNotificationMaster()->Code(),
+                                   row->KeepNum() * row->PopIntervalSec());
+             }
+             RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
+                                                             Bind(this, [this, ids, answer](Shared<ItemsDTO> items) {
+                                                               m_ItemDTOs = items->Items();
+                                                               UpdateFundInfomation(m_loginDTO->User()->Gold(),
+                                                                                    m_loginDTO->User()->PulseGemNum());
+                                                               CampLoadingView(false);
+                                                               SetCollectItemMenu(ids, answer->AllReceiveDatas(), true);
+                                                             }));
+           }),
+      Bind(this, [this] { CampLoadingView(false); }));
+}
+
+void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
+                                     bool isReceiveAll) {
+  std::vector<CampObjectReceiveItemDTO> items;
+  for (const CampObjectReceiveDataDTO& data : datas)
+    for (const CampObjectReceiveItemDTO& item : data.pop_items) items.push_back(item);
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  if (isReceiveAll && !items.empty() && popups && popups->ReceiveAllPopup()) {
+    // One row for each item, in the order it first came.
+    std::vector<std::pair<Shared<ItemMasterDTO>, int>> totals;
+    bool presentBox = false;
+    for (const CampObjectReceiveItemDTO& item : items) {
+      if (!item.ItemMaster) continue;
+      presentBox = presentBox || item.is_present_box;
+      const auto same = std::ranges::find_if(totals, [&](const auto& total) { return total.first == item.ItemMaster; });
+      if (same == totals.end()) {
+        totals.emplace_back(item.ItemMaster, item.quantity);
+      } else {
+        same->second += item.quantity;
+      }
+    }
+    PackPaths packs;
+    for (const auto& [master, quantity] : totals) packs.push_back(master->AssetBundleName());
+    Preload(packs, Bind(this, [this, popups, totals, presentBox] {
+              const Ref<CampReceiveAllPopup> popup = popups->ReceiveAllPopup();
+              if (!popup) return;
+              popup->SetIsPresentBox(presentBox);
+              popup->Setup(IconBuilder(), totals, {});
+              popups->CampReceiveAllPopupOpen();
+            }));
+  } else if (!isReceiveAll && !items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager &&
+             m_CampCanvasManager->MainMenu()) {
+    // The items' icons come from their packs.
+    PackPaths packs;
+    for (const CampObjectReceiveItemDTO& item : items)
+      if (item.ItemMaster && std::ranges::find(packs, item.ItemMaster->AssetBundleName()) == packs.end())
+        packs.push_back(item.ItemMaster->AssetBundleName());
+    Preload(packs, Bind(this, [this, popups, items] {
+              if (!popups->CollectItemMenu() || !m_CampCanvasManager->MainMenu()) return;
+              popups->CollectItemMenu()->Setup(items, {});
+              m_CampCanvasManager->MainMenu()->SwitchCampMenuState(
+                  CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, -1);
+            }));
+  }
+  for (size_t i = 0; i < objectIds.size() && i < datas.size(); ++i) {
+    const CampObjectReceiveDataDTO& data = datas[i];
+    Shared<CampSetupObjectDTO> setup;
+    if (const auto found = StaticCampDTO->SetupObjectDictionary.find(data.room_object_master_code);
+        found != StaticCampDTO->SetupObjectDictionary.end())
+      setup = found->second;
+    if (setup && setup->LevelupStatus == 1) continue;
+    if (setup) setup->ReceivePopItemQuantity = 0;
+    for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(false)) {
+      if (!object || !object->ObjectData() || object->ObjectData()->roomObjectID != objectIds[i]) continue;
+      const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+      if (!box) break;
+      if (setup)
+        setup->RemainPopItemReceiveSec =
+            static_cast<int>(box->BaseRemainPopItemReceiveSec * static_cast<float>(box->BaseReceivePopItemQuantity));
+      box->Setup(data.remain_pop_item_receive_sec, 0);
+      box->SetIsCollecting(false);
+      break;
+    }
+    if (setup) StaticCampDTO->SetupObjectDictionary[data.room_object_master_code] = setup;
+  }
+  RefreshCollectAllItemStatus();
+}
+
+}  // namespace tunora

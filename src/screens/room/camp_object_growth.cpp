@@ -1,0 +1,204 @@
+#include "screens/room/camp_object_growth.h"
+
+#include "engine/core/time.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_parts_group.h"
+#include "screens/room/camp_object_present_box.h"
+
+namespace tunora {
+namespace {
+
+constexpr int LEVELUP_SE = 130008;
+
+double DeviceSeconds() { return static_cast<double>(Time::UnixMilliseconds()) / 1000.0; }
+
+Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
+  if (const Ref<GameObject> found = owner->Find("PopupIcon")) return found;
+  return GameObject::Create("PopupIcon", owner);
+}
+
+}  // namespace
+
+DESCRIBE(CampObjectGrowthBase) { FIELDS(m_ObjectGradeRange, m_PresentBox); }
+DESCRIBE(CampObjectGrowth) { FIELDS(m_BaseSpriteRender, m_ObjectLevelSprites, m_SpriteOffset, m_PartsGroup); }
+
+int CampObjectGrowthBase::GetObjectGrade(int level) const {
+  for (const ObjectGradeRange& range : m_ObjectGradeRange)
+    if (range.IsInRange(level)) return range.m_ObjectGrade;
+  return 0;
+}
+
+int CampObjectGrowthBase::NextBuildSec() const {
+  if (!m_ObjectData) return 0;
+  const auto& growth = m_ObjectData->roomObjectGrowthMasters;
+  return m_ObjectLevel >= 0 && m_ObjectLevel < std::ssize(growth) && growth[m_ObjectLevel]
+             ? growth[m_ObjectLevel]->BuildSec()
+             : 0;
+}
+
+void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) {
+  m_ParentObject = std::move(parentObject);
+  m_ObjectData = m_ParentObject ? m_ParentObject->ObjectData() : nullptr;
+  if (m_ObjectData) {
+    m_ObjectLevel = m_ObjectData->roomObjectLevel;
+    m_ObjectData->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
+    m_ObjectMaxLevel = static_cast<int>(m_ObjectData->roomObjectGrowthMasters.size());
+  }
+  ChangeImage(-1);
+  ChangeCollider(-1);
+  const Ref<GameObject> parent = PopupParent(GetObject());
+  if (m_ParentObject) {
+    const Vec2 size = m_ParentObject->ObjectOccupancySize();
+    const float cx = std::ceil(size.x / 2);
+    const float cy = std::ceil(size.y / 2);
+    m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CampManager::CAMP_Z_LIMIT - 10);
+  }
+  DispatchViewEvent(
+      CreateCampObjectLevelupPopup,
+      Action<Ref<CampObjectLevelupPopup>>(Bind(this, [this, parent, callback](Ref<CampObjectLevelupPopup> popup) {
+        if (!popup) return;
+        popup->Owner().SetParent(parent);
+        popup->GetTransform().SetLocalPosition(m_PopupPos);
+        m_Popup = popup;
+        popup->SetParentCampObject(m_ParentObject);
+        popup->Owner().SetActive(false);
+        if (callback) callback(popup);
+      })));
+  if (!m_PresentBox) {
+    m_PresentBox = GetComponent<CampObjectPresentBox>();
+    if (m_PresentBox) m_PresentBox->Initialize(Ref<CampObjectGrowthBase>(this));
+  }
+}
+
+void CampObjectGrowthBase::ChangeCollider(int level) {
+  if (!m_ParentObject) return;
+  const int grade = GetObjectGrade(level < 0 ? m_ObjectLevel : level);
+  const Ref<CampObjectPartsGroup> group = m_ParentObject->GetCurrentGroup();
+  if (!group) return;
+  const auto shapes = group->GetObject()->GetComponents<PolygonCollider>();
+  for (size_t i = 0; i < shapes.size(); ++i)
+    shapes[i]->SetEnabled(shapes.size() == 1 || grade == static_cast<int>(i) + 1);
+}
+
+void CampObjectGrowthBase::LevelUp(int build_time, Action<> success, Action<> failed) {
+  if (m_ObjectLevel >= m_ObjectMaxLevel) {
+    if (failed) failed();
+    return;
+  }
+  m_LevelupStartTime = DeviceSeconds();
+  m_BuildSec = build_time;
+  m_IsBuilding = true;
+  SetLevelupPopup();
+  if (m_PresentBox) m_PresentBox->SetIsBuildState(true);
+  if (success) success();
+}
+
+void CampObjectGrowthBase::SetLevelupPopup() {
+  if (!m_Popup) return;
+  m_Popup->Owner().SetActive(true);
+  m_Popup->Setup(m_BuildSec, NextBuildSec());
+}
+
+void CampObjectGrowthBase::OnUpdate() {
+  BaseView::OnUpdate();
+  if (!m_Popup) return;
+  if (m_IsBuilding) {
+    m_Popup->GetTransform().SetLocalPosition(m_PopupPos);
+    const double elapsed = DeviceSeconds() - m_LevelupStartTime;
+    m_Popup->SetTime(static_cast<float>(m_BuildSec - elapsed));
+    if (elapsed >= m_BuildSec) {
+      m_Popup->CompletePop();
+      m_IsBuilding = false;
+      m_IsCompleted = true;
+    }
+  } else if (m_IsCompleted) {
+    const Ref<CampObjectLevelupPopup> popup = m_Popup;
+    DispatchViewEvent(CompleteLevelUpCheck, Action<>(Bind(this, [this, popup] {
+                        if (popup && popup->ParentCampObject())
+                          SetNextObject(popup->ParentCampObject()->GetObject(), false);
+                      })));
+  }
+}
+
+void CampObjectGrowthBase::SetNextObject(Ref<GameObject> target, bool force_finish) {
+  ++m_ObjectLevel;
+  const Ref<CampObject> object = target ? target->GetComponent<CampObject>() : nullptr;
+  if (object && object->ObjectData()) {
+    object->ObjectData()->roomObjectLevel = m_ObjectLevel;
+    object->ObjectData()->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
+  }
+  m_IsCompleted = false;
+  if (m_Popup) m_Popup->Owner().SetActive(false);
+  if (CampManager::StaticCampDTO && m_ObjectData) {
+    const auto& owned = CampManager::StaticCampDTO->PossessionObjectDictionary;
+    if (const auto found = owned.find(m_ObjectData->master_code); found != owned.end() && found->second)
+      found->second->UpdateLevel(m_ObjectLevel);
+  }
+  DispatchViewEvent(RequestCampObjectLevelupHandle, target, force_finish, Action<>(Bind(this, [this] {
+                      ChangeImage(m_ObjectLevel);
+                      ChangeCollider(m_ObjectLevel);
+                      if (m_PresentBox) m_PresentBox->LevelUpEnd();
+                    })));
+}
+
+void CampObjectGrowthBase::LevelUpCancel(Action<> success, Action<> failed) {
+  if (!m_IsBuilding) {
+    if (failed) failed();
+    return;
+  }
+  m_IsBuilding = false;
+  if (m_Popup) m_Popup->Owner().SetActive(false);
+  if (m_PresentBox) m_PresentBox->LevelUpEnd();
+  if (CampManager::StaticCampDTO && m_ObjectData) {
+    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+    if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
+      found->second->LevelupStatus = 0;
+  }
+  DispatchViewEvent(SaveCampObjectData, Action<>(Bind(this, [success] {
+                      if (success) success();
+                    })));
+}
+
+void CampObjectGrowthBase::LevelUpComplete(Ref<GameObject> target, bool force_finish, Action<> success) {
+  if (!m_IsBuilding) return;
+  m_IsBuilding = false;
+  PlaySe(LEVELUP_SE);
+  if (m_Popup) m_Popup->Owner().SetActive(false);
+  SetNextObject(std::move(target), force_finish);
+  if (CampManager::StaticCampDTO && m_ObjectData) {
+    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+    if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
+      found->second->LevelupStatus = 0;
+  }
+  if (success) success();
+}
+
+void CampObjectGrowth::Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) {
+  if (m_PartsGroup && m_BaseSpriteRender)
+    m_PartsGroup->ChangeDefaultPos(0, m_BaseSpriteRender->GetTransform().LocalPosition());
+  CampObjectGrowthBase::Initialize(std::move(parentObject), std::move(callback));
+}
+
+void CampObjectGrowth::ChangeImage(int level) {
+  if (!m_BaseSpriteRender) return;
+  const int grade = GetObjectGrade(level < 0 ? m_ObjectLevel : level);
+  if (grade < 1 || grade > std::ssize(m_ObjectLevelSprites)) return;
+  m_BaseSpriteRender->SetSprite(m_ObjectLevelSprites[grade - 1]);
+  if (grade - 1 < std::ssize(m_SpriteOffset)) {
+    m_BaseSpriteRender->GetTransform().SetLocalPosition(m_SpriteOffset[grade - 1]);
+    if (m_PartsGroup) m_PartsGroup->ChangeDefaultPos(0, m_SpriteOffset[grade - 1]);
+  }
+}
+
+void CampObjectGrowth::SetSprite(const Shared<Sprite>& sprite) {
+  if (m_BaseSpriteRender) m_BaseSpriteRender->SetSprite(sprite);
+}
+
+}  // namespace tunora

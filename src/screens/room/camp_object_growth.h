@@ -1,0 +1,112 @@
+#pragma once
+
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace tunora {
+
+class CampObject;
+class CampObjectLevelupPopup;
+class CampObjectManager;
+class CampObjectPartsGroup;
+class CampObjectPresentBox;
+struct CampObjectData;
+
+/// Which look (grade) an object has over a range of levels.
+struct ObjectGradeRange {
+  int m_ObjectGrade = 1;
+  int m_MinLevel = 1;
+  int m_MaxLevel = 1;
+  bool IsInRange(int level) const { return m_MinLevel <= level && level <= m_MaxLevel; }
+  RECORD_FIELDS(m_ObjectGrade, m_MinLevel, m_MaxLevel)
+};
+
+/// The part of a room object that grows: a build that takes its time, shown by the object's level-up popup, and then
+/// waits for the player's tap; after it the object looks and touches as its new grade does. The placement controller
+/// sends the requests; this part follows their answers.
+class CampObjectGrowthBase : public BaseView {
+  COMPONENT(CampObjectGrowthBase, BaseView);
+
+ public:
+  static constexpr char CreateCampObjectLevelupPopup[] = "CreateCampObjectLevelupPopup";
+  static constexpr char CompleteLevelUpCheck[] = "CompleteLevelUpCheck";
+  static constexpr char SaveCampObjectData[] = "SaveCampObjectData";
+  static constexpr char RequestCampObjectLevelupHandle[] = "RequestCampObjectLevelupHandle";
+
+  /// Takes the level from the record, shows its grade and makes the popup; `callback` gets the popup once made.
+  virtual void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback);
+  /// A negative level is the present one.
+  virtual void ChangeImage(int /*level*/) {}
+  virtual void ChangeCollider(int level);
+
+  /// The first range that holds the level; 0 when none does.
+  int GetObjectGrade(int level) const;
+  /// Starts the countdown of a build of that many seconds; at the top level `failed` runs instead.
+  void LevelUp(int build_time, Action<> success, Action<> failed);
+  /// Stops a running build; `success` runs once the room has been saved.
+  void LevelUpCancel(Action<> success, Action<> failed);
+  /// Finishes a running build at once.
+  void LevelUpComplete(Ref<GameObject> target, bool force_finish, Action<> success);
+  /// One level up, and the controller asked to finish it with the server.
+  void SetNextObject(Ref<GameObject> target, bool force_finish);
+  void SetLevelupPopup();
+
+  int ObjectLevel() const { return m_ObjectLevel; }
+  void SetObjectLevel(int level) { m_ObjectLevel = level; }
+  int ObjectMaxLevel() const { return m_ObjectMaxLevel; }
+  void SetObjectMaxLevel(int level) { m_ObjectMaxLevel = level; }
+  int BuildSec() const { return m_BuildSec; }
+  void SetBuildSec(int seconds) { m_BuildSec = seconds; }
+  bool IsBuilding() const { return m_IsBuilding; }
+  void SetIsBuilding(bool building) { m_IsBuilding = building; }
+  bool IsCompleted() const { return m_IsCompleted; }
+  void SetIsCompleted(bool completed) { m_IsCompleted = completed; }
+  bool IsPossibleLevelUp() const { return m_ObjectLevel < m_ObjectMaxLevel; }
+  const Ref<CampObjectLevelupPopup>& Popup() const { return m_Popup; }
+  Vec3 PopupPos() const { return m_PopupPos; }
+
+ protected:
+  void OnUpdate() override;
+  Ref<CampObject> m_ParentObject;
+  Shared<CampObjectData> m_ObjectData;
+  int m_ObjectLevel = 1;
+  int m_ObjectMaxLevel = 1;
+  std::vector<ObjectGradeRange> m_ObjectGradeRange;
+  Ref<CampObjectPresentBox> m_PresentBox;
+  int m_BuildSec = 0;
+  /// Device seconds, with fractions.
+  double m_LevelupStartTime = 0;
+  Ref<CampObjectLevelupPopup> m_Popup;
+  Vec3 m_PopupPos{};
+  bool m_IsBuilding = false;
+  bool m_IsCompleted = false;
+
+ private:
+  /// The record's full build time of the next level.
+  int NextBuildSec() const;
+};
+
+/// Grows with one picture per grade.
+class CampObjectGrowth : public CampObjectGrowthBase {
+  COMPONENT(CampObjectGrowth, CampObjectGrowthBase);
+
+ public:
+  void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) override;
+  void ChangeImage(int level) override;
+  const Ref<engine::SpriteRenderer>& BaseSpriteRender() const { return m_BaseSpriteRender; }
+  void SetBaseSpriteRender(Ref<engine::SpriteRenderer> renderer) { m_BaseSpriteRender = std::move(renderer); }
+  /// Used by the object's present box for its picture with items waiting.
+  void SetSprite(const Shared<engine::Sprite>& sprite);
+
+ private:
+  Ref<engine::SpriteRenderer> m_BaseSpriteRender;
+  std::vector<Shared<engine::Sprite>> m_ObjectLevelSprites;
+  std::vector<Vec3> m_SpriteOffset;
+  Ref<CampObjectPartsGroup> m_PartsGroup;
+};
+
+}  // namespace tunora

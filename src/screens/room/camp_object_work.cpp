@@ -1,0 +1,393 @@
+// What CampObjectManager does for objects that grow and make items: the level-up requests and effect, the set effect,
+// and the taps that collect.
+
+#include "engine/animation/animator.h"
+#include "engine/device/device.h"
+#include "records/event/event_master_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/room/camp_dto.h"
+#include "records/room/camp_object_dto.h"
+#include "records/room/camp_receipt_dto.h"
+#include "records/system/push_notification_master_dto.h"
+#include "scenes/input/common_input.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/pop_up_manager.h"
+#include "screens/room/time_limit_receive_popup.h"
+
+namespace tunora {
+namespace {
+
+constexpr int COLLECT_SE = 130002;
+constexpr int LEVELUP_SE = 130008;
+constexpr float SET_EFFECT_SCALE = 1.5f;
+constexpr float SET_EFFECT_LINGER = 0.5f;
+
+/// From the object's reference cell to the middle of the cells it takes.
+Vec3 CenterOffset(const CampObject& object) {
+  const Vec2 h = object.ObjectOccupancySize() / 2.0f;
+  return {-64 * h.x + 64 * h.y, 32 * h.x + 32 * h.y, 0};
+}
+
+std::string PushCode(const Shared<CampObjectData>& data) {
+  const auto& master = data ? data->RoomObjectMasterDto() : nullptr;
+  return master && master->PushNotificationMaster() ? master->PushNotificationMaster()->Code() : "";
+}
+
+Ref<CampObject> ObjectAbove(const Ref<GameObject>& node) {
+  const Ref<GameObject> icon = node ? node->Parent() : nullptr;
+  const Ref<GameObject> object = icon ? icon->Parent() : nullptr;
+  return object ? object->GetComponent<CampObject>() : nullptr;
+}
+
+}  // namespace
+
+void CampObjectManager::RegisterWorkEvents() {
+  AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup, &CampObjectManager::CreateLevelupPopup);
+  AddViewEventHandler(CampObjectGrowthBase::CompleteLevelUpCheck, &CampObjectManager::CompleteCampObjectGrowthLevelUp);
+  AddViewEventHandler(CampObjectGrowthBase::SaveCampObjectData, [this](Action<> done) { SaveCampData(done); });
+  AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
+                      &CampObjectManager::RequestCampObjectLevelupComplete);
+  AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup, &CampObjectManager::CreateItemPopup);
+  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup, &CampObjectManager::CreateTimeLimitPopup);
+}
+
+// ---- Popups of the placed objects
+
+void CampObjectManager::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish) {
+  if (!m_GrowthPopup || !finish) return;
+  const Ref<GameObject> made = m_GrowthPopup->Clone(GetObject());
+  made->SetActive(true);
+  finish(made->GetComponent<CampObjectLevelupPopup>());
+}
+
+void CampObjectManager::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish) {
+  if (!m_ReceivePopup || !finish) return;
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
+    const Ref<GameObject> made = m_ReceivePopup->Clone(GetObject());
+    made->SetActive(true);
+    finish(made->GetComponent<CampObjectReceiveItemPopup>());
+  }));
+}
+
+void CampObjectManager::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+  if (!m_TimelimitPopup || !finish) return;
+  WhenPopItemPacksLoaded(Bind(this, [this, finish] {
+    const Ref<GameObject> made = m_TimelimitPopup->Clone(GetObject());
+    made->SetActive(true);
+    finish(made->GetComponent<CampOjbectTimeLimitReceiveItemPopup>());
+  }));
+}
+
+/// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
+void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
+  if (m_PopItemPacksLoaded || !m_CampManager) return make();
+  PackPaths paths;
+  for (const auto& [code, master] : m_CampManager->CampObjectDictionary()) {
+    for (const auto& pop : master->RoomPopItemLevelMasters()) {
+      for (const std::string& pack : {pop->BalloonAssetBundleName(), pop->IconAssetBundleName()})
+        if (std::ranges::find(paths, pack) == paths.end()) paths.push_back(pack);
+    }
+  }
+  m_PopItemPacksWaiting.push_back(std::move(make));
+  if (m_PopItemPacksWaiting.size() > 1) return;
+  Preload(paths, Bind(this, [this] {
+            m_PopItemPacksLoaded = true;
+            for (const Action<>& waiting : std::exchange(m_PopItemPacksWaiting, {})) waiting();
+          }));
+}
+
+// ---- Level-ups
+
+void CampObjectManager::RequestCampObjectLevelup() {
+  const Ref<CampObject> object = m_CurrentObject;
+  if (!object || !object->ObjectGrowth() || !m_CampManager) return;
+  object->ResetState();
+  m_CampManager->SaveCampData(Bind(this, [this, object] {
+    if (!object) return;
+    const Shared<CampObjectData> data = object->ObjectData();
+    const auto events = GetEventCollectObject();
+    m_CampManager->RequestCampObjectLevelup(
+        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+        Bind(this,
+             [this, object, data, events](int seconds) {
+               if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
+               if (!events.empty() && !PushCode(data).empty())
+                 m_CampManager->ResistCampEvent(PushCode(data), GetLongestReceiveTime(events));
+               m_CurrentObject = nullptr;
+             }),
+        Bind(this, [this] { m_CurrentObject = nullptr; }));
+  }));
+  SetBaseUI(true);
+}
+
+void CampObjectManager::RequestCampObjectLevelupCancel() {
+  const Ref<CampObject> object = m_CurrentObject;
+  if (!object || !object->ObjectGrowth() || !m_CampManager) return;
+  object->ResetState();
+  const Shared<CampObjectData> data = object->ObjectData();
+  int time = 0;
+  if (IsEventCollectObject(data->RoomObjectMasterDto())) {
+    time = std::max(GetLongestReceiveTime(GetEventCollectObject()), 0);
+  } else if (object->ObjectPresentBox()) {
+    time = object->ObjectPresentBox()->GetMaxReceiveSec();
+  }
+  m_CampManager->RequestCampObjectLevelupCancel(
+      data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
+      Bind(this,
+           [this, object](Shared<CampObjectLevelupDTO> answer) {
+             if (object && object->ObjectGrowth()) {
+               const int gold = answer->gold;
+               object->ObjectGrowth()->LevelUpCancel(
+                   Bind(this,
+                        [this, gold] { m_CampManager->UpdateFundInfomation(gold, m_CampManager->PulseGemNum()); }),
+                   {});
+             }
+             m_CurrentObject = nullptr;
+           }),
+      Bind(this, [this] { m_CurrentObject = nullptr; }));
+  SetBaseUI(true);
+}
+
+void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
+                                                         Action<> level_up_func) {
+  const Ref<CampObject> targetObject = target ? target->GetComponent<CampObject>() : nullptr;
+  if (!targetObject || !m_CampManager) return;
+  targetObject->ResetState();
+  if (!m_CurrentObject) m_CurrentObject = targetObject;
+  const Ref<CampObject> object = m_CurrentObject;
+  if (m_LvUpEffect) {
+    Vec3 offset = CenterOffset(*object);
+    if (const Ref<GameObject> image = target->FindDeep("LR")) offset.x *= image->GetTransform().LocalScale().x;
+    const Vec3 at = object->GetTransform().WorldPosition() + offset;
+    m_LvUpEffect->GetTransform().SetWorldPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT - 10));
+    m_LvUpEffect->SetActive(true);
+    if (const auto animator = m_LvUpEffect->GetComponent<Animator>()) animator->PlayFrom(animator->StateName(), 0);
+    m_LevelUpFunc = std::move(level_up_func);
+  }
+  const Shared<CampObjectData> data = object->ObjectData();
+  const bool eventBox = data && IsEventCollectObject(data->RoomObjectMasterDto());
+  int wait = 0;
+  if (eventBox) {
+    wait = std::max(GetLongestReceiveTime(GetEventCollectObject()), 0);
+  } else if (object->ObjectPresentBox()) {
+    wait = object->ObjectPresentBox()->GetMaxReceiveSec();
+  }
+  m_CampManager->RequestCampObjectLevelupComplete(
+      targetObject->ObjectData()->roomObjectID, force_finish,
+      Bind(this,
+           [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
+             if (object && object->ObjectPresentBox()) {
+               const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+               box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
+               if (!eventBox) wait = box->GetMaxReceiveSec();
+             }
+             if (data && !data->master_code.empty() && !PushCode(data).empty())
+               m_CampManager->ResistCampEvent(PushCode(data), wait);
+             SaveCampData({});
+             m_CurrentObject = nullptr;
+           }),
+      Bind(this, [this] { m_CurrentObject = nullptr; }));
+  SetBaseUI(true);
+}
+
+void CampObjectManager::CompleteCampObjectGrowthLevelUp(Action<> func) {
+  if (!IsRelease() || !IsPopupEnable()) return;
+  const Ref<GameObject> tapped = GetTapObject();
+  const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
+  if (!parent || !parent->GetComponent<CampObjectLevelupPopup>()) return;
+  PlaySe(LEVELUP_SE);
+  if (func) func();
+}
+
+void CampObjectManager::StepWorkEffects() {
+  if (m_LvUpEffect && m_LvUpEffect->IsActiveSelf()) {
+    const auto animator = m_LvUpEffect->GetComponent<Animator>();
+    if (!animator || animator->NormalizedTime() >= 1) {
+      if (m_LevelUpFunc) {
+        const Action<> func = std::move(m_LevelUpFunc);
+        m_LevelUpFunc = nullptr;
+        func();
+      } else {
+        m_LvUpEffect->SetActive(false);
+      }
+    }
+  }
+  for (auto it = m_PosSetEffects.rbegin(); it != m_PosSetEffects.rend();) {
+    const Ref<Animator>& effect = *it;
+    if (!effect || effect->NormalizedTime() >= 1) {
+      if (effect) effect->Owner().Destroy(SET_EFFECT_LINGER);
+      it = decltype(it)(m_PosSetEffects.erase(std::next(it).base()));
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- The set effect
+
+void CampObjectManager::PosSetEffect(const Ref<CampObject>& obj) {
+  if (!m_SetEffect || !obj) return;
+  const Ref<GameObject> parent = obj->GetObject()->Parent() ? obj->GetObject()->Parent() : GetObject();
+  const Ref<GameObject> effect = m_SetEffect->Clone(parent);
+  effect->SetActive(true);
+  const Vec3 at = obj->GetTransform().LocalPosition() + CenterOffset(*obj);
+  effect->GetTransform().SetLocalPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT - 10));
+  effect->GetTransform().SetLocalScale(Vec3(SET_EFFECT_SCALE, SET_EFFECT_SCALE, SET_EFFECT_SCALE));
+  if (const auto animator = effect->GetComponent<Animator>()) m_PosSetEffects.push_back(animator);
+}
+
+// ---- Collecting
+
+bool CampObjectManager::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
+  if (!dto || !dto->EventMaster() || !m_CampManager) return false;
+  return dto->EventMaster()->InPeriod(m_CampManager->ServerTime());
+}
+
+std::vector<Ref<CampObject>> CampObjectManager::GetEventCollectObject() const {
+  std::vector<Ref<CampObject>> objects;
+  for (const Ref<CampObject>& object : GetAllCampObject(false))
+    if (object && object->IsMine && object->ObjectData() &&
+        IsEventCollectObject(object->ObjectData()->RoomObjectMasterDto()))
+      objects.push_back(object);
+  return objects;
+}
+
+int CampObjectManager::GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects) {
+  int longest = -1;
+  for (const Ref<CampObject>& object : objects) {
+    const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
+    if (!box || !box->IsEnabled() || box->IsBuildState()) continue;
+    longest = std::max(longest, box->GetMaxReceiveSec());
+  }
+  return longest;
+}
+
+void CampObjectManager::CheckCollectItem() {
+  if (!m_CampManager || !m_CampManager->CanvasManager() || m_CampManager->CanvasManager()->IsMenuOpen()) return;
+  if (!IsPopupEnable() || !IsRelease()) return;
+  const Ref<GameObject> tapped = GetTapObject();
+  const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
+  if (!parent) return;
+  if (parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
+    const Ref<CampObject> object = ObjectAbove(parent);
+    const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+    if (limited && object->ObjectData()) {
+      m_CampManager->RequestTimeLimitReceiveCollectObject(
+          object->ObjectData()->master_code, object->ObjectData()->roomObjectID,
+          Bind(this,
+               [this, limited](Shared<CampObjectReceiveDTO> answer) {
+                 const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
+                 if (answer->PopItems().empty() || !popups || !popups->TimeLimitReceivePopup()) return;
+                 const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
+                 // The gift's icon comes from its pack.
+                 PackPaths packs;
+                 if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
+                 Preload(packs,
+                         Bind(this, [this, popups, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
+                           if (!popups->TimeLimitReceivePopup()) return;
+                           popups->TimeLimitReceivePopup()->Init(reward, next, m_CampManager->IconBuilder());
+                           popups->CampTimeLimitReceivePopupOpen();
+                         }));
+                 if (!limited) return;
+                 limited->InactivePopup();
+                 if (limited->SetupRecord()) limited->SetupRecord()->ReceivePopItemQuantity = 0;
+                 if (answer->NextPopItemReceiveTime() > 0)
+                   limited->SetupReceiveCheckTimer(answer->NextPopItemReceiveTime());
+               }),
+          {});
+    }
+  }
+  if (parent->GetComponent<CampObjectReceiveItemPopup>() &&
+      !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
+    const Ref<CampObject> object = ObjectAbove(parent);
+    const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
+    const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
+    if (box && box->ReceiveWait() && !CampObjectPresentBox::IsCollecting() &&
+        !(popups && popups->CollectItemPopupIsActive()))
+      RequestReceiveCollectItem(box);
+  }
+}
+
+void CampObjectManager::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox) {
+  const Ref<CampObject> object = presentBox->GetComponent<CampObject>();
+  if (!object || !object->ObjectData()) return;
+  presentBox->SetIsCollecting(true);
+  PlaySe(COLLECT_SE);
+  const Shared<CampObjectData> data = object->ObjectData();
+  int time = -1;
+  if (IsEventCollectObject(data->RoomObjectMasterDto())) {
+    time = GetLongestReceiveTime(GetEventCollectObject());
+  } else if (presentBox->IsEnabled()) {
+    time = presentBox->GetMaxReceiveSec();
+  }
+  m_CampManager->RequestReceiveCollectObject(data->master_code, data->roomObjectID, time, {}, {});
+}
+
+void CampObjectManager::SetupPresentBox() {
+  const Ref<CampObject> object = m_CurrentObject;
+  if (!object || !object->ObjectData() || !m_CampManager) return;
+  const Ref<CampObjectPresentBox> box = object->ObjectPresentBox();
+  if (!object->ObjectGrowth() && !box) return;
+  const int total = box && box->IsEnabled() ? box->GetMaxReceiveSec() : -1;
+  const Shared<CampObjectData> data = object->ObjectData();
+  const bool active = data->isLimitedEffectActive;
+  m_CampManager->SaveCampData(Bind(this, [this, box, data, active, total] {
+    if (!box || !active) return;
+    m_CampManager->RequestSetCollectObject(
+        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, total,
+        Bind(this,
+             [box](Shared<CampSetupObjectDTO> placed) {
+               if (!box || !placed) return;
+               box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
+             }),
+        {});
+  }));
+}
+
+void CampObjectManager::SetupTimeLimitObject() {
+  const Ref<CampObject> object = m_CurrentObject;
+  const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
+  if (!limited || !object->ObjectData() || !m_CampManager) return;
+  const Shared<CampObjectData> data = object->ObjectData();
+  m_CampManager->SaveCampData(Bind(this, [this, limited, data] {
+    m_CampManager->RequestSetCollectObject(
+        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
+        Bind(this,
+             [limited](Shared<CampSetupObjectDTO> placed) {
+               if (!limited) return;
+               limited->SetCampSetupObjedtDTO(placed);
+               limited->ActivePopup();
+               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
+             }),
+        {});
+  }));
+}
+
+void CampObjectManager::RestoreObjectTimers() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  if (!camp) return;
+  for (const Ref<CampObject>& object : GetAllCampObject(false)) {
+    if (!object || !object->ObjectData()) continue;
+    const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->master_code);
+    if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
+    const CampSetupObjectDTO& setup = *found->second;
+    if (setup.RoomIndex != CampManager::CurrentRoomIndex) continue;
+    if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
+      limited->SetCampSetupObjedtDTO(found->second);
+      limited->ActivePopup();
+    }
+    if (setup.LevelupStatus > 0 && object->ObjectGrowth())
+      object->ObjectGrowth()->LevelUp(setup.RemainLevelupSec, {}, {});
+    if (object->ObjectPresentBox() && object->ObjectData()->isLimitedEffectActive)
+      object->ObjectPresentBox()->Setup(setup.RemainPopItemReceiveSec, setup.ReceivePopItemQuantity);
+  }
+}
+
+}  // namespace tunora

@@ -1,0 +1,53 @@
+#include "screens/room/camp_receive_all_popup.h"
+
+#include "engine/text/text.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/item/item_master_dto.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+DESCRIBE(CampReceiveAllPopup) {
+  REQUIRED_FIELDS(m_PresentBoxLine, m_ScrollRect, m_ContentParent, m_BaseContent);
+  ACTIONS(Close);
+}
+
+void CampReceiveAllPopup::Initialize(Ref<PopUpManager> popups) { m_PopUpManager = std::move(popups); }
+
+void CampReceiveAllPopup::Setup(const Ref<UIIconBuilder>& builder,
+                                const std::vector<std::pair<Shared<ItemMasterDTO>, int>>& totals,
+                                Action<> eventCallback) {
+  for (const Ref<GameObject>& row : m_Rows)
+    if (row) row->Destroy();
+  m_Rows.clear();
+  m_PresentBoxLine->SetActive(m_isPresentBox);
+  for (const auto& [item, quantity] : totals) {
+    if (!item) continue;
+    const Ref<GameObject> row = m_BaseContent->Clone(m_ContentParent);
+    row->SetActive(true);
+    if (builder) builder->CreateItem(row->Find("IconNode"), item, UIIconBuilder::NO_COUNT, SizeType::SIZE_M);
+    if (const Ref<GameObject> text = row->Find("Text"))
+      text->GetComponent<Text>()->SetText(
+          GetText("camp_receive_all_item_popup/row", item->Name(), CampMainMenu::GetValueText(quantity)));
+    m_Rows.push_back(row);
+  }
+  m_EventCallback = std::move(eventCallback);
+}
+
+void CampReceiveAllPopup::Close() {
+  if (m_PopUpManager) m_PopUpManager->CampReceiveAllPopupClose();
+}
+
+void CampReceiveAllPopup::OnOpen() { m_ScrollRect->SetEnabled(true); }
+
+void CampReceiveAllPopup::OnClose() {
+  if (const Action<> callback = std::exchange(m_EventCallback, nullptr)) callback();
+  m_ScrollRect->SetEnabled(false);
+}
+
+}  // namespace tunora

@@ -1,0 +1,370 @@
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "screens/room/camp_collect_item_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/camp_receive_all_popup.h"
+#include "screens/room/pop_up_manager.h"
+#include "screens/room/time_limit_receive_popup.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using ControlState = CampObjectManager::ControlState;
+
+constexpr char MACHINE[] = "room_12_220030_00";
+constexpr int GOLD = 10000;
+/// The second level's cost and time, and the third's.
+constexpr int LEVEL_2_GOLD = 1001;
+constexpr int LEVEL_2_SEC = 3725;
+constexpr int LEVEL_3_SEC = 45;
+
+CampObjectManager& Objects() { return *Room()->ObjectManager(); }
+
+Ref<CampObject> Machine() {
+  for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+    if (object->ObjectData() && object->ObjectData()->master_code == MACHINE) return object;
+  return nullptr;
+}
+
+Vec2 ScreenPoint(const Ref<GameObject>& node, Vec3 offset = {}) {
+  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
+  const Vec3 at = camera->WorldToScreenPoint(node->GetTransform().WorldPosition() + offset);
+  return {at.x, at.y};
+}
+
+/// The middle of the machine's picture.
+Vec2 MachinePoint() { return ScreenPoint(Machine()->GetObject(), Vec3(-32, 80, 0)); }
+
+void WaitForState(Player& player, ControlState state) {
+  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
+                   [state] { return Room() && Objects().CurrentControlState() == state; });
+}
+
+/// No figures walk in the player's rooms, so that none stands between a tap and an object.
+void EmptyOfFigures(local::Player& me) { me.State<local::RoomCharactersState>().characters.clear(); }
+
+/// The machine stands at (12, 12) of room 1, and the player has gold to spare.
+void SeedMachine(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    EmptyOfFigures(me);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
+    me.State<local::UserState>().gold = GOLD;
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{MACHINE, 12, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+}
+
+int ServerGold(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int gold = 0;
+    server.WithPlayer([&](local::Player& me) { gold = me.State<local::UserState>().gold; });
+    return gold;
+  });
+}
+
+int ServerLevel(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int level = 0;
+    server.WithPlayer([&](local::Player& me) {
+      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+      level = owned ? local::ObjectLevel(me, owned->id) : 0;
+    });
+    return level;
+  });
+}
+
+/// The device's date moves on, and the server's clock with it.
+void PassTime(Player& player, int seconds) {
+  Time::SetSteppedDate(Time::UnixSeconds() + seconds);
+  player.Step(2);
+}
+
+/// The machine is registered in room 1 and has counted for that long.
+void RegisterMachine(local::LocalServer& server, int secondsAgo) {
+  server.WithPlayer([secondsAgo](local::Player& me) {
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = 1;
+    work.countFrom = me.world.now - secondsAgo;
+  });
+}
+
+int ServerGrowthPoints(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int points = 0;
+    server.WithPlayer([&](local::Player& me) { points = local::ItemCount(me, "GROWTH_POINT"); });
+    return points;
+  });
+}
+
+CampCollectItemMenu& CollectList() { return *Room()->PopUpManager()->CollectItemMenu(); }
+
+Ref<CampObjectPresentBox> Box() { return Machine()->ObjectPresentBox(); }
+
+Vec2 BalloonPoint() { return ScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)); }
+
+void TakeMachine(Player& player) {
+  player.TapAt(MachinePoint());
+  WaitForState(player, ControlState::STATE_SELECTED);
+  player.Wait(0.4);
+}
+
+}  // namespace
+
+JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_tap_after_the_time_finishes_it) {
+  Play(EnterRoomFromHome);
+  SeedMachine(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampObjectGrowthBase> growth = Machine()->ObjectGrowth();
+    ASSERT_TRUE(growth) << "the machine grows";
+    EXPECT_EQ(growth->ObjectLevel(), 1);
+
+    TakeMachine(player);
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Levelup"));
+    player.Shot("the_machine_offers_a_level_up");
+    player.Tap("camp_object_control_menu/Slot/Levelup");
+    player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_levelup_meu/Check/Time/Value"), "1h 02m 05s to go");
+    player.Shot("the_level_up_check");
+    player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
+    player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
+    player.Wait(0.5);
+    EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD);
+    EXPECT_FALSE(Objects().CurrentObject()) << "the hand is empty once the server has answered";
+    const Ref<CampObjectLevelupPopup> sign = growth->Popup();
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(sign->Owner().IsActiveInHierarchy());
+    EXPECT_NE(sign->BaseTextMesh()->GetText().find("1h 02m"), std::string::npos) << sign->BaseTextMesh()->GetText();
+    player.Shot("the_machine_counts_down");
+
+    // A cancel gives back half the cost, rounded down.
+    TakeMachine(player);
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/LevelupCancel"));
+    player.Tap("camp_object_control_menu/Slot/LevelupCancel");
+    player.WaitFor("object_levelup_meu/Abort/Buttons/Stop");
+    player.Wait(0.5);
+    player.Shot("the_abort_check");
+    player.Tap("object_levelup_meu/Abort/Buttons/Stop");
+    player.WaitUntil("the build stops", [&] { return !growth->IsBuilding(); });
+    player.Wait(0.5);
+    EXPECT_EQ(ServerGold(player), GOLD - LEVEL_2_GOLD + LEVEL_2_GOLD / 2);
+    EXPECT_EQ(Room()->GoldNum(), GOLD - LEVEL_2_GOLD + LEVEL_2_GOLD / 2);
+    EXPECT_FALSE(sign->Owner().IsActiveInHierarchy());
+
+    // Again, and past the build time the sign becomes the mark that finishes it.
+    TakeMachine(player);
+    player.Tap("camp_object_control_menu/Slot/Levelup");
+    player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
+    player.Wait(0.5);
+    player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
+    player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
+    player.Wait(0.5);
+    PassTime(player, LEVEL_2_SEC + 5);
+    player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
+    player.Wait(0.3);
+    player.Shot("the_finish_mark");
+    const Ref<SpriteRenderer> picture = Machine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
+    const auto before = picture->Sprite();
+    player.TapAt(ScreenPoint(sign->GetObject()->FindDeep("Complete")));
+    player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
+    player.Wait(0.4);
+    player.Shot("the_level_up_burst");
+    player.Wait(2);
+    EXPECT_EQ(growth->ObjectLevel(), 2);
+    EXPECT_EQ(Machine()->ObjectData()->roomObjectGrade, 2);
+    EXPECT_NE(picture->Sprite(), before) << "the machine has its second look";
+    player.Shot("the_machine_at_level_2");
+
+    // The next level takes under a minute; it can be finished at once only by taps after its time.
+    TakeMachine(player);
+    player.Tap("camp_object_control_menu/Slot/Levelup");
+    player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_levelup_meu/Check/Time/Value"), "45s to go");
+    player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
+    player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
+    PassTime(player, LEVEL_3_SEC + 1);
+    player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
+    player.Wait(0.3);
+    TakeMachine(player);
+    EXPECT_FALSE(Player::Sees("camp_object_control_menu/Slot/Levelup")) << "a finished build shows no bar";
+  });
+}
+
+JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered_again) {
+  Play(EnterRoomFromHome);
+  SeedMachine(Server());
+  Server().WithPlayer([](local::Player& me) {
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.levelUpRoom = 1;
+    work.levelUpStartedAt = me.world.now - 600;
+    work.levelUpSec = LEVEL_2_SEC;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampObjectGrowthBase> growth = Machine()->ObjectGrowth();
+    player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
+    const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
+    EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
+    player.Shot("the_build_resumed");
+  });
+}
+
+JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_an_early_tap_is_refused_once) {
+  Play(EnterRoomFromHome);
+  SeedMachine(Server());
+  // Two intervals and a half: two balls wait.
+  RegisterMachine(Server(), 1500);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    player.Wait(0.5);
+    EXPECT_EQ(Box()->ReceivePopItemQuantity, 2);
+    EXPECT_TRUE(Box()->Popup()->Owner().IsActiveInHierarchy());
+    player.Shot("the_balloon_over_the_machine");
+    const int before = ServerGrowthPoints(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.TapAt(BalloonPoint());
+    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    player.Wait(0.3);
+    EXPECT_EQ(Calls(player, "/api/room_objects/collect_item", "PUT"), 1);
+    EXPECT_EQ(ServerGrowthPoints(player), before + 100) << "two balls of 50";
+    EXPECT_EQ(CollectList().ContentCount(), 1u);
+    EXPECT_TRUE(Player::SeesText("×100"));
+    player.Shot("the_collected_items_slide_in");
+    player.WaitUntil(
+        "the list slides away by itself", [] { return !Room()->PopUpManager()->CollectItemPopupIsActive(); }, 8);
+    player.WaitUntil("the balloon has burst", [] { return !Box()->Popup()->Owner().IsActiveInHierarchy(); });
+    EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
+
+    // The device's clock runs ahead of the server's: the balloon comes back, but the server has nothing yet.
+    Time::SetSteppedDate(Time::UnixSeconds() + 700);
+    player.OnServer([](local::LocalServer& server) { server.AdvanceTime(-700); });
+    player.WaitUntil("the balloon is back", [] { return Box()->ReceiveWait(); });
+    player.Wait(0.5);
+    player.TapAt(BalloonPoint());
+    player.WaitFor("SystemDialog");
+    player.Wait(0.5);
+    player.Shot("an_early_collect_is_refused");
+    player.OnServer([](local::LocalServer& server) { server.AdvanceTime(700); });
+    // Asked again once the server's time has come, it gives.
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
+  });
+}
+
+JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_collects_everything_at_once) {
+  Play(EnterRoomFromHome);
+  // The machine stands in a second room, which the room on screen does not show, with two balls waiting.
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{MACHINE, 12, 12, 0, 0}));
+    auto second = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
+    second->room_index = 2, second->room_order = 2, second->is_main = false;
+    second->room_data = MakeShared<CampDataVO>(layout);
+    local::RoomsOf(me).rooms.push_back(second);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = 2;
+    work.countFrom = me.world.now - 1250;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitFor("ItemReceiveButton/Contents");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("ItemReceiveButton/Contents/Count/Label"), "2");
+    player.Shot("the_receive_all_button");
+    // The timer of the other room's machine adds the third ball on the device's clock.
+    Time::SetSteppedDate(Time::UnixSeconds() + 600);
+    player.WaitUntil("a third ball", [&] { return player.TextOf("ItemReceiveButton/Contents/Count/Label") == "3"; });
+    EXPECT_TRUE(Player::Sees("ItemReceiveButton/Contents/Full")) << "it keeps three";
+    const int before = ServerGrowthPoints(player);
+    player.Tap("ItemReceiveButton/Contents");
+    player.WaitFor("receive_all_item_popup/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
+    EXPECT_EQ(ServerGrowthPoints(player), before + 150);
+    EXPECT_TRUE(Player::SeesText("×150"));
+    player.Shot("everything_collected");
+    EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
+    player.Tap("receive_all_item_popup/Ok");
+    player.WaitUntil("the totals close", [] { return !Room()->PopUpManager()->CampReceiveAllPopupIsActive(); });
+  });
+}
+
+JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the_next_comes) {
+  constexpr char CAT[] = "room_12_332020_00";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    EmptyOfFigures(me);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CAT, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{CAT, 12, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, CAT);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = 1;
+    work.nextRewardAt = me.world.now - 60;
+  });
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<CampObjectTimeLimitReceive> cat;
+    player.WaitUntil("the cat's balloon", [&] {
+      for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+        if (object->TimeLimitReceive()) cat = object->TimeLimitReceive();
+      return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
+    });
+    player.Wait(0.5);
+    player.Shot("the_cats_gift_waits");
+    const auto presents = [&] {
+      return player.OnServer([](local::LocalServer& server) {
+        int count = 0;
+        server.WithPlayer([&](local::Player& me) { count = static_cast<int>(local::WaitingPresents(me).size()); });
+        return count;
+      });
+    };
+    const int before = presents();
+    player.TapAt(ScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
+    player.WaitFor("time_limit_receive_popup/Ok");
+    player.Wait(0.6);
+    const int64_t next = player.OnServer([](local::LocalServer& server) {
+      int64_t at = 0;
+      server.WithPlayer([&](local::Player& me) {
+        for (const local::ObjectWork& work : me.State<local::RoomWorkState>().objects)
+          if (work.nextRewardAt > 0) at = work.nextRewardAt;
+      });
+      return at;
+    });
+    EXPECT_EQ(player.TextOf("time_limit_receive_popup/Next"), TimeLimitReceivePopup::NextDateText(next));
+    EXPECT_NE(player.TextOf("time_limit_receive_popup/Next").find("/"), std::string::npos) << "MM/dd HH:mm";
+    player.Shot("the_cats_gift_of_the_day");
+    EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
+    player.Tap("time_limit_receive_popup/Ok");
+  });
+}
+
+}  // namespace tunora::journey
