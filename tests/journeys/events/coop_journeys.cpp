@@ -439,5 +439,40 @@ JOURNEY(coop_result, a_start_up_scene_of_another_name_shows_the_results_that_the
   EXPECT_EQ(Server().Calls(FINISH).size(), 1u);
 }
 
+/// The co-op levels of the content, none of them a cleared balloon: the goal was not reached.
+void LeaveTheGoalUnreached(local::LocalServer& server) {
+  Json rows;
+  server.WithWorld([&](local::World& world) {
+    rows = ParseJson(world.masters.Tables().at("event_coop_level_masters").json).at("event_coop_level_masters");
+  });
+  for (auto& row : rows.as_array()) row.as_object()["is_clear"] = false;
+  server.SetTable("event_coop_level_masters", rows);
+}
+
+JOURNEY(coop_result, a_first_result_whose_goal_was_not_reached_finishes_at_once_and_shows_the_results) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(SettleAtHome);
+  LeaveTheGoalUnreached(Server());
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[COOP_EVENT] = 500; });
+  Server().SetTime(RESULT_START + 3600);
+  Play([](Player& player) {
+    // No balloon to burst: the visit finishes the event by itself, and the information and the results follow.
+    ReachScene(player, "StartupCoopEvent");
+    player.WaitFor("Info/Next");
+    player.Wait(0.8);
+    player.Shot("result_goal_not_reached");
+    player.Tap("Info/Next");
+    player.Wait(0.6);
+    player.Tap("Info/Done");
+    player.WaitUntilGone("Info/Done");
+    player.WaitFor("Panels");
+    EXPECT_FALSE(player.Sees("NormalPlay") || player.Sees("EventPlay"));
+    player.Tap("Home");
+    player.WaitUntil("the way on", [] { return CurrentScene() != "StartupCoopEvent"; });
+    ReachHome(player);
+  });
+  EXPECT_EQ(Server().Calls(FINISH).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tunora::journey

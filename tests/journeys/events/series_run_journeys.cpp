@@ -250,6 +250,19 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.WaitForScene("Home");
   });
 
+  // After a restart the game knows of the resting run only once it asks: the top's game button still offers it.
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES_EVENT);
+    player.Tap("Series/Game");
+    player.WaitForText("between two songs");
+    player.TapText("Yes");
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
+  });
+
   // Without saved decks the entry comes first even while a run rests, and its Next reaches the lottery, whose draw
   // the server refuses: declined, the refusal leads out, as any failed request does, with nothing paid.
   Server().WithPlayer([](local::Player& me) { me.State<local::SeriesDecks>().byEvent.erase(SERIES_EVENT); });

@@ -447,7 +447,10 @@ void EventCoopPageManager::TapBalloon() {
       Bind(this,
            [this](Shared<RewardsDTO>) {
              if (const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo()) info->SetForceEventTop(false);
-             if (const auto balloon = Balloon()) {
+             // Only the burst animation goes on with the tap and ends in the result page; the loop of a balloon
+             // that was not filled never ends, so the page follows at once.
+             const auto balloon = m_dto->IsClear() ? Balloon() : nullptr;
+             if (balloon) {
                balloon->Tap();
              } else {
                SetupFirstResultPage();

@@ -186,6 +186,11 @@ Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
     m_isLeaving = false;  // the root has told the player, who stays on the page
     co_return;
   }
+  // A run that rests since before the game started is only known now: it goes on instead of a new draw.
+  if (scene == SceneName::SeriesMusicList && GetProxy<SeriesProxy>().IsIntervalSeries()) {
+    m_isLeaving = false;
+    co_return DispatchViewEvent(EventPageEvent::CONFIR_SERIES_INTERVAL);
+  }
   FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
 }
 
