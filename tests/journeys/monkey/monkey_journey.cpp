@@ -8,6 +8,7 @@
 #include "engine/widgets/selectable.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
+#include "local_server/rules/event_characters.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
@@ -832,6 +833,34 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   PutEventBannerFirst(Server(), "event_special_01");
   const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
+}
+
+/// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:
+/// the calendar, the list, the covered characters and the pop-up that leaves the choice for later.
+JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::SpecialEventState>().characters["event_valentine_01"].push_back({"chara_0101", 300});
+  });
+  Server().SetTime(DateTime::Local(2028, 2, 14, 12).UnixSeconds());
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (int step = 0; step < 600 && CurrentScene() != "EventValentineRoomCharacterSelect" && !IsAtRestAtHome(); ++step)
+      monkey.StepTowardsHome();
+    for (int action = 0; action < 60; ++action) {
+      monkey.Act();
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventValentineRoomCharacterSelect"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
