@@ -1,10 +1,13 @@
 #include "screens/room/camp_object.h"
 
 #include "engine/animation/animator.h"
+#include "engine/format/format.h"
 #include "engine/input/collider.h"
+#include "presentation/chibi/chibi_chara_base.h"
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
+#include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_attach_manager.h"
@@ -296,6 +299,51 @@ void CampObject::ResetState() {
   }
   m_CharaAttachListDict.clear();
   if (m_SoundDirector) m_SoundDirector->StopAllSE();
+}
+
+namespace {
+
+/// "chara_" and the figure's chibi code in four digits.
+std::string FigureKey(const CampChibiChara& chara) {
+  const auto& body = chara.ChibiCharaBaseData();
+  return Format("chara_{0:D4}", body ? body->ChibiCharaCode() : 0);
+}
+
+}  // namespace
+
+void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern) {
+  if (!chara) return;
+  const bool left = FacesLeft();
+  StartAnimation(pattern);
+  const std::string key = FigureKey(*chara);
+  CheckAttach(key, clipName, false);
+  const auto lend = [&](const Ref<CampObjectAttach>& attach) {
+    if (!attach) return;
+    attach->Init();
+    attach->Owner().SetParent(chara->GetAttachParent(attach->AttachParentName()));
+    chara->SetHasAttach(true);
+    attach->GetTransform().SetLocalScale(1);
+    attach->GetTransform().SetLocalPosition(Vec3{});
+    attach->GetTransform().SetLocalRotation(0);
+    attach->PlayAnimation(left);
+  };
+  for (const auto& attach : m_CommonAttachList) lend(attach);
+  if (const auto found = m_CharaAttachListDict.find(key); found != m_CharaAttachListDict.end()) {
+    for (const auto& attach : found->second) lend(attach);
+  }
+  if (chara->HasAttach()) m_ObjectUserChara.try_emplace(key, chara);
+}
+
+void CampObject::EndChibiCharaAction(const Ref<CampChibiChara>& chara) {
+  if (!chara || !chara->HasAttach()) return;
+  const std::string key = FigureKey(*chara);
+  for (const auto& attach : m_CommonAttachList) ReturnAttach(attach);
+  if (const auto found = m_CharaAttachListDict.find(key); found != m_CharaAttachListDict.end()) {
+    for (const auto& attach : found->second) ReturnAttach(attach);
+    m_CharaAttachListDict.erase(found);
+    chara->SetHasAttach(false);
+  }
+  m_ObjectUserChara.erase(key);
 }
 
 void CampObject::StartAnimation(int pattern) {

@@ -11,6 +11,7 @@ class ChibiCharaSoundDirector;
 namespace tunora {
 
 class CampArea;
+class CampChibiChara;
 class CampFieldManager;
 class CampObjectAttach;
 class CampObjectAttachManager;
@@ -91,6 +92,11 @@ class CampObject : public Component {
   void CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom);
   /// Takes back every lent part and stops its animations and sounds.
   void ResetState();
+  /// A figure starts using the object: the object's animation plays, and the parts that it lends every figure and
+  /// this one go into the figure's hands.
+  void StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern);
+  /// The figure gives the parts back. Nothing for a figure that holds none.
+  void EndChibiCharaAction(const Ref<CampChibiChara>& chara);
 
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
@@ -132,6 +138,8 @@ class CampObject : public Component {
   Ref<CampObjectAttachManager> m_AttachManager;
   std::vector<Ref<CampObjectAttach>> m_CommonAttachList;
   std::map<std::string, std::vector<Ref<CampObjectAttach>>> m_CharaAttachListDict;
+  /// The figures that hold its parts, by their key.
+  std::map<std::string, Ref<CampChibiChara>> m_ObjectUserChara;
   int posWeight = -1;
   bool m_CheckedAttach = false;
   bool bDragMode = false;

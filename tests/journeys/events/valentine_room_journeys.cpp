@@ -79,5 +79,82 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
   EXPECT_EQ(Server().Calls("/api/event_rooms/countdown_event_info").size(), 3u);
 }
 
+JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_desk_and_its_story_leads_home) {
+  Server().SetTime(EVENT_START + 86400);
+  Play([](Player& player) { ReachHome(player); });
+  GiveChocolate(Server(), "chara_0101", RANK_3);
+  Server().SetTime(COUNTDOWN + 3600);
+  Play([](Player& player) {
+    ReachScene(player, "EventValentineRoomCharacterSelect");
+    player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
+    player.Tap("List/Grid/Content/CharacterIcon");
+    player.WaitForScene("EventLoginValentineRoom");
+    player.WaitFor("ValentineRoom/Tray/Choco");
+    player.Wait(0.5);
+    player.Shot("room");
+
+    // Let go away from the desk, the chocolate springs back to the tray.
+    const Vec2 tray = player.PointOf("Tray/Choco");
+    player.Drag("Tray/Choco", {300, 260});
+    player.Wait(0.3);
+    EXPECT_EQ(player.PointOf("Tray/Choco"), tray);
+
+    const Vec2 desk = Sight::CenterOf(*Sight::FindAll("Desk/DropArea").front());
+    player.Drag("Tray/Choco", desk - tray);
+    player.Wait(0.6);
+    player.Shot("on_the_desk");
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("Tray/Choco"));
+    player.Shot("walking");
+    player.WaitForScene("VazararovScene");
+    player.Shot("story");
+    for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
+      player.Wait(0.7);
+      if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+    }
+    // The room goes on with the login's way home.
+    ReachHome(player);
+  });
+  const auto calls = Server().Calls();
+  const auto at = [&](const std::string& path) {
+    return std::ranges::find_if(calls, [&](const auto& call) { return call.path == path; }) - calls.begin();
+  };
+  EXPECT_LT(at("/api/event_rooms/finish_initial_event"), at("/api/event_rooms/exchange_reward_info"));
+  EXPECT_EQ(Server().Calls("/api/event_rooms/exchange_reward_info").front().payload,
+            ParseJson(R"({"event_exchange_reward_master_code": "event_valentine_01_exchange_0101"})"));
+  Play([](Player& player) { ReachHome(player); });
+  EXPECT_EQ(Server().Calls("/api/events/character_list_with_exchange_reward").size(), 1u) << "offered once";
+}
+
+JOURNEY(valentine_room, the_skip_leads_to_the_story_once) {
+  Server().SetTime(EVENT_START + 86400);
+  Play([](Player& player) { ReachHome(player); });
+  GiveChocolate(Server(), "chara_0202", RANK_3);
+  Server().SetTime(COUNTDOWN + 3600);
+  const int stories = Play([](Player& player) {
+    ReachScene(player, "EventValentineRoomCharacterSelect");
+    player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
+    player.Tap("List/Grid/Content/CharacterIcon");
+    player.WaitForScene("EventLoginValentineRoom");
+    player.WaitFor("ValentineRoom/Skip");
+    player.Wait(0.5);
+    player.Tap("ValentineRoom/Skip");
+    if (Player::CanTap("ValentineRoom/Skip")) player.Tap("ValentineRoom/Skip");
+    player.WaitForScene("VazararovScene");
+    int entered = 1;
+    for (int step = 0; step < 120 && CurrentScene() != "Home"; ++step) {
+      const bool wasInStory = CurrentScene() == "VazararovScene";
+      player.Wait(0.7);
+      if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+      if (!wasInStory && CurrentScene() == "VazararovScene") ++entered;
+      if (CurrentScene() != "VazararovScene" && CurrentScene() != "EventLoginValentineRoom") break;
+    }
+    ReachHome(player);
+    return entered;
+  });
+  EXPECT_EQ(stories, 1);
+  EXPECT_EQ(Server().Calls("/api/event_rooms/exchange_reward_info").size(), 1u);
+}
+
 }  // namespace
 }  // namespace tunora::journey

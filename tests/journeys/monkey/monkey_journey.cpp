@@ -836,7 +836,8 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
 }
 
 /// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:
-/// the calendar, the list, the covered characters and the pop-up that leaves the choice for later.
+/// the calendar, the list, the covered characters and the pop-up that leaves the choice for later; then the room of
+/// the one character who may be chosen, with its chocolate, its skip and its story.
 JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
   Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
   Play(ReachHome);
@@ -853,14 +854,27 @@ JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
     std::vector<std::string> seen;
     for (int step = 0; step < 600 && CurrentScene() != "EventValentineRoomCharacterSelect" && !IsAtRestAtHome(); ++step)
       monkey.StepTowardsHome();
-    for (int action = 0; action < 60; ++action) {
-      monkey.Act();
-      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    const auto act = [&](int actions) {
+      for (int action = 0; action < actions; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+    };
+    act(30);
+    // Into the room, unless the taps have left the choice already.
+    for (int step = 0; step < 200 && CurrentScene() == "EventValentineRoomCharacterSelect"; ++step) {
+      player.Step(5);
+      if (Player::CanTap("List/Grid/Content/CharacterIcon")) player.Tap("List/Grid/Content/CharacterIcon");
     }
+    for (int step = 0; step < 200 && CurrentScene() == "EventLoginValentineRoom" && !Player::CanTap("Tray/Choco");
+         ++step)
+      player.Step(5);
+    act(40);
     monkey.ReturnHome();
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventValentineRoomCharacterSelect"));
+  EXPECT_THAT(scenes, testing::Contains("EventLoginValentineRoom"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
