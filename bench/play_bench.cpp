@@ -118,24 +118,6 @@ void ApplyChart(local::LocalServer& server, const ChartSetup& setup) {
   server.SetTable(songs);
 }
 
-/// The draw calls of a frame, one a line, and how many each texture takes: what to look at when there are too many.
-void PrintDrawCalls(const std::vector<Rendering::DrawCall>& calls) {
-  std::map<std::string, int> byTexture;
-  fmt::print(stderr, "The frame with the most draw calls, {}:\n", calls.size());
-  for (const Rendering::DrawCall& call : calls) {
-    const std::string texture =
-        call.texture.empty() ? fmt::format("{}x{}", call.textureWidth, call.textureHeight) : call.texture;
-    ++byTexture[texture];
-    fmt::print(stderr, "  {:<28} {:<8} {}{}{}{}{}{}\n", texture, EnumName(call.shader), call.isShrunk ? "shrunk " : "",
-               call.repeats ? "repeats " : "", call.isMask ? "mask " : "", call.isMasked ? "masked " : "",
-               call.intoTexture ? "to texture " : "", call.source);
-  }
-  std::vector<std::pair<std::string, int>> sorted(byTexture.begin(), byTexture.end());
-  std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
-  fmt::print(stderr, "By texture:\n");
-  for (const auto& [texture, count] : sorted) fmt::print(stderr, "  {:>4} {}\n", count, texture);
-}
-
 int ChartNotes() {
   int events = 0;
   for (const MidiTrack& track : Musical::SI()->Param()->MidiFile().Tracks) events += std::ssize(track.Datas);

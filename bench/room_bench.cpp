@@ -53,12 +53,16 @@ Json MeasureRoom(const std::filesystem::path& folder, int sweeps) {
   // Zoomed out, then in and panned from side to side: every object is drawn, and then the near ones large.
   std::vector<double> frames;
   int mostDrawCalls = 0;
+  std::vector<Rendering::DrawCall> worstFrame;
   const auto measure = [&](int count) {
     for (int frame = 0; frame < count; ++frame) {
       const double start = ThreadSeconds();
       player.Step();
       frames.push_back(ThreadSeconds() - start);
-      mostDrawCalls = std::max(mostDrawCalls, Rendering::CountDrawCalls());
+      if (const int drawCalls = Rendering::CountDrawCalls(); drawCalls > mostDrawCalls) {
+        mostDrawCalls = drawCalls;
+        worstFrame = Rendering::ListDrawCalls();
+      }
     }
   };
   const Vec2 middle(640, 360);
@@ -72,6 +76,7 @@ Json MeasureRoom(const std::filesystem::path& folder, int sweeps) {
     for (int notch = 0; notch < 4; ++notch) player.Wheel(middle, -1);
     measure(FRAMES_PER_SWEEP);
   }
+  PrintDrawCalls(worstFrame);
   return JsonObject{{"objects", placed},
                     {"frames", std::ssize(frames)},
                     {"frame_p50_ms", Percentile(frames, 50) * 1000},

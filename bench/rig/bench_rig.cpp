@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
 #include "app/application.h"
 #include "engine/core/frame_loop.h"
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
+#include "engine/format/strings.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "foundation/settings/settings.h"
@@ -145,6 +147,23 @@ double Percentile(std::vector<double> values, double percent) {
   std::ranges::sort(values);
   const auto rank = static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(values.size())));
   return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+void PrintDrawCalls(const std::vector<Rendering::DrawCall>& calls) {
+  std::map<std::string, int> byTexture;
+  fmt::print(stderr, "The frame with the most draw calls, {}:\n", calls.size());
+  for (const Rendering::DrawCall& call : calls) {
+    const std::string texture =
+        call.texture.empty() ? fmt::format("{}x{}", call.textureWidth, call.textureHeight) : call.texture;
+    ++byTexture[texture];
+    fmt::print(stderr, "  {:<28} {:<8} {}{}{}{}{}{}\n", texture, EnumName(call.shader), call.isShrunk ? "shrunk " : "",
+               call.repeats ? "repeats " : "", call.isMask ? "mask " : "", call.isMasked ? "masked " : "",
+               call.intoTexture ? "to texture " : "", call.source);
+  }
+  std::vector<std::pair<std::string, int>> sorted(byTexture.begin(), byTexture.end());
+  std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, int>::second);
+  fmt::print(stderr, "By texture:\n");
+  for (const auto& [texture, count] : sorted) fmt::print(stderr, "  {:>4} {}\n", count, texture);
 }
 
 }  // namespace tunora::bench

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "engine/graphics/rendering.h"
 #include "engine/platform/window.h"
 #include "local_server/local_server.h"
 #include "tests/journeys/rig/player.h"
@@ -74,5 +75,7 @@ double PeakResidentMegabytes();
 
 /// The nearest-rank percentile, 0 to 100, of values that need not be sorted.
 double Percentile(std::vector<double> values, double percent);
+/// The draw calls of a frame, one a line, and how many each texture takes: what to look at when there are too many.
+void PrintDrawCalls(const std::vector<Rendering::DrawCall>& calls);
 
 }  // namespace tunora::bench

@@ -4,6 +4,8 @@
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
+#include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/room_vo.h"
@@ -33,6 +35,19 @@ CampShopBuyVO Sell(Call& call) {
                                      .use_quantity_all = UseQuantityAll(player, row.code),
                                      .id = static_cast<int>(possession->id)}),
           .user = MakeShared<UserParamVO>(UserParams(player))};
+}
+
+/// set_type of a chibi figure's costume.
+constexpr int CHIBI_COSTUME = 2;
+
+/// A costume of that character's figure that the player may put on it: one that is free, owned, or worn by one of
+/// the player's cards of the character.
+bool MayWear(Player& player, const std::string& character, const std::string& code) {
+  const auto* costume = player.world.masters.Find<CostumeMasterVO>(code);
+  if (!costume || costume->character_master_code != character || costume->set_type != CHIBI_COSTUME) return false;
+  if (!costume->is_lock || Owns(player, Category::COSTUME, code)) return true;
+  return std::ranges::any_of(player.State<CardsState>().cards,
+                             [&](const auto& card) { return card->default_deck_costume_master_code == code; });
 }
 
 void RequireRoom(Player& player, int index) {
@@ -66,6 +81,8 @@ CampCharactersGetVO SetCharacters(Call& call) {
                                           placed.character_master_code == character.character_master_code;
                                  }),
             "A character can be in a room only once.");
+    Require(MayWear(player, character.character_master_code, character.costume_master_code),
+            "That character cannot wear that costume.");
     rooms.characters.push_back({.room_index = index,
                                 .character_master_code = character.character_master_code,
                                 .costume_master_code = character.costume_master_code,

@@ -2,11 +2,13 @@
 
 #include "local_server/core/events.h"
 #include "local_server/core/masters.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/tuning.h"
 #include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
 #include "server/vo/profile_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/system_master_vo.h"
@@ -163,6 +165,29 @@ CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper)
   return layout;
 }
 
+namespace {
+
+/// A first room is not empty: the player's first characters live in it, as many as the rank lets a room hold, each
+/// in its figure's own costume.
+void PlaceFirstCharacters(Player& player) {
+  const Masters& masters = player.world.masters;
+  const auto* rank = masters.Find<UserRankMasterVO>(std::to_string(player.State<UserState>().rank));
+  const int most = rank ? rank->room_character_max : 0;
+  auto& placed = player.State<RoomCharactersState>().characters;
+  for (const auto& character : player.State<CharactersState>().characters) {
+    if (std::ssize(placed) >= most) break;
+    const auto* master = masters.Find<CharacterMasterVO>(character->character_master_code);
+    const auto* chibi = master ? masters.Find<ChibiCharaMasterVO>(master->chibi_chara_master_code) : nullptr;
+    if (!chibi) continue;
+    placed.push_back({.room_index = 1,
+                      .character_master_code = character->character_master_code,
+                      .costume_master_code = chibi->costume_master_code,
+                      .voice_master_codes = Array<std::string>::Empty()});
+  }
+}
+
+}  // namespace
+
 RoomsState& RoomsOf(Player& player) {
   RoomsState& state = player.State<RoomsState>();
   if (state.rooms.empty()) {
@@ -182,6 +207,7 @@ RoomsState& RoomsOf(Player& player) {
                                                               .room_data = layout,
                                                               .last_updated_at = player.world.now}));
     state.currentRoomIndex = 1;
+    PlaceFirstCharacters(player);
   }
   return state;
 }
@@ -266,8 +292,19 @@ std::string CheckLayout(Player& player, int roomIndex, const CampDataVO& layout)
 
 CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex) {
   CampCharactersGetVO answer{.room_characters = Array<Shared<CampCharacterGetVO>>::Empty()};
+  const Masters& masters = player.world.masters;
   for (const CampCharacterGetVO& character : player.State<RoomCharactersState>().characters) {
-    if (character.room_index == roomIndex) answer.room_characters.push_back(MakeShared<CampCharacterGetVO>(character));
+    if (character.room_index != roomIndex) continue;
+    // With the room lines that the player has unlocked for the character.
+    auto entry = MakeShared<CampCharacterGetVO>(character);
+    entry->voice_master_codes = Array<std::string>::Empty();
+    for (const auto& line : masters.All<RoomCharacterVoiceMasterVO>()) {
+      if (line.character_master_code != character.character_master_code || !line.is_check) continue;
+      const auto* voice = masters.Find<VoiceMasterVO>(line.voice_master_code);
+      if (voice && (!voice->is_lock || Owns(player, Category::VOICE, voice->code)))
+        entry->voice_master_codes.push_back(voice->code);
+    }
+    answer.room_characters.push_back(entry);
   }
   return answer;
 }

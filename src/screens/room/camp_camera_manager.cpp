@@ -8,6 +8,9 @@
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -128,7 +131,14 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
 
 bool CampCameraManager::IsCanvasHit(int border) const {
   if (CommonInput::GetTapCount() == 0) return false;
-  return static_cast<int>(RaycastGraphics(CommonInput::GetTapPosition_Screen(0)).size()) > border;
+  // The mask that covers the menus while a figure is carried keeps taps off them, not off the room.
+  const Ref<GameObject> mask =
+      m_CampManager && m_CampManager->CanvasManager() ? m_CampManager->CanvasManager()->TapMask() : nullptr;
+  int hits = 0;
+  for (const GraphicHit& hit : RaycastGraphics(CommonInput::GetTapPosition_Screen(0))) {
+    if (!mask || !hit.graphic->GetObject()->IsWithin(*mask)) ++hits;
+  }
+  return hits > border;
 }
 
 void CampCameraManager::RegisterCameraMoveCommand(Vec3 position, float size, float time, Action<> func) {
@@ -147,7 +157,12 @@ int CampCameraManager::SoundHashOf(const GameObject& object) {
   return static_cast<int>(std::hash<const GameObject*>{}(&object));
 }
 
-/// The figures' voices follow with the figures.
+void CampCameraManager::CalcVoiceVolume(CampChibiChara& figure) const {
+  if (figure.IsFadeoutVoice()) return;
+  const float setting = m_SystemSetting ? m_SystemSetting->VoiceVolume() : 1;
+  figure.SetVoiceVolume(CalcVolume(figure.GetTransform().WorldPosition()) * setting);
+}
+
 void CampCameraManager::UpdateSoundVolume() {
   const float setting = m_SystemSetting ? m_SystemSetting->SeVolume() : 1;
   for (const int hash : m_SoundObjectHashs) {
@@ -166,6 +181,11 @@ void CampCameraManager::UpdateSoundVolume() {
   }
   for (const int gone : m_RemoveSoundObjectHashs) std::erase(m_SoundObjectHashs, gone);
   m_RemoveSoundObjectHashs.clear();
+  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
+  if (!figures) return;
+  for (const Ref<CampChibiChara>& figure : figures->GetUnits()) {
+    if (figure) CalcVoiceVolume(*figure);
+  }
 }
 
 void CampCameraManager::ClearPinch() {
@@ -220,7 +240,8 @@ bool CampCameraManager::StepPinch() {
 
 bool CampCameraManager::IsCarrying() const {
   const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
-  return objects && objects->IsObjectDrag();
+  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
+  return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
 }
 
 void CampCameraManager::OnUpdate() {
@@ -236,7 +257,8 @@ void CampCameraManager::OnUpdate() {
   }
   // Only a figure is followed, after a double tap on it; any other tap lets it go.
   if (m_CommonInput->IsDoubleTap(0)) {
-    m_FollowCharacter = nullptr;
+    const Ref<GameObject> tapped = GetTapObject(true);
+    m_FollowCharacter = tapped && tapped->GetComponent<CampChibiChara>() ? tapped : nullptr;
   } else if (m_CommonInput->IsTap(0)) {
     m_IsCameraMove = false;
     m_FollowCharacter = nullptr;

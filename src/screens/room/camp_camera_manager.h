@@ -8,6 +8,7 @@ class Camera;
 
 namespace tunora {
 
+class CampChibiChara;
 class CampFieldManager;
 class CampManager;
 class CommonInput;
@@ -70,7 +71,10 @@ class CampCameraManager : public Component {
   /// Registers a placed object that plays sounds, by the identity of its node (SoundHashOf).
   void AddSoundObjectHash(int hash) { m_SoundObjectHashs.push_back(hash); }
   static int SoundHashOf(const GameObject& object);
+  /// The sounds of the objects and the voices of the figures, by their distance.
   void UpdateSoundVolume();
+  /// Sets the figure's voice loudness, unless its voice is fading out.
+  void CalcVoiceVolume(CampChibiChara& figure) const;
   /// How loud a sound at that place plays, for a setting of 1: 0 from 1000 units away, more the closer the zoom.
   float CalcVolume(Vec3 source) const;
   Ref<CommonInput> Input() const { return m_CommonInput; }

@@ -1,17 +1,625 @@
 #include "screens/room/camp_chibi_chara.h"
 
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/format/format.h"
+#include "engine/format/strings.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "presentation/audio/game_audio_source.h"
 #include "presentation/chibi/chibi_chara_base.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
+namespace {
+
+constexpr float INTERVAL_MARKER = 100'000'000;
+constexpr float DIST_CHANGE_BOUND = 99'999;
+constexpr float DEPTH_STEP = 10;
+constexpr float SAME_WEIGHT_STEP = 3;
+constexpr float CELL_TILT = 0.3f;
+constexpr float VOICE_FADE_SECONDS = 0.5f;
+
+bool OnGrid(Vec2 cell) { return cell.x >= 0 && cell.y >= 0; }
+
+float Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a) - Vec2(b)); }
+
+template <class T>
+T RandomEntry(const std::vector<T>& list) {
+  return list[Random::Range(0, static_cast<int>(list.size()))];
+}
+
+}  // namespace
 
 DESCRIBE(CampChibiChara) {}
+
+int CampChibiChara::CalcPatternWeight(const std::vector<int>& weights) {
+  return std::max(CampCell::CalcWeight(weights), 0);
+}
+
+std::vector<int> CampChibiChara::GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2,
+                                                   float w3) {
+  std::vector<int> list;
+  const std::array<float, 4> weights{w0, w1, w2, w3};
+  for (int dist = 0; dist < MOVE_MAX; ++dist) {
+    if (dirs[dist] == Vec2(0, 0) || weights[dist] <= 0) continue;
+    for (int n = 0; n < static_cast<int>(std::ceil(weights[dist])); ++n) list.push_back(dist);
+  }
+  return list;
+}
+
+Vec2 CampChibiChara::DistStep(int dist) {
+  static constexpr std::array<Vec2, 4> STEPS{Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0)};
+  return dist >= 0 && dist < MOVE_MAX ? STEPS[dist] : Vec2(0, 0);
+}
+
+Vec3 CampChibiChara::DistWalkVector(int dist) {
+  static constexpr std::array<Vec3, 4> VECTORS{Vec3(-5, -2.5f, 0), Vec3(-5, 2.5f, 0), Vec3(5, 2.5f, 0),
+                                               Vec3(5, -2.5f, 0)};
+  return VECTORS.at(dist);
+}
+
+std::string CampChibiChara::DistTag(int dist) {
+  static constexpr std::array<const char*, 4> TAGS{"F_L", "B_L", "B_R", "F_R"};
+  return dist >= 0 && dist < MOVE_MAX ? TAGS[dist] : "";
+}
+
+// Start and frame step.
+
+void CampChibiChara::Initialize(Ref<CampFieldManager> field, Ref<CampCameraManager> camera, bool representative,
+                                Ref<GameObject>, Ref<CampChibiCharaRankPopup> rankPopup) {
+  chibiChara = GetComponent<ChibiCharaBase>();
+  if (!field) return;
+  m_FieldManager = std::move(field);
+  m_CameraManager = std::move(camera);
+  if (rankPopup) {
+    m_RankPop = std::move(rankPopup);
+    m_RankPop->GetObject()->SetParent(GetObject());
+    Transform& transform = m_RankPop->GetTransform();
+    transform.SetLocalPosition(Vec3(0));
+    transform.SetLocalScale(1);
+    m_RankPop->Initialize();
+    m_RankPop->GetObject()->SetActive(false);
+  }
+  m_IsRepresentative = representative;
+
+  Vec2 start{};
+  if (m_IsRepresentative && m_CameraManager) {
+    const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(m_CameraManager->GetCameraCenterPos(), true);
+    start = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
+    const Vec3 at = PanelPosition(start);
+    m_CameraManager->RegisterCameraMoveCommand(Vec3(at.x, at.y, CampCameraManager::CAMERA_Z_LIMIT),
+                                               m_CameraManager->GetCameraSize(), 0.2f, {});
+  } else {
+    start = m_FieldManager->GetInitializeCellID();
+  }
+  nowCell = targetCell = start;
+  MarkCell(nowCell, true);
+  const Vec3 at = PanelPosition(nowCell);
+  GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
+  CalcZPosition(GetTransform().LocalPosition());
+  m_BeforePos = GetTransform().LocalPosition();
+}
+
+void CampChibiChara::ActionUpdate() {
+  if (!m_FieldManager) return;
+  UpdateInterval();
+  if (nowState == ACT_ACTION) {
+    ActObjectAction();
+  } else if (nowState == ACT_WALK) {
+    ActWalking();
+  }
+}
+
+void CampChibiChara::UpdateInterval() {
+  if (m_IsLoopEndWait || m_ObjectActionState != OBJ_ACT_NONE) return;
+  if (m_ActChangeInterval > 0) m_ActChangeInterval = std::max(0.0f, m_ActChangeInterval - Time::Delta());
+  if (m_ActChangeInterval > 0) return;
+  if (chibiChara) chibiChara->SetParameters_Trigger(LOOP_END);
+  m_ActChangeInterval = INTERVAL_MARKER;
+  m_IsLoopEndWait = true;
+}
+
+void CampChibiChara::OnUpdate() {
+  if (!m_IsTalking || !m_IsFadeoutVoice) return;
+  float volume = m_VoiceVolume_MAX * 2 * m_FadeoutTime;
+  m_FadeoutTime -= Time::Delta();
+  if (volume <= 0) {
+    volume = 0;
+    m_IsTalking = m_IsFadeoutVoice = false;
+  }
+  if (m_VoiceSource) m_VoiceSource->SetVolume(volume);
+}
+
+// Cells and depth.
+
+Vec3 CampChibiChara::PanelPosition(Vec2 cell) const {
+  const Ref<GameObject> panel = m_FieldManager ? m_FieldManager->GetCell(cell) : nullptr;
+  return panel ? panel->GetTransform().WorldPosition() : CampFieldManager::CellPosition(cell);
+}
+
+void CampChibiChara::MarkCell(Vec2 cell, bool exist) {
+  if (m_FieldManager && OnGrid(cell)) m_FieldManager->SetCharaExistCell(cell.x, cell.y, exist);
+}
+
+void CampChibiChara::ReleaseCells() {
+  MarkCell(nowCell, false);
+  MarkCell(targetCell, false);
+  MarkCell(beforeCell, false);
+}
+
+void CampChibiChara::CalcZPosition(Vec3 position) {
+  m_CurrentWeight = m_FieldManager && OnGrid(nowCell) ? m_FieldManager->GetWeight(nowCell) : 0;
+  GetTransform().SetLocalPosition(
+      Vec3(position.x, position.y, CampManager::CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
+  m_IsUpdateZ = true;
+}
+
+void CampChibiChara::AdjustZPosition() {
+  if (!m_IsUpdateZ) return;
+  Vec3 at = GetTransform().LocalPosition();
+  at.z += SAME_WEIGHT_STEP * static_cast<float>(m_WeightOffset);
+  GetTransform().SetLocalPosition(at);
+  m_IsUpdateZ = false;
+}
+
+void CampChibiChara::SetCharaDist(int dist) {
+  beforeCharaDist = charaDist;
+  charaDist = dist;
+  if (chibiChara && dist >= 0 && dist < MOVE_MAX) walkVec = DistWalkVector(dist);
+}
+
+float CampChibiChara::WalkSpeed() const { return fWalkSpeed * Time::Delta(); }
+
+float CampChibiChara::GetTimeRequired2Dist(Vec3 v) const {
+  return glm::length(v) / (glm::length(walkVec) * fWalkSpeed);
+}
+
+// Motion names and patterns.
+
+std::vector<int> CampChibiChara::IdlePatternWeight() const {
+  std::vector<int> weights(3);
+  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[0][i] * (IdlePatternDelayRate[i] / 100);
+  return weights;
+}
+
+std::vector<int> CampChibiChara::WalkPatternWeight() const {
+  std::vector<int> weights(3);
+  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[1][i] * (WalkPatternDelayRate[i] / 100);
+  return weights;
+}
+
+std::vector<int> CampChibiChara::PickupPatternWeight() const {
+  return {m_BaseMotionPatternWeight[2][0], m_BaseMotionPatternWeight[2][1]};
+}
+
+std::string CampChibiChara::GetIdleCode() {
+  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(IdlePatternWeight());
+  return fmt::format("IDLE_{:04}_START", m_MotionPatternID + 1);
+}
+
+std::string CampChibiChara::GetWalkCode(WalkPatten kind) {
+  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(WalkPatternWeight());
+  std::string suffix;
+  switch (kind) {
+    case WALK_START: suffix = "START"; break;
+    case WALK_END:
+      suffix = "END";
+      m_IsWalkEndWait = true;
+      break;
+    case WALK_DIST_CHANGE:
+      if (charaDist == beforeCharaDist) return "";
+      suffix = "LOOP";
+      break;
+  }
+  return fmt::format("WALK_{:04}_{}_{}", m_MotionPatternID + 1, GetDistTag(), suffix);
+}
 
 std::string CampChibiChara::GetClipName2State(const std::string& state) const {
   return chibiChara ? chibiChara->GetClipName2State(state) : "";
 }
 
+void CampChibiChara::PlayState(const std::string& state, bool startAction, Action<> callback) {
+  if (chibiChara) chibiChara->PlayAnimation(state, 0, startAction, std::move(callback));
+}
+
+void CampChibiChara::PlayAnimation(ChibiCharaMotionType motion, Action<> endCallback) {
+  switch (motion) {
+    case MTN_IDLE:
+      if (m_IsLoopEndWait) return;
+      m_MotionPatternID = -1;
+      beforeCell = Vec2(-1, -1);
+      targetCell = nowCell;
+      SetCharaState(ACT_IDLE);
+      SetCharaDist(CHARA_FRONT);
+      fWalkSpeed = 0;
+      PlayState(GetIdleCode(), false, Bind(this, &CampChibiChara::OnIdleEnd));
+      m_ActChangeInterval = Random::Range(1.0f, 5.0f);
+      return;
+    case MTN_WALK:
+      if (m_IsGiftTargetSelectWait || m_IsLoopEndWait) return;
+      if (fWalkSpeed > 0 && m_ActChangeInterval >= 0 && m_ActChangeInterval < DIST_CHANGE_BOUND) {
+        // A turn keeps the pattern and shows the new direction's loop.
+        if (const std::string state = GetWalkCode(WALK_DIST_CHANGE); !state.empty()) PlayState(state);
+      } else if (fWalkSpeed <= 0) {
+        m_MotionPatternID = -1;
+        const std::string state = GetWalkCode(WALK_START);
+        if (IsRotateWalk[m_MotionPatternID]) {
+          fWalkSpeed = 0;
+          PlayState(state, true, Bind(this, [this] { fWalkSpeed = WALK_SPEED; }));
+        } else {
+          fWalkSpeed = WALK_SPEED;
+          PlayState(state);
+        }
+        m_ActChangeInterval = Random::Range(3.0f, 8.0f);
+      }
+      return;
+    case MTN_PICKUP_START:
+      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ST" : "COMMON_PICK_UP_ST", false, std::move(endCallback));
+      return;
+    case MTN_PICKUP_END:
+      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ED" : "COMMON_PICK_UP_ED", false, std::move(endCallback));
+      return;
+    case MTN_OPENING_ACT:
+      PlayState("PICK_UP_ED", false, Bind(this, [this] {
+                  m_IsLoopEndWait = false;
+                  if (m_IsRepresentative) {
+                    ActAppeal(false, {});
+                  } else {
+                    PlayAnimation(MTN_IDLE);
+                  }
+                }));
+      return;
+    default: return;
+  }
+}
+
+// Idle, walking and turning.
+
+void CampChibiChara::OnIdleEnd() {
+  if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
+  m_IsLoopEndWait = m_IsWalkEndWait = false;
+  m_CurrentActionCell = FindActionCell();
+  if (m_IsGiftTargetSelectWait) {
+    m_CurrentActionCell = nullptr;
+    m_IsAppeal = false;
+  }
+  if (m_CurrentActionCell) return ActObjectActionStandby();
+  if (m_IsAppeal) return ActAppeal(false, {});
+  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+  const std::vector<int> candidates = TurnCheck(dirs, true);
+  if (candidates.empty() || m_IsGiftTargetSelectWait) return PlayAnimation(MTN_IDLE);
+  SetCharaState(ACT_WALK);
+  StartWalkTowards(candidates, dirs);
+  m_BeforePos = GetTransform().LocalPosition();
+}
+
+void CampChibiChara::StartWalkTowards(const std::vector<int>& candidates, const std::array<Vec2, 4>& dirs) {
+  const Vec2 step = dirs[RandomEntry(candidates)];
+  CharacterDistChange(static_cast<int>(step.x), static_cast<int>(step.y));
+  UpdateTargetCell();
+}
+
+std::vector<int> CampChibiChara::TurnCheck(const std::array<Vec2, 4>& dirs, bool start) const {
+  const int straight = charaDist >= 0 && charaDist < MOVE_MAX ? charaDist : CHARA_FRONT;
+  std::array<float, 4> turns{};
+  if (dirs[straight] != Vec2(0, 0)) {
+    turns = start ? std::array<float, 4>{1, 1, 1, 1} : std::array<float, 4>{5, 2, 2, 1};
+  } else {
+    turns = {0, 2, 2, 1};
+  }
+  // Weighted by the turn from straight on, listed by direction.
+  std::array<float, 4> byDist{};
+  for (int turn = 0; turn < 4; ++turn) byDist[(straight + turn) % 4] = turns[turn];
+  return GetEnableDistList(dirs, byDist[0], byDist[1], byDist[2], byDist[3]);
+}
+
+void CampChibiChara::CharacterDistChange(int dx, int dy) {
+  int dist = CHARA_BACK;
+  if (dx >= 1 && dy == 0) {
+    dist = CHARA_RIGHT;
+  } else if (dx == 0 && dy < 0) {
+    dist = CHARA_FRONT;
+  } else if (dx < 0 && dy == 0) {
+    dist = CHARA_LEFT;
+  }
+  SetCharaDist(dist);
+  PlayAnimation(MTN_WALK);
+}
+
+void CampChibiChara::UpdateTargetCell() {
+  if (charaDist >= 0 && charaDist < MOVE_MAX) targetCell = nowCell + DistStep(charaDist);
+  MarkCell(targetCell, true);
+}
+
+void CampChibiChara::ActWalking() {
+  const Vec3 p = m_BeforePos;
+  const Vec3 target = PanelPosition(targetCell);
+  const Vec3 now = PanelPosition(nowCell);
+  const float tilt = CELL_TILT * (p.y - now.y);
+  const Vec3 step = walkVec * fWalkSpeed * Time::Delta();
+  bool changed = false;
+  Vec3 q = p;
+  if (nowCell != targetCell) {
+    if (Distance2D(now, p) > Distance2D(target, p)) {
+      beforeCell = nowCell;
+      nowCell = targetCell;
+      changed = true;
+    }
+    q = p + step;
+  } else {
+    const Vec3 remaining = target - GetTransform().WorldPosition();
+    const auto farther = [](float r, float v) { return v >= 0 ? r > v : r < v; };
+    if (farther(remaining.x, step.x) || farther(remaining.y, step.y)) {
+      q = p + step;
+    } else {
+      if (OnGrid(beforeCell)) MarkCell(beforeCell, false);
+      const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+      std::vector<int> candidates = TurnCheck(dirs, false);
+      m_CurrentActionCell = FindActionCell();
+      if (m_IsGiftTarget) {
+        candidates.clear();
+        m_CurrentActionCell = nullptr;
+      } else if (m_CurrentActionCell) {
+        return ActObjectActionStandby();
+      }
+      if (m_IsLoopEndWait) {
+        if (m_IsWalkEndWait) return;
+        if (IsRotateWalk[std::max(m_MotionPatternID, 0)]) {
+          PlayState(GetWalkCode(WALK_END), false, Bind(this, &CampChibiChara::OnWalkEnd));
+        } else {
+          OnWalkEnd();
+        }
+        return;
+      }
+      if (!candidates.empty()) StartWalkTowards(candidates, dirs);
+      q = target;
+    }
+  }
+  GetTransform().SetLocalPosition(Vec3(q.x, q.y, p.z));
+  if (changed) CalcZPosition(q);
+  m_BeforePos = GetTransform().LocalPosition();
+  GetTransform().SetLocalPosition(Vec3(p.x, p.y, p.z + tilt));
+}
+
+void CampChibiChara::OnWalkEnd() {
+  if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
+  m_IsLoopEndWait = m_IsWalkEndWait = false;
+  if (m_IsAppeal) return ActAppeal(false, {});
+  CalcZPosition(PanelPosition(targetCell));
+  m_BeforePos = GetTransform().LocalPosition();
+  PlayAnimation(MTN_IDLE);
+}
+
+// Voices and appeals.
+
+GameAudioManager* CampChibiChara::AudioManager() const { return GameAudioManager::InstanceIfAny().Get(); }
+
+void CampChibiChara::SetupVoice(RoomVoicePack pack) {
+  GameAudioManager* audio = AudioManager();
+  if (!m_VoiceSource && audio && audio->VoiceAudioSourcePrefab()) {
+    const Ref<GameObject> source = audio->VoiceAudioSourcePrefab()->Clone(GetObject());
+    m_VoiceSource = source->GetComponent<VoiceGameAudioSource>();
+    if (m_VoiceSource) m_VoiceSource->SetVolume(0);
+  }
+  m_RoomVoicePack = std::move(pack);
+  m_HasVoicePack = true;
+}
+
+bool CampChibiChara::CheckVoice(int condition, int& index, int& faceType) const {
+  if (!m_HasVoicePack) return false;
+  std::vector<const RoomVoiceDetail*> lines;
+  std::vector<int> weights;
+  for (const RoomVoiceDetail& line : m_RoomVoicePack.m_VoiceDetails) {
+    if (line.m_ConditionType != condition) continue;
+    lines.push_back(&line);
+    weights.push_back(line.m_Weight);
+  }
+  if (lines.empty()) return false;
+  index = CalcPatternWeight(weights);
+  if (lines[index]->m_VoiceFileName.empty()) return false;
+  faceType = lines[index]->m_FaceType;
+  return true;
+}
+
+void CampChibiChara::PlayVoice(int condition, int index, Action<> end) {
+  if (m_CameraManager) m_CameraManager->CalcVoiceVolume(*this);
+  if (!m_VoiceSource) return;
+  m_VoiceSource->SetVolume(m_VoiceVolume_MAX);
+  const RoomVoiceDetail* line = nullptr;
+  int n = 0;
+  for (const RoomVoiceDetail& candidate : m_RoomVoicePack.m_VoiceDetails) {
+    if (candidate.m_ConditionType != condition) continue;
+    if (n++ == index) {
+      line = &candidate;
+      break;
+    }
+  }
+  if (!line) return;
+  m_VoiceEndCallback = std::move(end);
+  if (GameAudioManager* audio = AudioManager()) audio->AddCueSheet(m_RoomVoicePack.m_VoiceCode);
+  m_VoiceSource->PlaySource(m_RoomVoicePack.m_VoiceCode, ToLower(line->m_VoiceFileName), Bind(this, [this] {
+                              if (const Action<> callback = std::exchange(m_VoiceEndCallback, nullptr)) callback();
+                            }));
+  m_IsTalking = true;
+  m_CurrentVoiceWords = line->m_VoiceWords;
+}
+
+void CampChibiChara::StopVoice() {
+  if (!m_IsTalking) return;
+  const Action<> callback = std::exchange(m_VoiceEndCallback, nullptr);
+  if (m_VoiceSource) m_VoiceSource->StopSource();
+  if (callback) callback();
+  m_IsTalking = false;
+}
+
+void CampChibiChara::FadeoutVoice() {
+  if (!m_IsTalking) return;
+  m_IsFadeoutVoice = true;
+  m_FadeoutTime = VOICE_FADE_SECONDS;
+}
+
+void CampChibiChara::SetVoiceVolume(float volume) {
+  m_VoiceVolume_MAX = volume;
+  if (m_VoiceSource) m_VoiceSource->SetVolume(volume);
+}
+
+bool CampChibiChara::IsAppealEnable() const {
+  return !m_AppealEndAction && (nowState == ACT_IDLE || nowState == ACT_WALK) && !m_IsLoopEndWait && !m_IsWalkEndWait;
+}
+
+void CampChibiChara::ActAppeal(bool force, Action<> endAction) {
+  const int condition = force ? 1 : 2;
+  int index = 0, faceType = 0;
+  if (CheckVoice(condition, index, faceType)) {
+    m_AppealEndAction = std::move(endAction);
+    SetCharaState(ACT_APPEAL);
+    SetCharaDist(CHARA_FRONT);
+    PlayState(faceType == 1 ? "APPEAL_01" : "APPEAL_02");
+    m_IsTalking = true;
+    PlayVoice(condition, index, Bind(this, [this, force] { AppealEnd(force); }));
+    return;
+  }
+  m_IsWalkEndWait = m_IsAppeal = m_IsLoopEndWait = false;
+  if (force) {
+    // The tap found no line: the figure goes on with what the tap interrupted.
+    if (nowState == ACT_WALK) {
+      fWalkSpeed = 0;
+      PlayAnimation(MTN_WALK);
+    } else {
+      PlayAnimation(MTN_IDLE);
+    }
+    return;
+  }
+  CalcZPosition(PanelPosition(targetCell));
+  m_BeforePos = GetTransform().LocalPosition();
+  PlayAnimation(MTN_IDLE);
+}
+
+void CampChibiChara::AppealEnd(bool force) {
+  if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
+  m_IsLoopEndWait = m_IsWalkEndWait = m_IsAppeal = false;
+  if (force) {
+    if (beforeState == ACT_WALK) {
+      SetCharaState(ACT_WALK);
+      SetCharaDist(beforeCharaDist);
+      fWalkSpeed = 0;
+      PlayAnimation(MTN_WALK);
+    } else {
+      PlayAnimation(MTN_IDLE);
+    }
+  } else {
+    const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+    const std::vector<int> candidates = TurnCheck(dirs, false);
+    if (candidates.empty()) {
+      CalcZPosition(PanelPosition(targetCell));
+      m_BeforePos = GetTransform().LocalPosition();
+      PlayAnimation(MTN_IDLE);
+    } else {
+      SetCharaState(ACT_WALK);
+      fWalkSpeed = 0;
+      StartWalkTowards(candidates, dirs);
+      m_BeforePos = GetTransform().LocalPosition();
+    }
+  }
+  if (const Action<> action = std::exchange(m_AppealEndAction, nullptr)) action();
+}
+
+void CampChibiChara::ActGiftReaction(Action<> then) {
+  SetCharaState(ACT_REACTION);
+  SetCharaDist(CHARA_FRONT);
+  fWalkSpeed = 0;
+  PlayState("GIFT_REACTION_01", false, Bind(this, [this, then = std::move(then)] {
+              m_IsLoopEndWait = m_IsWalkEndWait = false;
+              if (beforeState == ACT_WALK) {
+                SetCharaState(ACT_WALK);
+                SetCharaDist(beforeCharaDist);
+                PlayAnimation(MTN_WALK);
+              } else {
+                PlayAnimation(MTN_IDLE);
+              }
+              if (then) then();
+            }));
+}
+
+// Carried by the player.
+
+int CampChibiChara::ActPickupStart() {
+  SetCharaState(ACT_PICKUP);
+  SetCharaDist(CHARA_FRONT);
+  MarkCell(beforeCell, false);
+  MarkCell(nowCell, false);
+  MarkCell(targetCell, false);
+  if (chibiChara) {
+    chibiChara->SetActionStartFunc({});
+    chibiChara->SetActionEndFunc({});
+  }
+  m_CurrentPickupPattern = CalcPatternWeight(PickupPatternWeight());
+  PlayAnimation(MTN_PICKUP_START);
+  return m_CurrentPickupPattern;
+}
+
+void CampChibiChara::ActPickupEnd(int x, int y) {
+  SetCharaState(ACT_PICKUP_END);
+  SetCharaDist(CHARA_FRONT);
+  nowCell = targetCell = Vec2(x, y);
+  MarkCell(nowCell, true);
+  const Vec3 at = PanelPosition(nowCell);
+  GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
+  CalcZPosition(GetTransform().LocalPosition());
+  PlayAnimation(MTN_PICKUP_END, Bind(this, [this] {
+                  m_IsLoopEndWait = m_IsWalkEndWait = false;
+                  m_BeforePos = GetTransform().LocalPosition();
+                  PlayAnimation(MTN_IDLE);
+                  m_ActChangeInterval = Random::Range(0.5f, 2.0f);
+                }));
+}
+
+// Clean-ups.
+
+void CampChibiChara::ActionInit() {
+  m_IsLoopEndWait = m_IsWalkEndWait = false;
+  m_ObjectActionState = OBJ_ACT_NONE;
+  m_CurrentActionCell = nullptr;
+  PlayAnimation(MTN_IDLE);
+  if (!m_FieldManager) return;
+  if (m_FieldManager->IsKeepOutCell(nowCell.x, nowCell.y)) nowCell = m_FieldManager->GetInitializeCellID();
+  targetCell = nowCell;
+  MarkCell(targetCell, true);
+  const Vec3 at = PanelPosition(nowCell);
+  GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
+  CalcZPosition(GetTransform().LocalPosition());
+  m_BeforePos = GetTransform().LocalPosition();
+}
+
+void CampChibiChara::ActionAbort() { ReleaseCells(); }
+
+void CampChibiChara::ResetCellState() { ReleaseCells(); }
+
+void CampChibiChara::Escape2NearestPanel() {
+  ResetCellState();
+  const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(PanelPosition(nowCell), true);
+  const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
+  if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
+  m_IsLoopEndWait = m_IsWalkEndWait = false;
+  PlayAnimation(MTN_IDLE);
+  nowCell = targetCell = cell;
+  MarkCell(nowCell, true);
+  const Vec3 at = PanelPosition(nowCell);
+  GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
+  CalcZPosition(GetTransform().LocalPosition());
+  m_BeforePos = GetTransform().LocalPosition();
+}
+
 Ref<GameObject> CampChibiChara::GetAttachParent(const std::string& name) const {
   return chibiChara ? chibiChara->GetParentTransform(name) : nullptr;
+}
+
+std::string CampChibiChara::CharaKey() const {
+  return fmt::format("chara_{:04}", chibiChara ? chibiChara->ChibiCharaCode() : 0);
 }
 
 }  // namespace tunora

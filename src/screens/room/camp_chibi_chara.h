@@ -1,31 +1,242 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 
 namespace tunora {
 
+class CampCameraManager;
+class CampChibiCharaRankPopup;
+class CampFieldManager;
+class CampObject;
+class CampObjectActionCell;
 class ChibiCharaBase;
+class GameAudioManager;
+class VoiceGameAudioSource;
 
-/// One figure of a room's character, on the body that the figure builder made. Without a field it is a bare body that
-/// only plays, as the event rooms use it: it tells which clip plays in a state, and holds the parts that an object
-/// lends it.
+/// One figure of a room's character, on the body that the figure builder made: it idles, walks from cell to cell,
+/// uses objects through their action cells, speaks its lines with an appeal, reacts to gifts, and is carried and
+/// dropped by the player. Its figure manager steps it once a frame (ActionUpdate); its own update only fades its
+/// voice. Without a field it is a bare body that only plays, as the event rooms use it.
 class CampChibiChara : public Component {
   COMPONENT(CampChibiChara, Component);
 
  public:
+  enum ChibiActState {
+    ACT_IDLE,
+    ACT_WALK,
+    ACT_ACTION,
+    ACT_REACTION,
+    ACT_APPEAL,
+    ACT_PICKUP,
+    ACT_PICKUP_END,
+  };
+  enum ChibiCharaMotionType {
+    MTN_IDLE,
+    MTN_WALK,
+    MTN_RUN,
+    MTN_PICKUP_START,
+    MTN_PICKUP_END,
+    MTN_GIFT_REACTION_01,
+    MTN_GIFT_REACTION_02,
+    MTN_APPEAL_01,
+    MTN_APPEAL_02,
+    MTN_OBJ_ACT_01,
+    MTN_OPENING_ACT,
+  };
+  enum CharacterDist { CHARA_NONE = -1, CHARA_FRONT, CHARA_RIGHT, CHARA_BACK, CHARA_LEFT, MOVE_MAX };
+  enum WalkPatten { WALK_START, WALK_DIST_CHANGE, WALK_END };
+  enum ObjectActionState { OBJ_ACT_NONE, OBJ_ACT_EXEC, OBJ_ACT_END_WAIT };
+
+  static constexpr float WALK_SPEED = 7;
+  static constexpr char LOOP_END[] = "loop_end";
+
+  /// One line that the character may say in the room.
+  struct RoomVoiceDetail {
+    bool m_IsCheck = false;
+    /// 1 when tapped, 2 in an appeal of its own.
+    int m_ConditionType = -1;
+    std::string m_VoiceFileName;
+    std::string m_VoiceWords;
+    /// 1 plays "APPEAL_01", any other "APPEAL_02".
+    int m_FaceType = -1;
+    int m_Weight = 0;
+  };
+  struct RoomVoicePack {
+    std::string m_VoiceCode;
+    std::vector<RoomVoiceDetail> m_VoiceDetails;
+  };
+  using Weights = std::array<std::array<int, 3>, 3>;
+
+  /// The weighted random index; 0 when no weight qualifies.
+  static int CalcPatternWeight(const std::vector<int>& weights);
+  /// The candidate directions: each open direction as often as its weight (rounded up).
+  static std::vector<int> GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2, float w3);
+  static Vec2 DistStep(int dist);
+  static Vec3 DistWalkVector(int dist);
+  static std::string DistTag(int dist);
+
+  void Initialize(Ref<CampFieldManager> field, Ref<CampCameraManager> camera, bool representative,
+                  Ref<GameObject> shadow, Ref<CampChibiCharaRankPopup> rankPopup);
+  void ActionUpdate();
+  void PlayAnimation(ChibiCharaMotionType motion, Action<> endCallback = {});
+  void ActionInit();
+  void ActionAbort();
+  /// Returns the pose: 0 the character's own, 1 the common one.
+  int ActPickupStart();
+  void ActPickupEnd(int x, int y);
+  void ActAppeal(bool force, Action<> endAction);
+  bool IsAppealEnable() const;
+  void ActGiftReaction(Action<> then);
+
+  void SetupVoice(RoomVoicePack pack);
+  void PlayVoice(int condition, int index, Action<> end);
+  bool CheckVoice(int condition, int& index, int& faceType) const;
+  void StopVoice();
+  void FadeoutVoice();
+  void SetVoiceVolume(float volume);
+
+  void CalcZPosition(Vec3 position);
+  void AdjustZPosition();
+  void ResetObjectState();
+  void ResetCellState();
+  void Escape2NearestPanel();
+
+  std::string GetIdleCode();
+  std::string GetWalkCode(WalkPatten kind);
+  std::string GetDistTag() const { return DistTag(charaDist); }
+  std::string GetClipName2State(const std::string& state) const;
+  std::vector<int> TurnCheck(const std::array<Vec2, 4>& dirs, bool start) const;
+  void CharacterDistChange(int dx, int dy);
+  void UpdateTargetCell();
+  float GetTimeRequired2Dist(Vec3 v) const;
+  Ref<GameObject> GetAttachParent(const std::string& name) const;
+  Ref<CampObject> GetUseOject() const;
+  bool CheckDist(int dist) const { return charaDist == dist; }
+
+  const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
   const Ref<ChibiCharaBase>& ChibiCharaBaseData() const { return chibiChara; }
   void SetChibiCharaBaseData(Ref<ChibiCharaBase> body) { chibiChara = std::move(body); }
-  /// The clip that the body plays in that state, or "".
-  std::string GetClipName2State(const std::string& state) const;
-  /// The body's node that an object's part of that name goes under, or none.
-  Ref<GameObject> GetAttachParent(const std::string& name) const;
-  /// It holds parts that an object lent it.
+  const std::string& CurrentVoiceWords() const { return m_CurrentVoiceWords; }
+  bool IsAppeal() const { return m_IsAppeal; }
+  void SetIsAppeal(bool value) { m_IsAppeal = value; }
+  const Action<>& AppealEndAction() const { return m_AppealEndAction; }
+  void SetAppealEndAction(Action<> action) { m_AppealEndAction = std::move(action); }
+  bool IsTalking() const { return m_IsTalking; }
+  void SetIsTalking(bool value) { m_IsTalking = value; }
+  bool IsFadeoutVoice() const { return m_IsFadeoutVoice; }
+  Vec2 GetNowCell() const { return nowCell; }
+  Vec2 GetTargetCell() const { return targetCell; }
+  int CurrentWeight() const { return m_CurrentWeight; }
+  int WeightOffset() const { return m_WeightOffset; }
+  void SetWeightOffset(int value) { m_WeightOffset = value; }
+  const Weights& BaseMotionPatternWeight() const { return m_BaseMotionPatternWeight; }
+  void SetBaseMotionPatternWeight(const Weights& weights) { m_BaseMotionPatternWeight = weights; }
+  std::vector<int> IdlePatternWeight() const;
+  std::vector<int> WalkPatternWeight() const;
+  std::vector<int> PickupPatternWeight() const;
+  const Ref<CampObjectActionCell>& CurrentActionCell() const { return m_CurrentActionCell; }
+  bool IsGiftTargetSelectWait() const { return m_IsGiftTargetSelectWait; }
+  void SetIsGiftTargetSelectWait(bool value) { m_IsGiftTargetSelectWait = value; }
+  bool IsGiftTarget() const { return m_IsGiftTarget; }
+  void SetIsGiftTarget(bool value) { m_IsGiftTarget = value; }
   bool HasAttach() const { return m_HasAttach; }
   void SetHasAttach(bool value) { m_HasAttach = value; }
+  int CharaDist() const { return charaDist; }
+  void SetCharaDist(int dist);
+  ChibiActState CharaState() const { return nowState; }
+  void SetCharaState(ChibiActState state) {
+    beforeState = nowState;
+    nowState = state;
+  }
+  ChibiActState CharaBeforeState() const { return beforeState; }
+  float WalkSpeed() const;
+  void SetWalkSpeed(float speed) { fWalkSpeed = speed; }
+  ObjectActionState GetObjectActionState() const { return m_ObjectActionState; }
+  bool IsLoopEndWait() const { return m_IsLoopEndWait; }
+  bool IsWalkEndWait() const { return m_IsWalkEndWait; }
+  float ActChangeInterval() const { return m_ActChangeInterval; }
+  bool IsRepresentative() const { return m_IsRepresentative; }
+  int CurrentPickupPattern() const { return m_CurrentPickupPattern; }
+  int MotionPatternID() const { return m_MotionPatternID; }
+
+  // Load rates in percent: a pattern is choosable at 100, and the late loads of its clips add to them.
+  std::array<int, 3> IdlePatternDelayRate{100, 0, 0};
+  std::array<int, 3> WalkPatternDelayRate{100, 0, 0};
+  /// Walk pattern i has start and end motions.
+  std::array<bool, 3> IsRotateWalk{};
+
+ protected:
+  void OnUpdate() override;
 
  private:
+  Vec3 PanelPosition(Vec2 cell) const;
+  void MarkCell(Vec2 cell, bool exist);
+  void ReleaseCells();
+  void PlayState(const std::string& state, bool startAction = false, Action<> callback = {});
+  void UpdateInterval();
+  void OnIdleEnd();
+  void ActWalking();
+  void OnWalkEnd();
+  void StartWalkTowards(const std::vector<int>& candidates, const std::array<Vec2, 4>& dirs);
+  void AppealEnd(bool force);
+  /// The action cell of this figure on the cell it stands on, or none.
+  Ref<CampObjectActionCell> FindActionCell() const;
+  void ActObjectActionStandby();
+  void ActObjectAction();
+  void OnObjectActionFinished();
+  std::string CharaKey() const;
+
+  GameAudioManager* AudioManager() const;
+
+  Ref<VoiceGameAudioSource> m_VoiceSource;
+  Ref<CampFieldManager> m_FieldManager;
+  Ref<CampCameraManager> m_CameraManager;
+  Ref<CampChibiCharaRankPopup> m_RankPop;
   Ref<ChibiCharaBase> chibiChara;
+  RoomVoicePack m_RoomVoicePack;
+  bool m_HasVoicePack = false;
+
+  bool m_IsRepresentative = false;
+  float m_VoiceVolume_MAX = 1;
+  bool m_IsTalking = false;
+  bool m_IsFadeoutVoice = false;
+  float m_FadeoutTime = 0;
+  Action<> m_VoiceEndCallback;
+  std::string m_CurrentVoiceWords;
+
+  ChibiActState nowState = ACT_IDLE;
+  ChibiActState beforeState = ACT_IDLE;
+  int charaDist = CHARA_NONE;
+  int beforeCharaDist = CHARA_NONE;
+
+  int m_MotionPatternID = -1;
+  bool m_IsLoopEndWait = false;
+  bool m_IsWalkEndWait = false;
+  float m_ActChangeInterval = 0;
+  bool m_IsAppeal = false;
+  Action<> m_AppealEndAction;
+  int m_CurrentPickupPattern = 0;
+
+  Vec3 walkVec{-5, -2.5f, 0};
+  float fWalkSpeed = WALK_SPEED;
+  Vec3 m_BeforePos{};
+  Vec2 nowCell{-1, -1};
+  Vec2 beforeCell{-1, -1};
+  Vec2 targetCell{-1, -1};
+
+  int m_CurrentWeight = 0;
+  int m_WeightOffset = 0;
+  bool m_IsUpdateZ = false;
+  Weights m_BaseMotionPatternWeight{};
+
+  Ref<CampObjectActionCell> m_CurrentActionCell;
+  ObjectActionState m_ObjectActionState = OBJ_ACT_NONE;
   bool m_HasAttach = false;
+
+  bool m_IsGiftTargetSelectWait = false;
+  bool m_IsGiftTarget = false;
 };
 
 }  // namespace tunora

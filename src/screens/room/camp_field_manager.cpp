@@ -10,6 +10,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 
@@ -45,7 +46,10 @@ void CampFieldManager::OnCreate() {
   m_OccupancyLeftWallStatusList.clear();
   m_WeightMap.assign(GRID * GRID, 0);
   for (const Ref<GameObject>& row : m_BasePanels->Children()) {
-    for (const Ref<GameObject>& panel : row->Children()) m_Panels.emplace(panel->Name(), CampPanel(panel));
+    for (const Ref<GameObject>& panel : row->Children()) {
+      if (!panel->GetComponent<CampCell>()) panel->AddComponent<CampCell>();
+      m_Panels.emplace(panel->Name(), CampPanel(panel));
+    }
   }
   wallList = {m_BaseWalls->Find("R"), m_BaseWalls->Find("L")};
   for (int x = 0; x < GRID; ++x) {
@@ -62,6 +66,28 @@ Ref<CommonInput> CampFieldManager::Input() const { return m_CameraManager ? m_Ca
 Ref<GameObject> CampFieldManager::GetCell(int x, int y) const {
   const auto found = m_Panels.find(PanelName(x, y));
   return found == m_Panels.end() ? nullptr : found->second.Panel();
+}
+
+Ref<CampCell> CampFieldManager::GetCampCell(int x, int y) const {
+  if (!InGrid(x, y)) return nullptr;
+  const Ref<GameObject> panel = GetCell(x, y);
+  return panel ? panel->GetComponent<CampCell>() : nullptr;
+}
+
+void CampFieldManager::UpdateActionCell(const Ref<CampObject>& obj, bool state) {
+  const Ref<GameObject> parent = obj ? obj->GetActionCellParent() : nullptr;
+  if (!parent) return;
+  for (const Ref<GameObject>& child : parent->Children()) {
+    const Ref<CampObjectActionCell> actionCell = child->GetComponent<CampObjectActionCell>();
+    if (!actionCell) continue;
+    const Ref<CampCell> cell = GetCampCell(obj->ReferenceCellID() + actionCell->CellOffset());
+    if (!cell) continue;
+    if (state) {
+      cell->AddActionCellData(actionCell);
+    } else {
+      cell->RemoveActionCellData(actionCell);
+    }
+  }
 }
 
 CampFieldManager::CampPanel* CampFieldManager::GetCampPanel(int x, int y) {

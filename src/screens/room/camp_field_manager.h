@@ -9,6 +9,7 @@ namespace tunora {
 
 class CampArea;
 class CampCameraManager;
+class CampCell;
 class CampObject;
 class CampObjectManager;
 class CommonInput;
@@ -90,6 +91,11 @@ class CampFieldManager : public Component {
   Ref<GameObject> GetCell(Vec2 cell) const { return GetCell(cell.x, cell.y); }
   CampPanel* GetCampPanel(int x, int y);
   std::vector<CampPanel*> GetCampPanels();
+  /// The action cells that lie on a cell; none outside the grid.
+  Ref<CampCell> GetCampCell(int x, int y) const;
+  Ref<CampCell> GetCampCell(Vec2 cell) const { return GetCampCell(static_cast<int>(cell.x), static_cast<int>(cell.y)); }
+  /// The object's action cells for the way it faces join the cells they lie on (`state`) or leave them.
+  void UpdateActionCell(const Ref<CampObject>& obj, bool state);
   /// The cell by a rounding rule that is exact at every panel's centre; not clamped to the grid.
   static Vec2 CalcCellID(Vec3 pos);
   /// The cell of the panel whose centre is nearest.

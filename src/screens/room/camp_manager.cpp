@@ -92,7 +92,8 @@ engine::Until Until(const bool& flag) {
 }  // namespace
 
 DESCRIBE(CampManager) {
-  REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager);
+  REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
+                  m_CampChibicharaManager);
   FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail, m_screenShotCapture);
 }
 
@@ -137,6 +138,7 @@ Task CampManager::Prepare() {
                                           answered = true;
                                         }));
   } else {
+    Load2CacheAnimationPath();
     GetCampProxy().RequestCampData(CurrentRoomIndex, Bind(this, [this, &answered](Shared<CampDTO> camp) {
                                      StaticCampDTO = std::move(camp);
                                      CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
@@ -196,6 +198,7 @@ Task CampManager::Initialize() {
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
+  m_CampChibicharaManager->SetManagers(this, m_CampObjectManager);
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::erase_if(m_PreLoadAssetBundleList,
@@ -208,10 +211,13 @@ Task CampManager::Initialize() {
     });
   }
 
+  CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
   UpdateUserFund();
   if (m_IsVisiter) {
     // A random visit learns here whose room it is, so that a walk back through the visits names real players.
+    m_CampCharaterDTOs = StaticCampDTO->RoomCharacters;
+    m_CharactersToBuild = StaticCampDTO->CharacterDTOs;
     m_OtherCampOwnerDTO = StaticCampDTO->GetFriendDTO();
     if (m_OtherCampOwnerDTO) {
       if (OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.emplace_back();
@@ -227,8 +233,10 @@ Task CampManager::Initialize() {
                                              placed = true;
                                            }));
     co_await Until(placed);
+    m_CharactersToBuild = m_loginDTO->Characters();
   }
   UnlockRooms();
+  CreateCharacterRecords(m_CharactersToBuild);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   co_await CreateCampItemContentData();
@@ -240,7 +248,9 @@ Task CampManager::Initialize() {
       data->SetObjectState(*possession, CurrentRoomIndex);
   }
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
+  InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
+  co_await UntilCalled([this](auto done) { LoadAssetsBundle(m_loadAssetBundle, done); });
 
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
@@ -267,6 +277,7 @@ Task CampManager::Initialize() {
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
+    m_CampChibicharaManager->Initialize(menu);
     m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
@@ -286,10 +297,7 @@ Task CampManager::Initialize() {
                               m_RoomObjectSetLimit);
   }
 
-  bool faded = false;
-  FadeInCamp([&faded] { faded = true; });
-  co_await Until(faded);
-  m_CampCameraManager->UpdateSoundVolume();
+  co_await CreateFigures();
 
   if (!m_IsVisiter && m_CaptureCamera) {
     if (const Ref<GameObject> canvas = m_CampCanvasManager->Owner().FindDeep("MainCanvas")) {
@@ -335,6 +343,7 @@ void CampManager::UnlockRooms() {
 }
 
 void CampManager::OnReady() {
+  m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
   m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
   if (const auto buy = Header()->HeaderGroup->FindDeep("BuyButton"))
@@ -769,6 +778,8 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
 void CampManager::SceneOut() {
   Super::SceneOut();
   if (!m_SetupEnd) return;
+  DestroyFigures();
+  m_CampObjectManager->ClearOjectAnimationDictionary();
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();

@@ -3,8 +3,11 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory>
+#include <set>
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 
 namespace engine {
 class Sprite;
@@ -14,6 +17,9 @@ class Text;
 namespace tunora {
 
 class CampArea;
+class CharacterDTO;
+struct CharacterRankupRewardsDTO;
+class CostumeDetailMasterDTO;
 struct CampCharacterGetVO;
 using CampCharaterGetDTO = CampCharacterGetVO;
 class CampCameraManager;
@@ -140,6 +146,17 @@ class CampManager : public UISceneBase {
   Ref<CampCanvasManager> CanvasManager() const { return m_CampCanvasManager; }
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
+  Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
+  CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }
+  const std::vector<std::string>& ActiveCharaCodes() const { return m_ActiveCharaCodes; }
+  const std::vector<Shared<CampCharaterGetDTO>>& CampCharaterDTOs() const { return m_CampCharaterDTOs; }
+  // The tutorial's marks of the gift.
+  bool TutorialGiftPresentTargetSelect() const { return m_TutorialGiftPresentTargetSelect; }
+  void SetTutorialGiftPresentTargetSelect(bool value) { m_TutorialGiftPresentTargetSelect = value; }
+  bool TutorialGiftPresented() const { return m_TutorialGiftPresented; }
+  void SetTutorialGiftPresented(bool value) { m_TutorialGiftPresented = value; }
+  bool TutorialCharaAction() const { return m_TutorialCharaAction; }
+  void SetTutorialCharaAction(bool value) { m_TutorialCharaAction = value; }
 
   // Loading marks. The view is counted: it shows at the first show and goes at the matching hide.
   void CampLoadingView(bool show, bool blockTouches = true);
@@ -232,6 +249,34 @@ class CampManager : public UISceneBase {
   /// written.
   void ShareScreenShot();
 
+  // The room's characters: their records, costumes and voices, and which of them stand in the room.
+  /// The default costumes of the player's cards of that character.
+  std::set<std::string> GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const;
+  /// `ret` runs once the costumes that the character may wear are known (or could not be asked for).
+  void CheckAvailableCostume(const std::string& characterCode, Action<> ret);
+  /// Orders the costume; the figure wears it from the next switch of the characters.
+  void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
+  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func);
+  void CheckEnableRoomVoice(const std::vector<Shared<CampCharaterGetDTO>>& entries);
+  void UpdateEnableRoomVoice(const std::string& characterCode, const std::vector<std::string>& voiceCodes);
+  void SetupVoice();
+  void DisplayVoiceSubtitles(int chibiCode);
+  /// Ten slots, each empty or a character code; `callback` runs when the figures stand.
+  void SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback);
+  void SaveActiveCharacter();
+  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
+                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure);
+  /// A figure for a menu, in that costume; the loading view shows until it is made.
+  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
+                          Action<Ref<ChibiCharaBase>> callback);
+  static void SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order);
+  void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
+  // The figures' motions.
+  /// After objects were put away: drops the clips of their actions.
+  void RemoveObjectAnimationClip();
+  /// Starts loading the object motions of every standing character; `func` runs at once.
+  void UpdateMotionDatas(Action<> func);
+
  protected:
   void OnCreate() override;
   void OnUpdate() override;
@@ -277,6 +322,39 @@ class CampManager : public UISceneBase {
   /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
   std::string OffsetThumbnailText(size_t index) const;
 
+  // The figures' part of the start-up and of leaving.
+  void CreateMotionData();
+  void Load2CacheAnimationPath();
+  void CreateCharacterRecords(const std::vector<Shared<CharacterDTO>>& characters);
+  void InitializeChibiCharaData();
+  void InitializeActiveCharaCodes();
+  void InitializeAllCharacterData();
+  void SetRegisteredCampCharacterInfo(const std::string& code,
+                                      const Shared<CampChibiCharaManager::CampCharacterData>& data);
+  void SetCostumeMasterForCharacter(const std::string& code,
+                                    const Shared<CampChibiCharaManager::CampCharacterData>& data);
+  void AddCharacterMasterAssetBundle(const Shared<CampChibiCharaManager::CampCharacterData>& data);
+  int GetRegisteredCampCharacterIndex(const std::string& code) const;
+  /// Builds the figures of the start-up and appears them; figures whose motions wait are loaded afterwards.
+  Task CreateFigures();
+  Task SwitchActiveCharacter_Coroutine(std::vector<std::string> codes, Action<> callback);
+  void AddChibCharas(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas,
+                     Action<std::vector<std::string>> callback, bool is_init);
+  Shared<CampMotionDataManager::CharacterMotionDetailData> CreateMotionDetailData(
+      const Shared<CampMotionDataManager::BaseActionData>& action, const CampChibiCharaManager::CampCharacterData& data,
+      bool objectMotion);
+  bool GenerateActionCode(const CampMotionDataManager::BaseActionData& action,
+                          const CampChibiCharaManager::CampCharacterData& data, int type, std::string& motionName,
+                          int& faceType, bool& attached);
+  void RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder, Action<> callback);
+  Task UpdateOjectMotionData_Coroutine(Shared<CampChibiCharaManager::CampCharacterData> data);
+  Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
+                std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
+  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative, Action<> callback);
+  Task DataDelayLoad(std::vector<std::string> packs,
+                     std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas);
+  void DestroyFigures();
+
   // Set by the scene's layout.
   bool m_IsVisiter = false;
   Ref<CampCameraManager> m_CampCameraManager;
@@ -305,8 +383,22 @@ class CampManager : public UISceneBase {
   bool m_IsLoaded = false;
   std::string m_ReservationCostumeCode;
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
-  /// The characters placed in the room; their figures come with the figures.
+  /// The characters placed in the room, as the server last sent them.
   std::vector<Shared<CampCharaterGetDTO>> m_CampCharaterDTOs;
+  Ref<CampChibiCharaManager> m_CampChibicharaManager;
+  std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
+  /// Of the characters shown as figures; "" is a free slot.
+  std::vector<std::string> m_ActiveCharaCodes;
+  /// The characters whose figures the start-up builds.
+  std::vector<Shared<CharacterDTO>> m_CharactersToBuild;
+  std::vector<std::string> m_DataContainerKeys;
+  /// By figure key: whether the early load of its motion packs has finished.
+  std::map<std::string, bool> m_CacheMotionDataPreloadState;
+  /// The packs of the motions put off until the room shows.
+  std::vector<std::string> m_DelayLoadPacks;
+  bool m_TutorialGiftPresentTargetSelect = false;
+  bool m_TutorialGiftPresented = false;
+  bool m_TutorialCharaAction = false;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;

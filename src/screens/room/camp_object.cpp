@@ -10,8 +10,10 @@
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_attach_manager.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 
 namespace tunora {
@@ -31,6 +33,12 @@ float Clamp(float coordinate, float size, int min, int max) {
     coordinate = static_cast<float>(min);
   }
   return std::max(coordinate, 0.0f);
+}
+
+/// "chara_" and the figure code in four digits.
+std::string FigureKey(const CampChibiChara& chara) {
+  const Ref<ChibiCharaBase>& body = chara.ChibiCharaBaseData();
+  return fmt::format("chara_{:04}", body ? body->ChibiCharaCode() : 0);
 }
 
 }  // namespace
@@ -174,6 +182,34 @@ Ref<GameObject> CampObject::GetActionCellParent(bool reverse) const {
   return reverse ? m_ReverceActionCells : m_NormalActionCells;
 }
 
+bool CampObject::AddActionCell(const Ref<CampObjectActionCell>& action, bool reverce) {
+  const Ref<GameObject> parent = GetActionCellParent(reverce);
+  if (!parent || !action) return false;
+  const Vec3 at = action->GetTransform().LocalPosition();
+  action->Owner().SetParent(parent);
+  action->GetTransform().SetLocalPosition(at);
+  return true;
+}
+
+void CampObject::CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager) {
+  if (!cellObject) return;
+  for (const bool reverse : {false, true}) {
+    const Ref<GameObject> parent = GetActionCellParent(reverse);
+    if (!parent) continue;
+    int index = 0;
+    for (const Ref<GameObject>& child : parent->Children()) {
+      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
+      if (!cell) continue;
+      const Ref<GameObject> marker = cellObject->Clone(child);
+      marker->SetActive(true);
+      marker->GetTransform().SetLocalPosition(Vec3(0, 0, 4100));
+      if (manager) manager->CreateActionOrder(index, cell);
+      ++index;
+      if (reverse) child->SetActive(false);
+    }
+  }
+}
+
 void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
   if (bInField && ParentArea) {
     Vec2 min{0, 0};
@@ -298,18 +334,24 @@ void CampObject::ResetState() {
     }
   }
   m_CharaAttachListDict.clear();
+  for (const auto& [key, chara] : m_ObjectUserChara) {
+    if (chara) chara->SetHasAttach(false);
+  }
+  m_ObjectUserChara.clear();
+  if (const Ref<GameObject> cells = GetActionCellParent()) {
+    for (const Ref<GameObject>& child : cells->Children()) {
+      const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
+      if (!cell) continue;
+      if (auto* controller = cell->Controller(); controller && controller->Figure()) {
+        const Ref<CampChibiChara> figure = controller->Figure();
+        controller->SetFigure(nullptr);
+        figure->ActionInit();
+      }
+      cell->ResetController();
+    }
+  }
   if (m_SoundDirector) m_SoundDirector->StopAllSE();
 }
-
-namespace {
-
-/// "chara_" and the figure's chibi code in four digits.
-std::string FigureKey(const CampChibiChara& chara) {
-  const auto& body = chara.ChibiCharaBaseData();
-  return Format("chara_{0:D4}", body ? body->ChibiCharaCode() : 0);
-}
-
-}  // namespace
 
 void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern) {
   if (!chara) return;
@@ -323,13 +365,13 @@ void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const s
     attach->Owner().SetParent(chara->GetAttachParent(attach->AttachParentName()));
     chara->SetHasAttach(true);
     attach->GetTransform().SetLocalScale(1);
-    attach->GetTransform().SetLocalPosition(Vec3{});
+    attach->GetTransform().SetLocalPosition(Vec3(0));
     attach->GetTransform().SetLocalRotation(0);
     attach->PlayAnimation(left);
   };
   for (const auto& attach : m_CommonAttachList) lend(attach);
-  if (const auto found = m_CharaAttachListDict.find(key); found != m_CharaAttachListDict.end()) {
-    for (const auto& attach : found->second) lend(attach);
+  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
+    for (const auto& attach : own->second) lend(attach);
   }
   if (chara->HasAttach()) m_ObjectUserChara.try_emplace(key, chara);
 }
@@ -337,10 +379,14 @@ void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const s
 void CampObject::EndChibiCharaAction(const Ref<CampChibiChara>& chara) {
   if (!chara || !chara->HasAttach()) return;
   const std::string key = FigureKey(*chara);
-  for (const auto& attach : m_CommonAttachList) ReturnAttach(attach);
-  if (const auto found = m_CharaAttachListDict.find(key); found != m_CharaAttachListDict.end()) {
-    for (const auto& attach : found->second) ReturnAttach(attach);
-    m_CharaAttachListDict.erase(found);
+  if (m_AttachManager) {
+    for (const auto& attach : m_CommonAttachList) ReturnAttach(attach);
+  }
+  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
+    if (m_AttachManager) {
+      for (const auto& attach : own->second) ReturnAttach(attach);
+    }
+    m_CharaAttachListDict.erase(own);
     chara->SetHasAttach(false);
   }
   m_ObjectUserChara.erase(key);

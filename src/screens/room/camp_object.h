@@ -14,7 +14,9 @@ class CampArea;
 class CampChibiChara;
 class CampFieldManager;
 class CampObjectAttach;
+class CampObjectActionCell;
 class CampObjectAttachManager;
+class CampObjectManager;
 class CampObjectPartsGroup;
 struct CampObjectData;
 
@@ -78,6 +80,10 @@ class CampObject : public Component {
   /// Of the way it faces.
   Ref<GameObject> GetActionCellParent() const;
   Ref<GameObject> GetActionCellParent(bool reverse) const;
+  /// Puts the cell under the action cells of that side, where it stood; false when the object has no such node.
+  bool AddActionCell(const Ref<CampObjectActionCell>& action, bool reverce);
+  /// A marker on each of the object's action cells, and their steps built; the cells of the other side are left off.
+  void CreateDebugActionCell(const Ref<GameObject>& cellObject, const Ref<CampObjectManager>& manager);
   /// To a floor cell, kept within the area with `isAdjust`; off the grid it follows the finger.
   void MovePosition(Vec2 cell, bool isAdjust);
   /// Along the right wall (cells (x, 24)) or the left one ((24, y)).
@@ -90,13 +96,17 @@ class CampObject : public Component {
   std::string GetStatusUpMasterCode() const;
   /// Collects the parts lent to every figure ("all") once, or those for one figure.
   void CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom);
-  /// Takes back every lent part and stops its animations and sounds.
+  /// Takes back every lent part and stops its animations and sounds; figures at its action cells start afresh.
   void ResetState();
-  /// A figure starts using the object: the object's animation plays, and the parts that it lends every figure and
-  /// this one go into the figure's hands.
+  /// A figure begins to use the object: the object animates and lends the figure its parts.
   void StartChibiCharaAction(const Ref<CampChibiChara>& chara, const std::string& clipName, int pattern);
-  /// The figure gives the parts back. Nothing for a figure that holds none.
+  /// The figure gives the lent parts back.
   void EndChibiCharaAction(const Ref<CampChibiChara>& chara);
+  /// The figures that hold a part of the object, by "chara_" and the figure code in four digits.
+  const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_ObjectUserChara; }
+  /// The level-up popup that the object shows; figures keep off the object while it is up.
+  const Ref<GameObject>& LevelupPopupObject() const { return m_LevelupPopupObject; }
+  void SetLevelupPopupObject(Ref<GameObject> popup) { m_LevelupPopupObject = std::move(popup); }
 
   void StartAnimation(int pattern);
   void StartFixedTimeAnimation();
@@ -138,8 +148,8 @@ class CampObject : public Component {
   Ref<CampObjectAttachManager> m_AttachManager;
   std::vector<Ref<CampObjectAttach>> m_CommonAttachList;
   std::map<std::string, std::vector<Ref<CampObjectAttach>>> m_CharaAttachListDict;
-  /// The figures that hold its parts, by their key.
   std::map<std::string, Ref<CampChibiChara>> m_ObjectUserChara;
+  Ref<GameObject> m_LevelupPopupObject;
   int posWeight = -1;
   bool m_CheckedAttach = false;
   bool bDragMode = false;

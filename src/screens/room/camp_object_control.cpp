@@ -721,12 +721,6 @@ Ref<CampShopPurchaseCheck> CampObjectManager::PurchaseCheckView() const {
 
 namespace tunora {
 
-void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& /*object*/, bool /*state*/) {}
-
-}  // namespace tunora
-
-namespace tunora {
-
 void CampObjectManager::LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) {
   SetBaseUI(true);
   if (m_FieldManager && m_FieldManager->GetNewBG()) {

@@ -8,6 +8,7 @@
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
@@ -351,6 +352,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
   obj->SetObjectDefaultOccupancySize(data->size);
   obj->SetObjectOccupancySize(data->size);
+  CreateActionCells(obj);
   obj->SetObjectID(IssueObjectID());
 }
 
@@ -663,6 +665,8 @@ bool CampObjectManager::SetObject(bool set_effect) {
     return false;
   }
   SetObjectOccupancy(true);
+  RebuildActionOrdersOnTurn(obj);
+  UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
@@ -671,8 +675,11 @@ bool CampObjectManager::SetObject(bool set_effect) {
     FinishSet(obj);
     return true;
   }
+  if (m_CampManager) m_CampManager->UpdateMotionDatas({});
   if (set_effect && !m_IsShopObjectControl) PlaySe(SET_FLOOR_SE);
   AfterSet(obj);
+  if (m_CampManager && m_CampManager->GetCampChibiCharaManager())
+    m_CampManager->GetCampChibiCharaManager()->EscapeFromCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
@@ -717,6 +724,8 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     return false;
   }
   m_FieldManager->SetOccupancyWallState(right, index, wid, true);
+  RebuildActionOrdersOnTurn(obj);
+  UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   Vec3 position = obj->GetTransform().WorldPosition();
   position.z = WALL_OBJECT_Z;
@@ -728,6 +737,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     FinishSet(obj);
     return true;
   }
+  if (m_CampManager) m_CampManager->UpdateMotionDatas({});
   AfterSet(obj);
   return true;
 }
@@ -767,6 +777,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   object->RemoveAreaChild();
   object->ResetState();
   UpdateActionCellOf(object, false);
+  CleanupActionCell();
   if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
@@ -775,6 +786,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = -1;
   DestroySizeObject();
+  if (m_CampManager) m_CampManager->RemoveObjectAnimationClip();
   if (!m_IsInitSetup) SetBaseUI(true);
   if (buy || irregular || is_all || force_remove || !m_CampManager) {
     if (end_func) end_func();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_object_data.h"
 
@@ -14,11 +15,13 @@ class CampFloorData;
 class CampMainMenu;
 class CampManager;
 class CampObject;
+class CampObjectActionCell;
 class CampObjectControlMenu;
 class CampShopBuyDTO;
 class CampShopPurchaseCheck;
 class CampWallData;
 class IAssetsBinder;
+class RoomActionCellMasterDTO;
 
 /// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
 /// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
@@ -203,11 +206,28 @@ class CampObjectManager : public BasePage {
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
   void AdoptPurchasedObject();
 
+  // The action cells of the object in hand, and the object clips that the figures play at them.
+  /// One cell of the row's side and pattern; none for a missing row or one of no weight.
+  void CreateActionCell(int pattern, const Shared<RoomActionCellMasterDTO>& dto, bool reverse);
+  /// The steps of one cell: the move off, the object's motion, the move back.
+  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell);
+  /// The cells of the object in hand give up their motions; a figure using one lets go.
+  void CleanupActionCell();
+  void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
+                              const AnimationClips& clips);
+  /// Twelve clips, three for each body part; empty ones when the figure has none for that state.
+  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const;
+  void ClearOjectAnimationDictionary();
+
  protected:
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
+  /// The cells of both sides from the record's action cell codes.
+  void CreateActionCells(const Ref<CampObject>& obj);
+  /// A set with another turn than the last one builds the steps of its cells anew.
+  void RebuildActionOrdersOnTurn(const Ref<CampObject>& obj);
   void SelectTappedObject();
   void StepSelected();
   void StepMove();
@@ -278,6 +298,9 @@ class CampObjectManager : public BasePage {
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;
+  /// Figure key -> object action state -> the name of its clip set.
+  std::map<std::string, std::map<std::string, std::string>> m_ChibiCharaObjectAnimation;
+  std::map<std::string, AnimationClips> m_ObjectAnimationClips;
 };
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/device/file_io.h"
 #include "engine/device/recording_device.h"
 #include "engine/format/format.h"
@@ -343,5 +344,96 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
   ASSERT_EQ(rewards.size(), 2u) << "the second share asks again, and is given nothing";
   EXPECT_EQ(rewards.front().payload, ParseJson(R"({"event_master_code": "event_coop_01", "require_condition": 2})"));
 }
+
+/// The co-op requests of the event sent since the last ClearCalls.
+int CoopRecordCalls(local::LocalServer& server) {
+  return static_cast<int>(std::ranges::count_if(server.Calls("/api/events"), [](const local::Request& call) {
+    const auto code = call.payload.find("event_master_code");
+    return code != call.payload.end() && code->value() == COOP_EVENT;
+  }));
+}
+
+/// The figure of a voice that is playing, "" for none: the character part of its "cv_26_<chara>_<line>" cue.
+std::string SpeakingFigure() {
+  for (const std::string& cue : Audio::PlayingCues()) {
+    if (cue.starts_with("cv_26_")) return cue.substr(6, 4);
+  }
+  return "";
+}
+
+constexpr int64_t COOP_END = 1803859199;
+
+JOURNEY(coop_event, the_figures_speak_in_turn_and_in_the_count_nothing_starts_at_start_up_or_on_the_top) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenEventTop(player, COOP_EVENT);
+    WaitForCounts(player, 0, AnsweredTotal());
+    // The first voice comes ten seconds after the count-up begins, the other figure's ten seconds after that.
+    std::string first;
+    player.WaitUntil("a figure's voice", [&] { return !(first = SpeakingFigure()).empty(); }, 12);
+    player.WaitUntil(
+        "the other figure's voice",
+        [&] {
+          const std::string now = SpeakingFigure();
+          return !now.empty() && now != first;
+        },
+        25);
+  });
+  // Lemons that an open top would count up, and the clock in the count after the event.
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[COOP_EVENT] += 300; });
+  Server().SetTime(COOP_END + 3600);
+  Server().ClearCalls();
+  Play([](Player& player) {
+    ReachHome(player);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return CoopRecordCalls(server); }), 0)
+        << "the start-up shows no co-op top while the results are counted";
+    SettleAtHome(player);
+    TapEventBanner(player, COOP_EVENT);
+    player.WaitForScene("EventPage");
+    player.WaitFor("Personal/Points");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Info/Next") || player.Sees("Info/Done"));
+    player.Shot("count");
+    EXPECT_EQ(player.TextOf("Personal/Points"), "300") << "the lemons at once, with nothing to count up";
+    EXPECT_EQ(player.TextOf("All/Points"), Comma(AnsweredTotal()));
+    player.Wait(12);
+    EXPECT_FALSE(player.Sees("Personal/PointUp") || player.Sees("All/PointUp"));
+    EXPECT_EQ(SpeakingFigure(), "") << "no voices";
+    player.Tap("Home");
+    player.WaitForScene("Home");
+  });
+  EXPECT_TRUE(Server().Calls(FINISH).empty());
+}
+
+JOURNEY(coop_result, a_start_up_scene_of_another_name_shows_the_results_that_the_login_asks_for_and_else_skips) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(SettleAtHome);
+  // Not asked for: the scene goes on through the start-up at once.
+  Play(PlayOptions{.firstScene = "StartupEventGallery"}, [](Player& player) {
+    player.WaitUntil("the way on", [] { return CurrentScene() != "StartupEventGallery"; });
+    ReachHome(player);
+  });
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[COOP_EVENT] = 500; });
+  Server().SetTime(RESULT_START + 3600);
+  Play(PlayOptions{.firstScene = "StartupEventGallery"}, [](Player& player) {
+    player.WaitFor("BalloonParent");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("Panels"));
+    EXPECT_FALSE(player.Sees("Header(Clone)/HeaderGroup"));
+    player.Shot("startup_event_result");
+    player.Tap("BalloonParent");
+    player.WaitFor("Info/Next");
+    player.Tap("Info/Next");
+    player.Wait(0.6);
+    player.Tap("Info/Done");
+    player.WaitUntilGone("Info/Done");
+    player.WaitFor("Panels");
+    player.Tap("Home");
+    player.WaitUntil("the way on", [] { return CurrentScene() != "StartupEventGallery"; });
+    ReachHome(player);
+  });
+  EXPECT_EQ(Server().Calls(FINISH).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -262,9 +262,8 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
   Server().SetTime(POINT_RESULT_END + 60);
   Play([](Player& player) {
     SettleAtHome(player);
-    for (int turn = 0; turn < 8; ++turn) {
-      player.Drag("Banners", {-400, 0});
-      player.Wait(0.7);
+    for (int turn = 0; turn < 16; ++turn) {
+      ShowNextBanner(player);
       EXPECT_NE(ShownEventBanner(), POINT_EVENT);
     }
   });

@@ -11,6 +11,7 @@
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/result.h"
 #include "tests/journeys/routes/series.h"
@@ -54,10 +55,25 @@ void PlayNextSong(Player& player) {
 
 JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_result_with_its_points) {
   Play([](Player& player) {
-    SettleAtHome(player);
-    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-    OpenSeriesSongs(player);
+    // A new player: the banner, the top, and the supporters of the first entry before the lottery.
+    OpenEventTop(player, SERIES_EVENT);
+    player.Tap("Series/Game");
+    player.WaitForScene("SelectSupporter");
+    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
+    player.Wait(1);
+    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+    player.WaitForScene("SeriesMusicList");
+    player.WaitFor("Page/Cost/Draw");
+    player.Wait(0.5);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      return static_cast<int>(server.Calls("/api/series/update_deck").size());
+    }),
+              1);
     player.Shot("lottery");
+    // The lower level pushed as far as it goes: 3 below the upper one.
+    player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
     const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
 
     player.Tap("Page/Cost/Draw");
@@ -129,6 +145,13 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
               static_cast<int>(MusicDifficulties::Easy))
         << "the chosen difficulty is kept for the next run";
   });
+  EXPECT_EQ(Server().LastCall(CHOICE).payload.at("lower_level"), ParseJson("12"));
+  // The next run's lottery opens on the levels of the last draw.
+  Play([](Player& player) {
+    OpenSeriesSongs(player);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
+  });
 }
 
 JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
@@ -170,7 +193,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
   });
 }
 
-JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_song_and_a_draw_is_refused) {
+JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with_the_same_song_and_a_draw_is_refused) {
   Play([](Player& player) {
     SettleAtHome(player);
     player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -186,10 +209,16 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_
     player.WaitForScene("Home");
     SettleAtHome(player);
 
+    // The song selection asks first: no stays at home, yes opens the interval of the same song.
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Game");
     player.WaitForText("between two songs of a series");
     player.Shot("resume_question");
+    player.TapText("No");
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "Home");
+    player.Tap("MenuDialog/Game");
+    player.WaitForText("between two songs of a series");
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
@@ -198,22 +227,52 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_goes_on_with_the_same_
     player.Shot("resumed_interval");
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
-    SettleAtHome(player);
 
-    // A way to the lottery while the run rests, as the supporter scene's Next: the server keeps the run.
-    const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
-    OpenSeriesSongs(player);
+    // So does the series top's game button, while its supporters are closed.
+    OpenEventTop(player, SERIES_EVENT);
+    EXPECT_TRUE(player.Sees("Series/Supporters/Closed"));
+    player.Tap("Series/Game");
+    player.WaitForText("between two songs");
+    player.Wait(0.8);
+    player.Shot("top_resume_question");
+    player.TapText("No");
+    player.Wait(1);
+    EXPECT_EQ(CurrentScene(), "EventPage");
+    player.Tap("Series/Game");
+    player.WaitForText("between two songs");
+    player.TapText("Yes");
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Song/Title"), nextSong);
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
+  });
+
+  // Without saved decks the entry comes first even while a run rests, and its Next reaches the lottery, whose draw
+  // the server refuses: declined, the refusal leads out, as any failed request does, with nothing paid.
+  Server().WithPlayer([](local::Player& me) { me.State<local::SeriesDecks>().byEvent.erase(SERIES_EVENT); });
+  const int apBefore = ActionPointsOf(Server());
+  Play([](Player& player) {
+    OpenEventTop(player, SERIES_EVENT);
+    player.Tap("Series/Game");
+    player.WaitForScene("SelectSupporter");
+    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
+    player.Wait(1);
+    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+    player.WaitForScene("SeriesMusicList");
+    player.WaitFor("Page/Cost/Draw");
+    player.Wait(0.5);
     player.Tap("Page/Cost/Draw");
     player.WaitForText("still under way");
+    player.Wait(0.8);
     player.Shot("draw_refused_while_resting");
-    // Declined, the refusal leads out of the lottery, as any failed request does, with nothing paid.
     player.TapText("No");
     player.WaitForScene("Title");
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); }), apBefore);
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).playIndex; }), 1);
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return RunOf(server).status; }),
-              static_cast<int>(local::SeriesStatus::INTERVAL));
   });
+  EXPECT_EQ(ActionPointsOf(Server()), apBefore);
+  EXPECT_EQ(RunOf(Server()).playIndex, 1);
+  EXPECT_EQ(RunOf(Server()).status, static_cast<int>(local::SeriesStatus::INTERVAL));
 }
 
 JOURNEY(series_run, a_failed_song_ends_the_run_at_the_result) {

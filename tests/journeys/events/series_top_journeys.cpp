@@ -7,11 +7,9 @@
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/series.h"
 #include "proxies/deck/deck_proxy.h"
-#include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
-#include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "tests/journeys/rig/journey.h"
@@ -33,18 +31,6 @@ std::string PeriodText(int64_t startAt, int64_t endAt) {
   const DateTime end = DateTime::LocalFromUnix(endAt);
   return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
                 start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
-}
-
-/// The series' own answer stands in for the run: the player's saved decks, and no run under way.
-void ServeSeries(local::LocalServer& server) {
-  JsonArray decks;
-  server.WithPlayer([&](local::Player& player) {
-    for (const auto& deck : local::SeriesDecksOf(player, SERIES)) decks.push_back(ToJson(*deck));
-  });
-  Json answer = ParseJson(R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
-    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
-  answer.as_object()["decks"] = decks;
-  server.Serve("/api/series", ToJsonText(answer));
 }
 
 /// Keeps only the player's first cards.
@@ -159,7 +145,6 @@ void WaitForRows(Player& player) {
 
 JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_are_recommended_and_saved) {
   Play([](Player& player) { SettleAtHome(player); });
-  ServeSeries(Server());
   Play([](Player& player) {
     OpenEventTop(player, SERIES);
     player.Tap("Series/Game");
@@ -181,7 +166,6 @@ JOURNEY(series_top, before_the_first_entry_the_game_leads_to_the_supporters_who_
   }
 
   // Entered: the supporter button opens the list with the later buttons, and leaving unchanged sends nothing.
-  ServeSeries(Server());
   Server().ClearCalls();
   Play([](Player& player) {
     OpenEventTop(player, SERIES);
@@ -230,7 +214,6 @@ void WaitForOrderPage(Player& player) {
 
 JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_after_asking_and_the_rest_stays) {
   Play([](Player& player) { SettleAtHome(player); });
-  ServeSeries(Server());
   Play([](Player& player) {
     OpenEventTop(player, SERIES);
     player.Tap("Series/Game");
@@ -482,48 +465,8 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
   });
 }
 
-JOURNEY(series_top, between_two_songs_the_game_asks_to_go_on_and_an_unentered_player_goes_to_the_supporters) {
-  Play([](Player& player) { SettleAtHome(player); });
-  Server().Serve("/api/series",
-                 R"({"play_info": {"play_status": 2, "play_index": 1, "lower_level": 1, "upper_level": 10},
-    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
-  const auto openWithARestingRun = [](Player& player) {
-    OpenEventTop(player, SERIES);
-    const auto login = Proxy<UserProxy>().LoginInfo();
-    bool isLoaded = false;
-    Proxy<SeriesProxy>().RequestSeries(
-        SERIES, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
-        [&](const Shared<SeriesDTO>&) { isLoaded = true; });
-    player.WaitUntil("the series", [&] { return isLoaded; });
-    ASSERT_TRUE(Proxy<SeriesProxy>().IsIntervalSeries());
-  };
-  Play([&](Player& player) {
-    openWithARestingRun(player);
-    player.Tap("Series/Game");
-    WaitForRows(player);  // entry comes first
-  });
-  Server().WithPlayer([](local::Player& player) {
-    PutSeriesDecksVO put{SERIES};
-    put.decks.push_back(MakeShared<PutDeckVO>(
-        PutDeckVO{.deck_index = 4,
-                  .card_id1 = MakeShared<PutCardVO>(PutCardVO{player.State<local::CardsState>().cards.front()->id})}));
-    local::SaveSeriesDecks(player, put);
-  });
-  Play([&](Player& player) {
-    openWithARestingRun(player);
-    player.Tap("Series/Game");
-    player.WaitForText("between two songs");
-    player.Wait(0.8);
-    player.Shot("go_on_with_the_series");
-    player.TapText("No");
-    player.Wait(1);
-    EXPECT_EQ(CurrentScene(), "EventPage");
-  });
-}
-
 JOURNEY(series_top, a_refused_series_is_told_and_opens_on_the_next_try) {
   Play([](Player& player) { SettleAtHome(player); });
-  ServeSeries(Server());
   Play([](Player& player) {
     OpenEventTop(player, SERIES);
     player.OnServer([](local::LocalServer& server) { server.FailNext("/api/series", 500, "The series is resting."); });

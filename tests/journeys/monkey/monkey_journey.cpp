@@ -25,6 +25,8 @@
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_manager.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
@@ -33,6 +35,7 @@
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
 #include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/training.h"
 
@@ -58,9 +61,10 @@ constexpr double MAX_SECONDS_WITHOUT_CALLS = 600;
 constexpr double MAX_SECONDS_HOME = 3600;
 constexpr int MAX_FRAMES_AFTER_ACTION = 12;
 /// What a player taps to answer or close a box, in that order. A box's own way out goes before a plain "Ok",
-/// which on a form sends it: a form sent empty only answers with another box.
-constexpr std::array WAYS_OUT{
-    "SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No"};
+/// which on a form sends it: a form sent empty only answers with another box. Tips close at their last page, which
+/// the back key reaches only from there.
+constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Close", "CloseButton", "Cancel", "Ok", "OK", "No",
+                              "Tip/Next"};
 /// A play is given up on the way home. The back key only pauses it, and once more goes on with it after a
 /// countdown, so that a player who kept pressing it would see the song crawl on a few frames at a time.
 constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
@@ -425,8 +429,10 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
     const auto enterRoom = [&] { return EnterRoomByTaps(player, monkey); };
     // Rounds that each begin in the shop or the storage, with an object's info over it, and go on at random.
     std::set<std::string> reached;
+    bool figures = false;
     for (const char* list : {"MainMenu/Shop", "MainMenu/Warehouse", "MainMenu/Shop", "MainMenu/Warehouse"}) {
       ASSERT_TRUE(enterRoom());
+      figures = figures || !Room()->GetCampChibiCharaManager()->GetUnits().empty();
       player.Tap(list);
       player.Wait(0.5);
       if (Player::CanTap("Picture/Info")) {
@@ -438,6 +444,7 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
     EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
+    EXPECT_TRUE(figures) << "the characters live in the room the monkey plays in";
     // Rounds that begin with a good on trial at its purchase check, and with a placed object in hand.
     for (int round = 0; round < 2; ++round) {
       ASSERT_TRUE(enterRoom());
@@ -733,10 +740,10 @@ std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& e
         } else if (touchable("Banners")) {
           if (ShownEventBanner() == eventCode) {
             player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
+            player.Wait(0.7);
           } else {
-            player.Drag("Banners", {-400, 0});
+            ShowNextBanner(player);
           }
-          player.Wait(0.7);
         }
       }
       for (int step = 0; step < 600 && CurrentScene() != "EventPage" && CurrentScene() != "Home"; ++step)
@@ -771,14 +778,12 @@ JOURNEY(monkey, finds_home_from_the_coop_pages) {
 }
 
 /// Random taps from the series top, whose rankings, rewards and stories lie a tap away, and from its supporter scene,
-/// where the decks, a deck's page and the card picker do; the series' own answer stands in for the run.
+/// where the decks, a deck's page and the card picker do.
 JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
   constexpr char SERIES[] = "event_series_01";
   Play([](Player& player) { OpenEventTop(player, "event_series_01"); });
   SpoilAnswers(DEFAULT_SEED);
   PutEventBannerFirst(Server(), SERIES);
-  Server().Serve("/api/series", R"({"play_info": {"play_status": 3, "lower_level": 1, "upper_level": 10},
-    "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}, "decks": []})");
   auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_series_01"); });
   const auto supporters = Play([](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);

@@ -13,6 +13,11 @@ std::string ShownEventBanner() {
   return target == "EventPage" || target == "EventSubPage" ? banner->Banner()->LinkParam() : "";
 }
 
+void ShowNextBanner(Player& player) {
+  player.Drag("Banners", {-240, 0});
+  player.Wait(0.7);
+}
+
 namespace {
 
 std::string ShownBannerTarget() {
@@ -27,10 +32,7 @@ void TapEventBanner(Player& player, const std::string& eventCode, const std::str
   const auto isShown = [&] {
     return ShownEventBanner() == eventCode && (target.empty() || ShownBannerTarget() == target);
   };
-  for (int turn = 0; turn < 20 && !isShown(); ++turn) {
-    player.Drag("Banners", {-400, 0});
-    player.Wait(0.7);
-  }
+  for (int turn = 0; turn < 20 && !isShown(); ++turn) ShowNextBanner(player);
   player.WaitUntil("the banner of " + eventCode, isShown);
   player.Tap("Banners");
 }

@@ -6,6 +6,9 @@ namespace tunora::journey {
 
 /// The event code of the home banner in view; "" for a banner of no event.
 std::string ShownEventBanner();
+/// Drags the home banners on by one banner: a longer drag turns them by two or more, and with an even number of
+/// banners a round of such drags never shows half of them.
+void ShowNextBanner(Player& player);
 /// From the home screen at rest: turns the banners round to the one that names that event, and taps it. A target
 /// ("EventPage", "EventSubPage") picks among the banners of one event.
 void TapEventBanner(Player& player, const std::string& eventCode, const std::string& target = "");

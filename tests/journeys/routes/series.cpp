@@ -1,15 +1,9 @@
 #include "tests/journeys/routes/series.h"
 
-#include "engine/core/scene.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/series.h"
-#include "proxies/event/event_proxy.h"
-#include "proxies/series/series_proxy.h"
-#include "proxies/user/user_proxy.h"
-#include "records/series/series_dto.h"
-#include "records/user/login_dto.h"
-#include "scenes/ui_scene/ui_scene_base.h"
 #include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/events.h"
 
 namespace tunora::journey {
 
@@ -25,15 +19,16 @@ void GiveSeriesDecks(local::LocalServer& server) {
 }
 
 void OpenSeriesSongs(Player& player) {
-  Proxy<EventProxy>().SetEventData(SERIES_EVENT);
-  const auto login = Proxy<UserProxy>().LoginInfo();
-  bool isLoaded = false;
-  Proxy<SeriesProxy>().RequestSeries(
-      SERIES_EVENT, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
-      [&](const Shared<SeriesDTO>&) { isLoaded = true; });
-  player.WaitUntil("the series", [&] { return isLoaded; });
-  Scene::FindComponent<UISceneBase>()->FadeOutAndCallScene(SceneName::SeriesMusicList, true);
-  player.WaitForScene("SeriesMusicList");
+  OpenEventTop(player, SERIES_EVENT);
+  player.Tap("Series/Game");
+  player.WaitUntil("the supporters or the songs",
+                   [] { return CurrentScene() == "SelectSupporter" || CurrentScene() == "SeriesMusicList"; });
+  if (CurrentScene() == "SelectSupporter") {
+    player.WaitFor("SelectSupporterPage/Page/FirstButtons/Next");
+    player.Wait(1);
+    player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
+    player.WaitForScene("SeriesMusicList");
+  }
   player.WaitUntil("the page to settle",
                    [] { return Player::CanTap("Page/Cost/Draw") || Player::CanTap("Page/Footer/Start"); });
   player.Wait(0.5);

@@ -11,7 +11,8 @@ inline constexpr int SERIES_DRAW_AP = 20;
 
 /// Gives each of the four series decks a leader: the player's first four cards.
 void GiveSeriesDecks(local::LocalServer& server);
-/// As the event's top and the supporter scene do: asks for the series, then calls its song list scene.
+/// From Home by the series' banner, its top and its game button to the song list; a player who has not entered yet
+/// goes through the supporters, whose recommended decks the first Next saves.
 void OpenSeriesSongs(Player& player);
 /// From the list of a drawn run into the play of its first song.
 void StartSeries(Player& player);

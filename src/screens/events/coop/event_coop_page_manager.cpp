@@ -127,17 +127,19 @@ void EventCoopPageManager::SetBackground() {
 std::string EventCoopPageManager::Unit() const { return m_detail ? m_detail->ItemUnitName() : std::string(); }
 
 void EventCoopPageManager::SetPointPanels() {
-  const bool isResult = m_dto->EventStatus() == EventStatus::RESULT;
+  // Only an open event counts up from the last visit; while the results are counted nothing starts, so the counters
+  // show the record's points at once there as in the results, not the last visit's for good.
+  const bool isSettled = m_dto->EventStatus() != EventStatus::OPEN;
   if (m_detail) {
     m_personalUnit->SetText(m_detail->ItemUnitName());
     m_allUnit->SetText(m_detail->ItemUnitName());
   }
   const auto& next = m_dto->NextReward();
-  SetPanel(m_personalReachPoint, isResult ? m_dto->Point() : m_previousOwnPoint, next ? next->Reward() : nullptr,
+  SetPanel(m_personalReachPoint, isSettled ? m_dto->Point() : m_previousOwnPoint, next ? next->Reward() : nullptr,
            next ? next->ReachPoint() - m_dto->Point() : 0, m_personalRemainingPoint, m_personalItemText,
            m_personalItemIcon, "event_coop_reward_ui/finish_personal_reward", nullptr);
   const auto nextAll = m_dto->NextAllReward();
-  SetPanel(m_allReachPoint, isResult ? m_dto->TotalPoint() : m_previousTotalPoint,
+  SetPanel(m_allReachPoint, isSettled ? m_dto->TotalPoint() : m_previousTotalPoint,
            nextAll ? nextAll->Reward() : nullptr, nextAll ? nextAll->ReachPoint() - m_dto->TotalPoint() : 0,
            m_allRemainingPoint, m_allItemText, m_allItemIcon, "event_coop_reward_ui/finish_total_reward",
            &m_AllRewardIcon);

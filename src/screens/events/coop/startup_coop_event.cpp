@@ -14,6 +14,16 @@
 namespace tunora {
 
 DESCRIBE(StartupCoopEvent) {}
+DESCRIBE(StartupEvent) {}
+
+Shared<EventMasterDTO> StartupCoopEvent::TakeEvent() {
+  EventProxy& events = GetProxy<EventProxy>();
+  // The current events are those in their period; after it, the one in its results that the check chose.
+  if (auto event = events.GetCurrentEventMasterByType(EventMasterDTO::Types::COOP)) return event;
+  return events.EventMasterData();
+}
+
+Shared<EventMasterDTO> StartupEvent::TakeEvent() { return GetProxy<EventProxy>().EventMasterData(); }
 
 bool StartupCoopEvent::CheckForceTransition() {
   const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo();
@@ -24,11 +34,7 @@ Task StartupCoopEvent::Prepare() {
   LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   EventProxy& events = GetProxy<EventProxy>();
-  if (CheckForceTransition()) {
-    m_event = events.GetCurrentEventMasterByType(EventMasterDTO::Types::COOP);
-    // The current events are those in their period; after it, the one in its results that the check chose.
-    if (!m_event) m_event = events.EventMasterData();
-  }
+  if (CheckForceTransition()) m_event = TakeEvent();
   if (!m_event || m_event->EventType() != EventMasterDTO::Types::COOP) {
     m_IsSkip = true;
     co_return;

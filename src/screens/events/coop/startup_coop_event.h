@@ -22,6 +22,9 @@ class StartupCoopEvent : public UISceneBase {
   void SceneIn() override;
   void SceneOut() override;
 
+  /// The co-op event to show, or none.
+  virtual Shared<EventMasterDTO> TakeEvent();
+
  private:
   bool CheckForceTransition();
 
@@ -30,6 +33,15 @@ class StartupCoopEvent : public UISceneBase {
   Shared<EventMasterDTO> m_event;
   EventStatus m_EventStatus{};
   bool m_IsSkip = false;
+};
+
+/// The same start-up step for a scene of any name: it shows the event that the force-transition check made current,
+/// when that is a co-op event, and skips itself for any other.
+class StartupEvent : public StartupCoopEvent {
+  COMPONENT(StartupEvent, StartupCoopEvent);
+
+ protected:
+  Shared<EventMasterDTO> TakeEvent() override;
 };
 
 }  // namespace tunora

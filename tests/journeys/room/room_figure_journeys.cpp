@@ -1,0 +1,285 @@
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/format/format.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/raw_input.h"
+#include "engine/platform/screen.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_master_hand.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_action_cell.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using Figure = CampChibiChara;
+constexpr int FINGER = 7;
+constexpr char DESK[] = "room_11_100010_00";
+/// A sofa offers a seat from the cell in front of it.
+constexpr char SOFA[] = "room_12_222010_00";
+constexpr Vec2 SOFA_CELL{14, 12};
+constexpr Vec2 SEAT_CELL{14, 11};
+
+Ref<CampChibiCharaManager> Figures() { return Room()->GetCampChibiCharaManager(); }
+
+Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
+
+/// The middle of a figure's tap area on the screen.
+Vec2 ScreenPointOf(const Figure& figure) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(figure.GetTransform().WorldPosition() + Vec3(0, 100, 0));
+  return {at.x, at.y};
+}
+
+bool OnScreen(Vec2 point) {
+  const Vec2 screen = Screen::Size();
+  return point.x > screen.x * 0.25f && point.x < screen.x * 0.75f && point.y > screen.y * 0.25f &&
+         point.y < screen.y * 0.75f;
+}
+
+/// The figure nearest the middle of the screen that may be tapped for a line now.
+Ref<Figure> FigureToTouch(Player& player) {
+  Ref<Figure> chosen;
+  player.WaitUntil("a figure in the middle of the screen, free to speak", [&chosen] {
+    float best = 1e9f;
+    chosen = nullptr;
+    for (const Ref<Figure>& figure : Figures()->GetUnits()) {
+      const Vec2 at = ScreenPointOf(*figure);
+      const float distance = glm::length(at - Screen::Size() * 0.5f);
+      if (OnScreen(at) && figure->IsAppealEnable() && distance < best) {
+        best = distance;
+        chosen = figure;
+      }
+    }
+    return static_cast<bool>(chosen);
+  });
+  return chosen;
+}
+
+Vec2 ScreenPointOfCell(Vec2 cell) {
+  const Vec3 at =
+      RoomCamera()->WorldToScreenPoint(Room()->FieldManager()->GetCell(cell)->GetTransform().WorldPosition());
+  return {at.x, at.y};
+}
+
+void SeedSofa(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
+        CampSetObjectVO{SOFA, static_cast<int>(SOFA_CELL.x), static_cast<int>(SOFA_CELL.y), 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+}
+
+}  // namespace
+
+JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are_carried_by_the_hand) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("Bottom/Camp");
+    player.WaitUntil("the figures are built", [] {
+      return Room() && Room()->GetCampChibiCharaManager() && !Room()->GetCampChibiCharaManager()->GetUnits().empty();
+    });
+    // Each figure grows to its size as its appear effect plays, 0.4 s after the one before.
+    std::map<const Figure*, double> appeared;
+    player.WaitUntil("every figure has appeared", [&] {
+      for (const Ref<Figure>& figure : Figures()->GetUnits()) {
+        if (figure->GetTransform().LocalScale().x > 0.5f) appeared.try_emplace(figure.Get(), Time::Real());
+      }
+      return appeared.size() == Figures()->GetUnits().size();
+    });
+    std::vector<double> times;
+    for (const auto& [figure, at] : appeared) times.push_back(at);
+    std::ranges::sort(times);
+    ASSERT_GE(times.size(), 2u);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.4, 0.05);
+    WaitForRoom(player);
+    player.Shot("figures_appeared");
+    const auto figures = Figures()->GetUnits();
+    for (const auto& figure : figures) {
+      const Vec2 cell = figure->GetNowCell();
+      EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "each figure holds its cell";
+    }
+
+    // Within 8 s every figure has walked from its cell.
+    std::vector<Vec2> start;
+    for (const auto& figure : figures) start.push_back(figure->GetNowCell());
+    std::vector<bool> walked(figures.size());
+    player.WaitUntil(
+        "every figure has walked",
+        [&] {
+          for (size_t i = 0; i < figures.size(); ++i) walked[i] = walked[i] || figures[i]->GetNowCell() != start[i];
+          return std::ranges::all_of(walked, std::identity{});
+        },
+        8);
+    player.Shot("figures_walked");
+
+    // A tap: the figure turns to the player and says a line, which the subtitles show.
+    Ref<Figure> figure = FigureToTouch(player);
+    player.TapAt(ScreenPointOf(*figure));
+    player.Step(2);
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_APPEAL);
+    EXPECT_TRUE(figure->IsTalking());
+    ASSERT_FALSE(figure->CurrentVoiceWords().empty());
+    player.WaitForText(figure->CurrentVoiceWords());
+    player.Shot("a_tapped_figure_speaks");
+    player.WaitUntil("the line ends", [&figure] { return !figure->IsTalking(); });
+
+    // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
+    figure = FigureToTouch(player);
+    const Vec2 from = ScreenPointOf(*figure);
+    RawInput::FingerDown(FINGER, from);
+    player.Wait(0.6);
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+    EXPECT_TRUE(Figures()->MasterHand()->IsShown());
+    for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
+      EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
+    const Vec2 edge(Screen::Size().x * 0.05f, from.y);
+    for (int frame = 1; frame <= 15; ++frame) {
+      RawInput::FingerMove(FINGER, from + (edge - from) * (static_cast<float>(frame) / 15));
+      player.Step();
+    }
+    player.Shot("a_figure_carried_by_the_hand");
+    const Vec3 cameraBefore = Room()->CameraManager()->GetCameraCenterPos();
+    player.Wait(0.5);
+    EXPECT_LT(Room()->CameraManager()->GetCameraCenterPos().x, cameraBefore.x) << "the room scrolls towards the edge";
+    const Vec2 drop = edge + Vec2(Screen::Size().x * 0.3f, 0);
+    for (int frame = 1; frame <= 10; ++frame) {
+      RawInput::FingerMove(FINGER, edge + (drop - edge) * (static_cast<float>(frame) / 10));
+      player.Step();
+    }
+    const Vec3 releasedAt = RoomCamera()->ScreenToWorldPoint(Vec3(drop, 0));
+    RawInput::FingerUp(FINGER);
+    player.Step();
+    const Vec2 landed = figure->GetNowCell();
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP_END);
+    EXPECT_EQ(landed,
+              CampFieldManager::ConvertCellID(Room()->FieldManager()->GetNearestPanel(releasedAt, false)->Name()))
+        << "it lands on the free cell nearest the release";
+    EXPECT_TRUE(Room()->FieldManager()->IsCharaExistCell(landed.x, landed.y));
+    player.Wait(0.2);
+    player.Shot("a_figure_set_down");
+    player.WaitUntil("the hand has let go", [] { return !Figures()->MasterHand()->IsShown(); });
+
+    // A double tap: the camera follows the figure.
+    figure = FigureToTouch(player);
+    player.TapAt(ScreenPointOf(*figure));
+    player.TapAt(ScreenPointOf(*figure));
+    EXPECT_EQ(Room()->CameraManager()->FollowCharacter(), figure->GetObject());
+    const Vec3 cameraAtTap = Room()->CameraManager()->GetCameraCenterPos();
+    player.Wait(3);
+    EXPECT_NE(Room()->CameraManager()->GetCameraCenterPos(), cameraAtTap) << "the view moves with the figure";
+    const Vec2 seen = ScreenPointOf(*figure);
+    EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Size().x && seen.y > 0 && seen.y < Screen::Size().y)
+        << "and keeps it in sight";
+    player.Shot("the_camera_follows_a_figure");
+    player.TapAt(Screen::Size() * Vec2(0.3f, 0.7f));
+    EXPECT_FALSE(Room()->CameraManager()->FollowCharacter()) << "another tap lets it go";
+  });
+}
+
+JOURNEY(room_figures, an_object_set_over_a_figure_moves_it_to_the_nearest_free_cell) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<Figure> figure = FigureToTouch(player);
+    player.WaitUntil("the figure stands on a cell",
+                     [&figure] { return figure->GetNowCell() == figure->GetTargetCell(); });
+    const Vec2 under = figure->GetNowCell();
+
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const Shared<CampObjectData> desk = objects.GetCampShopObjectData(DESK);
+    ASSERT_TRUE(desk);
+    objects.SetIsShopObjectControl(true);
+    bool added = false;
+    objects.AddObject(desk, [&added](Ref<GameObject>) { added = true; });
+    player.WaitUntil("the desk in hand", [&added] { return added; });
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, desk, nullptr);
+    objects.MoveObject(under, true);
+    ASSERT_TRUE(objects.SetObject(true));
+    const Vec2 after = figure->GetNowCell();
+    EXPECT_NE(after, under);
+    EXPECT_FALSE(Room()->FieldManager()->IsKeepOutCell(after.x, after.y)) << "off the desk";
+    EXPECT_LE(glm::length(after - under), 2.5f) << "to a cell nearby";
+    EXPECT_EQ(figure->CharaState(), Figure::ACT_IDLE);
+    player.Wait(0.3);
+    player.Shot("a_figure_stepped_off_the_desk");
+  });
+}
+
+// A figure set down in front of the sofa steps towards it, sits a while with the object's motion, and steps back.
+JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampCell> seat = Room()->FieldManager()->GetCampCell(SEAT_CELL);
+    ASSERT_EQ(seat->GetActionCellNum(), 1) << "the placed sofa offers its seat";
+    player.WaitUntil("the figures know the sofa's motion", [] {
+      for (const Ref<Figure>& figure : Figures()->GetUnits()) {
+        const auto data =
+            Figures()->GetCampCharacterData(fmt::format("chara_{:04}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
+        if (!data) return false;
+        const auto known = data->MotionStateActiveDictionary.find("OBJ_ACT_0001_START");
+        if (known == data->MotionStateActiveDictionary.end() || !known->second) return false;
+      }
+      return true;
+    });
+
+    // Carried by the hand to the seat's cell and set down there.
+    Ref<Figure> figure = FigureToTouch(player);
+    const Vec2 from = ScreenPointOf(*figure);
+    RawInput::FingerDown(FINGER, from);
+    player.Wait(0.6);
+    ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+    const Vec2 to = ScreenPointOfCell(SEAT_CELL);
+    for (int frame = 1; frame <= 10; ++frame) {
+      RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
+      player.Step();
+    }
+    RawInput::FingerUp(FINGER);
+    player.Step();
+    ASSERT_EQ(figure->GetNowCell(), SEAT_CELL);
+    const Vec3 standing = Room()->FieldManager()->GetCell(SEAT_CELL)->GetTransform().WorldPosition();
+
+    player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
+    const Ref<CampObjectActionCell> cell = figure->CurrentActionCell();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(figure->GetUseOject()->ObjectData()->master_code, SOFA);
+    player.WaitUntil("it sits", [&figure] {
+      return figure->ChibiCharaBaseData()->BodyAnimator()->StateName().starts_with("OBJ_ACT_0001_LOOP");
+    });
+    const Vec3 seated = figure->GetTransform().WorldPosition();
+    EXPECT_NEAR(seated.x - standing.x, 24, 1) << "stepped towards the sofa";
+    EXPECT_NEAR(seated.y - standing.y, 12, 1);
+    EXPECT_EQ(figure->GetNowCell(), SEAT_CELL) << "and still holds the seat's cell";
+    player.Shot("a_figure_sits_on_the_sofa");
+
+    player.WaitUntil(
+        "it has stood up and stepped back", [&figure] { return figure->CharaState() != Figure::ACT_ACTION; }, 12);
+    EXPECT_FALSE(figure->CurrentActionCell());
+    EXPECT_GT(cell->CoolDown(), 4) << "the seat rests before it is offered again";
+    EXPECT_FALSE(cell->Controller()->IsActive());
+    const Vec3 back = figure->GetTransform().WorldPosition();
+    EXPECT_NEAR(back.x, standing.x, 1) << "back on the seat's cell";
+    EXPECT_NEAR(back.y, standing.y, 1);
+    player.Wait(0.3);
+    player.Shot("a_figure_stepped_back_from_the_sofa");
+  });
+}
+
+}  // namespace tunora::journey

@@ -1,0 +1,70 @@
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "proxies/room/camp_proxy.h"
+#include "server/vo/room_vo.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+// From the sample's tables: a character's first figure costume is free, its second is locked until earned.
+constexpr char CHARACTER[] = "chara_0101";
+constexpr char FREE_COSTUME[] = "costume_38_0101_0001";
+constexpr char LOCKED_COSTUME[] = "costume_38_0101_0002";
+constexpr char OTHERS_COSTUME[] = "costume_38_0102_0001";
+/// Unlocked at character rank 2.
+constexpr char LOCKED_LINE[] = "cv_26_0101_0004";
+
+class RoomCharactersHandlerTest : public ProxyTest {
+ protected:
+  CampProxy& Camp() { return Proxy<CampProxy>(); }
+
+  std::vector<Shared<CampCharaterGetDTO>> Get() {
+    Result<CampProxy::Characters> answer;
+    Camp().RequestGetCampCharacter(1, answer.Setter());
+    return Await(answer);
+  }
+
+  /// Whether the server took it, when it is expected to; a refusal is awaited otherwise.
+  bool Put(const std::string& costume, bool expectTaken) {
+    Get();  // the first look makes room 1
+    Result<CampProxy::Characters> answer;
+    Camp().RequestSetCampCharacter(1, {{.character_master_code = CHARACTER, .costume_master_code = costume}},
+                                   answer.Setter());
+    if (expectTaken) {
+      Await(answer);
+      return true;
+    }
+    AwaitFailure();
+    return answer.HasArrived();
+  }
+};
+
+TEST_F(RoomCharactersHandlerTest, AFigureWearsOnlyACostumeOfItsOwnThatIsFreeOrOwned) {
+  EXPECT_TRUE(Put(FREE_COSTUME, true));
+  EXPECT_FALSE(Put(LOCKED_COSTUME, false)) << "not earned yet";
+  EXPECT_FALSE(Put(OTHERS_COSTUME, false)) << "another character's";
+  EXPECT_FALSE(Put("costume_0101_01", false)) << "the costume of the character model, not of the figure";
+  EXPECT_EQ(Get().front()->costume_master_code, FREE_COSTUME) << "a refusal changes nothing";
+  Server().WithPlayer([](local::Player& me) { local::AddPossession(me, local::Category::COSTUME, LOCKED_COSTUME); });
+  EXPECT_TRUE(Put(LOCKED_COSTUME, true)) << "once earned";
+  const auto placed = Get();
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed.front()->costume_master_code, LOCKED_COSTUME);
+}
+
+TEST_F(RoomCharactersHandlerTest, ThePlacedCharactersCarryTheRoomLinesThatThePlayerHasUnlocked) {
+  ASSERT_TRUE(Put(FREE_COSTUME, true));
+  const auto lines = [this] {
+    const auto placed = Get();
+    return placed.empty() ? std::vector<std::string>{}
+                          : std::vector<std::string>(placed.front()->voice_master_codes.begin(),
+                                                     placed.front()->voice_master_codes.end());
+  };
+  EXPECT_THAT(lines(), testing::Not(testing::Contains(LOCKED_LINE)));
+  Server().WithPlayer([](local::Player& me) { local::AddPossession(me, local::Category::VOICE, LOCKED_LINE); });
+  EXPECT_THAT(lines(), testing::Contains(LOCKED_LINE));
+}
+
+}  // namespace
+}  // namespace tunora
