@@ -323,6 +323,10 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     player.WaitFor("Party");
     player.Wait(1);
     EXPECT_TRUE(player.Sees("Confetti")) << "the burst balloon's confetti";
+    EXPECT_TRUE(player.Sees("Wipe/Slot5/Picture")) << "five figures at the last stage";
+    const std::string resultMusic = Proxy<EventProxy>().EventCoopData()->ResultBgmCode();
+    EXPECT_NE(resultMusic, Proxy<EventProxy>().EventCoopData()->BgmCode());
+    EXPECT_THAT(Audio::PlayingCues(), testing::Contains(resultMusic));
     EXPECT_TRUE(player.Sees("Refresh/Disabled"));
     EXPECT_TRUE(player.Sees("Share/ItemBadge"));
     player.Shot("result_later_visit");

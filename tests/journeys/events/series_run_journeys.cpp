@@ -213,6 +213,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.Tap("MenuButton");
     player.Tap("MenuDialog/Game");
     player.WaitForText("between two songs of a series");
+    player.Wait(0.8);
     player.Shot("resume_question");
     player.TapText("No");
     player.Wait(1);
@@ -341,6 +342,7 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
   Play([](Player& player) {
     ReachHome(player);
     player.WaitForText("series was cut off");
+    player.Wait(0.8);
     player.Shot("series_resume");
     player.Tap("Yes");
     player.WaitForScene("MusicalScene");

@@ -101,6 +101,7 @@ JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
     OpenEventTop(player, SERIES);
     player.Tap("Series/Game");
     player.WaitForText("at least 4 cards");
+    player.Wait(0.8);
     player.Shot("too_few_cards");
     player.TapText("OK");
     player.Wait(0.5);

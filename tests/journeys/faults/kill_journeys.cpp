@@ -1,10 +1,13 @@
 #include <random>
 
 #include "engine/device/device.h"
+#include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
 #include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/coop.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
@@ -1037,6 +1040,128 @@ GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
     EXPECT_EQ(after.status, static_cast<int>(local::SeriesStatus::INTERVAL));
     EXPECT_EQ(after.playIndex, 1);
     EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
+  }
+}
+
+// The burst of the co-op results tells the server that the player has seen the finish, which delivers the shared
+// rewards: killed on its way, the finish is answered once, and the next start-up offers the burst again exactly when
+// it was not.
+GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_again, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char COOP[] = "event_coop_01";
+  constexpr int64_t RESULT_START = 1803945600;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTime(RESULT_START + 3600);
+  const auto burst = [](Player& player) {
+    ReachScene(player, "StartupCoopEvent");
+    player.WaitFor("BalloonParent");
+    player.Wait(1);
+  };
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("coop_finish{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the balloon's tap", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto isFinished = [&] {
+      bool finished = false;
+      Server().WithWorld([&](local::World& world) {
+        local::Player& me = *world.FindPlayer(std::stoll(playerId));
+        finished = std::ranges::count(me.State<local::EventCoopState>().finished, COOP) == 1;
+      });
+      return finished;
+    };
+    // Lemons of the event: the player took part.
+    Server().WithWorld([&](local::World& world) {
+      world.FindPlayer(std::stoll(playerId))->State<local::EventPointsState>().points[COOP] = 500;
+    });
+    Play({.device = device}, [&burst, frame](Player& player) {
+      burst(player);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("BalloonParent");
+      player.WaitFor("Info/Next");
+      player.Kill();
+    });
+    const bool wasFinished = isFinished();
+    fmt::print("Killed {} frames after the balloon's tap: {}\n", frame, wasFinished ? "finished" : "not finished");
+
+    const bool offeredAgain = Play({.device = device}, [&burst, wasFinished](Player& player) {
+      // A finished event lets the start-up go on to Home; an unfinished one shows the balloon again.
+      if (wasFinished) {
+        ReachHome(player);
+        return false;
+      }
+      burst(player);
+      player.Tap("BalloonParent");
+      player.WaitFor("Info/Next");
+      return true;
+    });
+    EXPECT_EQ(offeredAgain, !wasFinished);
+    EXPECT_TRUE(isFinished());
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                              {deviceId, "PUT /api/events/finish_coop %"})),
+              1)
+        << "the finish was answered twice, or never";
+  }
+}
+
+// The first co-op share of a day recovers action points: killed on its way, they are recovered once, and the next
+// share asks again exactly when they were not.
+GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_again, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char COOP[] = "event_coop_01";
+  constexpr int AP = 40;
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  const auto share = [COOP](Player& player) {
+    OpenEventTop(player, COOP);
+    player.WaitFor("Share");
+    player.Wait(0.5);
+    player.Tap("Share");
+  };
+  for (const int frame : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("coop_share{}", frame);
+    SCOPED_TRACE(fmt::format("killed {} frames after the share's confirmation", frame));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    int recovered = 0;
+    Server().WithWorld([&](local::World& world) {
+      local::Player& me = *world.FindPlayer(std::stoll(playerId));
+      local::PayActionPoints(me, local::ActionPoints(me));
+      local::AddActionPoints(me, AP);
+      recovered = std::min(AP + local::MaxActionPoints(me), 2 * local::MaxActionPoints(me));
+    });
+    const auto points = [&] {
+      int now = 0;
+      Server().WithWorld(
+          [&](local::World& world) { now = local::ActionPoints(*world.FindPlayer(std::stoll(playerId))); });
+      return now;
+    };
+    Play({.device = device}, [&share, frame](Player& player) {
+      share(player);
+      player.WaitFor("ShareConfirm/Ok");
+      player.Wait(0.5);
+      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
+      player.Tap("ShareConfirm/Ok");
+      player.WaitFor("ShareDone/Ok");
+      player.Kill();
+    });
+    const int afterKill = points();
+    fmt::print("Killed {} frames after the share's confirmation: {}\n", frame,
+               afterKill == recovered ? "recovered" : "not recovered");
+    EXPECT_TRUE(afterKill == AP || afterKill == recovered) << afterKill;
+
+    const bool askedAgain = Play({.device = device}, [&share](Player& player) {
+      share(player);
+      player.WaitUntil("the confirmation or the post",
+                       [] { return Player::Sees("ShareConfirm/Ok") || !RecordingDevice::Current().posts.empty(); });
+      if (!Player::Sees("ShareConfirm/Ok")) return false;
+      player.Wait(0.5);
+      player.Tap("ShareConfirm/Ok");
+      player.WaitFor("ShareDone/Ok");
+      return true;
+    });
+    EXPECT_EQ(askedAgain, afterKill == AP) << "the share and the server disagree";
+    EXPECT_EQ(points(), recovered) << "recovered twice, or never";
   }
 }
 

@@ -1,6 +1,8 @@
 #include "screens/events/common/event_bg.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/graphics/image.h"
 #include "foundation/utils/utils.h"
 
@@ -11,7 +13,20 @@ DESCRIBE(EventBg) {
   ACTIONS(PlayEnd);
 }
 
-void EventBg::Setup(Shared<Sprite> sprite) { m_Image->SetSprite(std::move(sprite)); }
+void CoverParent(Image& picture) {
+  picture.SetNativeSize();
+  Transform& place = picture.GetTransform();
+  const Vec2 size = place.Size();
+  const Ref<GameObject> holder = picture.Owner().Parent();
+  if (!holder) return;
+  const Vec2 parent = holder->GetTransform().Size();
+  if (size.x > 0 && size.y > 0) place.SetLocalScale(std::max({1.0F, parent.x / size.x, parent.y / size.y}));
+}
+
+void EventBg::Setup(Shared<Sprite> sprite) {
+  m_Image->SetSprite(std::move(sprite));
+  CoverParent(*m_Image);
+}
 
 void EventBg::FadeIn() { m_Animator->Play("FadeIn"); }
 

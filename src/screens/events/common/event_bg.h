@@ -10,6 +10,10 @@ class Sprite;
 
 namespace tunora {
 
+/// Gives the picture its own size, scaled up in proportion until it covers its parent, as a backdrop does on a screen
+/// of another shape than the picture's.
+void CoverParent(Image& picture);
+
 /// An event's picture behind a whole screen, which fades in and out: event_bg.layout.yaml.
 class EventBg : public BaseView {
   COMPONENT(EventBg, BaseView);

@@ -22,6 +22,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/indicators/icon_image_table.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "screens/events/common/event_bg.h"
 #include "screens/events/series/interval/music_interval.h"
 #include "screens/events/series/music_list/series_song_download.h"
 #include "screens/shop/auto_ticket/auto_setting_manager.h"
@@ -115,7 +116,7 @@ Task MusicIntervalManager::Init(Shared<SeriesDTO> seriesDto) {
     LoadAssetAsync<Sprite>(event.OtherTextureName(), picture.Setter());
     if (const auto sprite = co_await picture) {
       m_Bg->SetSprite(*sprite);
-      m_Bg->SetNativeSize();
+      CoverParent(*m_Bg);
     }
   }
 
