@@ -31,16 +31,7 @@ bool Reacts(const std::string& path) {
   return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
 }
 
-/// From home, with that many points gathered in the event, to its top page.
-void OpenWithPoints(Player& player, int points) {
-  SettleAtHome(player);
-  player.OnServer(
-      [](local::LocalServer& server, int value) {
-        server.WithPlayer([&](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = value; });
-      },
-      points);
-  OpenEventTop(player, EVENT);
-}
+void OpenWithPoints(Player& player, int points) { OpenEventTopWithPoints(player, EVENT, points); }
 
 JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank_next_reward_and_points_to_give) {
   Server().SetTime(EVENT_START + 86400);

@@ -1043,6 +1043,57 @@ GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
   }
 }
 
+// Points given to a special event's character, killed on their way: after the restart they are spent once, with the
+// character's level, or not at all; the server answered the gift once at most.
+GTEST_TEST_(kills, a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char EVENT[] = "event_special_01";
+  constexpr int POINTS = 500;
+  constexpr int GIVEN = 300;
+  Server().SetTime(1804636800 + 86400);
+  PutEventBannerFirst(Server(), EVENT);
+  const auto toTop = [EVENT](Player& player) {
+    OpenEventTop(player, EVENT);
+    player.WaitFor("Gift/Count");
+  };
+  for (const int frames : {1, 3, 8, 30}) {
+    const std::string device = fmt::format("gift{}", frames);
+    SCOPED_TRACE(fmt::format("killed {} frames after the gift's yes", frames));
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      world.FindPlayer(std::stoll(playerId))->State<local::EventPointsState>().points[EVENT] = POINTS;
+    });
+    Play({.device = device}, [&](Player& player) {
+      toTop(player);
+      player.Tap("Gift");
+      player.WaitForScene("EventSpecialCharacterList");
+      player.Tap("CharacterIcon#1");
+      player.WaitForScene("EventSpecialCharacterDetail");
+      player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); });
+      player.Tap("Send/Number");
+      player.WaitFor("Bar/Field");
+      player.Type(std::to_string(GIVEN));
+      player.WaitUntilGone("Bar/Field");
+      player.Tap("Panel/Give");
+      player.WaitFor("ConfirmDialog/Window");
+      player.Wait(0.5);
+      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
+      player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+      player.Wait(5);
+    });
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                                        {deviceId, "PUT /api/events/use_point%"}));
+    EXPECT_LE(answers, 1) << "a gift was answered twice";
+    const std::string left = Play({.device = device}, [&](Player& player) {
+      toTop(player);
+      return player.TextOf("Gift/Count");
+    });
+    EXPECT_EQ(left, std::to_string(answers == 1 ? POINTS - GIVEN : POINTS)) << "the points shown to give";
+  }
+}
+
 // The burst of the co-op results tells the server that the player has seen the finish, which delivers the shared
 // rewards: killed on its way, the finish is answered once, and the next start-up offers the burst again exactly when
 // it was not.

@@ -9,6 +9,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/event_characters.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
@@ -880,6 +881,44 @@ JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
   });
   EXPECT_THAT(scenes, testing::Contains("EventValentineRoomCharacterSelect"));
   EXPECT_THAT(scenes, testing::Contains("EventLoginValentineRoom"));
+}
+
+/// The same from one character's page of the special event, with points to give: its amount controls, the gift's
+/// question, its sub pages and the way back to the list lie a tap away.
+JOURNEY(monkey, finds_home_from_a_special_event_characters_page) {
+  Server().SetTime(DateTime::Local(2027, 3, 20, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_special_01"); });
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points["event_special_01"] = 900; });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  PutEventBannerFirst(Server(), "event_special_01");
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 2);
+    std::vector<std::string> seen;
+    for (int round = 0; round < 2; ++round) {
+      for (int attempt = 0; attempt < 10 && CurrentScene() != "EventSpecialCharacterDetail"; ++attempt) {
+        monkey.ReturnHome();
+        OpenEventTop(player, "event_special_01");
+        if (CurrentScene() != "EventPage" || !Player::CanTap("Gift")) continue;
+        player.Tap("Gift");
+        for (int step = 0; step < 600 && CurrentScene() != "EventSpecialCharacterList"; ++step) player.Step(5);
+        for (int step = 0; step < 600 && !Player::CanTap("CharacterIcon"); ++step) player.Step(5);
+        if (!Player::CanTap("CharacterIcon")) continue;
+        player.Tap("CharacterIcon");
+        for (int step = 0; step < 600 && CurrentScene() == "EventSpecialCharacterList"; ++step) player.Step(5);
+        player.Wait(2);
+      }
+      for (int action = 0; action < 60; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventSpecialCharacterDetail"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's

@@ -1,5 +1,8 @@
 #include "tests/journeys/routes/events.h"
 
+#include "local_server/core/world.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/event_points.h"
 #include "records/home/banner_dto.h"
 #include "screens/home/home/home_banner.h"
 #include "tests/journeys/routes/home.h"
@@ -52,6 +55,16 @@ void OpenEventTop(Player& player, const std::string& eventCode) {
       player.WaitUntilGone("Info/Done");
     }
   }
+}
+
+void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int points) {
+  SettleAtHome(player);
+  player.OnServer(
+      [](local::LocalServer& server, std::string code, int value) {
+        server.WithPlayer([&](local::Player& me) { me.State<local::EventPointsState>().points[code] = value; });
+      },
+      eventCode, points);
+  OpenEventTop(player, eventCode);
 }
 
 }  // namespace tunora::journey

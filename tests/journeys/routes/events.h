@@ -14,5 +14,7 @@ void ShowNextBanner(Player& player);
 void TapEventBanner(Player& player, const std::string& eventCode, const std::string& target = "");
 /// SettleAtHome, the banner of that event, and past the information pop-up of a first visit, to its top page at rest.
 void OpenEventTop(Player& player, const std::string& eventCode);
+/// From home, with that many points gathered in the event, to its top page.
+void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int points);
 
 }  // namespace tunora::journey

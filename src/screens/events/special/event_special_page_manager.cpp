@@ -24,7 +24,7 @@ DESCRIBE(EventSpecialPageManager) {
   REQUIRED_FIELDS(m_StringList, m_TextList, m_Ranking, m_TotalPoint, m_RemainingPoint, m_RewardName, m_ItemIcon);
   REQUIRED_FIELDS(m_ItemIconSprites, m_NextBullloon, m_EventItemNumber, m_EventCount, m_RankingButton);
   REQUIRED_FIELDS(m_RankingButtonCover, m_MedalObject, m_GiftTexture, m_GiftNumber, m_FriendRankingButton);
-  ACTIONS(onStory, onRanking, onRewardList, OnFriendRankingButton);
+  ACTIONS(onStory, onRanking, onRewardList, OnFriendRankingButton, onCharacterGift);
 }
 
 std::string EventSpecialPageManager::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
@@ -154,6 +154,11 @@ void EventSpecialPageManager::onRanking() { GoToSubPage(EventProxy::EventSubPage
 void EventSpecialPageManager::onRewardList() { GoToSubPage(EventProxy::EventSubPage::PointReward); }
 
 void EventSpecialPageManager::OnFriendRankingButton() { GoToSubPage(EventProxy::EventSubPage::FriendCharacterRanking); }
+
+void EventSpecialPageManager::onCharacterGift() {
+  PlaySe(SE::COM_OK);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSpecialCharacterList, false); }));
+}
 
 void EventSpecialPageManager::GoToSubPage(EventProxy::EventSubPage page) {
   GetProxy<EventProxy>().SelectEventPage = page;

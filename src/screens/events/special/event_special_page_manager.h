@@ -27,6 +27,8 @@ class EventSpecialPageManager : public EventBasePageManager {
   void onRanking();
   void onRewardList();
   void OnFriendRankingButton();
+  /// To the list of the characters to give points to.
+  void onCharacterGift();
 
  private:
   void SetupImages(const EventSpecialDTO& dto);

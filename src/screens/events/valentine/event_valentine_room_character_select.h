@@ -3,7 +3,7 @@
 #include "scenes/dialog/base_dialog.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "scenes/ui_scene/ui_scene_base.h"
-#include "screens/events/valentine/valentine_character_list.h"
+#include "screens/events/special/valentine_character_list_base.h"
 
 namespace engine {
 class CanvasGroup;

@@ -1,0 +1,122 @@
+#include "screens/events/special/event_special_character_detail.h"
+
+#include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/event/event_proxy.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_character_master_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/event/event_special_dto.h"
+#include "records/reward/reward_dto.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+DESCRIBE(EventSpecialCharacterDetail) {}
+
+PackPaths EventSpecialCharacterDetail::RewardIconAssetNames(const EventCharacterListDTO& entry) {
+  PackPaths names;
+  MasterProxy& masters = GetProxy<MasterProxy>();
+  const std::string& code = GetProxy<EventProxy>().EventMasterData()->Code();
+  for (int rank = entry.Rank() + 1; rank <= entry.RankCap(); ++rank) {
+    const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
+        masters, code, entry.CharacterMasterCode(), rank);
+    if (reward && reward->Reward()) names.push_back(reward->Reward()->AssetName());
+  }
+  return names;
+}
+
+Task EventSpecialCharacterDetail::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  EventProxy& events = GetProxy<EventProxy>();
+  const Shared<EventMasterDTO> event = events.EventMasterData();
+  m_eventSpecialDTO = events.EventSpecialData();
+  m_eventCharacterListDTO = events.SelectCharacter;
+  if (!event || !m_eventSpecialDTO || !m_eventCharacterListDTO) {
+    // Only the character list comes here, with all three.
+    JumpScene(SceneName::TransitionToHome);
+    co_return;
+  }
+  SetBgmCode(event->BgmName());
+  PackPaths packs = RewardIconAssetNames(*m_eventCharacterListDTO);
+  packs.push_back(m_eventSpecialDTO->EventMasterData()->AssetBundleName());
+  if (const auto& detail = m_eventSpecialDTO->EventDetailMaster()) packs.push_back(detail->AssetBundleName());
+  co_await RequestPreload(packs);
+  m_page = co_await RequestChangePage<EventSpecialCharacterDetailPage>(PrefabName, true);
+  if (!m_page) co_return;
+  m_page->GetObject()->SetActive(true);
+  m_page->Setup(m_eventSpecialDTO, m_eventCharacterListDTO);
+  co_await m_page->SetupSync(m_eventSpecialDTO->EventMasterData(), m_eventSpecialDTO->EventDetailMaster(),
+                             m_eventCharacterListDTO);
+}
+
+void EventSpecialCharacterDetail::OnStart() {
+  Super::OnStart();
+  using Event = EventSpecialCharacterDetailEvent;
+  AddViewEventHandler(Event::EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT,
+                      [this](Shared<Event::UsePointParam> param) { StartTask(OnUsePoint(std::move(param))); });
+  AddViewEventHandler(Event::EVENT_EVENTSPECIALCHARACTERDETAIL_STORY,
+                      [this] { ToSubPage(EventProxy::EventSubPage::SpecialStory); });
+  AddViewEventHandler(Event::EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD,
+                      [this] { ToSubPage(EventProxy::EventSubPage::SpecialReward); });
+}
+
+void EventSpecialCharacterDetail::SceneIn() {
+  Super::SceneIn();
+  if (!m_page) return;  // on the way home
+  ShowBg();
+  Header()->SetLayoutPatternC(LocalizationManager::GetText("common/character_detail"), true,
+                              Bind(this, &EventSpecialCharacterDetail::OnBack), [] {});
+  UpdateHeader();
+  Header()->OnTouchOff();
+  UpdateEventSpecial();
+  StartTask(UpdateEventCharacterDetail(
+      Bind(this, [this] { m_page->SlideIn(Bind(this, [this] { Header()->OnTouchOn(); })); })));
+}
+
+void EventSpecialCharacterDetail::UpdateEventSpecial() {
+  m_eventSpecialDTO = GetProxy<EventProxy>().EventSpecialData();
+  m_page->UpdateEventSpecial(m_eventSpecialDTO);
+}
+
+Task EventSpecialCharacterDetail::UpdateEventCharacterDetail(Action<> callback) {
+  const LoadingViewHold loading = HoldLoadingView();
+  EventProxy& events = GetProxy<EventProxy>();
+  Answer<Shared<EventCharacterDetailDTO>> answer;
+  events.RequestEventCharacterDetail(events.EventMasterData()->Code(), events.SelectCharacter->CharacterMasterCode(),
+                                     answer.Setter());
+  const auto detail = co_await answer;
+  if (!detail) co_return;  // the root has told the player
+  events.SelectCharacterDetail = *detail;
+  m_page->CheckNewMark(std::ranges::any_of((*detail)->Stories(), [](const auto& story) { return story->IsNew(); }));
+  if (callback) callback();
+}
+
+Task EventSpecialCharacterDetail::OnUsePoint(Shared<EventSpecialCharacterDetailEvent::UsePointParam> param) {
+  const LoadingViewHold loading = HoldLoadingView();
+  Answer<Shared<EventUsePointDTO>> answer;
+  GetProxy<EventProxy>().RequestUsePoint(param->eventCode, param->characterMasterCode, param->usePoint,
+                                         answer.Setter());
+  const auto result = co_await answer;
+  if (!result) co_return;  // refused: the page keeps its dialog and changes nothing
+  bool isFresh = false;
+  co_await UpdateEventCharacterDetail([&isFresh] { isFresh = true; });
+  if (!isFresh) co_return;
+  if (param->callback) param->callback(*result);
+}
+
+void EventSpecialCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {
+  if (m_page) m_page->SlideOut();
+  GetProxy<EventProxy>().SelectEventPage = page;
+  Header()->OnOutAnimation(
+      Bind(this, [this] { FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, true); })); }));
+}
+
+void EventSpecialCharacterDetail::OnBack() {
+  Header()->OnTouchOff();
+  if (m_page) m_page->SlideOut(Bind(this, [this] { Header()->OnTouchOn(); }));
+  Header()->OnOutAnimation(Bind(this, [this] { FadeOut(Bind(this, [this] { ReturnScene(false); })); }));
+}
+
+}  // namespace tunora

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "scenes/icons/ui_icon.h"
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Scrollbar;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class EventCharacterListDTO;
+class EventCharacterRankMasterDTO;
+class EventSpecialDTO;
+class EventSpecialHeader;
+class EventSpecialTotalPossession;
+class Slide;
+class UICharacterListIcon;
+struct EventSpecialSaveDataList;
+
+/// One character of an event's list: the small card picture, the name, the event rank and the way to the next.
+class EventCharacterListIcon : public UIIcon {
+  COMPONENT(EventCharacterListIcon, UIIcon);
+
+ public:
+  /// At the rank cap the gauge is full and the max mark shows.
+  void SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
+               const Shared<EventCharacterRankMasterDTO>& rankMaster);
+  void NewOff();
+
+  const Shared<EventCharacterListDTO>& GetCharacterDTO() const { return m_entry; }
+
+ private:
+  Ref<RawImage> m_Icon;
+  Ref<Text> m_CharacterName;
+  Ref<Text> m_TrustLevel;
+  Ref<Scrollbar> m_TrustExpBar;
+  Ref<GameObject> m_NewObj;
+  Ref<GameObject> m_MaxObj;
+  Ref<GameObject> m_SchoolObj;
+  Shared<EventCharacterListDTO> m_entry;
+};
+
+/// The special event's icon, with the event's own captions of the level and the rank.
+class EventSpecialCharacterIcon : public EventCharacterListIcon {
+  COMPONENT(EventSpecialCharacterIcon, EventCharacterListIcon);
+
+ public:
+  void SetData(const Shared<EventCharacterListDTO>& entry, const Ref<GameObject>& schoolLine,
+               const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture,
+               const Shared<EventCharacterRankMasterDTO>& rankMaster);
+
+ private:
+  Ref<RawImage> m_LevelImage;
+  Ref<RawImage> m_RankImage;
+};
+
+/// The valentine event's icon, which the lists of its characters share.
+class ValentineCharacterListIcon : public EventCharacterListIcon {
+  COMPONENT(ValentineCharacterListIcon, EventCharacterListIcon);
+};
+
+/// Places a made icon under its parent, at the origin and unscaled, and shows it.
+void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent);
+/// "{0:#,0}".
+std::string NumDisp(int n);
+
+/// The special event's characters, in their own order or in the order of recent choice that the device remembers.
+/// A tap on one moves it to the front of that order and raises "gotoCharacterDetail" with its entry.
+class EventSpecialCharacterListManager : public UIBasePage {
+  COMPONENT(EventSpecialCharacterListManager, UIBasePage);
+
+ public:
+  static constexpr char GOTO_CHARACTER_DETAIL[] = "gotoCharacterDetail";
+
+  void SetData(std::vector<Shared<EventCharacterListDTO>> entries, const Shared<EventSpecialDTO>& record);
+  void InPage(Action<> callback = {});
+  void OutPage();
+  /// Flips between the two orders; the choice is stored with the next character chosen.
+  void onSortChange();
+
+  Shared<EventCharacterRankMasterDTO> GetRankMaster(const std::string& eventCode, int rank);
+  Shared<EventSpecialSaveDataList> CreateSaveData(const std::vector<Shared<EventCharacterListDTO>>& entries,
+                                                  const EventSpecialDTO& record);
+
+  const std::vector<Ref<EventSpecialCharacterIcon>>& Icons() const { return m_IconList; }
+
+ private:
+  Ref<EventSpecialCharacterIcon> CreateCharacter(const Ref<GameObject>& parent,
+                                                 const Shared<EventCharacterListDTO>& entry,
+                                                 const Shared<Texture>& rankTexture,
+                                                 const Shared<Texture>& levelTexture,
+                                                 const Shared<EventCharacterRankMasterDTO>& rankMaster);
+  void CreateIcons();
+  void CreateIcons(const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture);
+  Task SetIcon();
+  void OnChoose(const Shared<EventCharacterListDTO>& entry);
+  void ShowSortSwitch();
+  const std::vector<Shared<EventCharacterListDTO>>& CurrentOrder() const;
+  void SetupCaptions();
+
+  std::vector<std::string> m_StringList;
+  std::vector<Ref<Text>> m_TextList;
+  std::vector<std::string> m_TextColors;
+  Ref<RawImage> m_BgImage;
+  Ref<Image> m_ListTitleBgImage;
+  Ref<GameObject> m_ScrollView;
+  Ref<Slide> m_Slide;
+  Ref<UICharacterListIcon> m_CharacterListIcon;
+  Ref<GameObject> m_SortOn;
+  Ref<GameObject> m_SortOff;
+  Ref<GameObject> m_TotalPossessionParent;
+  Ref<GameObject> m_TotalPossessionPrefab;
+
+  Ref<EventSpecialTotalPossession> m_TotalPossession;
+  Ref<EventSpecialHeader> m_Header;
+  std::vector<Ref<EventSpecialCharacterIcon>> m_IconList;
+  Shared<EventSpecialSaveDataList> m_SaveDataList;
+  std::vector<Shared<EventCharacterListDTO>> m_CharacterSort;
+  std::vector<Shared<EventCharacterListDTO>> m_OperationSort;
+  std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
+  Shared<EventSpecialDTO> m_record;
+};
+
+}  // namespace tunora
