@@ -5,11 +5,18 @@
 #include "local_server/rules/event_characters.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
+#include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/songs.h"
+#include "local_server/rules/special_event.h"
+#include "local_server/rules/user.h"
+#include "server/vo/card_master_vo.h"
 #include "server/vo/event_master_vo.h"
+#include "server/vo/event_ranking_vo.h"
 #include "server/vo/event_vo.h"
+#include "server/vo/profile_vo.h"
 
 // The special event: cleared plays gather points, and the player gives them to the characters of the event's group,
 // who climb the event's ranks and pay the rewards of each rank that they pass.
@@ -154,6 +161,77 @@ EventUsePointVO UsePoint(Call& call) {
   return answer;
 }
 
+/// The points that the player has given to each character of the event, most first; characters given none are left
+/// out. A rival gives theirs as they gather them: most to one favourite, less to each next one.
+std::vector<std::pair<std::string, int>> GivenPoints(Player& player, const EventMasterVO& event) {
+  std::vector<std::pair<std::string, int>> given;
+  if (IsRival(player)) {
+    const auto members = EventCharacters(player.world, event);
+    if (members.empty()) return given;
+    size_t favourite = 0;
+    for (const char c : DisplayCode(player)) favourite += static_cast<unsigned char>(c);
+    int left = EventPoints(player, event.code);
+    for (size_t i = 0; i < members.size() && left > 0; ++i) {
+      const int share = i + 1 == members.size() ? left : left * 2 / 5;
+      given.emplace_back(members[(favourite + i) % members.size()], share);
+      left -= share;
+    }
+  } else {
+    for (const auto& entry : player.State<SpecialEventState>().characters[event.code])
+      given.emplace_back(entry.character, entry.exp);
+  }
+  std::erase_if(given, [](const auto& entry) { return entry.second <= 0; });
+  std::ranges::stable_sort(given, std::greater(), [](const auto& entry) { return entry.second; });
+  return given;
+}
+
+/// The player's characters by the points given, each with its place among them: equal points share a place.
+Array<Shared<EventSubRankingVO>> CharacterRanking(Player& player, const EventMasterVO& event) {
+  Array<Shared<EventSubRankingVO>> rows = Array<Shared<EventSubRankingVO>>::Empty();
+  const auto given = GivenPoints(player, event);
+  for (size_t i = 0; i < given.size(); ++i) {
+    const int place = i > 0 && given[i].second == given[i - 1].second ? rows.back()->rank : static_cast<int>(i) + 1;
+    rows.push_back(MakeShared<EventSubRankingVO>(
+        EventSubRankingVO{.rank = place, .score = given[i].second, .character_master_code = given[i].first}));
+  }
+  return rows;
+}
+
+/// Anyone's character ranking, by their display code: only what the event's ranking shows of them already.
+EventSubRankingsVO PlayerCharacterRanking(Call& call) {
+  const EventMasterVO& event = HeldSpecialEvent(call);
+  RankedPlayers(call.world, event.code);  // the rivals' points of this moment
+  Player* other = FindByDisplayCode(call.world, call.Text("display_code"));
+  Require(other != nullptr, "That player could not be found.");
+  return {.ranking = CharacterRanking(*other, event)};
+}
+
+/// The player's friends who have points in the event, each with their character ranking.
+EventFriendCharacterRankingsVO FriendCharacterRanking(Call& call) {
+  const EventMasterVO& event = HeldSpecialEvent(call);
+  Player& me = call.Me();
+  RankedPlayers(call.world, event.code);  // the rivals' points of this moment
+  EventFriendCharacterRankingsVO answer;
+  answer.friend_ranking_list = Array<Shared<EventFriendCharacterRankingVO>>::Empty();
+  for (Player* other : RelatedPlayers(me, FRIEND)) {
+    if (EventPoints(*other, event.code) <= 0) continue;
+    const FriendVO user = DescribePlayer(me, *other);
+    answer.friend_ranking_list.push_back(MakeShared<EventFriendCharacterRankingVO>(
+        EventFriendCharacterRankingVO{.name = user.name,
+                                      .rank = user.rank,
+                                      .main_card_master_code = user.main_card_master_code,
+                                      .decoration_master_codes = user.decoration_master_codes,
+                                      .is_awake = user.is_awake,
+                                      .limit_break = user.limit_break,
+                                      .display_code = user.display_code,
+                                      .last_actived_at = user.last_actived_at,
+                                      .replied_at = user.replied_at,
+                                      .comment = user.comment,
+                                      .ranking = CharacterRanking(*other, event)}));
+  }
+  return answer;
+}
+
 /// A cleared play while a special event is open gathers its points.
 const On<SongPlayed> GATHER_SPECIAL_POINTS([](Player& player, SongPlayed& played) {
   if (!played.isClear) return;
@@ -169,7 +247,9 @@ const On<SongPlayed> GATHER_SPECIAL_POINTS([](Player& player, SongPlayed& played
 const EventAnswer SPECIAL_ANSWER{SPECIAL_EVENT, AnswerSpecialEvent};
 
 const Routes ROUTES{Get("/api/events/character_list", CharacterList),
-                    Get("/api/events/character_detail", CharacterDetail), Put("/api/events/use_point", UsePoint)};
+                    Get("/api/events/character_detail", CharacterDetail), Put("/api/events/use_point", UsePoint),
+                    Get("/api/events/character_ranking", PlayerCharacterRanking),
+                    Get("/api/events/friend_character_ranking_list", FriendCharacterRanking)};
 
 }  // namespace
 }  // namespace tunora::local

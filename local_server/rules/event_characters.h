@@ -1,27 +1,13 @@
 #pragma once
 
 #include "local_server/core/world.h"
+#include "local_server/rules/special_event.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/event_vo.h"
 
 // The characters of the events that points are given to (the special and the valentine event): who belongs to an
-// event, how much experience each has been given, and the rank that it reaches.
+// event, how much experience each has been given (special_event.h), and the rank that it reaches.
 namespace tunora::local {
-
-/// A character's experience in one event.
-struct SpecialCharacter {
-  std::string character;
-  int exp = 0;
-  RECORD_FIELDS(character, exp)
-};
-
-struct SpecialEventState {
-  /// Points already given away, by event master code.
-  std::map<std::string, int> spent;
-  /// By event master code, in the order in which the characters were first given points.
-  std::map<std::string, std::vector<SpecialCharacter>> characters;
-  RECORD_FIELDS(spent, characters)
-};
 
 /// The event's rank rows, lowest first.
 std::vector<const EventCharacterRankMasterVO*> RankRows(const World& world, const std::string& eventCode);

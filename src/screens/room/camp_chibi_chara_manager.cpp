@@ -13,12 +13,16 @@
 #include "records/character/character_rank_reward_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
 #include "records/costume/costume_master_dto.h"
+#include "records/reward/reward_dto.h"
 #include "records/room/room_action_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 #include "screens/room/camp_object_manager.h"
@@ -482,7 +486,12 @@ void CampChibiCharaManager::UpdateGiftTargetChoice() {
     if (character && character->Rank() < character->RankCap()) {
       m_PickingUpUnit->SetIsGiftTarget(true);
       if (const auto audio = GameAudioManager::InstanceIfAny()) audio->PlaySe(GIFT_TARGET_SE);
+      if (m_MainMenu) {
+        m_MainMenu->ChangeGiftPage(3);
+        if (const auto gifts = m_MainMenu->GiftMenu()) gifts->SetupGiftCheckMenu(m_PickingUpUnit, character);
+      }
       m_IsGiftPresentState = 3;
+      if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialGiftPresentTargetSelect(true);
     } else {
       m_PickingUpUnit = nullptr;
     }
@@ -660,13 +669,19 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
   m_CampManager->RequestCharacterRankUp(
       m_CurrentGiftCharacterDto->Id(), itemCode, count,
       Bind(this,
-           [this, count, reactionEnded](const Shared<CharacterRankupRewardsDTO>& rewards) {
+           [this, itemCode, count, reactionEnded](const Shared<CharacterRankupRewardsDTO>& rewards) {
+             if (m_MainMenu && m_MainMenu->GiftMenu()) {
+               if (const auto row = m_MainMenu->GiftMenu()->SelectPopUp()->GetGiftContent(itemCode))
+                 row->UseGift(count);
+             }
              SetupChibiCharaRankupReward(rewards, count, Bind(this, [this, reactionEnded] {
                                            if (!m_PickingUpUnit) return;
                                            m_PickingUpUnit->SetIsGiftTarget(false);
+                                           if (m_MainMenu) m_MainMenu->ChangeGiftPage(4);
                                            m_PickingUpUnit->ActGiftReaction(Bind(this, [this, reactionEnded] {
                                              m_PickingUpUnit = nullptr;
                                              SetGiftCheckState(-1);
+                                             if (m_MainMenu) m_MainMenu->ChangeGiftPage(5);
                                              if (m_CampManager && m_CampManager->IsTutorial())
                                                m_CampManager->SetTutorialCharaAction(true);
                                              if (reactionEnded) reactionEnded();
@@ -686,6 +701,8 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
   const std::string code = m_CurrentGiftCharacterDto->CharacterMaster()->Code();
   if (m_CampManager) m_CampManager->UpdateEnableRoomVoice(code, rewards->m_VoiceMasterCodes);
   if (const auto data = GetCampCharacterData(code)) data->UpdateCharacterData(rewards->m_Character);
+  if (m_MainMenu && m_MainMenu->ChibiCharaSettingPopup())
+    m_MainMenu->ChibiCharaSettingPopup()->UpdateMiniInfo(code, rewards->m_Character);
   if (rewards->m_Character && rewards->m_Character->Rank() != m_CharacterRank_Before && m_RankupEffect &&
       m_PickingUpUnit) {
     const Ref<GameObject> effect = m_RankupEffect->Clone(m_PickingUpUnit->GetObject());
@@ -694,7 +711,27 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
     effect->GetTransform().SetLocalScale(1);
     if (effect->ChildCount() > 0) m_RankupEffectAnimator = effect->Child(0).GetComponent<Animator>();
   }
-  if (done) done();
+  // The rewards' pictures, before the result shows them; a new figure costume may be worn from now on.
+  std::vector<std::string> packs;
+  for (const auto* contents : {&rewards->m_RankUpRewardContents, &rewards->m_SituationRewardContents}) {
+    for (const auto& content : *contents) {
+      if (!content) continue;
+      for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
+        if (!reward) continue;
+        if (reward->MasterType() == RewardDTO::Type::COSTUME) {
+          const auto costume = reward->Reward() ? reward->Reward().As<CostumeMasterDTO>() : nullptr;
+          const auto data = costume ? GetCampCharacterData(costume->CharacterMasterCode()) : nullptr;
+          if (data) data->AddAvailableCostumeMasterDTO(costume);
+        }
+        packs.push_back(reward->AssetName());
+      }
+    }
+  }
+  if (!m_CampManager) {
+    if (done) done();
+    return;
+  }
+  m_CampManager->LoadAssetsBundle(packs, std::move(done));
 }
 
 }  // namespace tunora

@@ -140,6 +140,7 @@ class CampChibiCharaManager : public Component {
 
   bool IsUnitPickup() const { return static_cast<bool>(m_PickingUpUnit) && m_IsPickupMove; }
   const Ref<CampChibiChara>& PickupUnit() const { return m_PickingUpUnit; }
+  void SetPickupUnit(Ref<CampChibiChara> unit) { m_PickingUpUnit = std::move(unit); }
   bool IsPickupMove() const { return m_IsPickupMove; }
   int IsGiftPresentState() const { return m_IsGiftPresentState; }
   bool ChibiCharaUpdateState() const { return m_ChibiCharaUpdate; }

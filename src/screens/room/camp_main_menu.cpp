@@ -49,7 +49,8 @@ DESCRIBE(CampMainMenu) {
                   m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList);
+          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
+          OpenChibiCharaSetting, SwitchGiftMenu, CancelBatchSelect);
 }
 
 void CampMainMenu::OnStart() {
@@ -74,6 +75,8 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   m_ObjectEffectPopup = menus.effectMenu;
   m_ReceiptAllMenu = menus.receiptAllMenu;
   m_ReceiptPopup = menus.receiptPopup;
+  m_ChibiCharaSettingPopup = menus.chibiCharaSettingPopup;
+  m_GiftMenu = menus.giftMenu;
 
   if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
     const CampStatusDTO& status = *camp->CampStatus();
@@ -99,6 +102,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     if (m_ShopMenu) m_ShopMenu->ContentSetup(m_ObjectManager->GetCampShopObjectDataList());
     if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
   }
+  InitializeCharacterMenus();
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize();
   SetMention();
@@ -179,6 +183,11 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_PopupManager->PurchaseCheckOpen();
       }
       break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: ChibiCharaSettingRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: ChibiCharaSelectRoute(false); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: SwitchChibiCharaBatchSelectPopup(); break;
+    case CampMenuType::CAMP_MENU_COSTUME_CHANGE: CostumeChangeRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_GIFT_MENU: ChangeGiftPage(m_PopupManager->GiftSelectIsActive() ? -1 : 0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU: SwitchObjectLevelupMenu(2); break;
@@ -251,7 +260,8 @@ bool CampMainMenu::IsMenuOpen() {
   if (!m_ObjectManager) return true;
   const PopUpManager& popups = *m_PopupManager;
   if (popups.ShopIsActive() || popups.WareHouseIsActive() || popups.ObjectInfoIsActive() ||
-      popups.PurchaseCheckIsActive() || popups.CharaSettingIsActive())
+      popups.PurchaseCheckIsActive() || popups.CharaSettingIsActive() || popups.CharacterSelectIsActive() ||
+      popups.CharacterSelectCheckIsActive() || popups.CharacterSelectWarningIsActive() || !popups.IsCameraMoveEnable())
     return true;
   if (m_CampManager->IsDialogOpen() || popups.PurchaseResultIsActive() || popups.ObjectLevelupCheckIsActive() ||
       popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||

@@ -14,6 +14,12 @@ namespace tunora {
 
 class CampCameraManager;
 class CampChibiCharaManager;
+class CampChibiCharaSetting;
+class CampChibiCharaSettingPopup;
+class CampGiftMenu;
+class CostumeDetailMasterDTO;
+class CostumeMasterDTO;
+class ChibiCharaBase;
 class CampFieldManager;
 class CampManager;
 class CampObjectControlMenu;
@@ -93,6 +99,8 @@ class CampMainMenu : public BaseView {
     Ref<CampObjectEffectMenu> effectMenu;
     Ref<CampReceiptAllMenu> receiptAllMenu;
     Ref<CampReceiptPopup> receiptPopup;
+    Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
+    Ref<CampGiftMenu> giftMenu;
   };
   void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
                   Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
@@ -102,6 +110,8 @@ class CampMainMenu : public BaseView {
   Ref<PopUpManager> CampPopUpManager() const { return m_PopupManager; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
   int CurrentGiftPage() const { return m_CurrentGiftPage; }
+  Ref<CampGiftMenu> GiftMenu() const { return m_GiftMenu; }
+  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_ChibiCharaSettingPopup; }
   bool IsNewItemCheck() const { return m_IsNewItemCheck; }
   void SetIsNewItemCheck(bool isNew);
   bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }
@@ -152,6 +162,21 @@ class CampMainMenu : public BaseView {
   void SwitchFriendList() { SwitchCampMenuState(CampMenuType::CAMP_FRIEND_LIST); }
   void RandomVisit() { SwitchCampMenuState(CampMenuType::CAMP_RANDOM_VISIT); }
   void OpenNiceList() { SwitchCampMenuState(CampMenuType::CAMP_GOOD_LIST); }
+  void OpenChibiCharaSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING); }
+  void SwitchGiftMenu() { SwitchCampMenuState(CampMenuType::CAMP_MENU_GIFT_MENU); }
+  void CancelBatchSelect();
+
+  // The characters' routes.
+  /// Makes the slot current and marks its character in the select list.
+  void SetupSelectManu(int slotIndex, const std::string& characterCode);
+  void ExecBatchSelect();
+  void SwitchChibiCharaBatchSelectPopup();
+  /// A costume chosen in the picker: it is reserved, and the preview figure wears it.
+  void OnSelectCostume(const Shared<CostumeMasterDTO>& costume);
+  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
+  int64_t GetServerTime();
+  /// Below 0 closes the gift menu; the pages are those of CampGiftMenu.
+  void ChangeGiftPage(int page);
 
   // The routes of the object's popups.
   void SwitchObjectInfo(bool fromController);
@@ -185,6 +210,10 @@ class CampMainMenu : public BaseView {
   int NoCheckNiceCount() const;
   void ShopRoute(int pattern);
   void WarehouseRoute(int pattern);
+  void InitializeCharacterMenus();
+  void ChibiCharaSettingRoute(int pattern);
+  void ChibiCharaSelectRoute(bool batch);
+  void CostumeChangeRoute(int slotIndex);
 
   Ref<tunora::CampManager> m_CampManager;
   Ref<GameObject> m_MainMenu;
@@ -215,6 +244,10 @@ class CampMainMenu : public BaseView {
   Ref<CampSelector> m_CampSelector;
   Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
   Ref<CampReceiptPopup> m_ReceiptPopup;
+  Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
+  Ref<CampChibiCharaSetting> m_ChibiCharaSetting;
+  Ref<CampGiftMenu> m_GiftMenu;
+  int64_t m_ServerTime = 0;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;
   Ref<CampSetAlart> m_ObjectSetAlart;

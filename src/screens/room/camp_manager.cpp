@@ -272,8 +272,9 @@ Task CampManager::Initialize() {
 
   if (!m_IsVisiter) {
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager, nullptr,
-                                          m_CampCameraManager, m_CampFieldManager, [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
+                                          m_CampChibicharaManager, m_CampCameraManager, m_CampFieldManager,
+                                          [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
@@ -561,6 +562,9 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
   AddViewEventHandler(UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
+  AddViewEventHandler(GetServerTime, [this](Action<int64_t> answer) {
+    if (answer) answer(ServerTime());
+  });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {
@@ -829,11 +833,15 @@ Task CampManager::CreateCampShopContentObjectData() {
 Task CampManager::CreateCampItemContentData() {
   m_ItemDTOs.clear();
   bool done = false;
-  RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
-                                                  Bind(this, [&](Shared<ItemsDTO> items) {
-                                                    m_ItemDTOs = items->Items();
-                                                    done = true;
-                                                  }));
+  RootProxy()->GetProxy<ItemProxy>().RequestItems(
+      ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM, Bind(this, [&](Shared<ItemsDTO> items) {
+        m_ItemDTOs = items->Items();
+        // The gift list's pictures.
+        for (const auto& item : m_ItemDTOs) {
+          if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
+        }
+        done = true;
+      }));
   co_await Until(done);
 }
 

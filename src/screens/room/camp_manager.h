@@ -182,6 +182,8 @@ class CampManager : public UISceneBase {
   void FadeOutCamp(Action<> func);
   /// Leaves the room: the own room saves and goes home; a visit goes back along the visits, home, or to the profile.
   void Return(bool force);
+  /// Lets the header's back and menu buttons be tapped, or not.
+  void SetHeaderActivity(bool active);
   /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
   void HeaderMultitapPrevention(bool enable);
 

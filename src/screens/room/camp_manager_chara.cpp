@@ -24,11 +24,14 @@
 #include "records/room/room_action_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/header/header_manager.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/pop_up_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
@@ -247,6 +250,9 @@ void CampManager::ChangeCostume(const std::string& characterCode, const std::str
   if (!data || data->GetNewCostumeCode() == costumeCode) return;
   data->OrderCostumeChange(costumeCode);
   data->ChangeCostume(false);
+  if (!data->NeedCostumeChange() || !m_PopupManager) return;
+  if (const auto setting = m_PopupManager->ChibiCharaSettingPopup())
+    setting->ChangeIconCostume(characterCode, costumeCode);
 }
 
 void CampManager::CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode,
@@ -405,6 +411,10 @@ void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string&
                                          Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure) {
   RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode, count, m_loginDTO,
                                                                  std::move(success), std::move(failure));
+}
+
+void CampManager::SetHeaderActivity(bool active) {
+  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
 }
 
 // Building and removing figures.

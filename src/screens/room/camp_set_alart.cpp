@@ -28,6 +28,9 @@ void CampSetAlart::SetupCellLimitMessage() { SetKey("camp_set_alert/cell_limit")
 void CampSetAlart::SetupLevelupObjectMessage() { SetKey("camp_set_alert/levelup"); }
 void CampSetAlart::SetupWallMessage() { SetKey("camp_set_alert/wall_change"); }
 void CampSetAlart::SetupFloorMessage() { SetKey("camp_set_alert/floor_change"); }
+void CampSetAlart::SetupCharacter(bool batch) {
+  SetKey(batch ? "camp_set_alert/character_multiple" : "camp_set_alert/character_single");
+}
 
 const std::string& CampSetAlart::AlartText() const { return m_AlartText->GetText(); }
 

@@ -20,6 +20,8 @@ class CampSetAlart : public BaseView {
   void SetupLevelupObjectMessage();
   void SetupWallMessage();
   void SetupFloorMessage();
+  /// Why the character setting refuses: the last character cannot leave, or nobody was numbered.
+  void SetupCharacter(bool batch);
   const std::string& AlartText() const;
 
  private:

@@ -6,8 +6,10 @@
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_friend_list.h"
+#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr char MAIN_CANVAS_PATH[] = "in_game/camp/ui/main_canvas.prefab";
 constexpr char OBJECT_INFO_PATH[] = "in_game/camp/ui/object_info_popup.prefab";
 constexpr char SHOP_PATH[] = "in_game/camp/ui/camp_shop_popup.prefab";
+constexpr char GIFT_PATH[] = "in_game/camp/ui/camp_gift_popup.prefab";
+constexpr char CHARA_SETTING_PATH[] = "in_game/camp/ui/chibichara_setting_popup.prefab";
 constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
@@ -116,6 +120,25 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["camp_shop_popup"] = object;
   }
   {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, GIFT_PATH), "camp_gift_popup");
+    const auto view = object->GetComponent<tunora::CampGiftMenu>();
+    m_CampGiftPopup = std::make_unique<CampGiftPopup>(CampGiftPopup{
+        view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
+        ControllerOf(view->GiftCheckPopUp()), ControllerOf(view->GiftResultPopUp()),
+        ControllerOf(view->GiftRewardCardPopup()), ControllerOf(view->GiftInfoPopup())});
+    view->Initialize(m_MainMenu, this, chibiCharaManager, campManager);
+    attach["camp_gift_popup"] = object;
+  }
+  {
+    const Ref<GameObject> object =
+        InstantiateHidden(co_await Load(binder, CHARA_SETTING_PATH), "chibichara_setting_popup");
+    const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
+    m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
+        CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
+    view->UIInitialize(campManager, m_MainMenu, chibiCharaManager);
+    attach["chibichara_setting_popup"] = object;
+  }
+  {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH), "sell_popup");
     const auto view = object->GetComponent<CampObjectSellPopup>();
     view->Initialize(m_MainMenu);
@@ -176,10 +199,11 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                                   {"random_visit_popup", RANDOM_VISIT_PATH}})
     attach[key] = AttachVisitPart(key, co_await Load(binder, path));
 
-  // Later above earlier. The popups of figures and gifts take their places between these when they come.
-  for (const char* key : {"camp_shop_popup", "warehouse_popup", "object_info_popup", "sell_popup", "all_receipt_popup",
-                          "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup", "object_set_alert",
-                          "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
+  // Later above earlier.
+  for (const char* key :
+       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "camp_gift_popup", "chibichara_setting_popup",
+        "sell_popup", "all_receipt_popup", "receipt_popup", "object_levelup_meu", "camp_setting_menu_popup",
+        "object_set_alert", "camp_friend_list", "random_visit_popup", "camp_nice_list", "nice_receive_info_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     object->SetActive(true);
@@ -199,6 +223,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.effectMenu = m_CampSettingMenuPopup->m_CampSettingMenuManager->EffectMenu();
   menus.receiptAllMenu = m_CampReceiptAllMenuPopup->m_CampReceiptAllMenu;
   menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
+  menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
+  menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
   if (done) done();
 }
@@ -267,6 +293,8 @@ void PopUpManager::ClearCampUI() {
   };
   drop(m_CampObjectInfoPopup, &CampObjectInfoPopup::m_CampObjectInfo);
   drop(m_CampShopPopup, &CampShopPopup::m_CampShopPopup);
+  drop(m_CampGiftPopup, &CampGiftPopup::m_CampGiftMenu);
+  drop(m_CampChibiCharaSettingMenuPopup, &CampChibiCharaSettingMenuPopup::m_CampChibiCharaSettingPopup);
   drop(m_CampSellPopup, &CampSellPopup::m_CampObjectSellPopup);
   drop(m_CampWarehousePopup, &CampWarehousePopup::m_CampWarehousePopup);
   drop(m_CampObjectLevelupPopup, &CampObjectLevelupPopup::m_CampObjectLevelupMenu);
@@ -277,6 +305,110 @@ void PopUpManager::ClearCampUI() {
 }
 
 // ---- Opening and closing
+
+void PopUpManager::CharaSettingOpen() {
+  if (const auto view = ChibiCharaSettingPopup()) view->ChibiCharaSetting()->UpdateContents();
+  if (m_CampChibiCharaSettingMenuPopup) OpenPopup(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
+}
+
+void PopUpManager::CharaSettingClose() {
+  if (m_CampChibiCharaSettingMenuPopup) ClosePopup(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
+}
+
+bool PopUpManager::CharaSettingIsActive() const {
+  return m_CampChibiCharaSettingMenuPopup && IsActive(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
+}
+
+bool PopUpManager::CharacterSelectIsActive() const {
+  const auto view = ChibiCharaSettingPopup();
+  return view && view->IsSelectPopUpActove();
+}
+
+bool PopUpManager::CharacterSelectCheckIsActive() const {
+  const auto view = ChibiCharaSettingPopup();
+  return view && view->IsSelectCheckActive();
+}
+
+bool PopUpManager::CharacterSelectWarningIsActive() const {
+  const auto view = ChibiCharaSettingPopup();
+  return view && view->IsSelectWarningActive();
+}
+
+void PopUpManager::GiftSelectOpen() {
+  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftSelectPopupController);
+}
+
+void PopUpManager::GiftSelectClose() {
+  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftSelectPopupController);
+}
+
+void PopUpManager::GiftTargetSelectOpen() {
+  if (!m_CampGiftPopup) return;
+  OpenPopup(m_CampGiftPopup->m_GiftTargetSelectPopupController);
+  if (m_CampCanvasManager) m_CampCanvasManager->SetBaseUIEnableState(false);
+}
+
+void PopUpManager::GiftTargetSelectClose() {
+  if (!m_CampGiftPopup) return;
+  ClosePopup(m_CampGiftPopup->m_GiftTargetSelectPopupController);
+  if (m_CampCanvasManager) m_CampCanvasManager->SetBaseUIEnableState(true);
+}
+
+void PopUpManager::GiftCheckOpen() {
+  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftCheckPopupController);
+}
+
+void PopUpManager::GiftCheckClose(Action<> closed) {
+  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftCheckPopupController, std::move(closed));
+}
+
+void PopUpManager::GiftRewardItemOpen() {
+  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftRewardItemPopupController);
+}
+
+void PopUpManager::GiftRewardItemClose() {
+  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftRewardItemPopupController);
+}
+
+void PopUpManager::GiftRewardCardOpen() {
+  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftRewardCardPopupController);
+}
+
+void PopUpManager::GiftRewardCardClose(Action<> closed) {
+  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftRewardCardPopupController, std::move(closed));
+}
+
+void PopUpManager::GiftInfoOpen() {
+  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftInfoPopupController);
+}
+
+void PopUpManager::GiftInfoClose() {
+  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftInfoPopupController);
+}
+
+bool PopUpManager::GiftSelectIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftSelectPopupController);
+}
+bool PopUpManager::GiftTargetSelectIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftTargetSelectPopupController);
+}
+bool PopUpManager::GiftCheckIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftCheckPopupController);
+}
+bool PopUpManager::GiftRewardItemIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftRewardItemPopupController);
+}
+bool PopUpManager::GiftRewardCardIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftRewardCardPopupController);
+}
+bool PopUpManager::GiftInfoIsActive() const {
+  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftInfoPopupController);
+}
+
+bool PopUpManager::IsCameraMoveEnable() const {
+  const auto view = GiftMenu();
+  return view && view->IsCameraMoveEnable();
+}
 
 void PopUpManager::ShopOpen(Action<> finish, bool /*resetScroll*/) {
   m_CampShopPopup->m_CampShopPopup->CampShopMenu()->OpenMenu(std::move(finish));

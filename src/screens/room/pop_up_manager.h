@@ -19,6 +19,8 @@ class CampChangeWallSetAlart;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
 class CampChibiCharaManager;
+class CampChibiCharaSettingPopup;
+class CampGiftMenu;
 class CampFieldManager;
 class CampFriendListManager;
 class CampMainMenu;
@@ -86,6 +88,20 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_LevelUpCheck;
     Ref<PopUpController> m_LevelupAbort;
     Ref<PopUpController> m_LevelupComplete;
+  };
+
+  struct CampChibiCharaSettingMenuPopup {
+    Ref<CampChibiCharaSettingPopup> m_CampChibiCharaSettingPopup;
+    Ref<PopUpController> m_CharaSettingPopupController;
+  };
+  struct CampGiftPopup {
+    Ref<tunora::CampGiftMenu> m_CampGiftMenu;
+    Ref<PopUpController> m_GiftSelectPopupController;
+    Ref<PopUpController> m_GiftTargetSelectPopupController;
+    Ref<PopUpController> m_GiftCheckPopupController;
+    Ref<PopUpController> m_GiftRewardItemPopupController;
+    Ref<PopUpController> m_GiftRewardCardPopupController;
+    Ref<PopUpController> m_GiftInfoPopupController;
   };
 
   /// Builds the owner's interface, one asset after another, and calls `done` when all is in place. Until then no
@@ -171,9 +187,39 @@ class PopUpManager : public BaseView {
   bool ReceiptAllIsActive() const;
   bool ReceiptIsActive() const;
   bool ObjectSetAlartIsActive() const;
-  // The popups of figures, gifts and visits come with their menus; until then none of them is open.
-  bool CharaSettingIsActive() const { return false; }
-  bool GiftSelectIsActive() const { return false; }
+  // The characters' setting and the gifts.
+  /// The slots show their characters as they are now.
+  void CharaSettingOpen();
+  void CharaSettingClose();
+  void GiftSelectOpen();
+  void GiftSelectClose();
+  /// The room's menus step aside while the receiver is chosen.
+  void GiftTargetSelectOpen();
+  void GiftTargetSelectClose();
+  void GiftCheckOpen();
+  void GiftCheckClose(Action<> closed);
+  void GiftRewardItemOpen();
+  void GiftRewardItemClose();
+  void GiftRewardCardOpen();
+  void GiftRewardCardClose(Action<> closed);
+  void GiftInfoOpen();
+  void GiftInfoClose();
+  bool CharaSettingIsActive() const;
+  bool CharacterSelectIsActive() const;
+  bool CharacterSelectCheckIsActive() const;
+  bool CharacterSelectWarningIsActive() const;
+  bool GiftSelectIsActive() const;
+  bool GiftTargetSelectIsActive() const;
+  bool GiftCheckIsActive() const;
+  bool GiftRewardItemIsActive() const;
+  bool GiftRewardCardIsActive() const;
+  bool GiftInfoIsActive() const;
+  /// Whether the gift menu lets the camera move.
+  bool IsCameraMoveEnable() const;
+  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const {
+    return m_CampChibiCharaSettingMenuPopup ? m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup : nullptr;
+  }
+  Ref<tunora::CampGiftMenu> GiftMenu() const { return m_CampGiftPopup ? m_CampGiftPopup->m_CampGiftMenu : nullptr; }
 
   Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
   Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
@@ -213,6 +259,8 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampObjectInfoPopup> m_CampObjectInfoPopup;
   std::unique_ptr<CampObjectLevelupPopup> m_CampObjectLevelupPopup;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
+  std::unique_ptr<CampChibiCharaSettingMenuPopup> m_CampChibiCharaSettingMenuPopup;
+  std::unique_ptr<CampGiftPopup> m_CampGiftPopup;
   Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   Ref<CampFriendListManager> m_CampFriendListMgr;
   Ref<CampNiceListManager> m_CampNiceListManager;

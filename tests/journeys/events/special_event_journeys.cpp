@@ -50,7 +50,7 @@ JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank
     EXPECT_EQ(player.TextOf("Next/Name"), "All rewards earned!");
     EXPECT_TRUE(Reacts("Buttons/Ranking"));
     EXPECT_FALSE(player.Sees("Standing/Counting"));
-    EXPECT_FALSE(player.Sees("FriendRanking"));
+    EXPECT_TRUE(player.Sees("FriendRanking")) << "the event has a friends' ranking";
     player.Shot("top");
   });
   const auto calls = Server().Calls("/api/events");

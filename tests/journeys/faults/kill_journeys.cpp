@@ -718,6 +718,58 @@ GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or
   }
 }
 
+// Killed at moments after a gift of a lucky charm to a room character was sent: after the restart the server took the
+// charm once and raised the character once, or neither.
+GTEST_TEST_(kills, a_room_gift_killed_on_its_way_is_given_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr char CHARM[] = "RANK_UP_L";
+  constexpr int CHARMS = 2;
+  for (const int frame : {1, 4, 10}) {
+    const std::string device = fmt::format("gift{}", frame);
+    SCOPED_TRACE(device);
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto withPlayer = [&](const Action<local::Player&>& action) {
+      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+    };
+    const auto books = [&] {
+      std::pair<int, int> charmsAndRanks{};
+      withPlayer([&](local::Player& player) {
+        charmsAndRanks.first = local::ItemCount(player, CHARM);
+        for (const auto& character : player.State<local::CharactersState>().characters)
+          charmsAndRanks.second += character->rank;
+      });
+      return charmsAndRanks;
+    };
+    withPlayer([&](local::Player& player) { local::AddItem(player, CHARM, CHARMS); });
+    const auto [charms, ranks] = books();
+    Play({.device = device}, [frame, CHARM](Player& player) {
+      EnterRoomFromHome(player);
+      player.Tap("MainMenu/Gift");
+      TapInGiftRow(player, CHARM, "Give");
+      player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+      player.Wait(0.5);
+      ChooseGiftReceiver(player);
+      player.Wait(0.6);
+      player.KillAfter(frame, 0);
+      player.Tap("Check/Give");
+      player.WaitUntil("the gift's result", [] { return GiftPage() >= 5; });
+      player.Kill();
+    });
+    Play({.device = device}, Restart);
+
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
+                                        {deviceId, "PUT /api/characters/rank_up %"}));
+    EXPECT_LE(answers, 1) << "a gift was answered twice";
+    const auto [charmsAfter, ranksAfter] = books();
+    fmt::print("Killed {} frames after the gift was sent: {} charms left.\n", frame, charmsAfter);
+    EXPECT_TRUE((charmsAfter == charms && ranksAfter == ranks) || (charmsAfter == charms - 1 && ranksAfter > ranks))
+        << charmsAfter << " charms left and ranks " << ranks << " -> " << ranksAfter;
+    EXPECT_EQ(charmsAfter == charms - 1, answers == 1);
+  }
+}
+
 /// The game is killed at a random moment of a login-bonus story, which the day's claim has paid already. The restart
 /// reaches the home screen without the story, and the day's bonuses are on the books once.
 GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, KillJourney,

@@ -473,6 +473,44 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
   });
 }
 
+/// Random taps from the room's character setting, its select list and costume picker, and from the gifts' list and
+/// count, on a failing server, and then the way home.
+JOURNEY(monkey, finds_home_from_the_room_characters_and_gifts) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 5); });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::set<std::string> reached;
+    const auto waitFor = [&](const char* path) {
+      for (int step = 0; step < 300 && CurrentScene() == "Camp" && !Player::CanTap(path); ++step) {
+        if (Player::CanTap("SystemDialog/Yes")) player.Tap("SystemDialog/Yes");
+        player.Step(5);
+      }
+      return Player::CanTap(path);
+    };
+    for (const char* start : {"Slot_01/Choose", "Slot_01/Costume", "MainMenu/Gift", "Give"}) {
+      ASSERT_TRUE(EnterRoomByTaps(player, monkey));
+      const bool gifts = std::string_view(start) == "MainMenu/Gift" || std::string_view(start) == "Give";
+      player.Tap(gifts ? "MainMenu/Gift" : "MainMenu/Character");
+      if (waitFor(gifts ? "camp_gift_popup/Give" : "Slot_01/Choose")) {
+        reached.insert(gifts ? "gift list" : "character setting");
+        if (std::string_view(start) != "MainMenu/Gift") {
+          player.Tap(start);
+          player.Wait(1);
+          if (Player::Sees("CharacterSelect/Single/Back")) reached.insert("select list");
+          if (Player::Sees("CostumeDialog/Ok")) reached.insert("costume picker");
+          if (Player::Sees("Target/Cancel")) reached.insert("receiver");
+        }
+      }
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"character setting", "select list", "gift list"}));
+    monkey.ReturnHome();
+  });
+}
+
 /// Random taps from the room setting page, the friend list and a friend's room, on a failing server, and then the way
 /// home.
 JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
@@ -839,6 +877,7 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   PutEventBannerFirst(Server(), "event_special_01");
   const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking, rewards and friends' favourites";
 }
 
 /// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:

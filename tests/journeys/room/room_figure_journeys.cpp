@@ -37,37 +37,10 @@ constexpr Vec2 SEAT_CELL{14, 11};
 
 Ref<CampChibiCharaManager> Figures() { return Room()->GetCampChibiCharaManager(); }
 
-Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
-
-/// The middle of a figure's tap area on the screen.
-Vec2 ScreenPointOf(const Figure& figure) {
-  const Vec3 at = RoomCamera()->WorldToScreenPoint(figure.GetTransform().WorldPosition() + Vec3(0, 100, 0));
-  return {at.x, at.y};
-}
-
-bool OnScreen(Vec2 point) {
-  const Vec2 screen = Screen::Size();
-  return point.x > screen.x * 0.25f && point.x < screen.x * 0.75f && point.y > screen.y * 0.25f &&
-         point.y < screen.y * 0.75f;
-}
-
 /// The figure nearest the middle of the screen that may be tapped for a line now.
 Ref<Figure> FigureToTouch(Player& player) {
-  Ref<Figure> chosen;
-  player.WaitUntil("a figure in the middle of the screen, free to speak", [&chosen] {
-    float best = 1e9f;
-    chosen = nullptr;
-    for (const Ref<Figure>& figure : Figures()->GetUnits()) {
-      const Vec2 at = ScreenPointOf(*figure);
-      const float distance = glm::length(at - Screen::Size() * 0.5f);
-      if (OnScreen(at) && figure->IsAppealEnable() && distance < best) {
-        best = distance;
-        chosen = figure;
-      }
-    }
-    return static_cast<bool>(chosen);
-  });
-  return chosen;
+  return FigureNearTheMiddle(player, "a figure in the middle of the screen, free to speak",
+                             [](const Figure& figure) { return figure.IsAppealEnable(); });
 }
 
 Vec2 ScreenPointOfCell(Vec2 cell) {
@@ -131,7 +104,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A tap: the figure turns to the player and says a line, which the subtitles show.
     Ref<Figure> figure = FigureToTouch(player);
-    player.TapAt(ScreenPointOf(*figure));
+    player.TapAt(ScreenPointOfFigure(*figure));
     player.Step(2);
     EXPECT_EQ(figure->CharaState(), Figure::ACT_APPEAL);
     EXPECT_TRUE(figure->IsTalking());
@@ -142,7 +115,7 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
     figure = FigureToTouch(player);
-    const Vec2 from = ScreenPointOf(*figure);
+    const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
@@ -178,13 +151,13 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A double tap: the camera follows the figure.
     figure = FigureToTouch(player);
-    player.TapAt(ScreenPointOf(*figure));
-    player.TapAt(ScreenPointOf(*figure));
+    player.TapAt(ScreenPointOfFigure(*figure));
+    player.TapAt(ScreenPointOfFigure(*figure));
     EXPECT_EQ(Room()->CameraManager()->FollowCharacter(), figure->GetObject());
     const Vec3 cameraAtTap = Room()->CameraManager()->GetCameraCenterPos();
     player.Wait(3);
     EXPECT_NE(Room()->CameraManager()->GetCameraCenterPos(), cameraAtTap) << "the view moves with the figure";
-    const Vec2 seen = ScreenPointOf(*figure);
+    const Vec2 seen = ScreenPointOfFigure(*figure);
     EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Size().x && seen.y > 0 && seen.y < Screen::Size().y)
         << "and keeps it in sight";
     player.Shot("the_camera_follows_a_figure");
@@ -242,7 +215,7 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
 
     // Carried by the hand to the seat's cell and set down there.
     Ref<Figure> figure = FigureToTouch(player);
-    const Vec2 from = ScreenPointOf(*figure);
+    const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);

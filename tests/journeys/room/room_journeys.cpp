@@ -18,8 +18,6 @@ constexpr char ROOMS[] = "/api/rooms";
 /// A trim, above which objects hang on the walls.
 constexpr char FURNISHED_WALLPAPER[] = "room_13_450030_00";
 
-Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
-
 /// The stored layout of the player's first room, as JSON text.
 std::string StoredLayout(local::LocalServer& server) {
   std::string layout;

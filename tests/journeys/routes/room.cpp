@@ -1,6 +1,15 @@
 #include "tests/journeys/routes/room.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 
@@ -47,6 +56,66 @@ int Calls(Player& player, const std::string& path, const std::string& method) {
 bool Shown(const std::string& path) {
   const auto found = Sight::FindAll(path);
   return !found.empty() && found.front()->IsActiveInHierarchy();
+}
+
+Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }
+
+Vec2 ScreenPointOfFigure(const CampChibiChara& figure) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(figure.GetTransform().WorldPosition() + Vec3(0, 100, 0));
+  return {at.x, at.y};
+}
+
+Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
+                                        const std::function<bool(const CampChibiChara&)>& usable) {
+  const auto onScreen = [](Vec2 point) {
+    const Vec2 screen = Screen::Size();
+    return point.x > screen.x * 0.25f && point.x < screen.x * 0.75f && point.y > screen.y * 0.25f &&
+           point.y < screen.y * 0.75f;
+  };
+  Ref<CampChibiChara> chosen;
+  player.WaitUntil(what, [&] {
+    float best = 1e9f;
+    chosen = nullptr;
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      const Vec2 at = ScreenPointOfFigure(*figure);
+      const float distance = glm::length(at - Screen::Size() * 0.5f);
+      if (onScreen(at) && usable(*figure) && distance < best) {
+        best = distance;
+        chosen = figure;
+      }
+    }
+    return static_cast<bool>(chosen);
+  });
+  return chosen;
+}
+
+int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }
+
+void TapInGiftRow(Player& player, const std::string& item, const std::string& button) {
+  Ref<GameObject> target;
+  player.WaitUntil("the gift's row", [&] {
+    const auto gifts = Room()->PopUpManager()->GiftMenu();
+    const auto row = gifts ? gifts->SelectPopUp()->GetGiftContent(item) : nullptr;
+    target = row ? row->Owner().FindDeep(button) : nullptr;
+    return target && Sight::IsTouchable(*target);
+  });
+  player.TapAt(Sight::CenterOf(*target));
+}
+
+std::string ChooseGiftReceiver(Player& player, const std::string& code) {
+  const auto codeOf = [](const CampChibiChara& figure) {
+    return fmt::format("chara_{:04}", figure.ChibiCharaBaseData()->ChibiCharaCode());
+  };
+  const Ref<CampChibiChara> figure =
+      FigureNearTheMiddle(player, "the receiver, labelled with its rank", [&](const CampChibiChara& f) {
+        return (code.empty() || codeOf(f) == code) && f.RankPop() && f.RankPop()->IsActiveSelf() &&
+               (f.CharaState() == CampChibiChara::ACT_IDLE || f.CharaState() == CampChibiChara::ACT_WALK);
+      });
+  const std::string chosen = codeOf(*figure);
+  player.TapAt(ScreenPointOfFigure(*figure));
+  player.WaitUntil("the gift's count", [] { return Room()->PopUpManager()->GiftCheckIsActive(); });
+  player.Wait(0.5);
+  return chosen;
 }
 
 }  // namespace tunora::journey

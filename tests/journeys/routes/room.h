@@ -2,9 +2,14 @@
 
 #include "tests/journeys/routes/common.h"
 
-namespace tunora {
-class CampManager;
+namespace engine {
+class Camera;
 }
+
+namespace tunora {
+class CampChibiChara;
+class CampManager;
+}  // namespace tunora
 
 namespace tunora::journey {
 
@@ -18,5 +23,22 @@ void EnterRoomFromHome(Player& player);
 int Calls(Player& player, const std::string& path, const std::string& method = "");
 /// Whether the first object of the path is active in its hierarchy.
 bool Shown(const std::string& path);
+
+/// The camera that shows the room's world.
+Ref<engine::Camera> RoomCamera();
+/// The middle of a figure's tap area on the screen.
+Vec2 ScreenPointOfFigure(const CampChibiChara& figure);
+/// Waits for the figure nearest the middle of the screen, within its middle half, that `usable` takes.
+Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
+                                        const std::function<bool(const CampChibiChara&)>& usable);
+
+// Gifts.
+/// The gift menu's page now: below 0 closed, 2 while the receiver is chosen, 3 at the count.
+int GiftPage();
+/// Taps a button ("Give", "Info") of the gift list's row of that item.
+void TapInGiftRow(Player& player, const std::string& item, const std::string& button);
+/// Taps the figure of that character ("chara_0101"), or any when the code is empty, while the receiver is chosen, and
+/// waits for the count; gives the receiver's code.
+std::string ChooseGiftReceiver(Player& player, const std::string& code = "");
 
 }  // namespace tunora::journey

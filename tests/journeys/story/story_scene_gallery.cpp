@@ -3,7 +3,7 @@
 #include "proxies/story/story_proxy.h"
 #include "records/item/item_master_dto.h"
 #include "screens/events/common/event_story_list_icons.h"
-#include "screens/events/special/event_special_story_unlock_popup.h"
+#include "screens/story/scene/event_special_story_unlock_popup.h"
 #include "screens/story/scene/story_unlock.h"
 #include "server/vo/story_vo.h"
 

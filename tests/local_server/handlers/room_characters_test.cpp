@@ -1,5 +1,7 @@
+#include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
 #include "proxies/room/camp_proxy.h"
 #include "server/vo/room_vo.h"
 #include "tests/support/proxy_test.h"
@@ -64,6 +66,48 @@ TEST_F(RoomCharactersHandlerTest, ThePlacedCharactersCarryTheRoomLinesThatThePla
   EXPECT_THAT(lines(), testing::Not(testing::Contains(LOCKED_LINE)));
   Server().WithPlayer([](local::Player& me) { local::AddPossession(me, local::Category::VOICE, LOCKED_LINE); });
   EXPECT_THAT(lines(), testing::Contains(LOCKED_LINE));
+}
+
+TEST_F(RoomCharactersHandlerTest, ARoomTakesOnlyMetCharactersOnceEachAndNoMoreThanTheRankAllows) {
+  Get();  // the first look makes room 1, with the first characters in it
+  const auto entry = [](const std::string& id) {
+    return CampCharacterSetVO{.character_master_code = "chara_" + id,
+                              .costume_master_code = "costume_38_" + id + "_0001"};
+  };
+  std::vector<std::string> met;
+  Server().WithPlayer([&](local::Player& me) {
+    me.State<local::UserState>().rank = 1;  // three to a room
+    for (const auto& character : me.State<local::CharactersState>().characters)
+      met.push_back(character->character_master_code.substr(6));
+  });
+  ASSERT_GE(met.size(), 4u);
+  const std::vector<std::string> stored = [&] {
+    std::vector<std::string> codes;
+    for (const auto& placed : Get()) codes.push_back(placed->character_master_code);
+    return codes;
+  }();
+  struct Case {
+    const char* what;
+    std::vector<CampCharacterSetVO> sent;
+  };
+  const Case refused[] = {
+      {"four at rank 1", {entry(met[0]), entry(met[1]), entry(met[2]), entry(met[3])}},
+      {"one twice", {entry(met[0]), entry(met[0])}},
+      {"a character not met", {entry("9999")}},
+  };
+  for (const Case& c : refused) {
+    Result<CampProxy::Characters> answer;
+    Camp().RequestSetCampCharacter(1, c.sent, answer.Setter());
+    AwaitFailure();
+    std::vector<std::string> now;
+    for (const auto& placed : Get()) now.push_back(placed->character_master_code);
+    EXPECT_EQ(now, stored) << c.what << ": a refusal changes nothing";
+  }
+  Result<CampProxy::Characters> answer;
+  Camp().RequestSetCampCharacter(1, {entry(met[2]), entry(met[0]), entry(met[1])}, answer.Setter());
+  const auto placed = Await(answer);
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0]->character_master_code, "chara_" + met[2]) << "in the order sent";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/events/special/event_special_story_unlock_popup.h"
+#include "screens/story/scene/event_special_story_unlock_popup.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"

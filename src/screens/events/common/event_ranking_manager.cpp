@@ -164,11 +164,19 @@ void EventRankingManager::ShowRows(const Shared<IAssetsBinder>& binder) {
   const Ref<GameObject> content = m_RankingScrollView->Content()->GetObject();
   m_OwnIndex = 0;
   for (size_t i = 0; i < m_RankingList.size(); ++i) {
-    if (i == m_RankingNodes.size()) m_RankingNodes.push_back(Clone(m_RankingNodePrefab, content));
-    m_RankingNodes[i]->SetInfo(m_RankingList[i], binder, IconBuilder());
+    if (i == m_RankingNodes.size()) {
+      m_RankingNodes.push_back(Clone(m_RankingNodePrefab, content));
+      OnRowMade(m_RankingNodes.back());
+    }
+    FillRow(m_RankingNodes[i], m_RankingList[i], binder);
     if (m_RankingList[i]->IsOwn()) m_OwnIndex = static_cast<int>(i);
   }
   for (size_t i = m_RankingList.size(); i < m_RankingNodes.size(); ++i) m_RankingNodes[i]->SetActive(false);
+}
+
+void EventRankingManager::FillRow(const Ref<RankingNode>& row, const Shared<EventRankingDTO>& dto,
+                                  const Shared<IAssetsBinder>& binder) {
+  row->SetInfo(dto, binder, IconBuilder());
 }
 
 void EventRankingManager::ScrollToRow(int index) {

@@ -29,7 +29,7 @@ class RankingNode : public BaseView {
                const Ref<UIIconBuilder>& builder);
   void OnMoveProfile();
 
- private:
+ protected:
   Ref<Text> m_RankValue;
   Ref<GameObject> m_ProfileIcon;
   Ref<GameObject> m_DecorationBase;
@@ -74,6 +74,11 @@ class EventRankingManager : public UIBasePage {
   virtual std::string BinderKey(int keyIndex) const { return AssetsBinderKeys.at(keyIndex); }
   /// The view event that tells the player's place after each load.
   virtual const char* MyRankMessage() const { return UpdateMyRank; }
+  /// A row view, once when it is made for the pool.
+  virtual void OnRowMade(const Ref<RankingNode>& /*row*/) {}
+  /// Fills a row view with a row of the page shown.
+  virtual void FillRow(const Ref<RankingNode>& row, const Shared<EventRankingDTO>& dto,
+                       const Shared<IAssetsBinder>& binder);
 
   EventProxy* m_Proxy = nullptr;
 

@@ -119,15 +119,7 @@ Task EventRewardManager::Init(std::vector<Shared<EventPointRewardMasterDTO>> poi
     const Ref<PointRewardNode> row = Clone(m_PointRewardNode, pointList);
     const bool isClear = havePoint >= master->ReachPoint();
     if (isClear) lastReached = static_cast<int>(i);
-    const std::string title = GetText("event_reward_manager/title", Format("{0:#,0}", master->ReachPoint()));
-    if (master->ExReward()) {
-      row->SetInfo(title, isClear, master->ExReward(), builder);
-      row->SetExRewardInfo(master, Bind(this, [this](Shared<RewardDTO> reward, Shared<RewardDTO> exReward) {
-                             OnExtraRewardDialog(std::move(reward), std::move(exReward));
-                           }));
-    } else {
-      row->SetInfo(title, isClear, master->Reward(), builder);
-    }
+    FillPointRow(row, master, isClear);
   }
   if (repeatPointReward) Clone(m_repeatRewardNode, pointList)->SetInfo(repeatPointReward, builder);
 
@@ -154,6 +146,16 @@ Task EventRewardManager::Init(std::vector<Shared<EventPointRewardMasterDTO>> poi
   ScrollTo(m_PointScrollView, m_PointRewardNode->GetTransform().Size().y + (layout ? layout->Spacing() : 0),
            lastReached);
   if (callback) callback();
+}
+
+void EventRewardManager::FillPointRow(const Ref<PointRewardNode>& row, const Shared<EventPointRewardMasterDTO>& master,
+                                      bool isClear) {
+  const std::string title = GetText("event_reward_manager/title", Format("{0:#,0}", master->ReachPoint()));
+  if (!master->ExReward()) return row->SetInfo(title, isClear, master->Reward(), IconBuilder());
+  row->SetInfo(title, isClear, master->ExReward(), IconBuilder());
+  row->SetExRewardInfo(master, Bind(this, [this](Shared<RewardDTO> reward, Shared<RewardDTO> exReward) {
+                         OnExtraRewardDialog(std::move(reward), std::move(exReward));
+                       }));
 }
 
 void EventRewardManager::ScrollTo(const Ref<ScrollView>& list, float step, int index) {

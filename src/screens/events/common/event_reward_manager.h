@@ -30,7 +30,7 @@ class PointRewardNode : public Component {
   void SetExRewardInfo(const Shared<EventPointRewardMasterDTO>& pointReward,
                        Action<Shared<RewardDTO>, Shared<RewardDTO>> exRewardOpen);
 
- private:
+ protected:
   Ref<Text> m_Title;
   Ref<Text> m_RewardName;
   Ref<GameObject> m_ClearIcon;
@@ -70,16 +70,20 @@ class EventRewardManager : public UIBasePage {
 
  protected:
   void OnStart() override;
+  /// Fills the row of a point reward; one with an extra reward shows both.
+  virtual void FillPointRow(const Ref<PointRewardNode>& row, const Shared<EventPointRewardMasterDTO>& master,
+                            bool isClear);
+
+  Ref<Toggle> m_PointRewardToggle;
+  Ref<GameObject> m_PointReward;
+  Ref<GameObject> m_RankingReward;
+  Ref<GameObject> m_DecorationReward;
 
  private:
   void OnTab(const Ref<Toggle>& tab, const Ref<GameObject>& list, bool isOn);
 
-  Ref<Toggle> m_PointRewardToggle;
   Ref<Toggle> m_RankingRewardToggle;
   Ref<Toggle> m_DecorationRewardToggle;
-  Ref<GameObject> m_PointReward;
-  Ref<GameObject> m_RankingReward;
-  Ref<GameObject> m_DecorationReward;
   Ref<ScrollView> m_PointScrollView;
   Ref<ScrollView> m_RankingScrollView;
   Ref<ScrollView> m_DecorationScrollView;

@@ -51,6 +51,8 @@ class EventSubPage : public UISceneBase {
   const PackPaths& Assets() const { return m_assets; }
   /// A text code; none hides the header's title.
   void SetTitle(const std::string& textCode);
+  /// The title itself.
+  void SetTitleText(std::string title) { m_title = std::move(title); }
   /// Loads the kind's template and makes it under the scene.
   template <class T>
   AsyncWaitObject<Ref<T>> CreateManager() {

@@ -1,61 +1,97 @@
 #include "screens/events/special/event_special_sub_page_manager.h"
 
-#include "engine/format/format.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
-#include "engine/text/text.h"
-#include "records/event/event_master_dto.h"
-#include "records/event/event_point_reward_master_dto.h"
-#include "records/event/event_ranking_reward_master_dto.h"
-#include "records/event/event_repeat_master_dto.h"
-#include "records/event/event_special_dto.h"
-#include "screens/events/common/event_ranking_manager.h"
-#include "screens/events/common/event_reward_manager.h"
+#include "foundation/async/answer.h"
+#include "foundation/async/until_called.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "screens/events/common/event_friend_character_ranking.h"
 #include "screens/events/common/event_sub_page.h"
-#include "screens/events/special/event_special_page_manager.h"
+#include "screens/events/special/event_special_header.h"
+#include "screens/events/special/event_special_ranking_manager.h"
+#include "screens/events/special/event_special_reward_manager.h"
+#include "screens/events/special/event_special_story_manager.h"
 
 namespace tunora {
 
+using Page = EventProxy::EventSubPage;
+
 DESCRIBE(EventSpecialSubPageManager) {
-  REQUIRED_FIELDS(m_Bg, m_RankingManager, m_RewardManager);
-  FIELDS(m_MedalValue, m_TotalPointValue, m_RankValue, m_AggregateCover);
+  REQUIRED_FIELDS(m_EventStory, m_RankingManager, m_RewardManager, m_friendCharacterRankingPrefab, m_Bg,
+                  m_HeaderParent);
 }
 
-void EventSpecialSubPageManager::SetupHeader(const Shared<EventSpecialDTO>& dto) {
-  m_Dto = dto;
-  const Shared<EventDetailMasterDTO>& detail = dto->EventDetailMaster();
-  const std::string other = detail ? detail->OtherTextureName() : dto->EventMasterData()->OtherTextureName();
-  if (AssetsBinder()->HasAsset(other))
-    LoadAssetAsync<Texture>(other, [this](Shared<Texture> texture) { m_Bg->SetTexture(texture); });
+void EventSpecialSubPageManager::OnStart() {
   AddViewEventHandler(EventSubMessage::UpdateMyRank, &EventSpecialSubPageManager::UpdateMyRank);
-
-  const bool isCounting = dto->EventStatus() == EventStatus::COUNT;
-  const bool isOpen = dto->EventStatus() == EventStatus::OPEN;
-  if (m_MedalValue) {
-    m_MedalValue->Owner().Parent()->SetActive(static_cast<bool>(dto->MedalItem()));
-    m_MedalValue->SetText(isOpen ? std::to_string(dto->Medal()) : "---");
-  }
-  if (m_TotalPointValue) m_TotalPointValue->SetText(Format("{0:#,0}", dto->Point()));
-  if (m_RankValue) {
-    m_RankValue->SetActive(!isCounting);
-    if (!isCounting) m_RankValue->SetText(EventSpecialPageManager::RankDisp(dto->Rank()));
-  }
-  if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
 }
 
-void EventSpecialSubPageManager::ShowRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos, Action<> callback) {
-  StartTask(m_RankingManager->Init(std::move(dtos), std::move(callback)));
+Task EventSpecialSubPageManager::SetupHeader(EventStatus evSt, int medal, int totalPoint, int rank,
+                                             std::string headerTexName) {
+  Answer<Ref<EventSpecialHeader>> made;
+  EventSpecialHeader::Create(AssetsBinder(), m_HeaderParent, made.Setter());
+  const auto header = co_await made;
+  if (!header || !*header) co_return;
+  m_Header = *header;
+  co_await UntilCalled([&](auto done) { m_Header->Init(evSt, medal, totalPoint, rank, headerTexName, done); });
 }
 
-void EventSpecialSubPageManager::ShowMainReward(std::vector<Shared<EventPointRewardMasterDTO>> points,
-                                                std::vector<Shared<EventRankingRewardMasterDTO>> rankings,
-                                                Shared<EventRepeatMasterDTO> repeatPointReward, Action<> callback) {
-  StartTask(m_RewardManager->Init(std::move(points), std::move(rankings), std::move(repeatPointReward), m_Dto->Point(),
-                                  std::move(callback)));
+Task EventSpecialSubPageManager::SetupBg(std::string bgTexName) {
+  if (bgTexName.empty() || !AssetsBinder()->HasAsset(bgTexName)) co_return;
+  Answer<Shared<Texture>> loaded;
+  LoadAssetAsync<Texture>(bgTexName, loaded.Setter());
+  if (const auto texture = co_await loaded) m_Bg->SetTexture(*texture);
+}
+
+std::string EventSpecialSubPageManager::GetHeaderTitle(Page selectSubPage) {
+  switch (selectSubPage) {
+    case Page::PointStory: return LocalizationManager::GetText("common/event_story");
+    case Page::PointRanking: return LocalizationManager::GetText("common/event_ranking");
+    case Page::PointReward: return LocalizationManager::GetText("common/event_reward");
+    case Page::SpecialReward: return LocalizationManager::GetText("event_special_sub_page_manager/special_reward");
+    case Page::SpecialStory: return LocalizationManager::GetText("common/another_character_story");
+    case Page::FriendCharacterRanking: return LocalizationManager::GetText("event_sub_page/friend_ranking");
+    default: return "";
+  }
+}
+
+void EventSpecialSubPageManager::ShowMainStory(Shared<StoryChapterDTO> chapter, Action<> callback) {
+  StartTask(m_EventStory->MainInit(std::move(chapter), std::move(callback)));
+}
+
+void EventSpecialSubPageManager::ShowAnotherStory(Shared<StoryChapterDTO> chapter, Shared<CharacterMasterDTO> character,
+                                                  Action<> callback) {
+  StartTask(m_EventStory->AnotherInit(std::move(chapter), std::move(character), std::move(callback)));
+}
+
+void EventSpecialSubPageManager::ShowRanking(Action<> callback) { StartTask(RankingTask(std::move(callback))); }
+
+Task EventSpecialSubPageManager::RankingTask(Action<> callback) {
+  co_await m_RankingManager->LoadSpecialButtonLabel();
+  co_await m_RankingManager->Init(std::move(callback));
+}
+
+void EventSpecialSubPageManager::ShowMainReward(std::string eventMasterCode, int totalPoint, Action<> callback) {
+  StartTask(m_RewardManager->Init(std::move(eventMasterCode), totalPoint, std::move(callback)));
+}
+
+void EventSpecialSubPageManager::ShowSubReward(std::string eventMasterCode, int havePoint,
+                                               Shared<EventCharacterListDTO> character, Action<> callback) {
+  StartTask(m_RewardManager->SpecialRewardInit(std::move(eventMasterCode), havePoint, std::move(character),
+                                               std::move(callback)));
+}
+
+void EventSpecialSubPageManager::ShowFriendCharacterRanking(Action<> callback) {
+  const Ref<EventFriendCharacterRanking> ranking = Clone(m_friendCharacterRankingPrefab, GetObject());
+  const Ref<GameObject> camera = GetObject()->FindDeep("Main Camera", Search::ActiveOnly);
+  StartTask(ranking->Init(camera ? camera->GetComponent<Camera>() : Ref<Camera>(), std::move(callback)));
 }
 
 void EventSpecialSubPageManager::UpdateMyRank(int nowRank) {
-  if (m_RankValue) m_RankValue->SetText(EventSpecialPageManager::RankDisp(nowRank));
+  if (m_Header) m_Header->UpdateRank(nowRank);
 }
 
 }  // namespace tunora

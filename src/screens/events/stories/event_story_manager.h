@@ -25,10 +25,11 @@ class EventStoryManager : public UIBasePage {
   /// Builds the rows in the order given; `callback` once the list is shown and scrolled.
   Task Init(std::vector<Shared<StoryDTO>> stories, std::map<std::string, int> haveStoryKeys, Action<> callback);
 
-  void ShowUnlockPopup(const Shared<StoryDTO>& story);
+  /// Also when the key page is cancelled, which comes back to it.
+  virtual void ShowUnlockPopup(const Shared<StoryDTO>& story);
   void ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int haveStoryKeys);
   /// Only for a key that the list knows.
-  void UpdateStoryKeys(const std::string& itemMasterCode, int quantity);
+  virtual void UpdateStoryKeys(const std::string& itemMasterCode, int quantity);
   /// Refills the released story's row, and makes the one that waited for it releasable.
   void UpdateEventStories(const Shared<StoryDTO>& released);
 
@@ -36,10 +37,14 @@ class EventStoryManager : public UIBasePage {
 
  protected:
   void OnStart() override;
+  /// The rows of the list shown.
+  virtual std::vector<Ref<EventStoryChapterListIcon>> Rows();
+
+  std::map<std::string, int> m_HaveStoryKeys;
+  StoryKeyPacks m_ReleaseItemAssets;
 
  private:
   Task ShowUnlockPopupTask(Shared<StoryDTO> story);
-  std::vector<Ref<EventStoryChapterListIcon>> Rows();
 
   Ref<EventStoryChapterListIcon> m_StoryNode;
   Ref<ScrollView> m_StoryScrollView;
@@ -48,8 +53,6 @@ class EventStoryManager : public UIBasePage {
   Ref<ScrollSetPostion> m_ScrollSetPosition;
 
   StoryProxy* m_Proxy = nullptr;
-  std::map<std::string, int> m_HaveStoryKeys;
-  StoryKeyPacks m_ReleaseItemAssets;
 };
 
 }  // namespace tunora

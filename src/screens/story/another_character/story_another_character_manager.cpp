@@ -12,9 +12,9 @@
 #include "records/story/character_stories_dto.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
-#include "screens/events/special/event_special_story_unlock_popup.h"
 #include "screens/story/menu/scroll_set_postion.h"
 #include "screens/story/menu/story_character_popup.h"
+#include "screens/story/scene/event_special_story_unlock_popup.h"
 #include "screens/story/scene/story_unlock.h"
 
 namespace tunora {

@@ -12,7 +12,6 @@
 #include "records/user/user_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
-#include "screens/events/special/event_special_story_unlock_popup.h"
 #include "screens/story/menu/select_edition_popup.h"
 #include "screens/story/menu/story_character_popup.h"
 #include "screens/story/menu/story_characters.h"
@@ -20,6 +19,7 @@
 #include "screens/story/menu/story_main.h"
 #include "screens/story/menu/story_special_event.h"
 #include "screens/story/menu/story_top.h"
+#include "screens/story/scene/event_special_story_unlock_popup.h"
 #include "screens/story/scene/story_unlock.h"
 
 namespace tunora {

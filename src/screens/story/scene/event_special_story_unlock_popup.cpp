@@ -1,4 +1,4 @@
-#include "screens/events/special/event_special_story_unlock_popup.h"
+#include "screens/story/scene/event_special_story_unlock_popup.h"
 
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"

@@ -1,0 +1,698 @@
+#include "screens/room/camp_gift_menu.h"
+
+#include "engine/core/time.h"
+#include "engine/text/text.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "records/card/situation_card_master_dto.h"
+#include "records/character/character_dto.h"
+#include "records/character/character_master_dto.h"
+#include "records/character/character_rank_master_dto.h"
+#include "records/character/character_rank_reward_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/item/item_dto.h"
+#include "records/item/item_master_dto.h"
+#include "records/reward/reward_dto.h"
+#include "scenes/icons/situation_card_thumbnail.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "scenes/lists/scroll_rect_2_button.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+using LocalizationManager::GetText;
+
+namespace {
+
+constexpr int COUNT_SE = 100001;
+constexpr float PREVIEW_SCALE = 0.7f;
+const Color RANK_UP_COLOR{0.13f, 0.78f, 1, 1};
+const Color RANK_SAME_COLOR{0, 0, 0, 1};
+
+/// "chara_0101" for figure 101.
+std::string CharacterCodeOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
+
+void Replace(Ref<UIIcon>& icon, Ref<UIIcon> made) {
+  if (icon) icon->Owner().Destroy();
+  icon = std::move(made);
+}
+
+}  // namespace
+
+// ---- A row of the list
+
+DESCRIBE(CampGiftContent) {
+  REQUIRED_FIELDS(m_GiftName, m_GiftNum, m_IconNode, m_PresentModal);
+  ACTIONS(Present, OpenInfo);
+}
+
+void CampGiftContent::Setup(const Shared<ItemDTO>& item, Ref<CampMainMenu> mainMenu) {
+  m_MainMenu = std::move(mainMenu);
+  UpdateQuantity(item);
+  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
+  if (icons && item->ItemMaster()) {
+    Replace(m_GiftIcon, icons->CreateItem(m_IconNode, item->ItemMaster(), UIIconBuilder::NO_COUNT, SizeType::SIZE_L));
+    m_GiftIcon->Owner().SetSiblingIndex(0);
+  }
+}
+
+void CampGiftContent::UpdateQuantity(const Shared<ItemDTO>& item) {
+  m_ContentDTO = item;
+  m_GiftName->SetText(item->ItemMaster() ? item->ItemMaster()->Name() : "");
+  m_PossesionNum = item->Quantity();
+  WriteQuantity();
+}
+
+void CampGiftContent::UpdateQuantity(int change) {
+  m_PossesionNum += change;
+  WriteQuantity();
+}
+
+void CampGiftContent::UpdateTotalQuantity(int count) {
+  m_PossesionNum = count;
+  WriteQuantity();
+}
+
+void CampGiftContent::WriteQuantity() {
+  m_GiftNum->SetText("×" + std::to_string(m_PossesionNum));
+  SetModal(m_PossesionNum < 1);
+}
+
+void CampGiftContent::SetModal(bool show) { m_PresentModal->SetActive(show); }
+
+bool CampGiftContent::IsGiftExistMasterCode(const std::string& code) const {
+  return m_ContentDTO && m_ContentDTO->MasterCode() == code;
+}
+
+int CampGiftContent::EffectValue() const {
+  return m_ContentDTO && m_ContentDTO->ItemMaster() ? m_ContentDTO->ItemMaster()->EffectValue() : 0;
+}
+
+void CampGiftContent::Present() {
+  if (!m_MainMenu || !m_MainMenu->GiftMenu() || m_PossesionNum < 1) return;
+  m_MainMenu->GiftMenu()->GiftCheckPopUp()->SetGift(this, m_ContentDTO);
+  m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_TARGET);
+}
+
+void CampGiftContent::OpenInfo() {
+  if (!m_MainMenu || !m_MainMenu->GiftMenu() || !m_ContentDTO) return;
+  m_MainMenu->GiftMenu()->GiftInfoPopup()->SetGiftData(
+      m_ContentDTO->ItemMaster(), Bind(this, [this] { m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_INFO); }));
+}
+
+// ---- The list
+
+DESCRIBE(CampGiftSelectMenu) {
+  REQUIRED_FIELDS(m_ContentParent, m_GiftContent, m_ScrollRect);
+  FIELDS(m_ContentSize, m_ContentSpace, m_ContentPadding);
+}
+
+void CampGiftSelectMenu::Initialize(Ref<CampMainMenu> mainMenu) {
+  m_CampMainMenu = std::move(mainMenu);
+  m_ScrollRect->SetPageHeight(m_ContentSize.y + m_ContentSpace.y);
+}
+
+bool CampGiftSelectMenu::Listed(const ItemDTO& item) const {
+  return item.Quantity() > 0 || (item.ItemMaster() && item.ItemMaster()->ListViewType() != 0);
+}
+
+void CampGiftSelectMenu::ContentSetup(const std::vector<Shared<ItemDTO>>& items) {
+  for (const auto& row : m_GiftContents) row->Owner().Destroy();
+  m_GiftContents.clear();
+  for (const Shared<ItemDTO>& item : items) {
+    if (item && Listed(*item)) CreateContent(item);
+  }
+  ContentsAdjust();
+  m_IsSetupEnd = true;
+  m_BeforePage = -1;
+}
+
+void CampGiftSelectMenu::AddContent(const Shared<ItemDTO>& item) {
+  if (!item || !Listed(*item)) return;
+  CreateContent(item);
+  ContentsAdjust();
+  m_BeforePage = -1;
+}
+
+void CampGiftSelectMenu::CreateContent(const Shared<ItemDTO>& item) {
+  const Ref<CampGiftContent> row = Clone(m_GiftContent, m_ContentParent);
+  row->GetTransform().SetLocalScale(1);
+  row->SetActive(true);
+  row->Setup(item, m_CampMainMenu);
+  m_GiftContents.push_back(row);
+}
+
+void CampGiftSelectMenu::SortingGiftContent() {
+  // The smallest gain first; gifts of one gain keep the order in which they came.
+  std::ranges::stable_sort(m_GiftContents, {}, [](const Ref<CampGiftContent>& row) { return row->EffectValue(); });
+  for (size_t i = 0; i < m_GiftContents.size(); ++i) m_GiftContents[i]->Owner().SetSiblingIndex(static_cast<int>(i));
+}
+
+void CampGiftSelectMenu::ContentsAdjust() {
+  SortingGiftContent();
+  const Vec2 step = m_ContentSize + m_ContentSpace;
+  for (size_t n = 0; n < m_GiftContents.size(); ++n) {
+    const auto column = static_cast<float>(n % COLUMNS);
+    const auto line = static_cast<float>(n / COLUMNS);
+    m_GiftContents[n]->GetTransform().SetAnchoredPosition(
+        Vec2(column * step.x + m_ContentPadding[0], -m_ContentPadding[2] - line * step.y));
+  }
+  const auto lines = static_cast<float>((m_GiftContents.size() + COLUMNS - 1) / COLUMNS);
+  Transform& parent = m_ContentParent->GetTransform();
+  parent.SetSize(Vec2(parent.Size().x, m_ContentPadding[2] + m_ContentPadding[3] + lines * m_ContentSize.y +
+                                           (lines - 1) * m_ContentSpace.y));
+}
+
+void CampGiftSelectMenu::OnUpdate() {
+  if (!m_IsSetupEnd) return;
+  const int page = m_ScrollRect->PageIndex();
+  if (page == m_BeforePage) return;
+  m_BeforePage = page;
+  // The line before the page and the two from it.
+  for (size_t n = 0; n < m_GiftContents.size(); ++n) {
+    const int at = static_cast<int>(n);
+    m_GiftContents[n]->SetActive(at >= COLUMNS * page - COLUMNS && at < COLUMNS * page + 2 * COLUMNS);
+  }
+}
+
+Ref<CampGiftContent> CampGiftSelectMenu::GetGiftContent(const std::string& code) const {
+  for (const auto& row : m_GiftContents) {
+    if (row->IsGiftExistMasterCode(code)) return row;
+  }
+  return nullptr;
+}
+
+bool CampGiftSelectMenu::UpdateGiftQuantity(const std::string& code, int change) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateQuantity(change);
+  return static_cast<bool>(row);
+}
+
+bool CampGiftSelectMenu::UpdateGiftTotalQuantity(const std::string& code, int count) {
+  const auto row = GetGiftContent(code);
+  if (row) row->UpdateTotalQuantity(count);
+  return static_cast<bool>(row);
+}
+
+// ---- Info
+
+DESCRIBE(CampGiftInfo) { REQUIRED_FIELDS(m_GiftName, m_IconNode, m_Description); }
+
+void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> completion) {
+  if (!item) return;
+  m_GiftName->SetText(item->Name());
+  m_Description->SetText(item->Description());
+  m_IconNode->DestroyChildren();
+  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr)
+    icons->CreateItem(m_IconNode, item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
+  if (completion) completion();
+}
+
+// ---- The count
+
+DESCRIBE(CampGiftCheck) {
+  REQUIRED_FIELDS(m_ChibiCharaNode, m_GiftCheckLabel, m_GiftItemIcon, m_GiftItemName, m_GiftUseNum, m_DisablePlus,
+                  m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue, m_MaxRankValue,
+                  m_ExpGauge, m_CampResult);
+  FIELDS(m_LongTapTimeLimit);
+  ACTIONS(UseNumPlus, UseNumMinus, UseNumPlus_LongTap, UseNumMinus_LongTap, LongTapEnd, Present);
+}
+
+void CampGiftCheck::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager,
+                               Ref<CampChibiCharaManager> figures) {
+  m_CampMainMenu = std::move(mainMenu);
+  m_CampManager = std::move(campManager);
+  m_ChibiCharaManager = std::move(figures);
+}
+
+void CampGiftCheck::SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item) {
+  m_GiftContent = std::move(row);
+  m_ItemDTO = std::move(item);
+}
+
+void CampGiftCheck::SetBeforeRank(int rank) {
+  m_BeforeRank = rank;
+  m_BeforeCharaRank->SetText(std::to_string(rank));
+}
+
+void CampGiftCheck::SetAfterRank(int rank) {
+  m_AfterRank = rank;
+  m_AfterCharaRank->SetText(std::to_string(rank));
+}
+
+void CampGiftCheck::SetRankExp(int exp) {
+  m_RankExp = exp;
+  m_RankValue->SetText(std::to_string(exp));
+}
+
+bool CampGiftCheck::PlusDisabled() const { return m_DisablePlus->IsActiveSelf(); }
+bool CampGiftCheck::MinusDisabled() const { return m_DisableMinus->IsActiveSelf(); }
+
+void CampGiftCheck::Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character) {
+  if (!character || !m_ItemDTO) return;
+  m_CurrentDTO = character->CharacterMaster();
+  if (m_DisplayChibiChara) m_DisplayChibiChara->Owner().Destroy();
+  m_DisplayChibiChara = nullptr;
+  if (figure && figure->ChibiCharaBaseData()) {
+    m_DisplayChibiChara = Clone(figure->ChibiCharaBaseData(), m_ChibiCharaNode);
+    GameObject& preview = m_DisplayChibiChara->Owner();
+    preview.SetLayerRecursively(m_ChibiCharaNode->Layer());
+    CampManager::SetSortingOrder(m_DisplayChibiChara->GetObject(), m_LayerName, 1);
+    preview.GetTransform().SetLocalPosition(Vec3(0, 0, -4));
+    preview.GetTransform().SetLocalScale(PREVIEW_SCALE);
+    preview.SetActive(true);
+    m_DisplayChibiChara->PlayAnimation("IDLE_0001_LOOP");
+  }
+  const std::string itemName = m_ItemDTO->ItemMaster() ? m_ItemDTO->ItemMaster()->Name() : "";
+  m_GiftCheckLabel->SetText(GetText("camp_gift_check/assign_gift", itemName, m_CurrentDTO ? m_CurrentDTO->Name() : ""));
+  m_GiftItemName->SetText(itemName);
+  m_UseNum = 1;
+  WriteUseNum();
+  m_GiftItemIcon->DestroyChildren();
+  if (const auto icons = m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr; icons && m_ItemDTO->ItemMaster())
+    icons->CreateItem(m_GiftItemIcon, m_ItemDTO->ItemMaster(), UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
+
+  m_PossessionNum = m_GiftContent ? m_GiftContent->PossesionNum() : m_ItemDTO->Quantity();
+  m_GiftPossessionNum->SetText("x" + std::to_string(m_PossessionNum));
+  m_DisablePlus->SetActive(m_UseNum >= m_PossessionNum);
+  m_DisableMinus->SetActive(m_UseNum < 2);
+
+  SetAfterRank(character->Rank());
+  SetBeforeRank(character->Rank());
+  SetRankExp(character->RankExp());
+  m_StartRankExp = character->RankExp();
+  m_RankCap = character->RankCap();
+  m_RankMaxExpDictionary.try_emplace(std::to_string(character->Rank()), character->NextRankExp());
+  m_MaxRankValue->SetText(std::to_string(NeedOf(m_AfterRank)));
+  UpdateRankInfo();
+}
+
+void CampGiftCheck::WriteUseNum() { m_GiftUseNum->SetText(std::to_string(m_UseNum)); }
+
+int CampGiftCheck::NeedOf(int rank) const {
+  const auto found = m_RankMaxExpDictionary.find(std::to_string(rank));
+  return found == m_RankMaxExpDictionary.end() ? -1 : found->second;
+}
+
+void CampGiftCheck::UpdateRankInfo() {
+  const int effect = m_ItemDTO && m_ItemDTO->ItemMaster() ? m_ItemDTO->ItemMaster()->EffectValue() : 0;
+  SetAfterRank(GetNextRank(effect * m_UseNum));
+  m_AfterCharaRank->SetTint(m_AfterRank == m_BeforeRank ? RANK_SAME_COLOR : RANK_UP_COLOR);
+  if (m_AfterRank < m_RankCap) {
+    m_MaxRankValue->SetText(std::to_string(NeedOf(m_AfterRank)));
+  } else {
+    const std::string need = std::to_string(NeedOf(m_AfterRank - 1));
+    m_RankValue->SetText(need);
+    m_MaxRankValue->SetText(need);
+    UpdateGaugeRatio(1, 1);
+  }
+}
+
+// The preview stops at the rank cap, which the gift cannot pass.
+int CampGiftCheck::GetNextRank(int gain) {
+  int rank = m_BeforeRank;
+  int exp = gain + m_StartRankExp;
+  int need = -1;
+  while (rank < m_RankCap) {
+    need = NeedOf(rank);
+    if (need < 1) need = UpdateRankExp(rank);
+    if (need < 0 || exp < need) break;
+    ++rank;
+    exp -= need;
+  }
+  SetRankExp(exp);
+  UpdateGaugeRatio(exp, need);
+  return rank;
+}
+
+int CampGiftCheck::UpdateRankExp(int rank) {
+  if (!m_CampManager) return -1;
+  const auto master = m_CampManager->GetMasterProxy().FindMaster<CharacterRankMasterDTO>(std::to_string(rank));
+  const std::string key = std::to_string(rank);
+  if (!master || m_RankMaxExpDictionary.contains(key)) return -1;
+  m_RankMaxExpDictionary[key] = master->NextExp();
+  return master->NextExp();
+}
+
+void CampGiftCheck::UpdateGaugeRatio(int now, int max) {
+  float ratio = max > 0 ? static_cast<float>(now) / static_cast<float>(max) : 1.f;
+  if (ratio > 1) ratio = 1;
+  m_ExpGauge->GetTransform().SetLocalScale(Vec3(ratio, 1, 1));
+}
+
+void CampGiftCheck::UseNumPlus() {
+  if (m_AfterRank >= m_RankCap) {
+    m_DisablePlus->SetActive(true);
+    return;
+  }
+  ++m_UseNum;
+  if (m_LongTapPlus && !m_DisablePlus->IsActiveSelf()) PlaySe(COUNT_SE);
+  if (m_UseNum >= m_PossessionNum) {
+    m_UseNum = m_PossessionNum;
+    m_DisablePlus->SetActive(true);
+  }
+  WriteUseNum();
+  m_DisableMinus->SetActive(false);
+  UpdateRankInfo();
+}
+
+void CampGiftCheck::UseNumMinus() {
+  --m_UseNum;
+  if (m_LongTapMinus && !m_DisableMinus->IsActiveSelf()) PlaySe(COUNT_SE);
+  if (m_UseNum <= 1) {
+    m_UseNum = 1;
+    m_DisableMinus->SetActive(true);
+  }
+  WriteUseNum();
+  m_DisablePlus->SetActive(false);
+  UpdateRankInfo();
+}
+
+void CampGiftCheck::UseNumPlus_LongTap() { m_LongTapPlus = true; }
+void CampGiftCheck::UseNumMinus_LongTap() { m_LongTapMinus = true; }
+
+void CampGiftCheck::LongTapEnd() {
+  m_LongTapPlus = false;
+  m_LongTapMinus = false;
+  m_LongTapTime = 0;
+}
+
+void CampGiftCheck::OnUpdate() {
+  if (!m_LongTapPlus && !m_LongTapMinus) return;
+  if (m_LongTapTime < m_LongTapTimeLimit) {
+    m_LongTapTime += Time::Delta();
+    return;
+  }
+  if (m_LongTapPlus) {
+    UseNumPlus();
+  } else {
+    UseNumMinus();
+  }
+}
+
+void CampGiftCheck::Present() {
+  if (m_IsPresented || !m_ChibiCharaManager || !m_ItemDTO) return;
+  m_IsPresented = true;
+  LongTapEnd();
+  m_CampManager->CampLoadingView(true, true);
+  m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum);
+}
+
+void CampGiftCheck::End() {
+  LongTapEnd();
+  const auto& rewards = m_ChibiCharaManager ? m_ChibiCharaManager->CharacterRankUpRewards() : nullptr;
+  if (rewards && m_IsPresented)
+    m_CampResult->Setup(m_CurrentDTO, m_BeforeRank, m_AfterRank, rewards->m_RankUpRewardContents,
+                        rewards->m_SituationRewardContents);
+  if (m_DisplayChibiChara) m_DisplayChibiChara->Owner().Destroy();
+  m_DisplayChibiChara = nullptr;
+}
+
+// ---- Result
+
+DESCRIBE(CampRewardContent) {
+  REQUIRED_FIELDS(m_CategoryName, m_ItemName, m_IconNode);
+  FIELDS(m_LocalScale);
+}
+
+bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
+  if (!reward) return false;
+  std::string category;
+  std::string name = reward->Name();
+  using Type = RewardDTO::Type;
+  switch (reward->MasterType()) {
+    case Type::VOICE: category = "camp_gift_result/category_voice"; break;
+    case Type::STORY: category = "camp_gift_result/category_story"; break;
+    case Type::COSTUME: {
+      const auto costume = reward->Reward().As<CostumeMasterDTO>();
+      category = costume && costume->CostumeType() == CostumeMasterDTO::CostumeTypes::Live2D
+                     ? "camp_gift_result/category_costume"
+                     : "camp_gift_result/category_chibi_costume";
+      break;
+    }
+    case Type::ITEM:
+      category = "camp_gift_result/category_item";
+      name = fmt::format("{} × {}", reward->Name(), reward->GainQuantity());
+      break;
+    case Type::ROOM: category = "camp_gift_result/category_room_ojbect"; break;
+    case Type::BG: category = "camp_gift_result/category_bg_image"; break;
+    default: return false;
+  }
+  m_CategoryName->SetText(GetText(category));
+  m_ItemName->SetText(name);
+  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
+  if (!icons) return true;
+  if (const auto icon = icons->CreateIconS(m_IconNode, reward, reward->IconGainQuantity())) {
+    m_IconObject = &icon->Owner();
+    m_IconObject->GetTransform().SetLocalPosition(Vec3(0));
+    m_IconObject->GetTransform().SetLocalScale(1);
+    if (reward->MasterType() == Type::COSTUME) {
+      if (const auto inner = m_IconObject->FindDeep("Icon")) inner->GetTransform().SetLocalScale(m_LocalScale);
+    }
+  }
+  return true;
+}
+
+const std::string& CampRewardContent::CategoryText() const { return m_CategoryName->GetText(); }
+
+DESCRIBE(CampGiftResult) {
+  REQUIRED_FIELDS(m_IconNode, m_CharacterName, m_BeforeRank, m_AfterRank, m_Contents, m_ContentObject,
+                  m_GiftRewardCard);
+  ACTIONS(OnClick);
+}
+
+void CampGiftResult::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager) {
+  m_MainMenu = std::move(mainMenu);
+  m_Manager = std::move(campManager);
+}
+
+void CampGiftResult::Setup(const Shared<CharacterMasterDTO>& character, int rankBefore, int rankAfter,
+                           const std::vector<Shared<RewardContentsDTO>>& rankUpRewards,
+                           const std::vector<Shared<RewardContentsDTO>>& situationRewards) {
+  m_Contents->DestroyChildren();
+  m_IconNode->DestroyChildren();
+  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
+  if (icons && character) {
+    if (const auto icon = icons->CreateCharacterS(m_IconNode, character))
+      icon->GetTransform().SetLocalScale(Vec3(1.3f, 1.3f, 1));
+  }
+  m_CharacterName->SetText(character ? character->Name() : "");
+  m_IsRankup = rankBefore != rankAfter;
+  m_BeforeRank->SetText(std::to_string(rankBefore));
+  m_AfterRank->SetText(std::to_string(rankAfter));
+  if (rankUpRewards.empty()) return;
+  for (const auto& content : rankUpRewards) {
+    if (!content) continue;
+    for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
+      const Ref<CampRewardContent> row = Clone(m_ContentObject, m_Contents);
+      row->GetTransform().SetLocalScale(1);
+      row->SetActive(true);
+      row->Initialize(m_MainMenu);
+      row->SetData(reward);
+    }
+  }
+  for (const auto& content : situationRewards) {
+    if (!content) continue;
+    RewardSituationCardStruct card;
+    for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
+      if (!reward) continue;
+      if (reward->MasterType() == RewardDTO::Type::SIUATION_CARD)
+        card.SituationCardMaster = reward->Reward().As<SituationCardMasterDTO>();
+      if (reward->MasterType() == RewardDTO::Type::ITEM) card.PulseGem = reward->GainQuantity();
+    }
+    if (card.SituationCardMaster) m_SituationCardData.push_back(card);
+  }
+}
+
+bool CampGiftResult::IsMultiContent() const { return m_Contents->ChildCount() > 1; }
+
+std::vector<Ref<CampRewardContent>> CampGiftResult::Rows() const {
+  std::vector<Ref<CampRewardContent>> rows;
+  for (int i = 0; i < m_Contents->ChildCount(); ++i)
+    rows.push_back(m_Contents->Child(i).GetComponent<CampRewardContent>());
+  return rows;
+}
+
+void CampGiftResult::OnClick() {
+  if (!m_MainMenu || !m_MainMenu->GiftMenu()) return;
+  if (m_SituationCardData.empty()) {
+    if (m_Manager && m_Manager->IsTutorial()) {
+      m_MainMenu->GiftMenu()->ClosePage();
+    } else {
+      m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_LIST);
+    }
+    return;
+  }
+  m_GiftRewardCard->Setup(&m_SituationCardData);
+  m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_CARD);
+}
+
+// ---- Reward card
+
+DESCRIBE(CampGiftRewardCard) {
+  REQUIRED_FIELDS(m_CardName, m_PulseGemText, m_SituationCardNode);
+  ACTIONS(OnClick);
+}
+
+void CampGiftRewardCard::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager) {
+  m_MainMenu = std::move(mainMenu);
+  m_CampManager = std::move(campManager);
+}
+
+void CampGiftRewardCard::Setup() {
+  if (!HasCards()) return;
+  const CampGiftResult::RewardSituationCardStruct card = m_SituationCardMasterList->front();
+  m_SituationCardMasterList->erase(m_SituationCardMasterList->begin());
+  m_CardName->SetText(GetText("camp_gift_reward_card/name", card.SituationCardMaster->Name()));
+  m_PulseGemText->SetText(GetText("camp_gift_reward_card/pulse_gem", card.PulseGem));
+  // A card that comes without gems says nothing of them.
+  m_PulseGemText->Owner().Parent()->SetActive(card.PulseGem > 0);
+  m_SituationCardNode->DestroyChildren();
+  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr) {
+    if (const auto thumbnail =
+            icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false))
+      thumbnail->LoadTexture();
+  }
+}
+
+void CampGiftRewardCard::OnClick() {
+  if (!m_MainMenu || !m_MainMenu->GiftMenu()) return;
+  if (!HasCards()) {
+    m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_LIST);
+  } else {
+    m_MainMenu->GiftMenu()->ClosePage();
+  }
+}
+
+// ---- The menu
+
+DESCRIBE(CampGiftMenu) {
+  REQUIRED_FIELDS(m_SelectPopUp, m_TargetSelectPopUp, m_GiftCheckPopUp, m_GiftResultPopUp, m_GiftRewardCardPopup,
+                  m_GiftInfoPopup);
+  ACTIONS(ChangeGiftPage, SwitchCampMenuState);
+}
+
+void CampGiftMenu::Initialize(Ref<CampMainMenu> mainMenu, Ref<PopUpManager> popups, Ref<CampChibiCharaManager> figures,
+                              Ref<CampManager> campManager) {
+  m_CampMainMenu = std::move(mainMenu);
+  m_PopUpManager = std::move(popups);
+  m_ChibiCharaManager = std::move(figures);
+  m_CampManager = std::move(campManager);
+  m_GiftInfoPopup->Initialize(m_CampMainMenu);
+  m_SelectPopUp->Initialize(m_CampMainMenu);
+  m_GiftCheckPopUp->Initialize(m_CampMainMenu, m_CampManager, m_ChibiCharaManager);
+  m_GiftResultPopUp->Initialize(m_CampMainMenu, m_CampManager);
+  m_GiftRewardCardPopup->Initialize(m_CampMainMenu, m_CampManager);
+}
+
+void CampGiftMenu::ContentSetup(const std::vector<Shared<ItemDTO>>& items) { m_SelectPopUp->ContentSetup(items); }
+
+void CampGiftMenu::SetupGiftCheckMenu(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character) {
+  m_GiftCheckPopUp->Setup(figure, character);
+}
+
+void CampGiftMenu::ChangeGiftPage(int page) {
+  if (m_CampMainMenu) m_CampMainMenu->ChangeGiftPage(page);
+}
+
+void CampGiftMenu::SwitchCampMenuState(int type) {
+  if (m_CampMainMenu) m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type), -1);
+}
+
+void CampGiftMenu::SetRankPopups(bool show) {
+  if (!m_ChibiCharaManager) return;
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaManager->GetUnits()) {
+    if (!figure || !figure->RankPop()) continue;
+    figure->RankPop()->SetActive(show);
+    if (!show || !figure->ChibiCharaBaseData()) continue;
+    if (const auto character =
+            m_ChibiCharaManager->GetCharacterDTO(CharacterCodeOf(figure->ChibiCharaBaseData()->ChibiCharaCode())))
+      figure->RankPop()->Setup(*character);
+  }
+}
+
+void CampGiftMenu::ListSteps() {
+  m_SelectPopUp->ContentsAdjust();
+  m_PopUpManager->GiftSelectOpen();
+  m_IsCameraMoveEnable = false;
+}
+
+void CampGiftMenu::OpenPage(int page) {
+  ClosePage();
+  switch (page) {
+    case PAGE_LIST:
+      m_CampManager->SetHeaderActivity(true);
+      ListSteps();
+      break;
+    case PAGE_INFO:
+      m_PopUpManager->GiftInfoOpen();
+      m_IsCameraMoveEnable = false;
+      break;
+    case PAGE_TARGET:
+      m_PopUpManager->GiftTargetSelectOpen();
+      m_CampManager->SetHeaderActivity(false);
+      SetRankPopups(true);
+      m_IsCameraMoveEnable = true;
+      break;
+    case PAGE_CHECK:
+      m_PopUpManager->GiftCheckOpen();
+      m_IsCameraMoveEnable = false;
+      break;
+    case PAGE_REACTION:
+      m_CampManager->SetHeaderActivity(false);
+      m_IsCameraMoveEnable = false;
+      break;
+    case PAGE_RESULT:
+      m_CampManager->SetHeaderActivity(true);
+      m_GiftCheckPopUp->SetIsPresented(false);
+      if (m_GiftResultPopUp->IsRankup() || m_CampManager->IsTutorial()) {
+        m_PopUpManager->GiftRewardItemOpen();
+        m_IsCameraMoveEnable = false;
+      } else {
+        ListSteps();
+      }
+      break;
+    case PAGE_CARD:
+      GiftRewardCardOpen();
+      m_IsCameraMoveEnable = false;
+      break;
+    default: break;
+  }
+}
+
+void CampGiftMenu::ClosePage() {
+  PopUpManager& popups = *m_PopUpManager;
+  if (popups.GiftSelectIsActive()) popups.GiftSelectClose();
+  if (popups.GiftTargetSelectIsActive()) {
+    SetRankPopups(false);
+    popups.GiftTargetSelectClose();
+  }
+  if (popups.GiftCheckIsActive()) {
+    m_GiftCheckPopUp->End();
+    const bool presented = m_GiftCheckPopUp->IsPresented();
+    popups.GiftCheckClose(Bind(this, [this, presented] {
+      if (presented) m_CampManager->CampLoadingView(false);
+    }));
+  }
+  if (popups.GiftRewardItemIsActive()) popups.GiftRewardItemClose();
+  if (popups.GiftRewardCardIsActive()) {
+    popups.GiftRewardCardClose(Bind(this, [this] {
+      if (m_GiftRewardCardPopup->HasCards()) GiftRewardCardOpen();
+    }));
+  }
+  if (popups.GiftInfoIsActive()) popups.GiftInfoClose();
+  m_IsCameraMoveEnable = true;
+}
+
+void CampGiftMenu::GiftRewardCardOpen() {
+  m_GiftRewardCardPopup->Setup();
+  m_PopUpManager->GiftRewardCardOpen();
+}
+
+}  // namespace tunora

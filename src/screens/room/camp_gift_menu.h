@@ -1,0 +1,330 @@
+#pragma once
+
+#include <map>
+
+#include "scenes/view/base_view.h"
+
+namespace engine {
+class Text;
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class CampChibiChara;
+class CampChibiCharaManager;
+class CampGiftCheck;
+class CampGiftInfo;
+class CampGiftResult;
+class CampGiftRewardCard;
+class CampMainMenu;
+class CampManager;
+class ChibiCharaBase;
+class CharacterDTO;
+class CharacterMasterDTO;
+class ItemDTO;
+class ItemMasterDTO;
+class PopUpManager;
+class RawImage;
+class RewardContentsDTO;
+class RewardDTO;
+class ScrollRect2Button;
+class SituationCardMasterDTO;
+class UIIcon;
+
+/// One gift in the list: its name, how many the player holds, its info button and the button that gives it.
+class CampGiftContent : public BaseView {
+  COMPONENT(CampGiftContent, BaseView);
+
+ public:
+  void Setup(const Shared<ItemDTO>& item, Ref<CampMainMenu> mainMenu);
+  void UpdateQuantity(int change);
+  void UpdateQuantity(const Shared<ItemDTO>& item);
+  void UpdateTotalQuantity(int count);
+  void UseGift(int count) { UpdateQuantity(-count); }
+  bool IsGiftExistMasterCode(const std::string& code) const;
+  void SetModal(bool show);
+  // Bound to buttons.
+  void Present();
+  void OpenInfo();
+
+  const Shared<ItemDTO>& GiftItemDTO() const { return m_ContentDTO; }
+  int PossesionNum() const { return m_PossesionNum; }
+  /// The master's gain of rank experience, by which the list is ordered.
+  int EffectValue() const;
+
+ private:
+  void WriteQuantity();
+
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<Text> m_GiftName;
+  Ref<Text> m_GiftNum;
+  Ref<GameObject> m_IconNode;
+  Ref<GameObject> m_PresentModal;
+  Shared<ItemDTO> m_ContentDTO;
+  Ref<UIIcon> m_GiftIcon;
+  int m_PossesionNum = 0;
+};
+
+/// The gifts that the player holds (and those the list shows even when none are held), four a line, cheapest first.
+class CampGiftSelectMenu : public BaseView {
+  COMPONENT(CampGiftSelectMenu, BaseView);
+
+ public:
+  static constexpr int COLUMNS = 4;
+
+  void Initialize(Ref<CampMainMenu> mainMenu);
+  void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
+  void AddContent(const Shared<ItemDTO>& item);
+  void ContentsAdjust();
+  Ref<CampGiftContent> GetGiftContent(const std::string& code) const;
+  bool UpdateGiftQuantity(const std::string& code, int change);
+  bool UpdateGiftTotalQuantity(const std::string& code, int count);
+  const std::vector<Ref<CampGiftContent>>& GiftContents() const { return m_GiftContents; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool Listed(const ItemDTO& item) const;
+  void CreateContent(const Shared<ItemDTO>& item);
+  void SortingGiftContent();
+
+  Ref<GameObject> m_ContentParent;
+  Ref<CampGiftContent> m_GiftContent;
+  Vec2 m_ContentSize{200, 250};
+  Vec2 m_ContentSpace{16, 16};
+  /// Left, right, top, bottom.
+  Vec4 m_ContentPadding{16, 16, 16, 16};
+  Ref<ScrollRect2Button> m_ScrollRect;
+  Ref<CampMainMenu> m_CampMainMenu;
+  std::vector<Ref<CampGiftContent>> m_GiftContents;
+  bool m_IsSetupEnd = false;
+  int m_BeforePage = -1;
+};
+
+/// What a gift is.
+class CampGiftInfo : public BaseView {
+  COMPONENT(CampGiftInfo, BaseView);
+
+ public:
+  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  void SetGiftData(const Shared<ItemMasterDTO>& item, Action<> completion);
+
+ private:
+  Ref<Text> m_GiftName;
+  Ref<GameObject> m_IconNode;
+  Ref<Text> m_Description;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<RawImage> m_Icon;
+};
+
+/// How many of the gift go to the chosen character: the count with its plus and minus (held, they repeat), the rank
+/// that the count reaches, and the character itself.
+class CampGiftCheck : public BaseView {
+  COMPONENT(CampGiftCheck, BaseView);
+
+ public:
+  static constexpr char m_LayerName[] = "UI";
+
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager, Ref<CampChibiCharaManager> figures);
+  void Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character);
+  /// The row whose gift is given; the list's give button sets it.
+  void SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item);
+  // Bound to buttons.
+  void UseNumPlus();
+  void UseNumMinus();
+  void UseNumPlus_LongTap();
+  void UseNumMinus_LongTap();
+  void LongTapEnd();
+  void Present();
+  void End();
+
+  int UseNum() const { return m_UseNum; }
+  int BeforeRank() const { return m_BeforeRank; }
+  void SetBeforeRank(int rank);
+  int AfterRank() const { return m_AfterRank; }
+  void SetAfterRank(int rank);
+  int RankExp() const { return m_RankExp; }
+  void SetRankExp(int exp);
+  bool IsPresented() const { return m_IsPresented; }
+  void SetIsPresented(bool value) { m_IsPresented = value; }
+  const Shared<ItemDTO>& CurrentItemDTO() const { return m_ItemDTO; }
+  const Ref<CampGiftContent>& CurrentGiftContent() const { return m_GiftContent; }
+  const Shared<tunora::CharacterMasterDTO>& CurrentCharacter() const { return m_CurrentDTO; }
+  bool PlusDisabled() const;
+  bool MinusDisabled() const;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void WriteUseNum();
+  void UpdateRankInfo();
+  int GetNextRank(int gain);
+  int UpdateRankExp(int rank);
+  int NeedOf(int rank) const;
+  void UpdateGaugeRatio(int now, int max);
+
+  Ref<GameObject> m_ChibiCharaNode;
+  Ref<ChibiCharaBase> m_DisplayChibiChara;
+  Ref<Text> m_GiftCheckLabel;
+  Ref<GameObject> m_GiftItemIcon;
+  Ref<Text> m_GiftItemName;
+  Ref<Text> m_GiftUseNum;
+  int m_UseNum = 1;
+  Ref<GameObject> m_DisablePlus;
+  Ref<GameObject> m_DisableMinus;
+  bool m_LongTapPlus = false;
+  bool m_LongTapMinus = false;
+  Ref<Text> m_GiftPossessionNum;
+  int m_PossessionNum = 0;
+  Ref<Text> m_BeforeCharaRank;
+  int m_BeforeRank = 0;
+  Ref<Text> m_AfterCharaRank;
+  int m_AfterRank = 0;
+  Ref<Text> m_RankValue;
+  int m_RankExp = 0;
+  Ref<Text> m_MaxRankValue;
+  Ref<GameObject> m_ExpGauge;
+  Ref<CampGiftResult> m_CampResult;
+  Ref<CampChibiCharaManager> m_ChibiCharaManager;
+  Ref<CampManager> m_CampManager;
+  Ref<CampMainMenu> m_CampMainMenu;
+  Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
+  float m_LongTapTimeLimit = 0.5f;
+  float m_LongTapTime = 0;
+  Shared<ItemDTO> m_ItemDTO;
+  Ref<CampGiftContent> m_GiftContent;
+  int m_StartRankExp = -1;
+  int m_RankCap = -1;
+  /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.
+  std::map<std::string, int> m_RankMaxExpDictionary;
+  Ref<RawImage> m_GiftIconTmp;
+  bool m_IsPresented = false;
+};
+
+/// One reward of a rank-up: its kind and its name, with its icon.
+class CampRewardContent : public BaseView {
+  COMPONENT(CampRewardContent, BaseView);
+
+ public:
+  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  /// False for a kind that the list does not show; the row then stays empty.
+  bool SetData(const Shared<RewardDTO>& reward);
+  const std::string& CategoryText() const;
+
+ private:
+  Ref<Text> m_CategoryName;
+  Ref<Text> m_ItemName;
+  Ref<GameObject> m_IconNode;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<GameObject> m_IconObject;
+  Vec3 m_LocalScale{1, 1, 1};
+};
+
+/// The result of a gift: the character, its rank before and after, and what the new ranks brought.
+class CampGiftResult : public BaseView {
+  COMPONENT(CampGiftResult, BaseView);
+
+ public:
+  struct RewardSituationCardStruct {
+    Shared<SituationCardMasterDTO> SituationCardMaster;
+    int PulseGem = 0;
+  };
+
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager);
+  void Setup(const Shared<tunora::CharacterMasterDTO>& character, int rankBefore, int rankAfter,
+             const std::vector<Shared<RewardContentsDTO>>& rankUpRewards,
+             const std::vector<Shared<RewardContentsDTO>>& situationRewards);
+  // Bound to the panel.
+  void OnClick();
+
+  bool IsRankup() const { return m_IsRankup; }
+  bool IsMultiContent() const;
+  std::vector<RewardSituationCardStruct>& SituationCardData() { return m_SituationCardData; }
+  std::vector<Ref<CampRewardContent>> Rows() const;
+
+ private:
+  Ref<GameObject> m_IconNode;
+  Ref<Text> m_CharacterName;
+  Ref<Text> m_BeforeRank;
+  Ref<Text> m_AfterRank;
+  Ref<GameObject> m_Contents;
+  Ref<CampRewardContent> m_ContentObject;
+  Ref<CampGiftRewardCard> m_GiftRewardCard;
+  Ref<CampManager> m_Manager;
+  Ref<CampMainMenu> m_MainMenu;
+  bool m_IsRankup = false;
+  std::vector<RewardSituationCardStruct> m_SituationCardData;
+};
+
+/// A situation card that a rank-up brought, with the gems that came with it; one after the other.
+class CampGiftRewardCard : public BaseView {
+  COMPONENT(CampGiftRewardCard, BaseView);
+
+ public:
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager);
+  /// Shows the next card of the list.
+  void Setup();
+  void Setup(std::vector<CampGiftResult::RewardSituationCardStruct>* list) { m_SituationCardMasterList = list; }
+  // Bound to the panel.
+  void OnClick();
+  bool HasCards() const { return m_SituationCardMasterList && !m_SituationCardMasterList->empty(); }
+
+ private:
+  Ref<Text> m_CardName;
+  Ref<Text> m_PulseGemText;
+  Ref<GameObject> m_SituationCardNode;
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<CampManager> m_CampManager;
+  /// The result panel's own list.
+  std::vector<CampGiftResult::RewardSituationCardStruct>* m_SituationCardMasterList = nullptr;
+};
+
+/// The gift menu over the room: the list, the info, the choice of the receiving figure, the count, the result and the
+/// reward cards, as pages of the main menu's ChangeGiftPage.
+class CampGiftMenu : public BaseView {
+  COMPONENT(CampGiftMenu, BaseView);
+
+ public:
+  enum Page { PAGE_LIST, PAGE_INFO, PAGE_TARGET, PAGE_CHECK, PAGE_REACTION, PAGE_RESULT, PAGE_CARD };
+
+  void Initialize(Ref<CampMainMenu> mainMenu, Ref<PopUpManager> popups, Ref<CampChibiCharaManager> figures,
+                  Ref<CampManager> campManager);
+  void OpenPage(int page);
+  void ClosePage();
+  void GiftRewardCardOpen();
+  void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
+  void SetupGiftCheckMenu(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character);
+  // Bound to buttons.
+  void ChangeGiftPage(int page);
+  void SwitchCampMenuState(int type);
+
+  Ref<CampGiftSelectMenu> SelectPopUp() const { return m_SelectPopUp; }
+  Ref<GameObject> TargetSelectPopUp() const { return m_TargetSelectPopUp; }
+  Ref<CampGiftCheck> GiftCheckPopUp() const { return m_GiftCheckPopUp; }
+  Ref<CampGiftResult> GiftResultPopUp() const { return m_GiftResultPopUp; }
+  Ref<CampGiftRewardCard> GiftRewardCardPopup() const { return m_GiftRewardCardPopup; }
+  Ref<CampGiftInfo> GiftInfoPopup() const { return m_GiftInfoPopup; }
+  bool IsCameraMoveEnable() const { return m_IsCameraMoveEnable; }
+  void SetIsCameraMoveEnable(bool value) { m_IsCameraMoveEnable = value; }
+
+ private:
+  void ListSteps();
+  void SetRankPopups(bool show);
+
+  Ref<CampGiftSelectMenu> m_SelectPopUp;
+  Ref<GameObject> m_TargetSelectPopUp;
+  Ref<CampGiftCheck> m_GiftCheckPopUp;
+  Ref<CampGiftResult> m_GiftResultPopUp;
+  Ref<CampGiftRewardCard> m_GiftRewardCardPopup;
+  Ref<CampGiftInfo> m_GiftInfoPopup;
+  Ref<CampMainMenu> m_CampMainMenu;
+  Ref<PopUpManager> m_PopUpManager;
+  Ref<CampChibiCharaManager> m_ChibiCharaManager;
+  Ref<CampManager> m_CampManager;
+  bool m_IsCameraMoveEnable = true;
+};
+
+}  // namespace tunora

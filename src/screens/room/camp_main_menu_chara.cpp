@@ -1,0 +1,163 @@
+// The main menu's routes of the room's characters: their setting, select list and costumes, and the gift pages.
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "records/costume/costume_master_dto.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_setting.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+
+void CampMainMenu::InitializeCharacterMenus() {
+  if (m_GiftMenu) m_GiftMenu->ContentSetup(m_CampManager->ItemDTOs());
+  if (!m_ChibiCharaSettingPopup) return;
+  m_ChibiCharaSetting = m_ChibiCharaSettingPopup->ChibiCharaSetting();
+  if (m_CampChibiCharaManager)
+    m_ChibiCharaSettingPopup->Initialize(m_CampChibiCharaManager->GetCampCharacterDatas(),
+                                         m_CampManager->ActiveCharaCodes());
+}
+
+void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
+  if (!m_PopupManager->CharaSettingIsActive()) {
+    m_PopupManager->CharaSettingOpen();
+    return;
+  }
+  m_PopupManager->CharaSettingClose();
+  // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.
+  std::vector<std::string> codes(CampChibiCharaSetting::SLOT_NUM);
+  int found = 0;
+  for (const auto& slot : m_ChibiCharaSetting->ChibiCharaSettingContents()) {
+    const Ref<CampChibiCharaMiniInfo> card = slot->GetInfo();
+    if (!card) continue;
+    const int at = card->SelectedIndex() >= 0 ? card->SelectedIndex() : found;
+    if (at < static_cast<int>(codes.size())) codes[static_cast<size_t>(at)] = card->CharacterCode();
+    if (pattern == 0) card->SetBatchSelectFrameActive(-1);
+    ++found;
+  }
+  if (found == 0) return;
+  if (m_LoadingWait) m_LoadingWait->SetActive(true);
+  m_CampManager->CampLoadingView(true, true);
+  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this] {
+                                         m_CampManager->CampLoadingView(false);
+                                         if (m_LoadingWait) m_LoadingWait->SetActive(false);
+                                         m_CampManager->SaveActiveCharacter();
+                                       }));
+}
+
+void CampMainMenu::ChibiCharaSelectRoute(bool batch) {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
+  m_ChibiCharaSettingPopup->CharacterSelectPopup()->SetBatchSelectMode(batch);
+  if (m_ChibiCharaSettingPopup->IsSelectPopUpActove()) {
+    m_PopupManager->CharaSettingOpen();
+    m_ChibiCharaSettingPopup->CloseSelectPopUp();
+  } else {
+    m_PopupManager->CharaSettingClose();
+    m_ChibiCharaSettingPopup->OpenSelectPopUp(batch);
+  }
+}
+
+void CampMainMenu::SwitchChibiCharaBatchSelectPopup() {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
+  m_ChibiCharaSettingPopup->CharacterSelectPopup()->RefreshBatchSelectContent();
+  ChibiCharaSelectRoute(true);
+}
+
+void CampMainMenu::CancelBatchSelect() {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
+  const Ref<CampCharacterSelectPopup> select = m_ChibiCharaSettingPopup->CharacterSelectPopup();
+  for (const auto& card : select->BatchSelectedInfos()) card->SetBatchSelectFrameActive(-1);
+  select->ClearBatchSelectedInfos();
+  ChibiCharaSelectRoute(true);
+}
+
+void CampMainMenu::ExecBatchSelect() {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
+  const Ref<CampCharacterSelectPopup> select = m_ChibiCharaSettingPopup->CharacterSelectPopup();
+  if (!select->BatchSelectSwitch()) return;
+  ChibiCharaSelectRoute(true);
+  for (const auto& card : select->BatchSelectedInfos()) card->SetBatchSelectFrameActive(-1);
+  select->ClearBatchSelectedInfos();
+}
+
+void CampMainMenu::SetupSelectManu(int slotIndex, const std::string& characterCode) {
+  if (!m_ChibiCharaSetting) return;
+  m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
+  m_ChibiCharaSettingPopup->CharacterSelectPopup()->SetCurrentCharacter(characterCode);
+}
+
+void CampMainMenu::CostumeChangeRoute(int slotIndex) {
+  if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSetting) return;
+  if (m_ChibiCharaSettingPopup->IsCostumeChangeActive()) {
+    m_ChibiCharaSettingPopup->CloseCostumeChangePopup();
+    return;
+  }
+  m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
+  const Ref<CampChibiCharaMiniInfo> card = m_ChibiCharaSetting->GetCurrentContentInfo();
+  if (card && card->CharacterDTO())
+    m_ChibiCharaSettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), GetServerTime());
+}
+
+void CampMainMenu::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
+  if (!costume) return;
+  m_CampManager->SetReservationCostumeCode(costume->Code());
+  CreateDisplayUnits(costume->CharacterMasterCode(), costume->CostumeDetailMaster());
+}
+
+void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume) {
+  if (!m_ChibiCharaSettingPopup) return;
+  m_ChibiCharaSettingPopup->DeleteCostumeChangeChibiChara();
+  m_CampManager->CreateDisplayUnits(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
+                                      if (!figure) return;
+                                      m_ChibiCharaSettingPopup->AddCostumeChangeChibiChara(figure);
+                                      CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                                      if (const auto dialog = m_ChibiCharaSettingPopup->CostumeDialogInstance())
+                                        dialog->PlayAnimation("IDLE_0001_START");
+                                    }));
+}
+
+int64_t CampMainMenu::GetServerTime() {
+  DispatchViewEvent(CampManager::GetServerTime,
+                    Action<int64_t>(Bind(this, [this](int64_t time) { m_ServerTime = time; })));
+  return m_ServerTime;
+}
+
+// ---- Gift pages
+
+void CampMainMenu::ChangeGiftPage(int page) {
+  m_CurrentGiftPage = page;
+  const Ref<CampChibiCharaManager>& figures = m_CampChibiCharaManager;
+  if (page < 0) {
+    if (figures) {
+      figures->SetPickupUnit(nullptr);
+      figures->SetGiftCheckState(-1);
+    }
+    m_PopupManager->GiftSelectClose();
+    if (m_GiftMenu) m_GiftMenu->SetIsCameraMoveEnable(true);
+  } else {
+    if (page == 2 && figures && figures->PickupUnit()) {
+      figures->PickupUnit()->SetIsGiftTarget(false);
+      figures->SetPickupUnit(nullptr);
+    } else if (page <= 3 && figures) {
+      figures->SetGiftCheckState(page);
+    }
+    if (m_GiftMenu) m_GiftMenu->OpenPage(page);
+  }
+  // The icons over the room's objects take no taps while a gift is given.
+  if (!m_ObjectManager) return;
+  for (const Ref<GameObject>& icon : m_ObjectManager->GetObjectPopupIconList()) {
+    if (!icon) continue;
+    if (const auto collider = icon->GetComponentInChildren<Collider>(Search::IncludeInactive))
+      collider->SetEnabled(page < 0);
+    for (const auto& sprite : icon->GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive))
+      sprite->SetEnabled(page < 0);
+  }
+}
+
+}  // namespace tunora

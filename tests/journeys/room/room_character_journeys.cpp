@@ -1,0 +1,441 @@
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "presentation/chibi/chibi_chara_base.h"
+#include "records/character/character_dto.h"
+#include "records/costume/costume_master_dto.h"
+#include "records/item/item_dto.h"
+#include "screens/cards/costume/costume_dialog.h"
+#include "screens/cards/costume/costume_dialog_list_item.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_chibi_chara_setting.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/character_vo.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using Setting = CampChibiCharaSettingPopup;
+
+Ref<Setting> SettingPopup() { return Room()->PopUpManager()->ChibiCharaSettingPopup(); }
+
+/// The character codes of the ten slots, "" for an empty one.
+std::vector<std::string> SlotCodes() {
+  std::vector<std::string> codes;
+  for (const auto& slot : SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents())
+    codes.push_back(slot->GetInfo() ? slot->GetInfo()->CharacterCode() : "");
+  return codes;
+}
+
+/// The characters that the server keeps in the first room, in their order.
+std::vector<std::string> StoredCharacters(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    std::vector<std::string> codes;
+    server.WithPlayer([&](local::Player& me) {
+      for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+        if (placed.room_index == 1) codes.push_back(placed.character_master_code);
+    });
+    return codes;
+  });
+}
+
+/// The codes of the figures that stand in the room.
+std::set<std::string> Standing() {
+  std::set<std::string> codes;
+  for (const auto& figure : Room()->GetCampChibiCharaManager()->GetUnits())
+    codes.insert(fmt::format("chara_{:04}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
+  return codes;
+}
+
+/// The owned characters' codes in the order of the select list.
+std::vector<std::string> Cards() {
+  std::vector<std::string> codes;
+  for (const auto& card : SettingPopup()->CharacterSelectPopup()->SelectMiniInfoList())
+    codes.push_back(card->CharacterCode());
+  return codes;
+}
+
+std::string Unplaced(const std::vector<std::string>& slots, int skip = 0) {
+  for (const std::string& code : Cards()) {
+    if (std::ranges::find(slots, code) != slots.end()) continue;
+    if (skip-- == 0) return code;
+  }
+  return "";
+}
+
+void OpenSetting(Player& player) {
+  player.Tap("MainMenu/Character");
+  player.WaitFor("ChibiCharaSetting/Slots/Slot_10");
+  player.Wait(0.5);
+}
+
+/// Opens the list for that slot (counted from 1) and taps that character's card.
+void TapCardForSlot(Player& player, int slot, const std::string& code) {
+  player.Tap(fmt::format("Slot_{:02}/Choose", slot));
+  player.WaitUntil("the list is open", [] { return SettingPopup()->IsSelectPopUpActove(); });
+  player.Wait(0.4);
+  player.Tap("CharacterSelect/" + code);
+  player.Wait(0.4);
+}
+
+/// The try-on button of that costume's row in the picker.
+void TapCostumeRow(Player& player, const std::string& costume) {
+  Ref<GameObject> select;
+  player.WaitUntil("the costume's row", [&] {
+    select = nullptr;
+    for (const auto& dialog : Sight::FindAll("CostumeDialog")) {
+      for (const auto& row : dialog->GetComponentsInChildren<CostumeDialogListItem>()) {
+        if (row->CostumeMaster() && row->CostumeMaster()->Code() == costume) select = row->Owner().FindDeep("Select");
+      }
+    }
+    return select && Sight::IsTouchable(*select);
+  });
+  player.TapAt(Sight::CenterOf(*select));
+}
+
+void Confirm(Player& player) {
+  player.Tap("SelectCheck/Yes");
+  player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+  player.Wait(0.4);
+}
+
+Ref<CampGiftMenu> Gifts() { return Room()->PopUpManager()->GiftMenu(); }
+
+int ServerRank(Player& player, const std::string& code) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string code) {
+        int rank = 0;
+        server.WithPlayer([&](local::Player& me) { rank = local::FindCharacter(me, code)->rank; });
+        return rank;
+      },
+      code);
+}
+
+int ServerItems(Player& player, const std::string& code) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string code) {
+        int count = 0;
+        server.WithPlayer([&](local::Player& me) { count = local::ItemCount(me, code); });
+        return count;
+      },
+      code);
+}
+}  // namespace
+
+JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_changes_that_the_room_then_shows) {
+  Play(EnterRoomFromHome);
+  // At rank 10 a room holds four characters; three live in the first room.
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().rank = 10;
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    if (placed.size() > 3) placed.resize(3);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    player.Shot("slots");
+    const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
+    EXPECT_TRUE(player.SeesText("Opens at rank 20"));
+    EXPECT_TRUE(player.SeesText("Opens at rank 70"));
+    EXPECT_EQ(SettingPopup()->CharacterSelectPopup()->OpenSlotCount(), 4);
+    const std::vector<std::string> first = SlotCodes();
+    ASSERT_FALSE(first[0].empty());
+    ASSERT_TRUE(first[3].empty()) << "the first room holds three at first";
+    ASSERT_GE(Cards().size(), 5u);
+
+    // Add into the empty fourth slot.
+    const std::string added = Unplaced(first);
+    TapCardForSlot(player, 4, added);
+    player.Shot("select list");
+    player.WaitFor("SelectCheck/Yes");
+    player.Shot("add question");
+    Confirm(player);
+    EXPECT_EQ(SlotCodes()[3], added);
+
+    // Replace the first slot's character by one more.
+    const std::string other = Unplaced(SlotCodes());
+    TapCardForSlot(player, 1, other);
+    Confirm(player);
+    EXPECT_EQ(SlotCodes()[0], other);
+    EXPECT_FALSE(SettingPopup()->GetMiniInfoContent(first[0])->IsSelectedChara()) << "the replaced one is free";
+
+    // A character of another slot is refused with the warning.
+    TapCardForSlot(player, 1, SlotCodes()[1]);
+    player.WaitFor("SelectWarning/Close");
+    player.Shot("warning");
+    player.Tap("SelectWarning/Close");
+    player.Wait(0.4);
+    player.Tap("CharacterSelect/Single/Back");
+    player.Wait(0.4);
+
+    // The second slot's character leaves; the third and fourth move up.
+    const auto before = SlotCodes();
+    TapCardForSlot(player, 2, before[1]);
+    player.WaitFor("SelectCheck/Yes");
+    player.Shot("remove question");
+    Confirm(player);
+    EXPECT_EQ(SlotCodes(), (std::vector<std::string>{before[0], before[2], before[3], "", "", "", "", "", "", ""}));
+    EXPECT_EQ(SettingPopup()->ChibiCharaSetting()->CurrentContentIndex(), 3) << "the first empty slot is current";
+
+    // Several at once, in the order tapped: two of them.
+    player.Tap("ChibiCharaSetting/Batch");
+    player.WaitUntil("the list in batch mode", [] { return SettingPopup()->IsSelectPopUpActove(); });
+    player.Wait(0.4);
+    EXPECT_TRUE(Shown("Several/Decide/Mask")) << "nothing numbered yet";
+    const std::vector<std::string> batch = {Cards()[4], Cards()[1]};
+    for (const std::string& code : batch) player.Tap("CharacterSelect/" + code);
+    player.Wait(0.3);
+    player.Shot("batch");
+    player.Tap("Several/Decide");
+    player.WaitUntil("back at the slots", [] { return Room()->PopUpManager()->CharaSettingIsActive(); });
+    player.Wait(0.4);
+    EXPECT_EQ(SlotCodes(), (std::vector<std::string>{batch[0], batch[1], "", "", "", "", "", "", "", ""}));
+
+    // The last one cannot leave.
+    const std::string lastOne = batch[0];
+    TapCardForSlot(player, 2, batch[1]);
+    Confirm(player);
+    TapCardForSlot(player, 1, lastOne);
+    EXPECT_TRUE(player.SeesText("The room needs at least one character."));
+    player.Shot("last one refused");
+    EXPECT_FALSE(SettingPopup()->IsSelectCheckActive());
+    player.Tap("CharacterSelect/Single/Back");
+    player.Wait(0.4);
+    TapCardForSlot(player, 2, first[1]);
+    Confirm(player);
+
+    // Done: one request, and the room's figures follow.
+    const int sent = Calls(player, "/api/room_characters", "PUT");
+    player.Tap("ChibiCharaSetting/Done");
+    player.WaitUntil("the figures are switched", [&] {
+      return Calls(player, "/api/room_characters", "PUT") == sent + 1 &&
+             Standing() == std::set<std::string>{lastOne, first[1]};
+    });
+    player.Wait(1);
+    player.Shot("room with its new characters");
+    EXPECT_EQ(StoredCharacters(player), (std::vector<std::string>{lastOne, first[1]}));
+  });
+  // And so they stand after a restart.
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("two figures", [] { return Standing().size() == 2; });
+  });
+}
+
+JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_its_figure) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+      local::AddPossession(me, local::Category::COSTUME,
+                           fmt::format("costume_38_{}_0002", placed.character_master_code.substr(6)));
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenSetting(player);
+    const std::string code = SlotCodes()[0];
+    const std::string costume = fmt::format("costume_38_{}_0002", code.substr(6));
+    const int asked = Calls(player, "/api/characters/costume", "GET");
+    // Two taps as the picker opens open one picker.
+    const Vec2 costumeButton = Sight::CenterOf(*player.WaitFor("Slot_01/Costume"));
+    player.TapAt(costumeButton);
+    player.TapAt(costumeButton);
+    player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
+    player.Wait(1);
+    EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
+    EXPECT_EQ(Sight::FindAll("CostumeDialog").size(), 1u);
+    player.Shot("costume picker");
+    TapCostumeRow(player, costume);
+    player.WaitUntil("the preview wears it", [&] { return Room()->ReservationCostumeCode() == costume; });
+    player.Wait(1.5);
+    player.Shot("costume preview");
+    player.Tap("CostumeDialog/Ok");
+    player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
+    player.WaitUntil("the slot shows the costume", [&] {
+      const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
+      return card && card->IconName() == "myspace_chibichara_" + costume.substr(8);
+    });
+    EXPECT_EQ(Room()->ReservationCostumeCode(), "");
+    // The costumes are known now: a second opening asks nothing.
+    player.Tap("Slot_01/Costume");
+    player.WaitUntil("the picker is open", [] { return SettingPopup()->IsCostumeChangeActive(); });
+    player.Wait(0.5);
+    EXPECT_EQ(Calls(player, "/api/characters/costume", "GET"), asked + 1);
+    player.Tap("CostumeDialog/Cancel");
+    player.WaitUntil("the picker is closed", [] { return !SettingPopup()->IsCostumeChangeActive(); });
+    player.Tap("ChibiCharaSetting/Done");
+    player.WaitUntil("the costume is sent", [&] {
+      return player.OnServer(
+                 [](local::LocalServer& server, std::string code) {
+                   std::string worn;
+                   server.WithPlayer([&](local::Player& me) {
+                     for (const auto& placed : me.State<local::RoomCharactersState>().characters)
+                       if (placed.character_master_code == code) worn = placed.costume_master_code;
+                   });
+                   return worn;
+                 },
+                 code) == costume;
+    });
+    player.WaitUntil("the figure wears it", [&] {
+      const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
+      return data && data->GetCurrentCostumeCode() == costume && Standing().contains(code);
+    });
+    player.Wait(1.5);
+    player.Shot("figure in its new costume");
+  });
+}
+
+// The room holds one character, whose friends have reached rank 8: three charms raise it from 1 to 8, which brings a
+// voice, gems and a costume on the way, and the situation cards of ranks 2 and 8.
+JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_brings_its_rewards_and_cards) {
+  constexpr char RECEIVER[] = "chara_0101";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::AddItem(me, "RANK_UP_S", 10);
+    local::AddItem(me, "RANK_UP_L", 3);
+    for (const char* friendCode : {"chara_0102", "chara_0103"}) {
+      if (const auto known = local::FindCharacter(me, friendCode)) known->rank = 8;
+    }
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    std::erase_if(placed, [&](const auto& entry) { return entry.character_master_code != RECEIVER; });
+  });
+  ASSERT_EQ(Play([&](Player& player) {
+              EnterRoomFromHome(player);
+              return static_cast<int>(Standing().size());
+            }),
+            1)
+      << "the sample's first room holds its first character";
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.5);
+    player.Shot("gift list");
+    const auto& rows = Gifts()->SelectPopUp()->GiftContents();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
+
+    TapInGiftRow(player, "RANK_UP_S", "Info");
+    player.WaitUntil("what the gift is", [] { return Room()->PopUpManager()->GiftInfoIsActive(); });
+    player.Wait(0.4);
+    player.Shot("gift info");
+    player.Tap("Info/Close");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.4);
+
+    // Held, plus counts on after half a second and stops at what the player holds.
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    player.Shot("choose the receiver");
+    ChooseGiftReceiver(player, RECEIVER);
+    const auto check = Gifts()->GiftCheckPopUp();
+    EXPECT_EQ(check->UseNum(), 1);
+    EXPECT_EQ(check->AfterRank(), 2) << "50 experience leave rank 1";
+    player.Hold("Count/Plus", 1.5);
+    EXPECT_EQ(check->UseNum(), 10);
+    EXPECT_TRUE(check->PlusDisabled());
+    EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
+    EXPECT_EQ(check->RankExp(), 0);
+    player.Shot("gift count held up");
+    // Back to the choice of the receiver, and from there to the list.
+    player.Tap("Check/Cancel");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Tap("Target/Cancel");
+    player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Wait(0.4);
+
+    // Three charms.
+    TapInGiftRow(player, "RANK_UP_L", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    ChooseGiftReceiver(player, RECEIVER);
+    player.Tap("Count/Plus");
+    player.Tap("Count/Plus");
+    EXPECT_EQ(check->UseNum(), 3);
+    EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
+    EXPECT_EQ(check->RankExp(), 100);
+    player.Shot("gift check");
+    player.Tap("Check/Give");
+    player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
+    player.Shot("reaction");
+    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.Wait(0.6);
+    player.Shot("gift result");
+    EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
+    EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
+    EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
+    player.Tap("Result/Ok");
+    for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
+      player.WaitUntil("a situation card", [] { return Room()->PopUpManager()->GiftRewardCardIsActive(); });
+      player.WaitForText(card);
+      player.Wait(0.4);
+      player.Shot(std::string("situation card ") + card);
+      player.Tap("Card/Ok");
+      player.Wait(0.5);
+    }
+    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    EXPECT_EQ(Gifts()->SelectPopUp()->GetGiftContent("RANK_UP_L")->PossesionNum(), 0);
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
+  });
+  EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 8);
+  EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_L"); }), 0);
+  EXPECT_EQ(Play([](Player& player) { return ServerItems(player, "RANK_UP_S"); }), 10);
+}
+
+// A character two ranks below its cap: one charm would carry it past the cap, so the count stops there, and the
+// character setting shows the rank it reached.
+JOURNEY(room_gifts, the_count_stops_at_the_rank_cap_and_the_character_setting_shows_the_rank_reached) {
+  constexpr char RECEIVER[] = "chara_0101";
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([&](local::Player& me) {
+    local::AddItem(me, "RANK_UP_L", 2);
+    local::FindCharacter(me, RECEIVER)->rank_cap = 3;
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    std::erase_if(placed, [&](const auto& entry) { return entry.character_master_code != RECEIVER; });
+  });
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_L", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    ChooseGiftReceiver(player, RECEIVER);
+    const auto check = Gifts()->GiftCheckPopUp();
+    EXPECT_EQ(check->AfterRank(), 3) << "500 experience would reach rank 5";
+    EXPECT_FALSE(check->PlusDisabled());
+    player.Tap("Count/Plus");
+    EXPECT_EQ(check->UseNum(), 1) << "at the cap plus only shows its cover";
+    EXPECT_TRUE(check->PlusDisabled());
+    for (const char* shown : {"Check/Exp/Now", "Check/Exp/Max"})
+      EXPECT_EQ(Sight::TextsOf(*Sight::FindAll(shown).front()), "100") << "the need of the rank below the cap";
+    player.Shot("gift count at the rank cap");
+    player.Tap("Check/Give");
+    player.WaitUntil("the result", [] { return Room()->PopUpManager()->GiftRewardItemIsActive(); });
+    player.Wait(0.5);
+    player.Tap("Result/Ok");
+    player.WaitUntil("back at the list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
+    player.Tap("List/Close");
+    player.WaitUntil("the gift menu is closed", [] { return GiftPage() < 0; });
+    player.Wait(0.4);
+    OpenSetting(player);
+    const auto card = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents()[0]->GetInfo();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CharacterDTO()->Rank(), 3);
+    player.Shot("character setting after the gift");
+  });
+  EXPECT_EQ(Play([&](Player& player) { return ServerRank(player, RECEIVER); }), 3);
+}
+
+}  // namespace tunora::journey
