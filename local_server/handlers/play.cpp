@@ -94,11 +94,12 @@ PulseGemUpdatedVO ContinueSong(Call& call) {
   return PulseGems(call.Me());
 }
 
-/// The tutorial's second play is reported as a step, without its figures. It pays as a first clear does.
+/// The tutorial's second play is reported as a step, without its figures. It pays as a first clear does, once.
 const On<TutorialStep> SETTLE_TUTORIAL_PLAY([](Player& player, TutorialStep& step) {
   if (step.status != TUTORIAL_PLAY_STEP) return;
-  const bool isFirst = RecordOf(player, TUTORIAL_SONG).playCount == 0;
-  step.answer = ToJson(SettlePlay(player, {.musicCode = TUTORIAL_SONG}, {}, isFirst));
+  const bool isFirst = step.isFirst && RecordOf(player, TUTORIAL_SONG).playCount == 0;
+  step.answer = ToJson(isFirst ? SettlePlay(player, {.musicCode = TUTORIAL_SONG}, {}, true)
+                               : SettledResult(player, TUTORIAL_SONG));
 });
 
 /// A story's play costs nothing and gains nothing, so there is only the story's code to check.

@@ -49,18 +49,29 @@ NewMarkListVO ListNewMarks(Call& call) {
   return marks;
 }
 
-/// The status only moves forward. The step is raised as an event, so that the feature that it teaches can answer it.
+/// The furthest step of the tutorial that the player has been paid for.
+struct TutorialState {
+  int furthestStatus = 0;
+  RECORD_FIELDS(furthestStatus)
+};
+
+/// A tutorial resumed at its scene goes through its earlier steps again, and the status follows it back; those steps
+/// are answered again but pay nothing twice. The step is raised as an event, so that the feature that it teaches can
+/// answer it.
 Json ReportTutorialStep(Call& call) {
   Player& player = call.Me();
   int& status = player.State<UserState>().tutorialStatus;
+  int& furthest = player.State<TutorialState>().furthestStatus;
+  furthest = std::max(furthest, status);
   TutorialStep step{.status = call.Int("new_status")};
-  Require(step.status >= status, "That step of the tutorial is over.");
+  step.isFirst = step.status > furthest;
   if (step.status == TUTORIAL_DONE) {
     const UpdateNameResponseVO answer = Rename(player, call.Text("name"));
-    if (answer.error.empty()) status = TUTORIAL_DONE;
+    if (answer.error.empty()) furthest = status = TUTORIAL_DONE;
     return ToJson(answer);
   }
   status = step.status;
+  furthest = std::max(furthest, status);
   Raise(player, step);
   return step.answer.is_null() ? ToJson(UserExVO{MakeShared<UserParamVO>(UserParams(player))}) : step.answer;
 }

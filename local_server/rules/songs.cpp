@@ -251,4 +251,20 @@ RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& 
   return answer;
 }
 
+RhythmEndVO SettledResult(Player& player, const std::string& musicCode) {
+  const auto& music = player.world.masters.Get<MusicMasterVO>(musicCode);
+  const SongRecord record = RecordOf(player, musicCode);
+  return {.music_master_code = music.code,
+          .gain_user_point = MakeShared<GainUserPointVO>(),
+          .user = MakeShared<UserParamVO>(UserParams(player)),
+          .gain_card_point = MakeShared<GainCardPointVO>(),
+          .gain_character_point = MakeShared<GainCharacterPointVO>(),
+          .score_board = MakeShared<ScoreBoardVO>(RanksOf(music, record)),
+          .high_score = record.bestScore,
+          .new_record = MakeShared<NewRecordVO>(),
+          .total_clear_count = record.clearCount,
+          .luck_up_rate = MakeShared<LuckUpRateVO>(),
+          .event_encounter_result = MakeShared<EncounterResultVO>()};
+}
+
 }  // namespace tunora::local

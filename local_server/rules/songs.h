@@ -103,5 +103,7 @@ const Play& RunningPlay(Player& player);
 Play EndPlay(Call& call);
 /// Keeps the records of a play and pays for it. One that was not cleared gains nothing.
 RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& result, bool isClear);
+/// The answer to a play that was settled already: the song's record as it stands, and nothing gained or counted.
+RhythmEndVO SettledResult(Player& player, const std::string& musicCode);
 
 }  // namespace tunora::local

@@ -29,9 +29,11 @@ struct UserState {
                 paidGems, solbriteCoins, monthlyBilling, tutorialStatus, registeredAt, lastActiveAt)
 };
 
-/// Raised for a step of the tutorial that has been reported. Without an answer the user's counters are sent.
+/// Raised for a step of the tutorial that has been reported. Without an answer the user's counters are sent. A step
+/// that the player had been past already, reported again by a tutorial resumed before it, pays nothing.
 struct TutorialStep {
   int status = 0;
+  bool isFirst = true;
   Json answer;
 };
 

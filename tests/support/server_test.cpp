@@ -5,6 +5,7 @@
 #include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
 #include "foundation/settings/settings.h"
+#include "records/user/tutorial_statuses.h"
 
 namespace tunora {
 
@@ -32,6 +33,9 @@ void ServerTest::StartServer(int port) {
   options.isDeveloperServer = true;
   options.port = port;
   m_server = std::make_unique<local::LocalServer>(std::move(options));
+  // The players of most tests have only their name left to give; a test of the tutorial sets its own start.
+  m_server->SetCondition(&local::Conditions::newPlayerTutorialStatus,
+                         static_cast<int>(TutorialStatuses::CharaInstructionEnd));
 }
 
 void ServerTest::RestartServer() {

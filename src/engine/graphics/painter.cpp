@@ -8,6 +8,9 @@ constexpr float SHRUNK_TEXELS_PER_PIXEL = 2.3f;
 constexpr float UV_TOLERANCE = 1e-4f;
 /// How many draw calls a mesh looks back over for one of its state, which bounds the work of a frame.
 constexpr size_t LOOK_BACK = 64;
+/// A draw call remembers the bounds of this many meshes one by one, so that what lies between them may still move in
+/// front of them.
+constexpr size_t BATCH_PARTS = 32;
 
 struct Extent {
   Vec2 low{std::numeric_limits<float>::max()};
@@ -162,7 +165,7 @@ void Painter::AddIndices(const DrawList::State& state, const Mesh& mesh, uint32_
       batch = &earlier;
       break;
     }
-    if (!earlier.bounds.Intersection(bounds).IsEmpty()) break;
+    if (earlier.Overlaps(bounds)) break;
   }
   if (!batch) {
     m_list.commands.push_back(DrawList::Triangles{.state = state, .source = m_source});
@@ -173,8 +176,18 @@ void Painter::AddIndices(const DrawList::State& state, const Mesh& mesh, uint32_
                       {std::max(batch->bounds.x + batch->bounds.width, bounds.x + bounds.width),
                        std::max(batch->bounds.y + batch->bounds.height, bounds.y + bounds.height)}};
   batch->bounds = joined.Pixels();
+  if (batch->parts.size() < BATCH_PARTS) {
+    batch->parts.push_back(bounds);
+  } else {
+    batch->parts = {batch->bounds};
+  }
   const size_t count = mesh.indices.size() / 3 * 3;
   for (uint32_t index : std::span(mesh.indices).first(count)) batch->indices.push_back(firstPoint + index);
+}
+
+bool Painter::Batch::Overlaps(const PixelRect& area) const {
+  if (bounds.Intersection(area).IsEmpty()) return false;
+  return std::ranges::any_of(parts, [&area](const PixelRect& part) { return !part.Intersection(area).IsEmpty(); });
 }
 
 void Painter::PushClip(const Rect& area) {

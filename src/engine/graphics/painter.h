@@ -53,7 +53,11 @@ class Painter {
   struct Batch {
     size_t command = 0;
     PixelRect bounds;
+    /// The bounds of its meshes, while they are few; else one rectangle round them all.
+    std::vector<PixelRect> parts;
     std::vector<uint32_t> indices;
+
+    bool Overlaps(const PixelRect& area) const;
   };
 
   DrawList::State StateFor(const Mesh& mesh, const Texture& texture, const Material& material) const;

@@ -167,5 +167,28 @@ TEST_F(CanvasTest, ADrawCallIsSharedAcrossOthersThatCoverNoneOfItsPixels) {
   EXPECT_THAT(At(38, 0), Looks(GREEN));
 }
 
+// A call whose pictures lie apart does not stand in the way of one that falls in the gap between them.
+TEST_F(CanvasTest, ADrawCallIsSharedAcrossTheGapsOfAnotherOne) {
+  const Shared<Texture> red = MakeTexture({"r"});
+  const Shared<Texture> green = MakeTexture({"g"});
+  const auto addPicture = [&](const Shared<Texture>& texture, Vec2 at) {
+    Add<Image>(at, {20, 20})->SetSprite(MakeShared<Sprite>(texture));
+  };
+  addPicture(red, {-60, 0});
+  addPicture(green, {-60, 60});
+  addPicture(green, {60, 60});
+  addPicture(red, {0, 60});
+  EXPECT_EQ(Rendering::CountDrawCalls(), 2) << "the middle red one goes with the first";
+
+  addPicture(red, {60, 55});
+  EXPECT_EQ(Rendering::CountDrawCalls(), 3) << "one over a green picture still comes after it";
+  Photograph();
+  EXPECT_THAT(At(-60, 0), Looks(RED));
+  EXPECT_THAT(At(-60, 60), Looks(GREEN));
+  EXPECT_THAT(At(0, 60), Looks(RED));
+  EXPECT_THAT(At(60, 50), Looks(RED));
+  EXPECT_THAT(At(60, 68), Looks(GREEN));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,16 +1,21 @@
+#include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/async/answer.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/reward/reward_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "records/story/story_master_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/events/special/event_special_header.h"
 #include "screens/events/special/event_special_reward_manager.h"
+#include "screens/events/special/event_special_story_manager.h"
 #include "server/vo/event_vo.h"
 #include "tests/journeys/rig/journey.h"
 
@@ -186,6 +191,32 @@ JOURNEY(special_tabs_gallery, the_pieces_that_no_screen_uses_yet_fill_as_their_t
     EXPECT_EQ(player.TextOf("SubRewards/Label"), "Hearts held");
     EXPECT_EQ(player.TextOf("SubRewards/Unit"), " pt");
     player.Shot("unused_pieces");
+  });
+}
+
+JOURNEY(special_tabs_gallery, a_characters_stories_show_under_the_character_with_the_events_period) {
+  Server().SetTime(EVENT_START + 86400);
+  Play(IN_GALLERY, [](Player& player) {
+    SpecialTabsGallery& scene = Gallery(player);
+    scene.RequestRecord(player, EVENT);
+    // The festival's stories of one of its characters, as the character's page gathers them.
+    const auto chapter = MakeShared<StoryChapterDTO>();
+    for (const char* code : {"story_70_0201_1101", "story_70_0201_2101"})
+      chapter->AddStory(MakeShared<StoryDTO>(scene.Finder().FindMaster<StoryMasterDTO>(code), false));
+    const auto character = scene.Finder().FindMaster<CharacterMasterDTO>("chara_0101");
+    ASSERT_TRUE(character);
+    auto& stories = scene.The<EventSpecialStoryManager>();
+    scene.Run(player, stories.AnotherInit(chapter, character, {}));
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("Stories/Main"));
+    EXPECT_EQ(player.TextOf("Another/Chapter/Title"), character->Name());
+    const DateTime start = DateTime::LocalFromUnix(1796083200);
+    const DateTime end = DateTime::LocalFromUnix(1797897599);
+    EXPECT_EQ(player.TextOf("Another/Chapter/Period"),
+              Format("{0}/{1:D2}/{2:D2} 〜 {3}/{4:D2}/{5:D2}", start.Year(), start.Month(), start.Day(), end.Year(),
+                     end.Month(), end.Day()));
+    EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 2u);
+    player.Shot("character_stories");
   });
 }
 

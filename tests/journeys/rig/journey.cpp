@@ -22,6 +22,7 @@
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "foundation/settings/settings.h"
+#include "records/user/tutorial_statuses.h"
 #include "tests/support/test_content.h"
 
 namespace tunora::journey {
@@ -168,6 +169,9 @@ void Journey::StartServer() {
   options.faultSeed = m_faultSeed;
   m_server = std::make_unique<local::LocalServer>(std::move(options));
   m_port = m_server->Port();
+  // The players of most journeys have only their name left to give; a journey of the tutorial sets its own start.
+  m_server->SetCondition(&local::Conditions::newPlayerTutorialStatus,
+                         static_cast<int>(TutorialStatuses::CharaInstructionEnd));
 }
 
 void Journey::SpoilAnswers(std::optional<uint32_t> seed) {

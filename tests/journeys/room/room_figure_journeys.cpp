@@ -49,6 +49,13 @@ Vec2 ScreenPointOfCell(Vec2 cell) {
   return {at.x, at.y};
 }
 
+/// The middle of the sofa's picture on the screen.
+Vec2 ScreenPointOfSofa() {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(
+      Room()->FieldManager()->GetCell(SOFA_CELL)->GetTransform().WorldPosition() + Vec3(0, 52, 0));
+  return {at.x, at.y};
+}
+
 void SeedSofa(local::LocalServer& server) {
   server.WithPlayer([](local::Player& me) {
     local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
@@ -252,6 +259,26 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
     EXPECT_NEAR(back.y, standing.y, 1);
     player.Wait(0.3);
     player.Shot("a_figure_stepped_back_from_the_sofa");
+  });
+}
+
+// A level-up cancelled from its menu leaves the object where it stood: its seat is offered again.
+JOURNEY(room_figures, the_seat_of_an_object_left_from_a_level_up_menu_is_offered_again) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    using State = CampObjectManager::ControlState;
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const Ref<CampCell> seat = Room()->FieldManager()->GetCampCell(SEAT_CELL);
+    player.TapAt(ScreenPointOfSofa());
+    player.WaitUntil("the sofa selected", [&] { return objects.CurrentControlState() == State::STATE_SELECTED; });
+    EXPECT_EQ(seat->GetActionCellNum(), 0) << "a selected object offers no seat";
+    objects.SetState(State::STATE_LEVELUP_CANCEL);
+    player.WaitUntil("its level-up menu", [&] { return objects.CurrentControlState() == State::STATE_LEVELUP_CANCEL; });
+    objects.SetState(State::STATE_SELECT);
+    player.WaitUntil("back to the room", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    EXPECT_EQ(seat->GetActionCellNum(), 1) << "the seat is back on the grid";
   });
 }
 

@@ -94,7 +94,7 @@ std::string EventFriendCharacterRankingNode::GetFriendTimeText(int64_t serverTim
 void EventFriendCharacterRankingNode::SetupSubRankingSprite(const Shared<Sprite>& sprite) {
   if (!sprite) return;
   m_subRankingButton->SetSprite(sprite);
-  m_subRankingButton->SetTint(engine::Color{1, 1, 1, 1});
+  m_subRankingButton->SetColor(engine::Color{1, 1, 1, 1});
 }
 
 void EventFriendCharacterRankingNode::OnMoveProfile() {

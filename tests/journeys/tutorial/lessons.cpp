@@ -1,0 +1,107 @@
+#include "tests/journeys/tutorial/lessons.h"
+
+#include "engine/platform/screen.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
+#include "local_server/rules/user.h"
+#include "proxies/user/user_proxy.h"
+#include "rhythm/play/musical.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+namespace {
+
+constexpr int FRAMES_BETWEEN_TAPS = 3;
+constexpr char FIRST_STORY[] = "story_20_0000_0001";
+constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+/// Lessons take minutes of the game's time, two songs among them.
+constexpr int MAX_STEPS = 20000;
+
+/// The controls that the overlay copies and points at, in every lesson.
+constexpr std::array POINTED{
+    "MenuButton", "Game",    "Story",    "ButtonDecide",   "Challenge",     "main", "MainStoryListIcon",
+    "List",       "Card",    "CardList", "CardIcon",       "LevelUp",       "Plus", "Decide",
+    "Training",   "node_01", "MySpace",  "TrainingButton", "CharacterIcon",
+};
+/// What leads on outside the overlay, whichever turns up.
+constexpr std::array WAYS_ON{
+    "TutorialGuide/Tip/Next", "Tip/Next",   "Agreement/Agree", "game_skip_dialog/Dialog/Play",
+    "StoryRewardPopup/Close", "Dialogs/Ok", "SystemDialog/Ok", "TapPanel",
+};
+
+void TapAt(Player& player, const std::string& path) { player.TapAt(Sight::CenterOf(*Sight::FindAll(path).front())); }
+
+bool IsPlaying() { return Musical::IsInstanced() && Musical::SI()->GetSequence() == MusicalSequence::GAME_GOING; }
+
+/// Plays on to the lesson's next pause, or to the finish.
+void PlayOn(Player& player) {
+  SongPlayer(player).PlayUntil("a lesson or the finish", [] {
+    return !Musical::IsInstanced() || Musical::SI()->IsPause() ||
+           Musical::SI()->GetSequence() == MusicalSequence::FINISHED || Player::Sees("TutorialGuide/Tip/Next");
+  });
+}
+
+void Act(Player& player) {
+  const std::string scene = CurrentScene();
+  if (scene == "GameBoot") return player.TapAt(Screen::Size() / 2.0f);
+  if (CanEnter("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
+    Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
+    return player.Tap("UserNameRegister/Ok");
+  }
+  for (const char* control : POINTED) {
+    const std::string copy = std::string("TutorialGuide/") + control;
+    if (Player::CanTap(copy)) return TapAt(player, copy);
+  }
+  if (scene == "MusicalScene" && Player::SeesText("try that part again") && Player::CanTap("Yes")) {
+    return player.Tap("Yes");
+  }
+  for (const char* path : WAYS_ON) {
+    if (Player::CanTap(path)) return TapAt(player, path);
+  }
+  if (scene == "MusicalScene" && IsPlaying() && !Musical::SI()->IsPause()) return PlayOn(player);
+  if (scene == "Result" && Player::Sees("TapNext")) return player.TapAt({400, 30});
+  if (Player::CanTap("TitleManager/StartButton")) player.TapAt(Screen::Size() / 2.0f);
+}
+
+}  // namespace
+
+void TakeNextLesson(Player& player) {
+  Act(player);
+  player.Step(FRAMES_BETWEEN_TAPS);
+}
+
+void TakeLessonsUntil(Player& player, const std::string& what, const std::function<bool()>& condition) {
+  for (int step = 0; step < MAX_STEPS && !condition(); ++step) TakeNextLesson(player);
+  player.WaitUntil(what, condition, 1);
+}
+
+TutorialStatuses StatusOnServer(Player& player) {
+  return static_cast<TutorialStatuses>(player.OnServer([](local::LocalServer& server) {
+    int status = 0;
+    server.WithPlayer([&](local::Player& account) { status = account.State<local::UserState>().tutorialStatus; });
+    return status;
+  }));
+}
+
+TutorialStatuses StatusOnDevice() {
+  return Root::Exists() ? Proxy<UserProxy>().TutorialStatus() : TutorialStatuses::UserRegistration;
+}
+
+Books ReadBooks(local::LocalServer& server) {
+  Books books;
+  server.WithPlayer([&](local::Player& player) {
+    const local::UserState& user = player.State<local::UserState>();
+    books = {.gold = user.gold,
+             .growthPoints = user.growthPoints,
+             .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
+             .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
+             .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
+             .status = user.tutorialStatus};
+  });
+  return books;
+}
+
+}  // namespace tunora::journey

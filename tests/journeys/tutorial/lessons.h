@@ -1,0 +1,38 @@
+#pragma once
+
+#include "records/user/tutorial_statuses.h"
+#include "tests/journeys/routes/common.h"
+
+namespace tunora::local {
+class LocalServer;
+}  // namespace tunora::local
+
+/// A new player who does what the tutorial asks, wherever it is: from the first start, or from wherever a restart took
+/// up the lessons again.
+namespace tunora::journey {
+
+/// Does the one thing that the screen asks for next, if anything: a tap on what the overlay points at, the next tip,
+/// a line of a story, a part of a song; then lets a few frames pass.
+void TakeNextLesson(Player& player);
+
+/// Takes the lessons until the condition holds, and fails when it does not in time.
+void TakeLessonsUntil(Player& player, const std::string& what, const std::function<bool()>& condition);
+
+/// As the server has it, and as the device has it.
+TutorialStatuses StatusOnServer(Player& player);
+TutorialStatuses StatusOnDevice();
+
+/// What the lessons pay and take, as the server keeps it, and where it has the player.
+struct Books {
+  int gold = 0;
+  int growthPoints = 0;
+  int lessonCardLevel = 0;
+  int lessonSongPlays = 0;
+  bool hasReadFirstStory = false;
+  int status = 0;
+  RECORD_FIELDS(gold, growthPoints, lessonCardLevel, lessonSongPlays, hasReadFirstStory, status)
+};
+/// Of the player who made the last call.
+Books ReadBooks(local::LocalServer& server);
+
+}  // namespace tunora::journey

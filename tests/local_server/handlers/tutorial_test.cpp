@@ -1,0 +1,136 @@
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
+#include "local_server/rules/training.h"
+#include "local_server/rules/user.h"
+#include "proxies/tutorial/tutorial_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/card/card_level_up_dto.h"
+#include "records/play/rhythm_end_dto.h"
+#include "records/story/story_dto.h"
+#include "records/user/login_dto.h"
+#include "server/vo/card_vo.h"
+#include "tests/support/proxy_test.h"
+
+namespace tunora {
+namespace {
+
+using enum TutorialStatuses;
+
+/// The steps up to the end of the card lessons, in their order.
+constexpr std::array STEPS{MusicClear1, StoryEnd1,   CardObtaining,          MusicClear2, ResultEnd,
+                           StoryEnd2,   CardLevelUp, TrainingPointObtaining, Training,    CardInstructionEnd};
+
+/// The steps of the tutorial as the scenes that teach them report them, against the server that pays for them.
+class TutorialStepTest : public ProxyTest {
+ protected:
+  void SetUp() override {
+    Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 0);
+    LogIn();
+  }
+
+  TutorialProxy& Tutorial() { return Proxy<TutorialProxy>(); }
+  Shared<UserDTO> User() { return Login()->User(); }
+
+  /// Through the step's own operation, where it has one. Returns how many things the answer says were gained.
+  int Report(TutorialStatuses status) {
+    switch (status) {
+      case StoryEnd1: {
+        Result<Shared<StoryRewardsDTO>> rewards;
+        Tutorial().UpdateStoryEnd(User(), rewards.Setter());
+        return static_cast<int>(Await(rewards)->Rewards().size());
+      }
+      case MusicClear2: {
+        Result<Shared<RhythmEndDTO>> end;
+        Tutorial().UpdateMusicResult(User(), end.Setter());
+        return Await(end)->GainUserPoint().Exp() + Await(end)->GainUserPoint().Gold();
+      }
+      case StoryEnd2: {
+        Result<Shared<LoginDTO>> login;
+        Tutorial().UpdateStoryEnd2(User(), Login(), login.Setter());
+        Await(login);
+        return 0;
+      }
+      case CardLevelUp: {
+        Result<Shared<CardLevelUpDTO>> levelUp;
+        Tutorial().UpdateCardLevelUp(User(), levelUp.Setter(), Login());
+        Await(levelUp);
+        return 0;
+      }
+      case Training: {
+        Result<Shared<CardNodeOpenVO>> opened;
+        Tutorial().UpdateTraining(User(), opened.Setter());
+        Await(opened);
+        return 0;
+      }
+      default: {
+        Result<> done;
+        Tutorial().UpdateTutorialStatus(User(), status, done.Setter());
+        Await(done);
+        return 0;
+      }
+    }
+  }
+
+  /// Everything that a step may pay or cost, as the server keeps it.
+  Json Books() {
+    Json books;
+    Server().WithPlayer([&](local::Player& player) {
+      local::UserState user = player.State<local::UserState>();
+      user.tutorialStatus = 0;
+      user.lastActiveAt = 0;
+      books = JsonObject{{"user", ToJson(user)},
+                         {"items", ToJson(player.State<local::ItemsState>())},
+                         {"cards", ToJson(player.State<local::CardsState>())},
+                         {"songs", ToJson(player.State<local::SongsState>())},
+                         {"stories", ToJson(player.State<local::StoryReadState>())},
+                         {"boards", ToJson(player.State<local::TrainingState>())}};
+    });
+    return books;
+  }
+
+  int StatusOnServer() {
+    int status = 0;
+    Server().WithPlayer([&](local::Player& player) { status = player.State<local::UserState>().tutorialStatus; });
+    return status;
+  }
+};
+
+TEST_F(TutorialStepTest, EachStepPaysOnceAndAResumedTutorialMayReportItsStepsAgain) {
+  ASSERT_EQ(User()->TutorialStatus(), UserRegistration);
+  std::vector<Json> booksAfter;
+  for (const TutorialStatuses status : STEPS) {
+    Report(status);
+    booksAfter.push_back(Books());
+  }
+  EXPECT_NE(booksAfter[1], booksAfter[0]) << "the first story pays";
+  EXPECT_NE(booksAfter[3], booksAfter[2]) << "the second song pays";
+  EXPECT_NE(booksAfter[6], booksAfter[5]) << "the level-up costs points";
+  EXPECT_NE(booksAfter[8], booksAfter[7]) << "the training opens a node";
+
+  // Each step again, as a tutorial that is resumed at a step's scene reports the steps from there on; a resume at the
+  // end of the first story even begins before it.
+  for (const TutorialStatuses status : STEPS) {
+    SCOPED_TRACE(EnumName(status));
+    EXPECT_EQ(Report(status), 0) << "an answer that gains nothing";
+    EXPECT_EQ(User()->TutorialStatus(), status);
+    EXPECT_EQ(StatusOnServer(), static_cast<int>(status)) << "the status follows the tutorial back";
+    EXPECT_EQ(Books(), booksAfter.back());
+  }
+}
+
+TEST_F(TutorialStepTest, TheFirstStoryAndTheSecondSongAnswerWithWhatTheyGave) {
+  Report(MusicClear1);
+  EXPECT_GT(Report(StoryEnd1), 0);
+  Report(StoryEnd1);
+  Report(CardObtaining);
+  const int goldBefore = Login()->User()->Gold();
+  EXPECT_GT(Report(MusicClear2), 0);
+  Restart();
+  EXPECT_GT(Login()->User()->Gold(), goldBefore);
+  EXPECT_EQ(Report(MusicClear2), 0);
+}
+
+}  // namespace
+}  // namespace tunora
