@@ -1,6 +1,5 @@
 #include "proxies/event/event_room_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_shop_dto.h"
 #include "server/vo/event_vo.h"
@@ -8,27 +7,33 @@
 
 namespace tunora {
 
-void EventRoomProxy::RequestCountdownEventInfo(Action<> callback) {
+Answer<> EventRoomProxy::RequestCountdownEventInfo() {
+  Answer<> answer;
   RequestJson<CountdownEventInfoVO>("/api/event_rooms/countdown_event_info",
-                                    [=, this](Shared<CountdownEventInfoVO> vo) {
+                                    [this, give = answer.Setter()](Shared<CountdownEventInfoVO> vo) {
                                       m_isInitialAction = vo && vo->is_initial_action == 1;
                                       m_eventMasterCode = m_isInitialAction ? vo->event_master_code : "";
-                                      Utils::Call(callback);
+                                      give();
                                     });
+  return answer;
 }
 
-void EventRoomProxy::SendFinishEvent(Action<> success) {
+Answer<> EventRoomProxy::SendFinishEvent() {
+  Answer<> answer;
   const auto request = CreatePostRequest().AddPayload("event_master_code", m_eventMasterCode);
-  RequestJson("/api/event_rooms/finish_initial_event", request, std::move(success));
+  RequestJson("/api/event_rooms/finish_initial_event", request, answer.Setter());
+  return answer;
 }
 
-void EventRoomProxy::RequestExchangeRewardInfo(Action<Shared<ExchangeRewardDTO>> callback) {
+Answer<Shared<ExchangeRewardDTO>> EventRoomProxy::RequestExchangeRewardInfo() {
+  Answer<Shared<ExchangeRewardDTO>> answer;
   const auto request =
       CreatePostRequest().AddPayload("event_exchange_reward_master_code", m_RoomCharacter->ExchangeRewardMasterCode());
   RequestJson<ExchangeRewardVO>("/api/event_rooms/exchange_reward_info", request,
-                                [=, this](Shared<ExchangeRewardVO> vo) {
-                                  Utils::Call(callback, MakeShared<ExchangeRewardDTO>(vo, MasterFinder()));
+                                [this, give = answer.Setter()](Shared<ExchangeRewardVO> vo) {
+                                  give(MakeShared<ExchangeRewardDTO>(vo, MasterFinder()));
                                 });
+  return answer;
 }
 
 }  // namespace tunora

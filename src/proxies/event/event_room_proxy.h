@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -11,11 +12,11 @@ class ExchangeRewardDTO;
 /// The valentine room: whether its visit at login is due, and the character and event that it shows.
 class EventRoomProxy : public MasterUsableProxy {
  public:
-  void RequestCountdownEventInfo(Action<> callback);
+  Answer<> RequestCountdownEventInfo();
   /// After this the visit at login is not offered again.
-  void SendFinishEvent(Action<> success);
+  Answer<> SendFinishEvent();
   /// Of the room's character, which must have been set.
-  void RequestExchangeRewardInfo(Action<Shared<ExchangeRewardDTO>> callback);
+  Answer<Shared<ExchangeRewardDTO>> RequestExchangeRewardInfo();
 
   bool IsInitialAction() const { return m_isInitialAction; }
   /// Empty unless the visit is due.

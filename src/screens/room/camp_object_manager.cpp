@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/system/push_notification_master_dto.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
@@ -774,6 +775,10 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
     return;
   }
   const Shared<CampObjectData> data = object->ObjectData();
+  // A producing object whose effect works is registered with the server, which must forget it.
+  const int collectId = object->ObjectPresentBox() && data && data->isLimitedEffectObject && data->isLimitedEffectActive
+                            ? data->roomObjectID
+                            : -1;
   if (object->TimeLimitReceive())
     Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
@@ -804,11 +809,42 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   DestroySizeObject();
   if (m_CampManager) m_CampManager->RemoveObjectAnimationClip();
   if (!m_IsInitSetup) SetBaseUI(true);
+  if (!buy && !irregular && collectId >= 0 && m_CampManager) {
+    const bool event = IsEventCollectObject(data->RoomObjectMasterDto());
+    RequestRemoveCollectObject(
+        data->master_code, collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
+          const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
+          if (event && push)
+            m_CampManager->ResistCampEvent(push->Code(), GetLongestReceiveTime(GetEventCollectObject()));
+          if (end_func) end_func();
+        }));
+    return;
+  }
   if (buy || irregular || is_all || force_remove || !m_CampManager) {
     if (end_func) end_func();
     return;
   }
   m_CampManager->SaveCampData(std::move(end_func));
+}
+
+void CampObjectManager::RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save,
+                                                   Action<> end_func) {
+  // The room's save waits for the answer, whatever it is.
+  m_CampManager->SetSaveWaitOrder();
+  m_CampManager->RequestRemoveCollectObject(code, room_object_id,
+                                            Bind(this,
+                                                 [this, save, end_func] {
+                                                   m_CampManager->RemoveSaveWaitOrder();
+                                                   if (save) {
+                                                     m_CampManager->SaveCampData(end_func);
+                                                   } else if (end_func) {
+                                                     end_func();
+                                                   }
+                                                 }),
+                                            Bind(this, [this, end_func] {
+                                              m_CampManager->RemoveSaveWaitOrder();
+                                              if (end_func) end_func();
+                                            }));
 }
 
 Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {

@@ -226,6 +226,8 @@ class CampObjectManager : public BasePage {
   void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
   /// After the object in hand was set: the server starts counting what it makes.
   void SetupPresentBox();
+  /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
+  void RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save, Action<> end_func);
   /// After the object in hand was set: a time-limited one is registered with the server.
   void SetupTimeLimitObject();
   /// The owner's placed objects of an event that runs now.

@@ -8,6 +8,7 @@
 #include "engine/widgets/selectable.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
+#include "local_server/rules/event_characters.h"
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/events.h"
 #include "local_server/rules/friends.h"
@@ -877,6 +878,48 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
   EXPECT_THAT(scenes, testing::Contains("EventPage"));
   EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking, rewards and friends' favourites";
+}
+
+/// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:
+/// the calendar, the list, the covered characters and the pop-up that leaves the choice for later; then the room of
+/// the one character who may be chosen, with its chocolate, its skip and its story.
+JOURNEY(monkey, finds_home_from_the_valentine_rooms_choice_at_login) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::SpecialEventState>().characters["event_valentine_01"].push_back({"chara_0101", 300});
+  });
+  Server().SetTime(DateTime::Local(2028, 2, 14, 12).UnixSeconds());
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (int step = 0; step < 600 && CurrentScene() != "EventValentineRoomCharacterSelect" && !IsAtRestAtHome(); ++step)
+      monkey.StepTowardsHome();
+    const auto act = [&](int actions) {
+      for (int action = 0; action < actions; ++action) {
+        monkey.Act();
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+      }
+    };
+    act(30);
+    // Into the room, unless the taps have left the choice already.
+    for (int step = 0; step < 200 && CurrentScene() == "EventValentineRoomCharacterSelect"; ++step) {
+      player.Step(5);
+      if (Player::CanTap("List/Grid/Content/CharacterIcon")) player.Tap("List/Grid/Content/CharacterIcon");
+    }
+    for (int step = 0; step < 200 && CurrentScene() == "EventLoginValentineRoom" && !Player::CanTap("Tray/Choco");
+         ++step)
+      player.Step(5);
+    act(40);
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventValentineRoomCharacterSelect"));
+  EXPECT_THAT(scenes, testing::Contains("EventLoginValentineRoom"));
 }
 
 /// The same from one character's page of the special event, with points to give: its amount controls, the gift's

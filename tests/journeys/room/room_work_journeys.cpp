@@ -272,6 +272,16 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
     player.Tap("SystemDialog/Yes");
     player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
     EXPECT_EQ(ServerGrowthPoints(player), before + 150) << "the later tap collects";
+    player.WaitUntil("the list has gone", [] { return !Room()->PopUpManager()->CollectItemPopupIsActive(); }, 8);
+
+    // Put away, it is no longer registered with the server, and the room is saved after that.
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    TakeMachine(player);
+    player.Tap("camp_object_control_menu/Slot/Receipt");
+    player.WaitUntil("the machine is unregistered",
+                     [&] { return Calls(player, "/api/room_objects/remove_collect_object", "PUT") == 1; });
+    player.WaitUntil("the room is saved", [&] { return Calls(player, "/api/rooms", "PUT") == 1; });
+    EXPECT_FALSE(Machine());
   });
 }
 

@@ -1,6 +1,5 @@
 #include "screens/events/valentine/event_valentine_room_check.h"
 
-#include "foundation/async/until_called.h"
 #include "proxies/event/event_room_proxy.h"
 
 namespace tunora {
@@ -10,8 +9,8 @@ DESCRIBE(EventValentineRoomCheck) {}
 Task EventValentineRoomCheck::Prepare() {
   co_await Super::Prepare();
   auto& room = GetProxy<EventRoomProxy>();
-  co_await UntilCalled([&](auto done) { room.RequestCountdownEventInfo(done); });
-  m_IsInitialAction = room.IsInitialAction();
+  // Without an answer the chain goes on to Home.
+  if (co_await room.RequestCountdownEventInfo()) m_IsInitialAction = room.IsInitialAction();
 }
 
 void EventValentineRoomCheck::SceneIn() { StartTask(Forward()); }
