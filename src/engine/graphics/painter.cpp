@@ -117,7 +117,9 @@ void Painter::Draw(const Mesh& mesh, const Texture* texture, const Material& mat
     extent.Include(m_list.points.back().position);
   }
   const PixelRect bounds = extent.Pixels(1).Intersection(m_limits.back().scissor);
-  if (!shows || bounds.IsEmpty()) {
+  // A mesh squeezed to a line or a point, as one under a scale of 0 is, covers no pixel, and would part draw calls.
+  const bool isFlat = extent.high.x <= extent.low.x || extent.high.y <= extent.low.y;
+  if (!shows || isFlat || bounds.IsEmpty()) {
     m_list.points.resize(firstPoint);
     return;
   }

@@ -190,5 +190,20 @@ TEST_F(CanvasTest, ADrawCallIsSharedAcrossTheGapsOfAnotherOne) {
   EXPECT_THAT(At(60, 68), Looks(GREEN));
 }
 
+// A picture under a scale of 0, such as a closed menu's, shows nothing and stands in the way of no other.
+TEST_F(CanvasTest, APictureSqueezedToAPointMakesNoDrawCall) {
+  const Shared<Texture> red = MakeTexture({"r"});
+  const Shared<Texture> green = MakeTexture({"g"});
+  Add<Image>({-60, 0}, {20, 20})->SetSprite(MakeShared<Sprite>(red));
+  const Ref<Image> closed = Add<Image>({0, 0}, {20, 20});
+  closed->SetSprite(MakeShared<Sprite>(green));
+  closed->GetTransform().SetLocalScale(0);
+  Add<Image>({0, 0}, {20, 20})->SetSprite(MakeShared<Sprite>(red));
+  EXPECT_EQ(Rendering::CountDrawCalls(), 1);
+  Photograph();
+  EXPECT_THAT(At(-60, 0), Looks(RED));
+  EXPECT_THAT(At(0, 0), Looks(RED));
+}
+
 }  // namespace
 }  // namespace engine
