@@ -16,7 +16,7 @@ endfunction()
 
 dependency_group(engine_dependencies
   PACKAGES sdl2 SDL2_image x11 glesv2 freetype2 harfbuzz icu-uc icu-i18n sndfile libcurl libzip libcrypto
-  LIBRARIES boost_json fmt litehtml gumbo png16 pthread)
+  LIBRARIES boost_json fmt litehtml gumbo jpeg png16 pthread)
 dependency_group(foundation_dependencies PACKAGES libcrypto zlib LIBRARIES mcrypt)
 dependency_group(server_dependencies PACKAGES sqlcipher)
 dependency_group(local_server_dependencies PACKAGES cpp-httplib)

@@ -1,8 +1,10 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 
 namespace engine {
@@ -52,23 +54,138 @@ std::optional<PixelRect> MeasureJpeg(Bytes file) {
   return std::nullopt;
 }
 
-/// A PNG of at most 8 bits a channel in the usual colour space, decoded straight into the bitmap's pixels, so that a
-/// large picture is held once on its way to the graphics card. None for any other, which SDL_image decodes as before.
-std::optional<Bitmap> DecodeUsualPng(Bytes file, const PixelRect& size) {
+/// Whether a PNG of that size is of at most 8 bits a channel and in the usual colour space, which libpng decodes;
+/// SDL_image decodes any other.
+bool IsUsualPng(Bytes file, const PixelRect& size) {
   constexpr size_t BIT_DEPTH_AT = 24;
-  if (file.size() <= BIT_DEPTH_AT || file[BIT_DEPTH_AT] > 8) return std::nullopt;
+  if (!HasAt(file, 0, "\x89PNG\r\n\x1A\n") || file.size() <= BIT_DEPTH_AT || file[BIT_DEPTH_AT] > 8) return false;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return false;
+  const bool isUsual = (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
+                       static_cast<int>(image.width) == size.width && static_cast<int>(image.height) == size.height;
+  png_image_free(&image);
+  return isUsual;
+}
+
+/// Decoded straight into the bitmap's pixels, so that a large picture is held once on its way to the graphics card.
+std::optional<Bitmap> DecodeUsualPng(Bytes file, const PixelRect& size) {
+  if (!IsUsualPng(file, size)) return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) return std::nullopt;
-  if ((image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) != 0 || static_cast<int>(image.width) != size.width ||
-      static_cast<int>(image.height) != size.height) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(size.width, size.height);
   if (png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr) == 0) return std::nullopt;
   return bitmap;
+}
+
+struct PngSource {
+  Bytes file;
+  size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep data, size_t size) {
+  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+  if (source.file.size() - source.at < size) png_error(png, "cut short");
+  std::memcpy(data, source.file.data() + source.at, size);
+  source.at += size;
+}
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &OnPngError, &OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+  PngReader() = default;
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+  ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+/// libpng reports an error by jumping back to the setjmp here, so nothing that needs destroying is made in this frame:
+/// the band lives in the caller's.
+bool ReadPngInBands(const PngReader& reader, PngSource& source, int bandRows, Bitmap& band,
+                    const std::function<void(Bitmap, int)>& take) {
+  png_structp png = reader.png;
+  png_infop info = reader.info;
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_read_fn(png, &source, &ReadPngBytes);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  const auto width = static_cast<int>(png_get_image_width(png, info));
+  const auto height = static_cast<int>(png_get_image_height(png, info));
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_rowbytes(png, info) != width * sizeof(Pixel)) {
+    return false;
+  }
+  for (int first = 0; first < height; first += bandRows) {
+    band = Bitmap(width, std::min(bandRows, height - first));
+    for (int row = 0; row < band.Height(); ++row) {
+      png_read_row(png, reinterpret_cast<png_bytep>(&band.At(0, row)), nullptr);
+    }
+    take(std::exchange(band, Bitmap()), first);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf jump{};
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->jump, 1); }
+
+void OnJpegMessage(j_common_ptr) {}
+
+struct JpegReader {
+  jpeg_decompress_struct jpeg{};
+  JpegErrors errors;
+
+  JpegReader() {
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &OnJpegError;
+    errors.manager.output_message = &OnJpegMessage;
+  }
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+  ~JpegReader() { jpeg_destroy_decompress(&jpeg); }
+};
+
+/// As with a PNG, an error jumps back here, and the band lives in the caller's frame.
+bool ReadJpegInBands(JpegReader& reader, Bytes file, const PixelRect& size, int bandRows, Bitmap& band,
+                     const std::function<void(Bitmap, int)>& take) {
+  jpeg_decompress_struct& jpeg = reader.jpeg;
+  if (setjmp(reader.errors.jump) != 0) return false;
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, file.data(), file.size());
+  jpeg_read_header(&jpeg, TRUE);
+  const J_COLOR_SPACE colours = jpeg.jpeg_color_space;
+  if (colours != JCS_YCbCr && colours != JCS_RGB && colours != JCS_GRAYSCALE) return false;
+  jpeg.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&jpeg);
+  if (static_cast<int>(jpeg.output_width) != size.width || static_cast<int>(jpeg.output_height) != size.height ||
+      jpeg.output_components != sizeof(Pixel)) {
+    return false;
+  }
+  for (int first = 0; first < size.height; first += bandRows) {
+    band = Bitmap(size.width, std::min(bandRows, size.height - first));
+    for (int row = 0; row < band.Height();) {
+      auto* line = reinterpret_cast<JSAMPROW>(&band.At(0, row));
+      const auto read = static_cast<int>(jpeg_read_scanlines(&jpeg, &line, 1));
+      if (read == 0) return false;
+      row += read;
+    }
+    take(std::exchange(band, Bitmap()), first);
+  }
+  jpeg_finish_decompress(&jpeg);
+  return true;
 }
 
 // SDL_image loads its codecs on first use, and not in a thread-safe way.
@@ -118,9 +235,7 @@ std::optional<PixelRect> Bitmap::Measure(Bytes file) {
 std::optional<Bitmap> Bitmap::Decode(Bytes file) {
   const auto size = Measure(file);
   if (!size) return std::nullopt;
-  if (HasAt(file, 0, "\x89PNG\r\n\x1A\n")) {
-    if (auto decoded = DecodeUsualPng(file, *size)) return decoded;
-  }
+  if (auto decoded = DecodeUsualPng(file, *size)) return decoded;
   LoadCodecs();
   const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
   if (!loaded || loaded->w != size->width || loaded->h != size->height) return std::nullopt;
@@ -144,6 +259,21 @@ std::optional<Bitmap> Bitmap::Decode(Bytes file) {
     std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Pixel));
   }
   return bitmap;
+}
+
+bool Bitmap::DecodeInBands(Bytes file, int bandRows, const std::function<void(Bitmap band, int firstRow)>& take) {
+  const auto size = Measure(file);
+  if (!size) return false;
+  Bitmap band;
+  if (!HasAt(file, 0, "\x89PNG\r\n\x1A\n")) {
+    JpegReader reader;
+    return ReadJpegInBands(reader, file, *size, std::max(bandRows, 1), band, take);
+  }
+  if (!IsUsualPng(file, *size)) return false;
+  const PngReader reader;
+  if (!reader.info) return false;
+  PngSource source{.file = file};
+  return ReadPngInBands(reader, source, std::max(bandRows, 1), band, take);
 }
 
 std::vector<uint8_t> Bitmap::EncodePng() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,6 +34,12 @@ class Bitmap {
   /// The size of a PNG or JPEG file without decoding it; none when it is neither, is cut short or is too large.
   static std::optional<PixelRect> Measure(std::span<const uint8_t> file);
   static std::optional<Bitmap> Decode(std::span<const uint8_t> file);
+  /// Decodes a JPEG in colour or grey, or a PNG of at most 8 bits a channel, in the usual colour space and not
+  /// interlaced, a band of rows at a time, handing each band over with the row that it begins at, so that a large
+  /// picture is never held whole on its way to the graphics card. False before any band for any other file, and after
+  /// some for one that is damaged.
+  static bool DecodeInBands(std::span<const uint8_t> file, int bandRows,
+                            const std::function<void(Bitmap band, int firstRow)>& take);
   std::vector<uint8_t> EncodePng() const;
   std::vector<uint8_t> EncodeJpeg(int quality = 85) const;
 

@@ -14,6 +14,9 @@ constexpr int FRAMES_BEFORE_FORGETTING = 30;
 /// next change, so that a picture that a play shows now and then is not decoded again in the middle of it.
 constexpr int FRAMES_OF_FORGETTING = 120;
 
+/// Rows of a picture decoded and written to the graphics card at a time.
+constexpr int UPLOAD_BAND_ROWS = 64;
+
 struct Living {
   std::mutex mutex;
   std::set<const Texture*> textures;
@@ -135,7 +138,13 @@ void Texture::ForgetUndrawn() {
   }
 }
 
-void Texture::Fill(GpuTexture& gpu) const { gpu.Write(Texture::ReadPixels(), 0, 0); }
+// A picture from a file is written a band at a time where it can be, so that it is not held whole beside the card's
+// copy, which is what a large one costs most at.
+void Texture::Fill(GpuTexture& gpu) const {
+  const auto write = [&](Bitmap band, int firstRow) { gpu.Write(std::move(band), 0, firstRow); };
+  if (!m_file.empty() && Bitmap::DecodeInBands(m_file, UPLOAD_BAND_ROWS, write)) return;
+  gpu.Write(Texture::ReadPixels(), 0, 0);
+}
 
 bool Texture::HasLetGoOfPixels() const {
   return m_letsGoOfPixels && m_pixels.Bounds().IsEmpty() && m_width > 0 && m_height > 0 && IsOnGpu();

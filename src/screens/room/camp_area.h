@@ -94,13 +94,14 @@ class CampArea : public Component {
   Task ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback);
 
   void ReverseArea(bool reverse);
+  /// The placed objects that hang on this area's walls.
+  std::vector<Ref<CampObject>> WallObjects() const;
 
  protected:
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  std::vector<Ref<CampObject>> WallObjects() const;
   Ref<GameObject> WallHolder(int index) const;
   Ref<GameObject> NewWallHolder(int index) const;
 

@@ -127,6 +127,10 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
   if (m_Warehouse) m_Warehouse->UpdateContent(data);
 }
 
+void CampMainMenu::RefreshWarehouse() {
+  if (m_Warehouse && m_ObjectManager) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+}
+
 void CampMainMenu::UpdateContent() {
   if (m_ObjectEffectPopup) m_ObjectEffectPopup->ContentSetUp();
 }

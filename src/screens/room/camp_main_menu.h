@@ -122,6 +122,8 @@ class CampMainMenu : public BaseView {
 
   void UpdateFundInfomation();
   void UpdateContent(const Shared<CampObjectData>& data);
+  /// The storage lists every kind owned now.
+  void RefreshWarehouse();
   /// Rebuilds the list of running effects.
   void UpdateContent();
   Ref<CampSelector> Selector() const { return m_CampSelector; }

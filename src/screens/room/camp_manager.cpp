@@ -511,6 +511,8 @@ void CampManager::Return(bool force) {
     return GoToProfileOfVisit();
   }
   IsNormalRoot = false;
+  // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this] {
     CurrentRoomIndex = 0;
@@ -586,6 +588,7 @@ void CampManager::ShareScreenShot() {
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this, roomIndex] {
     CurrentRoomIndex = roomIndex;
@@ -693,6 +696,7 @@ void CampManager::VisitFriends(const std::string& displayCode) {
 
 void CampManager::LeaveForVisit() {
   if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
 }
@@ -754,6 +758,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
     onFinish();
     return;
   }
+  m_CampObjectManager->ExecuteControlCancel(true, true);
   CampLoadingView(true, true);
   SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
     CurrentRoomIndex = 0;
@@ -1084,7 +1089,7 @@ Task CampManager::LoadCampData() {
   // A room without stored objects is as loaded as any other.
   m_IsLoaded = true;
   if (irregular) SaveCampData({});
-  m_CampObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+  m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);
   m_CampObjectManager->SetIsInitSetup(false);
 }
 

@@ -110,8 +110,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
     if (m_ObjectNumBox) m_ObjectNumBox->SetActive(!isFacility);
     m_ObjectNum->SetText(std::to_string(m_Quantiry));
     if (m_AlartText) m_AlartText->SetActive(r.isUseAlert);
-    // Setting an object into the room needs the placement of a later step; until then the button stays hidden.
-    if (m_SetButton) m_SetButton->SetActive(false);
+    if (m_SetButton) m_SetButton->SetActive(true);
     if (m_BuyButton) m_BuyButton->SetActive(false);
     if (m_NewIcon) m_NewIcon->SetActive(false);
     if (m_LimitedIcon) m_LimitedIcon->SetActive(false);

@@ -395,6 +395,10 @@ void CampObjectManager::ConfirmNewWallEverywhere(const std::string& code) {
   std::vector<std::string> before;
   std::vector<std::string> after;
   for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) {
+    // A wallpaper with nowhere to hang anything takes down what hung on the old one.
+    if (area->HasRemoveObject()) {
+      for (const Ref<CampObject>& object : area->WallObjects()) ReceiptObject(false, false, true, false, object, {});
+    }
     before.push_back(area->ConfirmNewWall(code, true));
     after.push_back(area->WallObjectMasterCode());
   }
@@ -403,6 +407,7 @@ void CampObjectManager::ConfirmNewWallEverywhere(const std::string& code) {
 
 void CampObjectManager::EndPictureChange(bool destroyFloor) {
   SetBaseUI(true);
+  if (m_CampManager) m_CampManager->SaveCampData({});
   if (m_MainMenu) {
     m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
     if (IsNewToRoom(m_BeforeCell)) m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_WAREHOUSE, 0);
@@ -696,6 +701,8 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
     if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(code, area->SizeType())))
       area->SetNewFloor(floor, true);
   };
+  // With a new floor on show there is something to set.
+  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
   if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
   LoadAssetBundle(file, Bind(this, create));
 }

@@ -344,7 +344,9 @@ void CampObjectListBase::ContentOpen(bool defaultCategory) {
     m_CurrentSubCategory = -1;
     SelectedMainCategory(m_CurrentMainCategory, true);
   } else {
-    m_ScrollRect->BeforePosition(m_ContentParent->GetTransform().LocalPosition().x, 0, 0);
+    // Back where the rows were, along the strip only: the rows' height stays as the layout has it.
+    const Vec3 at = m_ContentParent->GetTransform().LocalPosition();
+    m_ScrollRect->BeforePosition(at.x, at.y, 0);
   }
   m_SubCategory->SetActive(m_CurrentMainCategory < MAIN_CATEGORY_RECOMMEND);
 }

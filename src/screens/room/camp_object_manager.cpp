@@ -645,7 +645,8 @@ void CampObjectManager::SetObjectOccupancy(bool state) {
 }
 
 void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
-  RegistrationObjectID(obj->ObjectID());
+  // A placed object that was moved keeps the number it had.
+  if (std::ranges::find(m_ObjectIDList, obj->ObjectID()) == m_ObjectIDList.end()) RegistrationObjectID(obj->ObjectID());
   m_BeforeRotateState = -1;
   m_BeforeCell = {-1, -1};
   obj->IsMine = true;
@@ -698,6 +699,8 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   SetBaseUI(true);
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
   m_ControlState = ControlState::STATE_SELECT;
+  // The room keeps what the player set: the queue sends it once the edits pause.
+  if (m_CampManager) m_CampManager->SaveCampData({});
 }
 
 bool CampObjectManager::SetWallObject(bool /*set_effect*/) {

@@ -126,17 +126,24 @@ void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseC
   shopRecord->roomObjectLastGainAt = bought->RoomObjectLastGain();
   if (const Shared<CampObjectData> owned = m_ObjectManager->GetCampObjectData(bought->RoomObjectMasterCode())) {
     int boughtCount = 1;
+    bool newKind = false;
     if (owned->roomObjectQuantity != 0) {
       owned->roomObjectLastGainAt = bought->RoomObjectLastGain();
     } else {
       owned->SetObjectState(*bought);
       if (const auto object = m_ObjectManager->CurrentObject()) object->SetObjectData(owned);
       boughtCount = 0;
+      newKind = true;
     }
     m_ObjectManager->ObjectQuantityUpdate(owned, boughtCount, setCount, bought);
     owned->roomObjectQuantity = bought->RoomObjectQuantity();
     owned->roomObjectPurchaseQuantity = bought->RoomObjectPurchaseQuantity();
-    m_MainMenu->UpdateContent(owned);
+    // A kind owned for the first time gets its entry in the storage.
+    if (newKind) {
+      m_MainMenu->RefreshWarehouse();
+    } else {
+      m_MainMenu->UpdateContent(owned);
+    }
     m_CurrentObjectData = owned;
   }
   UpdateContent(shopRecord);

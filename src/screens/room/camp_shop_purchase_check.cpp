@@ -29,9 +29,7 @@ void CampShopPurchaseCheck::Initialize(Ref<CampMainMenu> mainMenu, const Shared<
   if (m_IconObject) m_IconObject->Destroy();
   m_IconObject = nullptr;
   if (iconObject) {
-    m_IconObject = iconObject->Clone(m_ObjectImage);
-    m_IconObject->GetTransform().SetLocalPosition(Vec3(0));
-    m_IconObject->GetTransform().SetLocalScale(1);
+    m_IconObject = CloneIconInto(iconObject, m_ObjectImage);
   }
 }
 

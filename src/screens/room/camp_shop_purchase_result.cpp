@@ -6,6 +6,19 @@
 
 namespace tunora {
 
+Ref<GameObject> CloneIconInto(const Ref<GameObject>& icon, const Ref<GameObject>& frame) {
+  const Ref<GameObject> copy = icon->Clone(frame);
+  // Centred in its frame, whatever corner the list's card pinned it to.
+  Transform& at = copy->GetTransform();
+  at.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  at.SetPivot(Vec2(0.5f));
+  at.SetAnchoredPosition(Vec2(0));
+  const Vec2 room = frame->GetTransform().Size();
+  const Vec2 size = at.Size();
+  at.SetLocalScale(size.x > 0 && size.y > 0 ? std::min(room.x / size.x, room.y / size.y) * 0.9f : 1.0f);
+  return copy;
+}
+
 DESCRIBE(CampShopPurchaseResult) {
   REQUIRED_FIELDS(m_PulseGemPurchaseIcon, m_Infomation, m_ObjectName, m_ObjectNum, m_CirrencyIcons, m_AfterFund,
                   m_ObjectImage);
@@ -28,9 +41,7 @@ void CampShopPurchaseResult::Setup(Ref<CampMainMenu> mainMenu, bool setPattern, 
   if (m_IconObject) m_IconObject->Destroy();
   m_IconObject = nullptr;
   if (iconObject) {
-    m_IconObject = iconObject->Clone(m_ObjectImage);
-    m_IconObject->GetTransform().SetLocalPosition(Vec3(0));
-    m_IconObject->GetTransform().SetLocalScale(1);
+    m_IconObject = CloneIconInto(iconObject, m_ObjectImage);
   }
 }
 

@@ -10,6 +10,9 @@ namespace tunora {
 
 class CampMainMenu;
 
+/// A copy of a list card's icon, centred in the frame of a purchase panel.
+Ref<GameObject> CloneIconInto(const Ref<GameObject>& icon, const Ref<GameObject>& frame);
+
 /// What a room purchase brought: the object, how many are now owned, and the funds left.
 class CampShopPurchaseResult : public BaseView {
   COMPONENT(CampShopPurchaseResult, BaseView);

@@ -20,31 +20,76 @@ TEST_F(BitmapTest, PngKeepsEveryPixelAndJpegComesClose) {
   EXPECT_THAT(jpeg.At(16, 48), Looks(BLUE));
 }
 
-// PNGs stored without alpha, or with a palette whose entries may be see-through, come out as they were drawn.
-TEST_F(BitmapTest, PngsOfOtherPixelFormatsKeepTheirColoursAndTransparency) {
-  const auto saved = [](SDL_Surface* surface) {
-    std::vector<uint8_t> file(1 << 16);
-    SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(surface, sink, 0), 0) << SDL_GetError();
-    file.resize(static_cast<size_t>(SDL_RWtell(sink)));
-    SDL_RWclose(sink);
-    SDL_FreeSurface(surface);
-    return file;
-  };
+std::vector<uint8_t> SavedPng(SDL_Surface* surface) {
+  std::vector<uint8_t> file(1 << 16);
+  SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  EXPECT_EQ(IMG_SavePNG_RW(surface, sink, 0), 0) << SDL_GetError();
+  file.resize(static_cast<size_t>(SDL_RWtell(sink)));
+  SDL_RWclose(sink);
+  SDL_FreeSurface(surface);
+  return file;
+}
+
+/// Two pixels, (10, 20, 30) and (200, 100, 0), stored without alpha.
+std::vector<uint8_t> RgbPng() {
   SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 24, SDL_PIXELFORMAT_RGB24);
   const std::array<uint8_t, 6> colours{10, 20, 30, 200, 100, 0};
   std::ranges::copy(colours, static_cast<uint8_t*>(rgb->pixels));
-  const Bitmap opaque = Bitmap::Decode(saved(rgb)).value();
-  EXPECT_EQ(opaque.At(0, 0), (Pixel{10, 20, 30, 255}));
-  EXPECT_EQ(opaque.At(1, 0), (Pixel{200, 100, 0, 255}));
+  return SavedPng(rgb);
+}
 
+/// Two pixels from a palette: a see-through one, and (250, 5, 5).
+std::vector<uint8_t> PalettedPng() {
   SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
   const std::array<SDL_Color, 2> palette{SDL_Color{0, 0, 0, 0}, SDL_Color{250, 5, 5, 255}};
   SDL_SetPaletteColors(indexed->format->palette, palette.data(), 0, 2);
   static_cast<uint8_t*>(indexed->pixels)[1] = 1;
-  const Bitmap paletted = Bitmap::Decode(saved(indexed)).value();
+  return SavedPng(indexed);
+}
+
+// PNGs stored without alpha, or with a palette whose entries may be see-through, come out as they were drawn.
+TEST_F(BitmapTest, PngsOfOtherPixelFormatsKeepTheirColoursAndTransparency) {
+  const Bitmap opaque = Bitmap::Decode(RgbPng()).value();
+  EXPECT_EQ(opaque.At(0, 0), (Pixel{10, 20, 30, 255}));
+  EXPECT_EQ(opaque.At(1, 0), (Pixel{200, 100, 0, 255}));
+
+  const Bitmap paletted = Bitmap::Decode(PalettedPng()).value();
   EXPECT_EQ(paletted.At(0, 0).a, 0);
   EXPECT_EQ(paletted.At(1, 0), (Pixel{250, 5, 5, 255}));
+}
+
+// Band by band, each kind of file comes out as it does whole, and one that is damaged is refused.
+TEST_F(BitmapTest, PicturesDecodedInBandsComeOutAsTheyDoWhole) {
+  Bitmap picture = MakeTexture({"rg", "bw"}, 5)->ReadPixels();
+  picture.At(0, 0) = {10, 20, 30, 40};
+  const Bitmap grey = Bitmap::Decode(Bitmap(4, 3, {90, 90, 90, 255}).EncodeJpeg()).value();
+  for (const std::vector<uint8_t>& file :
+       {picture.EncodePng(), picture.EncodeJpeg(), RgbPng(), PalettedPng(), grey.EncodePng()}) {
+    const Bitmap whole = Bitmap::Decode(file).value();
+    for (const int bandRows : {1, 3, 100}) {
+      Bitmap assembled(whole.Width(), whole.Height());
+      int nextRow = 0;
+      const bool decoded = Bitmap::DecodeInBands(file, bandRows, [&](Bitmap band, int firstRow) {
+        EXPECT_EQ(firstRow, nextRow);
+        EXPECT_LE(band.Height(), bandRows);
+        nextRow += band.Height();
+        assembled.Paste(band, 0, firstRow);
+      });
+      ASSERT_TRUE(decoded) << bandRows;
+      EXPECT_EQ(nextRow, whole.Height());
+      EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels())) << bandRows;
+    }
+  }
+
+  const auto refused = [](const std::vector<uint8_t>& file) {
+    return !Bitmap::DecodeInBands(file, 2, [](Bitmap, int) {});
+  };
+  for (const std::vector<uint8_t>& file : {picture.EncodePng(), picture.EncodeJpeg()}) {
+    for (auto end = file.begin(); end != file.end(); ++end) ASSERT_TRUE(refused({file.begin(), end}));
+  }
+  std::vector<uint8_t> damaged = picture.EncodePng();
+  std::fill_n(damaged.end() - 30, 12, 0xAA);
+  EXPECT_TRUE(refused(damaged));
 }
 
 TEST_F(BitmapTest, AFileCutShortAnywhereIsRefused) {

@@ -8,6 +8,7 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
+#include "local_server/rules/room_shop.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
@@ -20,6 +21,9 @@
 #include "records/card/card_nodes_dto.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "scenes/root/root.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -31,6 +35,7 @@
 #include "tests/journeys/routes/gacha.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
@@ -648,6 +653,65 @@ GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_
     EXPECT_TRUE((owned == 0 && gems == GEMS) || (owned == 3 && gems == GEMS - 1500))
         << owned << " costumes owned and " << gems << " gems left";
     EXPECT_EQ(owned == 3, answers == 1);
+  }
+}
+
+// Killed at moments after the purchase of a desk in the room was sent: after the restart the server counts the desk
+// once and took its gold once, or neither, and the room's storage shows what the server counts.
+GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int GOLD = 5000;
+  constexpr int PRICE = 1200;
+  constexpr char DESK[] = "room_11_100010_00";
+  for (const int frame : {1, 4, 10}) {
+    const std::string device = fmt::format("room{}", frame);
+    SCOPED_TRACE(device);
+    const Identity before = *SetUp(device, Moment::Purchase, 0);
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
+    const auto withPlayer = [&](const Action<local::Player&>& action) {
+      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+    };
+    withPlayer([&](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
+    Play({.device = device}, [frame, DESK](Player& player) {
+      EnterRoomFromHome(player);
+      player.Tap("MainMenu/Shop");
+      player.WaitFor("ShopMenu/MainTabs/Tab3");
+      player.Wait(0.4);
+      player.Tap("ShopMenu/MainTabs/Tab3");
+      player.Wait(0.3);
+      player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", std::string(DESK).substr(5)));
+      player.Tap("object_info_popup/Try");
+      player.Tap("camp_object_control_menu/Slot/Set");
+      player.WaitFor("PurchaseCheck/Buttons/Gold");
+      player.Wait(0.6);
+      player.KillAfter(frame, 0);
+      player.Tap("PurchaseCheck/Buttons/Gold");
+      player.WaitFor("PurchaseResult/Close");
+      player.Kill();
+    });
+    Play({.device = device}, Restart);
+
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
+    const int answers = std::stoi(
+        Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, "PUT /api/room_shops %"}));
+    EXPECT_LE(answers, 1) << "a purchase was answered twice";
+    int gold = 0;
+    int bought = 0;
+    int owned = 0;
+    withPlayer([&](local::Player& player) {
+      gold = player.State<local::UserState>().gold;
+      bought = player.State<local::RoomShopState>().purchased[DESK];
+      owned = local::Owns(player, local::Category::ROOM_OBJECT, DESK);
+    });
+    fmt::print("Killed {} frames after the room purchase was sent: {} bought.\n", frame, bought);
+    EXPECT_TRUE((bought == 0 && owned == 0 && gold == GOLD) || (bought == 1 && owned == 1 && gold == GOLD - PRICE))
+        << bought << " bought, " << owned << " owned and " << gold << " gold left";
+    const int shown = Play({.device = device}, [DESK](Player& player) {
+      EnterRoomFromHome(player);
+      const auto data = Room()->ObjectManager()->GetCampObjectData(DESK);
+      return data ? data->roomObjectQuantity : -1;
+    });
+    EXPECT_EQ(shown, owned) << "the room shows what the server counts";
   }
 }
 

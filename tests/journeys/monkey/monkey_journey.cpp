@@ -437,6 +437,29 @@ JOURNEY(monkey, finds_home_from_a_full_room) {
       for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
     }
     EXPECT_EQ(reached.size(), 3u) << "the shop, the storage and an object's info";
+    // Rounds that begin with a good on trial at its purchase check, and with a placed object in hand.
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(enterRoom());
+      player.Tap("MainMenu/Shop");
+      player.Wait(0.5);
+      if (Player::CanTap("Buy/Button")) {
+        player.Tap("Buy/Button");
+        player.Wait(0.8);
+        if (Player::CanTap("object_info_popup/Try")) {
+          player.Tap("object_info_popup/Try");
+          player.Wait(0.8);
+          if (round == 0 && Player::CanTap("camp_object_control_menu/Slot/Set")) {
+            player.Tap("camp_object_control_menu/Slot/Set");
+            player.Wait(0.8);
+            if (Player::Sees("PurchaseCheck/Buttons/Cancel")) reached.insert("purchase check");
+          } else if (Player::Sees("camp_object_control_menu/Slot/Cancel")) {
+            reached.insert("trial");
+          }
+        }
+      }
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    }
+    EXPECT_EQ(reached.size(), 5u) << "and a good on trial and at its purchase check";
     monkey.ReturnHome();
   });
 }
@@ -786,6 +809,18 @@ JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
     const auto scenes = Play([event](Player& player) { return MonkeyFromEventTop(player, event); });
     EXPECT_THAT(scenes, testing::Contains("EventPage")) << event;
   }
+}
+
+/// The same from the special event's top page, while it runs: its ranking and rewards lie a tap away.
+JOURNEY(monkey, finds_home_from_the_special_event_pages) {
+  Server().SetTime(DateTime::Local(2027, 3, 20, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_special_01"); });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  PutEventBannerFirst(Server(), "event_special_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_special_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's

@@ -52,12 +52,16 @@ int ServerGold(Player& player) {
 }
 
 /// The shop's furniture, then the good's buy, its information and its try: the good is in hand in the room.
-void TryFromShop(Player& player, const std::string& code, const std::string& tab) {
+void TryFromShop(Player& player, const std::string& code, const std::string& tab, const std::string& subTab = "") {
   player.Tap("MainMenu/Shop");
   player.WaitFor("ShopMenu/MainTabs/" + tab);
   player.Wait(0.4);
   player.Tap("ShopMenu/MainTabs/" + tab);
   player.Wait(0.3);
+  if (!subTab.empty()) {
+    player.Tap("ShopMenu/SubCategory/" + subTab);
+    player.Wait(0.3);
+  }
   player.Tap(Entry("ShopMenu", code) + "/Buy/Button");
   player.WaitFor("object_info_popup/Try");
   player.Wait(0.5);
@@ -173,6 +177,76 @@ JOURNEY(room_buying, short_of_gold_the_server_refuses_and_short_of_gems_only_the
     player.WaitFor("PurchaseResult/Close");
     player.Wait(0.5);
     player.Shot("bought_with_gems");
+  });
+}
+
+JOURNEY(room_buying, pieces_are_bought_one_after_another_until_the_limit_masks_it_and_into_the_storage_from_store) {
+  constexpr char PALM[] = "room_12_332010_00";
+  constexpr char RACKETS[] = "room_12_220020_00";
+  Play(SettleAtHome);
+  SetGold(Server(), 20000);
+  Play([PALM, RACKETS](Player& player) {
+    EnterRoomFromHome(player);
+    // The racket stand's limit is one: the check masks buying another.
+    TryFromShop(player, RACKETS, "Tab4");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/GemMore");
+    player.Wait(0.6);
+    EXPECT_TRUE(Player::Sees("PurchaseCheck/Buttons/GemMore/Mask")) << "one of one";
+    player.Shot("another_masked_at_the_limit");
+    player.Tap("PurchaseCheck/Buttons/Cancel");
+    WaitForState(player, ControlState::STATE_MOVE);
+    EXPECT_TRUE(Objects().CurrentObject()) << "declined, the stand is still on trial";
+    player.Tap("camp_object_control_menu/Slot/Cancel");
+    WaitForState(player, ControlState::STATE_SELECT);
+    player.WaitFor("ShopMenu/MainTabs/Tab4");
+    EXPECT_FALSE(Objects().CurrentObject()) << "cancelled, the trial piece is gone and the shop is back";
+    player.Wait(0.5);
+    player.Tap("ShopMenu/Close");
+    player.Wait(0.5);
+
+    // Palms, five at most: buy one and another at once, and the next comes into hand by itself.
+    TryFromShop(player, PALM, "Tab5", "Tab32");
+    player.TapAt(ScreenPointOf({14, 4}));
+    player.Wait(0.3);
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("PurchaseCheck/Buttons/GoldMore");
+    player.Wait(0.6);
+    EXPECT_FALSE(Player::Sees("PurchaseCheck/Buttons/GoldMore/Mask"));
+    player.Tap("PurchaseCheck/Buttons/GoldMore");
+    player.WaitFor("PurchaseResult/Close");
+    player.Wait(0.5);
+    player.Tap("PurchaseResult/Close");
+    WaitForState(player, ControlState::STATE_MOVE);
+    ASSERT_TRUE(Objects().CurrentObject()) << "the next palm is in hand";
+    EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the first palm stands in the room";
+    player.Shot("the_next_palm_in_hand");
+
+    // Store buys this one into the storage instead.
+    player.Tap("camp_object_control_menu/Slot/Receipt");
+    player.WaitFor("PurchaseCheck/Buttons/Gold");
+    player.Wait(0.6);
+    player.Shot("buying_into_the_storage");
+    player.Tap("PurchaseCheck/Buttons/Gold");
+    player.WaitFor("PurchaseResult/Close");
+    player.Wait(0.5);
+    player.Tap("PurchaseResult/Close");
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_EQ(Objects().GetAllCampObject(false).size(), 1u) << "the second palm went into the storage";
+    EXPECT_EQ(ServerGold(player), 20000 - 2 * 800);
+    const Shared<CampObjectData> palm = Objects().GetCampObjectData(PALM);
+    EXPECT_EQ(palm->roomObjectQuantity, 2);
+    EXPECT_EQ(palm->roomObjectUseQuantity, 1);
+    player.WaitFor("ShopMenu/Close");
+    player.Wait(0.5);
+    player.Tap("ShopMenu/Close");
+    player.Wait(0.5);
+    player.Tap("MainMenu/Warehouse");
+    player.WaitFor("WarehouseMenu/MainTabs/Tab1");
+    player.Wait(0.6);
+    EXPECT_TRUE(Player::Sees(Entry("WarehouseMenu", PALM))) << "the new kind is in the storage";
+    EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", PALM) + "/Free/Count"), "1") << "one free";
+    player.Shot("the_palm_in_the_storage");
   });
 }
 

@@ -278,7 +278,7 @@ JOURNEY(room_shop, storage_shows_the_newest_first_what_is_free_and_what_is_in_us
     EXPECT_EQ(free("room_11_100020_00")->ObjectQuantity(), 0);
     EXPECT_EQ(free("room_11_100020_00")->ShownCover(), 0) << "all placed";
     EXPECT_EQ(player.TextOf(Entry("WarehouseMenu", "room_11_100010_00") + "/Free/Count"), "2");
-    EXPECT_FALSE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "placing comes later";
+    EXPECT_TRUE(Shown(Entry("WarehouseMenu", "room_11_100010_00") + "/Set")) << "a free piece can be placed";
     player.Shot("storage_desks");
 
     player.Tap("WarehouseMenu/MainTabs/Tab6");

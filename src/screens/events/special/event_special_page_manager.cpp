@@ -1,0 +1,164 @@
+#include "screens/events/special/event_special_page_manager.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/format/format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "foundation/localization/localization_manager.h"
+#include "records/event/event_master_dto.h"
+#include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_repeat_master_dto.h"
+#include "records/event/event_special_dto.h"
+#include "records/reward/reward_dto.h"
+#include "records/story/story_chapter_dto.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "screens/events/common/event_info.h"
+
+namespace tunora {
+
+DESCRIBE(EventSpecialPageManager) {
+  REQUIRED_FIELDS(m_StringList, m_TextList, m_Ranking, m_TotalPoint, m_RemainingPoint, m_RewardName, m_ItemIcon);
+  REQUIRED_FIELDS(m_ItemIconSprites, m_NextBullloon, m_EventItemNumber, m_EventCount, m_RankingButton);
+  REQUIRED_FIELDS(m_RankingButtonCover, m_MedalObject, m_GiftTexture, m_GiftNumber, m_FriendRankingButton);
+  ACTIONS(onStory, onRanking, onRewardList, OnFriendRankingButton);
+}
+
+std::string EventSpecialPageManager::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
+
+void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
+  m_EventSpecial = dto;
+  SetGotoMissionButton(dto->IsWithMission(), dto->CompleteMissionCount());
+  SetupImages(*dto);
+  const EventMasterDTO& event = *dto->EventMasterData();
+  SetTitleImage(event.LogoTextureName());
+  if (m_BgEffect && AssetsBinder()->HasAsset(event.TopEffectName()))
+    Instantiate(AssetsBinder()->LoadAsset<Prefab>(event.TopEffectName()), m_BgEffect);
+  SetupStatus(*dto);
+  SetupStoryButton(*dto);
+  SetDuration(event, dto->EventStatus());
+  m_TotalPoint->SetText(Format("{0:#,0}", dto->Point()));
+  m_EventItemNumber->SetText(std::to_string(dto->Medal()));
+  SetupNextRewardIcon(*dto);
+  m_GiftNumber->SetText(Format("{0:#,0}", dto->UsablePoint()));
+  SetupEventWords(*dto);
+  SetupFriendRankingButton(*dto);
+}
+
+/// The gift icon is asked for only once the backdrop is in.
+void EventSpecialPageManager::SetupImages(const EventSpecialDTO& dto) {
+  const Shared<EventMasterDTO>& event = dto.EventMasterData();
+  const Shared<EventDetailMasterDTO>& detail = dto.EventDetailMaster();
+  const std::string top = detail ? detail->TopTextureName() : event->TopTextureName();
+  LoadAssetAsync<Texture>(top, [this, event, detail](Shared<Texture> texture) {
+    if (m_BgImage) m_BgImage->SetTexture(texture);
+    m_EventInfo->SetData(detail ? detail->InfoTextureName(*AssetsBinder()) : event->InfoTextureName(*AssetsBinder()));
+    if (!AssetsBinder()->HasAsset(event->IconGiftTextureName())) return;
+    LoadAssetAsync<Texture>(event->IconGiftTextureName(), [this](Shared<Texture> gift) {
+      m_GiftTexture->SetTexture(gift);
+      m_GiftTexture->SetEnabled(true);
+    });
+  });
+}
+
+void EventSpecialPageManager::SetupStatus(const EventSpecialDTO& dto) {
+  const EventStatus status = dto.EventStatus();
+  const bool isCounting = status == EventStatus::COUNT;
+  const bool isOpen = status == EventStatus::OPEN;
+  const bool hasMedal = static_cast<bool>(dto.MedalItem());
+
+  m_RankingButton->SetInteractable(!isCounting);
+  m_RankingButtonCover->SetActive(isCounting);
+  for (const auto& button : {m_EventButton, m_NormalButton, m_GameButton}) {
+    if (button) button->SetInteractable(isOpen);
+  }
+  if (m_EventButton) m_EventButton->SetActive(hasMedal);
+  if (m_NormalButton) m_NormalButton->SetActive(hasMedal);
+  if (m_GameButton) m_GameButton->SetActive(!hasMedal);
+  if (m_EventClose) m_EventClose->SetActive(hasMedal && !isOpen);
+  if (m_NormalClose) m_NormalClose->SetActive(hasMedal && !isOpen);
+  if (m_GameClose) m_GameClose->SetActive(!hasMedal && !isOpen);
+  m_EventCount->SetActive(isCounting);
+  m_Ranking->SetActive(!isCounting);
+  if (!isCounting) m_Ranking->SetText(RankDisp(dto.Rank()));
+  m_MedalObject->SetActive(isOpen && hasMedal);
+}
+
+void EventSpecialPageManager::SetupStoryButton(const EventSpecialDTO& dto) {
+  if (!m_StoryButton) return;
+  if (!dto.EventChapter() || dto.EventChapter()->MaxStoriesCount() == 0) {
+    m_StoryButton->SetActive(false);
+    return;
+  }
+  const int count = dto.StoryCount();
+  if (m_StoryBalloon) m_StoryBalloon->SetActive(count > 0);
+  if (m_StoryNumber) m_StoryNumber->SetText(count > 99 ? "99+" : std::to_string(count));
+}
+
+void EventSpecialPageManager::SetupNextRewardIcon(const EventSpecialDTO& dto) {
+  m_NextBullloon->SetActive(true);
+  if (const auto& next = dto.NextPointReward()) {
+    m_RemainingPoint->SetText(std::to_string(next->ReachPoint() - dto.Point()));
+    const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
+    m_RewardName->SetText(reward->Name());
+    IconBuilder()->CreateIcon(m_ItemIcon, reward, UIIconBuilder::NO_COUNT);
+    return;
+  }
+  if (const auto& repeat = dto.RepeatReward()) {
+    m_RemainingPoint->SetText(std::to_string(repeat->GetRemainPoint(dto.Point())));
+    if (repeat->RewardRepeat() == EventRepeatMasterDTO::RewardRepeatType::LOTTERY) {
+      m_RewardName->SetText(LocalizationManager::GetText("event_page/lottery_repeat_reward"));
+      ShowFixedIcon(ItemIconSprite::LOTTERY);
+    }
+    return;
+  }
+  m_NextBullloon->SetActive(false);
+  m_RewardName->SetText(LocalizationManager::GetText("common/reward_achievement"));
+  ShowFixedIcon(ItemIconSprite::COMPLETE);
+}
+
+void EventSpecialPageManager::ShowFixedIcon(ItemIconSprite sprite) {
+  const Ref<Image> image = m_ItemIcon->GetComponent<Image>();
+  image->SetSprite(m_ItemIconSprites.at(static_cast<size_t>(sprite)));
+  image->SetNativeSize();
+  image->SetEnabled(true);
+}
+
+void EventSpecialPageManager::SetupEventWords(const EventSpecialDTO& dto) {
+  const Shared<EventDetailMasterDTO>& detail = dto.EventDetailMaster();
+  if (!detail) return;
+  const std::array words{detail->ActionName(), detail->EventItemName(), detail->ItemUnitName()};
+  for (size_t i = 0; i < words.size() && i < m_TextList.size() && i < m_StringList.size(); ++i) {
+    if (m_TextList[i]) m_TextList[i]->SetText(Format(m_StringList[i], words[i]));
+  }
+}
+
+void EventSpecialPageManager::SetupFriendRankingButton(const EventSpecialDTO& dto) {
+  const bool exists = dto.EventDetailMaster() && dto.EventDetailMaster()->ExistsFriendCharacterRanking();
+  m_FriendRankingButton->SetActive(exists);
+  if (!exists) return;
+  LoadAssetAsync<Sprite>(dto.EventMasterData()->FriendRankingButtonTextureName(), [this](Shared<Sprite> sprite) {
+    const Ref<Image> image = m_FriendRankingButton->GetComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetEnabled(true);
+  });
+}
+
+void EventSpecialPageManager::onStory() { GoToSubPage(EventProxy::EventSubPage::PointStory); }
+
+void EventSpecialPageManager::onRanking() { GoToSubPage(EventProxy::EventSubPage::PointRanking); }
+
+void EventSpecialPageManager::onRewardList() { GoToSubPage(EventProxy::EventSubPage::PointReward); }
+
+void EventSpecialPageManager::OnFriendRankingButton() { GoToSubPage(EventProxy::EventSubPage::FriendCharacterRanking); }
+
+void EventSpecialPageManager::GoToSubPage(EventProxy::EventSubPage page) {
+  GetProxy<EventProxy>().SelectEventPage = page;
+  PlaySe(SE::COM_OK);
+  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
+}
+
+}  // namespace tunora

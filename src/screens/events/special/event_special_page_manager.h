@@ -1,0 +1,61 @@
+#pragma once
+
+#include "proxies/event/event_proxy.h"
+#include "screens/events/common/event_base_page_manager.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace tunora {
+
+class EventSpecialDTO;
+
+/// The top page of a special event: the player's rank and points, the next reward, the medals, and the points that can
+/// still be given to the event's characters.
+class EventSpecialPageManager : public EventBasePageManager {
+  COMPONENT(EventSpecialPageManager, EventBasePageManager);
+
+ public:
+  enum class ItemIconSprite { COMPLETE, LOTTERY };
+
+  void SetData(const Shared<EventSpecialDTO>& dto);
+  static std::string RankDisp(int rank);
+
+  void onStory();
+  void onRanking();
+  void onRewardList();
+  void OnFriendRankingButton();
+
+ private:
+  void SetupImages(const EventSpecialDTO& dto);
+  void SetupStatus(const EventSpecialDTO& dto);
+  void SetupStoryButton(const EventSpecialDTO& dto);
+  void SetupNextRewardIcon(const EventSpecialDTO& dto);
+  void ShowFixedIcon(ItemIconSprite sprite);
+  void SetupEventWords(const EventSpecialDTO& dto);
+  void SetupFriendRankingButton(const EventSpecialDTO& dto);
+  void GoToSubPage(EventProxy::EventSubPage page);
+
+  std::vector<std::string> m_StringList;
+  std::vector<Ref<Text>> m_TextList;
+  Ref<Text> m_Ranking;
+  Ref<Text> m_TotalPoint;
+  Ref<Text> m_RemainingPoint;
+  Ref<Text> m_RewardName;
+  Ref<GameObject> m_ItemIcon;
+  std::vector<Shared<Sprite>> m_ItemIconSprites;
+  Ref<GameObject> m_NextBullloon;
+  Ref<Text> m_EventItemNumber;
+  Ref<GameObject> m_EventCount;
+  Ref<Button> m_RankingButton;
+  Ref<GameObject> m_RankingButtonCover;
+  Ref<GameObject> m_MedalObject;
+  Ref<RawImage> m_GiftTexture;
+  Ref<Text> m_GiftNumber;
+  Ref<GameObject> m_FriendRankingButton;
+  Shared<EventSpecialDTO> m_EventSpecial;
+};
+
+}  // namespace tunora

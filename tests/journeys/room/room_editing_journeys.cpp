@@ -1,0 +1,345 @@
+#include "engine/graphics/camera.h"
+#include "foundation/localization/localization_manager.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "screens/room/camp_area.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using ControlState = CampObjectManager::ControlState;
+
+constexpr char SOFA[] = "room_12_222010_00";
+constexpr char DESK[] = "room_11_100010_00";
+constexpr char CLOCK[] = "room_12_330020_00";
+constexpr char SAVE[] = "/api/rooms";
+/// A trim, above which objects hang on the walls.
+constexpr char TRIM[] = "room_13_450030_00";
+/// A floor, and a plain wallpaper on which nothing hangs.
+constexpr char TILES[] = "room_13_440020_00";
+constexpr char CREAM[] = "room_13_450010_00";
+
+CampObjectManager& Objects() { return *Room()->ObjectManager(); }
+
+Ref<CampObject> Placed(const std::string& code) {
+  for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+    if (object->ObjectData() && object->ObjectData()->master_code == code) return object;
+  return nullptr;
+}
+
+/// Where the middle of a placed object's picture is on the screen.
+Vec2 ScreenPointOfObject(const Ref<CampObject>& object) {
+  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
+  const Vec2 h = object->ObjectOccupancySize() / 2.0f;
+  const Vec3 offset = object->IsWallObject() ? Vec3(object->FacesLeft() ? -32 : 32, 120, 0)
+                                             : Vec3(-64 * h.x + 64 * h.y, 32 * h.x + 32 * h.y + 20, 0);
+  const Vec3 screen = camera->WorldToScreenPoint(object->GetTransform().WorldPosition() + offset);
+  return {screen.x, screen.y};
+}
+
+Vec2 ScreenPointOfObject(const std::string& code) { return ScreenPointOfObject(Placed(code)); }
+
+void WaitForState(Player& player, ControlState state) {
+  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
+                   [state] { return Room() && Objects().CurrentControlState() == state; });
+}
+
+/// A sofa at (14, 12), a desk at (10, 16), a clock on the right wall, and a second desk and clock in the storage.
+void SeedRoom(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, DESK, 2);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CLOCK, 2);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, TRIM, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_areas.front()->set_wall = MakeShared<CampSetWallVO>(CampSetWallVO{TRIM});
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{SOFA, 14, 12, 0, 0}));
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{DESK, 10, 16, 0, 0}));
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{CLOCK, 20, 24, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+}
+
+int SavedCalls(Player& player) { return Calls(player, SAVE, "PUT"); }
+
+}  // namespace
+
+JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_once_and_set_saves_once) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.TapAt(ScreenPointOfObject(SOFA));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Wait(0.3);
+    EXPECT_EQ(Objects().CurrentObject(), Placed(SOFA));
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move"));
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Receipt"));
+    player.Shot("the_sofa_taken_in_hand");
+
+    player.Tap("camp_object_control_menu/Slot/Move");
+    WaitForState(player, ControlState::STATE_MOVE);
+    player.Wait(0.3);
+    const Vec2 from = ScreenPointOfObject(SOFA);
+    player.DragAt(from, {-200, -60}, 0.6);
+    player.Wait(0.3);
+    EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "the drag carried the sofa";
+    player.Shot("the_sofa_dragged");
+
+    const int before = Placed(SOFA)->RotateStateID();
+    player.Tap("camp_object_control_menu/Slot/Rotate");
+    player.Wait(0.3);
+    const int once = Placed(SOFA)->RotateStateID();
+    EXPECT_NE(once, before) << "turn turns it";
+    // Two presses in quick succession: the second comes while the first holds the bar, so it turns once.
+    CampObjectControlMenu& bar = *Objects().ObjectControlMenu();
+    bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
+    player.Step(1);
+    bar.SetState(static_cast<int>(ControlState::STATE_ROTATE));
+    player.Wait(0.3);
+    EXPECT_NE(Placed(SOFA)->RotateStateID(), once) << "turned once more, not twice";
+    EXPECT_EQ(Placed(SOFA)->RotateStateID(), before) << "a sofa has two faces";
+    const Vec2 cell = Placed(SOFA)->ReferenceCellID();
+    const int turned = Placed(SOFA)->RotateStateID();
+    player.Shot("the_sofa_turned");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    WaitForState(player, ControlState::STATE_SELECT);
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1) << "one save for one set";
+    player.Shot("the_sofa_set");
+
+    // Taken again and moved onto the desk: red, set disabled, and the alert says why; cancel puts it back as it was.
+    player.TapAt(ScreenPointOfObject(SOFA));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Tap("camp_object_control_menu/Slot/Move");
+    WaitForState(player, ControlState::STATE_MOVE);
+    Objects().MoveObject({10, 16}, true);
+    player.Wait(0.3);
+    EXPECT_FALSE(Objects().IsObjectEnable());
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Set/Disable"));
+    player.Shot("the_sofa_over_the_desk");
+    player.Tap("camp_object_control_menu/Slot/Cancel");
+    WaitForState(player, ControlState::STATE_SELECT);
+    player.Wait(0.3);
+    EXPECT_FALSE(Objects().CurrentObject());
+    EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), cell) << "cancel restores the cell";
+    EXPECT_EQ(Placed(SOFA)->RotateStateID(), turned) << "and the turn";
+    const Vec2 size = Placed(SOFA)->ObjectOccupancySize();
+    EXPECT_TRUE(Room()->FieldManager()->CheckOccupancyCell(cell.x, cell.y, size.x, size.y))
+        << "the sofa holds its cells again";
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_TRUE(Placed(SOFA));
+    EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "left and back, the room is as it was set";
+    player.Shot("the_layout_after_coming_back");
+  });
+}
+
+JOURNEY(room_editing, one_object_is_put_away_with_its_word_and_all_by_the_boxes_with_one_save) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.TapAt(ScreenPointOfObject(DESK));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Tap("camp_object_control_menu/Slot/Receipt");
+    player.WaitFor("receipt_popup/Ok");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("receipt_popup/Said"),
+              LocalizationManager::GetText("camp_receipt_popup/description", "Study Desk"));
+    player.Shot("the_desk_put_away");
+    player.Tap("receipt_popup/Ok");
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) == 1; });
+    EXPECT_FALSE(Placed(DESK));
+    const Shared<CampObjectData> desk = Objects().GetCampObjectData(DESK);
+    EXPECT_EQ(desk->roomObjectUseQuantity, 0);
+
+    // All: the floor box only leaves the clock on its wall.
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    player.Tap("MainMenu/Warehouse");
+    player.WaitFor("WarehouseMenu/ReceiptAll");
+    player.Wait(0.5);
+    player.Tap("WarehouseMenu/ReceiptAll");
+    player.WaitFor("all_receipt_popup/Buttons/Yes");
+    player.Wait(0.5);
+    player.Tap("all_receipt_popup/Boxes/Wall");
+    player.Tap("all_receipt_popup/Boxes/Floor");
+    EXPECT_TRUE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal")) << "nothing ticked, nothing to put away";
+    player.Shot("nothing_ticked");
+    player.Tap("all_receipt_popup/Boxes/Floor");
+    EXPECT_FALSE(Player::Sees("all_receipt_popup/Buttons/Yes/Modal"));
+    player.Shot("the_floor_box_ticked");
+    player.Tap("all_receipt_popup/Buttons/Yes");
+    player.WaitUntil("the sofa is away", [] { return !Placed(SOFA); });
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1) << "one save for all";
+    EXPECT_TRUE(Placed(CLOCK)) << "wall objects stay";
+    player.Shot("the_floor_put_away");
+  });
+}
+
+// A one-wide piece from the far end of the left wall goes back there when its move is cancelled, and the right wall's
+// last place stays free. The sample's rooms have their door there, so the wall is opened for the piece.
+JOURNEY(room_editing, a_clock_from_the_far_end_of_the_left_wall_goes_back_there_on_cancel) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    CampFieldManager& field = *Room()->FieldManager();
+    field.GetWall(false, 23)->SetActive(true);
+    player.Tap("MainMenu/Warehouse");
+    player.WaitFor("WarehouseMenu/MainTabs/Tab5");
+    player.Wait(0.5);
+    player.Tap("WarehouseMenu/MainTabs/Tab5");
+    player.Wait(0.3);
+    player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", std::string(CLOCK).substr(5)));
+    WaitForState(player, ControlState::STATE_MOVE);
+    const Ref<CampObject> clock = Objects().CurrentObject();
+    ASSERT_TRUE(clock);
+    // Carried along the left wall to its far end.
+    Objects().MoveWallObject({24, 23}, true);
+    player.Tap("camp_object_control_menu/Slot/Set");
+    WaitForState(player, ControlState::STATE_SELECT);
+    player.WaitFor("WarehouseMenu/Close");
+    player.Wait(0.5);
+    player.Tap("WarehouseMenu/Close");
+    player.Wait(0.5);
+    const auto onLeftWall = [] {
+      for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+        if (object->ObjectData()->master_code == CLOCK && object->ReferenceCellID().x == 24) return object;
+      return Ref<CampObject>();
+    };
+    ASSERT_TRUE(onLeftWall());
+    const Vec2 at = onLeftWall()->ReferenceCellID();
+    ASSERT_EQ(at, Vec2(24, 23));
+    ASSERT_FALSE(field.CheckOccupancyWall(true, 23, 1));
+    ASSERT_TRUE(field.CheckOccupancyWall(false, 23, 1));
+    // The player zooms in on the corner.
+    CampCameraManager& camera = *Room()->CameraManager();
+    camera.UpdateCameraSize(CampCameraManager::MIN_NORMAL_CAMERA_SIZE + 200);
+    const Vec3 corner = onLeftWall()->GetTransform().WorldPosition();
+    camera.UpdateCameraPosition(corner.x, corner.y, 0);
+    player.Wait(0.5);
+
+    player.TapAt(ScreenPointOfObject(onLeftWall()));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Tap("camp_object_control_menu/Slot/Move");
+    WaitForState(player, ControlState::STATE_MOVE);
+    player.Tap("camp_object_control_menu/Slot/Cancel");
+    WaitForState(player, ControlState::STATE_SELECT);
+    player.Wait(0.3);
+    ASSERT_TRUE(onLeftWall()) << "back on the left wall";
+    EXPECT_EQ(onLeftWall()->ReferenceCellID(), at);
+    EXPECT_FALSE(field.CheckOccupancyWall(true, 23, 1)) << "the right wall's last place stays free";
+    EXPECT_TRUE(field.CheckOccupancyWall(false, 23, 1));
+    player.Shot("the_clock_back_on_the_left_wall");
+  });
+}
+
+JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_asks_before_it_takes_down_the_clock) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, TILES, 1);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, CREAM, 1);
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    const auto fromStorage = [&player](const std::string& code) {
+      if (!Player::CanTap("WarehouseMenu/MainTabs/Tab6")) player.Tap("MainMenu/Warehouse");
+      player.WaitFor("WarehouseMenu/MainTabs/Tab6");
+      player.Wait(0.5);
+      player.Tap("WarehouseMenu/MainTabs/Tab6");
+      player.Wait(0.3);
+      player.Tap(fmt::format("WarehouseMenu/SubCategory/Tab{}", code == TILES ? 40 : 50));
+      player.Wait(0.3);
+      player.Tap(fmt::format("WarehouseMenu/room_cntent_{}/Set/Button", code.substr(5)));
+      player.WaitFor("camp_object_control_menu/Slot/ImageChange");
+      player.Wait(0.5);
+    };
+    fromStorage(TILES);
+    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_FLOOR_CHANGE);
+    player.Shot("a_floor_in_hand");
+    player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {0, 300}, 0.6);
+    player.Wait(0.5);
+    const Ref<CampArea> area = Room()->FieldManager()->GetAreaList().front();
+    EXPECT_TRUE(area->GetNewFloor()) << "the area under the tile shows the new floor";
+    player.Shot("the_floor_dropped");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_EQ(area->FloorObjectMasterCode(), TILES);
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1);
+    player.Shot("the_floor_laid_and_the_storage_back");
+
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
+    fromStorage(CREAM);
+    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_WALL_CHANGE);
+    player.DragAt(player.PointOf("camp_object_control_menu/Slot/ImageChange"), {-200, 420}, 0.6);
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_dropped");
+    ASSERT_TRUE(area->HasRemoveObject()) << "the clock cannot hang on it";
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("object_set_alert/Buttons/Yes");
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_asks");
+    player.Tap("object_set_alert/Buttons/No");
+    WaitForState(player, ControlState::STATE_WALL_CHANGE);
+    EXPECT_TRUE(Placed(CLOCK)) << "no leaves the clock up";
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.WaitFor("object_set_alert/Buttons/Yes");
+    player.Wait(0.5);
+    player.Tap("object_set_alert/Buttons/Yes");
+    WaitForState(player, ControlState::STATE_SELECT);
+    EXPECT_FALSE(Placed(CLOCK)) << "the clock went into the storage";
+    EXPECT_EQ(area->WallObjectMasterCode(), CREAM);
+    player.WaitUntil("the layout is saved", [&] { return SavedCalls(player) >= 1; });
+    player.Wait(1);
+    EXPECT_EQ(SavedCalls(player), 1) << "one save for the wallpaper and the clock";
+    player.Tap("WarehouseMenu/Close");
+    player.Wait(0.5);
+    player.Shot("the_wallpaper_up");
+  });
+}
+
+JOURNEY(room_editing, leaving_with_an_object_carried_off_puts_it_back_and_saves_the_room_as_it_stood) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.TapAt(ScreenPointOfObject(SOFA));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Tap("camp_object_control_menu/Slot/Move");
+    WaitForState(player, ControlState::STATE_MOVE);
+    Objects().MoveObject({2, 2}, true);
+    player.Wait(0.3);
+    player.PressBack();
+    player.WaitForScene("Home");
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_TRUE(Placed(SOFA));
+    EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "the sofa was carried off, not set";
+  });
+}
+
+}  // namespace tunora::journey
