@@ -175,6 +175,18 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_EQ(Calls(player, "/api/rooms/copy", "PUT"), 1);
     EXPECT_EQ(Stored(player, 3).room_index, 3);
 
+    // Resetting the copy: its objects go back, and its picture is the reset one.
+    OpenRoomMenu(player, 3);
+    EXPECT_FALSE(Player::Sees("ControlMenu/Actions/Reset/Modal"));
+    player.Tap("ControlMenu/Actions/Reset/Button");
+    WaitOpen(player, &PopUpManager::MySpaceControlCheckIsActive);
+    player.Shot("room_check_reset");
+    player.Tap("ControlCheck/Buttons/Reset");
+    WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
+    EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
+    EXPECT_EQ(CampManager::StaticCampDTO->GetCampParam(3)->ThumbnailString(), "reset");
+    EXPECT_EQ(Stored(player, 3).capture_data, CampManager::m_ThumbnailCacheDictionary["3"]);
+
     // Who may visit: friends; the same choice again sends nothing; a refused choice puts the old one back.
     player.Tap("Setting/Tools/Disclosure");
     WaitOpen(player, &PopUpManager::MySpaceControlMenuIsActive);
