@@ -174,6 +174,9 @@ class Monkey {
     if (scene == "Result") return TapResultPage(m_player);
     // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
     if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
+    // A draw's show waits for taps, and has no back either.
+    if (scene == "Gacha" && Player::CanTap("GachaAnimationManager/TapArea"))
+      return TapTouchable("GachaAnimationManager/TapArea");
     const bool isOnTheWayIn =
         scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
