@@ -14,16 +14,18 @@ namespace tunora {
 
 DESCRIBE(EventSpecialCharacterDetail) {}
 
-PackPaths EventSpecialCharacterDetail::RewardIconAssetNames(const EventCharacterListDTO& entry) {
+PackPaths RankRewardAssetNames(MasterProxy& masters, const std::string& eventCode, const EventCharacterListDTO& entry) {
   PackPaths names;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = GetProxy<EventProxy>().EventMasterData()->Code();
   for (int rank = entry.Rank() + 1; rank <= entry.RankCap(); ++rank) {
     const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-        masters, code, entry.CharacterMasterCode(), rank);
+        masters, eventCode, entry.CharacterMasterCode(), rank);
     if (reward && reward->Reward()) names.push_back(reward->Reward()->AssetName());
   }
   return names;
+}
+
+PackPaths EventSpecialCharacterDetail::RewardIconAssetNames(const EventCharacterListDTO& entry) {
+  return RankRewardAssetNames(GetProxy<MasterProxy>(), GetProxy<EventProxy>().EventMasterData()->Code(), entry);
 }
 
 Task EventSpecialCharacterDetail::Prepare() {
