@@ -2,47 +2,26 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "local_server/rules/event_points.h"
-#include "proxies/event/event_proxy.h"
-#include "proxies/event/event_valentine_proxy.h"
-#include "records/event/event_special_dto.h"
-#include "scenes/control/scene_base.h"
-#include "scenes/control/scene_control_manager.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/valentine.h"
 
 // The valentine event's chocolate: the list of its characters, one character's page with the days-left calendar, the
 // chocolate made and its grade, and the hand-over in the valentine room once the day has come.
 namespace tunora::journey {
 namespace {
 
-constexpr char EVENT[] = "event_valentine_01";
+constexpr const char* EVENT = VALENTINE_EVENT;
 // The sample's valentine event (content/masters/events/valentine/): its start and the day its countdown runs out.
 constexpr int64_t EVENT_START = 1832976000;
 constexpr int64_t COUNTDOWN = 1834099200;
 constexpr int64_t DAY = 86400;
-constexpr char ICON[] = "ValentineCharacterList/Icons/Content/CharacterIcon";
+constexpr const char* ICON = VALENTINE_ICON;
 
-/// From home, with that much chocolate held, to the list of the event's characters.
-void OpenList(Player& player, int points) {
-  SettleAtHome(player);
-  player.OnServer(
-      [](local::LocalServer& server, int value) {
-        server.WithPlayer([&](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = value; });
-      },
-      points);
-  Proxy<EventProxy>().SetEventData(EVENT);
-  bool isLoaded = false;
-  Proxy<EventValentineProxy>().RequestEventValentine(EVENT,
-                                                     [&isLoaded](Shared<EventValentineDTO>) { isLoaded = true; });
-  player.WaitUntil("the event", [&isLoaded] { return isLoaded; });
-  SceneBase::SceneControl().CallScene("EventValentineCharacterList", false);
-  player.WaitForScene("EventValentineCharacterList");
-  player.WaitFor(std::string(ICON) + "#6");
-  player.Wait(0.6);
-}
+void OpenList(Player& player, int points) { OpenValentineList(player, points); }
 
 std::vector<std::string> ListedNames(Player& player) {
   std::vector<std::string> names;

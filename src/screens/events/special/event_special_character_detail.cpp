@@ -111,6 +111,9 @@ Task EventSpecialCharacterDetail::OnUsePoint(Shared<EventSpecialCharacterDetailE
 void EventSpecialCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {
   if (m_page) m_page->SlideOut();
   GetProxy<EventProxy>().SelectEventPage = page;
+  // The page's buttons are live while the header takes no touches (as the page slides in, or during a gift), and a
+  // header that takes none holds its animation still: it would never slide out, and the scene would never change.
+  Header()->OnTouchOn();
   Header()->OnOutAnimation(
       Bind(this, [this] { FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, true); })); }));
 }

@@ -110,6 +110,9 @@ Task EventValentineCharacterDetail::OnUsePoint(Shared<EventValentineCharacterDet
 void EventValentineCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {
   if (m_Page) m_Page->SlideOut();
   GetProxy<EventProxy>().SelectEventPage = page;
+  // The page's buttons are live while the header takes no touches (as the page slides in, or during a gift), and a
+  // header that takes none holds its animation still: it would never slide out, and the scene would never change.
+  Header()->OnTouchOn();
   Header()->OnOutAnimation(
       Bind(this, [this] { FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, true); })); }));
 }
