@@ -348,10 +348,12 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
     EXPECT_EQ(check->RankExp(), 0);
     player.Shot("gift count held up");
-    // Back to the choice of the receiver, and from there to the list.
+    // Back to the choice of the receiver, and from there to the list by the back key, which the header, switched off
+    // meanwhile, leaves to the choice's own Back.
     player.Tap("Check/Cancel");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Tap("Target/Cancel");
+    player.Wait(0.5);
+    player.PressBack();
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     player.Wait(0.4);
 
