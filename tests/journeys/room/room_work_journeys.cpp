@@ -16,6 +16,7 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_collect_item_menu.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
@@ -218,6 +219,46 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Wait(0.3);
     TakeMachine(player);
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Slot/Levelup")) << "a finished build shows no bar";
+  });
+}
+
+// The page that finishes a build at once for gems has no button on the bar: opened for the machine while it builds,
+// it pays the level's gems and the machine has its second look without waiting.
+JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) {
+  Play(EnterRoomFromHome);
+  SeedMachine(Server());
+  Server().WithPlayer([](local::Player& me) {
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.levelUpRoom = 1;
+    work.levelUpStartedAt = me.world.now - 600;
+    work.levelUpSec = LEVEL_2_SEC;
+    me.State<local::UserState>().freeGems = 100, me.State<local::UserState>().paidGems = 0;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampObjectGrowthBase> growth = Machine()->ObjectGrowth();
+    player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
+    TakeMachine(player);
+    Room()->PopUpManager()->MainMenu()->SwitchObjectLevelupMenu(2);
+    player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_levelup_meu/Complete/Cost/Value"), "30");
+    player.Shot("the_finish_now_page");
+    player.Tap("object_levelup_meu/Complete/Buttons/Finish");
+    player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
+    player.Wait(2.5);
+    EXPECT_EQ(growth->ObjectLevel(), 2);
+    EXPECT_FALSE(growth->IsBuilding());
+    EXPECT_EQ(Machine()->ObjectData()->roomObjectGrade, 2);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      int gems = 0;
+      server.WithPlayer([&](local::Player& me) { gems = me.State<local::UserState>().freeGems; });
+      return gems;
+    }),
+              70)
+        << "30 gems for the second level";
+    player.Shot("finished_at_once");
   });
 }
 
