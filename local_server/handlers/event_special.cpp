@@ -24,10 +24,13 @@ namespace tunora::local {
 namespace {
 
 constexpr int SPECIAL_EVENT = 4;
+constexpr int VALENTINE_EVENT = 9;
 constexpr int SPECIAL_STORY = 7;
 constexpr int SONG_POINTS = 100;
 
 bool IsSpecial(const EventMasterVO& event) { return event.event_type == SPECIAL_EVENT; }
+/// An event whose points are given to characters.
+bool IsGiftEvent(const EventMasterVO& event) { return IsSpecial(event) || event.event_type == VALENTINE_EVENT; }
 
 int UsablePoints(Player& player, const EventMasterVO& event) {
   const auto& spent = player.State<SpecialEventState>().spent;
@@ -44,6 +47,12 @@ int CapExp(const World& world, const std::string& eventCode) {
 const EventMasterVO& HeldSpecialEvent(Call& call) {
   const EventMasterVO& event = HeldEvent(call, call.Text("event_master_code"));
   Require(IsSpecial(event), "That event has no characters to give points to.");
+  return event;
+}
+
+const EventMasterVO& HeldGiftEvent(Call& call) {
+  const EventMasterVO& event = HeldEvent(call, call.Text("event_master_code"));
+  Require(IsGiftEvent(event), "That event has no characters to give points to.");
   return event;
 }
 
@@ -104,7 +113,7 @@ EventCharactertListArrayVO CharacterList(Call& call) {
 /// The character's own stories of the event (the character as the target, the event as the sub target) that the
 /// player may read.
 EventCharacterDetailVO CharacterDetail(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   const std::string character = EventCharacter(call, event);
   EventCharacterDetailVO answer;
   answer.story = Array<Shared<StoryVO>>::Empty();
@@ -119,17 +128,19 @@ EventCharacterDetailVO CharacterDetail(Call& call) {
   return answer;
 }
 
-/// Points go only to a character of an open event, as a whole number that the player holds and that the character can
-/// still take before the highest rank. Each rank passed pays its rewards.
+/// Points go only to a character of an open event, as a whole number that the player holds. A special event's
+/// character takes no more than it needs for the highest rank; a valentine character takes chocolate beyond it. Each
+/// rank passed pays its rewards.
 EventUsePointVO UsePoint(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   Require(EventPhaseAt(event, call.now) == EventPhase::OPEN, "The event has ended; points can no longer be given.");
   const std::string character = EventCharacter(call, event);
   const int point = WholeNumber(call.Text("point"));
   Player& player = call.Me();
   Require(point <= UsablePoints(player, event), "You do not have that many points.");
   const int before = ExpOf(player, event.code, character);
-  Require(point <= CapExp(call.world, event.code) - before, "That is more than the character can take.");
+  Require(!IsSpecial(event) || point <= CapExp(call.world, event.code) - before,
+          "That is more than the character can take.");
 
   auto& state = player.State<SpecialEventState>();
   state.spent[event.code] += point;
@@ -245,6 +256,7 @@ const On<SongPlayed> GATHER_SPECIAL_POINTS([](Player& player, SongPlayed& played
 });
 
 const EventAnswer SPECIAL_ANSWER{SPECIAL_EVENT, AnswerSpecialEvent};
+const EventAnswer VALENTINE_ANSWER{VALENTINE_EVENT, AnswerSpecialEvent};
 
 const Routes ROUTES{Get("/api/events/character_list", CharacterList),
                     Get("/api/events/character_detail", CharacterDetail), Put("/api/events/use_point", UsePoint),
