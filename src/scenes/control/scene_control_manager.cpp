@@ -270,10 +270,13 @@ bool SceneControlManager::CheckPillarbox(float width, float height) {
 
 void SceneControlManager::UpdatePillarbox() {
   // A window can change its shape at any time, so the cameras that were narrowed here follow it, also back to full.
-  // A play lays its court and lanes out for any width, so it has the whole of a wide screen.
-  const bool isPlay = ActiveSceneName() == EnumName(SceneName::MusicalScene);
+  // A play lays its court and lanes out for any width, and a room's world reaches past any screen, so both have the
+  // whole of a wide screen.
+  const std::string active = ActiveSceneName();
+  const bool fullWidth = active == EnumName(SceneName::MusicalScene) || active == EnumName(SceneName::Camp) ||
+                         active == EnumName(SceneName::OtherCamp);
   const float width =
-      NeedsPillarbox() && !isPlay ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
+      NeedsPillarbox() && !fullWidth ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
   const float margin = (1 - width) * 0.5f;
   std::erase_if(m_narrowedCameras, [](const Ref<Camera>& camera) { return !camera; });
   if (margin == 0 && m_narrowedCameras.empty()) return;

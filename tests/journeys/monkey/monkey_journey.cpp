@@ -3,11 +3,13 @@
 #include "devtools/menu/developer_menu.h"
 #include "engine/core/scene.h"
 #include "engine/format/date_time.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/event_characters.h"
 #include "local_server/rules/event_points.h"
@@ -15,6 +17,8 @@
 #include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
 #include "proxies/event/event_proxy.h"
@@ -33,6 +37,14 @@
 #include "scenes/root/root.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/room_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
@@ -739,6 +751,99 @@ JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
         monkey.Act();
     }
     EXPECT_THAT(reached, testing::IsSupersetOf({"settings", "friends"}));
+    monkey.ReturnHome();
+  });
+}
+
+/// The room's producing objects, each with something waiting: a machine with its balloon, the lucky cat's gift of the
+/// day, a bench whose level-up is over, and a lantern in the second room that the receive-all button counts.
+void SeedProduction(local::Player& me) {
+  me.State<local::RoomCharactersState>().characters.clear();
+  struct Placed {
+    const char* code;
+    int x, y;
+  };
+  CampDataVO layout = local::DefaultLayout();
+  for (const Placed& placed :
+       {Placed{"room_12_220030_00", 12, 12}, Placed{"room_12_332020_00", 12, 9}, Placed{"room_12_222050_00", 9, 13}}) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, placed.code, 1);
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{placed.code, placed.x, placed.y, 0, 0}));
+  }
+  local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  local::AddPossession(me, local::Category::ROOM_OBJECT, "room_12_222040_00", 1);
+  CampDataVO second = local::DefaultLayout();
+  second.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{"room_12_222040_00", 12, 12, 0, 0}));
+  auto room = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
+  room->room_index = 2, room->room_order = 2, room->is_main = false;
+  room->room_data = MakeShared<CampDataVO>(second);
+  local::RoomsOf(me).rooms.push_back(room);
+  const auto work = [&me](const char* code) -> local::ObjectWork& {
+    return local::WorkOf(me, local::FindPossession(me, local::Category::ROOM_OBJECT, code)->id);
+  };
+  work("room_12_220030_00").collectRoom = 1;
+  work("room_12_220030_00").countFrom = me.world.now - 1500;
+  work("room_12_332020_00").collectRoom = 1;
+  work("room_12_332020_00").nextRewardAt = me.world.now - 60;
+  work("room_12_222050_00").levelUpRoom = 1;
+  work("room_12_222050_00").levelUpStartedAt = me.world.now - 2000;
+  work("room_12_222050_00").levelUpSec = 1800;
+  work("room_12_222040_00").collectRoom = 2;
+  work("room_12_222040_00").countFrom = me.world.now - 1900;
+}
+
+/// The pop-ups that the room's producing objects show.
+enum class Production { BALLOON, LEVEL_UP_MARK, GIFT };
+
+/// Where the first placed object shows that pop-up on the screen, when one does.
+std::optional<Vec2> ShownPopUp(Production kind) {
+  if (!Room() || !Room()->ObjectManager()) return std::nullopt;
+  for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false)) {
+    Ref<GameObject> node;
+    if (kind == Production::BALLOON && object->ObjectPresentBox() && object->ObjectPresentBox()->Popup()) {
+      node = object->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
+    } else if (kind == Production::LEVEL_UP_MARK && object->ObjectGrowth() && object->ObjectGrowth()->Popup()) {
+      node = object->ObjectGrowth()->Popup()->GetObject()->FindDeep("Complete");
+    } else if (kind == Production::GIFT && object->TimeLimitReceive() && object->TimeLimitReceive()->Popup()) {
+      node = object->TimeLimitReceive()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
+    }
+    if (!node || !node->IsActiveInHierarchy()) continue;
+    const Vec3 at = RoomCamera()->WorldToScreenPoint(node->GetTransform().WorldPosition() + Vec3(0, 24, 0));
+    return Vec2(at.x, at.y);
+  }
+  return std::nullopt;
+}
+
+/// Random taps from the pop-ups of the room's producing objects (the balloon and its list, the level-up mark, the
+/// time-limited gift, the receive-all totals), on a failing server, and then the way home.
+JOURNEY(monkey, finds_home_from_the_rooms_production_pop_ups) {
+  Play(SettleAtHome);
+  Server().WithPlayer(SeedProduction);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::set<std::string> reached;
+    // Each round starts at one pop-up, unless the taps before have collected or finished it already; the last at the
+    // receive-all button.
+    for (const std::optional<Production> start :
+         {std::optional(Production::BALLOON), std::optional(Production::LEVEL_UP_MARK), std::optional(Production::GIFT),
+          std::optional<Production>()}) {
+      ASSERT_TRUE(EnterRoomByTaps(player, monkey));
+      player.Wait(1);
+      const bool mark = start == Production::LEVEL_UP_MARK && ShownPopUp(Production::LEVEL_UP_MARK);
+      if (!start) {
+        if (Player::CanTap("ItemReceiveButton/Contents")) player.Tap("ItemReceiveButton/Contents");
+      } else if (const std::optional<Vec2> at = ShownPopUp(*start)) {
+        player.TapAt(*at);
+      }
+      player.Wait(1.5);
+      if (Player::Sees("receive_all_item_popup/Ok")) reached.insert("receive-all");
+      if (Room() && Room()->PopUpManager()->CollectItemPopupIsActive()) reached.insert("collect list");
+      if (Player::Sees("time_limit_receive_popup/Ok")) reached.insert("time-limited gift");
+      if (mark && Room() && !ShownPopUp(Production::LEVEL_UP_MARK)) reached.insert("level-up mark");
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"collect list", "level-up mark", "time-limited gift", "receive-all"}));
     monkey.ReturnHome();
   });
 }
