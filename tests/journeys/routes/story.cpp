@@ -66,4 +66,12 @@ void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
 }
 
+void SpendStoryKeys(Player& player) {
+  player.WaitFor("ReleaseStoryPopUp/Ok");
+  player.Wait(0.6);
+  player.Tap("ReleaseStoryPopUp/Ok");
+  player.WaitForText("Story Unlocked!");
+  player.Wait(0.6);
+}
+
 }  // namespace tunora::journey
