@@ -100,11 +100,9 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Cheer Week");
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
     player.Shot("stories");
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×1");
-    EXPECT_FALSE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release")) << "two keys are needed";
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
+    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
     player.Shot("too_few_keys");
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
@@ -112,13 +110,11 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "STORY_KEY", 2); });
   Play([](Player& player) {
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×3");
-    ASSERT_TRUE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release"));
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×3");
+    ASSERT_TRUE(Reacts(KeyRelease("Release")));
     player.Shot("unlock");
-    player.Tap("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
+    player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));

@@ -239,11 +239,9 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_le
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Sweet Rally");
     player.Shot("valentine_stories");
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×1");
-    EXPECT_FALSE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release")) << "two keys are needed";
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
+    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
     player.Shot("valentine_too_few_keys");
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
@@ -252,22 +250,18 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_le
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "STORY_KEY", 3); });
   Play([](Player& player) {
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
-    player.Tap("Stories/Row#4");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_FALSE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release")) << "the second episode is locked";
-    EXPECT_TRUE(player.Sees("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Condition"));
+    OpenKeyRelease(player, "Stories/Row#4");
+    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "the second episode is locked";
+    EXPECT_TRUE(player.Sees(KeyRelease("Condition")));
     player.Shot("valentine_before_it_is_locked");
     player.Tap("SpecialUnlockPopUp/Close");
     player.WaitUntilGone("SpecialUnlockPopUp/ReleaseGroup");
 
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×4");
-    ASSERT_TRUE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release"));
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×4");
+    ASSERT_TRUE(Reacts(KeyRelease("Release")));
     player.Shot("valentine_unlock");
-    player.Tap("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
+    player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
@@ -276,11 +270,9 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_le
     player.WaitUntilGone("ReleaseStoryPopUp/Cancel");
 
     // The next one may now be opened with what is left.
-    player.Tap("Stories/Row#4");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×2");
-    EXPECT_TRUE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release"));
+    OpenKeyRelease(player, "Stories/Row#4");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×2");
+    EXPECT_TRUE(Reacts(KeyRelease("Release")));
     player.Shot("valentine_next_can_open");
   });
   const auto used = Server().Calls("/api/stories/use_item");
