@@ -138,17 +138,19 @@ EventCharacterDetailVO CharacterDetail(Call& call) {
   return answer;
 }
 
-/// Points go only to a character of an open event, as a whole number that the player holds and that the character can
-/// still take before the highest rank. Each rank passed pays its rewards.
+/// Points go only to a character of an open event, as a whole number that the player holds. A special event's
+/// character takes no more than it needs for the highest rank; a valentine character takes chocolate beyond it. Each
+/// rank passed pays its rewards.
 EventUsePointVO UsePoint(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   Require(EventPhaseAt(event, call.now) == EventPhase::OPEN, "The event has ended; points can no longer be given.");
   const std::string character = EventCharacter(call, event);
   const int point = WholeNumber(call.Text("point"));
   Player& player = call.Me();
   Require(point <= UsablePoints(player, event), "You do not have that many points.");
   const int before = ExpOf(player, event.code, character);
-  Require(point <= CapExp(call.world, event.code) - before, "That is more than the character can take.");
+  Require(!IsSpecial(event) || point <= CapExp(call.world, event.code) - before,
+          "That is more than the character can take.");
 
   auto& state = player.State<SpecialEventState>();
   state.spent[event.code] += point;

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/scene_name/scene_name.h"
+#include "foundation/utils/orvex_utils.h"
 #include "foundation/widgets/android_back_key_checker.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/overlays/loading_view.h"
@@ -84,6 +85,8 @@ void SceneControlManager::ChangeScene(const std::string& nextSceneName, bool sho
   if (m_isLoading) return;
   NotifyScenes(&IScene::ExecuteSceneOut);
   m_sceneList.clear();
+  // A scene that turned input off for a while, and was left midway, must not leave the next one deaf.
+  OrvexUtils::ReleaseInputOffHolds();
 
   const std::string current = ActiveSceneName();
   PushHistory(current);

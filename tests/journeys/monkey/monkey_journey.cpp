@@ -18,10 +18,12 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/event/event_valentine_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/event/event_special_dto.h"
 #include "records/home/home_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
@@ -42,6 +44,7 @@
 #include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/training.h"
+#include "tests/journeys/routes/valentine.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them), any state
@@ -83,6 +86,7 @@ constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpE
 /// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
 enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };
 constexpr std::array WAYS_IN{WayIn::Home, WayIn::Banner, WayIn::Menu, WayIn::Shop, WayIn::Missions, WayIn::Notices};
+constexpr std::array WAY_IN_NAMES{"home screen", "banners", "menu", "shop", "missions", "notices"};
 
 struct MonkeyReport {
   int actions = 0;
@@ -174,6 +178,9 @@ class Monkey {
     if (scene == "Result") return TapResultPage(m_player);
     // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
     if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
+    // A draw's show waits for taps, and has no back either.
+    if (scene == "Gacha" && Player::CanTap("GachaAnimationManager/TapArea"))
+      return TapTouchable("GachaAnimationManager/TapArea");
     const bool isOnTheWayIn =
         scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
@@ -368,15 +375,17 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       monkey.Settle(3);
       if (std::ranges::count(reached, CurrentScene()) == 0) reached.push_back(CurrentScene());
     };
-    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+    const auto enter = [&](WayIn way) {
       monkey.ReturnHome();
-      if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
+      if (!monkey.EnterBy(way))
+        throw std::runtime_error(fmt::format("The {} could not be reached", WAY_IN_NAMES[static_cast<size_t>(way)]));
       monkey.Settle(1);
+    };
+    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+      enter(way);
       const size_t count = TouchableControls().size();
       for (size_t control = 0; control < count; ++control) {
-        monkey.ReturnHome();
-        if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
-        monkey.Settle(1);
+        enter(way);
         const std::vector<Ref<GameObject>> controls = TouchableControls();
         if (controls.size() != count)
           throw std::runtime_error(fmt::format("{} controls where there were {}", controls.size(), count));
@@ -394,6 +403,12 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       settle();
     }
     monkey.ReturnHome();
+    monkey.CloseBoxes();
+    if (Player::CanTap("AppealBanner")) {
+      player.Tap("AppealBanner");
+      settle();
+      monkey.ReturnHome();
+    }
     return reached;
   });
   EXPECT_THAT(reached,
@@ -1145,6 +1160,52 @@ JOURNEY(monkey, finds_home_from_a_special_event_characters_page) {
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventSpecialCharacterDetail"));
+}
+
+/// The same from one character's page of the valentine event, with chocolate to make: its amount controls, the
+/// question, the calendar, its sub pages and the way back to the list lie a tap away.
+JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[VALENTINE_EVENT] = 900; });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 3);
+    std::vector<std::string> seen;
+    const auto note = [&seen] {
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    };
+    for (int round = 0; round < 2; ++round) {
+      for (int attempt = 0; attempt < 10 && CurrentScene() != "EventValentineCharacterDetail"; ++attempt) {
+        monkey.ReturnHome();
+        // The event's record as its top page asks for it; a spoiled answer leaves it for the next attempt.
+        Proxy<EventProxy>().SetEventData(VALENTINE_EVENT);
+        bool isLoaded = false;
+        Proxy<EventValentineProxy>().RequestEventValentine(VALENTINE_EVENT,
+                                                           [&isLoaded](Shared<EventValentineDTO>) { isLoaded = true; });
+        for (int step = 0; step < 100 && !isLoaded; ++step) player.Step(5);
+        if (!isLoaded) continue;
+        SceneBase::SceneControl().CallScene("EventValentineCharacterList", false);
+        for (int step = 0; step < 600 && !Player::CanTap(VALENTINE_ICON); ++step) player.Step(5);
+        note();
+        if (!Player::CanTap(VALENTINE_ICON)) continue;
+        player.Tap(VALENTINE_ICON);
+        for (int step = 0; step < 600 && CurrentScene() == "EventValentineCharacterList"; ++step) player.Step(5);
+        player.Wait(2);
+      }
+      for (int action = 0; action < 60; ++action) {
+        monkey.Act();
+        note();
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventValentineCharacterList"));
+  EXPECT_THAT(scenes, testing::Contains("EventValentineCharacterDetail"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
