@@ -8,17 +8,17 @@
 #include "local_server/rules/stories.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/event/event_valentine_proxy.h"
+#include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
-#include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/events/common/event_ranking_manager.h"
 #include "server/vo/event_master_vo.h"
-#include "server/vo/event_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/story.h"
+#include "tests/journeys/routes/valentine.h"
 
 // The valentine event's top page and its sub pages as a player meets them from the home screen's banner: the ranking,
 // the rewards and the stories with their keys.
@@ -196,37 +196,56 @@ JOURNEY(valentine_tabs, the_rewards_list_the_points_with_the_draw_last_and_the_r
   });
 }
 
-JOURNEY(valentine_tabs, a_characters_rank_rewards_show_under_the_valentine_header) {
+JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_under_the_valentine_header) {
   Server().SetTime(EVENT_START + 86400);
   PutEventBannerFirst(Server(), EVENT);
   Play(SettleAtHome);
+  // Every character at level 4, with 300 chocolates left to give.
   Server().WithPlayer([](local::Player& me) {
-    me.State<local::EventPointsState>().points[EVENT] = 900;
-    me.State<local::SpecialEventState>().spent[EVENT] = 300;
+    me.State<local::EventPointsState>().points[EVENT] = 3900;
+    me.State<local::SpecialEventState>().spent[EVENT] = 3600;
+    for (const char* who : {"chara_0101", "chara_0102", "chara_0103", "chara_0201", "chara_0202", "chara_0203"})
+      me.State<local::SpecialEventState>().characters[EVENT].push_back({who, 600});
   });
   Play([](Player& player) {
     OpenEventTop(player, EVENT);
-    // The character chosen in the event's list, whose page opens its rewards.
-    auto& valentine = Proxy<EventValentineProxy>();
-    valentine.SelectCharacter = MakeShared<EventCharacterListDTO>(
-        EventCharactertListVO{.rank = 4, .rank_exp = 0, .rank_cap = 6, .character_master_code = "chara_0102"},
-        valentine.MasterFinder());
-    Proxy<EventProxy>().SelectEventPage = EventProxy::EventSubPage::ValentineReward;
-    Scene::FindComponent<UISceneBase>()->FadeOutAndCallScene(SceneName::EventSubPage, false);
+    player.Tap("Gift");
+    player.WaitForScene("EventValentineCharacterList");
+    player.WaitFor(std::string(VALENTINE_ICON) + "#1");
+    player.Wait(0.6);
+    player.Tap(std::string(VALENTINE_ICON) + "#1");
+    player.WaitForScene("EventValentineCharacterDetail");
+    player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); }, 12);
+    player.Wait(0.6);
+    const std::string name = Proxy<EventValentineProxy>().SelectCharacter->CharacterMaster()->Name();
+
+    player.Tap("Panel/Reward");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Special/List/EventSpecialCharacterRewardNode");
     player.Wait(0.8);
     EXPECT_FALSE(player.Sees("Rewards/Tabs"));
-    EXPECT_EQ(player.TextOf("Special/Held/Value"), "600");
+    EXPECT_EQ(player.TextOf("Special/Heading"), "Sweet Level Rewards");
+    EXPECT_EQ(player.TextOf("Special/Held/Value"), "300");
     const auto rows = Sight::FindAll("Special/List/EventSpecialCharacterRewardNode");
     ASSERT_EQ(rows.size(), 4u) << "levels 2, 4, 5 and 6 pay";
     EXPECT_EQ(Sight::TextsOf(*rows[0]->FindDeep("Title")), "Sweet Lv 2  (total 100 pcs)");
     EXPECT_TRUE(rows[1]->FindDeep("Reached")->IsActiveSelf()) << "the character's own level counts";
     EXPECT_FALSE(rows[2]->FindDeep("Reached")->IsActiveSelf());
-    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "900");
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "3,900");
     player.Shot("valentine_character_rewards");
     player.PressBack();
-    player.WaitForScene("EventPage");
+    player.WaitForScene("EventValentineCharacterDetail");
+
+    player.WaitUntil("the page", [] { return Player::CanTap("Panel/Story"); }, 12);
+    player.Tap("Panel/Story");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Another/List/Row");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("Another/Chapter/Title"), name);
+    EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 1u) << "the story of the room, still locked";
+    player.Shot("valentine_character_stories");
+    player.PressBack();
+    player.WaitForScene("EventValentineCharacterDetail");
   });
 }
 

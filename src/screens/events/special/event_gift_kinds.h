@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/async/answer.h"
+#include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
@@ -65,6 +66,8 @@ class GiftEventSub : public EventSubKind {
       for (const auto& name : assets) scene.AddAsset(name);
     } else if (m_page == Kind::CharacterStory) {
       co_await Kind::GetCharacterChapter(scene);
+      // The character's picture over its stories.
+      if (character->CharacterMaster()) scene.AddAsset(character->CharacterMaster()->CharacterCardAssetBundleName());
     }
     scene.SetTitleText(Kind::SubPage::GetHeaderTitle(m_page));
   }
