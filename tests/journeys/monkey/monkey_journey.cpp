@@ -86,6 +86,7 @@ constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpE
 /// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
 enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };
 constexpr std::array WAYS_IN{WayIn::Home, WayIn::Banner, WayIn::Menu, WayIn::Shop, WayIn::Missions, WayIn::Notices};
+constexpr std::array WAY_IN_NAMES{"home screen", "banners", "menu", "shop", "missions", "notices"};
 
 struct MonkeyReport {
   int actions = 0;
@@ -177,6 +178,9 @@ class Monkey {
     if (scene == "Result") return TapResultPage(m_player);
     // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
     if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
+    // A draw's show waits for taps, and has no back either.
+    if (scene == "Gacha" && Player::CanTap("GachaAnimationManager/TapArea"))
+      return TapTouchable("GachaAnimationManager/TapArea");
     const bool isOnTheWayIn =
         scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
@@ -371,15 +375,17 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       monkey.Settle(3);
       if (std::ranges::count(reached, CurrentScene()) == 0) reached.push_back(CurrentScene());
     };
-    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+    const auto enter = [&](WayIn way) {
       monkey.ReturnHome();
-      if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
+      if (!monkey.EnterBy(way))
+        throw std::runtime_error(fmt::format("The {} could not be reached", WAY_IN_NAMES[static_cast<size_t>(way)]));
       monkey.Settle(1);
+    };
+    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+      enter(way);
       const size_t count = TouchableControls().size();
       for (size_t control = 0; control < count; ++control) {
-        monkey.ReturnHome();
-        if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
-        monkey.Settle(1);
+        enter(way);
         const std::vector<Ref<GameObject>> controls = TouchableControls();
         if (controls.size() != count)
           throw std::runtime_error(fmt::format("{} controls where there were {}", controls.size(), count));
@@ -397,6 +403,12 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       settle();
     }
     monkey.ReturnHome();
+    monkey.CloseBoxes();
+    if (Player::CanTap("AppealBanner")) {
+      player.Tap("AppealBanner");
+      settle();
+      monkey.ReturnHome();
+    }
     return reached;
   });
   EXPECT_THAT(reached,
