@@ -1066,6 +1066,22 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking, rewards and friends' favourites";
 }
 
+/// The same from the valentine event's top page, before its countdown has run out: its stories, ranking and rewards
+/// lie a tap away.
+JOURNEY(monkey, finds_home_from_the_valentine_event_pages) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_valentine_01"); });
+  Server().WithPlayer(
+      [](local::Player& me) { me.State<local::EventPointsState>().points["event_valentine_01"] = 700; });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  PutEventBannerFirst(Server(), "event_valentine_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_valentine_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking and rewards";
+}
+
 /// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:
 /// the calendar, the list, the covered characters and the pop-up that leaves the choice for later; then the room of
 /// the one character who may be chosen, with its chocolate, its skip and its story.
