@@ -22,12 +22,10 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
 #include "proxies/event/event_proxy.h"
-#include "proxies/event/event_valentine_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/event/event_special_dto.h"
 #include "records/home/home_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
@@ -1276,6 +1274,7 @@ JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
   const int64_t now = Server().Now();
   SpoilAnswers(DEFAULT_SEED);
   Server().SetTime(now);
+  PutEventBannerFirst(Server(), VALENTINE_EVENT);
   const auto scenes = Play([](Player& player) {
     for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
     Monkey monkey(player, DEFAULT_SEED + 3);
@@ -1286,14 +1285,9 @@ JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
     for (int round = 0; round < 2; ++round) {
       for (int attempt = 0; attempt < 10 && CurrentScene() != "EventValentineCharacterDetail"; ++attempt) {
         monkey.ReturnHome();
-        // The event's record as its top page asks for it; a spoiled answer leaves it for the next attempt.
-        Proxy<EventProxy>().SetEventData(VALENTINE_EVENT);
-        bool isLoaded = false;
-        Proxy<EventValentineProxy>().RequestEventValentine(VALENTINE_EVENT,
-                                                           [&isLoaded](Shared<EventValentineDTO>) { isLoaded = true; });
-        for (int step = 0; step < 100 && !isLoaded; ++step) player.Step(5);
-        if (!isLoaded) continue;
-        SceneBase::SceneControl().CallScene("EventValentineCharacterList", false);
+        OpenEventTop(player, VALENTINE_EVENT);
+        if (CurrentScene() != "EventPage" || !Player::CanTap("Gift")) continue;
+        player.Tap("Gift");
         for (int step = 0; step < 600 && !Player::CanTap(VALENTINE_ICON); ++step) player.Step(5);
         note();
         if (!Player::CanTap(VALENTINE_ICON)) continue;
