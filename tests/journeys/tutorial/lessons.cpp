@@ -3,13 +3,18 @@
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
 #include "tests/journeys/rhythm/song_player.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_manager.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
 
 namespace tunora::journey {
 namespace {
@@ -17,6 +22,8 @@ namespace {
 constexpr int FRAMES_BETWEEN_TAPS = 3;
 constexpr char FIRST_STORY[] = "story_20_0000_0001";
 constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+/// Whose card the lessons level, and who is given the room's gift.
+constexpr char LESSON_CHARACTER[] = "chara_0102";
 /// Lessons take minutes of the game's time, two songs among them.
 constexpr int MAX_STEPS = 20000;
 
@@ -24,7 +31,9 @@ constexpr int MAX_STEPS = 20000;
 constexpr std::array POINTED{
     "MenuButton", "Game",    "Story",    "ButtonDecide",   "Challenge",     "main", "MainStoryListIcon",
     "List",       "Card",    "CardList", "CardIcon",       "LevelUp",       "Plus", "Decide",
-    "Training",   "node_01", "MySpace",  "TrainingButton", "CharacterIcon",
+    "Training",   "node_01", "MySpace",  "TrainingButton", "CharacterIcon", "Shop", "Button",
+    "Try",        "Set",     "Gold",     "Close",          "Gift",          "Give", "Ok",
+    "Character",
 };
 /// What leads on outside the overlay, whichever turns up.
 constexpr std::array WAYS_ON{
@@ -54,6 +63,13 @@ void Act(Player& player) {
   for (const char* control : POINTED) {
     const std::string copy = std::string("TutorialGuide/") + control;
     if (Player::CanTap(copy)) return TapAt(player, copy);
+  }
+  // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson lets the
+  // room be touched through its overlay.
+  if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 &&
+      Room()->CameraManager()->RayCastBorder() == 1) {
+    ChooseGiftReceiver(player);
+    return;
   }
   if (scene == "MusicalScene" && Player::SeesText("try that part again") && Player::CanTap("Yes")) {
     return player.Tap("Yes");
@@ -99,6 +115,9 @@ Books ReadBooks(local::LocalServer& server) {
              .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
              .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
              .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
+             .lessonChairs = local::OwnedCount(player, local::ROOM_LESSON_OBJECT),
+             .lessonGifts = local::ItemCount(player, local::ROOM_LESSON_GIFT),
+             .lessonCharacterRank = local::FindCharacter(player, LESSON_CHARACTER)->rank,
              .status = user.tutorialStatus};
   });
   return books;
