@@ -137,7 +137,14 @@ Task CampManager::PlayTutorialSequence() {
   }
 
   const TutorialStatuses status = TutorialStatus();
-  if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
+  if (status == CharaGiftPresent) {
+    // The server has had the gift already, when the game stopped after it: there is none left to give, and the
+    // lesson goes on from the gift's end.
+    co_await Seconds{SHORT_WAIT};
+    co_await guide->RequestUpdateCharaRankUp();
+    if (TutorialStatus() != CharaRankUpItemUse) co_return;
+    co_await Seconds{SHORT_WAIT};
+  } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
     guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
     co_await Seconds{SHORT_WAIT};
