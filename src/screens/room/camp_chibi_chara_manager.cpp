@@ -668,13 +668,11 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
     m_CampManager->SetTutorialGiftPresented(true);
     return;
   }
-  m_CampManager->RequestCharacterRankUp(m_CurrentGiftCharacterDto->Id(), itemCode, count,
-                                        Bind(this,
-                                             [this, count, reactionEnded](
-                                                 const Shared<CharacterRankupRewardsDTO>& rewards) {
-                                               ReceiveGift(rewards, count, reactionEnded);
-                                             }),
-                                        {});
+  m_CampManager->RequestCharacterRankUp(
+      m_CurrentGiftCharacterDto->Id(), itemCode, count,
+      Bind(this, [this, count, reactionEnded](
+                     const Shared<CharacterRankupRewardsDTO>& rewards) { ReceiveGift(rewards, count, reactionEnded); }),
+      {});
 }
 
 void CampChibiCharaManager::ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count,

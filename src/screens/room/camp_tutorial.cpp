@@ -213,9 +213,9 @@ Task CampManager::TutorialSetObject() {
   for (;;) {
     const Ref<GameObject> target = spare->Clone(holder);
     target->SetActive(true);
-    co_await guide->RequestShowComplianceIndicator(
-        base, target, nullptr, {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false},
-        Bind(this, [this] { m_CampObjectManager->ControlObject(); }));
+    co_await guide->RequestShowComplianceIndicator(base, target, nullptr,
+                                                   {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false},
+                                                   Bind(this, [this] { m_CampObjectManager->ControlObject(); }));
     if (m_TutorialObjectSet == 1) break;
     m_TutorialObjectSet = 0;
     co_await NextFrame{};
@@ -236,14 +236,14 @@ Task CampManager::TutorialSave() {
   bool saved = false;
   CreateThumbnail(Bind(this, [this, &saved](const std::string& thumbnail) {
     m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-    GetCampProxy().RequestSaveCampData(CurrentRoomIndex, Bind(this, [this, thumbnail, &saved] {
-                                         if (const Shared<CampParamDTO> room =
-                                                 StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
-                                           room->SetThumbnailString(thumbnail);
-                                         m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
-                                         m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
-                                         saved = true;
-                                       }));
+    GetCampProxy().RequestSaveCampData(
+        CurrentRoomIndex, Bind(this, [this, thumbnail, &saved] {
+          if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+            room->SetThumbnailString(thumbnail);
+          m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+          m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+          saved = true;
+        }));
   }));
   while (!saved) co_await NextFrame{};
 }

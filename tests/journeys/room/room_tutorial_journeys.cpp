@@ -83,9 +83,8 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     player.Shot("the_chair_over_the_desk");
     TakeNextLesson(player);
     player.WaitUntil("the set refused", [] { return Room()->TutorialObjectSet() == -1; });
-    player.WaitUntil("the pointer back at set", [] {
-      return Player::CanTap("TutorialGuide/Set") && Room()->TutorialObjectSet() == 0;
-    });
+    player.WaitUntil("the pointer back at set",
+                     [] { return Player::CanTap("TutorialGuide/Set") && Room()->TutorialObjectSet() == 0; });
     EXPECT_TRUE(Room()->ObjectManager()->CurrentObject()) << "the chair still in hand";
     EXPECT_TRUE(StepsSoFar(player).empty());
 
@@ -94,13 +93,11 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     player.WaitUntil("the room saved", [&] {
       return player.OnServer([](local::LocalServer& server) { return Puts(server, "/api/rooms"); }) == 1;
     });
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return Puts(server, "/api/rooms/update_capture"); }),
-              1)
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) { return Puts(server, "/api/rooms/update_capture"); }), 1)
         << "with its picture";
     player.Shot("the_chair_set");
 
-    TakeLessonsUntil(player, "the pointer at the characters",
-                     [] { return Player::CanTap("TutorialGuide/Character"); });
+    TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });
     player.Shot("led_on_to_the_characters");
     EXPECT_EQ(StepsSoFar(player), (std::vector<int>{70, 79, 80}));
   });

@@ -89,7 +89,8 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   EXPECT_EQ(atHome.gold, beforeTheRoom.gold - 500) << "and paid once";
   EXPECT_EQ(atHome.lessonGifts, 0) << "the gift given";
   EXPECT_EQ(atHome.lessonCharacterRank, beforeTheRoom.lessonCharacterRank + 1);
-  EXPECT_EQ(std::ranges::count_if(Server().Calls("/api/rooms"), [](const auto& call) { return call.method == "PUT"; }), 1)
+  EXPECT_EQ(std::ranges::count_if(Server().Calls("/api/rooms"), [](const auto& call) { return call.method == "PUT"; }),
+            1)
       << "the lesson saves the room once";
 }
 

@@ -10,9 +10,9 @@
 #include "local_server/rules/user.h"
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
-#include "tests/journeys/rhythm/song_player.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_manager.h"
+#include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/room.h"
 
