@@ -114,13 +114,13 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
 }
 
 /// Entered later in the lesson, the room takes it up there: after the tips of that part, the pointer is at its first
-/// button, and never at the shop.
+/// button, and never at the shop. At 79 the server has had the gift, so the lesson goes on from the gift's end.
 JOURNEY(room_tutorial, entered_in_the_gift_part_or_at_its_end_the_room_takes_the_lesson_up_there) {
   struct Case {
     int status;
     const char* firstPointed;
   };
-  for (const Case& at : {Case{79, "Gift"}, Case{75, "Gift"}, Case{80, "MenuButton"}}) {
+  for (const Case& at : {Case{75, "Gift"}, Case{79, "MenuButton"}, Case{80, "MenuButton"}}) {
     SCOPED_TRACE(at.status);
     const PlayOptions inTheRoom{.firstScene = "Camp", .device = fmt::format("at{}", at.status)};
     Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(CardInstructionEnd));
@@ -141,6 +141,9 @@ JOURNEY(room_tutorial, entered_in_the_gift_part_or_at_its_end_the_room_takes_the
       return first;
     });
     EXPECT_EQ(pointed, at.firstPointed);
+    int status = 0;
+    Server().WithPlayer([&](local::Player& me) { status = me.State<local::UserState>().tutorialStatus; });
+    EXPECT_EQ(status, at.status == 79 ? 80 : at.status) << "the gift's end reported, when it was past";
   }
 }
 

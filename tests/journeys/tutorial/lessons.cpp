@@ -1,5 +1,6 @@
 #include "tests/journeys/tutorial/lessons.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
@@ -11,6 +12,9 @@
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_manager.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/home.h"
@@ -65,10 +69,22 @@ void Act(Player& player) {
     if (Player::CanTap(copy)) return TapAt(player, copy);
   }
   // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson lets the
-  // room be touched through its overlay.
+  // room be touched through its overlay. A figure behind the room's chair may miss a tap: the next goes when it has
+  // walked on.
   if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 &&
       Room()->CameraManager()->RayCastBorder() == 1) {
-    ChooseGiftReceiver(player);
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      const bool choosable =
+          figure->RankPop() && figure->RankPop()->IsActiveSelf() &&
+          (figure->CharaState() == CampChibiChara::ACT_IDLE || figure->CharaState() == CampChibiChara::ACT_WALK);
+      if (!choosable) continue;
+      // Now its middle, now its head or feet, in case the chair stands in front of one of them.
+      static int tries = 0;
+      constexpr std::array HEIGHTS{100.f, 170.f, 30.f, 140.f};
+      const Vec3 at = figure->GetTransform().WorldPosition() + Vec3(0, HEIGHTS[tries++ % HEIGHTS.size()], 0);
+      const Vec3 onScreen = RoomCamera()->WorldToScreenPoint(at);
+      return player.TapAt({onScreen.x, onScreen.y});
+    }
     return;
   }
   if (scene == "MusicalScene" && Player::SeesText("try that part again") && Player::CanTap("Yes")) {
