@@ -12,6 +12,8 @@ Json MeasureSceneChange(const std::filesystem::path& folder, int rounds);
 /// A room holding every sample object, looked round zoomed out, zoomed in and panned, that many times.
 Json MeasureRoom(const std::filesystem::path& folder, int sweeps);
 Json MeasureMemory(const std::filesystem::path& folder, int rounds, int firstCounted, int roundsAtEachEnd);
+/// From the boot of a new player at the end of the tutorial, rounds from the home screen through every feature.
+Json MeasureAllScreens(const std::filesystem::path& folder, int rounds, int firstCounted, int roundsAtEachEnd);
 /// On SDL's device, or on a steady one of its own.
 Json MeasureSongClock(double seconds, bool isSteady);
 Json MeasureMasterImport(const std::filesystem::path& folder, int rows, int repeats);

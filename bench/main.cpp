@@ -27,6 +27,11 @@ int main(int argc, char** argv) try {
   int roundsAtEachEnd = 3;
   memory->add_option("--rounds-at-each-end", roundsAtEachEnd, "Rounds whose median gives each end of the growth")
       ->capture_default_str();
+  int screensRounds = 20;
+  CLI::App* screens = app.add_subcommand("screens", "Boot to home, then rounds through every screen");
+  screens->add_option("--rounds", screensRounds)->capture_default_str();
+  screens->add_option("--first-counted", firstCounted)->capture_default_str();
+  screens->add_option("--rounds-at-each-end", roundsAtEachEnd)->capture_default_str();
   double seconds = 20;
   bool isSteady = false;
   CLI::App* clock = app.add_subcommand("clock", "The song's position in real time");
@@ -61,6 +66,7 @@ int main(int argc, char** argv) try {
   if (what == "scene") figures = bench::MeasureSceneChange(folder, sceneRounds);
   if (what == "room") figures = bench::MeasureRoom(folder, roomSweeps);
   if (what == "memory") figures = bench::MeasureMemory(folder, rounds, firstCounted, roundsAtEachEnd);
+  if (what == "screens") figures = bench::MeasureAllScreens(folder, screensRounds, firstCounted, roundsAtEachEnd);
   if (what == "clock") figures = bench::MeasureSongClock(seconds, isSteady);
   if (what == "masters") figures = bench::MeasureMasterImport(folder, rows, repeats);
   if (what == "downloads") figures = bench::MeasureDownloads(folder, packs, packBytes, bytesPerSecond);

@@ -15,6 +15,7 @@
 #include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
 #include "engine/format/strings.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "foundation/settings/settings.h"
@@ -33,7 +34,7 @@ void WriteAll(int file, const void* data, size_t size) {
   if (TEMP_FAILURE_RETRY(write(file, data, size)) != static_cast<ssize_t>(size)) _exit(EXIT_FAILURE);
 }
 
-[[noreturn]] void Serve(local::ServerOptions options, const ServerProcess::Setup& setup, int portOut, int stopIn) {
+[[noreturn]] void Serve(local::ServerOptions options, const ServerProcess::Setup& setup, int answersOut, int ordersIn) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   int port = -1;
   std::unique_ptr<local::LocalServer> server;
@@ -42,9 +43,11 @@ void WriteAll(int file, const void* data, size_t size) {
     if (setup) setup(*server);
     port = server->Port();
   });
-  WriteAll(portOut, &port, sizeof port);
-  char ignored;
-  while (TEMP_FAILURE_RETRY(read(stopIn, &ignored, 1)) > 0) {
+  WriteAll(answersOut, &port, sizeof port);
+  ServerProcess::Order order = nullptr;
+  while (TEMP_FAILURE_RETRY(read(ordersIn, &order, sizeof order)) == sizeof order) {
+    const char done = server && RunGuarded([&] { order(*server); }) ? 1 : 0;
+    WriteAll(answersOut, &done, 1);
   }
   server.reset();
   std::fflush(nullptr);
@@ -69,28 +72,36 @@ double StatusKilobytes(std::string_view key) {
 }  // namespace
 
 ServerProcess::ServerProcess(local::ServerOptions options, const Setup& setup) {
-  std::array<int, 2> port{};
-  std::array<int, 2> stop{};
-  if (pipe(port.data()) != 0 || pipe(stop.data()) != 0) throw std::runtime_error("No pipe for the server");
+  std::array<int, 2> answers{};
+  std::array<int, 2> orders{};
+  if (pipe(answers.data()) != 0 || pipe(orders.data()) != 0) throw std::runtime_error("No pipe for the server");
   std::fflush(nullptr);
   m_pid = fork();
   if (m_pid < 0) throw std::runtime_error("Cannot fork the server");
   if (m_pid == 0) {
-    close(port[0]);
-    close(stop[1]);
-    Serve(std::move(options), setup, port[1], stop[0]);
+    close(answers[0]);
+    close(orders[1]);
+    Serve(std::move(options), setup, answers[1], orders[0]);
   }
-  close(port[1]);
-  close(stop[0]);
-  m_stop = stop[1];
-  const bool hasPort = TEMP_FAILURE_RETRY(read(port[0], &m_port, sizeof m_port)) == sizeof m_port;
-  close(port[0]);
+  close(answers[1]);
+  close(orders[0]);
+  m_orders = orders[1];
+  m_answers = answers[0];
+  const bool hasPort = TEMP_FAILURE_RETRY(read(m_answers, &m_port, sizeof m_port)) == sizeof m_port;
   if (!hasPort || m_port <= 0) throw std::runtime_error("The server did not start; see above.");
 }
 
 ServerProcess::~ServerProcess() {
-  close(m_stop);
+  close(m_orders);
   waitpid(m_pid, nullptr, 0);
+  close(m_answers);
+}
+
+void ServerProcess::Run(Order order) const {
+  WriteAll(m_orders, &order, sizeof order);
+  char done = 0;
+  if (TEMP_FAILURE_RETRY(read(m_answers, &done, 1)) != 1 || done != 1)
+    throw std::runtime_error("The server did not carry out an order; see above.");
 }
 
 void SkipTutorial(local::LocalServer& server) { server.SetCondition(&local::Conditions::newPlayerTutorialStatus, 999); }
@@ -118,6 +129,36 @@ GameRun::~GameRun() {
 }
 
 void GameRun::DrawEvery(int frames) { s_drawEvery = frames; }
+
+double SettledMegabytes(journey::Player& player, int drawEvery) {
+  constexpr int SETTLING_DRAWN_FRAMES = 40;
+  constexpr int COUNTED_DRAWN_FRAMES = 5;
+  player.Step((SETTLING_DRAWN_FRAMES - COUNTED_DRAWN_FRAMES) * drawEvery);
+  double least = ResidentMegabytes();
+  for (int drawn = 0; drawn < COUNTED_DRAWN_FRAMES; ++drawn) {
+    player.Step(drawEvery);
+    least = std::min(least, ResidentMegabytes());
+  }
+  return least;
+}
+
+void PrintTextures(const char* when) {
+  std::vector<Texture::Holding> census = Texture::Census();
+  const auto total = [](const Texture::Holding& held) { return held.fileBytes + held.pixelBytes + held.gpuBytes; };
+  std::ranges::sort(census, std::greater(), total);
+  const auto megabytes = [&](auto field) {
+    double sum = 0;
+    for (const Texture::Holding& held : census) sum += static_cast<double>(held.*field);
+    return sum / (1 << 20);
+  };
+  fmt::print(stderr, "Textures {}: {} of them; {:.1f} MB of files, {:.1f} MB of pixels, {:.1f} MB on the GPU\n", when,
+             census.size(), megabytes(&Texture::Holding::fileBytes), megabytes(&Texture::Holding::pixelBytes),
+             megabytes(&Texture::Holding::gpuBytes));
+  for (const Texture::Holding& held : std::span(census).first(std::min<size_t>(census.size(), 30))) {
+    fmt::print(stderr, "  {:<32} {:>5}x{:<5} file {:6.2f}  pixels {:6.2f}  GPU {:6.2f}\n", held.name, held.width,
+               held.height, held.fileBytes / 1048576.0, held.pixelBytes / 1048576.0, held.gpuBytes / 1048576.0);
+  }
+}
 
 void RunInRealTime(const std::string& what, const std::function<bool()>& condition, double seconds) {
   using Clock = std::chrono::steady_clock;

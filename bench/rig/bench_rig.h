@@ -14,6 +14,8 @@ namespace tunora::bench {
 class ServerProcess {
  public:
   using Setup = std::function<void(local::LocalServer&)>;
+  /// A plain function, which is the same in both processes, unlike whatever a closure would capture.
+  using Order = void (*)(local::LocalServer&);
 
   /// `setup` runs in the server's process before it answers anyone.
   ServerProcess(local::ServerOptions options, const Setup& setup = {});
@@ -22,11 +24,15 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int Port() const { return m_port; }
+  /// Runs the order in the server's process, as a handler would run, and returns once it has. Throws if it threw.
+  void Run(Order order) const;
 
  private:
   pid_t m_pid = -1;
-  /// Closing it tells the server to stop.
-  int m_stop = -1;
+  /// Takes orders; closing it tells the server to stop.
+  int m_orders = -1;
+  /// Gives the port, then a byte for each order: 1 when it was carried out.
+  int m_answers = -1;
   int m_port = 0;
 };
 
@@ -62,6 +68,14 @@ class GameRun {
   journey::Player m_player;
   std::unique_ptr<engine::Window> m_window;
 };
+
+/// Steps frames, drawing every `drawEvery`th, until the pictures that the last scene change left undrawn have gone
+/// from the graphics card, and gives the least that the process then holds over the last few drawn frames, so that
+/// what is held for a moment is not taken for what stays.
+double SettledMegabytes(journey::Player& player, int drawEvery);
+
+/// The textures that hold the most, for telling where the memory of a peak goes.
+void PrintTextures(const char* when);
 
 /// Runs frames in real time, as the game's own loop does, until the condition holds. Throws after `seconds`.
 void RunInRealTime(const std::string& what, const std::function<bool()>& condition, double seconds);

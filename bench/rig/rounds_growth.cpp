@@ -34,4 +34,14 @@ RoundsGrowth GrowthOverRounds(std::span<const double> afterRounds, int firstCoun
   return growth;
 }
 
+JsonObject GrowthFigures(const RoundsGrowth& growth, std::span<const double> afterRounds) {
+  return JsonObject{{"rounds", afterRounds.size()},
+                    {"first_end_rounds", JsonArray{growth.firstEndFrom, growth.firstEndTo}},
+                    {"first_end_mb", growth.firstMb},
+                    {"last_end_rounds", JsonArray{growth.lastEndFrom, growth.lastEndTo}},
+                    {"last_end_mb", growth.lastMb},
+                    {"growth_mb", growth.growthMb},
+                    {"round_mb", JsonArray(afterRounds.begin(), afterRounds.end())}};
+}
+
 }  // namespace tunora::bench

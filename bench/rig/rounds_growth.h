@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/core/json.h"
+
 /// What rounds of play leave behind, worked out from the memory held after each.
 namespace tunora::bench {
 
@@ -19,5 +21,7 @@ struct RoundsGrowth {
 /// from `firstCounted` on and up to the last: what a single round holds for a while moves an end no further than the
 /// other rounds there differ, and memory that grows moves the last end as far as it has grown.
 RoundsGrowth GrowthOverRounds(std::span<const double> afterRounds, int firstCounted, int roundsAtEachEnd);
+/// The figures of a growth, with the readings that it comes from.
+JsonObject GrowthFigures(const RoundsGrowth& growth, std::span<const double> afterRounds);
 
 }  // namespace tunora::bench

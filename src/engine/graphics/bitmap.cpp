@@ -237,7 +237,12 @@ std::optional<Bitmap> Bitmap::Decode(Bytes file) {
   if (!size) return std::nullopt;
   if (auto decoded = DecodeUsualPng(file, *size)) return decoded;
   LoadCodecs();
-  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+  // Read by the reader of the format that its signature says, so that none of the library's others, which guess a
+  // format from what a file holds, sees a file from outside.
+  const auto load = HasAt(file, 0, "\x89PNG\r\n\x1A\n") ? &IMG_LoadPNG_RW : &IMG_LoadJPG_RW;
+  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  const Surface loaded(source ? load(source) : nullptr, SDL_FreeSurface);
+  if (source) SDL_RWclose(source);
   if (!loaded || loaded->w != size->width || loaded->h != size->height) return std::nullopt;
 
   // Converted straight into the bitmap where the colours alone say each pixel, so that a large picture is held twice

@@ -1,7 +1,7 @@
 #include "proxies/shop/game_shop_save.h"
 
-#include "foundation/codecs/base64.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/shop/game_shop_save_table.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "records/shop/game_shop_dto.h"
@@ -20,15 +20,6 @@ constexpr std::array TABLE_KEYS{"GameShopSaveData_Itemshop", "GameShopSaveData_C
 std::string Read(IMasterFinder& finder, const std::string& key) {
   const auto row = finder.FindMaster<WritableMasterDTO>(key);
   return row ? row->Value() : "";
-}
-
-/// What cannot be read counts as nothing stored.
-std::map<std::string, int> Deserialize(const std::string& text) {
-  try {
-    return FromJsonText<std::map<std::string, int>>(ToText(Base64::Decode(text)));
-  } catch (const std::exception&) {
-    return {};
-  }
 }
 
 }  // namespace
@@ -74,7 +65,8 @@ bool GameShopSaveData::HasUnseen(Shop shop) const {
 GameShopSaveData GameShopSave::Load(IMasterFinder& finder, int64_t now) {
   GameShopSaveData data;
   if (!Read(finder, MARKER_KEY).empty()) {
-    for (size_t i = 0; i < TABLE_KEYS.size(); ++i) data.m_tables[i] = Deserialize(Read(finder, TABLE_KEYS[i]));
+    for (size_t i = 0; i < TABLE_KEYS.size(); ++i)
+      data.m_tables[i] = GameShopSaveTable::Read(Read(finder, TABLE_KEYS[i]));
   } else if (RootProxy::IsTutorial()) {
     return data;
   }
@@ -87,7 +79,7 @@ void GameShopSave::Save(IMasterWriter& writer, const GameShopSaveData& data) {
     MakeShared<WritableMasterDTO>()->UpdateKeyValue(key, value, writer);
   };
   write(MARKER_KEY, "{}");
-  for (size_t i = 0; i < TABLE_KEYS.size(); ++i) write(TABLE_KEYS[i], Base64::Encode(ToJsonText(data.m_tables[i])));
+  for (size_t i = 0; i < TABLE_KEYS.size(); ++i) write(TABLE_KEYS[i], GameShopSaveTable::Write(data.m_tables[i]));
 }
 
 }  // namespace tunora

@@ -112,5 +112,19 @@ TEST_F(BitmapTest, ADamagedPictureIsReportedOnceAndDrawnAsNothing) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
+// Pictures come from outside: one that begins as a JPEG is read as a JPEG or not at all, never as the drawing in
+// another format that the rest of it may hold.
+TEST_F(BitmapTest, AFileThatBeginsAsAJpegIsReadAsNothingElse) {
+  // The start of a file and the frame of a picture 257 wide and 258 high, then no JPEG but a drawing of that size,
+  // which a reader that guesses the format from what the file holds would take, and the end.
+  std::string text = "\xFF\xD8\xFF\xC0\x08\x08\x08\x01\x02\x01\x01";
+  text += R"(<svg xmlns="http://www.w3.org/2000/svg" width="257" height="258">)";
+  text += R"(<rect width="257" height="258" fill="red"/></svg>)";
+  text += "\xFF\xD9";
+  const std::vector<uint8_t> file(text.begin(), text.end());
+  ASSERT_EQ(Bitmap::Measure(file), (PixelRect{0, 0, 257, 258}));
+  EXPECT_FALSE(Bitmap::Decode(file));
+}
+
 }  // namespace
 }  // namespace engine

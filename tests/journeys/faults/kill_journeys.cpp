@@ -12,6 +12,7 @@
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/room_shop.h"
+#include "local_server/rules/room_work.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
@@ -24,8 +25,12 @@
 #include "records/card/card_nodes_dto.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "scenes/root/root.h"
+#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_manager.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
@@ -44,11 +49,13 @@
 #include "tests/journeys/routes/title.h"
 #include "tests/journeys/routes/training.h"
 #include "tests/journeys/story/story_scene_gallery.h"
+#include "tests/journeys/tutorial/lessons.h"
 
 /// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
-/// the masters, of a play, of a purchase, of a gacha draw and of a card's level-up, and at moments of a training paid
-/// with gems. Every restart must reach the home screen as the same player, and the server's books must show nothing
-/// paid or granted twice.
+/// the masters, of a play, of a purchase, of a gacha draw, of a card's level-up, of an item or item-pack purchase, of
+/// a paying tutorial step and of a room object's level-up finished with gems, and at moments of a training paid with
+/// gems, an event exchange, a costume purchase and a room-shop purchase. Every restart must reach the home screen as
+/// the same player, and the server's books must show nothing paid or granted twice.
 ///
 /// CI kills it once at each; a long run is made by hand:
 ///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
@@ -106,6 +113,13 @@ struct ShopCounts {
   std::string held;
   std::string left;
   RECORD_FIELDS(held, left)
+};
+
+/// What the room shows of a growing object.
+struct GrowthShown {
+  int level = 0;
+  bool isBuilding = false;
+  RECORD_FIELDS(level, isBuilding)
 };
 
 StoreLedger ReadStoreLedger() {
@@ -295,6 +309,66 @@ class KillJourney : public Journey {
       books.lessonsCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level;
     });
     return books;
+  }
+
+  void WithAccount(const std::string& uniqueId, const Action<local::Player&>& action) {
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+  }
+
+  int CountAnswers(const std::string& uniqueId, const std::string& call) {
+    const std::string deviceId = Query("select id from devices where unique_id = ?", {uniqueId});
+    return std::stoi(
+        Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, call + " %"}));
+  }
+
+  /// A moment played on a device of its own, from where `prepare` leaves the game to where `live` ends.
+  struct KilledMoment {
+    std::string name;
+    /// Makes the player of the device and gives it what the moment needs; returns who it is.
+    std::function<Identity(const std::string& device)> setUp;
+    std::function<void(Player&)> prepare;
+    std::function<void(Player&)> live;
+    /// After each kill, with who was killed and whether the kill came before the moment was over.
+    std::function<void(const std::string& device, const Identity&, bool wasKilled)> check;
+  };
+
+  /// Kills the game at random frames of the moment, TUNORA_KILLS times or `defaultKills`, after measuring how many
+  /// frames it lasts when nothing kills it.
+  void KillAtRandomFramesOf(const KilledMoment& moment, int defaultKills, uint32_t salt) {
+    const int kills = FromEnvironment("TUNORA_KILLS", defaultKills);
+    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
+    std::mt19937 random(seed * 7919 + salt);
+    const std::string measured = moment.name + "_measure";
+    moment.setUp(measured);
+    const int length = Play({.device = measured}, [&](Player& player) {
+      moment.prepare(player);
+      const int64_t start = Time::FrameCount();
+      moment.live(player);
+      return static_cast<int>(Time::FrameCount() - start);
+    });
+
+    int landed = 0;
+    for (int run = 0; run < kills; ++run) {
+      const std::string device = fmt::format("{}{}", moment.name, run);
+      const Identity before = moment.setUp(device);
+      const int frame = std::uniform_int_distribution(1, length)(random);
+      const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+      const std::string kill =
+          fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, length, moment.name, microseconds);
+      SCOPED_TRACE(kill);
+      const bool wasKilled = Play({.device = device}, [&](Player& player) {
+        moment.prepare(player);
+        player.KillAfter(frame, microseconds, true);
+        moment.live(player);
+        return false;
+      });
+      landed += wasKilled;
+      fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
+      moment.check(device, before, wasKilled);
+    }
+    fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n", moment.name, seed, kills,
+               landed);
   }
 
   /// Kills the game at random frames of one moment, the runs of that moment out of TUNORA_KILLS (which go round the
@@ -1266,6 +1340,219 @@ GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_a
     EXPECT_EQ(askedAgain, afterKill == AP) << "the share and the server disagree";
     EXPECT_EQ(points(), recovered) << "recovered twice, or never";
   }
+}
+
+// An item pack bought with paid gems, killed at any frame from the tap of OK to the word that it is bought: the pack is
+// paid for and its three kinds of balls given whole once, or nothing is.
+GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_whole_at_most_once, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int PAID_GEMS = 250;
+  constexpr int PRICE = 200;
+  constexpr std::array<const char*, 3> BALLS{"NODE_RED", "NODE_BLUE", "NODE_YELLOW"};
+  constexpr int BALLS_OF_A_KIND = 30;
+  struct Held {
+    int paidGems = 0;
+    std::array<int, 3> balls{};
+  };
+  const auto readHeld = [&](const std::string& uniqueId) {
+    Held held;
+    WithAccount(uniqueId, [&](local::Player& player) {
+      held.paidGems = player.State<local::UserState>().paidGems;
+      for (size_t i = 0; i < BALLS.size(); ++i) held.balls[i] = local::ItemCount(player, BALLS[i]);
+    });
+    return held;
+  };
+  std::map<std::string, Held> before;
+  KillAtRandomFramesOf({.name = "item pack purchase",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              WithAccount(identity.uniqueId, [](local::Player& player) {
+                                player.State<local::UserState>().paidGems = PAID_GEMS;
+                              });
+                              before[device] = readHeld(identity.uniqueId);
+                              return identity;
+                            },
+                        .prepare =
+                            [](Player& player) {
+                              EnterItemShop(player, "ItemPacks", "ItemPackShop");
+                              player.Tap("product_pack_training/ByPaidGems");
+                              player.WaitFor("NumberSelect/Buttons/Ok");
+                              player.Wait(0.6);
+                              player.Tap("NumberSelect/Buttons/Ok");
+                              player.WaitFor("Confirm/Buttons/Ok");
+                              player.Wait(0.6);
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("Confirm/Buttons/Ok");
+                              player.WaitForText("You bought Training Pack ×1.");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const Identity after = Play({.device = device}, Restart);
+                              EXPECT_EQ(after.userId, identity.userId);
+                              const Held held = readHeld(identity.uniqueId);
+                              const int bought = (PAID_GEMS - held.paidGems) / PRICE;
+                              EXPECT_TRUE(held.paidGems == PAID_GEMS || held.paidGems == PAID_GEMS - PRICE)
+                                  << held.paidGems;
+                              for (size_t i = 0; i < BALLS.size(); ++i) {
+                                EXPECT_EQ(held.balls[i] - before[device].balls[i], BALLS_OF_A_KIND * bought)
+                                    << BALLS[i] << ": the pack was paid for " << bought << " times";
+                              }
+                              EXPECT_EQ(CountAnswers(identity.uniqueId, "POST /api/game_shops/purchase"), bought)
+                                  << "an order was answered twice, or its answer was kept without its purchase";
+                            }},
+                       DEFAULT_KILLS, 1);
+}
+
+// The card lesson's level-up is a step of the tutorial that pays: the server raises the lesson's card as far as the
+// growth points buy, and takes them. Killed at any frame from the lesson's Decide to the step's answer, the restarted
+// lessons take the step up again, and the card rose and was paid for once, as in lessons that nothing cut short.
+GTEST_TEST_(kills, a_tutorial_step_killed_at_any_moment_pays_once_when_the_lessons_go_on, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  using enum TutorialStatuses;
+  constexpr int TUTORIAL_KILLS = 3;
+  const std::string moment = "tutorial step";
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(TrainingPointObtaining));
+  std::map<std::string, Identity> players;
+  const auto booksOf = [&](const std::string& device) {
+    journey::Books books;
+    WithAccount(players.at(device).uniqueId, [&](local::Player& player) {
+      const local::UserState& user = player.State<local::UserState>();
+      books = {.gold = user.gold,
+               .growthPoints = user.growthPoints,
+               .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
+               .status = user.tutorialStatus};
+    });
+    return books;
+  };
+  KillAtRandomFramesOf(
+      {.name = moment,
+       .setUp =
+           [&](const std::string& device) {
+             return players[device] = Play({.device = device}, [](Player& player) {
+                      TakeLessonsUntil(player, "the card list's lesson", [] { return CurrentScene() == "CardList"; });
+                      return Identity{.userId = Proxy<UserProxy>().LoginInfo()->User()->InquiryId(),
+                                      .uniqueId = Root::Get().Proxy().UniqueId()};
+                    });
+           },
+       .prepare =
+           [](Player& player) {
+             TakeLessonsUntil(player, "the level-up's decision", [] { return Player::CanTap("TutorialGuide/Decide"); });
+           },
+       .live =
+           [](Player& player) {
+             TakeLessonsUntil(player, "the step's answer", [] { return StatusOnDevice() >= CardLevelUp; });
+           },
+       .check =
+           [&](const std::string& device, const Identity& identity, bool) {
+             const journey::Books killed = booksOf(device);
+             EXPECT_TRUE(killed.lessonCardLevel == 1 || killed.status == static_cast<int>(CardLevelUp))
+                 << "the card rose without the step";
+             const std::string restarted = Play({.device = device}, [](Player& player) {
+               TakeLessonsUntil(player, "the training lesson",
+                                [&] { return CurrentScene() == "Training" && StatusOnServer(player) >= CardLevelUp; });
+               return Root::Get().Proxy().UniqueId();
+             });
+             EXPECT_EQ(restarted, identity.uniqueId);
+             // The moment was measured in lessons that nothing cut short.
+             journey::Books books = booksOf(device);
+             journey::Books straight = booksOf(moment + "_measure");
+             EXPECT_GE(books.status, static_cast<int>(CardLevelUp));
+             books.status = straight.status = 0;
+             EXPECT_EQ(ToJson(books), ToJson(straight)) << "the step was paid twice, or not at all";
+           }},
+      TUTORIAL_KILLS, 2);
+}
+
+// A room object's level-up finished at once for gems, from the finish-now page, killed at any frame from the tap to the
+// machine's new level: after the restart the server finished it and took its gems once, or neither and the build goes
+// on, and the room shows what the server has.
+GTEST_TEST_(kills, a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_once_or_not_at_all, KillJourney,
+            ::testing::internal::GetTypeId<KillJourney>()) {
+  constexpr int LEVEL_UP_KILLS = 4;
+  constexpr int GEMS = 100;
+  /// What finishing the machine's second level at once costs, and how long its build takes.
+  constexpr int FINISH_GEMS = 30;
+  constexpr int BUILD_SEC = 3725;
+  struct Held {
+    int gems = 0;
+    int level = 0;
+    bool isBuilding = false;
+  };
+  const auto readHeld = [&](const std::string& uniqueId) {
+    Held held;
+    WithAccount(uniqueId, [&](local::Player& player) {
+      const auto& user = player.State<local::UserState>();
+      const local::Possession* owned = local::FindPossession(player, local::Category::ROOM_OBJECT, BALL_MACHINE);
+      held = {.gems = user.freeGems + user.paidGems,
+              .level = local::ObjectLevel(player, owned->id),
+              .isBuilding = local::WorkOf(player, owned->id).levelUpRoom > 0};
+    });
+    return held;
+  };
+  const auto growth = [] { return BallMachine()->ObjectGrowth(); };
+  KillAtRandomFramesOf(
+      {.name = "room level-up finished with gems",
+       .setUp =
+           [&](const std::string& device) {
+             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             // The room is made at its first entry, with its figures, which the machine's seed sends away.
+             Play({.device = device}, EnterRoomFromHome);
+             SeedBallMachine(Server(), 0);
+             WithAccount(identity.uniqueId, [](local::Player& player) {
+               player.State<local::UserState>().freeGems = GEMS;
+               player.State<local::UserState>().paidGems = 0;
+               // A build of the second level, begun ten minutes ago.
+               const local::Possession* owned =
+                   local::FindPossession(player, local::Category::ROOM_OBJECT, BALL_MACHINE);
+               local::ObjectWork& work = local::WorkOf(player, owned->id);
+               work.levelUpRoom = 1;
+               work.levelUpStartedAt = player.world.now - 600;
+               work.levelUpSec = BUILD_SEC;
+             });
+             return identity;
+           },
+       .prepare =
+           [&](Player& player) {
+             EnterRoomFromHome(player);
+             player.WaitUntil("the build goes on", [&] { return growth()->IsBuilding(); });
+             TakeBallMachine(player);
+             // No bar places the finish-now command: what its button does opens the page.
+             Room()->CanvasManager()->ObjectControlMenu()->SetState(
+                 static_cast<int>(CampObjectManager::ControlState::STATE_LEVELUP_COMPLETE));
+             player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
+             player.Wait(0.6);
+           },
+       .live =
+           [&](Player& player) {
+             player.Tap("object_levelup_meu/Complete/Buttons/Finish");
+             player.WaitUntil("the machine's new level",
+                              [&] { return growth()->ObjectLevel() == 2 && !Root::Get().IsLoadingViewShowing(); });
+           },
+       .check =
+           [&](const std::string& device, const Identity& identity, bool) {
+             const Held killed = readHeld(identity.uniqueId);
+             const int answers = CountAnswers(identity.uniqueId, "PUT /api/room_objects/finish_level_up");
+             fmt::print("  {}\n", killed.level == 2 ? "finished" : "not finished");
+             EXPECT_LE(answers, 1) << "the finish was answered twice";
+             EXPECT_TRUE((killed.level == 2 && killed.gems == GEMS - FINISH_GEMS && !killed.isBuilding) ||
+                         (killed.level == 1 && killed.gems == GEMS && killed.isBuilding))
+                 << "level " << killed.level << " with " << killed.gems << " gems";
+             EXPECT_EQ(killed.level == 2, answers == 1);
+
+             const GrowthShown shown = Play({.device = device}, [&](Player& player) {
+               Restart(player);
+               EnterRoomFromHome(player);
+               player.Wait(0.5);
+               return GrowthShown{growth()->ObjectLevel(), growth()->IsBuilding()};
+             });
+             EXPECT_EQ(shown.level, killed.level) << "the room shows what the server has";
+             EXPECT_EQ(shown.isBuilding, killed.isBuilding);
+             EXPECT_EQ(readHeld(identity.uniqueId).gems, killed.gems) << "the restart paid again";
+           }},
+      LEVEL_UP_KILLS, 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/event_characters.h"
@@ -17,9 +18,11 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/home/home_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/home/home_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/control/scene_base.h"
@@ -41,8 +44,8 @@
 #include "tests/journeys/routes/training.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
-/// makes its way back to the home screen. Any crash, any logged error (an empty reference among them) and any state
-/// from which Home cannot be reached fails it.
+/// makes its way back to the home screen. Any crash, any logged error (an empty reference among them), any state
+/// from which Home cannot be reached and any tap that leads to the unavailable scene fails it.
 ///
 /// Its length and seed come from the environment, so that a long run can be made by hand:
 ///   TUNORA_MONKEY_ACTIONS=20000 TUNORA_MONKEY_SEED=5 build-asan/bin/journeys --gtest_filter='monkey.*'
@@ -54,6 +57,8 @@ constexpr int DEFAULT_ACTIONS = 200;
 constexpr int TRAINING_ACTIONS = 40;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
+/// Taps from each way in, in the run that starts from all of them.
+constexpr int ACTIONS_FROM_A_WAY_IN = 40;
 /// Game time on the way home without a new call to the server before it counts as stuck: more than the longest that
 /// the game waits for a download, which is how long a stalled answer may hold it. A way home with several stalled
 /// answers on it takes longer, but makes calls all along.
@@ -69,15 +74,24 @@ constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Close", "C
 /// A play is given up on the way home. The back key only pauses it, and once more goes on with it after a
 /// countdown, so that a player who kept pressing it would see the song crawl on a few frames at a time.
 constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
+/// What closes the pop-ups that the home screen shows over itself, on a first visit or a new day.
+constexpr std::array HOME_POP_UPS{"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next",           "WebViewManager/Close",
+                                  "HomeInfo/Next",    "HomeInfo/Done",   "HomeRewardDialog/Ok"};
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
+
+/// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
+enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };
+constexpr std::array WAYS_IN{WayIn::Home, WayIn::Banner, WayIn::Menu, WayIn::Shop, WayIn::Missions, WayIn::Notices};
 
 struct MonkeyReport {
   int actions = 0;
   int returnsHome = 0;
   double gameSeconds = 0;
   std::vector<std::string> scenes;
-  RECORD_FIELDS(actions, returnsHome, gameSeconds, scenes)
+  /// Where each visit to the unavailable scene, or its box, came from.
+  std::vector<std::string> shutDoors;
+  RECORD_FIELDS(actions, returnsHome, gameSeconds, scenes, shutDoors)
 };
 
 bool IsAtRestAtHome() {
@@ -97,6 +111,12 @@ std::vector<Ref<GameObject>> TouchableControls() {
 class Monkey {
  public:
   Monkey(Player& player, uint32_t seed) : m_player(player), m_random(seed) { DeveloperMenu::InstallKey(); }
+  /// No button, banner, menu entry or jump may lead to the scene that stands in for a missing one.
+  ~Monkey() { EXPECT_THAT(m_shutDoors, testing::IsEmpty()) << "taps that led to the unavailable scene, by scene"; }
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+
+  const std::vector<std::string>& ShutDoors() const { return m_shutDoors; }
 
   void Act() {
     const int roll = Between(1, 100);
@@ -113,6 +133,7 @@ class Monkey {
       TypeIfAsked();
     }
     m_player.Step(Between(1, MAX_FRAMES_AFTER_ACTION));
+    LookForShutDoors();
     // Only its key opens the developer menu: no control of the game's screens leads there.
     if (DeveloperMenu::IsOpen())
       throw std::runtime_error(fmt::format("The developer menu opened in {}", CurrentScene()));
@@ -135,6 +156,7 @@ class Monkey {
 
   void StepTowardsHome() {
     m_player.Step(20);
+    LookForShutDoors();
     if (IsAtRestAtHome()) return;
     if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
       return TapTouchable("SystemDialog/No");
@@ -159,8 +181,83 @@ class Monkey {
     m_player.PressBack();
   }
 
+  /// Closes the boxes that the home screen shows over itself, and those that taps left open.
+  void CloseBoxes() {
+    for (int step = 0; step < 60; ++step) {
+      const auto canTap = [](const char* path) { return Player::CanTap(path); };
+      const auto wayOut = std::ranges::find_if(WAYS_OUT, canTap);
+      const auto popUp = std::ranges::find_if(HOME_POP_UPS, canTap);
+      if (wayOut == WAYS_OUT.end() && popUp == HOME_POP_UPS.end()) return;
+      TapTouchable(wayOut != WAYS_OUT.end() ? *wayOut : *popUp);
+      m_player.Step(10);
+    }
+  }
+
+  /// Lets a tap take its course for that long, looking out for the unavailable scene.
+  void Settle(double seconds) {
+    for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+      m_player.Step(5);
+      LookForShutDoors();
+    }
+  }
+
+  /// From the home screen at rest, a few taps in by that way, as far as a failing server lets them go; true if all
+  /// the way.
+  bool EnterBy(WayIn way) {
+    const auto waitFor = [this](const std::function<bool()>& isThere) {
+      for (int step = 0; step < 60 && !isThere(); ++step) {
+        m_player.Step(5);
+        LookForShutDoors();
+      }
+      return isThere();
+    };
+    const auto tapAndWait = [&](const char* path, const char* until) {
+      waitFor([path] { return Player::CanTap(path); });
+      TapTouchable(path);
+      return waitFor([until] { return Player::CanTap(until); });
+    };
+    CloseBoxes();
+    switch (way) {
+      case WayIn::Home: return true;
+      case WayIn::Banner:
+        // Turned on by a few, so that each banner has its turn over a long run.
+        for (int turn = Between(0, 5); turn > 0 && Player::CanTap("Banners"); --turn) {
+          m_player.DragAt(Sight::CenterOf(*Sight::FindAll("Banners").front()), {-240, 0}, 0.3);
+          m_player.Step(20);
+        }
+        TapTouchable("Banners");
+        m_player.Step(20);
+        LookForShutDoors();
+        return true;
+      case WayIn::Menu: return tapAndWait("MenuButton", "Destinations/Shop");
+      case WayIn::Shop:
+        return tapAndWait("MenuButton", "Destinations/Shop") && tapAndWait("Destinations/Shop", "Shops/FanClub");
+      // The missions open on the tab that was last chosen, whose own button is then not one to tap.
+      case WayIn::Missions:
+        waitFor([] { return Player::CanTap("Left/Mission"); });
+        TapTouchable("Left/Mission");
+        return waitFor(
+            [] { return CurrentScene() == "Mission" && (Player::CanTap("TabAward") || Player::CanTap("TabDaily")); });
+      case WayIn::Notices: return tapAndWait("Left/Notice", "WebViewManager/Close");
+    }
+    return false;
+  }
+
  private:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+  /// Counts each arrival at the unavailable scene, and each box that says that a feature is not available, with the
+  /// scene that led there.
+  void LookForShutDoors() {
+    const std::string scene = CurrentScene();
+    const bool isInUnavailable = scene == "Unavailable";
+    const bool seesUnavailableBox = Player::SeesText(LocalizationManager::GetText("unavailable/title"));
+    if ((isInUnavailable && !m_wasInUnavailable) || (seesUnavailableBox && !m_sawUnavailableBox && !isInUnavailable))
+      m_shutDoors.push_back(m_lastScene);
+    m_wasInUnavailable = isInUnavailable;
+    m_sawUnavailableBox = seesUnavailableBox;
+    if (!isInUnavailable && !scene.empty()) m_lastScene = scene;
+  }
 
   int64_t CallCount() {
     return m_player.OnServer([](local::LocalServer& server) { return static_cast<int64_t>(server.CallCount()); });
@@ -192,6 +289,10 @@ class Monkey {
   Player& m_player;
   std::mt19937 m_random;
   int m_stepsOnTheWayIn = 0;
+  std::vector<std::string> m_shutDoors;
+  std::string m_lastScene;
+  bool m_wasInUnavailable = false;
+  bool m_sawUnavailableBox = false;
 };
 
 JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
@@ -225,7 +326,7 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
     MonkeyReport report;
     const double start = Time::Real();
     try {
-      // From the home screen, where most of the game lies within a few taps.
+      // From the home screen, where most of the game lies within a few taps, and then by each way in from it in turn.
       monkey.ReturnHome();
       for (; report.actions < actions; ++report.actions) {
         monkey.Act();
@@ -233,10 +334,12 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
         if ((report.actions + 1) % ACTIONS_BETWEEN_RETURNS == 0) {
           monkey.ReturnHome();
           ++report.returnsHome;
+          monkey.EnterBy(WAYS_IN[report.returnsHome % WAYS_IN.size()]);
         }
       }
       monkey.ReturnHome();
       ++report.returnsHome;
+      report.shutDoors = monkey.ShutDoors();
     } catch (const std::exception& error) {
       throw std::runtime_error(
           fmt::format("After {} actions, {} s of game time: {}", report.actions, Time::Real() - start, error.what()));
@@ -249,9 +352,77 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   fmt::print(
       "Monkey, seed {}: {} actions in {:.0f} s ({:.0f} s of game time), home {} times; the server refused {}, "
-      "stalled {} and cut {} answers of {}. Scenes: {}.\n",
+      "stalled {} and cut {} answers of {}; the unavailable scene {} times. Scenes: {}.\n",
       seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
-      spoiled.cut, Server().Calls().size(), fmt::join(report.scenes, ", "));
+      spoiled.cut, Server().Calls().size(), report.shutDoors.size(), fmt::join(report.scenes, ", "));
+}
+
+/// Each control of the menu and of the shop top, and each of the home screen's banners, tapped in turn from home:
+/// every one leads to a screen of the game, or to a box over the one it is on.
+JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a_built_screen) {
+  Play(SettleAtHome);
+  const auto reached = Play([](Player& player) {
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> reached;
+    const auto settle = [&] {
+      monkey.Settle(3);
+      if (std::ranges::count(reached, CurrentScene()) == 0) reached.push_back(CurrentScene());
+    };
+    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+      monkey.ReturnHome();
+      if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
+      monkey.Settle(1);
+      const size_t count = TouchableControls().size();
+      for (size_t control = 0; control < count; ++control) {
+        monkey.ReturnHome();
+        if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
+        monkey.Settle(1);
+        const std::vector<Ref<GameObject>> controls = TouchableControls();
+        if (controls.size() != count)
+          throw std::runtime_error(fmt::format("{} controls where there were {}", controls.size(), count));
+        player.TapAt(Sight::CenterOf(*controls[control]));
+        settle();
+      }
+    }
+    monkey.ReturnHome();
+    const size_t banners = Proxy<HomeProxy>().Home()->BannerList().size();
+    for (size_t banner = 0; banner < banners; ++banner) {
+      monkey.ReturnHome();
+      monkey.CloseBoxes();
+      for (size_t turn = 0; turn < banner; ++turn) ShowNextBanner(player);
+      player.Tap("Banners");
+      settle();
+    }
+    monkey.ReturnHome();
+    return reached;
+  });
+  EXPECT_THAT(reached,
+              testing::IsSupersetOf({"MusicSelect", "Story", "Gacha", "CardMenu", "CharacterList", "Camp", "ItemBox",
+                                     "Friend", "EditProfile", "ItemShop", "MusicShop", "ItemPackShop",
+                                     "ChibiCharaCostumeShop", "Live2DCostumeShop", "EventPage", "Mission"}));
+}
+
+/// Rounds of random taps that each begin at one way in from home (its banners, the menu, the shop top, the missions
+/// with their jumps, the notices), on a failing server: none of the doors that lie a few taps away is shut.
+JOURNEY(monkey, taps_from_every_way_in_from_home_and_meets_no_shut_door) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::vector<std::string> seen;
+    for (const WayIn way : WAYS_IN) {
+      monkey.ReturnHome();
+      monkey.EnterBy(way);
+      for (int action = 0; action < ACTIONS_FROM_A_WAY_IN; ++action) {
+        if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+        monkey.Act();
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::IsSupersetOf({"Home", "GameShop", "Mission"}));
 }
 
 /// On a day whose login bonus tells a story, the way in on a failing server passes the story, where the monkey taps at

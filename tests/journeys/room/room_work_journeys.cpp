@@ -26,9 +26,6 @@
 namespace tunora::journey {
 namespace {
 
-using ControlState = CampObjectManager::ControlState;
-
-constexpr char MACHINE[] = "room_12_220030_00";
 constexpr int GOLD = 10000;
 /// The second level's cost and time, and the third's.
 constexpr int LEVEL_2_GOLD = 1001;
@@ -36,41 +33,6 @@ constexpr int LEVEL_2_SEC = 3725;
 constexpr int LEVEL_3_SEC = 45;
 
 CampObjectManager& Objects() { return *Room()->ObjectManager(); }
-
-Ref<CampObject> Machine() {
-  for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
-    if (object->ObjectData() && object->ObjectData()->master_code == MACHINE) return object;
-  return nullptr;
-}
-
-Vec2 ScreenPoint(const Ref<GameObject>& node, Vec3 offset = {}) {
-  const Ref<Camera> camera = Sight::FindAll("CampCamera").front()->GetComponent<Camera>();
-  const Vec3 at = camera->WorldToScreenPoint(node->GetTransform().WorldPosition() + offset);
-  return {at.x, at.y};
-}
-
-/// The middle of the machine's picture.
-Vec2 MachinePoint() { return ScreenPoint(Machine()->GetObject(), Vec3(-32, 80, 0)); }
-
-void WaitForState(Player& player, ControlState state) {
-  player.WaitUntil(fmt::format("placement state {}", static_cast<int>(state)),
-                   [state] { return Room() && Objects().CurrentControlState() == state; });
-}
-
-/// No figures walk in the player's rooms, so that none stands between a tap and an object.
-void EmptyOfFigures(local::Player& me) { me.State<local::RoomCharactersState>().characters.clear(); }
-
-/// The machine stands at (12, 12) of room 1, and the player has gold to spare.
-void SeedMachine(local::LocalServer& server) {
-  server.WithPlayer([](local::Player& me) {
-    EmptyOfFigures(me);
-    local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
-    me.State<local::UserState>().gold = GOLD;
-    CampDataVO layout = local::DefaultLayout();
-    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{MACHINE, 12, 12, 0, 0}));
-    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
-  });
-}
 
 int ServerGold(Player& player) {
   return player.OnServer([](local::LocalServer& server) {
@@ -84,7 +46,7 @@ int ServerLevel(Player& player) {
   return player.OnServer([](local::LocalServer& server) {
     int level = 0;
     server.WithPlayer([&](local::Player& me) {
-      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
       level = owned ? local::ObjectLevel(me, owned->id) : 0;
     });
     return level;
@@ -100,7 +62,7 @@ void PassTime(Player& player, int seconds) {
 /// The machine is registered in room 1 and has counted for that long.
 void RegisterMachine(local::LocalServer& server, int secondsAgo) {
   server.WithPlayer([secondsAgo](local::Player& me) {
-    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
     local::ObjectWork& work = local::WorkOf(me, owned->id);
     work.collectRoom = 1;
     work.countFrom = me.world.now - secondsAgo;
@@ -117,28 +79,24 @@ int ServerGrowthPoints(Player& player) {
 
 CampCollectItemMenu& CollectList() { return *Room()->PopUpManager()->CollectItemMenu(); }
 
-Ref<CampObjectPresentBox> Box() { return Machine()->ObjectPresentBox(); }
+Ref<CampObjectPresentBox> Box() { return BallMachine()->ObjectPresentBox(); }
 
-Vec2 BalloonPoint() { return ScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)); }
-
-void TakeMachine(Player& player) {
-  player.TapAt(MachinePoint());
-  WaitForState(player, ControlState::STATE_SELECTED);
-  player.Wait(0.4);
+Vec2 BalloonPoint() {
+  return RoomScreenPoint(Box()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0));
 }
 
 }  // namespace
 
 JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_tap_after_the_time_finishes_it) {
   Play(EnterRoomFromHome);
-  SeedMachine(Server());
+  SeedBallMachine(Server(), GOLD);
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    const Ref<CampObjectGrowthBase> growth = Machine()->ObjectGrowth();
+    const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
     ASSERT_TRUE(growth) << "the machine grows";
     EXPECT_EQ(growth->ObjectLevel(), 1);
 
-    TakeMachine(player);
+    TakeBallMachine(player);
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Levelup"));
     player.Shot("the_machine_offers_a_level_up");
     player.Tap("camp_object_control_menu/Slot/Levelup");
@@ -158,7 +116,7 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Shot("the_machine_counts_down");
 
     // A cancel gives back half the cost, rounded down.
-    TakeMachine(player);
+    TakeBallMachine(player);
     EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/LevelupCancel"));
     player.Tap("camp_object_control_menu/Slot/LevelupCancel");
     player.WaitFor("object_levelup_meu/Abort/Buttons/Stop");
@@ -172,7 +130,7 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     EXPECT_FALSE(sign->Owner().IsActiveInHierarchy());
 
     // Again, and past the build time the sign becomes the mark that finishes it.
-    TakeMachine(player);
+    TakeBallMachine(player);
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
     player.Wait(0.5);
@@ -183,20 +141,20 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
     player.Wait(0.3);
     player.Shot("the_finish_mark");
-    const Ref<SpriteRenderer> picture = Machine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> picture = BallMachine()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>();
     const auto before = picture->Sprite();
-    player.TapAt(ScreenPoint(sign->GetObject()->FindDeep("Complete")));
+    player.TapAt(RoomScreenPoint(sign->GetObject()->FindDeep("Complete")));
     player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
     player.Wait(0.4);
     player.Shot("the_level_up_burst");
     player.Wait(2);
     EXPECT_EQ(growth->ObjectLevel(), 2);
-    EXPECT_EQ(Machine()->ObjectData()->roomObjectGrade, 2);
+    EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
     EXPECT_NE(picture->Sprite(), before) << "the machine has its second look";
     player.Shot("the_machine_at_level_2");
 
     // The next level takes under a minute; it can be finished at once only by taps after its time.
-    TakeMachine(player);
+    TakeBallMachine(player);
     player.Tap("camp_object_control_menu/Slot/Levelup");
     player.WaitFor("object_levelup_meu/Check/Buttons/Upgrade");
     player.Wait(0.5);
@@ -206,16 +164,16 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     PassTime(player, LEVEL_3_SEC + 1);
     player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
     player.Wait(0.3);
-    TakeMachine(player);
+    TakeBallMachine(player);
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Slot/Levelup")) << "a finished build shows no bar";
   });
 }
 
 JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered_again) {
   Play(EnterRoomFromHome);
-  SeedMachine(Server());
+  SeedBallMachine(Server(), GOLD);
   Server().WithPlayer([](local::Player& me) {
-    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
     local::ObjectWork& work = local::WorkOf(me, owned->id);
     work.levelUpRoom = 1;
     work.levelUpStartedAt = me.world.now - 600;
@@ -223,7 +181,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
   });
   Play([](Player& player) {
     EnterRoomFromHome(player);
-    const Ref<CampObjectGrowthBase> growth = Machine()->ObjectGrowth();
+    const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
     player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
     const float filled = growth->Popup()->Gauge()->GetTransform().LocalScale().x;
     EXPECT_NEAR(filled, 600.0f / LEVEL_2_SEC, 0.02f) << "the gauge stands where the build is";
@@ -233,7 +191,7 @@ JOURNEY(room_work, a_running_level_up_goes_on_after_the_room_is_left_and_entered
 
 JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_an_early_tap_is_refused_once) {
   Play(EnterRoomFromHome);
-  SeedMachine(Server());
+  SeedBallMachine(Server(), GOLD);
   // Two intervals and a half: two balls wait.
   RegisterMachine(Server(), 1500);
   Play([](Player& player) {
@@ -276,12 +234,12 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
 
     // Put away, it is no longer registered with the server, and the room is saved after that.
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
-    TakeMachine(player);
+    TakeBallMachine(player);
     player.Tap("camp_object_control_menu/Slot/Receipt");
     player.WaitUntil("the machine is unregistered",
                      [&] { return Calls(player, "/api/room_objects/remove_collect_object", "PUT") == 1; });
     player.WaitUntil("the room is saved", [&] { return Calls(player, "/api/rooms", "PUT") == 1; });
-    EXPECT_FALSE(Machine());
+    EXPECT_FALSE(BallMachine());
   });
 }
 
@@ -289,14 +247,14 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
   Play(EnterRoomFromHome);
   // The machine stands in a second room, which the room on screen does not show, with two balls waiting.
   Server().WithPlayer([](local::Player& me) {
-    local::AddPossession(me, local::Category::ROOM_OBJECT, MACHINE, 1);
+    local::AddPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE, 1);
     CampDataVO layout = local::DefaultLayout();
-    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{MACHINE, 12, 12, 0, 0}));
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{BALL_MACHINE, 12, 12, 0, 0}));
     auto second = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
     second->room_index = 2, second->room_order = 2, second->is_main = false;
     second->room_data = MakeShared<CampDataVO>(layout);
     local::RoomsOf(me).rooms.push_back(second);
-    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, MACHINE);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
     local::ObjectWork& work = local::WorkOf(me, owned->id);
     work.collectRoom = 2;
     work.countFrom = me.world.now - 1250;
@@ -329,7 +287,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
   constexpr char CAT[] = "room_12_332020_00";
   Play(EnterRoomFromHome);
   Server().WithPlayer([&](local::Player& me) {
-    EmptyOfFigures(me);
+    me.State<local::RoomCharactersState>().characters.clear();
     local::AddPossession(me, local::Category::ROOM_OBJECT, CAT, 1);
     CampDataVO layout = local::DefaultLayout();
     layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{CAT, 12, 12, 0, 0}));
@@ -357,7 +315,7 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       });
     };
     const int before = presents();
-    player.TapAt(ScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
+    player.TapAt(RoomScreenPoint(cat->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"), Vec3(0, 24, 0)));
     player.WaitFor("time_limit_receive_popup/Ok");
     player.Wait(0.6);
     const int64_t next = player.OnServer([](local::LocalServer& server) {

@@ -2,6 +2,10 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
@@ -9,6 +13,9 @@
 #include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/pop_up_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -87,6 +94,38 @@ Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
     return static_cast<bool>(chosen);
   });
   return chosen;
+}
+
+void SeedBallMachine(local::LocalServer& server, int gold) {
+  server.WithPlayer([gold](local::Player& me) {
+    // No figures walk in the player's rooms, so that none stands between a tap and the machine.
+    me.State<local::RoomCharactersState>().characters.clear();
+    local::AddPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE, 1);
+    me.State<local::UserState>().gold = gold;
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{BALL_MACHINE, 12, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  });
+}
+
+Ref<CampObject> BallMachine() {
+  for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false))
+    if (object->ObjectData() && object->ObjectData()->master_code == BALL_MACHINE) return object;
+  return nullptr;
+}
+
+Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(node->GetTransform().WorldPosition() + offset);
+  return {at.x, at.y};
+}
+
+void TakeBallMachine(Player& player) {
+  // The middle of the machine's picture.
+  player.TapAt(RoomScreenPoint(BallMachine()->GetObject(), Vec3(-32, 80, 0)));
+  player.WaitUntil("the machine is selected", [] {
+    return Room() && Room()->ObjectManager()->CurrentControlState() == CampObjectManager::ControlState::STATE_SELECTED;
+  });
+  player.Wait(0.4);
 }
 
 int GiftPage() { return Room()->CanvasManager()->MainMenu()->CurrentGiftPage(); }

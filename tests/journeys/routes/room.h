@@ -9,6 +9,10 @@ class Camera;
 namespace tunora {
 class CampChibiChara;
 class CampManager;
+class CampObject;
+namespace local {
+class LocalServer;
+}
 }  // namespace tunora
 
 namespace tunora::journey {
@@ -31,6 +35,17 @@ Vec2 ScreenPointOfFigure(const CampChibiChara& figure);
 /// Waits for the figure nearest the middle of the screen, within its middle half, that `usable` takes.
 Ref<CampChibiChara> FigureNearTheMiddle(Player& player, const std::string& what,
                                         const std::function<bool(const CampChibiChara&)>& usable);
+
+// The ball machine, an object that grows and produces.
+inline constexpr char BALL_MACHINE[] = "room_12_220030_00";
+/// The machine stands at (12, 12) of room 1 with no figures about, and the player has that much gold.
+void SeedBallMachine(local::LocalServer& server, int gold);
+/// The machine in the room shown now, or none.
+Ref<CampObject> BallMachine();
+/// Where a point of the room's world is on the screen.
+Vec2 RoomScreenPoint(const Ref<GameObject>& node, Vec3 offset = {});
+/// Taps the machine and waits until it is selected, with its bar open.
+void TakeBallMachine(Player& player);
 
 // Gifts.
 /// The gift menu's page now: below 0 closed, 2 while the receiver is chosen, 3 at the count.

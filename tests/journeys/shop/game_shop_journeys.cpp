@@ -30,14 +30,16 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
     EXPECT_FALSE(player.Sees("Songs/New"));
     EXPECT_TRUE(player.Sees("Items/New"));
 
-    // The shops that have no screens yet say so, and their back button returns to the top.
+    // The fan club is not offered: a box says so over the top, which stays.
     player.Tap("Shops/FanClub");
-    player.WaitForScene("FanClub");
-    player.WaitFor("Panel/Back");
+    player.WaitFor("SystemDialog/Ok");
     player.Wait(0.5);
-    player.Shot("fan_club_unavailable");
-    player.Tap("Panel/Back");
-    player.WaitForScene("GameShop");
+    EXPECT_TRUE(player.SeesText("Fan Club memberships are not offered in this edition of Tunora."));
+    player.Shot("fan_club_not_offered");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(CurrentScene(), "GameShop");
+    EXPECT_TRUE(player.Sees("Shops/Songs"));
 
     player.Tap("Shops/Tickets");
     player.WaitFor("TicketList/Close");

@@ -5,6 +5,7 @@
 #include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
+#include "tests/journeys/routes/characters.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/story.h"
@@ -17,12 +18,7 @@ using character_stories = Journey;
 
 void OpenHarusStories(Player& player) {
   SettleAtHome(player);
-  player.Tap("Bottom/Character");
-  player.WaitForScene("CharacterList");
-  player.WaitFor("Icons/CharacterIcon");
-  player.Wait(0.5);
-  player.TapText("Haru Aoki");
-  player.WaitForScene("CharacterDetail");
+  OpenCharacterDetail(player, "Haru Aoki");
   player.Wait(1);
   player.Tap("Buttons/Story");
   player.WaitForScene("StoryAnotherCharacter");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "foundation/localization/localization_manager.h"
+#include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/ui_back_image.h"
 #include "screens/shop/top/game_shop_manager.h"
 
@@ -32,10 +33,14 @@ void GameShop::SceneIn() {
       {Event::ChibiCostumeShopEvent, SceneName::ChibiCharaCostumeShop},
       {Event::Live2DCostumeShopEvent, SceneName::Live2DCostumeShop},
       {Event::MusicShopEvent, SceneName::MusicShop},
-      {Event::FanClubEvent, SceneName::FanClub},
       {Event::ItemPackShopEvent, SceneName::ItemPackShop},
   };
   for (const auto& [event, shop] : shops) AddViewEventHandler(event, [this, shop] { EnterShop(shop); });
+  // Its membership is a store subscription, which this edition does not sell: the button says so and stays here.
+  AddViewEventHandler(Event::FanClubEvent, [] {
+    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("game_shop/fan_club_title"),
+                                LocalizationManager::GetText("game_shop/fan_club_closed"));
+  });
 }
 
 void GameShop::EnterShop(SceneName shop) {
