@@ -19,8 +19,8 @@ namespace {
 using enum TutorialStatuses;
 
 constexpr char DESK[] = "room_11_100010_00";
-/// Where the desk that is in the way stands.
-constexpr Vec2 DESK_CELL{4, 4};
+/// Where the desk that is in the way stands: just behind where the chair is first tried, clear of its command bar.
+constexpr Vec2 DESK_CELL{13, 13};
 
 /// A player whom the card lessons have just sent to the room with its gift, in a room with a desk.
 void SeedPlayerAt(local::LocalServer& server, TutorialStatuses status) {
