@@ -35,6 +35,10 @@ using journey::Player;
 /// After the first round, only some frames are drawn, so that twenty rounds take minutes; each screen stays long
 /// enough for all it shows to be drawn, and so held by the driver.
 constexpr int LATER_DRAWING = 30;
+/// Frames drawn one after another once another scene is active: as many as a new scene draws before the pictures of
+/// the one before let go of the graphics card. Drawn seldom, they would hold them for many seconds, and the screens
+/// after them with them, as no player's game does.
+constexpr int FRAMES_DRAWN_AFTER_A_CHANGE = 32;
 /// What a ten-draw costs, given before each.
 constexpr int TEN_DRAW_GEMS = 2500;
 /// The sample's point event, which runs on the bench's date.
@@ -226,11 +230,11 @@ Json MeasureAllScreens(const std::filesystem::path& folder, int rounds, int firs
       throw std::runtime_error(fmt::format("Round {}, in {}: {}", round, journey::CurrentScene(), error.what()));
     }
     afterRounds.push_back(SettledMegabytes(player, round == 1 ? 1 : LATER_DRAWING));
-    fmt::print(stderr, "round {}: {:.1f} MB, at most {:.1f} MB, after {:.0f} s\n", round, afterRounds.back(),
-               PeakResidentMegabytes(), WallSeconds() - start);
+    fmt::print(stderr, "round {}: {:.1f} MB, {:.1f} MB of them files, at most {:.1f} MB, after {:.0f} s\n", round,
+               afterRounds.back(), ResidentFileMegabytes(), PeakResidentMegabytes(), WallSeconds() - start);
     if (round == 1) {
       PrintTextures("after the first round");
-      GameRun::DrawEvery(LATER_DRAWING);
+      GameRun::DrawEvery(LATER_DRAWING, FRAMES_DRAWN_AFTER_A_CHANGE);
     }
   }
   PrintTextures("after the last round");

@@ -11,6 +11,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
@@ -25,9 +26,22 @@ namespace tunora::bench {
 namespace {
 
 int s_drawEvery = 0;
+int s_framesDrawnAfterAChange = 0;
 
 const FrameHook DRAW_HOOK(FramePhase::End, [] {
-  if (s_drawEvery > 0 && Window::Current() && Time::FrameCount() % s_drawEvery == 0) Window::Current()->Present();
+  static const Scene* s_scene = nullptr;
+  static std::string s_sceneName;
+  static int s_framesToDraw = 0;
+  if (s_drawEvery <= 0 || !Window::Current()) return;
+  // A new scene may take the place of the old in memory too.
+  const Scene& active = Scene::Active();
+  if (&active != s_scene || active.Name() != s_sceneName) {
+    s_scene = &active;
+    s_sceneName = active.Name();
+    s_framesToDraw = s_framesDrawnAfterAChange;
+  }
+  if (s_framesToDraw > 0 || Time::FrameCount() % s_drawEvery == 0) Window::Current()->Present();
+  s_framesToDraw = std::max(s_framesToDraw - 1, 0);
 });
 
 void WriteAll(int file, const void* data, size_t size) {
@@ -128,7 +142,10 @@ GameRun::~GameRun() {
   RunGuarded([] { FrameLoop::ShutDown(); });
 }
 
-void GameRun::DrawEvery(int frames) { s_drawEvery = frames; }
+void GameRun::DrawEvery(int frames, int framesAfterAChange) {
+  s_drawEvery = frames;
+  s_framesDrawnAfterAChange = framesAfterAChange;
+}
 
 double SettledMegabytes(journey::Player& player, int drawEvery) {
   constexpr int SETTLING_DRAWN_FRAMES = 40;
@@ -182,6 +199,8 @@ double WallSeconds() { return Seconds(CLOCK_MONOTONIC); }
 double ResidentMegabytes() { return StatusKilobytes("VmRSS") / 1024; }
 
 double PeakResidentMegabytes() { return StatusKilobytes("VmHWM") / 1024; }
+
+double ResidentFileMegabytes() { return StatusKilobytes("RssFile") / 1024; }
 
 double Percentile(std::vector<double> values, double percent) {
   if (values.empty()) throw std::runtime_error("No values for a percentile");

@@ -59,8 +59,8 @@ class GameRun {
   GameRun& operator=(const GameRun&) = delete;
 
   journey::Player& Player() { return m_player; }
-  /// 0 draws nothing.
-  static void DrawEvery(int frames);
+  /// 0 draws nothing. Once another scene is active, the first `framesAfterAChange` frames are all drawn.
+  static void DrawEvery(int frames, int framesAfterAChange = 0);
 
  private:
   std::pair<journey::Channel, journey::Channel> m_channels;
@@ -86,6 +86,8 @@ double WallSeconds();
 /// Of this process, in megabytes: now, and the most it has held.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+/// Of what it holds now, the pages of files: the code of the program and its libraries, the software driver's too.
+double ResidentFileMegabytes();
 
 /// The nearest-rank percentile, 0 to 100, of values that need not be sorted.
 double Percentile(std::vector<double> values, double percent);

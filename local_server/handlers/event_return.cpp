@@ -12,17 +12,6 @@ namespace {
 
 constexpr int RETURN_EVENT_TYPE = 5;
 
-/// A character's reward of a return-gift event. Only the server reads this table.
-struct EventExchangeRewardMasterVO {
-  std::string code;
-  std::string event_master_code;
-  std::string character_master_code;
-  std::string gain_category;
-  std::string gain_master_code;
-  int gain_quantity = 0;
-  RECORD_FIELDS(code, event_master_code, character_master_code, gain_category, gain_master_code, gain_quantity)
-};
-
 /// What a return-gift event gives once to everyone who opens it. Only the server reads this table.
 struct EventConditionRewardMasterVO {
   std::string code;

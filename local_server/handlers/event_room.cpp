@@ -13,18 +13,6 @@ namespace {
 
 constexpr int VALENTINE_EVENT = 9;
 
-/// A row of "event_exchange_reward_masters", which only the server reads: what one character of a valentine event
-/// gives in the room.
-struct EventExchangeRewardMasterVO : BaseMasterVO {
-  std::string code;
-  std::string event_master_code;
-  std::string character_master_code;
-  std::string gain_category;
-  std::string gain_master_code;
-  int gain_quantity = 0;
-  RECORD_FIELDS(code, event_master_code, character_master_code, gain_category, gain_master_code, gain_quantity)
-};
-
 struct EventRoomState {
   /// Valentine events whose offer at login the player has taken or declined.
   std::vector<std::string> finished;

@@ -19,15 +19,30 @@
 #include "server/vo/profile_vo.h"
 
 // The special event: cleared plays gather points, and the player gives them to the characters of the event's group,
-// who climb the event's ranks and pay the rewards of each rank that they pass.
+// who climb the event's ranks and pay the rewards of each rank that they pass. The valentine event gathers its points,
+// answers and ranks its players' characters the same way.
 namespace tunora::local {
 namespace {
 
 constexpr int SPECIAL_EVENT = 4;
+constexpr int VALENTINE_EVENT = 9;
 constexpr int SPECIAL_STORY = 7;
 constexpr int SONG_POINTS = 100;
 
 bool IsSpecial(const EventMasterVO& event) { return event.event_type == SPECIAL_EVENT; }
+/// An event whose points are given to characters.
+bool IsGiftEvent(const EventMasterVO& event) { return IsSpecial(event) || event.event_type == VALENTINE_EVENT; }
+
+/// A special-event story whose target is the event.
+bool IsEventStory(const StoryMasterVO& story, const EventMasterVO& event) {
+  return story.story_type == SPECIAL_STORY && story.target_category == "EventMaster" &&
+         story.target_master_code == event.code;
+}
+
+/// One of the event's own chapter, which belongs to none of its characters.
+bool IsEventOwnStory(const StoryMasterVO& story, const EventMasterVO& event) {
+  return IsEventStory(story, event) && story.target_sub_master_code.empty();
+}
 
 int UsablePoints(Player& player, const EventMasterVO& event) {
   const auto& spent = player.State<SpecialEventState>().spent;
@@ -44,6 +59,12 @@ int CapExp(const World& world, const std::string& eventCode) {
 const EventMasterVO& HeldSpecialEvent(Call& call) {
   const EventMasterVO& event = HeldEvent(call, call.Text("event_master_code"));
   Require(IsSpecial(event), "That event has no characters to give points to.");
+  return event;
+}
+
+const EventMasterVO& HeldGiftEvent(Call& call) {
+  const EventMasterVO& event = HeldEvent(call, call.Text("event_master_code"));
+  Require(IsGiftEvent(event), "That event has no characters to give points to.");
   return event;
 }
 
@@ -82,9 +103,7 @@ Json AnswerSpecialEvent(Call& call, const EventMasterVO& event, EventPhase phase
   answer.event_detail_master_code = DetailCodeOf(call.world, event);
   FillEventStories(call, event, answer);
   for (const auto& story : call.masters.All<StoryMasterVO>()) {
-    if (story.story_type != SPECIAL_STORY || story.target_category != "EventMaster" ||
-        story.target_master_code != event.code || !IsStoryUnlocked(player, story) || !IsStoryOut(story, call.now))
-      continue;
+    if (!IsEventOwnStory(story, event) || !IsStoryUnlocked(player, story) || !IsStoryOut(story, call.now)) continue;
     answer.story.push_back(MakeShared<StoryVO>(story.code, int{IsNewStory(player, story)}));
   }
   return ToJson(answer);
@@ -101,17 +120,17 @@ EventCharactertListArrayVO CharacterList(Call& call) {
   return answer;
 }
 
-/// The character's own stories of the event (the character as the target, the event as the sub target) that the
+/// The character's own stories of the event (the event as the target, the character as the sub target) that the
 /// player may read.
 EventCharacterDetailVO CharacterDetail(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   const std::string character = EventCharacter(call, event);
   EventCharacterDetailVO answer;
   answer.story = Array<Shared<StoryVO>>::Empty();
   answer.reserve_story = Array<std::string>::Empty();
   for (const auto& story : call.masters.All<StoryMasterVO>()) {
-    if (story.story_type != SPECIAL_STORY || story.target_category != "CharacterMaster" ||
-        story.target_master_code != character || story.target_sub_master_code != event.code)
+    if (!IsEventStory(story, event) || story.target_sub_category != "CharacterMaster" ||
+        story.target_sub_master_code != character)
       continue;
     if (IsStoryUnlocked(call.Me(), story) && IsStoryOut(story, call.now))
       answer.story.push_back(MakeShared<StoryVO>(story.code, int{IsNewStory(call.Me(), story)}));
@@ -119,17 +138,19 @@ EventCharacterDetailVO CharacterDetail(Call& call) {
   return answer;
 }
 
-/// Points go only to a character of an open event, as a whole number that the player holds and that the character can
-/// still take before the highest rank. Each rank passed pays its rewards.
+/// Points go only to a character of an open event, as a whole number that the player holds. A special event's
+/// character takes no more than it needs for the highest rank; a valentine character takes chocolate beyond it. Each
+/// rank passed pays its rewards.
 EventUsePointVO UsePoint(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   Require(EventPhaseAt(event, call.now) == EventPhase::OPEN, "The event has ended; points can no longer be given.");
   const std::string character = EventCharacter(call, event);
   const int point = WholeNumber(call.Text("point"));
   Player& player = call.Me();
   Require(point <= UsablePoints(player, event), "You do not have that many points.");
   const int before = ExpOf(player, event.code, character);
-  Require(point <= CapExp(call.world, event.code) - before, "That is more than the character can take.");
+  Require(!IsSpecial(event) || point <= CapExp(call.world, event.code) - before,
+          "That is more than the character can take.");
 
   auto& state = player.State<SpecialEventState>();
   state.spent[event.code] += point;
@@ -199,7 +220,7 @@ Array<Shared<EventSubRankingVO>> CharacterRanking(Player& player, const EventMas
 
 /// Anyone's character ranking, by their display code: only what the event's ranking shows of them already.
 EventSubRankingsVO PlayerCharacterRanking(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   RankedPlayers(call.world, event.code);  // the rivals' points of this moment
   Player* other = FindByDisplayCode(call.world, call.Text("display_code"));
   Require(other != nullptr, "That player could not be found.");
@@ -208,7 +229,7 @@ EventSubRankingsVO PlayerCharacterRanking(Call& call) {
 
 /// The player's friends who have points in the event, each with their character ranking.
 EventFriendCharacterRankingsVO FriendCharacterRanking(Call& call) {
-  const EventMasterVO& event = HeldSpecialEvent(call);
+  const EventMasterVO& event = HeldGiftEvent(call);
   Player& me = call.Me();
   RankedPlayers(call.world, event.code);  // the rivals' points of this moment
   EventFriendCharacterRankingsVO answer;
@@ -232,19 +253,20 @@ EventFriendCharacterRankingsVO FriendCharacterRanking(Call& call) {
   return answer;
 }
 
-/// A cleared play while a special event is open gathers its points.
+/// A cleared play while a special or valentine event is open gathers its points.
 const On<SongPlayed> GATHER_SPECIAL_POINTS([](Player& player, SongPlayed& played) {
   if (!played.isClear) return;
-  for (const auto* event : player.world.masters.Where(&EventMasterVO::event_type, SPECIAL_EVENT)) {
-    if (EventPhaseAt(*event, player.world.now) != EventPhase::OPEN) continue;
+  for (const auto& event : player.world.masters.All<EventMasterVO>()) {
+    if (!IsGiftEvent(event) || EventPhaseAt(event, player.world.now) != EventPhase::OPEN) continue;
     const int gain = SONG_POINTS * played.play.boost;
-    auto reward = MakeShared<EventRewardVO>(AddEventPoints(player, *event, gain));
+    auto reward = MakeShared<EventRewardVO>(AddEventPoints(player, event, gain));
     reward->gain_play_event_point = gain;
     played.answer.point_event = reward;
   }
 });
 
 const EventAnswer SPECIAL_ANSWER{SPECIAL_EVENT, AnswerSpecialEvent};
+const EventAnswer VALENTINE_ANSWER{VALENTINE_EVENT, AnswerSpecialEvent};
 
 const Routes ROUTES{Get("/api/events/character_list", CharacterList),
                     Get("/api/events/character_detail", CharacterDetail), Put("/api/events/use_point", UsePoint),

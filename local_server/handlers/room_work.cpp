@@ -5,6 +5,7 @@
 #include "local_server/core/routes.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
@@ -23,7 +24,9 @@ struct RoomPopItemRewardMasterVO {
   int quantity = 0;
   /// The items go to the present box rather than the bag.
   bool is_present_box = false;
-  RECORD_FIELDS(code, work_category, item_master_code, quantity, is_present_box)
+  /// The points that each item brings in the object's event while that runs.
+  int event_point = 0;
+  RECORD_FIELDS(code, work_category, item_master_code, quantity, is_present_box, event_point)
 };
 
 constexpr char PRESENT_MESSAGE[] = "Made in your room";
@@ -158,10 +161,23 @@ void RemoveCollectObject(Call& call) {
   object.work.waiting = 0;
 }
 
+/// The event that the object gathers points for, while it runs.
+const EventMasterVO* RunningEventOf(Call& call, const RoomObjectMasterVO& row) {
+  if (row.event_master_code.empty()) return nullptr;
+  const auto* event = call.masters.Find<EventMasterVO>(row.event_master_code);
+  return event && event->start_at <= call.now && call.now <= event->end_at ? event : nullptr;
+}
+
+/// Event points that a collection has earned, by event.
+using EarnedPoints = std::map<std::string, int>;
+
 /// The rows of the object's reward, `times` over: into the bag, or the present box where the table says so.
-void GrantRewards(Call& call, const OwnedObject& object, int times, CampObjectReceiveDataVO& data) {
+void GrantRewards(Call& call, const OwnedObject& object, int times, CampObjectReceiveDataVO& data,
+                  EarnedPoints& earned) {
   Player& player = call.Me();
+  const EventMasterVO* event = RunningEventOf(call, object.row);
   for (const auto* reward : call.masters.Where(&RoomPopItemRewardMasterVO::work_category, object.row.work_category)) {
+    if (event && reward->event_point > 0) earned[event->code] += reward->event_point * times;
     const RewardVO gain{Category::ITEM, reward->item_master_code, reward->quantity * times};
     if (reward->is_present_box) {
       SendPresent(player, gain, PRESENT_MESSAGE);
@@ -174,36 +190,52 @@ void GrantRewards(Call& call, const OwnedObject& object, int times, CampObjectRe
 }
 
 /// A time-limited object's reward of the day, once its time has come.
-Shared<CampObjectReceiveDataVO> CollectTimeLimited(Call& call, const OwnedObject& object) {
+Shared<CampObjectReceiveDataVO> CollectTimeLimited(Call& call, const OwnedObject& object, EarnedPoints& earned) {
   Require(object.work.collectRoom > 0 && InTerm(call.masters, object.row, call.now),
           "That object is not handing anything out now.");
   Require(object.work.nextRewardAt > 0 && call.now >= object.work.nextRewardAt, "Nothing is ready yet.");
   auto data = MakeShared<CampObjectReceiveDataVO>();
-  GrantRewards(call, object, 1, *data);
+  GrantRewards(call, object, 1, *data, earned);
   object.work.nextRewardAt = Calendar::NextDayStart(call.now);
   data->next_pop_item_receive_time = object.work.nextRewardAt;
   return data;
 }
 
 /// Takes what waits in the object.
-Shared<CampObjectReceiveDataVO> Collect(Call& call, const OwnedObject& object) {
-  if (IsTimeLimited(call.masters, object.row)) return CollectTimeLimited(call, object);
+Shared<CampObjectReceiveDataVO> Collect(Call& call, const OwnedObject& object, EarnedPoints& earned) {
+  if (IsTimeLimited(call.masters, object.row)) return CollectTimeLimited(call, object, earned);
   const auto* pop = PopRow(call.masters, object.row, object.work.level);
   Require(pop != nullptr && object.work.collectRoom > 0, "That object makes nothing.");
   Require(object.work.levelUpRoom == 0, "That object is growing.");
   const WorkCount count = CountAt(object.work, *pop, call.now);
   Require(count.waiting > 0, "Nothing is ready yet.");
   auto data = MakeShared<CampObjectReceiveDataVO>();
-  GrantRewards(call, object, count.waiting, *data);
+  GrantRewards(call, object, count.waiting, *data, earned);
   SettleCount(object.work, *pop, call.now, count.waiting);
   data->remain_pop_item_receive_sec = CountAt(object.work, *pop, call.now).remainSec;
   return data;
 }
 
+/// Adds the points earned to the player's and answers the points after, and what they reached. A collection earns
+/// for one event at most, as only one runs at a time; should two, the answer names the last.
+void PayEventPoints(Call& call, const EarnedPoints& earned, Shared<CampObjectEventReceiveDataVO>& points,
+                    Shared<EventRewardVO>& rewards) {
+  for (const auto& [code, gain] : earned) {
+    const auto* event = call.masters.Find<EventMasterVO>(code);
+    if (!event || gain <= 0) continue;
+    rewards = MakeShared<EventRewardVO>(AddEventPoints(call.Me(), *event, gain));
+    const int total = EventPoints(call.Me(), code);
+    points = MakeShared<CampObjectEventReceiveDataVO>(CampObjectEventReceiveDataVO{total, total});
+  }
+}
+
 CampObjectReceiveVO CollectItem(Call& call) {
   const OwnedObject object = Owned(call, call.Id("room_object_id"));
-  auto items = Collect(call, object);
-  return {.items = std::move(items), .user = MakeShared<UserParamVO>(UserParams(call.Me()))};
+  EarnedPoints earned;
+  CampObjectReceiveVO answer{.items = Collect(call, object, earned)};
+  PayEventPoints(call, earned, answer.event_data, answer.point_event);
+  answer.user = MakeShared<UserParamVO>(UserParams(call.Me()));
+  return answer;
 }
 
 /// Every registered object of every room that has something waiting.
@@ -223,13 +255,15 @@ CampObjectReceiveAllVO CollectAllItems(Call& call) {
     if (pop && CountAt(work, *pop, call.now).waiting > 0) ready.push_back(work.id);
   }
   Require(!ready.empty(), "Nothing is ready yet.");
+  EarnedPoints earned;
   for (const int64_t id : ready) {
     const OwnedObject object = Owned(call, id);
     answer.collect_items.push_back(
         MakeShared<CampObjectReceiveAllDataVO>(CampObjectReceiveAllDataVO{.room_object_id = static_cast<int>(id),
                                                                           .room_object_master_code = object.row.code,
-                                                                          .items = Collect(call, object)}));
+                                                                          .items = Collect(call, object, earned)}));
   }
+  PayEventPoints(call, earned, answer.event_data, answer.point_event);
   answer.user = MakeShared<UserParamVO>(UserParams(player));
   return answer;
 }

@@ -6,8 +6,8 @@
 #include "server/vo/story_master_vo.h"
 #include "server/vo/story_vo.h"
 
-// What every kind of event shares on the server: its phase by the clock, its answer of GET /api/events and its
-// stories. Points and ranks are in event_points.h.
+// What every kind of event shares on the server: its phase by the clock, its answer of GET /api/events, its stories
+// and the characters' exchange rewards. Points and ranks are in event_points.h.
 namespace tunora::local {
 
 /// The client's phases of an event, in the same numbers.
@@ -30,6 +30,18 @@ class EventAnswer {
 
   /// None for a kind that has no answer.
   static Answer Find(int eventType);
+};
+
+/// A row of "event_exchange_reward_masters", which only the server reads: what one character of a return-gift event
+/// gives once, or of a valentine event in its room.
+struct EventExchangeRewardMasterVO : BaseMasterVO {
+  std::string code;
+  std::string event_master_code;
+  std::string character_master_code;
+  std::string gain_category;
+  std::string gain_master_code;
+  int gain_quantity = 0;
+  RECORD_FIELDS(code, event_master_code, character_master_code, gain_category, gain_master_code, gain_quantity)
 };
 
 /// The players who have seen an event's opening story.

@@ -1,6 +1,7 @@
 #include "foundation/utils/utils.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/event_system.h"
 #include "foundation/utils/json_object_validator.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/string_utils.h"
@@ -64,6 +65,26 @@ TEST_F(SmallHelpers, TheValidatorNamesEveryDifferenceBetweenARecordAndItsJson) {
   JsonObjectValidator::Validate<CheckedDeck>(R"({"name":null,"cards":[{"id":1,"rarity":2}],"leader":5})");
   EXPECT_THAT(TakeErrors(), ElementsAre("CheckedDeck:name is null.", "CheckedCard:rarity should be added.",
                                         "CheckedCard is Null.", "CheckedDeck:power should be removed."));
+}
+
+TEST_F(SmallHelpers, InputStaysOffWhileAnyHoldIsKeptAndAChangeOfSceneGivesItBack) {
+  {
+    const OrvexUtils::InputOffHold first = OrvexUtils::HoldInputOff();
+    {
+      OrvexUtils::InputOffHold second = OrvexUtils::HoldInputOff();
+      OrvexUtils::InputOffHold moved = std::move(second);
+      EXPECT_FALSE(EventSystem::IsEnabled());
+    }
+    EXPECT_FALSE(EventSystem::IsEnabled()) << "the first still holds";
+  }
+  EXPECT_TRUE(EventSystem::IsEnabled()) << "the last to end gives input back";
+
+  OrvexUtils::InputOffHold left = OrvexUtils::HoldInputOff();
+  OrvexUtils::ReleaseInputOffHolds();
+  EXPECT_TRUE(EventSystem::IsEnabled());
+  const OrvexUtils::InputOffHold next = OrvexUtils::HoldInputOff();
+  left.Release();
+  EXPECT_FALSE(EventSystem::IsEnabled()) << "a hold from before the change takes nothing back";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class StoryReadingTest : public ProxyTest {
          .is_lock = true,
          .require_item_master_code = "STORY_KEY",
          .require_item_quantity = 2,
-         .require_story_master_code = "story_1",
+         .require_story_master_code = "story_2",
          .use_item_release_start_at = now - HOUR,
          .use_item_release_end_at = now + HOUR},
         {.code = "story_key_over",
@@ -123,7 +123,7 @@ TEST_F(StoryReadingTest, AStoryThatCannotBeReadIsRefusedAndPaysNothing) {
   EXPECT_TRUE(Of<bool>([](local::Player& player) { return player.State<local::StoryReadState>().read.empty(); }));
 }
 
-TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowAfterTheStoryBeforeIt) {
+TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOpen) {
   GiveKeys(3);
   struct Refused {
     const char* why;
@@ -132,7 +132,7 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowAfterTheStoryBeforeIt) {
     int quantity;
   };
   const std::vector<Refused> refusals{
-      {"the story before it is unread", "story_key", "STORY_KEY", 2},
+      {"the story before it is locked", "story_key", "STORY_KEY", 2},
       {"its window is over", "story_key_over", "STORY_KEY", 1},
       {"a story without keys", "story_2", "STORY_KEY", 1},
   };
@@ -140,7 +140,7 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowAfterTheStoryBeforeIt) {
     Story().ReleaseStory(refused.code, refused.item, refused.quantity, {});
     EXPECT_FALSE(AwaitFailure().message.empty()) << refused.why;
   }
-  Clear("story_1");
+  Clear("story_1");  // opens story_2, which is left unread
   for (const Refused& refused : std::vector<Refused>{{"other items", "story_key", "AP_DRINK_S", 2},
                                                      {"another amount", "story_key", "STORY_KEY", 1}}) {
     Story().ReleaseStory(refused.code, refused.item, refused.quantity, {});

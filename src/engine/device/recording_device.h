@@ -46,6 +46,7 @@ class RecordingDevice : public Device {
   // What a test may arrange.
   std::optional<int64_t> freeBytes;
   std::set<std::string, std::less<>> deniedPermissions;
+  bool hasBrowser = true;
 
   // What the game asked for.
   std::string clipboard;
@@ -58,6 +59,7 @@ class RecordingDevice : public Device {
 
  private:
   bool OpenInBrowser(const std::string& url) override {
+    if (!hasBrowser) return false;
     openedUrls.push_back(url);
     return true;
   }

@@ -71,6 +71,51 @@ void SetDragThreshold(int pixelDragThreshold) { EventSystem::SetDragThreshold(pi
 
 void EventSystemEnabled(bool isEnabled) { EventSystem::SetEnabled(isEnabled); }
 
+namespace {
+
+struct InputOffHolds {
+  int count = 0;
+  int clearings = 0;
+};
+
+InputOffHolds s_inputOffHolds;
+
+}  // namespace
+
+InputOffHold HoldInputOff() {
+  InputOffHold hold;
+  hold.m_isHeld = true;
+  hold.m_clearings = s_inputOffHolds.clearings;
+  ++s_inputOffHolds.count;
+  EventSystem::SetEnabled(false);
+  return hold;
+}
+
+InputOffHold::InputOffHold(InputOffHold&& other) noexcept
+    : m_isHeld(std::exchange(other.m_isHeld, false)), m_clearings(other.m_clearings) {}
+
+InputOffHold& InputOffHold::operator=(InputOffHold&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  m_isHeld = std::exchange(other.m_isHeld, false);
+  m_clearings = other.m_clearings;
+  return *this;
+}
+
+void InputOffHold::Release() {
+  if (!std::exchange(m_isHeld, false) || m_clearings != s_inputOffHolds.clearings) return;
+  if (--s_inputOffHolds.count < 1) {
+    s_inputOffHolds.count = 0;
+    EventSystem::SetEnabled(true);
+  }
+}
+
+void ReleaseInputOffHolds() {
+  if (s_inputOffHolds.count == 0) return;
+  s_inputOffHolds = {.count = 0, .clearings = s_inputOffHolds.clearings + 1};
+  EventSystem::SetEnabled(true);
+}
+
 Shared<Texture> ReadTexture(const std::filesystem::path& path) { return Texture::FromFile(ReadFileBytes(path)); }
 
 Ref<Canvas> GetTopmostCanvas(const Ref<GameObject>& obj) { return Canvas::RootOf(obj->GetTransform()); }

@@ -56,8 +56,43 @@ AspectTypes GetAspect(float width, float height);
 inline constexpr int DRAG_THRESHOLD_NORMAL = 5;
 inline constexpr int DRAG_THRESHOLD_LONG = 15;
 void SetDragThreshold(int pixelDragThreshold);
-/// Switches all touch input.
+/// Switches all touch input. Screens that turn it off for a while take an InputOffHold instead, which cannot be left
+/// behind.
 void EventSystemEnabled(bool isEnabled);
+
+/// Touch input stays off while any hold is kept. A hold gives input back when it ends, however the task that keeps it
+/// ends (it returns, or stops with its page), and a change of scene gives it back at once: a hold made before that
+/// takes nothing back later.
+///
+///   Task ListPage::Reorder() {
+///     const OrvexUtils::InputOffHold deaf = OrvexUtils::HoldInputOff();
+///     co_await NextFrame{};
+///   }
+class [[nodiscard]] InputOffHold {
+ public:
+  /// Holds nothing.
+  InputOffHold() = default;
+  InputOffHold(InputOffHold&& other) noexcept;
+  InputOffHold& operator=(InputOffHold&& other) noexcept;
+  InputOffHold(const InputOffHold&) = delete;
+  InputOffHold& operator=(const InputOffHold&) = delete;
+  ~InputOffHold() { Release(); }
+
+  void Release();
+  bool IsHeld() const { return m_isHeld; }
+
+ private:
+  friend InputOffHold HoldInputOff();
+
+  bool m_isHeld = false;
+  /// How often input had been given back to all when this was made.
+  int m_clearings = 0;
+};
+
+/// Turns touch input off until the hold ends.
+InputOffHold HoldInputOff();
+/// Gives input back, taking back every hold; the scene control calls it at each change of scene.
+void ReleaseInputOffHolds();
 
 // Scene objects.
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/raycast.h"
 #include "engine/input/event_system.h"
 #include "engine/text/text.h"
+#include "engine/widgets/selectable.h"
 #include "foundation/utils/orvex_utils.h"
 
 namespace tunora::AndroidBackKeyChecker {
@@ -33,6 +34,9 @@ void ExecuteEvent(const Ref<GameObject>& obj, const PointerEvent& pointer) {
 
 bool CheckInputObject(const Ref<GameObject>& obj) {
   if (!OrvexUtils::GetTopmostCanvas(obj)) return false;
+  // A button that is switched off leaves the key to the next.
+  if (const Ref<Selectable> selectable = obj->GetComponent<Selectable>(); selectable && !selectable->IsUsable())
+    return false;
   const Vec2 position = GetScreenPosition(obj->GetTransform());
   if (!IsUncovered(obj, position)) return false;
   ExecuteEvent(obj, {.position = position, .pressPosition = position, .hitObject = obj, .pressedObject = obj});

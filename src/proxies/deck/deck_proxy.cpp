@@ -64,6 +64,16 @@ int DeckProxy::GetDeckArrayIndex(int deckIndex) const {
   return found == m_Decks.end() ? 0 : static_cast<int>(found - m_Decks.begin());
 }
 
+int DeckProxy::SelectCardIndexOf(const Shared<CardDTO>& card) const {
+  const int index = m_SelectEditableDeckIndex;
+  if (!card || index < 0 || index >= std::ssize(m_PutDecks)) return -1;
+  const auto& slots = m_PutDecks[index].putCardDTOs;
+  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+    if (slots[slot].card_id != 0 && slots[slot].card_id == card->ID()) return slot;
+  }
+  return -1;
+}
+
 void DeckProxy::ChangeCard(int index, int cardIndex, const Shared<CardDTO>& changeCard) {
   auto& slots = m_PutDecks.at(index).putCardDTOs;
   auto& slot = slots.at(cardIndex);

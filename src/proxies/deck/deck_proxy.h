@@ -34,6 +34,8 @@ class DeckProxy : public MasterUsableProxy {
   // Both give 0 when no deck fits.
   int GetDeckArrayIndex(int deckIndex) const;
   int GetDeckArrayIndex(MusicFeelTypes recommendedFeelType) const;
+  /// Where the selected copy holds the card; -1 for none, or a card that it does not hold.
+  int SelectCardIndexOf(const Shared<CardDTO>& card) const;
 
   /// No card empties the position.
   void ChangeCard(int index, int cardIndex, const Shared<CardDTO>& changeCard);

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/scene_name/scene_name.h"
+#include "foundation/utils/orvex_utils.h"
 #include "foundation/widgets/android_back_key_checker.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/overlays/loading_view.h"
@@ -84,6 +85,8 @@ void SceneControlManager::ChangeScene(const std::string& nextSceneName, bool sho
   if (m_isLoading) return;
   NotifyScenes(&IScene::ExecuteSceneOut);
   m_sceneList.clear();
+  // A scene that turned input off for a while, and was left midway, must not leave the next one deaf.
+  OrvexUtils::ReleaseInputOffHolds();
 
   const std::string current = ActiveSceneName();
   PushHistory(current);
@@ -267,10 +270,13 @@ bool SceneControlManager::CheckPillarbox(float width, float height) {
 
 void SceneControlManager::UpdatePillarbox() {
   // A window can change its shape at any time, so the cameras that were narrowed here follow it, also back to full.
-  // A play lays its court and lanes out for any width, so it has the whole of a wide screen.
-  const bool isPlay = ActiveSceneName() == EnumName(SceneName::MusicalScene);
+  // A play lays its court and lanes out for any width, and a room's world reaches past any screen, so both have the
+  // whole of a wide screen.
+  const std::string active = ActiveSceneName();
+  const bool fullWidth = active == EnumName(SceneName::MusicalScene) || active == EnumName(SceneName::Camp) ||
+                         active == EnumName(SceneName::OtherCamp);
   const float width =
-      NeedsPillarbox() && !isPlay ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
+      NeedsPillarbox() && !fullWidth ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
   const float margin = (1 - width) * 0.5f;
   std::erase_if(m_narrowedCameras, [](const Ref<Camera>& camera) { return !camera; });
   if (margin == 0 && m_narrowedCameras.empty()) return;

@@ -1,7 +1,6 @@
 #include "scenes/menu/menu_manager.h"
 
 #include "engine/assets/prefab.h"
-#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "foundation/utils/utils.h"
 #include "proxies/shop/game_shop_proxy.h"
@@ -11,6 +10,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "scenes/menu/menu_dialog.h"
+#include "scenes/web_view/outside_page.h"
 #include "scenes/web_view/web_view_manager.h"
 
 namespace tunora {
@@ -100,7 +100,7 @@ void MenuManager::Confirm(const Ref<BaseDialog>& dialog, Action<> onOk) {
 void MenuManager::OpenSupport() {
   m_ConfirCloseApp->CloseAndHide();
   const std::string& displayCode = GetProxy<UserProxy>().LoginInfo()->User()->DisplayCode();
-  Device::Current().OpenUrl(RootProxy()->SystemConfig()->InquiryURL(displayCode));
+  OpenOutsidePage(RootProxy()->SystemConfig()->InquiryURL(displayCode));
 }
 
 }  // namespace tunora

@@ -1,8 +1,8 @@
 #include "scenes/web_view/web_dialog_base.h"
 
-#include "engine/device/device.h"
 #include "engine/web/web_view.h"
 #include "foundation/utils/utils.h"
+#include "scenes/web_view/outside_page.h"
 
 namespace tunora {
 
@@ -10,7 +10,7 @@ DESCRIBE(WebDialogBase) { REQUIRED_FIELDS(m_WebView); }
 
 void WebDialogBase::OnCreate() {
   SetCancelCallback(Bind(this, &WebDialogBase::CloseAndDestroy));
-  m_WebView->OnMessage().Add([](const std::string& url) { Device::Current().OpenUrl(url); });
+  m_WebView->OnMessage().Add([](const std::string& url) { OpenOutsidePage(url); });
 }
 
 void WebDialogBase::OpenOn(const std::string& url, Action<> openedCallback) {

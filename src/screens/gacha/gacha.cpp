@@ -1,7 +1,6 @@
 #include "screens/gacha/gacha.h"
 
 #include "engine/core/time.h"
-#include "engine/device/device.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/gacha/gacha_proxy.h"
 #include "proxies/item/item_proxy.h"
@@ -18,6 +17,7 @@
 #include "records/settings/system_config_dto.h"
 #include "records/settings/system_setting_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/web_view/outside_page.h"
 #include "screens/cards/info/card_loading_records.h"
 #include "screens/gacha/gacha_event.h"
 #include "screens/gacha/gacha_load_records.h"
@@ -299,7 +299,7 @@ void Gacha::CancelReview() { GetProxy<GachaProxy>().RequestPostReview(0); }
 
 void Gacha::GoToReview() {
   const std::string& url = RootProxy()->SystemConfig()->ReviewUrl();
-  if (!url.empty()) Device::Current().OpenUrl(url);
+  if (!url.empty()) OpenOutsidePage(url);
 }
 
 }  // namespace tunora

@@ -20,6 +20,7 @@
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
 #include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
 #include "records/friend/friend_dto.h"
 #include "records/item/item_dto.h"
 #include "records/room/camp_dto.h"
@@ -273,6 +274,23 @@ Task CampManager::Initialize() {
   }
 
   if (!m_IsVisiter) {
+    // The gift picture of the event that objects of the catalogue gather points for, for the event-point notices.
+    for (const auto& [code, master] : m_CampObjectDictionary) {
+      const Shared<EventMasterDTO>& event = master ? master->EventMaster() : nullptr;
+      if (!event) continue;
+      co_await RequestPreload({event->AssetBundleName()});
+      if (AssetsBinder()->HasAsset(event->IconGiftTextureName())) {
+        Shared<Texture> gift;
+        co_await UntilCalled([&](auto done) {
+          LoadAssetAsync<Texture>(event->IconGiftTextureName(), [&gift, done](Shared<Texture> texture) {
+            gift = std::move(texture);
+            done();
+          });
+        });
+        m_PopupManager->SetEventItemIconTexture(gift);
+      }
+      break;
+    }
     bool menus = false;
     StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
                                           m_CampChibicharaManager, m_CampCameraManager, m_CampFieldManager,

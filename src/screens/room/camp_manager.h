@@ -17,6 +17,8 @@ class Texture;
 
 namespace tunora {
 
+class EventRewardDTO;
+
 class CampArea;
 class CharacterDTO;
 struct CharacterRankupRewardsDTO;
@@ -362,8 +364,13 @@ class CampManager : public UISceneBase {
   Action<> FailureAfterLoading(Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
   /// The list of what was collected, and the objects' counts start again from the server's.
+  /// With event points (of 1 or more) their notice comes too, and once it closes, the rewards that they reached.
   void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
-                          bool isReceiveAll = false);
+                          const std::vector<Shared<EventRewardDTO>>& eventRewards, int eventTotalPoint,
+                          int eventUsablePoint, bool isReceiveAll);
+  /// What the collect's popup or list runs once closed: the rewards that the event points reached, their pictures
+  /// loaded first.
+  Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
   void BindWorkEvents();
   void LeaveForVisit();
   /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.

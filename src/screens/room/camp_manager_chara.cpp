@@ -685,6 +685,8 @@ void CampManager::RemoveObjectAnimationClip() {
     const Ref<ChibiCharaBase>& body = figure->ChibiCharaBaseData();
     for (const Shared<Action_>& action : m_MotionDataManager->RemoveObjectActionDataList) {
       const Shared<Detail> detail = CreateMotionDetailData(action, *data, true);
+      // The scratch list serves the building of a figure alone.
+      m_MotionDataManager->AnimationDataList.clear();
       if (!detail) continue;
       for (const std::string& name : detail->MotionSet) {
         if (const auto part = body->BodyObject())
@@ -712,6 +714,8 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
   for (size_t i = 0; i < slots.size(); ++i) {
     if (const Shared<Action_> action = slots[i]) {
       const Shared<Detail> detail = CreateMotionDetailData(action, *data, true);
+      // The scratch list serves the building of a figure alone; kept, it would grow with every refresh.
+      m_MotionDataManager->AnimationDataList.clear();
       data->MotionStateActiveDictionary[CampMotionDataManager::ObjectActionState(
           static_cast<int>(i) + 1, action->StartMotionCode)] = static_cast<bool>(detail);
       if (detail) {

@@ -3,8 +3,11 @@
 #include "proxies/item/item_proxy.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_reward_dto.h"
 #include "records/item/item_dto.h"
 #include "records/item/item_master_dto.h"
+#include "records/reward/reward_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
@@ -20,9 +23,43 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receive_all_popup.h"
+#include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/pop_up_manager.h"
 
 namespace tunora {
+namespace {
+
+std::vector<Shared<EventRewardDTO>> EventRewardsOf(const CampEventReceipt& receipt) {
+  if (!receipt.EventRewards()) return {};
+  return {receipt.EventRewards()};
+}
+
+void AddRewardPack(PackPaths& packs, const Shared<RewardDTO>& reward) {
+  if (reward && !reward->AssetName().empty() && std::ranges::find(packs, reward->AssetName()) == packs.end())
+    packs.push_back(reward->AssetName());
+}
+
+}  // namespace
+
+Action<> CampManager::EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards) {
+  return Bind(this, [this, eventRewards] {
+    PackPaths packs;
+    for (const Shared<EventRewardDTO>& reward : eventRewards) {
+      for (const auto& master : reward->EventPointRewardMasters()) {
+        AddRewardPack(packs, master->Reward());
+        AddRewardPack(packs, master->ExReward());
+      }
+    }
+    for (const Shared<EventRewardDTO>& reward : eventRewards)
+      for (const auto& repeat : reward->RepeatRewards()) AddRewardPack(packs, repeat);
+    if (packs.empty()) return;
+    Action<> loaded = HoldLoadingView().AsCallback();
+    Preload(packs, Bind(this, [this, eventRewards, loaded] {
+              loaded();
+              if (m_PopupManager) m_PopupManager->EventRewardDialogOpen(eventRewards);
+            }));
+  });
+}
 
 void CampManager::RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
                                               Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
@@ -42,7 +79,8 @@ void CampManager::RequestReceiveCollectObject(const std::string& code, int objec
                    m_ItemDTOs = items->Items();
                    UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
                    CampLoadingView(false);
-                   SetCollectItemMenu({objectId}, {data});
+                   SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(),
+                                      answer->EventUsablePoint(), false);
                    if (success) success(answer);
                  }));
            }),
@@ -100,20 +138,22 @@ void CampManager::RequestAllItemReceipt() {
                    ResistCampEvent(master->second->PushNotificationMaster()->Code(),
                                    row->KeepNum() * row->PopIntervalSec());
              }
-             RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
-                                                             Bind(this, [this, ids, answer](Shared<ItemsDTO> items) {
-                                                               m_ItemDTOs = items->Items();
-                                                               UpdateFundInfomation(m_loginDTO->User()->Gold(),
-                                                                                    m_loginDTO->User()->PulseGemNum());
-                                                               CampLoadingView(false);
-                                                               SetCollectItemMenu(ids, answer->AllReceiveDatas(), true);
-                                                             }));
+             RootProxy()->GetProxy<ItemProxy>().RequestItems(
+                 ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
+                 Bind(this, [this, ids, answer](Shared<ItemsDTO> items) {
+                   m_ItemDTOs = items->Items();
+                   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+                   CampLoadingView(false);
+                   SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer),
+                                      answer->EventTotalPoint(), answer->EventUsablePoint(), true);
+                 }));
            }),
       Bind(this, [this] { CampLoadingView(false); }));
 }
 
 void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
-                                     bool isReceiveAll) {
+                                     const std::vector<Shared<EventRewardDTO>>& eventRewards, int eventTotalPoint,
+                                     int eventUsablePoint, bool isReceiveAll) {
   std::vector<CampObjectReceiveItemDTO> items;
   for (const CampObjectReceiveDataDTO& data : datas)
     for (const CampObjectReceiveItemDTO& item : data.pop_items) items.push_back(item);
@@ -134,11 +174,12 @@ void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vec
     }
     PackPaths packs;
     for (const auto& [master, quantity] : totals) packs.push_back(master->AssetBundleName());
-    Preload(packs, Bind(this, [this, popups, totals, presentBox] {
+    const std::array points{eventTotalPoint, eventUsablePoint};
+    Preload(packs, Bind(this, [this, popups, totals, presentBox, points, eventRewards] {
               const Ref<CampReceiveAllPopup> popup = popups->ReceiveAllPopup();
               if (!popup) return;
               popup->SetIsPresentBox(presentBox);
-              popup->Setup(IconBuilder(), totals, {});
+              popup->Setup(IconBuilder(), totals, points, EventRewardStep(eventRewards));
               popups->CampReceiveAllPopupOpen();
             }));
   } else if (!isReceiveAll && !items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager &&
@@ -148,11 +189,16 @@ void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vec
     for (const CampObjectReceiveItemDTO& item : items)
       if (item.ItemMaster && std::ranges::find(packs, item.ItemMaster->AssetBundleName()) == packs.end())
         packs.push_back(item.ItemMaster->AssetBundleName());
-    Preload(packs, Bind(this, [this, popups, items] {
+    Preload(packs, Bind(this, [this, popups, items, eventRewards, eventTotalPoint, eventUsablePoint] {
               if (!popups->CollectItemMenu() || !m_CampCanvasManager->MainMenu()) return;
-              popups->CollectItemMenu()->Setup(items, {});
+              popups->CollectItemMenu()->Setup(items, EventRewardStep(eventRewards));
+              int pattern = -1;
+              if (eventTotalPoint >= 1 && popups->CampReceiveInfoPopUp()) {
+                popups->CampReceiveInfoPopUp()->Setup(eventTotalPoint, eventUsablePoint);
+                pattern = 0;
+              }
               m_CampCanvasManager->MainMenu()->SwitchCampMenuState(
-                  CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, -1);
+                  CampMainMenu::CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU, pattern);
             }));
   }
   for (size_t i = 0; i < objectIds.size() && i < datas.size(); ++i) {

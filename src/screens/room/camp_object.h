@@ -108,9 +108,6 @@ class CampObject : public Component {
   void EndChibiCharaAction(const Ref<CampChibiChara>& chara);
   /// The figures that hold a part of the object, by "chara_" and the figure code in four digits.
   const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_ObjectUserChara; }
-  /// The level-up popup that the object shows; figures keep off the object while it is up.
-  const Ref<GameObject>& LevelupPopupObject() const { return m_LevelupPopupObject; }
-  void SetLevelupPopupObject(Ref<GameObject> popup) { m_LevelupPopupObject = std::move(popup); }
 
   // The parts of an object that grows and makes items.
   /// Starts the growth part, which hands back its level-up popup.
@@ -119,6 +116,7 @@ class CampObject : public Component {
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
   /// The part that hands out a reward at set times, or none.
   Ref<CampObjectTimeLimitReceive> TimeLimitReceive() const;
+  /// The level-up popup that the growth part has handed back; figures keep off the object while it is up.
   const Ref<CampObjectLevelupPopup>& LevelupPopup() const { return m_LevelupPopup; }
   /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
   bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }
@@ -166,7 +164,6 @@ class CampObject : public Component {
   std::vector<Ref<CampObjectAttach>> m_CommonAttachList;
   std::map<std::string, std::vector<Ref<CampObjectAttach>>> m_CharaAttachListDict;
   std::map<std::string, Ref<CampChibiChara>> m_ObjectUserChara;
-  Ref<GameObject> m_LevelupPopupObject;
   int posWeight = -1;
   bool m_CheckedAttach = false;
   bool bDragMode = false;

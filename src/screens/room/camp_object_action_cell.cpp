@@ -9,6 +9,7 @@
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
 
 namespace tunora {
@@ -254,7 +255,8 @@ bool CampObjectActionCell::IsEnableActionCell(const std::string& charaCode) cons
   if (!data) return false;
   const auto active = data->MotionStateActiveDictionary.find(m_MotionStateName);
   if (active == data->MotionStateActiveDictionary.end() || !active->second) return false;
-  if (const Ref<GameObject>& popup = m_CampObject->LevelupPopupObject(); popup && popup->IsActiveSelf()) return false;
+  if (const Ref<CampObjectLevelupPopup>& popup = m_CampObject->LevelupPopup(); popup && popup->Owner().IsActiveSelf())
+    return false;
   if (m_CoolDown > 0) return false;
   return !m_Controller->IsActive();
 }

@@ -3,14 +3,17 @@
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/collider.h"
+#include "presentation/chibi/part_ditector.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
+#include "server/load/assets_binder.h"
 
 namespace tunora {
 namespace {
@@ -28,6 +31,8 @@ Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
 
 DESCRIBE(CampObjectGrowthBase) { FIELDS(m_ObjectGradeRange, m_PresentBox); }
 DESCRIBE(CampObjectGrowth) { FIELDS(m_BaseSpriteRender, m_ObjectLevelSprites, m_SpriteOffset, m_PartsGroup); }
+DESCRIBE(CampObjectGrowth2Animation) { FIELDS(m_BasePartDitectors, m_BaseSpriteDitecter, m_ObjectLevelSprites); }
+DESCRIBE(CampObjectCountDown) { FIELDS(m_spriteRenderer_L, m_spriteRenderer_R); }
 
 int CampObjectGrowthBase::GetObjectGrade(int level) const {
   for (const ObjectGradeRange& range : m_ObjectGradeRange)
@@ -127,25 +132,69 @@ void CampObjectGrowthBase::OnUpdate() {
   }
 }
 
-void CampObjectGrowthBase::SetNextObject(Ref<GameObject> target, bool force_finish) {
-  ++m_ObjectLevel;
-  const Ref<CampObject> object = target ? target->GetComponent<CampObject>() : nullptr;
+void CampObjectGrowthBase::StoreLevel(const Ref<CampObject>& object) {
   if (object && object->ObjectData()) {
     object->ObjectData()->roomObjectLevel = m_ObjectLevel;
     object->ObjectData()->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
   }
-  m_IsCompleted = false;
-  if (m_Popup) m_Popup->Owner().SetActive(false);
   if (CampManager::StaticCampDTO && m_ObjectData) {
     const auto& owned = CampManager::StaticCampDTO->PossessionObjectDictionary;
     if (const auto found = owned.find(m_ObjectData->master_code); found != owned.end() && found->second)
       found->second->UpdateLevel(m_ObjectLevel);
   }
+}
+
+void CampObjectGrowthBase::SetSetupLevelupStatus(int status) {
+  if (!CampManager::StaticCampDTO || !m_ObjectData) return;
+  const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+  if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
+    found->second->LevelupStatus = status;
+}
+
+void CampObjectGrowthBase::SetNextObject(Ref<GameObject> target, bool force_finish) {
+  const Ref<CampObject> object = target ? target->GetComponent<CampObject>() : nullptr;
+  // A finish from the menu has stopped the build already; a tap on the mark comes after it.
+  m_BeforeFinish = BeforeFinish{object, force_finish && !m_IsCompleted};
+  AdvanceLevel(object);
   DispatchViewEvent(RequestCampObjectLevelupHandle, target, force_finish, Action<>(Bind(this, [this] {
+                      m_BeforeFinish.reset();
                       ChangeImage(m_ObjectLevel);
                       ChangeCollider(m_ObjectLevel);
                       if (m_PresentBox) m_PresentBox->LevelUpEnd();
                     })));
+}
+
+void CampObjectGrowthBase::AdvanceLevel(const Ref<CampObject>& object) {
+  ++m_ObjectLevel;
+  m_IsCompleted = false;
+  if (m_Popup) m_Popup->Owner().SetActive(false);
+  StoreLevel(object);
+}
+
+void CampObjectGrowthBase::RestoreLevel() {
+  if (!m_BeforeFinish || m_BeforeFinish->restored) return;
+  m_BeforeFinish->restored = true;
+  --m_ObjectLevel;
+  StoreLevel(m_BeforeFinish->object);
+  SetSetupLevelupStatus(1);
+  if (m_BeforeFinish->building) {
+    m_IsBuilding = true;
+    SetLevelupPopup();
+  } else {
+    m_IsCompleted = true;
+    if (m_Popup) {
+      m_Popup->Owner().SetActive(true);
+      m_Popup->CompletePop();
+    }
+  }
+}
+
+void CampObjectGrowthBase::ReapplyFinish() {
+  if (!m_BeforeFinish || !m_BeforeFinish->restored) return;
+  m_BeforeFinish->restored = false;
+  m_IsBuilding = false;
+  AdvanceLevel(m_BeforeFinish->object);
+  SetSetupLevelupStatus(0);
 }
 
 void CampObjectGrowthBase::LevelUpCancel(Action<> success, Action<> failed) {
@@ -156,11 +205,7 @@ void CampObjectGrowthBase::LevelUpCancel(Action<> success, Action<> failed) {
   m_IsBuilding = false;
   if (m_Popup) m_Popup->Owner().SetActive(false);
   if (m_PresentBox) m_PresentBox->LevelUpEnd();
-  if (CampManager::StaticCampDTO && m_ObjectData) {
-    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
-    if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
-      found->second->LevelupStatus = 0;
-  }
+  SetSetupLevelupStatus(0);
   DispatchViewEvent(SaveCampObjectData, Action<>(Bind(this, [success] {
                       if (success) success();
                     })));
@@ -172,11 +217,7 @@ void CampObjectGrowthBase::LevelUpComplete(Ref<GameObject> target, bool force_fi
   PlaySe(LEVELUP_SE);
   if (m_Popup) m_Popup->Owner().SetActive(false);
   SetNextObject(std::move(target), force_finish);
-  if (CampManager::StaticCampDTO && m_ObjectData) {
-    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
-    if (const auto found = setups.find(m_ObjectData->master_code); found != setups.end() && found->second)
-      found->second->LevelupStatus = 0;
-  }
+  SetSetupLevelupStatus(0);
   if (success) success();
 }
 
@@ -199,6 +240,43 @@ void CampObjectGrowth::ChangeImage(int level) {
 
 void CampObjectGrowth::SetSprite(const Shared<Sprite>& sprite) {
   if (m_BaseSpriteRender) m_BaseSpriteRender->SetSprite(sprite);
+}
+
+void CampObjectGrowth2Animation::Initialize(Ref<CampObject> parentObject,
+                                            Action<Ref<CampObjectLevelupPopup>> callback) {
+  for (const PartsList& parts : m_BasePartDitectors)
+    for (const Ref<ConvertOrvex2D::PartDitector>& part : parts.List)
+      if (part) part->SetupSprite();
+  CampObjectGrowthBase::Initialize(std::move(parentObject), std::move(callback));
+}
+
+void CampObjectGrowth2Animation::ChangeImage(int level) {
+  const int grade = GetObjectGrade(level < 0 ? m_ObjectLevel : level);
+  if (grade < 1 || grade > std::ssize(m_ObjectLevelSprites)) return;
+  for (const Ref<ConvertOrvex2D::SpriteDitector>& sheet : m_BaseSpriteDitecter) {
+    if (!sheet) continue;
+    sheet->SetSprite(m_ObjectLevelSprites[grade - 1].List);
+    for (const PartsList& parts : m_BasePartDitectors)
+      for (const Ref<ConvertOrvex2D::PartDitector>& part : parts.List)
+        if (part) part->SwapSprite(sheet);
+  }
+}
+
+void CampObjectCountDown::SetUp() {
+  const Ref<CampObject> object = GetComponent<CampObject>();
+  if (!object || !object->ObjectData() || !m_binder) return;
+  const Shared<RoomObjectMasterDTO> master = object->ObjectData()->RoomObjectMasterDto();
+  if (!master || !master->CurrentRoomObjectTermMaster()) return;
+  for (const auto& [renderer, name] : {std::pair{m_spriteRenderer_L, master->TermIconLeftFileName()},
+                                       std::pair{m_spriteRenderer_R, master->TermIconRightFileName()}}) {
+    if (!renderer) continue;
+    m_binder->LoadAssetAsync<Sprite>(name,
+                                     Bind(this, [renderer](Shared<Sprite> sprite) { SetSprite(renderer, sprite); }));
+  }
+}
+
+void CampObjectCountDown::SetSprite(const Ref<SpriteRenderer>& renderer, const Shared<Sprite>& sprite) {
+  if (renderer) renderer->SetSprite(sprite);
 }
 
 }  // namespace tunora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -8,7 +10,12 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace tunora {
+namespace ConvertOrvex2D {
+class PartDitector;
+class SpriteDitector;
+}  // namespace ConvertOrvex2D
 
+class IAssetsBinder;
 class CampObject;
 class CampObjectLevelupPopup;
 class CampObjectManager;
@@ -54,6 +61,11 @@ class CampObjectGrowthBase : public BaseView {
   /// One level up, and the controller asked to finish it with the server.
   void SetNextObject(Ref<GameObject> target, bool force_finish);
   void SetLevelupPopup();
+  /// The server has refused the finish that `SetNextObject` asked for: the object is at its former level again, and
+  /// its build runs on, or waits for the tap, as before.
+  void RestoreLevel();
+  /// A retry of that finish has been accepted after all: the object is at the next level once more.
+  void ReapplyFinish();
 
   int ObjectLevel() const { return m_ObjectLevel; }
   void SetObjectLevel(int level) { m_ObjectLevel = level; }
@@ -88,6 +100,19 @@ class CampObjectGrowthBase : public BaseView {
  private:
   /// The record's full build time of the next level.
   int NextBuildSec() const;
+  /// Writes the level into the object's record and the room's record of what is owned.
+  void StoreLevel(const Ref<CampObject>& object);
+  void SetSetupLevelupStatus(int status);
+  void AdvanceLevel(const Ref<CampObject>& object);
+
+  /// How the build stood when a finish was asked for, until the server has answered it.
+  struct BeforeFinish {
+    Ref<CampObject> object;
+    bool building = false;
+    /// Put back after a refusal, which a later retry may overturn.
+    bool restored = false;
+  };
+  std::optional<BeforeFinish> m_BeforeFinish;
 };
 
 /// Grows with one picture per grade.
@@ -107,6 +132,46 @@ class CampObjectGrowth : public CampObjectGrowthBase {
   std::vector<Shared<engine::Sprite>> m_ObjectLevelSprites;
   std::vector<Vec3> m_SpriteOffset;
   Ref<CampObjectPartsGroup> m_PartsGroup;
+};
+
+/// Grows with an animated part: each grade has its own sheet of pictures, and the parts draw their cells from it.
+class CampObjectGrowth2Animation : public CampObjectGrowthBase {
+  COMPONENT(CampObjectGrowth2Animation, CampObjectGrowthBase);
+
+ public:
+  struct PartsList {
+    std::vector<Ref<ConvertOrvex2D::PartDitector>> List;
+    RECORD_FIELDS(List)
+  };
+  struct SpriteList {
+    std::vector<Shared<engine::Sprite>> List;
+    RECORD_FIELDS(List)
+  };
+
+  void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) override;
+  void ChangeImage(int level) override;
+
+ private:
+  std::vector<PartsList> m_BasePartDitectors;
+  std::vector<Ref<ConvertOrvex2D::SpriteDitector>> m_BaseSpriteDitecter;
+  /// One sheet for each grade.
+  std::vector<SpriteList> m_ObjectLevelSprites;
+};
+
+/// The marks of the term that runs now, on the object's left and right sides.
+class CampObjectCountDown : public BaseView {
+  COMPONENT(CampObjectCountDown, BaseView);
+
+ public:
+  void SetAssetBinder(Shared<IAssetsBinder> binder) { m_binder = std::move(binder); }
+  /// Loads the marks of the current term, if there is one.
+  void SetUp();
+  static void SetSprite(const Ref<engine::SpriteRenderer>& renderer, const Shared<engine::Sprite>& sprite);
+
+ private:
+  Ref<engine::SpriteRenderer> m_spriteRenderer_L;
+  Ref<engine::SpriteRenderer> m_spriteRenderer_R;
+  Shared<IAssetsBinder> m_binder;
 };
 
 }  // namespace tunora

@@ -17,6 +17,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_wall.h"
 #include "screens/room/camp_wall_data.h"
@@ -197,9 +198,11 @@ Ref<GameObject> CampObjectManager::LoadObjectData(IAssetsBinder& binder, const C
   return LoadObjectData(binder, objectData.fileName, objectData.fileName);
 }
 
-Ref<CampObject> CampObjectManager::LoadCampObject(IAssetsBinder& binder, const std::string& prefabName) {
-  const Ref<GameObject> instance = LoadObjectData(binder, prefabName, prefabName);
+Ref<CampObject> CampObjectManager::LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName) {
+  if (!binder) return nullptr;
+  const Ref<GameObject> instance = LoadObjectData(*binder, prefabName, prefabName);
   if (!instance) return nullptr;
+  if (const auto countDown = instance->GetComponent<CampObjectCountDown>()) countDown->SetAssetBinder(binder);
   const auto object = instance->GetComponent<CampObject>();
   if (!object) instance->Destroy();
   return object;
@@ -274,7 +277,7 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
       return reply(instance);
     }
     case RoomObjectType::ROOM_OBJECT: {
-      const Ref<CampObject> object = LoadCampObject(*binder, objectData->fileName);
+      const Ref<CampObject> object = LoadCampObject(binder, objectData->fileName);
       if (!object) return reply(nullptr);
       if (objectData->targetType == 1) {
         SetupCampObject(object, objectData);
@@ -360,6 +363,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   CreateActionCells(obj);
   obj->SetObjectID(IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
+  if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) countDown->SetUp();
   if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp();
 }
 

@@ -153,7 +153,8 @@ class CampObjectManager : public BasePage {
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
                                         const std::string& prefabName);
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const CampObjectData& objectData);
-  static Ref<CampObject> LoadCampObject(IAssetsBinder& binder, const std::string& prefabName);
+  /// A term-mark view of the object keeps the binder, to load the marks with.
+  static Ref<CampObject> LoadCampObject(const Shared<IAssetsBinder>& binder, const std::string& prefabName);
   static Ref<CampWallData> LoadWallData(IAssetsBinder& binder, const CampObjectData& objectData);
   static Ref<CampFloorData> LoadFloorData(IAssetsBinder& binder, const CampObjectData& objectData);
   /// The floor or wallpaper in hand, hidden until its tile is dragged onto an area; the menus step aside for it.
@@ -323,6 +324,8 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_SetEffect;
   Ref<GameObject> m_LvUpEffect;
   Action<> m_LevelUpFunc;
+  /// The server has accepted the finish whose effect plays.
+  bool m_LevelUpAccepted = false;
   std::vector<Ref<engine::Animator>> m_PosSetEffects;
   bool m_PopItemPacksLoaded = false;
   std::vector<Action<>> m_PopItemPacksWaiting;

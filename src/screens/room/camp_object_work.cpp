@@ -170,6 +170,7 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
     m_LvUpEffect->SetActive(true);
     if (const auto animator = m_LvUpEffect->GetComponent<Animator>()) animator->PlayFrom(animator->StateName(), 0);
     m_LevelUpFunc = std::move(level_up_func);
+    m_LevelUpAccepted = false;
   }
   const Shared<CampObjectData> data = object->ObjectData();
   const bool eventBox = data && IsEventCollectObject(data->RoomObjectMasterDto());
@@ -183,6 +184,8 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
       targetObject->ObjectData()->roomObjectID, force_finish,
       Bind(this,
            [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
+             // A retry accepted after the refusal had put the object back.
+             if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
              if (object && object->ObjectPresentBox()) {
                const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
                box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
@@ -192,8 +195,21 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
                m_CampManager->ResistCampEvent(PushCode(data), wait);
              SaveCampData({});
              m_CurrentObject = nullptr;
+             // The new look shows once the effect has played; after a refusal it plays again.
+             m_LevelUpAccepted = true;
+             if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
+               m_LvUpEffect->SetActive(true);
+               if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
+                 animator->PlayFrom(animator->StateName(), 0);
+             }
            }),
-      Bind(this, [this] { m_CurrentObject = nullptr; }));
+      Bind(this, [this, object] {
+        // Refused: the object keeps its level and look, and waits to be finished as before, unless a retry that the
+        // server accepts overturns it.
+        if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
+        if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
+        m_CurrentObject = nullptr;
+      }));
   SetBaseUI(true);
 }
 
@@ -210,7 +226,9 @@ void CampObjectManager::StepWorkEffects() {
   if (m_LvUpEffect && m_LvUpEffect->IsActiveSelf()) {
     const auto animator = m_LvUpEffect->GetComponent<Animator>();
     if (!animator || animator->NormalizedTime() >= 1) {
-      if (m_LevelUpFunc) {
+      if (m_LevelUpFunc && !m_LevelUpAccepted) {
+        // The server has not answered yet.
+      } else if (m_LevelUpFunc) {
         const Action<> func = std::move(m_LevelUpFunc);
         m_LevelUpFunc = nullptr;
         func();

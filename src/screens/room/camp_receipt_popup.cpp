@@ -91,7 +91,7 @@ DESCRIBE(CampChangeWallSetAlart) {
 }
 
 void CampChangeWallSetAlart::SetUp(const std::string& name, Action<> yes, Action<> no) {
-  m_Description->SetText(GetText("camp_change_wall_set_alart/description", name));
+  m_Description->SetText(GetText("camp_set_alert/wall_change_alert", name));
   m_Yes = std::move(yes);
   m_No = std::move(no);
 }

@@ -1,5 +1,6 @@
 #include "screens/room/camp_receive_all_popup.h"
 
+#include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/localization/localization_manager.h"
@@ -13,15 +14,28 @@ namespace tunora {
 using LocalizationManager::GetText;
 
 DESCRIBE(CampReceiveAllPopup) {
-  REQUIRED_FIELDS(m_PresentBoxLine, m_ScrollRect, m_ContentParent, m_BaseContent);
+  REQUIRED_FIELDS(m_EventPointLine, m_PresentBoxLine, m_ScrollRect, m_ContentParent, m_BaseContent);
+  FIELDS(m_Icons, m_Values);
   ACTIONS(Close);
 }
 
-void CampReceiveAllPopup::Initialize(Ref<PopUpManager> popups) { m_PopUpManager = std::move(popups); }
+void CampReceiveAllPopup::Initialize(Ref<PopUpManager> popups, const Shared<Texture>& texture) {
+  m_PopUpManager = std::move(popups);
+  for (const Ref<RawImage>& icon : m_Icons) {
+    if (!icon) continue;
+    icon->SetTexture(texture);
+    icon->Owner().SetActive(texture != nullptr);
+  }
+}
+
+std::string CampReceiveAllPopup::PointText(int value) { return value == 0 ? "" : CampMainMenu::GetValueText(value); }
 
 void CampReceiveAllPopup::Setup(const Ref<UIIconBuilder>& builder,
                                 const std::vector<std::pair<Shared<ItemMasterDTO>, int>>& totals,
-                                Action<> eventCallback) {
+                                std::array<int, 2> points, Action<> eventCallback) {
+  m_EventPointLine->SetActive(points[0] > 0);
+  for (size_t i = 0; i < m_Values.size() && i < points.size(); ++i)
+    if (m_Values[i]) m_Values[i]->SetText(PointText(points[i]));
   for (const Ref<GameObject>& row : m_Rows)
     if (row) row->Destroy();
   m_Rows.clear();

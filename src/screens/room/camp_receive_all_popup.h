@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "scenes/view/base_view.h"
 
 namespace engine {
+class RawImage;
 class ScrollView;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace tunora {
@@ -15,17 +18,21 @@ class ItemMasterDTO;
 class PopUpManager;
 class UIIconBuilder;
 
-/// What collecting from every object at once has brought: a row for each item with its total, and a line when some
-/// of it went to the present box.
+/// What collecting from every object at once has brought: the event points it has brought the player to, a row for
+/// each item with its total, and a line when some of it went to the present box.
 class CampReceiveAllPopup : public BaseView {
   COMPONENT(CampReceiveAllPopup, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popups);
+  /// The event-point icons show the event's gift picture; without one they keep their own.
+  void Initialize(Ref<PopUpManager> popups, const Shared<engine::Texture>& texture);
   void SetIsPresentBox(bool isPresentBox) { m_isPresentBox = isPresentBox; }
-  /// `eventCallback` runs when the popup closes.
+  /// `points` are the event's total and usable points, the line shown only above a total of 0. `eventCallback` runs
+  /// when the popup closes.
   void Setup(const Ref<UIIconBuilder>& builder, const std::vector<std::pair<Shared<ItemMasterDTO>, int>>& totals,
-             Action<> eventCallback);
+             std::array<int, 2> points, Action<> eventCallback);
+  /// Digits grouped by three; nothing for 0.
+  static std::string PointText(int value);
   /// The close and OK buttons: the room's popups close it.
   void Close();
   void OnOpen();
@@ -33,7 +40,11 @@ class CampReceiveAllPopup : public BaseView {
   size_t RowCount() const { return m_Rows.size(); }
 
  private:
+  Ref<GameObject> m_EventPointLine;
   Ref<GameObject> m_PresentBoxLine;
+  /// Total, then usable.
+  std::vector<Ref<engine::RawImage>> m_Icons;
+  std::vector<Ref<engine::Text>> m_Values;
   Ref<ScrollView> m_ScrollRect;
   Ref<GameObject> m_ContentParent;
   Ref<GameObject> m_BaseContent;

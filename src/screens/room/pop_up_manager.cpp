@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_collect_item_menu.h"
@@ -24,6 +25,7 @@
 #include "screens/room/camp_object_sell_popup.h"
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_receive_all_popup.h"
+#include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -47,6 +49,7 @@ constexpr char SELL_PATH[] = "in_game/camp/ui/sell_popup.prefab";
 constexpr char WAREHOUSE_PATH[] = "in_game/camp/ui/camp_warehouse_popup.prefab";
 constexpr char LEVELUP_PATH[] = "in_game/camp/ui/object_levelup_meu.prefab";
 constexpr char COLLECT_ITEM_PATH[] = "in_game/camp/ui/gift_slide_popup.prefab";
+constexpr char RECEIVE_INFO_PATH[] = "in_game/camp/ui/receive_info_popup.prefab";
 constexpr char RECEIVE_ALL_PATH[] = "in_game/camp/ui/receive_all_item_popup.prefab";
 constexpr char TIME_LIMIT_PATH[] = "in_game/camp/ui/time_limit_receive_popup.prefab";
 constexpr char VISITER_CANVAS_PATH[] = "in_game/camp/ui/visiter_main_canvas.prefab";
@@ -77,7 +80,7 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 
 }  // namespace
 
-DESCRIBE(PopUpManager) {}
+DESCRIBE(PopUpManager) { REQUIRED_FIELDS(m_BaseRewardDialog); }
 
 AsyncWaitObject<Shared<Prefab>> PopUpManager::Load(const Shared<IAssetsBinder>& binder, const std::string& path) {
   const auto prefab = AsyncWaitObject<Shared<Prefab>>::Create();
@@ -215,6 +218,12 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["camp_tips_menu"] = object;
   }
 
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
+    m_CampReceiveInfoPopup = object->GetComponent<tunora::CampReceiveInfoPopup>();
+    m_CampReceiveInfoPopup->Initialize(m_MainMenu, m_EventItemIconTexture);
+    attach["receive_info_popup"] = object;
+  }
   for (const auto& [key, path] : {std::pair{"nice_receive_info_popup", NICE_REWARD_PATH},
                                   {"camp_friend_list", FRIEND_LIST_PATH},
                                   {"camp_nice_list", NICE_LIST_PATH},
@@ -223,8 +232,16 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
     m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
-    m_CampReceiveAllPopup->Initialize(this);
+    m_CampReceiveAllPopup->Initialize(this, m_EventItemIconTexture);
     attach["receive_all_item_popup"] = object;
+  }
+  {
+    m_EventPointRewardDialog = Clone(m_BaseRewardDialog, GetObject());
+    m_EventPointRewardDialog->Owner().SetName("event_point_reward_dialog");
+    m_EventPointRewardDialog->SetCloseCallback(Bind(this, [this] {
+      if (m_EventPointRewardDialog) m_EventPointRewardDialog->CloseAndHide();
+    }));
+    attach["event_point_reward_dialog"] = m_EventPointRewardDialog->GetObject();
   }
   {
     const Ref<GameObject> object =
@@ -235,15 +252,21 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
 
   // Later above earlier.
-  for (const char* key :
-       {"camp_shop_popup", "warehouse_popup", "object_info_popup", "camp_gift_popup", "chibichara_setting_popup",
-        "sell_popup", "all_receipt_popup", "receipt_popup", "object_levelup_meu", "gift_slide_popup",
-        "camp_setting_menu_popup", "object_set_alert", "camp_tips_menu", "camp_friend_list", "random_visit_popup",
-        "camp_nice_list", "nice_receive_info_popup", "receive_all_item_popup", "time_limit_receive_popup"}) {
+  for (const char* key : {"camp_shop_popup",           "warehouse_popup",
+                          "object_info_popup",         "camp_gift_popup",
+                          "chibichara_setting_popup",  "sell_popup",
+                          "all_receipt_popup",         "receipt_popup",
+                          "object_levelup_meu",        "gift_slide_popup",
+                          "camp_setting_menu_popup",   "object_set_alert",
+                          "camp_tips_menu",
+                          "receive_info_popup",        "camp_friend_list",
+                          "random_visit_popup",        "camp_nice_list",
+                          "nice_receive_info_popup",   "receive_all_item_popup",
+                          "event_point_reward_dialog", "time_limit_receive_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
-    // The list of collected items shows itself when it opens.
-    object->SetActive(object != attach.at("gift_slide_popup"));
+    // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
+    object->SetActive(object != attach.at("gift_slide_popup") && object != attach.at("event_point_reward_dialog"));
     if (object == attach.at("camp_setting_menu_popup"))
       m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
                                                                    fieldManager, objectManager, chibiCharaManager);
@@ -510,8 +533,22 @@ bool PopUpManager::PurchaseResultIsActive() const {
 bool PopUpManager::ObjectInfoIsActive() const {
   return m_CampObjectInfoPopup && IsActive(m_CampObjectInfoPopup->m_ObjectInfoPopupController);
 }
-void PopUpManager::CollectItemOpen(int /*pattern*/, Action<> callback) {
-  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Open(std::move(callback), {});
+void PopUpManager::CollectItemOpen(int pattern, Action<> callback) {
+  const Ref<CampCollectItemMenu> menu = CollectItemMenu();
+  if (!menu) return;
+  if (pattern < 0) return menu->Open(std::move(callback), {});
+  CollectItemDetailOpen();
+  menu->Open(std::move(callback), Bind(this, [this] { CollectItemDetailClose(); }));
+}
+void PopUpManager::CollectItemDetailOpen() { OpenPopup(ControllerOf(m_CampReceiveInfoPopup)); }
+void PopUpManager::CollectItemDetailClose() { ClosePopup(ControllerOf(m_CampReceiveInfoPopup)); }
+bool PopUpManager::ReceiveInfoPopupIsActive() const { return IsActive(ControllerOf(m_CampReceiveInfoPopup)); }
+
+void PopUpManager::EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards) {
+  if (rewards.empty() || !m_EventPointRewardDialog) return;
+  m_EventPointRewardDialog->SetActive(true);
+  m_EventPointRewardDialog->Setup(rewards, m_MainMenu ? m_MainMenu->IconBuilder() : nullptr, nullptr);
+  m_EventPointRewardDialog->Open();
 }
 void PopUpManager::CollectItemClose() {
   if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();

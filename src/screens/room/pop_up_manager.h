@@ -9,12 +9,16 @@
 namespace engine {
 class Prefab;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace tunora {
 
 class CampCollectItemMenu;
 class CampReceiveAllPopup;
+class CampReceiveInfoPopup;
+class EventPointRewardDialog;
+class EventRewardDTO;
 class TimeLimitReceivePopup;
 class CampCameraManager;
 class CampCanvasManager;
@@ -174,9 +178,18 @@ class PopUpManager : public BaseView {
   void ReceiptClose();
   void ObjectSetAlartOpen();
   void ObjectSetAlartClose();
-  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in.
+  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in. With a pattern
+  /// of 0 or more the event points come with it, and go with it.
   void CollectItemOpen(int pattern, Action<> callback);
   void CollectItemClose();
+  void CollectItemDetailOpen();
+  void CollectItemDetailClose();
+  bool ReceiveInfoPopupIsActive() const;
+  /// The rewards that event points have reached; nothing without any.
+  void EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards);
+  /// The gift picture of the event that the room's objects gather points for; none without one. Set before the
+  /// interface is built.
+  void SetEventItemIconTexture(Shared<engine::Texture> texture) { m_EventItemIconTexture = std::move(texture); }
   void CampTimeLimitReceivePopupOpen();
   void CampTimeLimitReceivePopupClose();
   void CampReceiveAllPopupOpen();
@@ -256,6 +269,8 @@ class PopUpManager : public BaseView {
   const CampTipsPopup* TipsPopup() const { return m_CampTipsPopup.get(); }
   Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
   Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
+  Ref<tunora::CampReceiveInfoPopup> CampReceiveInfoPopUp() const { return m_CampReceiveInfoPopup; }
+  Ref<tunora::EventPointRewardDialog> EventPointRewardDialog() const { return m_EventPointRewardDialog; }
   Ref<CampCollectItemMenu> CollectItemMenu() const {
     return m_CollectItemSlidePopup ? m_CollectItemSlidePopup->m_CampCollectItemMenu : nullptr;
   }
@@ -291,6 +306,11 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CollectItemSlidePopup> m_CollectItemSlidePopup;
   Ref<CampReceiveAllPopup> m_CampReceiveAllPopup;
   Ref<tunora::TimeLimitReceivePopup> m_TimeLimitReceivePopup;
+  Ref<tunora::CampReceiveInfoPopup> m_CampReceiveInfoPopup;
+  /// The template of the event reward dialog, and the room's one dialog made from it.
+  Ref<tunora::EventPointRewardDialog> m_BaseRewardDialog;
+  Ref<tunora::EventPointRewardDialog> m_EventPointRewardDialog;
+  Shared<engine::Texture> m_EventItemIconTexture;
   std::unique_ptr<CampSettingMenuPopup> m_CampSettingMenuPopup;
   std::unique_ptr<CampChibiCharaSettingMenuPopup> m_CampChibiCharaSettingMenuPopup;
   std::unique_ptr<CampGiftPopup> m_CampGiftPopup;

@@ -6,6 +6,7 @@
 #include "scenes/control/scene_base.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/story.h"
 
 namespace tunora::journey {
 namespace {
@@ -69,11 +70,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
     player.Shot("unlock");
     player.Tap("StoryUnLockPopUp/Release");
-    player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    player.Tap("ReleaseStoryPopUp/Ok");
-    player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
+    SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
     player.Shot("released");

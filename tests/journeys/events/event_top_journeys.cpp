@@ -1,7 +1,4 @@
-#include "engine/format/date_time.h"
-#include "engine/format/format.h"
 #include "engine/text/text.h"
-#include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/control/scene_base.h"
@@ -22,13 +19,6 @@ constexpr int64_t POINT_END = 1803859199;
 constexpr int64_t POINT_RESULT_START = 1803945600;
 constexpr int64_t POINT_RESULT_END = 1804550399;
 
-std::string PeriodText(int64_t startAt, int64_t endAt) {
-  const DateTime start = DateTime::LocalFromUnix(startAt);
-  const DateTime end = DateTime::LocalFromUnix(endAt);
-  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
-                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
-}
-
 /// Pages through the three pictures of the information pop-up and closes it.
 void CloseInformation(Player& player) {
   for (int page = 1; page < 3; ++page) {
@@ -37,11 +27,6 @@ void CloseInformation(Player& player) {
   }
   player.Tap("Info/Done");
   player.WaitUntilGone("Info/Done");
-}
-
-bool Reacts(const std::string& path) {
-  const auto found = Sight::FindAll(path);
-  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
 }
 
 /// Adds a home banner that leads to the event page of that code, first in the turn.
@@ -69,7 +54,7 @@ JOURNEY(event_top, a_banner_opens_the_point_event_which_explains_itself_once_and
     player.Shot("information");
     CloseInformation(player);
 
-    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(POINT_START, POINT_END));
+    EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(POINT_START, POINT_END));
     EXPECT_TRUE(player.Sees("Period/Held") && !player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Standing/Rank"), "---");
     EXPECT_EQ(player.TextOf("Standing/Points"), "0");
@@ -215,7 +200,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
   Server().SetTime(POINT_END + 60);
   Play([](Player& player) {
     OpenEventTop(player, POINT_EVENT);
-    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(POINT_RESULT_START, POINT_RESULT_END));
+    EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(POINT_RESULT_START, POINT_RESULT_END));
     EXPECT_TRUE(player.Sees("Period/Result") && !player.Sees("Period/Held"));
     EXPECT_TRUE(player.Sees("Standing/Counting"));
     EXPECT_FALSE(player.Sees("Standing/Rank"));

@@ -1,7 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/format/date_time.h"
-#include "engine/format/format.h"
-#include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/event_points.h"
@@ -25,13 +22,6 @@ constexpr char SERIES[] = "event_series_01";
 constexpr int64_t SERIES_START = 1797724800;
 constexpr int64_t SERIES_END = 1803859199;
 constexpr int64_t SERIES_RESULT_START = 1803945600;
-
-std::string PeriodText(int64_t startAt, int64_t endAt) {
-  const DateTime start = DateTime::LocalFromUnix(startAt);
-  const DateTime end = DateTime::LocalFromUnix(endAt);
-  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
-                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
-}
 
 /// Keeps only the player's first cards.
 void KeepCards(local::LocalServer& server, size_t count) {
@@ -66,7 +56,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     player.Shot("information");
     CloseInformation(player);
 
-    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(SERIES_START, SERIES_END));
+    EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(SERIES_START, SERIES_END));
     EXPECT_EQ(player.TextOf("Standing/Total/Rank"), "---");
     EXPECT_EQ(player.TextOf("Standing/Total/Points"), "0");
     EXPECT_EQ(player.TextOf("Standing/Total/Next/Balloon/Remaining"), "200");
@@ -429,11 +419,6 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.Wait(1);
     player.Shot("stories");
   });
-}
-
-bool Reacts(const std::string& path) {
-  const auto found = Sight::FindAll(path);
-  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
 }
 
 JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_ranking_opens_with_the_results) {

@@ -1,6 +1,3 @@
-#include "engine/format/date_time.h"
-#include "engine/format/format.h"
-#include "engine/widgets/button.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/event_points.h"
 #include "tests/journeys/rig/journey.h"
@@ -19,18 +16,6 @@ constexpr int64_t EVENT_END = 1807401599;
 constexpr int64_t RESULT_START = 1807488000;
 constexpr int64_t RESULT_END = 1808092799;
 
-std::string PeriodText(int64_t startAt, int64_t endAt) {
-  const DateTime start = DateTime::LocalFromUnix(startAt);
-  const DateTime end = DateTime::LocalFromUnix(endAt);
-  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
-                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
-}
-
-bool Reacts(const std::string& path) {
-  const auto found = Sight::FindAll(path);
-  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
-}
-
 void OpenWithPoints(Player& player, int points) { OpenEventTopWithPoints(player, EVENT, points); }
 
 JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank_next_reward_and_points_to_give) {
@@ -38,7 +23,7 @@ JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank
   PutEventBannerFirst(Server(), EVENT);
   Play([](Player& player) {
     OpenWithPoints(player, 1234567);
-    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(EVENT_START, EVENT_END));
+    EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(EVENT_START, EVENT_END));
     EXPECT_TRUE(player.Sees("Period/Held") && !player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Standing/Points"), "1,234,567");
     EXPECT_EQ(player.TextOf("Standing/Rank"), "1") << "the only player with points";
@@ -81,7 +66,7 @@ JOURNEY(special_event, while_the_results_are_counted_the_ranking_is_covered_and_
   PutEventBannerFirst(Server(), EVENT);
   Play([](Player& player) {
     OpenWithPoints(player, 500);
-    EXPECT_EQ(player.TextOf("Period/Dates"), PeriodText(RESULT_START, RESULT_END));
+    EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(RESULT_START, RESULT_END));
     EXPECT_TRUE(player.Sees("Period/Result") && !player.Sees("Period/Held"));
     EXPECT_TRUE(player.Sees("Standing/Counting"));
     EXPECT_FALSE(player.Sees("Standing/Rank"));

@@ -227,6 +227,20 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
   EXPECT_EQ(Server().Calls("/api/events/character_detail").size(), 3u) << "fresh each time the page comes back";
 }
 
+JOURNEY(special_giving, a_sub_page_asked_for_while_the_page_slides_in_still_opens) {
+  SetTimeInEvent(Server());
+  Play([](Player& player) {
+    OpenList(player, 100);
+    player.Tap("CharacterIcon#1");
+    player.WaitForScene("EventSpecialCharacterDetail");
+    player.WaitUntil("the page to slide in", [] { return Player::Sees("Panel/Story"); });
+    EXPECT_FALSE(Player::CanTap("Bar/BackButton")) << "the header rests while the page slides in";
+    // The page's own buttons are live meanwhile; a quick finger reaches one.
+    Sight::FindAll("EventSpecialCharacterDetailPage")[0]->GetComponent<EventSpecialCharacterDetailPage>()->OnStory();
+    player.WaitForScene("EventSubPage");
+  });
+}
+
 // What the screens never call of the header and the icons: the medal count, moving the header, and the new mark.
 JOURNEY(special_giving, the_header_moves_and_counts_medals_and_an_icon_drops_its_new_mark) {
   SetTimeInEvent(Server());

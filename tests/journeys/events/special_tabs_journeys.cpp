@@ -1,4 +1,3 @@
-#include "engine/widgets/button.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/event_points.h"
@@ -13,6 +12,7 @@
 #include "tests/journeys/routes/event_banners.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/story.h"
 
 // The special event's sub pages as a player meets them from its top page: the stories with their keys, the ranking
 // with each player's favourite characters, and the friends' favourites.
@@ -24,11 +24,6 @@ constexpr char EVENT[] = "event_special_01";
 constexpr int64_t EVENT_START = 1804636800;
 constexpr char EPISODE_1[] = "story_70_0202_0001";
 constexpr char EPISODE_2[] = "story_70_0202_0002";
-
-bool Reacts(const std::string& path) {
-  const auto found = Sight::FindAll(path);
-  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
-}
 
 void SetPoints(Player& player, int points) {
   player.OnServer(
@@ -61,33 +56,13 @@ JOURNEY(special_tabs, the_ranking_pages_by_hundreds_and_shows_any_players_favour
     EXPECT_TRUE(player.Sees("Players/EventSpecialRankingNode/Favourites")) << "the event draws the button";
     player.Shot("ranking");
 
-    player.Tap("Paging/Next");
-    player.WaitForText("No. 101 and below");
-    EXPECT_TRUE(player.Sees("Players/EventSpecialRankingNode/Here"));
-    EXPECT_FALSE(Reacts("Paging/Next")) << "the last rank is on this page";
-    player.Shot("ranking_next");
-    player.Tap("Paging/Previous");
-    player.WaitForText("No. 1–100");
-    player.Tap("Bar/Mine");
-    player.WaitForText("No. 101 and below");
+    PageRankingByHundreds(player, "Players/EventSpecialRankingNode", "ranking_next");
 
-    // The first rival's favourites, as the server tells anyone.
+    // The first rival's favourites, as the server tells anyone, and the card to the rival's profile.
     player.Tap("Paging/Previous");
     player.WaitForText("No. 1–100");
     player.Wait(0.5);
-    const std::string leader = player.TextOf("Players/EventSpecialRankingNode/Name");
-    player.Tap("Players/EventSpecialRankingNode/Favourites");
-    player.WaitFor("SubRanking/Window");
-    player.Wait(0.8);
-    EXPECT_NE(player.TextOf("SubRanking/Window/Header/Title").find(leader), std::string::npos);
-    EXPECT_TRUE(player.Sees("SubRanking/SubRankingNode/Name"));
-    player.Shot("favourites");
-    player.Tap("SubRanking/Close");
-    player.WaitUntilGone("SubRanking/Window");
-
-    // The card opens the player's profile.
-    player.Tap("Players/EventSpecialRankingNode/Card");
-    player.WaitForScene("Profile");
+    ShowFavouritesThenProfile(player, "Players/EventSpecialRankingNode", "favourites");
   });
   const auto asked = Server().Calls("/api/events/character_ranking");
   ASSERT_EQ(asked.size(), 1u);
@@ -125,11 +100,9 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Cheer Week");
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
     player.Shot("stories");
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×1");
-    EXPECT_FALSE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release")) << "two keys are needed";
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
+    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
     player.Shot("too_few_keys");
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
@@ -137,18 +110,12 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "STORY_KEY", 2); });
   Play([](Player& player) {
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
-    player.Tap("Stories/Row#3");
-    player.WaitFor("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Held"), "×3");
-    ASSERT_TRUE(Reacts("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release"));
+    OpenKeyRelease(player, "Stories/Row#3");
+    EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×3");
+    ASSERT_TRUE(Reacts(KeyRelease("Release")));
     player.Shot("unlock");
-    player.Tap("SpecialUnlockPopUp/ReleaseGroup/CanRelease/Release");
-    player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    player.Tap("ReleaseStoryPopUp/Ok");
-    player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
+    player.Tap(KeyRelease("Release"));
+    SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
     player.Shot("released");

@@ -3,11 +3,13 @@
 #include "devtools/menu/developer_menu.h"
 #include "engine/core/scene.h"
 #include "engine/format/date_time.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/event_characters.h"
 #include "local_server/rules/event_points.h"
@@ -15,13 +17,17 @@
 #include "local_server/rules/friends.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rivals.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/user.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/event/event_valentine_proxy.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
+#include "records/event/event_special_dto.h"
 #include "records/home/home_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
@@ -31,6 +37,14 @@
 #include "scenes/root/root.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/room_vo.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/costume_shop.h"
@@ -42,6 +56,7 @@
 #include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/training.h"
+#include "tests/journeys/routes/valentine.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them), any state
@@ -83,6 +98,7 @@ constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpE
 /// Where a round of random taps begins, from the home screen at rest: each door of the game lies a few taps from one.
 enum class WayIn { Home, Banner, Menu, Shop, Missions, Notices };
 constexpr std::array WAYS_IN{WayIn::Home, WayIn::Banner, WayIn::Menu, WayIn::Shop, WayIn::Missions, WayIn::Notices};
+constexpr std::array WAY_IN_NAMES{"home screen", "banners", "menu", "shop", "missions", "notices"};
 
 struct MonkeyReport {
   int actions = 0;
@@ -174,6 +190,9 @@ class Monkey {
     if (scene == "Result") return TapResultPage(m_player);
     // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
     if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
+    // A draw's show waits for taps, and has no back either.
+    if (scene == "Gacha" && Player::CanTap("GachaAnimationManager/TapArea"))
+      return TapTouchable("GachaAnimationManager/TapArea");
     const bool isOnTheWayIn =
         scene == "Title" || scene == "GameBoot" || scene == "LoginBonus" || scene == "LoginBonusStory" || scene.empty();
     // Now and then the back key, for whatever the names above do not close.
@@ -368,15 +387,17 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       monkey.Settle(3);
       if (std::ranges::count(reached, CurrentScene()) == 0) reached.push_back(CurrentScene());
     };
-    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+    const auto enter = [&](WayIn way) {
       monkey.ReturnHome();
-      if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
+      if (!monkey.EnterBy(way))
+        throw std::runtime_error(fmt::format("The {} could not be reached", WAY_IN_NAMES[static_cast<size_t>(way)]));
       monkey.Settle(1);
+    };
+    for (const WayIn way : {WayIn::Menu, WayIn::Shop}) {
+      enter(way);
       const size_t count = TouchableControls().size();
       for (size_t control = 0; control < count; ++control) {
-        monkey.ReturnHome();
-        if (!monkey.EnterBy(way)) throw std::runtime_error(fmt::format("Way in {} not reached", static_cast<int>(way)));
-        monkey.Settle(1);
+        enter(way);
         const std::vector<Ref<GameObject>> controls = TouchableControls();
         if (controls.size() != count)
           throw std::runtime_error(fmt::format("{} controls where there were {}", controls.size(), count));
@@ -394,6 +415,12 @@ JOURNEY(monkey, every_entry_of_the_menu_and_the_shop_and_every_banner_leads_to_a
       settle();
     }
     monkey.ReturnHome();
+    monkey.CloseBoxes();
+    if (Player::CanTap("AppealBanner")) {
+      player.Tap("AppealBanner");
+      settle();
+      monkey.ReturnHome();
+    }
     return reached;
   });
   EXPECT_THAT(reached,
@@ -728,6 +755,99 @@ JOURNEY(monkey, finds_home_from_the_room_settings_and_a_visit) {
   });
 }
 
+/// The room's producing objects, each with something waiting: a machine with its balloon, the lucky cat's gift of the
+/// day, a bench whose level-up is over, and a lantern in the second room that the receive-all button counts.
+void SeedProduction(local::Player& me) {
+  me.State<local::RoomCharactersState>().characters.clear();
+  struct Placed {
+    const char* code;
+    int x, y;
+  };
+  CampDataVO layout = local::DefaultLayout();
+  for (const Placed& placed :
+       {Placed{"room_12_220030_00", 12, 12}, Placed{"room_12_332020_00", 12, 9}, Placed{"room_12_222050_00", 9, 13}}) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, placed.code, 1);
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{placed.code, placed.x, placed.y, 0, 0}));
+  }
+  local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+  local::AddPossession(me, local::Category::ROOM_OBJECT, "room_12_222040_00", 1);
+  CampDataVO second = local::DefaultLayout();
+  second.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{"room_12_222040_00", 12, 12, 0, 0}));
+  auto room = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
+  room->room_index = 2, room->room_order = 2, room->is_main = false;
+  room->room_data = MakeShared<CampDataVO>(second);
+  local::RoomsOf(me).rooms.push_back(room);
+  const auto work = [&me](const char* code) -> local::ObjectWork& {
+    return local::WorkOf(me, local::FindPossession(me, local::Category::ROOM_OBJECT, code)->id);
+  };
+  work("room_12_220030_00").collectRoom = 1;
+  work("room_12_220030_00").countFrom = me.world.now - 1500;
+  work("room_12_332020_00").collectRoom = 1;
+  work("room_12_332020_00").nextRewardAt = me.world.now - 60;
+  work("room_12_222050_00").levelUpRoom = 1;
+  work("room_12_222050_00").levelUpStartedAt = me.world.now - 2000;
+  work("room_12_222050_00").levelUpSec = 1800;
+  work("room_12_222040_00").collectRoom = 2;
+  work("room_12_222040_00").countFrom = me.world.now - 1900;
+}
+
+/// The pop-ups that the room's producing objects show.
+enum class Production { BALLOON, LEVEL_UP_MARK, GIFT };
+
+/// Where the first placed object shows that pop-up on the screen, when one does.
+std::optional<Vec2> ShownPopUp(Production kind) {
+  if (!Room() || !Room()->ObjectManager()) return std::nullopt;
+  for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false)) {
+    Ref<GameObject> node;
+    if (kind == Production::BALLOON && object->ObjectPresentBox() && object->ObjectPresentBox()->Popup()) {
+      node = object->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
+    } else if (kind == Production::LEVEL_UP_MARK && object->ObjectGrowth() && object->ObjectGrowth()->Popup()) {
+      node = object->ObjectGrowth()->Popup()->GetObject()->FindDeep("Complete");
+    } else if (kind == Production::GIFT && object->TimeLimitReceive() && object->TimeLimitReceive()->Popup()) {
+      node = object->TimeLimitReceive()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon");
+    }
+    if (!node || !node->IsActiveInHierarchy()) continue;
+    const Vec3 at = RoomCamera()->WorldToScreenPoint(node->GetTransform().WorldPosition() + Vec3(0, 24, 0));
+    return Vec2(at.x, at.y);
+  }
+  return std::nullopt;
+}
+
+/// Random taps from the pop-ups of the room's producing objects (the balloon and its list, the level-up mark, the
+/// time-limited gift, the receive-all totals), on a failing server, and then the way home.
+JOURNEY(monkey, finds_home_from_the_rooms_production_pop_ups) {
+  Play(SettleAtHome);
+  Server().WithPlayer(SeedProduction);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    std::set<std::string> reached;
+    // Each round starts at one pop-up, unless the taps before have collected or finished it already; the last at the
+    // receive-all button.
+    for (const std::optional<Production> start :
+         {std::optional(Production::BALLOON), std::optional(Production::LEVEL_UP_MARK), std::optional(Production::GIFT),
+          std::optional<Production>()}) {
+      ASSERT_TRUE(EnterRoomByTaps(player, monkey));
+      player.Wait(1);
+      const bool mark = start == Production::LEVEL_UP_MARK && ShownPopUp(Production::LEVEL_UP_MARK);
+      if (!start) {
+        if (Player::CanTap("ItemReceiveButton/Contents")) player.Tap("ItemReceiveButton/Contents");
+      } else if (const std::optional<Vec2> at = ShownPopUp(*start)) {
+        player.TapAt(*at);
+      }
+      player.Wait(1.5);
+      if (Player::Sees("receive_all_item_popup/Ok")) reached.insert("receive-all");
+      if (Room() && Room()->PopUpManager()->CollectItemPopupIsActive()) reached.insert("collect list");
+      if (Player::Sees("time_limit_receive_popup/Ok")) reached.insert("time-limited gift");
+      if (mark && Room() && !ShownPopUp(Production::LEVEL_UP_MARK)) reached.insert("level-up mark");
+      for (int action = 0; action < 40 && CurrentScene() == "Camp"; ++action) monkey.Act();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"collect list", "level-up mark", "time-limited gift", "receive-all"}));
+    monkey.ReturnHome();
+  });
+}
+
 /// Random taps from a costume shop's character page, where ticks, previews and purchases are a tap apart, and then the
 /// way home; the first round starts from its confirmation.
 JOURNEY(monkey, finds_home_from_a_costume_shop) {
@@ -1051,6 +1171,22 @@ JOURNEY(monkey, finds_home_from_the_special_event_pages) {
   EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking, rewards and friends' favourites";
 }
 
+/// The same from the valentine event's top page, before its countdown has run out: its stories, ranking and rewards
+/// lie a tap away.
+JOURNEY(monkey, finds_home_from_the_valentine_event_pages) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play([](Player& player) { OpenEventTop(player, "event_valentine_01"); });
+  Server().WithPlayer(
+      [](local::Player& me) { me.State<local::EventPointsState>().points["event_valentine_01"] = 700; });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  PutEventBannerFirst(Server(), "event_valentine_01");
+  const auto scenes = Play([](Player& player) { return MonkeyFromEventTop(player, "event_valentine_01"); });
+  EXPECT_THAT(scenes, testing::Contains("EventPage"));
+  EXPECT_THAT(scenes, testing::Contains("EventSubPage")) << "its stories, ranking and rewards";
+}
+
 /// The valentine room's choice, which the login offers once the event's countdown has run out, on a failing server:
 /// the calendar, the list, the covered characters and the pop-up that leaves the choice for later; then the room of
 /// the one character who may be chosen, with its chocolate, its skip and its story.
@@ -1129,6 +1265,52 @@ JOURNEY(monkey, finds_home_from_a_special_event_characters_page) {
     return seen;
   });
   EXPECT_THAT(scenes, testing::Contains("EventSpecialCharacterDetail"));
+}
+
+/// The same from one character's page of the valentine event, with chocolate to make: its amount controls, the
+/// question, the calendar, its sub pages and the way back to the list lie a tap away.
+JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
+  Server().SetTime(DateTime::Local(2028, 2, 3, 12).UnixSeconds());
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[VALENTINE_EVENT] = 900; });
+  const int64_t now = Server().Now();
+  SpoilAnswers(DEFAULT_SEED);
+  Server().SetTime(now);
+  const auto scenes = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED + 3);
+    std::vector<std::string> seen;
+    const auto note = [&seen] {
+      if (std::ranges::count(seen, CurrentScene()) == 0) seen.push_back(CurrentScene());
+    };
+    for (int round = 0; round < 2; ++round) {
+      for (int attempt = 0; attempt < 10 && CurrentScene() != "EventValentineCharacterDetail"; ++attempt) {
+        monkey.ReturnHome();
+        // The event's record as its top page asks for it; a spoiled answer leaves it for the next attempt.
+        Proxy<EventProxy>().SetEventData(VALENTINE_EVENT);
+        bool isLoaded = false;
+        Proxy<EventValentineProxy>().RequestEventValentine(VALENTINE_EVENT,
+                                                           [&isLoaded](Shared<EventValentineDTO>) { isLoaded = true; });
+        for (int step = 0; step < 100 && !isLoaded; ++step) player.Step(5);
+        if (!isLoaded) continue;
+        SceneBase::SceneControl().CallScene("EventValentineCharacterList", false);
+        for (int step = 0; step < 600 && !Player::CanTap(VALENTINE_ICON); ++step) player.Step(5);
+        note();
+        if (!Player::CanTap(VALENTINE_ICON)) continue;
+        player.Tap(VALENTINE_ICON);
+        for (int step = 0; step < 600 && CurrentScene() == "EventValentineCharacterList"; ++step) player.Step(5);
+        player.Wait(2);
+      }
+      for (int action = 0; action < 60; ++action) {
+        monkey.Act();
+        note();
+      }
+    }
+    monkey.ReturnHome();
+    return seen;
+  });
+  EXPECT_THAT(scenes, testing::Contains("EventValentineCharacterList"));
+  EXPECT_THAT(scenes, testing::Contains("EventValentineCharacterDetail"));
 }
 
 /// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's

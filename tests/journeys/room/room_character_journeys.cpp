@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -292,6 +293,23 @@ JOURNEY(room_characters, a_slot_tries_on_costumes_and_the_decided_one_dresses_it
     });
     player.Wait(1.5);
     player.Shot("figure in its new costume");
+
+    // The room can also dress a shown figure at once, which no screen asks of it: back in the jersey that its holder
+    // still has; a costume that does not exist changes nothing and never answers.
+    const auto data = Room()->GetCampChibiCharaManager()->GetCampCharacterData(code);
+    const Ref<CampChibiChara> figure = Room()->GetCampChibiCharaManager()->GetUnit(data->ChibiCharaCode());
+    ASSERT_TRUE(figure);
+    const Ref<ChibiCharaBase> body = figure->ChibiCharaBaseData();
+    const auto torso = [&] { return body->Owner().FindDeep("torso")->GetComponent<SpriteRenderer>()->Sprite(); };
+    const Shared<Sprite> uniform = torso();
+    int dressed = 0;
+    Room()->CostumeChange(body, "detail_no_such_costume", [&] { ++dressed; });
+    Room()->CostumeChange(body, fmt::format("detail_{}_11", code.substr(6)), [&] { ++dressed; });
+    player.WaitUntil("the jersey is on", [&] { return dressed > 0; });
+    player.Wait(0.5);
+    EXPECT_EQ(dressed, 1);
+    EXPECT_NE(torso(), uniform) << "the jersey is worn";
+    player.Shot("figure dressed by the room");
   });
 }
 
@@ -348,10 +366,12 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(check->AfterRank(), 5) << "500 experience: 50, 100, 150 and 200 for ranks 1 to 4";
     EXPECT_EQ(check->RankExp(), 0);
     player.Shot("gift count held up");
-    // Back to the choice of the receiver, and from there to the list.
+    // Back to the choice of the receiver, and from there to the list by the back key, which the header, switched off
+    // meanwhile, leaves to the choice's own Back.
     player.Tap("Check/Cancel");
     player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-    player.Tap("Target/Cancel");
+    player.Wait(0.5);
+    player.PressBack();
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     player.Wait(0.4);
 

@@ -302,6 +302,8 @@ JOURNEY(room_editing, a_floor_is_laid_by_dragging_its_tile_and_a_full_wallpaper_
     player.WaitFor("object_set_alert/Buttons/Yes");
     player.Wait(0.5);
     player.Shot("the_wallpaper_asks");
+    EXPECT_EQ(player.TextOf("object_set_alert/Said"),
+              LocalizationManager::GetText("camp_set_alert/wall_change_alert", "Cream Wallpaper"));
     player.Tap("object_set_alert/Buttons/No");
     WaitForState(player, ControlState::STATE_WALL_CHANGE);
     EXPECT_TRUE(Placed(CLOCK)) << "no leaves the clock up";

@@ -14,6 +14,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
+#include "screens/room/camp_motion_data_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
@@ -219,6 +220,12 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
       }
       return true;
     });
+    // Each set object refreshes the object motions; that leaves no trace in the scratch list of animation data.
+    CampMotionDataManager& motions = *Room()->MotionDataManager();
+    const size_t scratch = motions.AnimationDataList.size();
+    for (int refresh = 0; refresh < 3; ++refresh) Room()->UpdateMotionDatas({});
+    player.Wait(1);
+    EXPECT_EQ(motions.AnimationDataList.size(), scratch);
 
     // Carried by the hand to the seat's cell and set down there.
     Ref<Figure> figure = FigureToTouch(player);

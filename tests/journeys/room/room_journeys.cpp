@@ -174,4 +174,16 @@ JOURNEY(room, a_kill_during_the_save_leaves_the_servers_layout_whole) {
   });
 }
 
+// On a screen wider than 16:9 the room's world still fills it, beside the menus too, with no bands at its sides.
+JOURNEY(room, on_a_wide_screen_the_world_fills_the_width) {
+  Play({.width = 1440, .height = 720}, [](Player& player) {
+    EnterRoomFromHome(player);
+    const engine::Rect shown = RoomCamera()->PixelViewport();
+    EXPECT_EQ(shown.min.x, 0);
+    EXPECT_EQ(shown.size.x, 1440);
+    player.Wait(0.3);
+    player.Shot("the_room_on_a_wide_screen");
+  });
+}
+
 }  // namespace tunora::journey

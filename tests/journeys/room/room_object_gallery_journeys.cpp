@@ -44,7 +44,7 @@ class RoomObjectGallery : public SceneBase {
       });
     }
     for (const Placed& object : placed) {
-      load(object.file, [this, object](Shared<IAssetsBinder> binder) { Place(*binder, object); });
+      load(object.file, [this, object](Shared<IAssetsBinder> binder) { Place(binder, object); });
     }
     player.WaitUntil("the packs", [&] { return loading == 0; });
   }
@@ -60,7 +60,7 @@ class RoomObjectGallery : public SceneBase {
   }
 
  private:
-  void Place(IAssetsBinder& binder, const Placed& placed) {
+  void Place(const Shared<IAssetsBinder>& binder, const Placed& placed) {
     const Ref<CampObject> object = CampObjectManager::LoadCampObject(binder, placed.file);
     object->Owner().SetParent(m_objects->GetObjectFolder());
     object->GetTransform().SetWorldPosition(CampFieldManager::CellPosition(placed.cell) + Vec3(0, 0, -4000));
@@ -89,7 +89,8 @@ JOURNEY(room_object_gallery, every_sample_object_stands_in_a_room_from_its_own_p
         {"11_112030_00", {17, 10}},      {"12_222010_00", {14, 11}}, {"11_100020_00", {12, 16}},
         {"12_220010_00", {11, 5}},       {"12_220020_00", {9, 5}},   {"12_222020_00", {6, 6}},
         {"12_331010_00", {8, 12}, true}, {"12_332010_00", {4, 18}},  {"11_111100_00", {10, 19}},
-        {"12_222030_00", {5, 11}},       {"12_330010_00", {6, 24}},  {"12_330020_00", {12, 24}}};
+        {"12_222030_00", {5, 11}},       {"12_330010_00", {6, 24}},  {"12_330020_00", {12, 24}},
+        {"12_222040_00", {2, 14}},       {"12_222050_00", {14, 1}},  {"12_332020_00", {9, 1}}};
     gallery.Show(
         player, placed,
         {{"13_470020_00", "13_470020_00"}, {"13_460010_00", "13_460010_00"}, {"13_440010_00", "13_440010_00_ll"}});

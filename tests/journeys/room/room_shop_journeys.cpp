@@ -141,7 +141,8 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     player.Tap("ShopMenu/MainTabs/Tab4");
     player.Tap("ShopMenu/SubCategory/Tab22");
     player.Wait(0.3);
-    EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Festival Lantern", "Comfy Sofa"}))
+    EXPECT_EQ(ShownNames(shop),
+              (std::vector<std::string>{"Practice Bench", "Starlight Lantern", "Festival Lantern", "Comfy Sofa"}))
         << "a sale without an end is on, one that starts in years to come is not";
     player.Shot("shop_odds");
 

@@ -4,20 +4,29 @@
 #include "engine/text/world_text.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/room_work.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
+#include "presentation/chibi/part_ditector.h"
+#include "screens/events/common/event_point_reward_dialog.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_collect_item_menu.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receive_all_popup.h"
+#include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/pop_up_manager.h"
 #include "screens/room/time_limit_receive_popup.h"
 #include "tests/journeys/rig/journey.h"
@@ -42,15 +51,17 @@ int ServerGold(Player& player) {
   });
 }
 
-int ServerLevel(Player& player) {
-  return player.OnServer([](local::LocalServer& server) {
-    int level = 0;
-    server.WithPlayer([&](local::Player& me) {
-      const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
-      level = owned ? local::ObjectLevel(me, owned->id) : 0;
-    });
-    return level;
-  });
+int ServerLevel(Player& player, const std::string& code = BALL_MACHINE) {
+  return player.OnServer(
+      [](local::LocalServer& server, std::string code) {
+        int level = 0;
+        server.WithPlayer([&](local::Player& me) {
+          const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, code);
+          level = owned ? local::ObjectLevel(me, owned->id) : 0;
+        });
+        return level;
+      },
+      code);
 }
 
 /// The device's date moves on, and the server's clock with it.
@@ -166,6 +177,46 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Wait(0.3);
     TakeBallMachine(player);
     EXPECT_FALSE(Player::Sees("camp_object_control_menu/Slot/Levelup")) << "a finished build shows no bar";
+  });
+}
+
+// The page that finishes a build at once for gems has no button on the bar: opened for the machine while it builds,
+// it pays the level's gems and the machine has its second look without waiting.
+JOURNEY(room_work, the_finish_now_page_pays_gems_and_the_build_is_over_at_once) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  Server().WithPlayer([](local::Player& me) {
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BALL_MACHINE);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.levelUpRoom = 1;
+    work.levelUpStartedAt = me.world.now - 600;
+    work.levelUpSec = LEVEL_2_SEC;
+    me.State<local::UserState>().freeGems = 100, me.State<local::UserState>().paidGems = 0;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    const Ref<CampObjectGrowthBase> growth = BallMachine()->ObjectGrowth();
+    player.WaitUntil("the build goes on", [&] { return growth->IsBuilding(); });
+    TakeBallMachine(player);
+    Room()->PopUpManager()->MainMenu()->SwitchObjectLevelupMenu(2);
+    player.WaitFor("object_levelup_meu/Complete/Buttons/Finish");
+    player.Wait(0.5);
+    EXPECT_EQ(player.TextOf("object_levelup_meu/Complete/Cost/Value"), "30");
+    player.Shot("the_finish_now_page");
+    player.Tap("object_levelup_meu/Complete/Buttons/Finish");
+    player.WaitUntil("the level-up is finished", [&] { return ServerLevel(player) == 2; });
+    player.Wait(2.5);
+    EXPECT_EQ(growth->ObjectLevel(), 2);
+    EXPECT_FALSE(growth->IsBuilding());
+    EXPECT_EQ(BallMachine()->ObjectData()->roomObjectGrade, 2);
+    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
+      int gems = 0;
+      server.WithPlayer([&](local::Player& me) { gems = me.State<local::UserState>().freeGems; });
+      return gems;
+    }),
+              70)
+        << "30 gems for the second level";
+    player.Shot("finished_at_once");
   });
 }
 
@@ -306,6 +357,11 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
       return cat && cat->Popup() && cat->Popup()->Owner().IsActiveInHierarchy();
     });
     player.Wait(0.5);
+    for (const char* side : {"TermL", "TermR"}) {
+      const Ref<GameObject> mark = cat->GetObject()->FindDeep(side);
+      ASSERT_TRUE(mark) << side;
+      EXPECT_TRUE(mark->GetComponent<SpriteRenderer>()->Sprite()) << "the term's mark on " << side;
+    }
     player.Shot("the_cats_gift_waits");
     const auto presents = [&] {
       return player.OnServer([](local::LocalServer& server) {
@@ -332,6 +388,209 @@ JOURNEY(room_work, the_lucky_cat_hands_out_its_gift_of_the_day_and_says_when_the
     EXPECT_FALSE(cat->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
     EXPECT_EQ(presents(), before + 1) << "the gems went to the present box";
     player.Tap("time_limit_receive_popup/Ok");
+  });
+}
+
+namespace {
+
+constexpr char LANTERN[] = "room_12_222040_00";
+constexpr char CUP[] = "event_point_01";
+/// Each star that the lantern gathers is worth this many points of the cup.
+constexpr int STAR_POINTS = 40;
+
+int ServerEventPoints(Player& player) {
+  return player.OnServer([](local::LocalServer& server) {
+    int points = 0;
+    server.WithPlayer([&](local::Player& me) { points = local::EventPoints(me, CUP); });
+    return points;
+  });
+}
+
+/// The lantern stands at (12, 12) of the room given, registered there, with three stars gathered.
+void SeedLantern(local::LocalServer& server, int roomIndex) {
+  server.WithPlayer([roomIndex](local::Player& me) {
+    // No figures walk here, so that none stands between a tap and the lantern.
+    me.State<local::RoomCharactersState>().characters.clear();
+    local::AddPossession(me, local::Category::ROOM_OBJECT, LANTERN, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{LANTERN, 12, 12, 0, 0}));
+    if (roomIndex == 1) {
+      local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+    } else {
+      auto room = MakeShared<CampParamVO>(*local::FindRoom(me, 1));
+      room->room_index = roomIndex, room->room_order = roomIndex, room->is_main = false;
+      room->room_data = MakeShared<CampDataVO>(layout);
+      local::RoomsOf(me).rooms.push_back(room);
+    }
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, LANTERN);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.collectRoom = roomIndex;
+    work.countFrom = me.world.now - 1900;
+  });
+}
+
+Ref<CampObject> Lantern() {
+  for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+    if (object->ObjectData() && object->ObjectData()->master_code == LANTERN) return object;
+  return nullptr;
+}
+
+bool RewardDialogShown() {
+  const Ref<EventPointRewardDialog> dialog = Room()->PopUpManager()->EventPointRewardDialog();
+  return dialog && dialog->Owner().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+// The lantern gathers stars for the running cup: collected, each is an item and points of the cup. The notice of the
+// points comes beside the list, and when the list has gone, the rewards that the points reached.
+JOURNEY(room_work, the_lantern_gathers_points_of_the_running_event_and_the_reward_dialog_follows_the_list) {
+  Play(EnterRoomFromHome);
+  SeedLantern(Server(), 1);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("the lantern's balloon", [] {
+      return Lantern() && Lantern()->ObjectPresentBox() && Lantern()->ObjectPresentBox()->ReceiveWait();
+    });
+    player.Wait(0.5);
+    EXPECT_EQ(Lantern()->ObjectPresentBox()->ReceivePopItemQuantity, 3);
+    const int before = ServerEventPoints(player);
+    ASSERT_LT(before + 3 * STAR_POINTS, 300) << "the points reach the 100 reward only";
+    player.TapAt(RoomScreenPoint(Lantern()->ObjectPresentBox()->Popup()->GetObject()->FindDeep("pre_camp_gift_icon"),
+                                 Vec3(0, 24, 0)));
+    player.WaitUntil("the list is all in", [] { return CollectList().IsMenuOpen(); });
+    player.Wait(0.3);
+    const int after = before + 3 * STAR_POINTS;
+    EXPECT_EQ(ServerEventPoints(player), after);
+    EXPECT_TRUE(Room()->PopUpManager()->ReceiveInfoPopupIsActive()) << "the points come with the list";
+    EXPECT_EQ(player.TextOf("receive_info_popup/Window/Total/Label"), fmt::format("Event points: {}", after));
+    EXPECT_EQ(player.TextOf("receive_info_popup/Window/Fund/Label"), fmt::format("To use: {}", after));
+    EXPECT_FALSE(RewardDialogShown()) << "the rewards wait for the list";
+    player.Shot("the_points_beside_the_list");
+    player.WaitUntil("the reward dialog", RewardDialogShown, 10);
+    EXPECT_FALSE(Room()->PopUpManager()->ReceiveInfoPopupIsActive()) << "the notice went with the list";
+    player.Wait(0.6);
+    EXPECT_TRUE(Player::SeesText("100")) << "the reward of 100 points";
+    player.Shot("the_rewards_of_the_points");
+    player.Tap("event_point_reward_dialog/Ok");
+    player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
+  });
+}
+
+// Collected with everything else, the lantern in another room shows its points on the receive-all popup, and closing
+// that announces the rewards; a receive-all without points shows no line for them.
+JOURNEY(room_work, the_receive_all_popup_shows_the_event_points_and_its_closing_the_rewards) {
+  Play(EnterRoomFromHome);
+  SeedLantern(Server(), 2);
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[CUP] = 250; });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitFor("ItemReceiveButton/Contents");
+    player.Wait(0.5);
+    player.Tap("ItemReceiveButton/Contents");
+    player.WaitFor("receive_all_item_popup/Ok");
+    player.Wait(0.6);
+    EXPECT_EQ(ServerEventPoints(player), 250 + 3 * STAR_POINTS);
+    EXPECT_TRUE(Shown("receive_all_item_popup/EventPoints"));
+    EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Total/Value"), "370");
+    EXPECT_EQ(player.TextOf("receive_all_item_popup/EventPoints/Fund/Value"), "370");
+    player.Shot("the_points_on_the_receive_all_popup");
+    EXPECT_FALSE(RewardDialogShown());
+    player.Tap("receive_all_item_popup/Ok");
+    player.WaitUntil("the reward dialog", RewardDialogShown, 10);
+    player.Wait(0.6);
+    EXPECT_TRUE(Player::SeesText("300")) << "the reward of 300 points";
+    player.Shot("the_rewards_after_receive_all");
+    player.Tap("event_point_reward_dialog/Ok");
+    player.WaitUntil("the dialog has gone", [] { return !RewardDialogShown(); });
+  });
+}
+
+namespace {
+
+/// A bench that grows with an animated part, and offers a seat in front of it.
+constexpr char BENCH[] = "room_12_222050_00";
+constexpr Vec2 SEAT_CELL{12, 11};
+constexpr int BENCH_LEVEL_2_SEC = 1800;
+
+Ref<CampObject> Bench() {
+  for (const Ref<CampObject>& object : Objects().GetAllCampObject(false))
+    if (object->ObjectData() && object->ObjectData()->master_code == BENCH) return object;
+  return nullptr;
+}
+
+Shared<Sprite> BenchPicture() {
+  return Bench()->GetObject()->FindDeep("Body")->GetComponent<SpriteRenderer>()->Sprite();
+}
+
+/// The first cell of the sheet that the bench's part draws from now.
+Shared<Sprite> SheetCell() {
+  return Bench()->GetObject()->FindDeep("Sheet")->GetComponent<ConvertOrvex2D::SpriteDitector>()->GetSprite(0);
+}
+
+/// Whether a figure may take the seat now.
+bool SeatOffered() {
+  const Ref<CampChibiCharaManager> figures = Room()->GetCampChibiCharaManager();
+  if (!figures || figures->GetUnits().empty()) return false;
+  const std::string code =
+      fmt::format("chara_{:04}", figures->GetUnits().front()->ChibiCharaBaseData()->ChibiCharaCode());
+  return Room()->FieldManager()->GetCampCell(SEAT_CELL)->GetActionCellData(code) != nullptr;
+}
+
+}  // namespace
+
+// The bench's build is under way when the room opens: its popup keeps the figures off the seat. A finish that the
+// server refuses (its clock is behind) leaves the bench's level and look as they were, its mark waiting; retried once
+// the time has come, the sheet of the second grade takes its place, and the seat is offered again.
+JOURNEY(room_work, a_growing_bench_keeps_figures_off_and_changes_its_sheet_only_when_the_finish_is_accepted) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, BENCH, 1);
+    CampDataVO layout = local::DefaultLayout();
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{BENCH, 12, 12, 0, 0}));
+    local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
+    const local::Possession* owned = local::FindPossession(me, local::Category::ROOM_OBJECT, BENCH);
+    local::ObjectWork& work = local::WorkOf(me, owned->id);
+    work.levelUpRoom = 1;
+    work.levelUpStartedAt = me.world.now - 60;
+    work.levelUpSec = BENCH_LEVEL_2_SEC;
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("the bench builds", [] { return Bench() && Bench()->ObjectGrowth()->IsBuilding(); });
+    player.WaitUntil("the figures are in", [] { return !Room()->GetCampChibiCharaManager()->GetUnits().empty(); });
+    const Ref<CampObjectGrowthBase> growth = Bench()->ObjectGrowth();
+    ASSERT_TRUE(growth->GetComponent<CampObjectGrowth2Animation>()) << "the animated kind";
+    const Shared<Sprite> first = BenchPicture();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, SheetCell());
+    EXPECT_FALSE(SeatOffered()) << "no figure sits while the popup is up";
+    player.Shot("the_bench_builds");
+
+    // The device's clock is past the build, the server's not yet: the finish is refused.
+    Time::SetSteppedDate(Time::UnixSeconds() + BENCH_LEVEL_2_SEC);
+    player.OnServer([](local::LocalServer& server) { server.AdvanceTime(-BENCH_LEVEL_2_SEC); });
+    player.WaitUntil("the build is over", [&] { return growth->IsCompleted(); });
+    player.Wait(0.3);
+    player.TapAt(RoomScreenPoint(growth->Popup()->GetObject()->FindDeep("Complete")));
+    player.WaitFor("SystemDialog");
+    player.Wait(3);
+    EXPECT_EQ(BenchPicture(), first) << "no new look before the server has agreed";
+    EXPECT_EQ(ServerLevel(player, BENCH), 1);
+    EXPECT_EQ(growth->ObjectLevel(), 1) << "refused, the bench is at its level";
+    EXPECT_TRUE(growth->IsCompleted()) << "and its mark waits again";
+    EXPECT_FALSE(SeatOffered());
+    player.Shot("a_refused_finish_keeps_the_look");
+    player.OnServer([](local::LocalServer& server) { server.AdvanceTime(BENCH_LEVEL_2_SEC); });
+    player.Tap("SystemDialog/Yes");
+    player.WaitUntil("the bench has its second sheet", [&] { return BenchPicture() != first; }, 6);
+    EXPECT_EQ(BenchPicture(), SheetCell()) << "drawn from the second grade's sheet";
+    EXPECT_EQ(ServerLevel(player, BENCH), 2);
+    EXPECT_EQ(growth->ObjectLevel(), 2);
+    EXPECT_EQ(Bench()->ObjectData()->roomObjectGrade, 2);
+    player.WaitUntil("the seat is offered again", SeatOffered);
+    player.Wait(0.3);
+    player.Shot("the_bench_at_level_2");
   });
 }
 

@@ -1,5 +1,8 @@
 #include "tests/journeys/routes/events.h"
 
+#include "engine/format/date_time.h"
+#include "engine/format/format.h"
+#include "engine/widgets/button.h"
 #include "local_server/core/world.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
@@ -65,6 +68,44 @@ void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int po
       },
       eventCode, points);
   OpenEventTop(player, eventCode);
+}
+
+void PageRankingByHundreds(Player& player, const std::string& row, const std::string& shot) {
+  player.Tap("Paging/Next");
+  player.WaitForText("No. 101 and below");
+  EXPECT_TRUE(player.Sees(row + "/Here"));
+  EXPECT_FALSE(Reacts("Paging/Next")) << "the last rank is on this page";
+  player.Shot(shot);
+  player.Tap("Paging/Previous");
+  player.WaitForText("No. 1–100");
+  player.Tap("Bar/Mine");
+  player.WaitForText("No. 101 and below");
+}
+
+void ShowFavouritesThenProfile(Player& player, const std::string& row, const std::string& shot) {
+  const std::string name = player.TextOf(row + "/Name");
+  player.Tap(row + "/Favourites");
+  player.WaitFor("SubRanking/Window");
+  player.Wait(0.8);
+  EXPECT_NE(player.TextOf("SubRanking/Window/Header/Title").find(name), std::string::npos);
+  EXPECT_TRUE(player.Sees("SubRanking/SubRankingNode/Name"));
+  player.Shot(shot);
+  player.Tap("SubRanking/Close");
+  player.WaitUntilGone("SubRanking/Window");
+  player.Tap(row + "/Card");
+  player.WaitForScene("Profile");
+}
+
+std::string EventPeriodText(int64_t startAt, int64_t endAt) {
+  const DateTime start = DateTime::LocalFromUnix(startAt);
+  const DateTime end = DateTime::LocalFromUnix(endAt);
+  return Format("{0:d2}/{1:D2} {2:D2}:{3:D2} 〜 {4:d2}/{5:D2} {6:D2}:{7:D2}", start.Month(), start.Day(), start.Hour(),
+                start.Minute(), end.Month(), end.Day(), end.Hour(), end.Minute());
+}
+
+bool Reacts(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
 }
 
 }  // namespace tunora::journey

@@ -17,4 +17,17 @@ void OpenEventTop(Player& player, const std::string& eventCode);
 /// From home, with that many points gathered in the event, to its top page.
 void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int points);
 
+/// On the first page of an event's ranking of more than a hundred, the player last: on to the next page, which holds
+/// the player's row (a `row` of the page) and the last rank, and takes a shot of it; back; then to the player's own
+/// page.
+void PageRankingByHundreds(Player& player, const std::string& row, const std::string& shot);
+/// On a page of an event's ranking: the favourite characters of the first row's player, with a shot, closed again;
+/// then the row's card, to the player's profile.
+void ShowFavouritesThenProfile(Player& player, const std::string& row, const std::string& shot);
+
+/// An event's period as its top page writes it, in the device's time: "MM/DD HH:MM 〜 MM/DD HH:MM".
+std::string EventPeriodText(int64_t startAt, int64_t endAt);
+/// The first button at that path is there and takes taps.
+bool Reacts(const std::string& path);
+
 }  // namespace tunora::journey

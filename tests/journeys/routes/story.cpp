@@ -66,4 +66,20 @@ void ReadToTheEnd(Player& player, const std::string& scene) {
   player.WaitForScene(scene);
 }
 
+std::string KeyRelease(const std::string& part) { return "SpecialUnlockPopUp/ReleaseGroup/CanRelease/" + part; }
+
+void OpenKeyRelease(Player& player, const std::string& row) {
+  player.Tap(row);
+  player.WaitFor(KeyRelease("Release"));
+  player.Wait(0.6);
+}
+
+void SpendStoryKeys(Player& player) {
+  player.WaitFor("ReleaseStoryPopUp/Ok");
+  player.Wait(0.6);
+  player.Tap("ReleaseStoryPopUp/Ok");
+  player.WaitForText("Story Unlocked!");
+  player.Wait(0.6);
+}
+
 }  // namespace tunora::journey

@@ -21,6 +21,13 @@ std::string StoryRow(int n);
 void ReadStoryLines(Player& player, const std::vector<std::string>& lines);
 /// Taps a story's row and reads the given lines of its script.
 void ReadStory(Player& player, const std::string& row, const std::vector<std::string>& lines);
+/// The path of a part ("Held", "Release", "Condition") of a special event's unlock pop-up where it offers a story's
+/// keys.
+std::string KeyRelease(const std::string& part);
+/// Taps a locked story's row of a special event's story tab, and waits for the unlock pop-up to offer its keys.
+void OpenKeyRelease(Player& player, const std::string& row);
+/// On the page that spends a locked story's keys: spends them, and waits until it shows the story unlocked.
+void SpendStoryKeys(Player& player);
 /// Taps through a story until its scene has gone and the given scene is back.
 void ReadToTheEnd(Player& player, const std::string& scene);
 

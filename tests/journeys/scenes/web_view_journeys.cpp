@@ -29,6 +29,17 @@ JOURNEY(web_view, scrolls_follows_links_and_shows_an_error) {
     CreateManager(player)->OpenWebViewDialog("Links", site + "/long");
     player.TapText("Elsewhere");
     EXPECT_THAT(RecordingDevice::Current().openedUrls, testing::ElementsAre("https://example.invalid/"));
+    // Without a browser to open it, a box gives the address, and the page stays.
+    RecordingDevice::Current().hasBrowser = false;
+    player.TapText("Elsewhere");
+    player.WaitFor("SystemDialog/Ok");
+    EXPECT_TRUE(player.SeesText("https://example.invalid/"));
+    player.Wait(0.6);
+    player.Shot("no_browser");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+    RecordingDevice::Current().hasBrowser = true;
+    EXPECT_EQ(RecordingDevice::Current().openedUrls.size(), 1u);
     player.Drag("WebViewObject", {0, 300});
     player.TapText("Onwards");
     player.WaitForText("Welcome");

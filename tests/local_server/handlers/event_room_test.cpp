@@ -1,5 +1,7 @@
 #include "local_server/rules/collection.h"
 #include "local_server/rules/event_characters.h"
+#include "local_server/rules/event_points.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/event/event_room_proxy.h"
 #include "proxies/event/event_valentine_proxy.h"
 #include "records/event/event_character_dto.h"
@@ -137,6 +139,27 @@ TEST_F(EventRoomHandlerTest, ACharacterBelowTheActingGradeIsRefused) {
   AwaitFailure();
   EXPECT_FALSE(Await(refused));
   EXPECT_FALSE(OwnsStory());
+}
+
+TEST_F(EventRoomHandlerTest, ChocolateGoesPastTheHighestLevelButOnlyAsMuchAsIsHeld) {
+  AtTime(START + 86400);
+  Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 2000; });
+  const auto give = [&](int points, bool isTaken) {
+    Answer<Shared<EventUsePointDTO>> given;
+    Proxy<EventProxy>().RequestUsePoint(EVENT, MEMBER, points, given.Setter());
+    if (!isTaken) AwaitFailure();
+    return Await(given);
+  };
+  EXPECT_FALSE(give(0, false));
+  EXPECT_FALSE(give(2001, false)) << "more than held";
+  // The sample's highest level, 6, begins at 1,500.
+  const auto given = give(1800, true);
+  ASSERT_TRUE(given);
+  EXPECT_EQ((*given)->EventCharacterListDTO()->Rank(), 6);
+  EXPECT_EQ((*given)->EventCharacterListDTO()->RankExp(), 300) << "what lies past the highest level is kept";
+  EXPECT_EQ((*given)->UsablePoint(), 200);
+  ASSERT_TRUE(give(200, true)) << "and more goes on at the highest level";
+  EXPECT_EQ(Character(MEMBER)->RankExp(), 500);
 }
 
 }  // namespace

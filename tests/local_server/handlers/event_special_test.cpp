@@ -3,6 +3,9 @@
 #include "proxies/event/event_proxy.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_special_dto.h"
+#include "records/story/story_dto.h"
+#include "records/story/story_master_dto.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -100,6 +103,34 @@ TEST_F(EventSpecialHandlerTest, NothingIsGivenOnceTheEventHasEnded) {
   Server().SetTime(END + 60);
   EXPECT_FALSE(Give(MEMBER, 10, false));
   EXPECT_EQ(Top()->UsablePoint(), 100);
+}
+
+TEST_F(EventSpecialHandlerTest, ACharactersStoriesAreThoseOfTheEventThatNameTheCharacterAndNotTheEventsOwn) {
+  std::vector<StoryMasterVO> stories;
+  Server().WithWorld([&](local::World& world) { stories = world.masters.All<StoryMasterVO>(); });
+  const auto story = [](std::string code, std::string target, std::string subCategory, std::string sub) {
+    return StoryMasterVO{.code = std::move(code),
+                         .target_category = target == EVENT ? "EventMaster" : "CharacterMaster",
+                         .target_master_code = std::move(target),
+                         .target_sub_category = std::move(subCategory),
+                         .target_sub_master_code = std::move(sub),
+                         .story_type = 7};
+  };
+  stories.push_back(story("story_70_9000_0001", EVENT, "CharacterMaster", MEMBER));
+  stories.push_back(story("story_70_9000_0002", MEMBER, "EventMaster", EVENT));  // the other way round
+  stories.push_back(story("story_70_9000_0003", EVENT, "CharacterMaster", "chara_0101"));
+  Server().SetTable(stories);
+  LogIn();
+
+  Answer<Shared<EventCharacterDetailDTO>> detail;
+  Events().RequestEventCharacterDetail(EVENT, MEMBER, detail.Setter());
+  std::vector<std::string> listed;
+  for (const auto& shown : (*Await(detail))->Stories()) listed.push_back(shown->StoryMaster()->Code());
+  EXPECT_EQ(listed, std::vector<std::string>{"story_70_9000_0001"});
+
+  std::vector<std::string> own;
+  for (const auto& shown : Top()->EventChapter()->StoryList()) own.push_back(shown->StoryMaster()->Code());
+  EXPECT_EQ(std::ranges::count(own, "story_70_9000_0001"), 0) << "the event's own chapter leaves it out";
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "local_server/rules/room_work.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/event_points.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "proxies/room/camp_proxy.h"
+#include "records/event/event_reward_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/camp_receipt_dto.h"
 #include "records/user/login_dto.h"
+#include "server/vo/event_master_vo.h"
 #include "server/vo/room_master_vo.h"
 #include "server/vo/room_vo.h"
 #include "tests/support/proxy_test.h"
@@ -255,6 +258,38 @@ TEST_F(RoomWorkHandlerTest, CollectingEverythingTakesFromEveryRoomAndTheLoginCou
   EXPECT_EQ(codes(), std::vector<std::string>{"machine_1"}) << "placed and working";
   Server().WithPlayer([](local::Player& p) { local::FindRoom(p, 1)->room_data->set_objects.clear(); });
   EXPECT_TRUE(codes().empty()) << "in no room";
+}
+
+TEST_F(RoomWorkHandlerTest, AnObjectOfARunningEventEarnsItsPointsForEachItemAndNoneOnceTheEventHasEnded) {
+  EventMasterVO cup;
+  cup.code = "cup", cup.event_type = 1;
+  cup.start_at = Server().Now() - 10, cup.end_at = Server().Now() + 1000;
+  Server().SetTable<EventMasterVO>({cup});
+  Server().SetTable("room_pop_item_reward_masters", ParseJson(R"([{"code": "machine_growth",
+      "work_category": "machine", "item_master_code": "GROWTH_POINT", "quantity": 10, "event_point": 7}])"));
+  Server().WithPlayer([](local::Player& p) { p.State<local::EventPointsState>().points["cup"] = 5; });
+  RoomObjectMasterVO machine = Piece(MACHINE, TYPE_OBJECT);
+  machine.work_category = "machine", machine.event_master_code = "cup";
+  machine.work_start_at = Server().Now() - 10, machine.work_end_at = Server().Now() + 30 * 86400;
+  Server().SetTable<RoomObjectMasterVO>({Piece(Default::BACKGROUND, TYPE_BACKGROUND),
+                                         Piece(Default::PEDESTAL, TYPE_PEDESTAL), Piece(Default::FLOOR, TYPE_FLOOR),
+                                         Piece(Default::WALL, TYPE_WALL), machine});
+  const auto cupPoints = [&] { return FromPlayer<int>([](local::Player& p) { return local::EventPoints(p, "cup"); }); };
+
+  Await(Register(m_machine));
+  Server().AdvanceTime(200);
+  const Shared<CampObjectReceiveDTO> two = Await(Collect(m_machine));
+  EXPECT_EQ(cupPoints(), 5 + 2 * 7) << "two items";
+  EXPECT_EQ(two->EventTotalPoint(), 19);
+  EXPECT_EQ(two->EventUsablePoint(), 19);
+  ASSERT_TRUE(two->EventRewards());
+  EXPECT_EQ(two->EventRewards()->TotalAddPoint(), 14);
+
+  Server().AdvanceTime(1000);  // past the end of the cup
+  const Shared<CampObjectReceiveDTO> late = Await(Collect(m_machine));
+  EXPECT_EQ(late->PopItems().front().quantity, 30) << "the items still come";
+  EXPECT_EQ(cupPoints(), 19) << "but no points";
+  EXPECT_EQ(late->EventTotalPoint(), 0);
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
   EXPECT_EQ(Proxy<DeckProxy>().GetOrderIndex(Proxy<UserProxy>()), 1);
 }
 
+TEST_F(DeckProxyTest, ACardIsFoundInTheSelectedCopyAsItStandsAfterTheEdits) {
+  DeckProxy& edit = Edit();
+  edit.SetSelectEditableDeckIndex(1);
+  const int64_t removed = edit.PutDecks()[1].putCardDTOs[4].card_id;
+  ASSERT_NE(removed, 0);
+  edit.ChangeCard(1, 2, Login()->GetCard(1));
+  edit.ChangeCard(1, 4, nullptr);
+  EXPECT_EQ(edit.SelectCardIndexOf(Login()->GetCard(1)), 2);
+  EXPECT_EQ(edit.SelectCardIndexOf(Login()->GetCard(4)), 3);
+  EXPECT_EQ(edit.SelectCardIndexOf(Login()->GetCard(removed)), -1);
+  EXPECT_EQ(edit.SelectCardIndexOf(nullptr), -1);
+  // Another copy holds the same card elsewhere; with no copy selected, there is none.
+  edit.SetSelectEditableDeckIndex(0);
+  EXPECT_EQ(edit.SelectCardIndexOf(Login()->GetCard(1)), 1);
+  edit.SetSelectEditableDeckIndex(static_cast<int>(edit.PutDecks().size()));
+  EXPECT_EQ(edit.SelectCardIndexOf(Login()->GetCard(1)), -1);
+}
+
 TEST_F(DeckProxyTest, ACardLeftOutForAnUnknownMasterKeepsItsPlaceAndCostumeWhenADeckIsSaved) {
   Give({{"CostumeMaster", "costume_38_0101_0002", 1}});
   Edit().ChangeCostume(1, 0, Finder().FindMaster<CostumeMasterDTO>("costume_38_0101_0002"));

@@ -1,8 +1,12 @@
 #include "screens/cards/deck/order_list_base.h"
 
 #include "foundation/utils/utils.h"
+#include "proxies/card/card_proxy.h"
+#include "proxies/deck/deck_proxy.h"
+#include "records/costume/costume_master_dto.h"
 #include "scenes/paging/arrows.h"
 #include "scenes/paging/page_ring.h"
+#include "scenes/ui_scene/ui_base_page.h"
 
 namespace tunora {
 namespace {
@@ -24,6 +28,38 @@ void OrderListBase::CreateOrderList(Params params) {
   m_currentOrderID = m_params.editableDeckIndex;
   m_contentList.clear();
   StartTask(CreatePanels());
+}
+
+void OrderListBase::CreateEditableOrderList(UIBasePage& page, Action<int> onSlide, Action<int> onEmptySlot,
+                                            Shared<Sprite> specialEventSpSprite, SceneCardIconSp::Mode spIconMode) {
+  const DeckProxy& decks = page.GetProxy<DeckProxy>();
+  CreateOrderList({
+      .decks = decks.EditableDecks(),
+      .putDecks = decks.PutDecks(),
+      .iconBuilder = page.IconBuilder(),
+      .editableDeckIndex = decks.SelectEditableDeckIndex(),
+      .updateSlideCallback = Bind(&page,
+                                  [&page, onSlide = std::move(onSlide)](int index) {
+                                    page.GetProxy<DeckProxy>().SetSelectEditableDeckIndex(index);
+                                    Utils::Call(onSlide, index);
+                                  }),
+      .cardClickCallback = std::move(onEmptySlot),
+      .costumeClickCallback = [](int) {},
+      .specialEventSpSprite = std::move(specialEventSpSprite),
+      .serverTime = page.GetProxy<CardProxy>().GetServerTime(),
+      .spIconMode = spIconMode,
+  });
+}
+
+void OrderListBase::ShowEditedCostumes(const DeckProxy& decks) {
+  for (int index = 0; index < std::ssize(decks.PutDecks()); ++index) {
+    const auto& slots = decks.PutDecks()[index].putCardDTOs;
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      if (slots[slot].card_id <= 0) continue;
+      if (const auto costume = decks.MasterFinder().FindMaster<CostumeMasterDTO>(slots[slot].costume_master_code))
+        SetCostumeIcon(index, slot, costume, m_params.iconBuilder);
+    }
+  }
 }
 
 Task OrderListBase::CreatePanels() {

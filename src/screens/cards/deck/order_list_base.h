@@ -8,6 +8,8 @@
 namespace tunora {
 
 class Arrows;
+class DeckProxy;
+class UIBasePage;
 
 namespace OrderListEvent {
 /// All the panels exist.
@@ -37,6 +39,13 @@ class OrderListBase : public DragMoveBaseView {
 
   /// Makes one panel in each frame, and then raises EVENT_ORDERLIST_CREATED.
   void CreateOrderList(Params params);
+  /// The deck proxy's editable copies, from the selected one, for a page that edits them. A deck that slides into
+  /// view becomes the selected one before `onSlide` gets it; `onEmptySlot` gets the empty slot that was pressed. Bind
+  /// both.
+  void CreateEditableOrderList(UIBasePage& page, Action<int> onSlide, Action<int> onEmptySlot,
+                               Shared<Sprite> specialEventSpSprite, SceneCardIconSp::Mode spIconMode);
+  /// Once the panels exist: the costumes that the copies give their cards.
+  void ShowEditedCostumes(const DeckProxy& decks);
   void UpdateParam(int index) { m_contentList.at(index)->UpdateParam(); }
   void UpdateCard(const Shared<CardDTO>& card, int64_t serverTime);
   void UpdateDeck(int index, std::vector<Shared<DeckDTO>> decks, std::vector<PutDeckDTO> putDecks, int64_t serverTime);

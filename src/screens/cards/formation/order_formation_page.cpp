@@ -48,24 +48,10 @@ void OrderFormationPage::Setup() {
       EVENT_ORDERFORMATIONPAGE_PREPARE,
       PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  m_list->CreateOrderList({
-      .decks = decks.EditableDecks(),
-      .putDecks = decks.PutDecks(),
-      .iconBuilder = IconBuilder(),
-      .editableDeckIndex = decks.SelectEditableDeckIndex(),
-      .updateSlideCallback = Bind(this,
-                                  [this](int index) {
-                                    GetProxy<DeckProxy>().SetSelectEditableDeckIndex(index);
-                                    OnPageUpdate(index);
-                                  }),
-      .cardClickCallback = Bind(this, [this](int slot) { ClickCard(slot, nullptr); }),
-      .costumeClickCallback = [](int) {},
-      .specialEventSpSprite = m_specialEventSpSprite,
-      .serverTime = GetProxy<CardProxy>().GetServerTime(),
-      .spIconMode = EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM),
-  });
-  OnPageUpdate(decks.SelectEditableDeckIndex());
+  m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
+                                  Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,
+                                  EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM));
+  OnPageUpdate(GetProxy<DeckProxy>().SelectEditableDeckIndex());
   m_costume->Setup(Bind(this, &Self::RequestFigure));
 }
 
@@ -77,19 +63,12 @@ void OrderFormationPage::OnPageUpdate(int index) {
 }
 
 void OrderFormationPage::OnCreatedOrderList() {
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  for (int index = 0; index < std::ssize(decks.PutDecks()); ++index) {
-    const auto& slots = decks.PutDecks()[index].putCardDTOs;
-    for (int slot = 0; slot < std::ssize(slots); ++slot) {
-      if (slots[slot].card_id <= 0) continue;
-      if (const auto costume = decks.MasterFinder().FindMaster<CostumeMasterDTO>(slots[slot].costume_master_code))
-        m_list->SetCostumeIcon(index, slot, costume, IconBuilder());
-    }
-  }
+  m_list->ShowEditedCostumes(GetProxy<DeckProxy>());
 
   using namespace OrderContentEvent;
-  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK,
-                      [this](const Shared<CardDTO>& card) { ClickCard(GetCardIndex(card), card); });
+  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, [this](const Shared<CardDTO>& card) {
+    ClickCard(GetProxy<DeckProxy>().SelectCardIndexOf(card), card);
+  });
   AddViewEventHandler(EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
   AddViewEventHandler(EVENT_COSTUMEICON_CLICK, [this](const ChangeCostumeParam& param) {
     if (!m_isLeaving) m_costume->OnCostumeIconClick(param.cardIndex);
@@ -100,17 +79,6 @@ void OrderFormationPage::OnCreatedOrderList() {
 
   SlideInAnimation();
   DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_PAGEREADY);
-}
-
-int OrderFormationPage::GetCardIndex(const Shared<CardDTO>& card) {
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  const int index = decks.SelectEditableDeckIndex();
-  if (!card || index < 0 || index >= std::ssize(decks.PutDecks())) return -1;
-  const auto& slots = decks.PutDecks()[index].putCardDTOs;
-  for (int slot = 0; slot < std::ssize(slots); ++slot) {
-    if (slots[slot].card_id != 0 && slots[slot].card_id == card->ID()) return slot;
-  }
-  return -1;
 }
 
 void OrderFormationPage::ClickCard(int slot, Shared<CardDTO> card) {

@@ -79,7 +79,6 @@ class OrderFormationPage : public UIBasePage {
   void Setup();
   void OnPageUpdate(int index);
   void OnCreatedOrderList();
-  int GetCardIndex(const Shared<CardDTO>& card);
   void ClickCard(int slot, Shared<CardDTO> card);
   void OnLongPress(const Ref<SceneCardIcon>& icon);
   void OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param);

@@ -46,6 +46,18 @@ void EventBasePageManager::SetTitleImage(const std::string& path) {
   m_Title->SetTexture(logo);
 }
 
+void EventBasePageManager::SetupGameButtons(bool isOpen, bool hasMedal) {
+  for (const auto& button : {m_EventButton, m_NormalButton, m_GameButton}) {
+    if (button) button->SetInteractable(isOpen);
+  }
+  if (m_EventButton) m_EventButton->SetActive(hasMedal);
+  if (m_NormalButton) m_NormalButton->SetActive(hasMedal);
+  if (m_GameButton) m_GameButton->SetActive(!hasMedal);
+  if (m_EventClose) m_EventClose->SetActive(hasMedal && !isOpen);
+  if (m_NormalClose) m_NormalClose->SetActive(hasMedal && !isOpen);
+  if (m_GameClose) m_GameClose->SetActive(!hasMedal && !isOpen);
+}
+
 void EventBasePageManager::SetDuration(const EventMasterDTO& event, EventStatus status) {
   const bool isOpen = status != EventStatus::COUNT && status != EventStatus::RESULT;
   const DateTime start = isOpen ? event.StartTime() : event.ResultStartTime();

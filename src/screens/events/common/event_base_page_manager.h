@@ -39,6 +39,9 @@ class EventBasePageManager : public UIBasePage {
   /// The period by the phase: the play period while the event is open, the results' after it, in local time, with the
   /// label that goes with it.
   void SetDuration(const EventMasterDTO& event, EventStatus status);
+  /// The play buttons take input only while the event is open. An event whose songs cost medals has its event and
+  /// normal songs, another its game button; each shown one is covered once the event is over.
+  void SetupGameButtons(bool isOpen, bool hasMedal);
 
   Ref<RawImage> m_BgImage;
   Ref<RawImage> m_Title;

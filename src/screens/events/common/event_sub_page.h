@@ -62,6 +62,15 @@ class EventSubPage : public UISceneBase {
     });
     return manager;
   }
+  /// Lets the manager that CreateManager made set its header up from the kind's record, and waits until it has.
+  /// Nothing for none, whose template did not load.
+  template <class T, class Record>
+  Task SetUpHeader(Ref<T> manager, Shared<Record> record) {
+    if (!manager) co_return;
+    const auto header = AsyncWaitObject<>::Create();
+    manager->SetHeaderInfo(record, header.Setter(true));
+    co_await header;
+  }
   bool IsTicketCampaign() const { return m_IsTicketCampaign; }
   const std::vector<Shared<StoryDTO>>& Stories() const { return m_Stories; }
   void SetStories(std::vector<Shared<StoryDTO>> stories) { m_Stories = std::move(stories); }

@@ -1,5 +1,4 @@
 #include "foundation/async/answer.h"
-#include "foundation/async/async_wait_object.h"
 #include "records/coop/event_coop_dto.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/coop/event_coop_sub_page_manager.h"
@@ -31,10 +30,7 @@ class CoopSub : public EventSubKind {
 
   Task Build(EventSubPage& scene, Page) override {
     m_manager = co_await scene.CreateManager<EventCoopSubPageManager>();
-    if (!m_manager) co_return;
-    const auto header = AsyncWaitObject<>::Create();
-    m_manager->SetHeaderInfo(m_record, header.Setter(true));
-    co_await header;
+    co_await scene.SetUpHeader(m_manager, m_record);
   }
 
   void Show(EventSubPage& scene, Page page, Action<> done) override {

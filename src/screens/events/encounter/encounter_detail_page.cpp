@@ -6,7 +6,6 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
-#include "engine/input/event_system.h"
 #include "engine/text/text.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/utils/unix_time.h"
@@ -93,10 +92,10 @@ void Introduction::Setup(const Shared<EncounterDTO>& encounter) {
 void Introduction::OnStart() { StartTask(Play()); }
 
 // Leaving with the input off would leave the whole game deaf.
-void Introduction::OnDisable() { EventSystem::SetEnabled(true); }
+void Introduction::OnDisable() { m_InputOff.Release(); }
 
 Task Introduction::Play() {
-  EventSystem::SetEnabled(false);
+  m_InputOff = OrvexUtils::HoldInputOff();
   m_BgCamera->SetAlpha(1);
   co_await Until{[this] { return m_IsAnimationReady; }};
   co_await Seconds{1};
@@ -107,7 +106,7 @@ Task Introduction::Play() {
   m_TapPlaceButton->SetActive(true);
   m_BgCamera->SetAlpha(0);
   DispatchViewEvent(EncounterEvent::EVENT_ENCOUNTER_SHOW_DETAIL);
-  EventSystem::SetEnabled(true);
+  m_InputOff.Release();
   co_await Until{[this] { return m_IsTap; }};
   PlaySe(SE::COM_OK_S);
   DispatchViewEvent(EncounterEvent::EVENT_ENCOUNTER_BGM_EVENTTOP);

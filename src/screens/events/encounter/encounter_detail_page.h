@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/orvex_utils.h"
 #include "presentation/model/live2d_page.h"
 
 namespace engine {
@@ -77,6 +78,8 @@ class Introduction : public BaseView {
   bool m_IsRare = false;
   bool m_IsTap = false;
   bool m_IsAnimationReady = false;
+  /// While the introduction plays, the page takes no taps.
+  OrvexUtils::InputOffHold m_InputOff;
 };
 
 /// The character in contact: model and voice, level, practice score with its ranks, training marks, bonus hint and the

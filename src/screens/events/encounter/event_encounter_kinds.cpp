@@ -1,4 +1,3 @@
-#include "foundation/async/async_wait_object.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/event_encounter_dto.h"
 #include "records/event/event_point_reward_master_dto.h"
@@ -51,10 +50,7 @@ class EncounterSub : public EventSubKind {
 
   Task Build(EventSubPage& scene, Page) override {
     m_manager = co_await scene.CreateManager<EventEncounterSubPageManager>();
-    if (!m_manager) co_return;
-    const auto header = AsyncWaitObject<>::Create();
-    m_manager->SetHeaderInfo(m_record, header.Setter(true));
-    co_await header;
+    co_await scene.SetUpHeader(m_manager, m_record);
   }
 
   void Show(EventSubPage& scene, Page page, Action<> done) override {

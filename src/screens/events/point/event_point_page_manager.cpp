@@ -2,19 +2,14 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/format/format.h"
-#include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/localization/localization_manager.h"
 #include "records/event/event_point_dto.h"
-#include "records/event/event_point_reward_master_dto.h"
-#include "records/event/event_repeat_master_dto.h"
 #include "records/item/item_master_dto.h"
-#include "records/reward/reward_dto.h"
-#include "scenes/icons/ui_icon_builder.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_next_reward.h"
 
 namespace tunora {
 
@@ -42,7 +37,8 @@ void EventPointPageManager::SetData(const Shared<EventPointDTO>& dto) {
   SetWidgets(dto->EventStatus(), static_cast<bool>(dto->MedalItem()), dto->Rank());
   SetDuration(event, dto->EventStatus());
   m_TotalPoint->SetText(Format("{0:#,0}", dto->Point()));
-  SetNextReward(*dto);
+  EventNextRewardWidgets{m_RemainingPoint, m_RewardName, m_ItemIcon, &m_ItemIconSprites, m_NextBullloon}.Show(
+      dto->NextPointReward(), dto->RepeatReward(), dto->Point(), IconBuilder());
   m_EventItemNumber->SetText(std::to_string(dto->Medal()));
   SetStoryBadge(*dto);
 }
@@ -57,45 +53,8 @@ void EventPointPageManager::SetWidgets(tunora::EventStatus status, bool hasMedal
   if (!isCounting) m_Ranking->SetText(RankDisp(rank));
   m_RankingButtonCover->SetActive(isCounting);
   m_RankingButton->SetInteractable(!isCounting);
-  for (const auto& button : {m_EventButton, m_NormalButton, m_GameButton}) {
-    if (button) button->SetInteractable(isOpen);
-  }
-  if (m_EventButton) m_EventButton->SetActive(hasMedal);
-  if (m_NormalButton) m_NormalButton->SetActive(hasMedal);
-  if (m_GameButton) m_GameButton->SetActive(!hasMedal);
-  if (m_EventClose) m_EventClose->SetActive(hasMedal && !isOpen);
-  if (m_NormalClose) m_NormalClose->SetActive(hasMedal && !isOpen);
-  if (m_GameClose) m_GameClose->SetActive(!hasMedal && !isOpen);
+  SetupGameButtons(isOpen, hasMedal);
   m_MedalObject->SetActive(hasMedal && isOpen);
-}
-
-void EventPointPageManager::SetNextReward(const EventPointDTO& dto) {
-  m_NextBullloon->SetActive(true);
-  if (const auto& next = dto.NextPointReward()) {
-    m_RemainingPoint->SetText(std::to_string(next->ReachPoint() - dto.Point()));
-    const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
-    m_RewardName->SetText(reward->Name());
-    IconBuilder()->CreateIcon(m_ItemIcon, reward, UIIconBuilder::NO_COUNT);
-    return;
-  }
-  if (const auto& repeat = dto.RepeatReward()) {
-    m_RemainingPoint->SetText(std::to_string(repeat->GetRemainPoint(dto.Point())));
-    if (repeat->RewardRepeat() == EventRepeatMasterDTO::RewardRepeatType::LOTTERY) {
-      m_RewardName->SetText(LocalizationManager::GetText("event_page/lottery_repeat_reward"));
-      ShowFixedIcon(ItemIconSprite::LOTTERY);
-    }
-    return;
-  }
-  m_NextBullloon->SetActive(false);
-  m_RewardName->SetText(LocalizationManager::GetText("common/reward_achievement"));
-  ShowFixedIcon(ItemIconSprite::COMPLETE);
-}
-
-void EventPointPageManager::ShowFixedIcon(ItemIconSprite sprite) {
-  const Ref<Image> image = m_ItemIcon->GetComponent<Image>();
-  image->SetSprite(m_ItemIconSprites.at(static_cast<size_t>(sprite)));
-  image->SetNativeSize();
-  image->SetEnabled(true);
 }
 
 void EventPointPageManager::SetStoryBadge(const EventPointDTO& dto) {

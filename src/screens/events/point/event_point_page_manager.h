@@ -4,7 +4,6 @@
 #include "screens/events/common/event_base_page_manager.h"
 
 namespace engine {
-class Image;
 class Sprite;
 }  // namespace engine
 
@@ -17,8 +16,6 @@ class EventPointPageManager : public EventBasePageManager {
   COMPONENT(EventPointPageManager, EventBasePageManager);
 
  public:
-  enum class ItemIconSprite { COMPLETE, LOTTERY };
-
   void SetData(const Shared<EventPointDTO>& dto);
   static std::string RankDisp(int rank);
 
@@ -28,8 +25,6 @@ class EventPointPageManager : public EventBasePageManager {
 
  private:
   void SetWidgets(tunora::EventStatus status, bool hasMedal, int rank);
-  void SetNextReward(const EventPointDTO& dto);
-  void ShowFixedIcon(ItemIconSprite sprite);
   void SetStoryBadge(const EventPointDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);
 

@@ -1,5 +1,4 @@
 #include "foundation/async/answer.h"
-#include "foundation/async/async_wait_object.h"
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "records/series/event_series_dto.h"
 #include "screens/events/common/event_sub_page.h"
@@ -36,10 +35,7 @@ class SeriesSub : public EventSubKind {
 
   Task Build(EventSubPage& scene, Page) override {
     m_manager = co_await scene.CreateManager<EventSeriesSubPageManager>();
-    if (!m_manager) co_return;
-    const auto header = AsyncWaitObject<>::Create();
-    m_manager->SetHeaderInfo(m_record, header.Setter(true));
-    co_await header;
+    co_await scene.SetUpHeader(m_manager, m_record);
   }
 
   void Show(EventSubPage& scene, Page page, Action<> done) override {

@@ -14,16 +14,18 @@ namespace tunora {
 
 DESCRIBE(EventSpecialCharacterDetail) {}
 
-PackPaths EventSpecialCharacterDetail::RewardIconAssetNames(const EventCharacterListDTO& entry) {
+PackPaths RankRewardAssetNames(MasterProxy& masters, const std::string& eventCode, const EventCharacterListDTO& entry) {
   PackPaths names;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = GetProxy<EventProxy>().EventMasterData()->Code();
   for (int rank = entry.Rank() + 1; rank <= entry.RankCap(); ++rank) {
     const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-        masters, code, entry.CharacterMasterCode(), rank);
+        masters, eventCode, entry.CharacterMasterCode(), rank);
     if (reward && reward->Reward()) names.push_back(reward->Reward()->AssetName());
   }
   return names;
+}
+
+PackPaths EventSpecialCharacterDetail::RewardIconAssetNames(const EventCharacterListDTO& entry) {
+  return RankRewardAssetNames(GetProxy<MasterProxy>(), GetProxy<EventProxy>().EventMasterData()->Code(), entry);
 }
 
 Task EventSpecialCharacterDetail::Prepare() {
@@ -109,6 +111,9 @@ Task EventSpecialCharacterDetail::OnUsePoint(Shared<EventSpecialCharacterDetailE
 void EventSpecialCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {
   if (m_page) m_page->SlideOut();
   GetProxy<EventProxy>().SelectEventPage = page;
+  // The page's buttons are live while the header takes no touches (as the page slides in, or during a gift), and a
+  // header that takes none holds its animation still: it would never slide out, and the scene would never change.
+  Header()->OnTouchOn();
   Header()->OnOutAnimation(
       Bind(this, [this] { FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, true); })); }));
 }

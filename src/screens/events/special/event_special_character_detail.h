@@ -9,6 +9,11 @@ namespace tunora {
 class EventCharacterListDTO;
 class EventSpecialDTO;
 
+class MasterProxy;
+
+/// The reward pictures of the ranks that the character has still ahead, in rank order.
+PackPaths RankRewardAssetNames(MasterProxy& masters, const std::string& eventCode, const EventCharacterListDTO& entry);
+
 /// Hosts one character's detail page of the special event: keeps its data fresh, gives the points that it asks to
 /// give, builds its figure, and leads to the character's stories and rewards and back to the list.
 class EventSpecialCharacterDetail : public ChibiCharaSceneBase {

@@ -50,14 +50,27 @@ constexpr float CHIBI_SCALE = 1.2f;
 
 std::string Number(int64_t value) { return Format("{0:#,0}", value); }
 
-/// The whole text as a number, else 0.
-int ParseNumber(const std::string& text) {
+}  // namespace
+
+int ParseSendNumber(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size() ? value : 0;
 }
 
-}  // namespace
+Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
+    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap) {
+  for (const auto& master : window) {
+    if (total < master->TotalExp() + master->NextExp() || master->NextExp() == 0) {
+      if (master->Rank() <= cap) return master;
+      break;
+    }
+  }
+  for (const auto& master : window) {
+    if (master->Rank() == cap) return master;
+  }
+  return nullptr;
+}
 
 DESCRIBE(EventSpecialCharacterDetailPage) {
   REQUIRED_FIELDS(m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord);
@@ -255,16 +268,7 @@ Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacte
 
 Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
                                                                                                     int cap) const {
-  for (const auto& master : m_eventCharacterRankMasters) {
-    if (total < master->TotalExp() + master->NextExp() || master->NextExp() == 0) {
-      if (master->Rank() <= cap) return master;
-      break;
-    }
-  }
-  for (const auto& master : m_eventCharacterRankMasters) {
-    if (master->Rank() == cap) return master;
-  }
-  return nullptr;
+  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
 }
 
 int EventSpecialCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
@@ -395,7 +399,7 @@ int EventSpecialCharacterDetailPage::UpdateSendNumber(int number) {
 }
 
 int EventSpecialCharacterDetailPage::UpdateSendNumber(const std::string& text) {
-  return UpdateSendNumber(ParseNumber(text));
+  return UpdateSendNumber(ParseSendNumber(text));
 }
 
 void EventSpecialCharacterDetailPage::UpdateCount(int step) {

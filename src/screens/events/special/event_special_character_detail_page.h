@@ -41,6 +41,12 @@ struct EventSpecialCharacterDetailEvent {
   };
 };
 
+/// The window's rank that a total experience reaches when it is at most `cap`, else the window's rank at the cap.
+Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
+    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap);
+/// The whole text as a number, else 0.
+int ParseSendNumber(const std::string& text);
+
 /// One character of the special event: its rank and the way to the next, the next reward, the gifts received and its
 /// figure; the amount to give, set by buttons that repeat while held, a slider or the number pad; and the gift itself,
 /// confirmed, counted up and rewarded.

@@ -76,28 +76,53 @@ Shared<EventCharacterRankMasterDTO> EventSpecialCharacterListManager::GetRankMas
   return master;
 }
 
-Shared<EventSpecialSaveDataList> EventSpecialCharacterListManager::CreateSaveData(
-    const std::vector<Shared<EventCharacterListDTO>>& entries, const EventSpecialDTO& record) {
+std::vector<Shared<EventCharacterListDTO>> OwnOrder(std::vector<Shared<EventCharacterListDTO>> entries) {
+  std::ranges::stable_sort(entries, {}, [](const Shared<EventCharacterListDTO>& entry) {
+    return entry->CharacterMaster() ? entry->CharacterMaster()->OrderIndex() : 0;
+  });
+  return entries;
+}
+
+std::vector<Shared<EventCharacterListDTO>> SavedOrder(const EventSpecialSaveDataList& saved,
+                                                      const std::vector<Shared<EventCharacterListDTO>>& entries) {
+  std::vector<Shared<EventCharacterListDTO>> order;
+  for (const auto& [code, position] : saved.EventSaveData->Sort()) {
+    const auto found = std::ranges::find(entries, code, &EventCharacterListDTO::CharacterMasterCode);
+    if (found != entries.end()) order.push_back(*found);
+  }
+  return order;
+}
+
+Shared<EventSpecialSaveDataList> CreateSaveData(UIBasePage& page,
+                                                const std::vector<Shared<EventCharacterListDTO>>& entries,
+                                                const std::string& eventCode) {
   std::vector<std::string> codes;
   for (const auto& entry : entries) codes.push_back(entry->CharacterMasterCode());
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  return EventSpecialSave::CreateSaveData(masters, masters, codes, record.EventMasterData()->Code(),
-                                          GetProxy<EventProxy>().ServerTime());
+  MasterProxy& masters = page.GetProxy<MasterProxy>();
+  return EventSpecialSave::CreateSaveData(masters, masters, codes, eventCode, page.GetProxy<EventProxy>().ServerTime());
+}
+
+void SetCaptions(const std::vector<std::string>& strings, const std::vector<Ref<Text>>& texts,
+                 const std::vector<std::string>& colors) {
+  for (size_t i = 0; i < texts.size() && i < strings.size(); ++i) {
+    std::string text = strings[i];
+    if (i < colors.size() && !colors[i].empty()) text = "<color=#" + colors[i] + ">" + text + "</color>";
+    texts[i]->SetText(text);
+  }
+}
+
+Shared<EventSpecialSaveDataList> EventSpecialCharacterListManager::CreateSaveData(
+    const std::vector<Shared<EventCharacterListDTO>>& entries, const EventSpecialDTO& record) {
+  return tunora::CreateSaveData(*this, entries, record.EventMasterData()->Code());
 }
 
 void EventSpecialCharacterListManager::SetData(std::vector<Shared<EventCharacterListDTO>> entries,
                                                const Shared<EventSpecialDTO>& record) {
   m_record = record;
   m_CharacterSort.insert(m_CharacterSort.end(), entries.begin(), entries.end());
-  std::ranges::stable_sort(m_CharacterSort, {}, [](const Shared<EventCharacterListDTO>& entry) {
-    return entry->CharacterMaster() ? entry->CharacterMaster()->OrderIndex() : 0;
-  });
+  m_CharacterSort = OwnOrder(std::move(m_CharacterSort));
   m_SaveDataList = CreateSaveData(m_CharacterSort, *record);
-  m_OperationSort.clear();
-  for (const auto& [code, position] : m_SaveDataList->EventSaveData->Sort()) {
-    const auto found = std::ranges::find(m_CharacterSort, code, &EventCharacterListDTO::CharacterMasterCode);
-    if (found != m_CharacterSort.end()) m_OperationSort.push_back(*found);
-  }
+  m_OperationSort = SavedOrder(*m_SaveDataList, m_CharacterSort);
   ShowSortSwitch();
 
   for (const auto& icon : std::exchange(m_IconList, {})) icon->Owner().Destroy();
@@ -132,12 +157,7 @@ void EventSpecialCharacterListManager::SetupCaptions() {
     const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
     m_StringList[0] = Format(m_StringList[0], detail ? detail->EventItemName() : "");
   }
-  for (size_t i = 0; i < m_TextList.size() && i < m_StringList.size(); ++i) {
-    std::string text = m_StringList[i];
-    if (i < m_TextColors.size() && !m_TextColors[i].empty())
-      text = "<color=#" + m_TextColors[i] + ">" + text + "</color>";
-    m_TextList[i]->SetText(text);
-  }
+  SetCaptions(m_StringList, m_TextList, m_TextColors);
 }
 
 /// The icons come once the backdrop and the two captions of the event are in, one after another.

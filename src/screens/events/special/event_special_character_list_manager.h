@@ -66,6 +66,21 @@ void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent
 /// "{0:#,0}".
 std::string NumDisp(int n);
 
+// What the special and valentine lists share.
+
+/// The characters' own order: by their masters' order index.
+std::vector<Shared<EventCharacterListDTO>> OwnOrder(std::vector<Shared<EventCharacterListDTO>> entries);
+/// The entries by the saved positions, lowest first.
+std::vector<Shared<EventCharacterListDTO>> SavedOrder(const EventSpecialSaveDataList& saved,
+                                                      const std::vector<Shared<EventCharacterListDTO>>& entries);
+/// The saved order of this event, reused while it names exactly these characters, else made anew in their order.
+Shared<EventSpecialSaveDataList> CreateSaveData(UIBasePage& page,
+                                                const std::vector<Shared<EventCharacterListDTO>>& entries,
+                                                const std::string& eventCode);
+/// Each caption its string, in its colour when it has one.
+void SetCaptions(const std::vector<std::string>& strings, const std::vector<Ref<Text>>& texts,
+                 const std::vector<std::string>& colors);
+
 /// The special event's characters, in their own order or in the order of recent choice that the device remembers.
 /// A tap on one moves it to the front of that order and raises "gotoCharacterDetail" with its entry.
 class EventSpecialCharacterListManager : public UIBasePage {

@@ -8,15 +8,11 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/localization/localization_manager.h"
 #include "records/event/event_master_dto.h"
-#include "records/event/event_point_reward_master_dto.h"
-#include "records/event/event_repeat_master_dto.h"
 #include "records/event/event_special_dto.h"
-#include "records/reward/reward_dto.h"
 #include "records/story/story_chapter_dto.h"
-#include "scenes/icons/ui_icon_builder.h"
 #include "screens/events/common/event_info.h"
+#include "screens/events/common/event_next_reward.h"
 
 namespace tunora {
 
@@ -42,26 +38,31 @@ void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
   SetDuration(event, dto->EventStatus());
   m_TotalPoint->SetText(Format("{0:#,0}", dto->Point()));
   m_EventItemNumber->SetText(std::to_string(dto->Medal()));
-  SetupNextRewardIcon(*dto);
+  EventNextRewardWidgets{m_RemainingPoint, m_RewardName, m_ItemIcon, &m_ItemIconSprites, m_NextBullloon}.Show(
+      dto->NextPointReward(), dto->RepeatReward(), dto->Point(), IconBuilder());
   m_GiftNumber->SetText(Format("{0:#,0}", dto->UsablePoint()));
   SetupEventWords(*dto);
   SetupFriendRankingButton(*dto);
 }
 
-/// The gift icon is asked for only once the backdrop is in.
 void EventSpecialPageManager::SetupImages(const EventSpecialDTO& dto) {
   const Shared<EventMasterDTO>& event = dto.EventMasterData();
   const Shared<EventDetailMasterDTO>& detail = dto.EventDetailMaster();
-  const std::string top = detail ? detail->TopTextureName() : event->TopTextureName();
-  LoadAssetAsync<Texture>(top, [this, event, detail](Shared<Texture> texture) {
-    if (m_BgImage) m_BgImage->SetTexture(texture);
-    m_EventInfo->SetData(detail ? detail->InfoTextureName(*AssetsBinder()) : event->InfoTextureName(*AssetsBinder()));
+  const auto loadGift = [this, event] {
     if (!AssetsBinder()->HasAsset(event->IconGiftTextureName())) return;
     LoadAssetAsync<Texture>(event->IconGiftTextureName(), [this](Shared<Texture> gift) {
       m_GiftTexture->SetTexture(gift);
       m_GiftTexture->SetEnabled(true);
     });
+  };
+  const bool giftAfterTop = LoadsGiftAfterTop();
+  const std::string top = detail ? detail->TopTextureName() : event->TopTextureName();
+  LoadAssetAsync<Texture>(top, [this, event, detail, giftAfterTop, loadGift](Shared<Texture> texture) {
+    if (m_BgImage) m_BgImage->SetTexture(texture);
+    m_EventInfo->SetData(detail ? detail->InfoTextureName(*AssetsBinder()) : event->InfoTextureName(*AssetsBinder()));
+    if (giftAfterTop) loadGift();
   });
+  if (!giftAfterTop) loadGift();
 }
 
 void EventSpecialPageManager::SetupStatus(const EventSpecialDTO& dto) {
@@ -72,15 +73,7 @@ void EventSpecialPageManager::SetupStatus(const EventSpecialDTO& dto) {
 
   m_RankingButton->SetInteractable(!isCounting);
   m_RankingButtonCover->SetActive(isCounting);
-  for (const auto& button : {m_EventButton, m_NormalButton, m_GameButton}) {
-    if (button) button->SetInteractable(isOpen);
-  }
-  if (m_EventButton) m_EventButton->SetActive(hasMedal);
-  if (m_NormalButton) m_NormalButton->SetActive(hasMedal);
-  if (m_GameButton) m_GameButton->SetActive(!hasMedal);
-  if (m_EventClose) m_EventClose->SetActive(hasMedal && !isOpen);
-  if (m_NormalClose) m_NormalClose->SetActive(hasMedal && !isOpen);
-  if (m_GameClose) m_GameClose->SetActive(!hasMedal && !isOpen);
+  SetupGameButtons(isOpen, hasMedal);
   m_EventCount->SetActive(isCounting);
   m_Ranking->SetActive(!isCounting);
   if (!isCounting) m_Ranking->SetText(RankDisp(dto.Rank()));
@@ -96,35 +89,6 @@ void EventSpecialPageManager::SetupStoryButton(const EventSpecialDTO& dto) {
   const int count = dto.StoryCount();
   if (m_StoryBalloon) m_StoryBalloon->SetActive(count > 0);
   if (m_StoryNumber) m_StoryNumber->SetText(count > 99 ? "99+" : std::to_string(count));
-}
-
-void EventSpecialPageManager::SetupNextRewardIcon(const EventSpecialDTO& dto) {
-  m_NextBullloon->SetActive(true);
-  if (const auto& next = dto.NextPointReward()) {
-    m_RemainingPoint->SetText(std::to_string(next->ReachPoint() - dto.Point()));
-    const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
-    m_RewardName->SetText(reward->Name());
-    IconBuilder()->CreateIcon(m_ItemIcon, reward, UIIconBuilder::NO_COUNT);
-    return;
-  }
-  if (const auto& repeat = dto.RepeatReward()) {
-    m_RemainingPoint->SetText(std::to_string(repeat->GetRemainPoint(dto.Point())));
-    if (repeat->RewardRepeat() == EventRepeatMasterDTO::RewardRepeatType::LOTTERY) {
-      m_RewardName->SetText(LocalizationManager::GetText("event_page/lottery_repeat_reward"));
-      ShowFixedIcon(ItemIconSprite::LOTTERY);
-    }
-    return;
-  }
-  m_NextBullloon->SetActive(false);
-  m_RewardName->SetText(LocalizationManager::GetText("common/reward_achievement"));
-  ShowFixedIcon(ItemIconSprite::COMPLETE);
-}
-
-void EventSpecialPageManager::ShowFixedIcon(ItemIconSprite sprite) {
-  const Ref<Image> image = m_ItemIcon->GetComponent<Image>();
-  image->SetSprite(m_ItemIconSprites.at(static_cast<size_t>(sprite)));
-  image->SetNativeSize();
-  image->SetEnabled(true);
 }
 
 void EventSpecialPageManager::SetupEventWords(const EventSpecialDTO& dto) {
@@ -157,7 +121,7 @@ void EventSpecialPageManager::OnFriendRankingButton() { GoToSubPage(EventProxy::
 
 void EventSpecialPageManager::onCharacterGift() {
   PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSpecialCharacterList, false); }));
+  FadeOut(Bind(this, [this] { CallScene(CharacterListScene(), false); }));
 }
 
 void EventSpecialPageManager::GoToSubPage(EventProxy::EventSubPage page) {

@@ -18,8 +18,6 @@ class EventSpecialPageManager : public EventBasePageManager {
   COMPONENT(EventSpecialPageManager, EventBasePageManager);
 
  public:
-  enum class ItemIconSprite { COMPLETE, LOTTERY };
-
   void SetData(const Shared<EventSpecialDTO>& dto);
   static std::string RankDisp(int rank);
 
@@ -30,12 +28,15 @@ class EventSpecialPageManager : public EventBasePageManager {
   /// To the list of the characters to give points to.
   void onCharacterGift();
 
+ protected:
+  /// The special page asks for the gift icon once the backdrop is in; the valentine page asks for both at once.
+  virtual bool LoadsGiftAfterTop() const { return true; }
+  virtual SceneName CharacterListScene() const { return SceneName::EventSpecialCharacterList; }
+
  private:
   void SetupImages(const EventSpecialDTO& dto);
   void SetupStatus(const EventSpecialDTO& dto);
   void SetupStoryButton(const EventSpecialDTO& dto);
-  void SetupNextRewardIcon(const EventSpecialDTO& dto);
-  void ShowFixedIcon(ItemIconSprite sprite);
   void SetupEventWords(const EventSpecialDTO& dto);
   void SetupFriendRankingButton(const EventSpecialDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);

@@ -32,7 +32,7 @@ void EventSpecialSubPageManager::OnStart() {
 Task EventSpecialSubPageManager::SetupHeader(EventStatus evSt, int medal, int totalPoint, int rank,
                                              std::string headerTexName) {
   Answer<Ref<EventSpecialHeader>> made;
-  EventSpecialHeader::Create(AssetsBinder(), m_HeaderParent, made.Setter());
+  CreateHeader(m_HeaderParent, made.Setter());
   const auto header = co_await made;
   if (!header || !*header) co_return;
   m_Header = *header;
@@ -44,6 +44,10 @@ Task EventSpecialSubPageManager::SetupBg(std::string bgTexName) {
   Answer<Shared<Texture>> loaded;
   LoadAssetAsync<Texture>(bgTexName, loaded.Setter());
   if (const auto texture = co_await loaded) m_Bg->SetTexture(*texture);
+}
+
+void EventSpecialSubPageManager::CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made) {
+  EventSpecialHeader::Create(AssetsBinder(), parent, std::move(made));
 }
 
 std::string EventSpecialSubPageManager::GetHeaderTitle(Page selectSubPage) {

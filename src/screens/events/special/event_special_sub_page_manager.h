@@ -41,6 +41,8 @@ class EventSpecialSubPageManager : public UIBasePage {
 
  protected:
   void OnStart() override;
+  /// Makes the header of the page's kind under `parent`.
+  virtual void CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made);
 
  private:
   Task RankingTask(Action<> callback);

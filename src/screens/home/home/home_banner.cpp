@@ -1,11 +1,11 @@
 #include "screens/home/home/home_banner.h"
 
-#include "engine/device/device.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/home/home_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/web_view/outside_page.h"
 
 namespace tunora {
 
@@ -37,7 +37,7 @@ void HomeBanner::onClick() {
     DispatchViewEvent(BannerDTO::DispNoticeEvent, m_BannerDTO);
   } else if (type == BannerDTO::Types::URL) {
     DialogBuilder::OpenNoTitleYesNoDialog(GetText("home_banner/web_description"),
-                                          [url = m_BannerDTO->LinkTarget()] { Device::Current().OpenUrl(url); });
+                                          [url = m_BannerDTO->LinkTarget()] { OpenOutsidePage(url); });
   }
   PlaySe(SE::COM_OK);
 }

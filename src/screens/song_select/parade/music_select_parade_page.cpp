@@ -230,14 +230,13 @@ Task MusicSelectParadePage::FirstClearedAction() {
   co_await NextFrame{};
   while (!m_isParadeSlideEnd) co_await NextFrame{};
   while (!m_isParadeRewardEnd) co_await NextFrame{};
-  OrvexUtils::EventSystemEnabled(false);
+  const OrvexUtils::InputOffHold deaf = OrvexUtils::HoldInputOff();
   if (const auto jacket = ParadeJacket()) {
     co_await Seconds{ClearMarkDelay};
     jacket->SetClearMark(true);
     jacket->StartClearMarkAnimation();
   }
   co_await Seconds{ClearMarkSeconds};
-  OrvexUtils::EventSystemEnabled(true);
 }
 
 void MusicSelectParadePage::ShowFrame() {

@@ -133,24 +133,10 @@ void SupporterOrderPage::Setup() {
       EVENT_SUPPORTERORDERPAGE_PREPARE,
       PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  m_list->CreateOrderList({
-      .decks = decks.EditableDecks(),
-      .putDecks = decks.PutDecks(),
-      .iconBuilder = IconBuilder(),
-      .editableDeckIndex = decks.SelectEditableDeckIndex(),
-      .updateSlideCallback = Bind(this,
-                                  [this](int index) {
-                                    GetProxy<DeckProxy>().SetSelectEditableDeckIndex(index);
-                                    OnPageUpdate(index);
-                                  }),
-      .cardClickCallback = Bind(this, [this](int slot) { ClickCard(slot, nullptr); }),
-      .costumeClickCallback = [](int) {},
-      .specialEventSpSprite = m_specialEventSpSprite,
-      .serverTime = GetProxy<CardProxy>().GetServerTime(),
-      .spIconMode = SceneCardIconSp::Mode::BOTTOM,
-  });
-  OnPageUpdate(decks.SelectEditableDeckIndex());
+  m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
+                                  Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,
+                                  SceneCardIconSp::Mode::BOTTOM);
+  OnPageUpdate(GetProxy<DeckProxy>().SelectEditableDeckIndex());
 
   const Ref<EffectValuesHeader> header = Clone(m_EffectValuesHeaderPrefab, m_EffectValuesHeaderParent);
   if (const auto& series = GetProxy<SeriesProxy>().SeriesDTO())
@@ -159,19 +145,12 @@ void SupporterOrderPage::Setup() {
 
 void SupporterOrderPage::OnCreatedOrderList() {
   m_list->UpdateArrows(*GetProxy<EventProxy>().EventMasterData());
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  for (int index = 0; index < std::ssize(decks.PutDecks()); ++index) {
-    const auto& slots = decks.PutDecks()[index].putCardDTOs;
-    for (int slot = 0; slot < std::ssize(slots); ++slot) {
-      if (slots[slot].card_id <= 0) continue;
-      if (const auto costume = decks.MasterFinder().FindMaster<CostumeMasterDTO>(slots[slot].costume_master_code))
-        m_list->SetCostumeIcon(index, slot, costume, IconBuilder());
-    }
-  }
+  m_list->ShowEditedCostumes(GetProxy<DeckProxy>());
 
   using namespace OrderContentEvent;
-  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK,
-                      [this](const Shared<CardDTO>& card) { ClickCard(GetCardIndex(card), card); });
+  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, [this](const Shared<CardDTO>& card) {
+    ClickCard(GetProxy<DeckProxy>().SelectCardIndexOf(card), card);
+  });
   AddViewEventHandler(EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
   AddViewEventHandler(EVENT_COSTUMEICON_CLICK, [this](const ChangeCostumeParam& param) {
     if (!m_isLeaving) m_costume->OnCostumeIconClick(param.cardIndex);
@@ -188,17 +167,6 @@ void SupporterOrderPage::OnPageUpdate(int index) {
   const PutDeckDTO* copy = index >= 0 && index < std::ssize(copies) ? &copies[index] : nullptr;
   // Every series deck keeps its leader in a breakup.
   m_breakupDisabledMask->SetActive(!copy || copy->IsEmpty() || copy->IsOnlyLeader());
-}
-
-int SupporterOrderPage::GetCardIndex(const Shared<CardDTO>& card) {
-  const DeckProxy& decks = GetProxy<DeckProxy>();
-  const int index = decks.SelectEditableDeckIndex();
-  if (!card || index < 0 || index >= std::ssize(decks.PutDecks())) return -1;
-  const auto& slots = decks.PutDecks()[index].putCardDTOs;
-  for (int slot = 0; slot < std::ssize(slots); ++slot) {
-    if (slots[slot].card_id != 0 && slots[slot].card_id == card->ID()) return slot;
-  }
-  return -1;
 }
 
 void SupporterOrderPage::ClickCard(int slot, Shared<CardDTO> card) {

@@ -113,7 +113,6 @@ class SupporterOrderPage : public UIBasePage {
   void Setup();
   void OnCreatedOrderList();
   void OnPageUpdate(int index);
-  int GetCardIndex(const Shared<CardDTO>& card);
   void ClickCard(int slot, Shared<CardDTO> card);
   void OnLongPress(const Ref<SceneCardIcon>& icon);
   void OnDetail(const Shared<DeckDTO>& deck);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "foundation/async/answer.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/event/event_point_reward_master_dto.h"
+#include "records/event/event_special_dto.h"
+#include "records/reward/reward_dto.h"
+#include "records/story/story_chapter_master_dto.h"
+#include "screens/events/common/event_page.h"
+#include "screens/events/common/event_sub_page.h"
+#include "screens/events/special/event_special_header.h"
+#include "server/master/master_proxy.h"
+
+// The two events whose points are given to characters, the special and the valentine event, in the event top and sub
+// scenes. They differ only in their proxy, record, pages and the sub pages of a chosen character, which `Kind` names:
+//   struct Kind {
+//     using Record = EventValentineDTO;
+//     using TopPage = EventValentinePageManager;
+//     using SubPage = EventValentineSubPageManager;
+//     static constexpr EventProxy::EventSubPage CharacterReward = ..., CharacterStory = ...;
+//     static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer);
+//     static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene);
+//     static Task GetCharacterChapter(EventSubPage& scene);
+//   };
+namespace tunora {
+
+template <class Kind>
+class GiftEventTop : public EventRecordTopKind<typename Kind::Record, typename Kind::TopPage> {
+ public:
+  Task Request(EventPage& scene) override {
+    Answer<Shared<typename Kind::Record>> answer;
+    Kind::Request(scene, scene.GetProxy<EventProxy>().EventMasterData()->Code(), answer.Setter());
+    if (!this->Keep(scene, co_await answer)) co_return;
+    if (const auto& next = this->m_record->NextPointReward()) {
+      const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
+      if (reward) scene.AddAsset(reward->AssetName());
+    }
+  }
+};
+
+template <class Kind>
+class GiftEventSub : public EventSubKind {
+ public:
+  using Page = EventProxy::EventSubPage;
+
+  Task Gather(EventSubPage& scene, Page page) override {
+    EventProxy& events = scene.GetProxy<EventProxy>();
+    Answer<Shared<typename Kind::Record>> answer;
+    Kind::Request(scene, events.EventMasterData()->Code(), answer.Setter());
+    const auto record = co_await answer;
+    if (!record) co_return;  // the root has told the player and leads away
+    m_record = *record;
+    m_page = page;
+    // A character's pages need the character chosen in its list; without one the event's rewards show.
+    const Shared<EventCharacterListDTO> character = Kind::SelectCharacter(scene);
+    if ((page == Kind::CharacterReward || page == Kind::CharacterStory) && !character) m_page = Page::PointReward;
+    if (m_page == Page::PointStory) {
+      scene.AddAsset(StoryChapterMasterDTO::EventAssetBundleName);
+    } else if (m_page == Page::PointReward) {
+      scene.GatherPointPage(m_page, m_record->EventChapter(), nullptr);
+    } else if (m_page == Kind::CharacterReward) {
+      PackPaths assets;
+      scene.GetCharaRewardAssetBundleNames(character->CharacterMasterCode(), scene.GetProxy<MasterProxy>(), assets);
+      for (const auto& name : assets) scene.AddAsset(name);
+    } else if (m_page == Kind::CharacterStory) {
+      co_await Kind::GetCharacterChapter(scene);
+      // The character's picture over its stories.
+      if (character->CharacterMaster()) scene.AddAsset(character->CharacterMaster()->CharacterCardAssetBundleName());
+    }
+    scene.SetTitleText(Kind::SubPage::GetHeaderTitle(m_page));
+  }
+
+  bool HasRecord() const override { return static_cast<bool>(m_record); }
+
+  Task Build(EventSubPage& scene, Page) override {
+    m_manager = co_await scene.CreateManager<typename Kind::SubPage>();
+    if (!m_manager) co_return;
+    const Shared<EventMasterDTO>& event = m_record->EventMasterData();
+    co_await m_manager->SetupHeader(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
+                                    event->HeaderTextureName());
+    // Only an event whose songs cost medals shows them.
+    if (const auto& header = m_manager->Header()) {
+      if (const Ref<GameObject> medals = header->Owner().FindDeep("Medals"))
+        medals->SetActive(static_cast<bool>(m_record->MedalItem()));
+    }
+    const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
+    co_await m_manager->SetupBg(detail ? detail->OtherTextureName() : event->OtherTextureName());
+  }
+
+  void Show(EventSubPage& scene, Page, Action<> done) override {
+    if (!m_manager) return done();
+    const std::string code = scene.GetProxy<EventProxy>().EventMasterData()->Code();
+    switch (m_page) {
+      case Page::PointStory: return m_manager->ShowMainStory(m_record->EventChapter(), std::move(done));
+      case Page::PointRanking: return m_manager->ShowRanking(std::move(done));
+      case Page::FriendCharacterRanking: return m_manager->ShowFriendCharacterRanking(std::move(done));
+      default: break;
+    }
+    if (m_page == Kind::CharacterReward)
+      return m_manager->ShowSubReward(code, m_record->UsablePoint(), Kind::SelectCharacter(scene), std::move(done));
+    if (m_page == Kind::CharacterStory) {
+      return m_manager->ShowAnotherStory(scene.StoryChapter(), Kind::SelectCharacter(scene)->CharacterMaster(),
+                                         std::move(done));
+    }
+    m_manager->ShowMainReward(code, m_record->Point(), std::move(done));
+  }
+
+ private:
+  Shared<typename Kind::Record> m_record;
+  Page m_page = Page::PointReward;
+  Ref<typename Kind::SubPage> m_manager;
+};
+
+}  // namespace tunora

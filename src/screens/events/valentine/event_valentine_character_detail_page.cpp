@@ -1,0 +1,683 @@
+#include "screens/events/valentine/event_valentine_character_detail_page.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/format/format.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
+#include "presentation/audio/se_manager.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/event/event_valentine_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_character_master_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/event/event_special_dto.h"
+#include "scenes/dialog/dialog_builder.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/icons/ui_icon_builder.h"
+#include "scenes/input/common_keyboard.h"
+#include "scenes/paging/slide.h"
+#include "screens/events/special/event_special_character_detail_page.h"
+#include "screens/events/special/event_special_detail_dialogs.h"
+#include "screens/events/special/event_special_header.h"
+#include "screens/events/valentine/chocolate_making.h"
+#include "screens/events/valentine/valentine_calender.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+namespace {
+
+using LocalizationManager::GetText;
+
+constexpr float HOLD_DELAY = 0.2f;
+constexpr double RAMP_SECONDS = 2;
+constexpr int MAX_STEP = 10;
+constexpr int INPUT_LENGTH = 8;
+constexpr float GIVING_PAUSE = 0.5f;
+constexpr float MAKING_EFFECT_SECONDS = 2;
+constexpr float LEVELUP_EFFECT_SECONDS = 3;
+constexpr float PRESENT_BUTTON_DELAY = 1;
+constexpr float GRADE_PICTURE_DELAY = 1;
+constexpr float AFTER_GRADEUP = 1;
+
+std::string Number(int64_t value) { return Format("{0:#,0}", value); }
+
+std::string Colored(const std::string& text, const std::string& color) {
+  return color.empty() ? text : "<color=#" + color + ">" + text + "</color>";
+}
+
+}  // namespace
+
+DESCRIBE(EventValentineCharacterDetailPage) {
+  REQUIRED_FIELDS(m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord);
+  REQUIRED_FIELDS(m_sendTotalUnitFontSize, m_storyButtonWord, m_rewardButtonWord, m_changeNumberColor);
+  REQUIRED_FIELDS(m_nameHonorific, m_LockPresentDayWord, m_LockPresentLvWord, m_ConfirmPresentWord, m_MaxLevelWord);
+  FIELDS(m_ChocolateGradesForRank);
+  REQUIRED_FIELDS(m_bg, m_slide, m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide, m_characterNameText);
+  REQUIRED_FIELDS(m_nextRewardIconBase, m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon);
+  REQUIRED_FIELDS(m_levelText, m_MaxLevelText, m_expText, m_expBar, m_remainExpText, m_howManyText);
+  REQUIRED_FIELDS(m_sendNumberText, m_slider, m_sendTotalTitleText, m_sendTotalText, m_inputButton, m_addButton);
+  REQUIRED_FIELDS(m_subButton, m_makeButton, m_presentButton, m_storyButtonText, m_storyNew, m_rewardButtonText);
+  REQUIRED_FIELDS(m_LockPresentText, m_sendNumberDisableMask, m_inputButtonDisableMask, m_addButtonDisable);
+  REQUIRED_FIELDS(m_subButtonDisable, m_makeButtonDisableMask, m_presentButtonDisableMask, m_totalPossessionBase);
+  REQUIRED_FIELDS(m_totalPossessionPrefab, m_eventValentineSendConfirmDialog, m_eventValentineLevelupRewardDialog);
+  REQUIRED_FIELDS(m_ValentineCalenderPrefab, m_ChocolateGradeupPrefab, m_ChocolateMaking, m_LevelupEffectParent);
+  FIELDS(m_LevelupEffectPrefab);
+  ACTIONS(OnPointerDownAdd, OnPointerUpAdd, OnPointerDownSub, OnPointerUpSub, OnSliderClick, OnSliderDrag, OnInput);
+  ACTIONS(OnStory, OnReward, OnUsePoint, OnPresent, SetSkip);
+}
+
+// ---- Set-up
+
+void EventValentineCharacterDetailPage::CreateEventCharacterRankMasters() {
+  if (!m_eventCharacterRankMasters.empty()) return;
+  MasterProxy& masters = GetProxy<MasterProxy>();
+  const std::string& code = m_eventValentineDTO->EventMasterData()->Code();
+  for (int rank = m_eventCharacterListDTO->Rank(); rank <= m_eventCharacterListDTO->RankCap(); ++rank) {
+    if (auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, code, rank))
+      m_eventCharacterRankMasters.push_back(std::move(master));
+  }
+}
+
+void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& record,
+                                              const Shared<EventCharacterListDTO>& character) {
+  m_eventValentineDTO = record;
+  m_eventCharacterListDTO = character;
+  CreateEventCharacterRankMasters();
+  const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
+  m_unitWord = detail ? detail->ItemUnitName() : "";
+
+  // Off to the right, until the scene slides it in.
+  m_slide->onRightOut();
+  m_ChocolateMakingLayerSlide->onRightOut();
+  m_ChocolateMakingOverLayerSlide->onRightOut();
+
+  m_usablePoint = record->UsablePoint();
+  m_keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>();
+
+  m_totalPossession =
+      Clone(m_totalPossessionPrefab, m_totalPossessionBase)->GetComponent<EventValentineTotalPossession>();
+  m_totalPossession->GetObject()->SetActive(true);
+  m_totalPossession->Setup(m_unitWord);
+
+  const std::string itemName = detail ? detail->EventItemName() : "";
+  m_nextRewardBalloonText->SetText(GetText(m_nextRewardWord));
+  m_howManyText->SetText(GetText(m_howManyWord, itemName));
+  m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
+  m_storyButtonText->SetText(GetText(m_storyButtonWord));
+  m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
+  m_sendNumberText->SetText("0");
+  m_MaxLevelText->SetText(GetText(m_MaxLevelWord));
+  const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
+  m_characterNameText->SetText((master ? master->Name() : "") + GetText(m_nameHonorific));
+  m_levelText->SetText("---");
+  m_expText->SetText("---/---");
+  m_expBar->SetFillAmount(0);
+  m_remainExpText->SetText(GetText(m_expRerainWord) + "---" + m_unitWord);
+
+  UpdateCharacterInfo(character);
+  UpdateChocolateGrade(character->Rank());
+  UpdateRewardIcon(character->Rank(), character->RankCap(), character->CharacterMasterCode());
+  UpdateUserInfo(m_usablePoint);
+  UpdateUsable();
+
+  m_maxSendCount = GetMaxSendNumber(*character);
+  m_slider->SetMinValue(0);
+  m_slider->SetMaxValue(100);
+  m_slider->SetWholeNumbers(false);
+  m_slider->SetValueWithoutNotify(0);
+  UpdateSlider(m_sendCount);
+  UpdateMakeButton(m_sendCount, m_maxSendCount);
+
+  const int remainDays = GetProxy<EventValentineProxy>().SpanOfDays();
+  if (master) m_ChocolateMaking->Setup(remainDays, m_ChocolateGrade, *master, *record->EventMasterData());
+  UpdatePresentButton(remainDays, character->Rank());
+}
+
+Task EventValentineCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMaster,
+                                                  Shared<EventDetailMasterDTO> eventDetailMaster) {
+  Answer<Ref<EventValentineHeader>> header;
+  EventValentineHeader::Create(AssetsBinder(), m_slide->GetObject(), header.Setter());
+  const auto created = co_await header;
+  if (!created) co_return;
+  m_header = *created;
+  Answer<> initialised;
+  m_header->Init(m_eventValentineDTO->EventStatus(), m_eventValentineDTO->Medal(), m_eventValentineDTO->Point(),
+                 m_eventValentineDTO->Rank(), eventMaster->HeaderTextureName(), initialised.Setter());
+  co_await initialised;
+
+  Answer<Shared<Texture>> bg;
+  AssetsBinder()->LoadAssetAsync<Texture>(
+      eventDetailMaster ? eventDetailMaster->OtherTextureName() : eventMaster->OtherTextureName(), bg.Setter());
+  if (const auto texture = co_await bg; texture && *texture) {
+    m_bg->SetTexture(*texture);
+    m_bg->SetEnabled(true);
+  }
+  if (m_totalPossession) {
+    Answer<Shared<Texture>> icon;
+    AssetsBinder()->LoadAssetAsync<Texture>(eventMaster->IconGiftTextureName(), icon.Setter());
+    if (const auto texture = co_await icon; texture && *texture) m_totalPossession->SetupIcon(*texture);
+  }
+  if (m_LevelupEffectPrefab) {
+    m_LevelupEffect = Clone(m_LevelupEffectPrefab, m_LevelupEffectParent);
+    m_LevelupEffect->SetActive(false);
+  }
+}
+
+void EventValentineCharacterDetailPage::UpdateEventValentine(const Shared<EventValentineDTO>& record) {
+  m_eventValentineDTO = record;
+  if (!m_header) return;
+  m_header->UpdateTotalPoint(record->Point());
+  m_header->UpdateRank(record->Rank());
+}
+
+void EventValentineCharacterDetailPage::UpdateUserInfo(int usablePoint) { m_totalPossession->UpdateTotal(usablePoint); }
+
+void EventValentineCharacterDetailPage::CheckNewMark(bool isNew) { m_storyNew->SetActive(isNew); }
+
+void EventValentineCharacterDetailPage::SlideIn(Action<> callback) {
+  m_slide->onRightIn(std::move(callback));
+  m_ChocolateMakingLayerSlide->onRightIn();
+  m_ChocolateMakingOverLayerSlide->onRightIn();
+}
+
+void EventValentineCharacterDetailPage::SlideOut(Action<> callback) {
+  m_slide->onRightOut(std::move(callback));
+  m_ChocolateMakingLayerSlide->onRightOut();
+  m_ChocolateMakingOverLayerSlide->onRightOut();
+}
+
+void EventValentineCharacterDetailPage::Calender(Action<> callback) {
+  EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
+  const int days = valentine.SpanOfDays();
+  const auto& saved = valentine.EventValentineUserData();
+  const int shown = saved ? saved->remain_days : std::numeric_limits<int>::max();
+  if (days < 1 || shown < 0 || days >= shown) {
+    if (callback) callback();
+    return;
+  }
+  m_calenderHold = OrvexUtils::HoldInputOff();
+  const Ref<GameObject> sheet = Clone(m_ValentineCalenderPrefab, GetObject());
+  sheet->SetActive(true);
+  sheet->GetComponent<ValentineCalender>()->Setup(days, Bind(this, [this, days, callback = std::move(callback)] {
+                                                    GetProxy<EventValentineProxy>().UpdateValentineRemainDays(days);
+                                                    m_calenderHold.Release();
+                                                    if (callback) callback();
+                                                  }));
+}
+
+// ---- The rank window
+
+Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMaster(int rank) {
+  return EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(),
+                                                                  m_eventValentineDTO->EventMasterData()->Code(), rank);
+}
+
+Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
+                                                                                                      int cap) const {
+  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
+}
+
+int EventValentineCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
+  if (rank >= cap) return 0;
+  const auto master = GetCharacterRankMaster(rank);
+  return master ? master->NextExp() : 0;
+}
+
+bool EventValentineCharacterDetailPage::IsLimitCharacterRank(int rank, int cap) {
+  return m_eventCharacterRankMasters.empty() || GetCharacterRankNextExp(rank, cap) == 0;
+}
+
+int EventValentineCharacterDetailPage::TotalExpOf(const EventCharacterListDTO& character) {
+  const auto master = GetCharacterRankMaster(character.Rank());
+  return (master ? master->TotalExp() : 0) + character.RankExp();
+}
+
+int EventValentineCharacterDetailPage::CurrentLimit(const EventCharacterListDTO& character) const {
+  return character.Rank() < character.RankCap() ? USE_POINT_LIMIT : USE_POINT_LIMIT_OVER_CAP;
+}
+
+int EventValentineCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDTO& character) {
+  if (CurrentLimit(character) < 1) return m_usablePoint;
+  const auto cap = GetCharacterRankMaster(character.RankCap());
+  const int missing = (cap ? cap->TotalExp() : 0) - TotalExpOf(character);
+  return std::min(m_usablePoint, std::max(missing, 0));
+}
+
+// ---- Displays
+
+void EventValentineCharacterDetailPage::UpdateLevelText(int rank, int cap, const std::string& color) {
+  const bool isCap = rank >= cap;
+  m_levelText->SetText(Colored(std::to_string(rank), color));
+  m_levelText->GetObject()->SetActive(!isCap);
+  m_MaxLevelText->GetObject()->SetActive(isCap);
+  if (isCap) m_MaxLevelText->SetText(Colored(GetText(m_MaxLevelWord), color));
+}
+
+void EventValentineCharacterDetailPage::UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master,
+                                                  int rankCap, bool isChange) {
+  if (!master || master->Rank() >= rankCap || master->NextExp() <= 0) {
+    m_expText->SetText("");
+    m_remainExpText->SetText("");
+    m_expBar->SetFillAmount(1);
+    return;
+  }
+  const int now = static_cast<int>(current);
+  m_expText->SetText(Colored(Number(now), isChange ? m_changeNumberColor : "") + "/" + Number(master->NextExp()));
+  m_expBar->SetFillAmount(current / static_cast<float>(master->NextExp()));
+  m_remainExpText->SetText(GetText(m_expRerainWord) + Number(static_cast<int>(master->NextExp() - current)) +
+                           m_unitWord);
+}
+
+void EventValentineCharacterDetailPage::UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master,
+                                                        bool isChange) {
+  if (!master) return m_sendTotalText->SetText("");
+  const std::string text =
+      Number(int64_t{current} + master->TotalExp()) + "<size=" + m_sendTotalUnitFontSize + ">" + m_unitWord + "</size>";
+  m_sendTotalText->SetText(Colored(text, isChange ? m_changeNumberColor : ""));
+}
+
+void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
+  if (!character) return;
+  const auto master = GetCharacterRankMaster(character->Rank());
+  UpdateLevelText(character->Rank(), character->RankCap());
+  UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
+  UpdateSendTotal(character->RankExp(), master, false);
+}
+
+void EventValentineCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const std::string& characterCode) {
+  m_nextRewardIconBase->DestroyChildren();
+  m_nextRewardBalloon->SetActive(rank < cap);
+  if (rank >= cap) return;
+  const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
+      GetProxy<MasterProxy>(), m_eventValentineDTO->EventMasterData()->Code(), characterCode, rank + 1);
+  if (reward && reward->Reward())
+    IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
+}
+
+void EventValentineCharacterDetailPage::UpdateChocolateGrade(int rank) {
+  m_ChocolateGrade = 0;
+  for (int i = 0; i < std::ssize(m_ChocolateGradesForRank); ++i) {
+    if (m_ChocolateGradesForRank[i] <= rank) m_ChocolateGrade = i;
+  }
+}
+
+void EventValentineCharacterDetailPage::UpdatePresentButton(int remainDays, int rank) {
+  EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
+  const int actionRank = valentine.GetActionPossibleRankForEventCharacterGradeMaster();
+  bool isLocked = true;
+  if (remainDays >= 1) {
+    m_LockPresentText->SetText(GetText(m_LockPresentDayWord));
+  } else if (rank < actionRank) {
+    m_LockPresentText->SetText(GetText(m_LockPresentLvWord, actionRank));
+  } else if (actionRank < 0) {
+    // No grade may be handed over: the lock keeps whatever it said.
+  } else {
+    isLocked = false;
+  }
+  m_LockPresentText->GetObject()->SetActive(isLocked);
+  const auto grade = valentine.GetEventCharacterGradeMaster(rank);
+  SetActivePresentButton(!isLocked && !m_isSending && grade && grade->IsAction());
+}
+
+void EventValentineCharacterDetailPage::UpdateUsable() {
+  const EventCharacterListDTO& character = *m_eventCharacterListDTO;
+  const int limit = CurrentLimit(character);
+  const bool isPossible = limit < 1 || (TotalExpOf(character) < limit && character.Rank() < character.RankCap());
+  const bool isOn = isPossible && m_usablePoint >= 1;
+  if (!isPossible) {
+    const auto& detail = m_eventValentineDTO->EventDetailMaster();
+    m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
+  }
+  SetActiveInputGroup(isOn);
+  SetActiveAddButton(isOn);
+  SetActiveSubButton(isOn);
+  SetActiveMakeButton(isOn);
+}
+
+void EventValentineCharacterDetailPage::SetActiveInputGroup(bool isOn) {
+  m_sendNumberDisableMask->SetActive(!isOn);
+  m_inputButtonDisableMask->SetActive(!isOn);
+  m_inputButton->SetInteractable(isOn);
+  m_slider->SetInteractable(isOn);
+}
+
+void EventValentineCharacterDetailPage::SetActiveAddButton(bool isOn) {
+  m_addButtonDisable->SetActive(!isOn);
+  m_addButton->SetInteractable(isOn);
+}
+
+void EventValentineCharacterDetailPage::SetActiveSubButton(bool isOn) {
+  m_subButtonDisable->SetActive(!isOn);
+  m_subButton->SetInteractable(isOn);
+}
+
+void EventValentineCharacterDetailPage::SetActiveMakeButton(bool isOn) {
+  m_makeButtonDisableMask->SetActive(!isOn);
+  m_makeButton->SetInteractable(isOn);
+}
+
+void EventValentineCharacterDetailPage::SetActivePresentButton(bool isOn) {
+  m_presentButtonDisableMask->SetActive(!isOn);
+  m_presentButton->SetInteractable(isOn);
+}
+
+void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
+  SetActiveMakeButton(!m_isSending && max > 0 && amount > 0);
+}
+
+// ---- The amount
+
+int EventValentineCharacterDetailPage::UpdateSendNumber(int number) {
+  const int amount = std::min({std::max(number, 0), PointsLimit(), m_maxSendCount});
+  const EventCharacterListDTO& character = *m_eventCharacterListDTO;
+  const int total = TotalExpOf(character) + amount;
+  const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
+  m_sendNumberText->SetText(Number(amount));
+  if (predicted) {
+    UpdateLevelText(predicted->Rank(), character.RankCap(),
+                    predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
+    UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+    UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  }
+  return amount;
+}
+
+int EventValentineCharacterDetailPage::UpdateSendNumber(const std::string& text) {
+  return UpdateSendNumber(ParseSendNumber(text));
+}
+
+void EventValentineCharacterDetailPage::UpdateCount(int step) {
+  int amount = m_sendCount + step;
+  amount = step >= 1 ? std::min(amount, PointsLimit()) : std::max(amount, 0);
+  m_sendCount = std::min(amount, m_maxSendCount);
+  UpdateSendNumber(m_sendCount);
+  UpdateSlider(m_sendCount);
+  UpdateMakeButton(m_sendCount, m_maxSendCount);
+}
+
+void EventValentineCharacterDetailPage::UpdateSlider(int number) {
+  const int limit = PointsLimit();
+  const float fraction = number < 1 || limit < 1 ? 0 : static_cast<float>(number) / static_cast<float>(limit);
+  m_slider->SetValueWithoutNotify(fraction * m_slider->MaxValue());
+  SetActiveAddButton(number < m_maxSendCount && number < limit);
+  SetActiveSubButton(number > 0);
+}
+
+void EventValentineCharacterDetailPage::ApplySlider(bool playsSound) {
+  if (playsSound) PlaySe(SE::COM_OK_S);
+  const int limit = PointsLimit();
+  const float fraction = m_slider->Value() / m_slider->MaxValue();
+  const int number = fraction >= 1 ? limit : static_cast<int>(fraction * static_cast<float>(limit));
+  m_sendCount = UpdateSendNumber(number);
+  SetActiveAddButton(m_sendCount < m_maxSendCount && m_sendCount < limit);
+  SetActiveSubButton(m_sendCount > 0);
+  UpdateMakeButton(m_sendCount, m_maxSendCount);
+}
+
+void EventValentineCharacterDetailPage::OnSliderClick() { ApplySlider(true); }
+
+void EventValentineCharacterDetailPage::OnSliderDrag() { ApplySlider(false); }
+
+void EventValentineCharacterDetailPage::OnInput() {
+  if (m_sendNumberDisableMask->IsActiveSelf() || !m_keyboard) return;
+  PlaySe(SE::COM_OK_S);
+  m_keyboard->OpenSimpleKeyboard(InputContent::Digits, "", "", INPUT_LENGTH, 1,
+                                 Bind(this,
+                                      [this](std::string text) {
+                                        m_sendCount = UpdateSendNumber(text);
+                                        UpdateSlider(m_sendCount);
+                                        UpdateMakeButton(m_sendCount, m_maxSendCount);
+                                      }),
+                                 {});
+}
+
+Task EventValentineCharacterDetailPage::CountRoutine(int direction) {
+  co_await Seconds{HOLD_DELAY};
+  co_await NextFrame{};
+  PlaySe(SE::COM_OK_S);
+  const double start = Time::Game();
+  const double end = start + RAMP_SECONDS;
+  while (true) {
+    const double now = Time::Game();
+    const double rate = now < end ? (now - start) / RAMP_SECONDS : 1;
+    const double value = MAX_STEP * rate;
+    UpdateCount(direction > 0 ? static_cast<int>(value) : -static_cast<int>(value));
+    co_await NextFrame{};
+    co_await NextFrame{};
+  }
+}
+
+void EventValentineCharacterDetailPage::OnPointerDownAdd() {
+  m_countCoroutine.Stop();
+  m_countCoroutine = StartTask(CountRoutine(1));
+}
+
+void EventValentineCharacterDetailPage::OnPointerDownSub() {
+  m_countCoroutine.Stop();
+  m_countCoroutine = StartTask(CountRoutine(-1));
+}
+
+void EventValentineCharacterDetailPage::OnPointerUpAdd() {
+  m_countCoroutine.Stop();
+  m_countCoroutine = {};
+  if (!m_addButton->Interactable()) return;
+  PlaySe(SE::COM_OK_S);
+  UpdateCount(1);
+}
+
+void EventValentineCharacterDetailPage::OnPointerUpSub() {
+  m_countCoroutine.Stop();
+  m_countCoroutine = {};
+  if (!m_subButton->Interactable()) return;
+  PlaySe(SE::COM_OK_S);
+  UpdateCount(-1);
+}
+
+// ---- Buttons
+
+void EventValentineCharacterDetailPage::OnStory() {
+  PlaySe(SE::COM_OK);
+  DispatchViewEvent(EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_STORY);
+}
+
+void EventValentineCharacterDetailPage::OnReward() {
+  PlaySe(SE::COM_OK);
+  DispatchViewEvent(EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD);
+}
+
+void EventValentineCharacterDetailPage::SetSkip() {
+  SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
+  m_isSkip = true;
+}
+
+void EventValentineCharacterDetailPage::OnPresent() {
+  if (m_isSending) return;
+  PlaySe(SE::COM_OK);
+  DialogBuilder::OpenNoTitleYesNoDialog(
+      GetText(m_ConfirmPresentWord), Bind(this, [this] {
+        DispatchViewEvent(EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT);
+      }));
+}
+
+// ---- Making chocolate
+
+void EventValentineCharacterDetailPage::OnUsePoint() {
+  if (m_sendCount <= 0 || m_isSending) return;
+  PlaySe(SE::COM_OK);
+  const auto& dialog = m_eventValentineSendConfirmDialog;
+  dialog->GetObject()->SetActive(true);
+  dialog->Setup(m_sendCount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide),
+                Bind(this, [this] {
+                  m_eventValentineSendConfirmDialog->GetObject()->SetActive(false);
+                  // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
+                  if (m_isAnswered) return;
+                  m_isSending = false;
+                  UpdateMakeButton(m_sendCount, m_maxSendCount);
+                  UpdatePresentButton(GetProxy<EventValentineProxy>().SpanOfDays(), m_eventCharacterListDTO->Rank());
+                }));
+  dialog->Open();
+}
+
+void EventValentineCharacterDetailPage::OnDecide() {
+  if (m_isSending) return;
+  m_isSending = true;
+  SetActiveMakeButton(false);
+  SetActivePresentButton(false);
+  const int before = m_usablePoint;
+  auto param = MakeShared<EventValentineCharacterDetailEvent::UsePointParam>();
+  param->eventCode = m_eventValentineDTO->EventMasterData()->Code();
+  param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
+  param->usePoint = m_sendCount;
+  param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
+    m_usablePoint = before;
+    OnUsePointResult(result);
+  });
+  DispatchViewEvent(EventValentineCharacterDetailEvent::EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT, param);
+}
+
+void EventValentineCharacterDetailPage::OnUsePointResult(const Shared<EventUsePointDTO>& result) {
+  const Shared<EventCharacterListDTO> before = m_eventCharacterListDTO;
+  const int before0 = m_usablePoint;
+  const int after = result->UsablePoint();
+  EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
+  // The room needs the character's exchange code, which the answer does not carry.
+  const auto withReward = before.As<EventCharacterListWithExchangeRewardDTO>();
+  m_eventCharacterListDTO = valentine.CreateEventCharacterListWithExchangeRewardDTO(
+      *result->EventCharacterListDTO(), withReward ? withReward->ExchangeRewardMasterCode() : "");
+  m_usablePoint = after;
+  m_eventValentineDTO->SetUsablePoint(after);
+  valentine.SelectCharacter = m_eventCharacterListDTO;
+  m_isAnswered = true;
+  m_eventValentineSendConfirmDialog->Close();
+  StartTask(UsePointActionCO(m_eventCharacterListDTO, before, before0, after, before0 - after));
+}
+
+Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterListDTO> now,
+                                                         Shared<EventCharacterListDTO> before, int before0, int after,
+                                                         int consumed) {
+  Header()->OnTouchOff();
+  co_await Seconds{GIVING_PAUSE};
+  co_await ParameterActionCO(before, before0, consumed);
+
+  if (now->Rank() != before->Rank()) UpdateRewardIcon(now->Rank(), now->RankCap(), now->CharacterMasterCode());
+  const int gradeBefore = m_ChocolateGrade;
+  UpdateCharacterInfo(now);
+  UpdateChocolateGrade(now->Rank());
+  UpdateUserInfo(after);
+  UpdateUsable();
+  m_maxSendCount = GetMaxSendNumber(*now);
+  m_sendCount = 0;
+  UpdateSendNumber(0);
+  UpdateSlider(0);
+  m_isSending = false;
+  m_isAnswered = false;
+  SetActiveMakeButton(false);
+  if (gradeBefore >= 1) StartTask(MakingEffectFor(MAKING_EFFECT_SECONDS));
+
+  const int remainDays = GetProxy<EventValentineProxy>().SpanOfDays();
+  if (now->Rank() > before->Rank()) {
+    if (m_LevelupEffect) StartTask(ShowFor(m_LevelupEffect, LEVELUP_EFFECT_SECONDS));
+    co_await Seconds{PRESENT_BUTTON_DELAY};
+    UpdatePresentButton(remainDays, now->Rank());
+    if (m_ChocolateGrade > gradeBefore) {
+      co_await ChocolateGradeupCO();
+      co_await Seconds{AFTER_GRADEUP};
+    }
+    const auto touchable = Bind(this, [this] { Header()->OnTouchOn(); });
+    if (!OpenRewardDialog(*now, before->Rank(), touchable)) touchable();
+  } else {
+    UpdatePresentButton(remainDays, now->Rank());
+    Header()->OnTouchOn();
+  }
+}
+
+Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
+                                                          int consumed) {
+  if (IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
+  SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+  const auto beforeMaster = GetCharacterRankMaster(before->Rank());
+  const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
+  int shownRank = before->Rank();
+  float elapsed = 0;
+  while (true) {
+    elapsed += Time::Delta();
+    float added =
+        m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
+    added = std::min(added, static_cast<float>(consumed));
+    const float total = static_cast<float>(start) + added;
+    const auto master = GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
+    const int rank = master ? master->Rank() : shownRank;
+    const auto rankMaster = master ? master : GetCharacterRankMaster(rank);
+    const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
+    UpdateExp(current, rankMaster, before->RankCap(), false);
+    UpdateSendTotal(static_cast<int>(current), rankMaster, false);
+    UpdateUserInfo(before0 - static_cast<int>(added));
+    shownRank = std::max(shownRank, rank);
+    UpdateLevelText(shownRank, before->RankCap());
+    if (added >= static_cast<float>(consumed)) break;
+    co_await NextFrame{};
+  }
+  SeManager()->StopSeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+}
+
+Task EventValentineCharacterDetailPage::ShowFor(Ref<GameObject> object, float seconds) {
+  object->SetActive(true);
+  co_await Seconds{seconds};
+  object->SetActive(false);
+}
+
+Task EventValentineCharacterDetailPage::MakingEffectFor(float seconds) {
+  m_ChocolateMaking->PlayMaikingEffect();
+  co_await Seconds{seconds};
+  m_ChocolateMaking->StopMaikingEffect();
+}
+
+Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
+  if (!m_ChocolateGradeup) {
+    m_ChocolateGradeup = Clone(m_ChocolateGradeupPrefab, GetObject())->GetComponent<ChocolateGradeup>();
+  }
+  m_ChocolateGradeup->GetObject()->SetActive(true);
+  const auto isFinished = std::make_shared<bool>(false);
+  m_ChocolateGradeup->Play(m_ChocolateGrade, Bind(this, [this, isFinished] {
+                             m_ChocolateGradeup->GetObject()->SetActive(false);
+                             *isFinished = true;
+                           }));
+  co_await Seconds{GRADE_PICTURE_DELAY};
+  m_ChocolateMaking->UpdateChocolateGrade(m_ChocolateGrade, *m_eventValentineDTO->EventMasterData());
+  co_await Until{[isFinished] { return *isFinished; }};
+}
+
+bool EventValentineCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
+                                                         Action<> closed) {
+  std::vector<Shared<EventCharacterRankRewardMasterDTO>> rewards;
+  MasterProxy& masters = GetProxy<MasterProxy>();
+  for (int rank = previousRank + 1; rank <= now.Rank(); ++rank) {
+    if (auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
+            masters, m_eventValentineDTO->EventMasterData()->Code(), now.CharacterMasterCode(), rank))
+      rewards.push_back(std::move(reward));
+  }
+  if (rewards.empty() || !now.CharacterMaster()) return false;
+  const auto& dialog = m_eventValentineLevelupRewardDialog;
+  dialog->GetObject()->SetActive(true);
+  dialog->Setup(rewards, IconBuilder(),
+                Bind(this,
+                     [this, closed = std::move(closed)] {
+                       m_eventValentineLevelupRewardDialog->GetObject()->SetActive(false);
+                       closed();
+                     }),
+                *now.CharacterMaster(), *m_eventValentineDTO);
+  dialog->Open();
+  return true;
+}
+
+}  // namespace tunora

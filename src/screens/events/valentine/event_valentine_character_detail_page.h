@@ -1,0 +1,218 @@
+#pragma once
+
+#include "foundation/utils/orvex_utils.h"
+#include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace tunora {
+
+class ChocolateGradeup;
+class ChocolateMaking;
+class CommonKeyboard;
+class EventCharacterListDTO;
+class EventCharacterRankMasterDTO;
+class EventDetailMasterDTO;
+class EventMasterDTO;
+class EventUsePointDTO;
+class EventValentineDTO;
+class EventValentineHeader;
+class EventValentineLevelupRewardDialog;
+class EventValentineSendConfirmDialog;
+class EventValentineTotalPossession;
+class Slide;
+
+/// What the valentine detail page asks of its scene.
+struct EventValentineCharacterDetailEvent {
+  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_STORY[] = "EVENT_EVENTVALENTINECHARACTERDETAIL_STORY";
+  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD[] = "EVENT_EVENTVALENTINECHARACTERDETAIL_REWARD";
+  /// Named for the twin's sake; the valentine page shows a picture of its own and never asks for a figure.
+  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_CREATE_CHIBICHARA[] =
+      "EVENT_EVENTVALENTINECHARACTERDETAIL_CREATE_CHIBICHARA";
+  /// Comes with a UsePointParam.
+  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT[] =
+      "EVENT_EVENTVALENTINECHARACTERDETAIL_USE_POINT";
+  /// The chocolate is to be handed over in the room.
+  static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT[] = "EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT";
+
+  struct UsePointParam {
+    std::string eventCode;
+    std::string characterMasterCode;
+    int usePoint = 0;
+    /// Called only once the points are given and the character's detail is fresh.
+    Action<Shared<EventUsePointDTO>> callback;
+  };
+};
+
+/// One character of the valentine event: its level and the way to the next, the next reward, the chocolate of its
+/// grade with the days left; the chocolate to make, set by buttons that repeat while held, a slider or the number pad;
+/// the making itself, confirmed, counted up and rewarded; and the hand-over of the chocolate, which waits for the day
+/// and for a grade good enough.
+class EventValentineCharacterDetailPage : public UIBasePage {
+  COMPONENT(EventValentineCharacterDetailPage, UIBasePage);
+
+ public:
+  static constexpr int USE_POINT_LIMIT = 99'999'999;
+  static constexpr int USE_POINT_LIMIT_OVER_CAP = -1;
+  static constexpr float DurationTime = 1.0f;
+
+  void Setup(const Shared<EventValentineDTO>& record, const Shared<EventCharacterListDTO>& character);
+  Task SetupSync(Shared<EventMasterDTO> eventMaster, Shared<EventDetailMasterDTO> eventDetailMaster);
+  void UpdateEventValentine(const Shared<EventValentineDTO>& record);
+  void UpdateUserInfo(int usablePoint);
+  void CheckNewMark(bool isNew);
+  void SlideIn(Action<> callback = {});
+  void SlideOut(Action<> callback = {});
+  /// Shows the days-left calendar when the days left have dropped since it was last shown, with no taps taken
+  /// meanwhile; then calls back.
+  void Calender(Action<> callback);
+
+  // The amount to give.
+  int GetMaxSendNumber(const EventCharacterListDTO& character);
+  int UsablePointTotal() { return GetMaxSendNumber(*m_eventCharacterListDTO); }
+  /// Clamped, shown and previewed; not stored.
+  int UpdateSendNumber(int number);
+  int UpdateSendNumber(const std::string& text);
+  void UpdateCount(int step);
+  void UpdateSlider(int number);
+  void OnPointerDownAdd();
+  void OnPointerUpAdd();
+  void OnPointerDownSub();
+  void OnPointerUpSub();
+  void OnSliderClick();
+  void OnSliderDrag();
+  void OnInput();
+
+  // The rank window.
+  Shared<EventCharacterRankMasterDTO> GetCharacterRankMaster(int rank);
+  Shared<EventCharacterRankMasterDTO> GetCharacterRankMasterTotalExp(int total, int cap) const;
+  int GetCharacterRankNextExp(int rank, int cap);
+  bool IsLimitCharacterRank(int rank, int cap);
+
+  /// The grade of the chocolate that a character of this rank makes.
+  void UpdateChocolateGrade(int rank);
+  /// Handing over waits for the day, then for the rank of a grade that may be handed over.
+  void UpdatePresentButton(int remainDays, int rank);
+
+  void OnStory();
+  void OnReward();
+  void OnUsePoint();
+  void OnPresent();
+  void SetSkip();
+
+  int SendCount() const { return m_sendCount; }
+  int MaxSendCount() const { return m_maxSendCount; }
+  int ChocolateGrade() const { return m_ChocolateGrade; }
+  const Shared<EventCharacterListDTO>& Character() const { return m_eventCharacterListDTO; }
+
+ private:
+  void CreateEventCharacterRankMasters();
+  void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
+  void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
+  void UpdateUsable();
+  void UpdateMakeButton(int amount, int max);
+  void UpdateLevelText(int rank, int cap, const std::string& color = {});
+  void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange);
+  void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange);
+  void SetActiveInputGroup(bool isOn);
+  void SetActiveAddButton(bool isOn);
+  void SetActiveSubButton(bool isOn);
+  void SetActiveMakeButton(bool isOn);
+  void SetActivePresentButton(bool isOn);
+  int CurrentLimit(const EventCharacterListDTO& character) const;
+  int PointsLimit() { return GetMaxSendNumber(*m_eventCharacterListDTO); }
+  int TotalExpOf(const EventCharacterListDTO& character);
+  void ApplySlider(bool playsSound);
+
+  Task CountRoutine(int direction);
+  void OnDecide();
+  void OnUsePointResult(const Shared<EventUsePointDTO>& result);
+  Task UsePointActionCO(Shared<EventCharacterListDTO> now, Shared<EventCharacterListDTO> before, int before0, int after,
+                        int consumed);
+  Task ParameterActionCO(Shared<EventCharacterListDTO> before, int before0, int consumed);
+  Task ShowFor(Ref<GameObject> object, float seconds);
+  Task MakingEffectFor(float seconds);
+  Task ChocolateGradeupCO();
+  /// Whether a dialog opened; `closed` is called when it closes.
+  bool OpenRewardDialog(const EventCharacterListDTO& now, int previousRank, Action<> closed);
+
+  // Words, by text code.
+  std::string m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord;
+  std::string m_sendTotalUnitFontSize, m_storyButtonWord, m_rewardButtonWord, m_changeNumberColor;
+  std::string m_nameHonorific, m_LockPresentDayWord, m_LockPresentLvWord, m_ConfirmPresentWord, m_MaxLevelWord;
+  std::vector<int> m_ChocolateGradesForRank;
+
+  Ref<RawImage> m_bg;
+  Ref<Slide> m_slide;
+  Ref<Slide> m_ChocolateMakingLayerSlide;
+  Ref<Slide> m_ChocolateMakingOverLayerSlide;
+  Ref<Text> m_characterNameText;
+  Ref<GameObject> m_nextRewardIconBase;
+  Ref<RawImage> m_nextRewardBalloonImage;
+  Ref<Text> m_nextRewardBalloonText;
+  Ref<GameObject> m_nextRewardBalloon;
+  Ref<Text> m_levelText;
+  Ref<Text> m_MaxLevelText;
+  Ref<Text> m_expText;
+  Ref<Image> m_expBar;
+  Ref<Text> m_remainExpText;
+  Ref<Text> m_howManyText;
+  Ref<Text> m_sendNumberText;
+  Ref<Slider> m_slider;
+  Ref<Text> m_sendTotalTitleText;
+  Ref<Text> m_sendTotalText;
+  Ref<Button> m_inputButton;
+  Ref<Button> m_addButton;
+  Ref<Button> m_subButton;
+  Ref<Button> m_makeButton;
+  Ref<Button> m_presentButton;
+  Ref<Text> m_storyButtonText;
+  Ref<GameObject> m_storyNew;
+  Ref<Text> m_rewardButtonText;
+  Ref<Text> m_LockPresentText;
+  Ref<GameObject> m_sendNumberDisableMask;
+  Ref<GameObject> m_inputButtonDisableMask;
+  Ref<GameObject> m_addButtonDisable;
+  Ref<GameObject> m_subButtonDisable;
+  Ref<GameObject> m_makeButtonDisableMask;
+  Ref<GameObject> m_presentButtonDisableMask;
+  Ref<GameObject> m_totalPossessionBase;
+  Ref<GameObject> m_totalPossessionPrefab;
+  Ref<EventValentineSendConfirmDialog> m_eventValentineSendConfirmDialog;
+  Ref<EventValentineLevelupRewardDialog> m_eventValentineLevelupRewardDialog;
+  Ref<GameObject> m_ValentineCalenderPrefab;
+  Ref<GameObject> m_ChocolateGradeupPrefab;
+  Ref<ChocolateMaking> m_ChocolateMaking;
+  Ref<GameObject> m_LevelupEffectParent;
+  Ref<GameObject> m_LevelupEffectPrefab;
+
+  Shared<EventValentineDTO> m_eventValentineDTO;
+  Shared<EventCharacterListDTO> m_eventCharacterListDTO;
+  int m_usablePoint = 0;
+  int m_sendCount = 0;
+  int m_maxSendCount = 0;
+  std::vector<Shared<EventCharacterRankMasterDTO>> m_eventCharacterRankMasters;
+  std::string m_unitWord;
+  Ref<CommonKeyboard> m_keyboard;
+  Ref<EventValentineTotalPossession> m_totalPossession;
+  Ref<EventValentineHeader> m_header;
+  TaskHandle m_countCoroutine;
+  Ref<GameObject> m_LevelupEffect;
+  Ref<ChocolateGradeup> m_ChocolateGradeup;
+  bool m_isSkip = false;
+  int m_ChocolateGrade = 0;
+  /// From the decide until the page has taken in the gift, so that no second gift or hand-over starts meanwhile.
+  bool m_isSending = false;
+  /// The server has taken the gift, so the dialog's closing belongs to the sequence.
+  bool m_isAnswered = false;
+  /// Kept while the calendar shows.
+  OrvexUtils::InputOffHold m_calenderHold;
+};
+
+}  // namespace tunora

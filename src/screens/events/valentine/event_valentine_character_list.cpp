@@ -1,0 +1,186 @@
+#include "screens/events/valentine/event_valentine_character_list.h"
+
+#include "engine/format/format.h"
+#include "engine/graphics/raw_image.h"
+#include "engine/graphics/texture.h"
+#include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/event/event_valentine_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_character_master_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/event/event_special_dto.h"
+#include "scenes/paging/slide.h"
+#include "screens/events/special/event_special_header.h"
+#include "screens/events/special/event_special_save.h"
+#include "server/master/master_proxy.h"
+
+namespace tunora {
+
+DESCRIBE(EventValentineCharacterListPage) {
+  REQUIRED_FIELDS(m_StringList, m_TextList);
+  FIELDS(m_TextColors);
+  REQUIRED_FIELDS(m_BgImage, m_Slide, m_CharacterListPrefab, m_CharacterListParent, m_SortOn, m_SortOff);
+  REQUIRED_FIELDS(m_TotalPossessionParent, m_TotalPossessionPrefab);
+  ACTIONS(onSortChange);
+}
+
+DESCRIBE(EventValentineCharacterList) {}
+
+// ---- The page
+
+void EventValentineCharacterListPage::OnStart() {
+  Super::OnStart();
+  AddViewEventHandler(EventValentineCharacterListPageEvent::EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK,
+                      &Self::OnClick);
+}
+
+Shared<EventCharacterRankMasterDTO> EventValentineCharacterListPage::GetRankMaster(const std::string& eventCode,
+                                                                                   int rank) {
+  const std::string code = eventCode + "_" + std::to_string(rank);
+  if (const auto found = m_RankMaster.find(code); found != m_RankMaster.end()) return found->second;
+  auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(), eventCode, rank);
+  if (master) m_RankMaster[code] = master;
+  return master;
+}
+
+Shared<EventSpecialSaveDataList> EventValentineCharacterListPage::CreateSaveData(
+    const std::vector<Shared<EventCharacterListDTO>>& entries, const EventValentineDTO& record) {
+  return tunora::CreateSaveData(*this, entries, record.EventMasterData()->Code());
+}
+
+void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterListDTO>> entries,
+                                              const Shared<EventValentineDTO>& record) {
+  m_record = record;
+  m_ValentineCharacterList =
+      Clone(m_CharacterListPrefab, m_CharacterListParent)->GetComponent<ValentineCharacterListBase>();
+  m_ValentineCharacterList->GetObject()->SetActive(true);
+
+  m_CharacterSort.insert(m_CharacterSort.end(), entries.begin(), entries.end());
+  m_CharacterSort = OwnOrder(std::move(m_CharacterSort));
+  m_SaveDataList = CreateSaveData(m_CharacterSort, *record);
+  m_OperationSort = SavedOrder(*m_SaveDataList, m_CharacterSort);
+  ShowSortSwitch();
+
+  const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
+  const EventMasterDTO& event = *record->EventMasterData();
+  LoadAssetAsync<Texture>(detail ? detail->OtherTextureName() : event.OtherTextureName(), [this](Shared<Texture> bg) {
+    m_BgImage->SetTexture(bg);
+    m_BgImage->SetEnabled(static_cast<bool>(bg));
+    CreateIcons();
+  });
+
+  m_TotalPossession =
+      Clone(m_TotalPossessionPrefab, m_TotalPossessionParent)->GetComponent<EventValentineTotalPossession>();
+  m_TotalPossession->GetObject()->SetActive(true);
+  m_TotalPossession->Setup(detail ? std::optional(detail->ItemUnitName()) : std::nullopt);
+  m_TotalPossession->UpdateTotal(record->UsablePoint());
+  LoadAssetAsync<Texture>(event.IconGiftTextureName(), [this](Shared<Texture> texture) {
+    if (texture) m_TotalPossession->SetupIcon(texture);
+  });
+
+  // The first caption names nothing: it is formatted with no arguments.
+  if (!m_StringList.empty() && GetProxy<EventValentineProxy>().EventValentineData())
+    m_StringList[0] = Format(m_StringList[0]);
+  SetCaptions(m_StringList, m_TextList, m_TextColors);
+
+  EventValentineHeader::Create(AssetsBinder(), m_Slide->GetObject(),
+                               Bind(this, [this](Ref<EventValentineHeader> header) {
+                                 m_Header = header;
+                                 header->Init(m_record->EventStatus(), m_record->Medal(), m_record->Point(),
+                                              m_record->Rank(), m_record->EventMasterData()->HeaderTextureName());
+                               }));
+}
+
+void EventValentineCharacterListPage::CreateIcons() {
+  const std::string& code = m_record->EventMasterData()->Code();
+  std::vector<ValentineCharacterListBase::ListItemParam> items;
+  for (const auto& entry : CurrentOrder()) items.push_back({entry, GetRankMaster(code, entry->Rank())});
+  m_ValentineCharacterList->UpdateList(items);
+}
+
+void EventValentineCharacterListPage::OnClick(const Shared<EventValentineCharacterListPageEvent::ClickParam>& param) {
+  m_SaveDataList->EventSaveData->Replace(param->character_master_code);
+  MasterProxy& masters = GetProxy<MasterProxy>();
+  EventSpecialSave::Save(masters, masters, *m_SaveDataList);
+  DispatchViewEvent(EventValentineCharacterList::EVENT_EVENTVALENTINECHARACTERLIST_CLICK, param->item);
+}
+
+const std::vector<Shared<EventCharacterListDTO>>& EventValentineCharacterListPage::CurrentOrder() const {
+  return m_SaveDataList->EventSaveData->isSort() ? m_OperationSort : m_CharacterSort;
+}
+
+void EventValentineCharacterListPage::ShowSortSwitch() {
+  const bool isSort = m_SaveDataList->EventSaveData->isSort();
+  m_SortOn->SetActive(isSort);
+  m_SortOff->SetActive(!isSort);
+}
+
+void EventValentineCharacterListPage::onSortChange() {
+  if (!m_SaveDataList || !m_ValentineCharacterList) return;
+  EventSpecialSaveData& saved = *m_SaveDataList->EventSaveData;
+  saved.isSort(!saved.isSort());
+  ShowSortSwitch();
+  PlaySe(SE::COM_OK);
+  m_sorting = OrvexUtils::HoldInputOff();
+  m_ValentineCharacterList->Sort(CurrentOrder(), Bind(this, [this] { m_sorting.Release(); }));
+}
+
+void EventValentineCharacterListPage::InPage(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
+
+void EventValentineCharacterListPage::OutPage() { m_Slide->onRightOut(); }
+
+// ---- The scene
+
+Task EventValentineCharacterList::Prepare() {
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await Super::Prepare();
+  const Shared<EventMasterDTO> event = GetProxy<EventProxy>().EventMasterData();
+  EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
+  const Shared<EventValentineDTO> record = valentine.EventValentineData();
+  if (!event || !record) {
+    // Only the event's top page comes here, with both loaded.
+    JumpScene(SceneName::TransitionToHome);
+    co_return;
+  }
+  SetBgmCode(event->BgmName());
+  Answer<std::vector<Shared<EventCharacterListWithExchangeRewardDTO>>> answer;
+  valentine.RequestEventCharacterListWithExchangeReward(event->Code(), answer.Setter());
+  const auto entries = co_await answer;
+  if (!entries) co_return;  // the root has told the player and leads away
+
+  PackPaths packs{event->AssetBundleName()};
+  if (record->EventDetailMaster()) packs.push_back(record->EventDetailMaster()->AssetBundleName());
+  for (const auto& entry : *entries) {
+    if (entry->CharacterMaster()) packs.push_back(entry->CharacterMaster()->CharacterCardAssetBundleName());
+  }
+  co_await RequestPreload(packs);
+  m_Page = co_await RequestChangePage<EventValentineCharacterListPage>(PrefabName, true);
+  if (m_Page) m_Page->SetData({entries->begin(), entries->end()}, record);
+}
+
+void EventValentineCharacterList::OnStart() {
+  Super::OnStart();
+  if (!m_Page) return;  // on the way home
+  ShowBg();
+  Header()->SetLayoutPatternC(LocalizationManager::GetText("common/character_selection"), true,
+                              Bind(this, &EventValentineCharacterList::OnBack), [] {});
+  UpdateHeader();
+  m_Page->InPage();
+  AddViewEventHandler(EVENT_EVENTVALENTINECHARACTERLIST_CLICK, &Self::OnClick);
+}
+
+void EventValentineCharacterList::OnBack() {
+  FadeOut(Bind(this, [this] { ReturnScene(false); }));
+}
+
+void EventValentineCharacterList::OnClick(const Shared<EventCharacterListDTO>& entry) {
+  PlaySe(SE::COM_OK);
+  GetProxy<EventValentineProxy>().SelectCharacter = entry;
+  Header()->OnOutAnimation(Bind(this, [this] { CallScene(SceneName::EventValentineCharacterDetail, false); }));
+  m_Page->OutPage();
+}
+
+}  // namespace tunora

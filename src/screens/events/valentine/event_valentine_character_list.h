@@ -1,0 +1,94 @@
+#pragma once
+
+#include "foundation/utils/orvex_utils.h"
+#include "scenes/ui_scene/ui_base_page.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/special/valentine_character_list_base.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace tunora {
+
+class EventCharacterListDTO;
+class EventCharacterRankMasterDTO;
+class EventValentineDTO;
+class EventValentineHeader;
+class EventValentineTotalPossession;
+class Slide;
+struct EventSpecialSaveDataList;
+
+/// The valentine event's characters, in their own order or in the order of recent choice that the device remembers.
+/// A tap on one moves it to the front of that order and tells the scene which one it was.
+class EventValentineCharacterListPage : public UIBasePage {
+  COMPONENT(EventValentineCharacterListPage, UIBasePage);
+
+ public:
+  void SetData(std::vector<Shared<EventCharacterListDTO>> entries, const Shared<EventValentineDTO>& record);
+  void InPage(Action<> callback = {});
+  void OutPage();
+  /// Flips between the two orders; no tap is taken until the icons stand in the new one. The choice is stored with
+  /// the next character chosen.
+  void onSortChange();
+
+  Shared<EventCharacterRankMasterDTO> GetRankMaster(const std::string& eventCode, int rank);
+  Shared<EventSpecialSaveDataList> CreateSaveData(const std::vector<Shared<EventCharacterListDTO>>& entries,
+                                                  const EventValentineDTO& record);
+
+  const Ref<ValentineCharacterListBase>& List() const { return m_ValentineCharacterList; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void OnClick(const Shared<EventValentineCharacterListPageEvent::ClickParam>& param);
+  void ShowSortSwitch();
+  const std::vector<Shared<EventCharacterListDTO>>& CurrentOrder() const;
+  void CreateIcons();
+
+  std::vector<std::string> m_StringList;
+  std::vector<Ref<Text>> m_TextList;
+  std::vector<std::string> m_TextColors;
+  Ref<RawImage> m_BgImage;
+  Ref<Slide> m_Slide;
+  Ref<GameObject> m_CharacterListPrefab;
+  Ref<GameObject> m_CharacterListParent;
+  Ref<GameObject> m_SortOn;
+  Ref<GameObject> m_SortOff;
+  Ref<GameObject> m_TotalPossessionParent;
+  Ref<GameObject> m_TotalPossessionPrefab;
+
+  Ref<EventValentineTotalPossession> m_TotalPossession;
+  Ref<EventValentineHeader> m_Header;
+  Ref<ValentineCharacterListBase> m_ValentineCharacterList;
+  Shared<EventSpecialSaveDataList> m_SaveDataList;
+  std::vector<Shared<EventCharacterListDTO>> m_CharacterSort;
+  std::vector<Shared<EventCharacterListDTO>> m_OperationSort;
+  std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
+  Shared<EventValentineDTO> m_record;
+  /// Kept from a flip of the order until the icons stand in it.
+  OrvexUtils::InputOffHold m_sorting;
+};
+
+/// The valentine event's characters to make chocolate for; a tap opens that character's detail.
+class EventValentineCharacterList : public UISceneBase {
+  COMPONENT(EventValentineCharacterList, UISceneBase);
+
+ public:
+  static constexpr char EVENT_EVENTVALENTINECHARACTERLIST_CLICK[] = "EVENT_EVENTVALENTINECHARACTERLIST_CLICK";
+  static constexpr char PrefabName[] =
+      "out_game/event/event_valentine/detail/event_valentine_character_list_page.prefab";
+
+ protected:
+  Task Prepare() override;
+  void OnStart() override;
+
+ private:
+  void OnBack();
+  void OnClick(const Shared<EventCharacterListDTO>& entry);
+
+  Ref<EventValentineCharacterListPage> m_Page;
+};
+
+}  // namespace tunora

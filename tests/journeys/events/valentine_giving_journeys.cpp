@@ -1,0 +1,250 @@
+#include "engine/input/event_system.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "local_server/rules/event_points.h"
+#include "screens/events/special/event_special_detail_dialogs.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/valentine.h"
+
+// The valentine event's chocolate: the list of its characters, one character's page with the days-left calendar, the
+// chocolate made and its grade, and the hand-over in the valentine room once the day has come.
+namespace tunora::journey {
+namespace {
+
+constexpr const char* EVENT = VALENTINE_EVENT;
+// The sample's valentine event (content/masters/events/valentine/): its start and the day its countdown runs out.
+constexpr int64_t EVENT_START = 1832976000;
+constexpr int64_t COUNTDOWN = 1834099200;
+constexpr int64_t DAY = 86400;
+constexpr const char* ICON = VALENTINE_ICON;
+
+void OpenList(Player& player, int points) { OpenValentineList(player, points); }
+
+std::vector<std::string> ListedNames(Player& player) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= 6; ++n) names.push_back(player.TextOf(std::string(ICON) + "#" + std::to_string(n) + "/Name"));
+  return names;
+}
+
+/// From the list, that character's page; the calendar, when it plays, is left to the caller.
+void TapCharacter(Player& player, int place) {
+  player.Tap(std::string(ICON) + "#" + std::to_string(place));
+  player.WaitForScene("EventValentineCharacterDetail");
+}
+
+void WaitForPage(Player& player) {
+  player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); }, 12);
+  player.Wait(0.6);
+}
+
+/// Whether the button takes taps; a disabled one still stands under its cover.
+bool IsOn(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
+}
+
+std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }
+
+/// What the number pad hands over, as a paste would.
+void EnterAmount(Player& player, const std::string& text) {
+  player.Tap("Send/Number");
+  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText(text);
+  player.Type("");
+  player.WaitUntilGone("Bar/Field");
+  player.Step();
+}
+
+/// Through the rewards of the levels passed, when there are any, to the end of the gift, when the header takes taps
+/// again.
+void WaitForPageAfterGift(Player& player) {
+  const auto isRewarded = [] { return Player::CanTap("RewardDialog/Window/Body/Ok"); };
+  player.WaitUntil("the end of the gift", [&] { return Player::CanTap("Bar/BackButton") || isRewarded(); }, 15);
+  if (isRewarded()) {
+    player.Wait(0.4);
+    player.Shot("rewards");
+    player.Tap("RewardDialog/Window/Body/Ok");
+    player.WaitUntilGone("RewardDialog/Window");
+  }
+  player.WaitUntil("the header", [] { return Player::CanTap("Bar/BackButton"); });
+  WaitForPage(player);
+}
+
+void Make(Player& player) {
+  player.Tap("Panel/Make");
+  player.WaitFor("ConfirmDialog/Window");
+  player.Wait(0.4);
+  player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+}
+
+JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_with_the_level) {
+  Server().SetTime(EVENT_START + DAY);
+  const auto first = Play([](Player& player) {
+    OpenList(player, 1200);
+    const auto names = ListedNames(player);
+    EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOn")) << "a first visit shows the order of recent choice";
+    player.Shot("list");
+
+    TapCharacter(player, 3);
+    player.WaitFor("Canvas/Sheet");
+    player.Wait(0.8);
+    EXPECT_FALSE(EventSystem::IsEnabled()) << "no taps while the calendar shows";
+    EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "12");
+    player.Shot("calendar");
+    WaitForPage(player);
+    EXPECT_TRUE(EventSystem::IsEnabled());
+    EXPECT_EQ(player.TextOf("Name/Value"), names[2]);
+    EXPECT_EQ(player.TextOf("Status/Level"), "1");
+    EXPECT_EQ(player.TextOf("Lock/Words"), "You can hand it over on the day");
+    EXPECT_FALSE(IsOn("ChocolateOverLayer/Present")) << "the day has not come";
+    player.Shot("detail");
+
+    // 300 reach level 3, whose chocolate is the next grade.
+    EnterAmount(player, "300");
+    EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>3</color>");
+    player.Shot("amount");
+    Make(player);
+    player.WaitFor("Canvas/Flash", 10);
+    player.Wait(1.2);
+    player.Shot("grade_up");
+    WaitForPageAfterGift(player);
+    EXPECT_EQ(player.TextOf("Status/Level"), "3");
+    EXPECT_EQ(player.TextOf("Possession/Total"), "900<size=20> pcs</size>");
+    EXPECT_EQ(Amount(player), "0");
+    player.Shot("made");
+
+    // The same day again: no calendar.
+    player.PressBack();
+    player.WaitForScene("EventValentineCharacterList");
+    player.WaitFor(std::string(ICON) + "#6");
+    EXPECT_EQ(ListedNames(player)[0], names[2]) << "the character chosen last heads the list";
+    TapCharacter(player, 1);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Canvas/Sheet"));
+    WaitForPage(player);
+    return names;
+  });
+  const auto calls = Server().Calls("/api/events/use_point");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.front().payload.at("point"), Json("300"));
+
+  // A day later it plays again, turned to one day fewer.
+  Server().SetTime(EVENT_START + 2 * DAY);
+  Play([&first](Player& player) {
+    OpenList(player, 900);
+    EXPECT_EQ(ListedNames(player)[0], first[2]) << "also after a restart";
+    TapCharacter(player, 1);
+    player.WaitFor("Canvas/Sheet");
+    player.Wait(0.8);
+    EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "11");
+    WaitForPage(player);
+  });
+}
+
+JOURNEY(valentine_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends_nothing) {
+  Server().SetTime(EVENT_START + DAY);
+  Play([](Player& player) {
+    OpenList(player, 300);
+    TapCharacter(player, 1);
+    WaitForPage(player);
+    EnterAmount(player, "200");
+    player.Tap("Panel/Make");
+    player.WaitFor("ConfirmDialog/Window");
+    player.Wait(0.4);
+    // Meanwhile the chocolate was spent on another device.
+    player.OnServer([](local::LocalServer& server) {
+      server.WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 100; });
+    });
+    const auto dialog = Sight::FindAll("ConfirmDialog")[0]->GetComponent<EventValentineSendConfirmDialog>();
+    dialog->OnDecide();
+    dialog->OnDecide();
+    player.WaitForText("You do not have that many points.");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
+    EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>2</color>") << "nothing changes";
+    player.Shot("refused");
+  });
+  EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
+}
+
+/// At login on the day, the room is offered first: leave it for later.
+void PassTheOffer(Player& player) {
+  ReachScene(player, "EventValentineRoomCharacterSelect");
+  player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
+  player.Tap("EventValentineRoomCharacterSelectManager/Back");
+  player.WaitFor("PassLater/Window");
+  player.Wait(0.5);
+  player.Tap("PassLater/Window/Body/Buttons/Ok");
+  ReachHome(player);
+}
+
+/// From the detail, the chocolate handed over in the room, its story, and back.
+void HandOver(Player& player, bool isSkipped) {
+  player.Tap("ChocolateOverLayer/Present");
+  player.WaitForText("Hand over your chocolate now?");
+  player.Wait(0.4);
+  player.Shot("hand_over");
+  player.TapText("Yes");
+  player.WaitForScene("EventValentineRoom");
+  player.WaitFor("ValentineRoom/Tray/Choco");
+  player.Wait(0.5);
+  if (isSkipped) {
+    player.Tap("ValentineRoom/Skip");
+  } else {
+    player.Shot("room");
+    const Vec2 tray = player.PointOf("Tray/Choco");
+    player.Drag("Tray/Choco", {300, 260});
+    player.Wait(0.3);
+    EXPECT_EQ(player.PointOf("Tray/Choco"), tray) << "a miss springs back";
+    const Vec2 desk = Sight::CenterOf(*Sight::FindAll("Desk/DropArea").front());
+    player.Drag("Tray/Choco", desk - tray);
+    player.Wait(3.5);
+  }
+  player.WaitForScene("VazararovScene");
+  for (int tap = 0; tap < 60 && CurrentScene() != "EventValentineCharacterDetail"; ++tap) {
+    player.Wait(0.7);
+    if (Player::CanTap("TapPanel")) player.Tap("TapPanel");
+  }
+  player.WaitForScene("EventValentineCharacterDetail");
+  WaitForPage(player);
+}
+
+JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_leads_through_the_room_and_back) {
+  Server().SetTime(EVENT_START + DAY);
+  Play([](Player& player) { ReachHome(player); });
+  Server().SetTime(COUNTDOWN + 3600);
+  Play([](Player& player) {
+    PassTheOffer(player);
+    OpenList(player, 500);
+    TapCharacter(player, 1);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Canvas/Sheet")) << "no whole day is left";
+    WaitForPage(player);
+    EXPECT_EQ(player.TextOf("Lock/Words"), "Hand it over from Sweet Lv3");
+    EXPECT_FALSE(IsOn("ChocolateOverLayer/Present"));
+    player.Shot("locked_by_level");
+
+    EnterAmount(player, "300");
+    Make(player);
+    player.WaitFor("Canvas/Flash", 10);
+    WaitForPageAfterGift(player);
+    EXPECT_TRUE(IsOn("ChocolateOverLayer/Present"));
+    EXPECT_FALSE(player.Sees("Lock/Words"));
+    player.Shot("ready");
+
+    HandOver(player, false);
+    player.Shot("back");
+    HandOver(player, true);
+  });
+  const auto exchanges = Server().Calls("/api/event_rooms/exchange_reward_info");
+  ASSERT_EQ(exchanges.size(), 2u) << "one for each hand-over, the skipped one too";
+  for (const auto& call : exchanges) {
+    EXPECT_EQ(call.payload, ParseJson(R"({"event_exchange_reward_master_code": "event_valentine_01_exchange_0101"})"))
+        << "the code is kept through the gift";
+  }
+}
+
+}  // namespace
+}  // namespace tunora::journey
