@@ -252,17 +252,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
 
   // Later above earlier.
-  for (const char* key : {"camp_shop_popup",           "warehouse_popup",
-                          "object_info_popup",         "camp_gift_popup",
-                          "chibichara_setting_popup",  "sell_popup",
-                          "all_receipt_popup",         "receipt_popup",
-                          "object_levelup_meu",        "gift_slide_popup",
-                          "camp_setting_menu_popup",   "object_set_alert",
-                          "camp_tips_menu",
-                          "receive_info_popup",        "camp_friend_list",
-                          "random_visit_popup",        "camp_nice_list",
-                          "nice_receive_info_popup",   "receive_all_item_popup",
-                          "event_point_reward_dialog", "time_limit_receive_popup"}) {
+  for (const char* key : {"camp_shop_popup",          "warehouse_popup",
+                          "object_info_popup",        "camp_gift_popup",
+                          "chibichara_setting_popup", "sell_popup",
+                          "all_receipt_popup",        "receipt_popup",
+                          "object_levelup_meu",       "gift_slide_popup",
+                          "camp_setting_menu_popup",  "object_set_alert",
+                          "camp_tips_menu",           "receive_info_popup",
+                          "camp_friend_list",         "random_visit_popup",
+                          "camp_nice_list",           "nice_receive_info_popup",
+                          "receive_all_item_popup",   "event_point_reward_dialog",
+                          "time_limit_receive_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
