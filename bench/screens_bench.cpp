@@ -8,7 +8,9 @@
 #include "bench/rig/rounds_growth.h"
 #include "engine/core/frame_loop.h"
 #include "engine/graphics/rendering.h"
+#include "local_server/local_server.h"
 #include "local_server/rules/rewards.h"
+#include "records/user/tutorial_statuses.h"
 #include "scenes/control/scene_control_manager.h"
 #include "scenes/overlays/fade.h"
 #include "screens/room/camp_chibi_chara_manager.h"
@@ -205,8 +207,11 @@ Json MeasureAllScreens(const std::filesystem::path& folder, int rounds, int firs
   GrowthOverRounds(std::vector<double>(rounds), firstCounted, roundsAtEachEnd);
   auto options = local::ServerOptions::ForThisBuild(folder / "server");
   options.keepsCalls = false;
-  // A new player as the server makes one: the boot ends the tutorial on the title, by the choice of a name.
-  const ServerProcess server(options);
+  // A new player with only the name left to give: the boot ends the tutorial on the title, by the choice of a name.
+  const ServerProcess server(options, [](local::LocalServer& local) {
+    local.SetCondition(&local::Conditions::newPlayerTutorialStatus,
+                       static_cast<int>(TutorialStatuses::CharaInstructionEnd));
+  });
   GameRun game({.folder = folder, .port = server.Port(), .hasWindow = true});
   Player& player = game.Player();
   // The first round draws every frame, so that its peak is what a player's screen holds.

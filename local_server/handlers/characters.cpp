@@ -91,14 +91,7 @@ CharacterRankUpRewardsVO GiveGifts(Call& call) {
     PayItem(call.Me(), item.code, gift->quantity);
     exp += item.effect_value * gift->quantity;
   }
-  const RankUpRewards gained = RaiseCharacterRank(call.Me(), *character, exp);
-  std::vector<std::string> voices;
-  for (const auto& step : gained.rewards) {
-    for (const auto& reward : step->rewards) {
-      if (reward->gain_category == Category::VOICE) voices.push_back(reward->gain_master_code);
-    }
-  }
-  return {character, voices, gained.rewards, gained.situationCards};
+  return GiveCharacterExp(call.Me(), character, exp);
 }
 
 CharacterCostumeCollectionsVO CostumesOf(Player& player, const CharacterVO& character, int setType) {

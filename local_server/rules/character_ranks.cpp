@@ -63,4 +63,15 @@ RankUpRewards RaiseCharacterRank(Player& player, CharacterVO& character, int exp
   return result;
 }
 
+CharacterRankUpRewardsVO GiveCharacterExp(Player& player, const Shared<CharacterVO>& character, int exp) {
+  const RankUpRewards gained = RaiseCharacterRank(player, *character, exp);
+  std::vector<std::string> voices;
+  for (const auto& step : gained.rewards) {
+    for (const auto& reward : step->rewards) {
+      if (reward->gain_category == Category::VOICE) voices.push_back(reward->gain_master_code);
+    }
+  }
+  return {character, voices, gained.rewards, gained.situationCards};
+}
+
 }  // namespace tunora::local

@@ -13,5 +13,7 @@ struct RankUpRewards {
 
 /// AddCharacterExp, and then the delivery of the new ranks' rewards and of the situation cards that they complete.
 RankUpRewards RaiseCharacterRank(Player& player, CharacterVO& character, int exp);
+/// The same, as the answer to a gift: with the voices that the new ranks unlock.
+CharacterRankUpRewardsVO GiveCharacterExp(Player& player, const Shared<CharacterVO>& character, int exp);
 
 }  // namespace tunora::local

@@ -166,28 +166,29 @@ CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper)
   return layout;
 }
 
-namespace {
-
-/// A first room is not empty: the player's first characters live in it, as many as the rank lets a room hold, each
-/// in its figure's own costume.
 void PlaceFirstCharacters(Player& player) {
   const Masters& masters = player.world.masters;
   const auto* rank = masters.Find<UserRankMasterVO>(std::to_string(player.State<UserState>().rank));
   const int most = rank ? rank->room_character_max : 0;
+  // Until the room's lessons end, the room holds the one character whom its lesson has the player give a gift to.
+  const auto* lessonCard = masters.Find<CardMasterVO>(TUTORIAL_CARD);
+  const bool inLessons = player.State<UserState>().tutorialStatus < ROOM_LESSONS_END && lessonCard;
   auto& placed = player.State<RoomCharactersState>().characters;
   for (const auto& character : player.State<CharactersState>().characters) {
     if (std::ssize(placed) >= most) break;
-    const auto* master = masters.Find<CharacterMasterVO>(character->character_master_code);
+    const std::string& code = character->character_master_code;
+    if (inLessons && code != lessonCard->character_master_code) continue;
+    if (std::ranges::any_of(placed, [&](const CampCharacterGetVO& in) { return in.character_master_code == code; }))
+      continue;
+    const auto* master = masters.Find<CharacterMasterVO>(code);
     const auto* chibi = master ? masters.Find<ChibiCharaMasterVO>(master->chibi_chara_master_code) : nullptr;
     if (!chibi) continue;
     placed.push_back({.room_index = 1,
-                      .character_master_code = character->character_master_code,
+                      .character_master_code = code,
                       .costume_master_code = chibi->costume_master_code,
                       .voice_master_codes = Array<std::string>::Empty()});
   }
 }
-
-}  // namespace
 
 RoomsState& RoomsOf(Player& player) {
   RoomsState& state = player.State<RoomsState>();

@@ -54,8 +54,16 @@ CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex);
 /// floor, wall objects along both walls.
 CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper);
 
+/// The tutorial's room lesson: the object that it buys, the gift that it gives, and the step that ends it.
+inline constexpr char ROOM_LESSON_OBJECT[] = "room_13_111130_00";
+inline constexpr char ROOM_LESSON_GIFT[] = "RANK_UP_S";
+inline constexpr int ROOM_LESSONS_END = 80;
+
 /// The player's rooms, creating room 1 with the default layout (and giving its pieces) when there is none yet.
 RoomsState& RoomsOf(Player& player);
+/// A first room is not empty: the player's first characters live in room 1, as many as the rank lets a room hold,
+/// each in its figure's own costume. Those already there stay.
+void PlaceFirstCharacters(Player& player);
 CampParamVO* FindRoom(Player& player, int roomIndex);
 /// The highest room index that the player's rank opens.
 int UnlockedRoomCount(Player& player);

@@ -662,33 +662,37 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
   m_CurrentGiftCharacterDto = GetCharacterDTO(KeyOf(m_PickingUpUnit->ChibiCharaBaseData()->ChibiCharaCode()));
   if (!m_CurrentGiftCharacterDto) return;
   m_CharacterRank_Before = m_CurrentGiftCharacterDto->Rank();
+  m_GiftItemCode = itemCode;
+  // In the tutorial the gift goes to the server as a step of the lesson, which hands the rewards back here.
   if (m_CampManager->IsTutorial()) {
     m_CampManager->SetTutorialGiftPresented(true);
     return;
   }
   m_CampManager->RequestCharacterRankUp(
       m_CurrentGiftCharacterDto->Id(), itemCode, count,
-      Bind(this,
-           [this, itemCode, count, reactionEnded](const Shared<CharacterRankupRewardsDTO>& rewards) {
-             if (m_MainMenu && m_MainMenu->GiftMenu()) {
-               if (const auto row = m_MainMenu->GiftMenu()->SelectPopUp()->GetGiftContent(itemCode))
-                 row->UseGift(count);
-             }
-             SetupChibiCharaRankupReward(rewards, count, Bind(this, [this, reactionEnded] {
-                                           if (!m_PickingUpUnit) return;
-                                           m_PickingUpUnit->SetIsGiftTarget(false);
-                                           if (m_MainMenu) m_MainMenu->ChangeGiftPage(4);
-                                           m_PickingUpUnit->ActGiftReaction(Bind(this, [this, reactionEnded] {
-                                             m_PickingUpUnit = nullptr;
-                                             SetGiftCheckState(-1);
-                                             if (m_MainMenu) m_MainMenu->ChangeGiftPage(5);
-                                             if (m_CampManager && m_CampManager->IsTutorial())
-                                               m_CampManager->SetTutorialCharaAction(true);
-                                             if (reactionEnded) reactionEnded();
-                                           }));
-                                         }));
-           }),
+      Bind(this, [this, count, reactionEnded](
+                     const Shared<CharacterRankupRewardsDTO>& rewards) { ReceiveGift(rewards, count, reactionEnded); }),
       {});
+}
+
+void CampChibiCharaManager::ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count,
+                                        Action<> reactionEnded) {
+  if (m_MainMenu && m_MainMenu->GiftMenu()) {
+    if (const auto row = m_MainMenu->GiftMenu()->SelectPopUp()->GetGiftContent(m_GiftItemCode)) row->UseGift(count);
+  }
+  SetupChibiCharaRankupReward(rewards, count, Bind(this, [this, reactionEnded] {
+                                if (!m_PickingUpUnit) return;
+                                m_PickingUpUnit->SetIsGiftTarget(false);
+                                if (m_MainMenu) m_MainMenu->ChangeGiftPage(4);
+                                m_PickingUpUnit->ActGiftReaction(Bind(this, [this, reactionEnded] {
+                                  m_PickingUpUnit = nullptr;
+                                  SetGiftCheckState(-1);
+                                  if (m_MainMenu) m_MainMenu->ChangeGiftPage(5);
+                                  if (m_CampManager && m_CampManager->IsTutorial())
+                                    m_CampManager->SetTutorialCharaAction(true);
+                                  if (reactionEnded) reactionEnded();
+                                }));
+                              }));
 }
 
 void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRankupRewardsDTO>& rewards, int,

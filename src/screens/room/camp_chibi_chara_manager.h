@@ -159,6 +159,8 @@ class CampChibiCharaManager : public Component {
   void UpdateDropPanel();
   /// After the rank-up's answer: keeps the rewards and shows what changed, then the reaction.
   void SetupChibiCharaRankupReward(const Shared<CharacterRankupRewardsDTO>& rewards, int count, Action<> done);
+  /// The answer to the gift given last: the gift leaves the list, the rewards show, and the figure reacts.
+  void ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count, Action<> reactionEnded = {});
 
   // Records by character code ("chara_0101"); none for a code without one.
   std::map<std::string, Shared<CampCharacterData>>& CampCharacterDataDictionary() {
@@ -228,6 +230,7 @@ class CampChibiCharaManager : public Component {
   int m_IsGiftPresentState = -1;
   Shared<CharacterDTO> m_CurrentGiftCharacterDto;
   int m_CharacterRank_Before = -1;
+  std::string m_GiftItemCode;
   Shared<CharacterRankupRewardsDTO> m_CharacterRankUpRewards;
   bool m_ChibiCharaUpdate = true;
 

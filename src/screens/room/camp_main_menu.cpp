@@ -249,6 +249,13 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
+    case CampMenuType::CAMP_MENU_TIPS:
+      if (m_PopupManager->CampTipsIsActive()) {
+        m_PopupManager->CampTipsClose({});
+      } else {
+        m_PopupManager->CampTipsOpen();
+      }
+      break;
     default:
       // The main state, the layout and the effect menu change nothing; the other menus come with their popups.
       break;

@@ -45,6 +45,7 @@
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_nice_list.h"
 #include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_screen_shot_capture.h"
@@ -373,7 +374,16 @@ void CampManager::OnReady() {
     m_BaseUI->GetTransform().SetLocalScale(1);
   }
   UpdateHeader();
-  if (!IsTutorial()) HeaderMultitapPrevention(true);
+  if (IsTutorial() && !m_IsVisiter) {
+    const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
+    if (const auto bar = m_CampCanvasManager->ObjectControlMenu()) bar->InitTutorialCommand();
+    CollectTutorialTargets();
+    if (const TutorialStatuses status = TutorialStatus();
+        menu && (status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent))
+      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+  } else if (!IsTutorial()) {
+    HeaderMultitapPrevention(true);
+  }
   CampLoadingView(false);
   m_SetupEnd = true;
 }

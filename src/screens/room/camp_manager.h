@@ -12,6 +12,7 @@
 namespace engine {
 class Sprite;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace tunora {
@@ -161,6 +162,23 @@ class CampManager : public UISceneBase {
   void SetTutorialGiftPresented(bool value) { m_TutorialGiftPresented = value; }
   bool TutorialCharaAction() const { return m_TutorialCharaAction; }
   void SetTutorialCharaAction(bool value) { m_TutorialCharaAction = value; }
+  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
+  /// first result after a reset stands.
+  int TutorialObjectSet() const { return m_TutorialObjectSet; }
+  void SetTutorialObjectSet(int result) {
+    if (m_TutorialObjectSet == 0) m_TutorialObjectSet = result;
+  }
+
+  // The room's own pages of tips pictures.
+  struct TipsData {
+    std::string code;
+    std::vector<std::string> textureImage;
+  };
+  /// Loads the pictures of every entry and calls back once all are in (at once when there are none).
+  void CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback);
+  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
+  /// once when no pictures are loaded or the code has none.
+  Task SetupTips(std::string code);
 
   // Loading marks. The view is counted: it shows at the first show and goes at the matching hide.
   void CampLoadingView(bool show, bool blockTouches = true);
@@ -301,6 +319,8 @@ class CampManager : public UISceneBase {
   void SceneIn() override;
   void SceneOut() override;
   void OnChangeSceneByMenu(Action<> onFinish) override;
+  Task PlayTutorialSequence() override;
+  Task PlayFirstTimeSequence() override;
 
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
@@ -322,6 +342,14 @@ class CampManager : public UISceneBase {
   Task CreateThumbnailTask(Action<std::string> callback);
   Task Initialize();
   void OnReady();
+  // The tutorial's lesson in the room.
+  void CollectTutorialTargets();
+  /// The named target, looked for again when it was not there, or is gone, since the last look.
+  Ref<GameObject> TutorialTarget(const std::string& name);
+  /// Points at a copy of the target and waits for the player's tap on it.
+  Task IndicateTarget(std::string name, int cursor);
+  Task TutorialSetObject();
+  Task TutorialSave();
   void CollectDownloadAssetBundels();
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
@@ -425,6 +453,10 @@ class CampManager : public UISceneBase {
   bool m_TutorialGiftPresentTargetSelect = false;
   bool m_TutorialGiftPresented = false;
   bool m_TutorialCharaAction = false;
+  int m_TutorialObjectSet = 0;
+  std::map<std::string, Ref<GameObject>> m_TutorialTargets;
+  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
+  std::shared_ptr<std::map<std::string, std::vector<Shared<Texture>>>> m_DictionaryTips;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;

@@ -673,6 +673,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
   const Vec2 size = obj->ObjectOccupancySize();
   if (m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y)) {
     m_ControlState = ControlState::STATE_MOVE;
+    if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(-1);
     return false;
   }
   SetObjectOccupancy(true);
@@ -687,6 +688,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
     FinishSet(obj);
     return true;
   }
+  if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(1);
   if (m_CampManager) m_CampManager->UpdateMotionDatas({});
   if (set_effect && !m_IsShopObjectControl) {
     PosSetEffect(obj);
@@ -740,6 +742,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   const Ref<GameObject> wall = m_FieldManager->GetWall(right, index);
   if (m_FieldManager->CheckOccupancyWall(right, index, wid) || !wall || !wall->IsActiveSelf()) {
     m_ControlState = ControlState::STATE_MOVE;
+    if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(-1);
     return false;
   }
   m_FieldManager->SetOccupancyWallState(right, index, wid, true);
@@ -756,6 +759,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     FinishSet(obj);
     return true;
   }
+  if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(1);
   if (m_CampManager) m_CampManager->UpdateMotionDatas({});
   AfterSet(obj);
   return true;

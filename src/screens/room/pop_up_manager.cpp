@@ -31,6 +31,7 @@
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_tips.h"
 #include "screens/room/camp_visiter_main_menu.h"
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
@@ -60,6 +61,7 @@ constexpr char SETTING_MENU_PATH[] = "in_game/camp/ui/camp_setting_menu_popup.pr
 constexpr char ALL_RECEIPT_PATH[] = "in_game/camp/ui/all_receipt_popup.prefab";
 constexpr char RECEIPT_PATH[] = "in_game/camp/ui/receipt_popup.prefab";
 constexpr char OBJECT_SET_ALERT_PATH[] = "in_game/camp/ui/object_set_alert.prefab";
+constexpr char TIPS_PATH[] = "in_game/camp/ui/camp_tips_menu.prefab";
 
 bool IsActive(const Ref<PopUpController>& controller) { return controller && controller->IsActive(); }
 
@@ -208,6 +210,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{view, ControllerOf(view)});
     attach["object_set_alert"] = object;
   }
+  {
+    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, TIPS_PATH), "camp_tips_menu");
+    const auto view = object->GetComponent<CampTips>();
+    view->Initialize(m_MainMenu);
+    m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{view, ControllerOf(view)});
+    attach["camp_tips_menu"] = object;
+  }
 
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
@@ -243,16 +252,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
 
   // Later above earlier.
-  for (const char* key : {"camp_shop_popup",           "warehouse_popup",
-                          "object_info_popup",         "camp_gift_popup",
-                          "chibichara_setting_popup",  "sell_popup",
-                          "all_receipt_popup",         "receipt_popup",
-                          "object_levelup_meu",        "gift_slide_popup",
-                          "camp_setting_menu_popup",   "object_set_alert",
-                          "receive_info_popup",        "camp_friend_list",
-                          "random_visit_popup",        "camp_nice_list",
-                          "nice_receive_info_popup",   "receive_all_item_popup",
-                          "event_point_reward_dialog", "time_limit_receive_popup"}) {
+  for (const char* key : {"camp_shop_popup",          "warehouse_popup",
+                          "object_info_popup",        "camp_gift_popup",
+                          "chibichara_setting_popup", "sell_popup",
+                          "all_receipt_popup",        "receipt_popup",
+                          "object_levelup_meu",       "gift_slide_popup",
+                          "camp_setting_menu_popup",  "object_set_alert",
+                          "camp_tips_menu",           "receive_info_popup",
+                          "camp_friend_list",         "random_visit_popup",
+                          "camp_nice_list",           "nice_receive_info_popup",
+                          "receive_all_item_popup",   "event_point_reward_dialog",
+                          "time_limit_receive_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
@@ -353,6 +363,7 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampReceiptAllMenuPopup, &CampReceiptAllMenuPopup::m_CampReceiptAllMenu);
   drop(m_CampReceiptMenuPopup, &CampReceiptMenuPopup::m_CampReceiptMenu);
   drop(m_CampObjectSetAlertPopup, &CampObjectSetAlertPopup::m_CampObjectSetAlert);
+  drop(m_CampTipsPopup, &CampTipsPopup::m_CampTips);
 }
 
 // ---- Opening and closing
@@ -724,6 +735,18 @@ void PopUpManager::NextFunction() {
   const Action<> step = std::move(m_functions.front());
   m_functions.pop_front();
   if (step) step();
+}
+
+void PopUpManager::CampTipsOpen() {
+  if (m_CampTipsPopup) OpenPopup(m_CampTipsPopup->m_CampTipsPopupController);
+}
+
+void PopUpManager::CampTipsClose(Action<> callback) {
+  if (m_CampTipsPopup) ClosePopup(m_CampTipsPopup->m_CampTipsPopupController, std::move(callback));
+}
+
+bool PopUpManager::CampTipsIsActive() const {
+  return m_CampTipsPopup && IsActive(m_CampTipsPopup->m_CampTipsPopupController);
 }
 
 }  // namespace tunora

@@ -43,6 +43,7 @@ class CampObjectLevelupMenu;
 class CampObjectManager;
 class CampObjectSellPopup;
 class CampShopMenuPopup;
+class CampTips;
 class CampWarehouseMenuPopup;
 class PopUpController;
 
@@ -95,6 +96,10 @@ class PopUpManager : public BaseView {
     Ref<PopUpController> m_LevelUpCheck;
     Ref<PopUpController> m_LevelupAbort;
     Ref<PopUpController> m_LevelupComplete;
+  };
+  struct CampTipsPopup {
+    Ref<tunora::CampTips> m_CampTips;
+    Ref<PopUpController> m_CampTipsPopupController;
   };
   struct CollectItemSlidePopup {
     Ref<CampCollectItemMenu> m_CampCollectItemMenu;
@@ -189,6 +194,9 @@ class PopUpManager : public BaseView {
   void CampTimeLimitReceivePopupClose();
   void CampReceiveAllPopupOpen();
   void CampReceiveAllPopupClose();
+  void CampTipsOpen();
+  /// `callback` (may be empty) runs once the tips have closed.
+  void CampTipsClose(Action<> callback);
 
   bool ShopIsActive() const;
   bool ShopIsMove() const;
@@ -215,6 +223,7 @@ class PopUpManager : public BaseView {
   bool ObjectSetAlartIsActive() const;
   bool CollectItemPopupIsActive() const;
   bool CampReceiveAllPopupIsActive() const;
+  bool CampTipsIsActive() const;
   // The characters' setting and the gifts.
   /// The slots show their characters as they are now.
   void CharaSettingOpen();
@@ -257,6 +266,7 @@ class PopUpManager : public BaseView {
   const CampObjectInfoPopup* ObjectInfoPopup() const { return m_CampObjectInfoPopup.get(); }
   const CampObjectLevelupPopup* ObjectLevelupPopup() const { return m_CampObjectLevelupPopup.get(); }
   const CampSettingMenuPopup* SettingMenuPopup() const { return m_CampSettingMenuPopup.get(); }
+  const CampTipsPopup* TipsPopup() const { return m_CampTipsPopup.get(); }
   Ref<CampReceiveAllPopup> ReceiveAllPopup() const { return m_CampReceiveAllPopup; }
   Ref<tunora::TimeLimitReceivePopup> TimeLimitReceivePopup() const { return m_TimeLimitReceivePopup; }
   Ref<tunora::CampReceiveInfoPopup> CampReceiveInfoPopUp() const { return m_CampReceiveInfoPopup; }
@@ -313,6 +323,7 @@ class PopUpManager : public BaseView {
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
   std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;
+  std::unique_ptr<CampTipsPopup> m_CampTipsPopup;
 };
 
 }  // namespace tunora

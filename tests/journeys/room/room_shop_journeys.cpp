@@ -106,8 +106,8 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     EXPECT_EQ(shop.CurrentMainCategory(), CampObjectListBase::MAIN_CATEGORY_RECOMMEND);
     EXPECT_TRUE(TabMarked("ShopMenu/MainTabs/Tab1"));
     EXPECT_FALSE(Shown("ShopMenu/SubCategory"));
-    EXPECT_EQ(ShownNames(shop),
-              (std::vector<std::string>{"Potted Palm", "Television", "Court Tiles", "Starry Night", "Study Desk"}))
+    EXPECT_EQ(ShownNames(shop), (std::vector<std::string>{"Welcome Chair", "Potted Palm", "Television", "Court Tiles",
+                                                          "Starry Night", "Study Desk"}))
         << "the picks, the highest pick first";
     player.WaitUntil("the new goods are marked seen", [&] { return Calls(player, CHECK_NEW_GOODS, "PUT") == 1; });
     EXPECT_FALSE(Shown("MainMenu/Shop/NewMark"));
@@ -130,7 +130,7 @@ JOURNEY(room_shop, opens_on_its_picks_marks_new_goods_seen_once_and_each_tab_sho
     player.Wait(0.3);
     EXPECT_TRUE(TabMarked("ShopMenu/SubCategory/Tab11"));
     EXPECT_FALSE(TabMarked("ShopMenu/SubCategory/Tab10"));
-    ASSERT_EQ(shop.ResultObjects().size(), 18u) << "ten chairs and eight stools";
+    ASSERT_EQ(shop.ResultObjects().size(), 19u) << "eleven chairs and eight stools";
     player.Shot("shop_chairs");
     const std::multiset<std::string> seen = ScrollThrough(player, "ShopMenu/Strip", shop);
     player.Shot("shop_chairs_at_the_end");

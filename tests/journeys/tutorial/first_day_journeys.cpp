@@ -38,41 +38,60 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
 
 /// What the server has paid and where it has the player.
 
+/// What the game saw on its way, which comes back from its process.
+struct FirstDay {
+  Books beforeTheRoom;
+  std::vector<std::string> moments;
+  RECORD_FIELDS(beforeTheRoom, moments)
+};
+
 JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(UserRegistration));
-  std::set<std::string> shot;
-  Play([&](Player& player) {
+  const FirstDay day = Play([&](Player& player) {
+    std::set<std::string> shot;
+    FirstDay seen;
     TakeLessonsWithShots(player, [] { return CurrentScene() == "Camp"; }, shot);
-    player.Wait(2);
-    player.Shot("the_room_after_the_card_lessons");
-  });
-  const Books afterTheCards = ReadBooks(Server());
-  EXPECT_EQ(afterTheCards.status, static_cast<int>(CardInstructionEnd));
-  EXPECT_TRUE(afterTheCards.hasReadFirstStory);
-  EXPECT_EQ(afterTheCards.lessonSongPlays, 1);
-  EXPECT_GT(afterTheCards.lessonCardLevel, 1);
-  EXPECT_GT(afterTheCards.gold, 0);
-
-  // The room has no lessons yet: the player is moved on to where they would end, the character lessons.
-  Server().WithPlayer([](local::Player& player) {
-    player.State<local::UserState>().tutorialStatus = static_cast<int>(CharaRankUpItemUse);
-  });
-  Play([&](Player& player) {
+    seen.beforeTheRoom = player.OnServer([](local::LocalServer& server) { return ReadBooks(server); });
     TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot);
+    // The start after the name goes by the loading to the login bonus, which the home route taps through.
+    TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot);
+    player.Wait(1);
+    player.Shot("the_first_login_bonus");
     SettleAtHome(player);
     player.Shot("home_after_the_tutorial");
+    seen.moments.assign(shot.begin(), shot.end());
+    return seen;
   });
+  const Books& beforeTheRoom = day.beforeTheRoom;
+  EXPECT_EQ(beforeTheRoom.status, static_cast<int>(CardInstructionEnd));
+  EXPECT_TRUE(beforeTheRoom.hasReadFirstStory);
+  EXPECT_EQ(beforeTheRoom.lessonSongPlays, 1);
+  EXPECT_GT(beforeTheRoom.lessonCardLevel, 1);
+  EXPECT_EQ(beforeTheRoom.lessonChairs, 0);
+  EXPECT_EQ(beforeTheRoom.lessonGifts, 1) << "the room's gift comes with the way into the room";
+  for (const char* scene : {"Camp", "CharacterList", "CharacterDetail", "Title", "Loading"}) {
+    EXPECT_TRUE(std::ranges::any_of(day.moments,
+                                    [&](const std::string& moment) { return moment.find(scene) != std::string::npos; }))
+        << "no picture of " << scene;
+  }
+
   const Books atHome = ReadBooks(Server());
   EXPECT_EQ(atHome.status, static_cast<int>(AllClear));
-
   std::vector<Json> steps;
   for (const auto& call : Server().Calls("/api/tutorials")) steps.push_back(call.payload.at("new_status"));
-  EXPECT_EQ(steps, (std::vector<Json>{5, 9, 9, 10, 29, 30, 35, 40, 50, 59, 60, 90, 999}))
+  EXPECT_EQ(steps, (std::vector<Json>{5, 9, 9, 10, 29, 30, 35, 40, 50, 59, 60, 70, 79, 80, 90, 999}))
       << "each step once, in order; the first story's end twice, before and after its rewards";
   // What was paid in the lessons is there once, and the lessons after them paid nothing of it again.
   EXPECT_EQ(atHome.lessonSongPlays, 1);
-  EXPECT_EQ(atHome.lessonCardLevel, afterTheCards.lessonCardLevel);
-  EXPECT_EQ(atHome.growthPoints, afterTheCards.growthPoints);
+  EXPECT_EQ(atHome.lessonCardLevel, beforeTheRoom.lessonCardLevel);
+  EXPECT_EQ(atHome.growthPoints, beforeTheRoom.growthPoints);
+  EXPECT_EQ(atHome.lessonChairs, 1) << "the chair bought once";
+  EXPECT_EQ(atHome.gold, beforeTheRoom.gold - 500) << "and paid once";
+  EXPECT_EQ(atHome.lessonGifts, 0) << "the gift given";
+  EXPECT_EQ(atHome.lessonCharacterRank, beforeTheRoom.lessonCharacterRank + 1);
+  EXPECT_EQ(std::ranges::count_if(Server().Calls("/api/rooms"), [](const auto& call) { return call.method == "PUT"; }),
+            1)
+      << "the lesson saves the room once";
 }
 
 }  // namespace

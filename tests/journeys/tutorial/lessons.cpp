@@ -1,15 +1,24 @@
 #include "tests/journeys/tutorial/lessons.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
 #include "proxies/user/user_proxy.h"
 #include "rhythm/play/musical.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_manager.h"
 #include "tests/journeys/rhythm/song_player.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
 
 namespace tunora::journey {
 namespace {
@@ -17,6 +26,8 @@ namespace {
 constexpr int FRAMES_BETWEEN_TAPS = 3;
 constexpr char FIRST_STORY[] = "story_20_0000_0001";
 constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+/// Whose card the lessons level, and who is given the room's gift.
+constexpr char LESSON_CHARACTER[] = "chara_0102";
 /// Lessons take minutes of the game's time, two songs among them.
 constexpr int MAX_STEPS = 20000;
 
@@ -24,7 +35,9 @@ constexpr int MAX_STEPS = 20000;
 constexpr std::array POINTED{
     "MenuButton", "Game",    "Story",    "ButtonDecide",   "Challenge",     "main", "MainStoryListIcon",
     "List",       "Card",    "CardList", "CardIcon",       "LevelUp",       "Plus", "Decide",
-    "Training",   "node_01", "MySpace",  "TrainingButton", "CharacterIcon",
+    "Training",   "node_01", "MySpace",  "TrainingButton", "CharacterIcon", "Shop", "Button",
+    "Try",        "Set",     "Gold",     "Close",          "Gift",          "Give", "Ok",
+    "Character",
 };
 /// What leads on outside the overlay, whichever turns up.
 constexpr std::array WAYS_ON{
@@ -54,6 +67,25 @@ void Act(Player& player) {
   for (const char* control : POINTED) {
     const std::string copy = std::string("TutorialGuide/") + control;
     if (Player::CanTap(copy)) return TapAt(player, copy);
+  }
+  // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson lets the
+  // room be touched through its overlay. A figure behind the room's chair may miss a tap: the next goes when it has
+  // walked on.
+  if (scene == "Camp" && Room() && Room()->IsSetupEnd() && Room()->IsTutorial() && GiftPage() == 2 &&
+      Room()->CameraManager()->RayCastBorder() == 1) {
+    for (const Ref<CampChibiChara>& figure : Room()->GetCampChibiCharaManager()->GetUnits()) {
+      const bool choosable =
+          figure->RankPop() && figure->RankPop()->IsActiveSelf() &&
+          (figure->CharaState() == CampChibiChara::ACT_IDLE || figure->CharaState() == CampChibiChara::ACT_WALK);
+      if (!choosable) continue;
+      // Now its middle, now its head or feet, in case the chair stands in front of one of them.
+      static int tries = 0;
+      constexpr std::array HEIGHTS{100.f, 170.f, 30.f, 140.f};
+      const Vec3 at = figure->GetTransform().WorldPosition() + Vec3(0, HEIGHTS[tries++ % HEIGHTS.size()], 0);
+      const Vec3 onScreen = RoomCamera()->WorldToScreenPoint(at);
+      return player.TapAt({onScreen.x, onScreen.y});
+    }
+    return;
   }
   if (scene == "MusicalScene" && Player::SeesText("try that part again") && Player::CanTap("Yes")) {
     return player.Tap("Yes");
@@ -99,6 +131,9 @@ Books ReadBooks(local::LocalServer& server) {
              .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
              .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
              .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
+             .lessonChairs = local::OwnedCount(player, local::ROOM_LESSON_OBJECT),
+             .lessonGifts = local::ItemCount(player, local::ROOM_LESSON_GIFT),
+             .lessonCharacterRank = local::FindCharacter(player, LESSON_CHARACTER)->rank,
              .status = user.tutorialStatus};
   });
   return books;

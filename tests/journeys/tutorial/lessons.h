@@ -29,8 +29,13 @@ struct Books {
   int lessonCardLevel = 0;
   int lessonSongPlays = 0;
   bool hasReadFirstStory = false;
+  /// The room's lesson: the chair that it buys, the gift that it hands out to be given, and the rank it brings.
+  int lessonChairs = 0;
+  int lessonGifts = 0;
+  int lessonCharacterRank = 0;
   int status = 0;
-  RECORD_FIELDS(gold, growthPoints, lessonCardLevel, lessonSongPlays, hasReadFirstStory, status)
+  RECORD_FIELDS(gold, growthPoints, lessonCardLevel, lessonSongPlays, hasReadFirstStory, lessonChairs, lessonGifts,
+                lessonCharacterRank, status)
 };
 /// Of the player who made the last call.
 Books ReadBooks(local::LocalServer& server);

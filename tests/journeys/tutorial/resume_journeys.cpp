@@ -35,7 +35,15 @@ constexpr std::array STOPS{
     Stop{CardLevelUp, "Training"},
     Stop{Training, "Training"},
     Stop{CardInstructionEnd, "Camp"},
+    Stop{RoomObjectPut, "Camp"},
+    Stop{CharaGiftPresent, "Camp"},
+    Stop{CharaRankUpItemUse, "CharacterList"},
+    // The title knows only what the device has kept: when the name's answer never reached it, it asks for the name
+    // again, which the server takes again.
+    Stop{CharaInstructionEnd, "Title"},
+    Stop{AllClear, "Home"},
 };
+/// The last stop's scene is not asked for: see the end of the journey.
 /// Scenes that every start passes through before the lessons.
 constexpr std::array STARTING_SCENES{"", "Start", "GameBoot", "Title", "Loading"};
 
@@ -61,8 +69,11 @@ std::string ResumedScene(Player& player) {
 JOURNEY(tutorial_resume, a_kill_after_each_step_resumes_in_its_scene_and_pays_nothing_twice) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(UserRegistration));
   // Uninterrupted, for the books that every step pays once.
-  Play({.device = "straight"},
-       [](Player& player) { TakeLessonsUntil(player, "the room", [] { return CurrentScene() == "Camp"; }); });
+  Play({.device = "straight"}, [](Player& player) {
+    TakeLessonsUntil(player, "the room", [] { return CurrentScene() == "Camp"; });
+    TakeLessonsUntil(player, "the end", [&] { return StatusOnServer(player) == AllClear; });
+    SettleAtHome(player);
+  });
   const Books straight = ReadBooks(Server());
 
   std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", 1)));
@@ -80,20 +91,9 @@ JOURNEY(tutorial_resume, a_kill_after_each_step_resumes_in_its_scene_and_pays_no
     killedAt = stop;
   };
   for (const Stop& stop : STOPS) killAt(stop);
-  const std::string inTheRoom = Play({.device = "killed"}, [](Player& player) { return ResumedScene(player); });
-  EXPECT_EQ(inTheRoom, killedAt->scene);
-  EXPECT_EQ(ToJson(ReadBooks(Server())), ToJson(straight));
-
-  // The room has no lessons yet: the player is moved on to where they end, and taken to the home screen from there.
-  Server().WithPlayer([](local::Player& player) {
-    player.State<local::UserState>().tutorialStatus = static_cast<int>(CharaRankUpItemUse);
-  });
-  killedAt = Stop{CharaRankUpItemUse, "CharacterList"};
-  killAt({CharaInstructionEnd, "Title"});
-  // The title knows only what the device has kept: when the name's answer never reached it, it asks for the name
-  // again, which the server takes again.
-  killAt({AllClear, "Home"});
+  // Past the tutorial a start may show the day's login bonus first, or go straight home.
   Play({.device = "killed"}, [](Player& player) { SettleAtHome(player); });
+  EXPECT_EQ(ToJson(ReadBooks(Server())), ToJson(straight));
   EXPECT_EQ(ReadBooks(Server()).status, static_cast<int>(AllClear));
 }
 

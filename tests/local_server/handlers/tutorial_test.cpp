@@ -1,5 +1,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
+#include "local_server/rules/room_shop.h"
+#include "local_server/rules/rooms.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/training.h"
@@ -7,6 +9,7 @@
 #include "proxies/tutorial/tutorial_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_level_up_dto.h"
+#include "records/character/character_rank_reward_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/story/story_dto.h"
 #include "records/user/login_dto.h"
@@ -18,9 +21,10 @@ namespace {
 
 using enum TutorialStatuses;
 
-/// The steps up to the end of the card lessons, in their order.
-constexpr std::array STEPS{MusicClear1, StoryEnd1,   CardObtaining,          MusicClear2, ResultEnd,
-                           StoryEnd2,   CardLevelUp, TrainingPointObtaining, Training,    CardInstructionEnd};
+/// The steps up to the end of the room's lessons, in their order.
+constexpr std::array STEPS{MusicClear1,   StoryEnd1,        CardObtaining,          MusicClear2, ResultEnd,
+                           StoryEnd2,     CardLevelUp,      TrainingPointObtaining, Training,    CardInstructionEnd,
+                           RoomObjectPut, CharaGiftPresent, CharaRankUpItemUse};
 
 /// The steps of the tutorial as the scenes that teach them report them, against the server that pays for them.
 class TutorialStepTest : public ProxyTest {
@@ -58,6 +62,11 @@ class TutorialStepTest : public ProxyTest {
         Await(levelUp);
         return 0;
       }
+      case CharaGiftPresent: {
+        Result<Shared<CharacterRankupRewardsDTO>> rewards;
+        Tutorial().UpdateCharaGiftPresent(Login(), User(), rewards.Setter());
+        return static_cast<int>(Await(rewards)->m_RankUpRewardContents.size());
+      }
       case Training: {
         Result<Shared<CardNodeOpenVO>> opened;
         Tutorial().UpdateTraining(User(), opened.Setter());
@@ -85,7 +94,11 @@ class TutorialStepTest : public ProxyTest {
                          {"cards", ToJson(player.State<local::CardsState>())},
                          {"songs", ToJson(player.State<local::SongsState>())},
                          {"stories", ToJson(player.State<local::StoryReadState>())},
-                         {"boards", ToJson(player.State<local::TrainingState>())}};
+                         {"boards", ToJson(player.State<local::TrainingState>())},
+                         {"characters", ToJson(player.State<local::CharactersState>())},
+                         {"possessions", ToJson(local::RoomObjectPossessions(player))},
+                         {"roomCharacters", ToJson(player.State<local::RoomCharactersState>())},
+                         {"roomShop", ToJson(player.State<local::RoomShopState>())}};
     });
     return books;
   }
@@ -108,6 +121,10 @@ TEST_F(TutorialStepTest, EachStepPaysOnceAndAResumedTutorialMayReportItsStepsAga
   EXPECT_NE(booksAfter[3], booksAfter[2]) << "the second song pays";
   EXPECT_NE(booksAfter[6], booksAfter[5]) << "the level-up costs points";
   EXPECT_NE(booksAfter[8], booksAfter[7]) << "the training opens a node";
+  EXPECT_NE(booksAfter[9], booksAfter[8]) << "the way into the room brings a gift";
+  EXPECT_NE(booksAfter[10], booksAfter[9]) << "the room's chair is bought";
+  EXPECT_NE(booksAfter[11], booksAfter[10]) << "the gift raises the lessons' character";
+  EXPECT_NE(booksAfter[12], booksAfter[11]) << "the room's other characters come in";
 
   // Each step again, as a tutorial that is resumed at a step's scene reports the steps from there on; a resume at the
   // end of the first story even begins before it.

@@ -17,7 +17,8 @@ namespace tunora {
 namespace {
 
 constexpr float GUIDE_PAUSE = 0.5f;
-constexpr Vec2 CURSOR_OFFSET{-140, 0};
+/// Under the card, pointing up at it: beside it the pointer lay over the next card's name.
+constexpr Vec2 CURSOR_OFFSET{0, -110};
 
 }  // namespace
 

@@ -1,0 +1,293 @@
+// The room's part of the tutorial: buying and setting a first object, a first gift, and the way on to the characters;
+// and the room's pages of tips.
+#include "engine/core/frame_loop.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/texture.h"
+#include "proxies/room/camp_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/room/camp_dto.h"
+#include "records/user/tutorial_statuses.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/tutorial/tutorial_guide.h"
+#include "scenes/widgets/multi_tap_prevention_button.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_gift_menu.h"
+#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_content.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_info.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_shop_menu_popup.h"
+#include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_shop_purchase_result.h"
+#include "screens/room/camp_tips.h"
+#include "screens/room/pop_up_manager.h"
+
+namespace tunora {
+namespace {
+
+using Cursor = TutorialGuide::Cursor;
+using enum TutorialStatuses;
+
+constexpr double SHORT_WAIT = 0.5;
+constexpr float MODAL_FADE = 0.2f;
+/// The object that the lesson buys.
+constexpr char TUTORIAL_OBJECT[] = "room_13_111130_00";
+
+/// The open wait: ten frames at the target rate.
+double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
+
+Ref<GameObject> Under(const Ref<GameObject>& root, std::initializer_list<std::string_view> path) {
+  Ref<GameObject> found = root;
+  for (const std::string_view name : path) {
+    if (!found) return nullptr;
+    found = found->FindDeep(name);
+  }
+  return found;
+}
+
+template <class T>
+Ref<GameObject> ObjectOf(const Ref<T>& component) {
+  return component ? Ref<GameObject>(&component->Owner()) : nullptr;
+}
+
+}  // namespace
+
+// The targets, by the names that the lesson uses. The buttons are found in the room's own templates.
+void CampManager::CollectTutorialTargets() {
+  const Ref<GameObject> canvas = ObjectOf(m_CampCanvasManager);
+  const Ref<tunora::PopUpManager>& popups = m_PopupManager;
+  auto& targets = m_TutorialTargets;
+  targets["Shop"] = Under(canvas, {"Shop"});
+  targets["Gift"] = Under(canvas, {"Gift"});
+  if (const Ref<CampObjectControlMenu> bar = m_CampCanvasManager->ObjectControlMenu())
+    targets["SetObject"] = Under(ObjectOf(bar), {"Folder", "Set"});
+  if (const auto* shop = popups->ShopPopup(); shop && shop->m_CampShopPopup) {
+    // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
+    targets["BuyObject"] = nullptr;
+    for (const auto& card : shop->m_CampShopPopup->GetComponentsInChildren<CampObjectContent>(Search::ActiveOnly)) {
+      if (card->ObjectData() && card->ObjectData()->master_code == TUTORIAL_OBJECT && card->GetBuyButton())
+        targets["BuyObject"] = &card->GetBuyButton()->Owner();
+    }
+    targets["BuyButton"] = Under(ObjectOf(shop->m_CampShopPopup->CampShopPurchaseCheck()), {"Buttons", "Gold"});
+    targets["CloseButton"] = Under(ObjectOf(shop->m_CampShopPopup->CampShopPurchaseResult()), {"Close"});
+  }
+  if (const auto* info = popups->ObjectInfoPopup(); info && info->m_CampObjectInfo)
+    targets["Try"] = Under(ObjectOf(info->m_CampObjectInfo), {"Try"});
+  if (const Ref<CampGiftMenu> gifts = popups->GiftMenu()) {
+    // A gift's row is there only while the player has a gift.
+    targets["GiftItem"] = Under(ObjectOf(gifts->SelectPopUp()), {"Row(Clone)", "Give"});
+    targets["GiftPresent"] = Under(ObjectOf(gifts->GiftCheckPopUp()), {"Give"});
+    targets["GiftRewardOK"] = Under(ObjectOf(gifts->GiftResultPopUp()), {"Ok"});
+  }
+  targets["Header"] = Header() ? Under(&Header()->Owner(), {"MenuButton"}) : nullptr;
+}
+
+Ref<GameObject> CampManager::TutorialTarget(const std::string& name) {
+  // The shop's rows and the gift's rows are made when their lists fill, which may be after the room's start.
+  if (const auto found = m_TutorialTargets.find(name); found == m_TutorialTargets.end() || !found->second)
+    CollectTutorialTargets();
+  const auto found = m_TutorialTargets.find(name);
+  return found == m_TutorialTargets.end() ? nullptr : found->second;
+}
+
+Task CampManager::IndicateTarget(std::string name, int cursor) {
+  const Ref<GameObject> target = TutorialTarget(name);
+  if (target) {
+    if (const auto button = target->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
+  }
+  co_await TutorialGuide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
+}
+
+Task CampManager::PlayTutorialSequence() {
+  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
+  const auto guide = TutorialGuide();
+  if (!guide || m_IsVisiter) co_return;
+  guide->Show();
+  const double openWait = OpenWait();
+
+  if (TutorialStatus() < RoomObjectPut) {
+    co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
+    guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
+    guide->ResetCameraParam();
+    co_await Seconds{0.2};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("BuyObject", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Try", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{SHORT_WAIT};
+    co_await TutorialSetObject();
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("BuyButton", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
+    co_await TutorialSave();
+  }
+
+  const TutorialStatuses status = TutorialStatus();
+  if (status == CharaGiftPresent) {
+    // The server has had the gift already, when the game stopped after it: there is none left to give, and the
+    // lesson goes on from the gift's end.
+    co_await Seconds{SHORT_WAIT};
+    co_await guide->RequestUpdateCharaRankUp();
+    if (TutorialStatus() != CharaRankUpItemUse) co_return;
+    co_await Seconds{SHORT_WAIT};
+  } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
+    co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
+    guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
+    guide->ResetCameraParam();
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftItem", static_cast<int>(Cursor::BottomRight));
+    m_CampCameraManager->SetRayCastBorder(1);
+    co_await Seconds{SHORT_WAIT};
+    while (!m_TutorialGiftPresentTargetSelect) co_await NextFrame{};
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftPresent", static_cast<int>(Cursor::BottomRight));
+    while (!m_TutorialGiftPresented) co_await NextFrame{};
+    const Shared<CharacterRankupRewardsDTO> rewards = co_await guide->RequestUpdateCharaGiftPresent(m_loginDTO);
+    m_CampChibicharaManager->ReceiveGift(rewards, 1);
+    while (!m_TutorialCharaAction) co_await NextFrame{};
+    co_await Seconds{openWait};
+    co_await Seconds{SHORT_WAIT};
+    co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
+    co_await guide->RequestUpdateCharaRankUp();
+    m_CampCameraManager->SetRayCastBorder(0);
+    if (TutorialStatus() != CharaRankUpItemUse) co_return;
+    co_await Seconds{SHORT_WAIT};
+  } else if (status == CharaRankUpItemUse) {
+    co_await Seconds{SHORT_WAIT};
+  } else {
+    co_return;
+  }
+
+  co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank1);
+  co_await Seconds{SHORT_WAIT};
+  co_await guide->RequestShowIndicator(TutorialTarget("Header"), {.cursor = Cursor::BottomLeft});
+  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await Seconds{SHORT_WAIT};
+  co_await guide->RequestShowIndicator(Under(&Owner(), {"MenuDialog", "Character"}), {.cursor = Cursor::BottomRight});
+}
+
+/// The set: the player moves the object where it fits and taps set, through a see-through copy of the button that
+/// lets the real one show whether the cells are free; on taken cells the copy comes back until the object is set.
+Task CampManager::TutorialSetObject() {
+  const auto guide = TutorialGuide();
+  guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
+  m_CampCameraManager->SetRayCastBorder(1);
+  const Ref<GameObject> base = TutorialTarget("SetObject");
+  if (!base || !base->Parent() || !base->Parent()->Parent()) {
+    m_CampCameraManager->SetRayCastBorder(0);
+    co_return;
+  }
+  const Ref<GameObject> holder = base->Parent()->Parent();
+  const auto seeThrough = [holder](const Ref<GameObject>& copy) {
+    copy->SetParent(holder);
+    for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
+    if (const auto disabled = copy->FindDeep("Disable")) disabled->SetActive(false);
+    return copy;
+  };
+  const Ref<GameObject> spare = seeThrough(base->Clone(holder));
+  spare->SetActive(false);
+  if (const auto button = base->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
+  co_await Seconds{SHORT_WAIT};
+
+  const Color modal = guide->GetModalColor();
+  guide->SetModalColor(Color(0, 0, 0, 0));
+  guide->FadeOutModal(MODAL_FADE);
+  for (;;) {
+    const Ref<GameObject> target = spare->Clone(holder);
+    target->SetActive(true);
+    co_await guide->RequestShowComplianceIndicator(base, target, nullptr,
+                                                   {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false},
+                                                   Bind(this, [this] { m_CampObjectManager->ControlObject(); }));
+    if (m_TutorialObjectSet == 1) break;
+    m_TutorialObjectSet = 0;
+    co_await NextFrame{};
+  }
+  spare->Destroy();
+  guide->SetModalColor(modal);
+  guide->ResetCameraParam();
+  m_CampCameraManager->SetRayCastBorder(0);
+}
+
+/// The lesson's own save, as the save queue keeps nothing during the tutorial: the step, then the room with its
+/// picture.
+Task CampManager::TutorialSave() {
+  const LoadingViewHold loading = HoldLoadingView();
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
+  co_await TutorialGuide()->RequestUpdateRoomObject();
+  bool saved = false;
+  CreateThumbnail(Bind(this, [this, &saved](const std::string& thumbnail) {
+    m_CampFieldManager->SaveCampData(CurrentRoomIndex);
+    GetCampProxy().RequestSaveCampData(
+        CurrentRoomIndex, Bind(this, [this, thumbnail, &saved] {
+          if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+            room->SetThumbnailString(thumbnail);
+          m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+          m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+          saved = true;
+        }));
+  }));
+  while (!saved) co_await NextFrame{};
+}
+
+Task CampManager::PlayFirstTimeSequence() {
+  while (Fade()->IsFading()) co_await NextFrame{};
+  co_await Super::PlayFirstTimeSequence();
+}
+
+// Tips pictures
+
+void CampManager::CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback) {
+  if (!m_DictionaryTips) m_DictionaryTips = std::make_shared<CampTips::Table>();
+  size_t count = 0;
+  for (const TipsData& entry : tips) count += entry.textureImage.size();
+  // Nothing to load is all loaded.
+  if (count == 0) {
+    for (const TipsData& entry : tips) (*m_DictionaryTips)[entry.code];
+    if (callback) callback();
+    return;
+  }
+  const auto remaining = std::make_shared<size_t>(count);
+  for (const TipsData& entry : tips) {
+    (*m_DictionaryTips)[entry.code] = {};
+    for (const std::string& name : entry.textureImage) {
+      LoadAssetAsync<Texture>(name, [this, code = entry.code, remaining, callback](const Shared<Texture>& texture) {
+        if (texture) (*m_DictionaryTips)[code].push_back(texture);
+        if (--*remaining == 0 && callback) callback();
+      });
+    }
+  }
+}
+
+Task CampManager::SetupTips(std::string code) {
+  const auto* popup = m_PopupManager->TipsPopup();
+  if (!m_DictionaryTips || m_DictionaryTips->empty() || !popup || !popup->m_CampTips) co_return;
+  // Without a picture of its own there would be nothing to tap through, and no end.
+  if (const auto found = m_DictionaryTips->find(code); found == m_DictionaryTips->end() || found->second.empty())
+    co_return;
+  bool ended = false;
+  popup->m_CampTips->SetUp(code, m_DictionaryTips, Bind(this, [&ended] { ended = true; }));
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS);
+  while (!ended) co_await NextFrame{};
+}
+
+}  // namespace tunora
