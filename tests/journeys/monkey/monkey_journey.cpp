@@ -53,6 +53,7 @@
 #include "tests/journeys/routes/result.h"
 #include "tests/journeys/routes/room.h"
 #include "tests/journeys/routes/series.h"
+#include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/training.h"
 #include "tests/journeys/routes/valentine.h"
 
@@ -87,6 +88,8 @@ constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Close", "C
 /// A play is given up on the way home. The back key only pauses it, and once more goes on with it after a
 /// countdown, so that a player who kept pressing it would see the song crawl on a few frames at a time.
 constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
+/// The only button of the box before a new story's song.
+constexpr char NEW_STORY_SONG_PLAY[] = "game_skip_dialog/Dialog/Play";
 /// What closes the pop-ups that the home screen shows over itself, on a first visit or a new day.
 constexpr std::array HOME_POP_UPS{"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next",           "WebViewManager/Close",
                                   "HomeInfo/Next",    "HomeInfo/Done",   "HomeRewardDialog/Ok"};
@@ -187,6 +190,8 @@ class Monkey {
     // A result page has no back: it goes on at a tap anywhere, and its last page leaves for the song list.
     if (scene == "Result") return TapResultPage(m_player);
     // A story has no back either: it goes on at a tap on its text, and at its end returns to where it was opened.
+    // A new story's song has to be played, its box offering no other way: the play is then given up as any other.
+    if (scene == "VazararovScene" && Player::CanTap(NEW_STORY_SONG_PLAY)) return TapTouchable(NEW_STORY_SONG_PLAY);
     if (scene == "VazararovScene" && Player::CanTap("TapPanel")) return TapTouchable("TapPanel");
     // A draw's show waits for taps, and has no back either.
     if (scene == "Gacha" && Player::CanTap("GachaAnimationManager/TapArea"))
@@ -482,6 +487,24 @@ JOURNEY(monkey, finds_home_from_the_training_board) {
     });
     Monkey monkey(player, DEFAULT_SEED);
     for (int action = 0; action < TRAINING_ACTIONS && CurrentScene() == "Training"; ++action) monkey.Act();
+    monkey.ReturnHome();
+  });
+}
+
+/// The box before a new story's song, which neither the back key nor any way out closes: only its song leads on, with
+/// a refused start and end of the play on the way.
+JOURNEY(monkey, finds_home_from_a_new_storys_song) {
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    OpenStoryMenu(player);
+    OpenEventChapter(player, "Sunset Rivals");
+    ReadStory(player, StoryRow(2), {"So this is your court", "We came all this way", "Lights are on"});
+    player.WaitFor(NEW_STORY_SONG_PLAY);
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/collections/story_game_start");
+      server.FailNext("/api/collections/story_game_end");
+    });
+    Monkey monkey(player, DEFAULT_SEED);
     monkey.ReturnHome();
   });
 }
