@@ -1,5 +1,7 @@
 #include "tests/journeys/routes/events.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
 #include "engine/widgets/button.h"
