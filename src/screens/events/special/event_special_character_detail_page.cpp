@@ -1,7 +1,5 @@
 #include "screens/events/special/event_special_character_detail_page.h"
 
-#include <charconv>
-
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -12,7 +10,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/slider.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
@@ -29,6 +26,8 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/common/event_character_detail_requests.h"
+#include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_gift_layers.h"
 #include "screens/events/special/event_special_header.h"
@@ -39,10 +38,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float HOLD_DELAY = 0.2f;
-constexpr double RAMP_SECONDS = 2;
-constexpr int MAX_STEP = 10;
-constexpr int INPUT_LENGTH = 8;
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;
@@ -51,12 +46,6 @@ constexpr float CHIBI_SCALE = 1.2f;
 std::string Number(int64_t value) { return Format("{0:#,0}", value); }
 
 }  // namespace
-
-int ParseSendNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
 
 Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
     const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap) {
@@ -79,14 +68,12 @@ DESCRIBE(EventSpecialCharacterDetailPage) {
   REQUIRED_FIELDS(m_bg, m_slide, m_chibiCanvasSlide, m_statusBgImage, m_levelIconImage, m_sendGroupBgImage);
   REQUIRED_FIELDS(m_characterNameText, m_characterNameRomanText, m_schoolLine, m_nextRewardIconBase);
   REQUIRED_FIELDS(m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon, m_levelText, m_expText);
-  REQUIRED_FIELDS(m_expBar, m_remainExpText, m_howManyText, m_sendNumberText, m_slider, m_sendTotalTitleText);
-  REQUIRED_FIELDS(m_sendTotalText, m_inputButton, m_addButton, m_subButton, m_presendButton, m_storyButtonText);
-  REQUIRED_FIELDS(m_storyNew, m_rewardButtonText, m_presentButtonText, m_sendNumberDisableMask);
-  REQUIRED_FIELDS(m_inputButtonDisableMask, m_addButtonDisable, m_subButtonDisable, m_presendButtonDisableMask);
+  REQUIRED_FIELDS(m_expBar, m_remainExpText, m_howManyText, m_sendAmount, m_sendTotalTitleText, m_sendTotalText);
+  REQUIRED_FIELDS(m_presendButton, m_storyButtonText, m_storyNew, m_rewardButtonText, m_presentButtonText);
+  REQUIRED_FIELDS(m_presendButtonDisableMask);
   REQUIRED_FIELDS(m_totalPossessionBase, m_totalPossessionPrefab, m_effectParent, m_rankupEffectPrefab);
   REQUIRED_FIELDS(m_presentEffectPrefab, m_eventSpecialSendConfirmDialog, m_eventSpecialLevelupRewardDialog);
   FIELDS(m_GiftLaysersPrefab);
-  ACTIONS(OnPointerDownAdd, OnPointerUpAdd, OnPointerDownSub, OnPointerUpSub, OnSliderClick, OnSliderDrag, OnInput);
   ACTIONS(OnStory, OnReward, OnPresent, SetSkip);
 }
 
@@ -115,7 +102,12 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_chibiCanvasSlide->onRightOut();
 
   m_usablePoint = record->UsablePoint();
-  m_keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>();
+  m_sendAmount->Setup({
+      .keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>(),
+      .pointsLimit = [self = Ref<Self>(this)] { return self ? self->m_usablePoint : 0; },
+      .preview = Bind(this, &Self::PreviewAmount),
+      .changed = Bind(this, &Self::UpdatePresentButton),
+  });
   PrepareChibi(character->CharacterMasterCode(), CHIBI_SCALE, ANIMATOR_NAME, AnimationNames, BaseMotionCodes,
                DEFAULT_MOTION);
 
@@ -130,7 +122,6 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
   m_storyButtonText->SetText(GetText(m_storyButtonWord));
   m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
-  m_sendNumberText->SetText("0");
   m_presentButtonText->SetText(GetText(m_sendButtonWord, detail ? detail->ActionName() : ""));
   const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
   m_characterNameText->SetText(master ? master->Name() : "");
@@ -149,13 +140,9 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   const int schoolType = school ? school->SchoolType() : -1;
   for (int i = 0; i < std::ssize(m_schoolLine); ++i) m_schoolLine[i]->SetActive(i == schoolType);
 
-  m_maxSendCount = GetMaxSendNumber(*character);
-  m_slider->SetMinValue(0);
-  m_slider->SetMaxValue(100);
-  m_slider->SetWholeNumbers(false);
-  m_slider->SetValueWithoutNotify(0);
-  UpdateSlider(m_sendCount);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*character));
+  m_sendAmount->UpdateSlider(m_sendAmount->SendCount());
+  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
 }
 
 template <class T>
@@ -350,27 +337,8 @@ void EventSpecialCharacterDetailPage::UpdateUserble() {
     const auto& detail = m_eventSpecialDTO->EventDetailMaster();
     m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
   }
-  SetActiveInputGroup(isOn);
-  SetActiveAddButton(isOn);
-  SetActiveSubButton(isOn);
+  m_sendAmount->SetActiveControls(isOn);
   SetActivePresentButton(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveInputGroup(bool isOn) {
-  m_sendNumberDisableMask->SetActive(!isOn);
-  m_inputButtonDisableMask->SetActive(!isOn);
-  m_inputButton->SetInteractable(isOn);
-  m_slider->SetInteractable(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveAddButton(bool isOn) {
-  m_addButtonDisable->SetActive(!isOn);
-  m_addButton->SetInteractable(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveSubButton(bool isOn) {
-  m_subButtonDisable->SetActive(!isOn);
-  m_subButton->SetInteractable(isOn);
 }
 
 void EventSpecialCharacterDetailPage::SetActivePresentButton(bool isOn) {
@@ -384,109 +352,14 @@ void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
 
 // ---- The amount
 
-int EventSpecialCharacterDetailPage::UpdateSendNumber(int number) {
-  const int amount = std::min({std::max(number, 0), PointsLimit(), m_maxSendCount});
+void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
   const int total = TotalExpOf(character) + amount;
   const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
-  m_sendNumberText->SetText(Number(amount));
-  if (predicted) {
-    SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-    UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-    UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
-  }
-  return amount;
-}
-
-int EventSpecialCharacterDetailPage::UpdateSendNumber(const std::string& text) {
-  return UpdateSendNumber(ParseSendNumber(text));
-}
-
-void EventSpecialCharacterDetailPage::UpdateCount(int step) {
-  int amount = m_sendCount + step;
-  amount = step >= 1 ? std::min(amount, PointsLimit()) : std::max(amount, 0);
-  m_sendCount = std::min(amount, m_maxSendCount);
-  UpdateSendNumber(m_sendCount);
-  UpdateSlider(m_sendCount);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
-}
-
-void EventSpecialCharacterDetailPage::UpdateSlider(int number) {
-  const int limit = PointsLimit();
-  const float fraction = number < 1 || limit < 1 ? 0 : static_cast<float>(number) / static_cast<float>(limit);
-  m_slider->SetValueWithoutNotify(fraction * m_slider->MaxValue());
-  SetActiveAddButton(number < m_maxSendCount && number < limit);
-  SetActiveSubButton(number > 0);
-}
-
-void EventSpecialCharacterDetailPage::ApplySlider(bool playsSound) {
-  if (playsSound) PlaySe(SE::COM_OK_S);
-  const int limit = PointsLimit();
-  const float fraction = m_slider->Value() / m_slider->MaxValue();
-  const int number = fraction >= 1 ? limit : static_cast<int>(fraction * static_cast<float>(limit));
-  m_sendCount = UpdateSendNumber(number);
-  SetActiveAddButton(m_sendCount < m_maxSendCount && m_sendCount < limit);
-  SetActiveSubButton(m_sendCount > 0);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
-}
-
-void EventSpecialCharacterDetailPage::OnSliderClick() { ApplySlider(true); }
-
-void EventSpecialCharacterDetailPage::OnSliderDrag() { ApplySlider(false); }
-
-void EventSpecialCharacterDetailPage::OnInput() {
-  if (m_sendNumberDisableMask->IsActiveSelf() || !m_keyboard) return;
-  PlaySe(SE::COM_OK_S);
-  m_keyboard->OpenSimpleKeyboard(InputContent::Digits, "", "", INPUT_LENGTH, 1,
-                                 Bind(this,
-                                      [this](std::string text) {
-                                        m_sendCount = UpdateSendNumber(text);
-                                        UpdateSlider(m_sendCount);
-                                        UpdatePresentButton(m_sendCount, m_maxSendCount);
-                                      }),
-                                 {});
-}
-
-Task EventSpecialCharacterDetailPage::CountRoutine(int direction) {
-  co_await Seconds{HOLD_DELAY};
-  co_await NextFrame{};
-  PlaySe(SE::COM_OK_S);
-  const double start = Time::Game();
-  const double end = start + RAMP_SECONDS;
-  while (true) {
-    const double now = Time::Game();
-    const double rate = now < end ? (now - start) / RAMP_SECONDS : 1;
-    const double value = MAX_STEP * rate;
-    UpdateCount(direction > 0 ? static_cast<int>(value) : -static_cast<int>(value));
-    co_await NextFrame{};
-    co_await NextFrame{};
-  }
-}
-
-void EventSpecialCharacterDetailPage::OnPointerDownAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(1));
-}
-
-void EventSpecialCharacterDetailPage::OnPointerDownSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(-1));
-}
-
-void EventSpecialCharacterDetailPage::OnPointerUpAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_addButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(1);
-}
-
-void EventSpecialCharacterDetailPage::OnPointerUpSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_subButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(-1);
+  if (!predicted) return;
+  SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
+  UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+  UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
 }
 
 // ---- Buttons
@@ -509,17 +382,18 @@ void EventSpecialCharacterDetailPage::SetSkip() {
 // ---- Giving
 
 void EventSpecialCharacterDetailPage::OnPresent() {
-  if (m_sendCount <= 0 || m_isSending) return;
+  const int amount = m_sendAmount->SendCount();
+  if (amount <= 0 || m_isSending) return;
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventSpecialSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(m_sendCount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide),
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide),
                 Bind(this, [this] {
                   m_eventSpecialSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
                   m_isSending = false;
-                  UpdatePresentButton(m_sendCount, m_maxSendCount);
+                  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
                 }));
   dialog->Open();
 }
@@ -532,7 +406,7 @@ void EventSpecialCharacterDetailPage::OnDecide() {
   auto param = MakeShared<EventSpecialCharacterDetailEvent::UsePointParam>();
   param->eventCode = m_eventSpecialDTO->EventMasterData()->Code();
   param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendCount;
+  param->usePoint = m_sendAmount->SendCount();
   param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
     m_usablePoint = before;
     OnUsePointResult(result);
@@ -565,10 +439,8 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
   UpdateCharacterInfo(now);
   m_totalPossession->UpdateTotal(after);
   UpdateUserble();
-  m_maxSendCount = GetMaxSendNumber(*now);
-  m_sendCount = 0;
-  UpdateSendNumber(0);
-  UpdateSlider(0);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*now));
+  m_sendAmount->Reset();
   m_isSending = false;
   m_isAnswered = false;
   SetActivePresentButton(false);

@@ -10,7 +10,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/slider.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
@@ -26,6 +25,8 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/common/event_character_detail_requests.h"
+#include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_character_detail_page.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_header.h"
@@ -38,10 +39,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float HOLD_DELAY = 0.2f;
-constexpr double RAMP_SECONDS = 2;
-constexpr int MAX_STEP = 10;
-constexpr int INPUT_LENGTH = 8;
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float MAKING_EFFECT_SECONDS = 2;
 constexpr float LEVELUP_EFFECT_SECONDS = 3;
@@ -65,14 +62,12 @@ DESCRIBE(EventValentineCharacterDetailPage) {
   REQUIRED_FIELDS(m_bg, m_slide, m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide, m_characterNameText);
   REQUIRED_FIELDS(m_nextRewardIconBase, m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon);
   REQUIRED_FIELDS(m_levelText, m_MaxLevelText, m_expText, m_expBar, m_remainExpText, m_howManyText);
-  REQUIRED_FIELDS(m_sendNumberText, m_slider, m_sendTotalTitleText, m_sendTotalText, m_inputButton, m_addButton);
-  REQUIRED_FIELDS(m_subButton, m_makeButton, m_presentButton, m_storyButtonText, m_storyNew, m_rewardButtonText);
-  REQUIRED_FIELDS(m_LockPresentText, m_sendNumberDisableMask, m_inputButtonDisableMask, m_addButtonDisable);
-  REQUIRED_FIELDS(m_subButtonDisable, m_makeButtonDisableMask, m_presentButtonDisableMask, m_totalPossessionBase);
+  REQUIRED_FIELDS(m_sendAmount, m_sendTotalTitleText, m_sendTotalText, m_makeButton, m_presentButton);
+  REQUIRED_FIELDS(m_storyButtonText, m_storyNew, m_rewardButtonText, m_LockPresentText, m_makeButtonDisableMask);
+  REQUIRED_FIELDS(m_presentButtonDisableMask, m_totalPossessionBase);
   REQUIRED_FIELDS(m_totalPossessionPrefab, m_eventValentineSendConfirmDialog, m_eventValentineLevelupRewardDialog);
   REQUIRED_FIELDS(m_ValentineCalenderPrefab, m_ChocolateGradeupPrefab, m_ChocolateMaking, m_LevelupEffectParent);
   FIELDS(m_LevelupEffectPrefab);
-  ACTIONS(OnPointerDownAdd, OnPointerUpAdd, OnPointerDownSub, OnPointerUpSub, OnSliderClick, OnSliderDrag, OnInput);
   ACTIONS(OnStory, OnReward, OnUsePoint, OnPresent, SetSkip);
 }
 
@@ -102,7 +97,12 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   m_ChocolateMakingOverLayerSlide->onRightOut();
 
   m_usablePoint = record->UsablePoint();
-  m_keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>();
+  m_sendAmount->Setup({
+      .keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>(),
+      .pointsLimit = [self = Ref<Self>(this)] { return self ? self->UsablePointTotal() : 0; },
+      .preview = Bind(this, &Self::PreviewAmount),
+      .changed = Bind(this, &Self::UpdateMakeButton),
+  });
 
   m_totalPossession =
       Clone(m_totalPossessionPrefab, m_totalPossessionBase)->GetComponent<EventValentineTotalPossession>();
@@ -115,7 +115,6 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
   m_storyButtonText->SetText(GetText(m_storyButtonWord));
   m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
-  m_sendNumberText->SetText("0");
   m_MaxLevelText->SetText(GetText(m_MaxLevelWord));
   const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
   m_characterNameText->SetText((master ? master->Name() : "") + GetText(m_nameHonorific));
@@ -130,13 +129,9 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   UpdateUserInfo(m_usablePoint);
   UpdateUsable();
 
-  m_maxSendCount = GetMaxSendNumber(*character);
-  m_slider->SetMinValue(0);
-  m_slider->SetMaxValue(100);
-  m_slider->SetWholeNumbers(false);
-  m_slider->SetValueWithoutNotify(0);
-  UpdateSlider(m_sendCount);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*character));
+  m_sendAmount->UpdateSlider(m_sendAmount->SendCount());
+  UpdateMakeButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
 
   const int remainDays = GetProxy<EventValentineProxy>().SpanOfDays();
   if (master) m_ChocolateMaking->Setup(remainDays, m_ChocolateGrade, *master, *record->EventMasterData());
@@ -338,27 +333,8 @@ void EventValentineCharacterDetailPage::UpdateUsable() {
     const auto& detail = m_eventValentineDTO->EventDetailMaster();
     m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
   }
-  SetActiveInputGroup(isOn);
-  SetActiveAddButton(isOn);
-  SetActiveSubButton(isOn);
+  m_sendAmount->SetActiveControls(isOn);
   SetActiveMakeButton(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveInputGroup(bool isOn) {
-  m_sendNumberDisableMask->SetActive(!isOn);
-  m_inputButtonDisableMask->SetActive(!isOn);
-  m_inputButton->SetInteractable(isOn);
-  m_slider->SetInteractable(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveAddButton(bool isOn) {
-  m_addButtonDisable->SetActive(!isOn);
-  m_addButton->SetInteractable(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveSubButton(bool isOn) {
-  m_subButtonDisable->SetActive(!isOn);
-  m_subButton->SetInteractable(isOn);
 }
 
 void EventValentineCharacterDetailPage::SetActiveMakeButton(bool isOn) {
@@ -377,110 +353,15 @@ void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
 
 // ---- The amount
 
-int EventValentineCharacterDetailPage::UpdateSendNumber(int number) {
-  const int amount = std::min({std::max(number, 0), PointsLimit(), m_maxSendCount});
+void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
   const int total = TotalExpOf(character) + amount;
   const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
-  m_sendNumberText->SetText(Number(amount));
-  if (predicted) {
-    UpdateLevelText(predicted->Rank(), character.RankCap(),
-                    predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
-    UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-    UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
-  }
-  return amount;
-}
-
-int EventValentineCharacterDetailPage::UpdateSendNumber(const std::string& text) {
-  return UpdateSendNumber(ParseSendNumber(text));
-}
-
-void EventValentineCharacterDetailPage::UpdateCount(int step) {
-  int amount = m_sendCount + step;
-  amount = step >= 1 ? std::min(amount, PointsLimit()) : std::max(amount, 0);
-  m_sendCount = std::min(amount, m_maxSendCount);
-  UpdateSendNumber(m_sendCount);
-  UpdateSlider(m_sendCount);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
-}
-
-void EventValentineCharacterDetailPage::UpdateSlider(int number) {
-  const int limit = PointsLimit();
-  const float fraction = number < 1 || limit < 1 ? 0 : static_cast<float>(number) / static_cast<float>(limit);
-  m_slider->SetValueWithoutNotify(fraction * m_slider->MaxValue());
-  SetActiveAddButton(number < m_maxSendCount && number < limit);
-  SetActiveSubButton(number > 0);
-}
-
-void EventValentineCharacterDetailPage::ApplySlider(bool playsSound) {
-  if (playsSound) PlaySe(SE::COM_OK_S);
-  const int limit = PointsLimit();
-  const float fraction = m_slider->Value() / m_slider->MaxValue();
-  const int number = fraction >= 1 ? limit : static_cast<int>(fraction * static_cast<float>(limit));
-  m_sendCount = UpdateSendNumber(number);
-  SetActiveAddButton(m_sendCount < m_maxSendCount && m_sendCount < limit);
-  SetActiveSubButton(m_sendCount > 0);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
-}
-
-void EventValentineCharacterDetailPage::OnSliderClick() { ApplySlider(true); }
-
-void EventValentineCharacterDetailPage::OnSliderDrag() { ApplySlider(false); }
-
-void EventValentineCharacterDetailPage::OnInput() {
-  if (m_sendNumberDisableMask->IsActiveSelf() || !m_keyboard) return;
-  PlaySe(SE::COM_OK_S);
-  m_keyboard->OpenSimpleKeyboard(InputContent::Digits, "", "", INPUT_LENGTH, 1,
-                                 Bind(this,
-                                      [this](std::string text) {
-                                        m_sendCount = UpdateSendNumber(text);
-                                        UpdateSlider(m_sendCount);
-                                        UpdateMakeButton(m_sendCount, m_maxSendCount);
-                                      }),
-                                 {});
-}
-
-Task EventValentineCharacterDetailPage::CountRoutine(int direction) {
-  co_await Seconds{HOLD_DELAY};
-  co_await NextFrame{};
-  PlaySe(SE::COM_OK_S);
-  const double start = Time::Game();
-  const double end = start + RAMP_SECONDS;
-  while (true) {
-    const double now = Time::Game();
-    const double rate = now < end ? (now - start) / RAMP_SECONDS : 1;
-    const double value = MAX_STEP * rate;
-    UpdateCount(direction > 0 ? static_cast<int>(value) : -static_cast<int>(value));
-    co_await NextFrame{};
-    co_await NextFrame{};
-  }
-}
-
-void EventValentineCharacterDetailPage::OnPointerDownAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(1));
-}
-
-void EventValentineCharacterDetailPage::OnPointerDownSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(-1));
-}
-
-void EventValentineCharacterDetailPage::OnPointerUpAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_addButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(1);
-}
-
-void EventValentineCharacterDetailPage::OnPointerUpSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_subButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(-1);
+  if (!predicted) return;
+  UpdateLevelText(predicted->Rank(), character.RankCap(),
+                  predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
+  UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+  UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
 }
 
 // ---- Buttons
@@ -512,17 +393,18 @@ void EventValentineCharacterDetailPage::OnPresent() {
 // ---- Making chocolate
 
 void EventValentineCharacterDetailPage::OnUsePoint() {
-  if (m_sendCount <= 0 || m_isSending) return;
+  const int amount = m_sendAmount->SendCount();
+  if (amount <= 0 || m_isSending) return;
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventValentineSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(m_sendCount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide),
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide),
                 Bind(this, [this] {
                   m_eventValentineSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
                   m_isSending = false;
-                  UpdateMakeButton(m_sendCount, m_maxSendCount);
+                  UpdateMakeButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
                   UpdatePresentButton(GetProxy<EventValentineProxy>().SpanOfDays(), m_eventCharacterListDTO->Rank());
                 }));
   dialog->Open();
@@ -537,7 +419,7 @@ void EventValentineCharacterDetailPage::OnDecide() {
   auto param = MakeShared<EventValentineCharacterDetailEvent::UsePointParam>();
   param->eventCode = m_eventValentineDTO->EventMasterData()->Code();
   param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendCount;
+  param->usePoint = m_sendAmount->SendCount();
   param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
     m_usablePoint = before;
     OnUsePointResult(result);
@@ -575,10 +457,8 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
   UpdateChocolateGrade(now->Rank());
   UpdateUserInfo(after);
   UpdateUsable();
-  m_maxSendCount = GetMaxSendNumber(*now);
-  m_sendCount = 0;
-  UpdateSendNumber(0);
-  UpdateSlider(0);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*now));
+  m_sendAmount->Reset();
   m_isSending = false;
   m_isAnswered = false;
   SetActiveMakeButton(false);
