@@ -47,20 +47,6 @@ std::string Number(int64_t value) { return Format("{0:#,0}", value); }
 
 }  // namespace
 
-Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
-    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap) {
-  for (const auto& master : window) {
-    if (total < master->TotalExp() + master->NextExp() || master->NextExp() == 0) {
-      if (master->Rank() <= cap) return master;
-      break;
-    }
-  }
-  for (const auto& master : window) {
-    if (master->Rank() == cap) return master;
-  }
-  return nullptr;
-}
-
 DESCRIBE(EventSpecialCharacterDetailPage) {
   REQUIRED_FIELDS(m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord);
   REQUIRED_FIELDS(m_sendTotalUnitFontSize, m_storyButtonWord, m_rewardButtonWord, m_changeNumberColor,
@@ -79,21 +65,11 @@ DESCRIBE(EventSpecialCharacterDetailPage) {
 
 // ---- Set-up
 
-void EventSpecialCharacterDetailPage::CreateEventCharacterRankMasters() {
-  if (!m_eventCharacterRankMasters.empty()) return;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = m_eventSpecialDTO->EventMasterData()->Code();
-  for (int rank = m_eventCharacterListDTO->Rank(); rank <= m_eventCharacterListDTO->RankCap(); ++rank) {
-    if (auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, code, rank))
-      m_eventCharacterRankMasters.push_back(std::move(master));
-  }
-}
-
 void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& record,
                                             const Shared<EventCharacterListDTO>& character) {
   m_eventSpecialDTO = record;
   m_eventCharacterListDTO = character;
-  CreateEventCharacterRankMasters();
+  m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
 
@@ -246,37 +222,10 @@ void EventSpecialCharacterDetailPage::SlideOut(Action<> callback) {
   m_chibiCanvasSlide->onRightOut();
 }
 
-// ---- The rank window
-
-Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacterRankMaster(int rank) {
-  return EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(),
-                                                                  m_eventSpecialDTO->EventMasterData()->Code(), rank);
-}
-
-Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
-                                                                                                    int cap) const {
-  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
-}
-
-int EventSpecialCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
-  if (rank >= cap) return 0;
-  const auto master = GetCharacterRankMaster(rank);
-  return master ? master->NextExp() : 0;
-}
-
-bool EventSpecialCharacterDetailPage::IsLimitCharacterRank(int rank, int cap) {
-  return m_eventCharacterRankMasters.empty() || GetCharacterRankNextExp(rank, cap) == 0;
-}
-
-int EventSpecialCharacterDetailPage::TotalExpOf(const EventCharacterListDTO& character) {
-  const auto master = GetCharacterRankMaster(character.Rank());
-  return (master ? master->TotalExp() : 0) + character.RankExp();
-}
+// ---- The amount's limits
 
 int EventSpecialCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDTO& character) {
-  const auto cap = GetCharacterRankMaster(character.RankCap());
-  const int missing = (cap ? cap->TotalExp() : 0) - TotalExpOf(character);
-  return std::max(missing, 0);
+  return m_ranks.MissingToCap(character);
 }
 
 // ---- Displays
@@ -313,7 +262,7 @@ void EventSpecialCharacterDetailPage::UpdateSendTotal(int current, const Shared<
 
 void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = GetCharacterRankMaster(character->Rank());
+  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   SetLevelText(character->Rank(), false);
   UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
   UpdateSendTotal(character->RankExp(), master, false);
@@ -323,15 +272,14 @@ void EventSpecialCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const 
   m_nextRewardIconBase->DestroyChildren();
   m_nextRewardBalloon->SetActive(rank < cap);
   if (rank >= cap) return;
-  const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-      GetProxy<MasterProxy>(), m_eventSpecialDTO->EventMasterData()->Code(), characterCode, rank + 1);
+  const auto reward = m_ranks.RankReward(characterCode, rank + 1);
   if (reward && reward->Reward())
     IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
 }
 
 void EventSpecialCharacterDetailPage::UpdateUserble() {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const bool isPossible = TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
+  const bool isPossible = m_ranks.TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
   const bool isOn = isPossible && m_usablePoint >= 1;
   if (!isPossible) {
     const auto& detail = m_eventSpecialDTO->EventDetailMaster();
@@ -354,8 +302,8 @@ void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
 
 void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = TotalExpOf(character) + amount;
-  const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
+  const int total = m_ranks.TotalExpOf(character) + amount;
+  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
   if (!predicted) return;
   SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
   UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
@@ -387,8 +335,7 @@ void EventSpecialCharacterDetailPage::OnPresent() {
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventSpecialSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide),
-                Bind(this, [this] {
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide), Bind(this, [this] {
                   m_eventSpecialSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
@@ -460,9 +407,9 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
 
 Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                         int consumed) {
-  if (IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
+  if (m_ranks.IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
   SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = GetCharacterRankMaster(before->Rank());
+  const auto beforeMaster = m_ranks.GetCharacterRankMaster(before->Rank());
   const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
   int shownRank = before->Rank();
   float elapsed = 0;
@@ -472,9 +419,9 @@ Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterLis
         m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
     added = std::min(added, static_cast<float>(consumed));
     const float total = static_cast<float>(start) + added;
-    const auto master = GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
+    const auto master = m_ranks.GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
     const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : GetCharacterRankMaster(rank);
+    const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
     const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
     UpdateExp(current, rankMaster, before->RankCap(), false);
     UpdateSendTotal(static_cast<int>(current), rankMaster, false);
@@ -510,13 +457,7 @@ Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
 
 bool EventSpecialCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                        Action<> closed) {
-  std::vector<Shared<EventCharacterRankRewardMasterDTO>> rewards;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  for (int rank = previousRank + 1; rank <= now.Rank(); ++rank) {
-    if (auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-            masters, m_eventSpecialDTO->EventMasterData()->Code(), now.CharacterMasterCode(), rank))
-      rewards.push_back(std::move(reward));
-  }
+  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
   if (rewards.empty() || !now.CharacterMaster()) return false;
   const auto& dialog = m_eventSpecialLevelupRewardDialog;
   dialog->GetObject()->SetActive(true);

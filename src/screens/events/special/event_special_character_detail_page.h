@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_page_base.h"
+#include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,6 @@ class Text;
 namespace tunora {
 
 class EventCharacterListDTO;
-class EventCharacterRankMasterDTO;
 class EventDetailMasterDTO;
 class EventMasterDTO;
 class EventSendAmount;
@@ -34,10 +34,6 @@ struct EventSpecialCharacterDetailEvent {
 
   using UsePointParam = EventUsePointParam;
 };
-
-/// The window's rank that a total experience reaches when it is at most `cap`, else the window's rank at the cap.
-Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
-    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap);
 
 /// One character of the special event: its rank and the way to the next, the next reward, the gifts received and its
 /// figure; the amount to give, set by buttons that repeat while held, a slider or the number pad; and the gift itself,
@@ -67,12 +63,6 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   /// The most that the character can take, up to its rank cap.
   int GetMaxSendNumber(const EventCharacterListDTO& character);
 
-  // The rank window.
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMaster(int rank);
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMasterTotalExp(int total, int cap) const;
-  int GetCharacterRankNextExp(int rank, int cap);
-  bool IsLimitCharacterRank(int rank, int cap);
-
   void OnStory();
   void OnReward();
   void OnPresent();
@@ -83,7 +73,6 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   void OnStart() override;
 
  private:
-  void CreateEventCharacterRankMasters();
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
   void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUserble();
@@ -94,7 +83,6 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   void SetActivePresentButton(bool isOn);
   /// The rank, experience and total that the amount would reach.
   void PreviewAmount(int amount);
-  int TotalExpOf(const EventCharacterListDTO& character);
   void GiftLayersUpdate(int rank);
   void UpdateGift(int rank) { GiftLayersUpdate(rank); }
   Task GiftLayersInit(Shared<EventMasterDTO> eventMaster);
@@ -154,7 +142,7 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   Shared<EventSpecialDTO> m_eventSpecialDTO;
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
-  std::vector<Shared<EventCharacterRankMasterDTO>> m_eventCharacterRankMasters;
+  EventCharacterRankWindow m_ranks;
   std::string m_unitWord;
   Ref<EventSpecialTotalPossession> m_totalPossession;
   Ref<EventSpecialHeader> m_header;

@@ -9,9 +9,9 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "scenes/header/header_manager.h"
+#include "screens/events/common/event_character_detail_requests.h"
 #include "screens/events/special/event_special_character_detail.h"
 #include "screens/events/valentine/chocolate_making.h"
-#include "screens/events/common/event_character_detail_requests.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -84,8 +84,9 @@ Task EventValentineCharacterDetail::UpdateEventCharacterDetail(Action<> callback
   const auto keep = [this](Shared<EventCharacterDetailDTO> detail) {
     GetProxy<EventValentineProxy>().SelectCharacterDetail = std::move(detail);
   };
-  co_await FetchCharacterDetail(*this, GetProxy<EventValentineProxy>().SelectCharacter->CharacterMasterCode(), Bind(this, keep),
-                                Bind(m_Page, &EventValentineCharacterDetailPage::CheckNewMark), std::move(callback));
+  co_await FetchCharacterDetail(*this, GetProxy<EventValentineProxy>().SelectCharacter->CharacterMasterCode(),
+                                Bind(this, keep), Bind(m_Page, &EventValentineCharacterDetailPage::CheckNewMark),
+                                std::move(callback));
 }
 
 Task EventValentineCharacterDetail::OnUsePoint(Shared<EventUsePointParam> param) {

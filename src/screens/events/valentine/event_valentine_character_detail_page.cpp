@@ -73,21 +73,11 @@ DESCRIBE(EventValentineCharacterDetailPage) {
 
 // ---- Set-up
 
-void EventValentineCharacterDetailPage::CreateEventCharacterRankMasters() {
-  if (!m_eventCharacterRankMasters.empty()) return;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = m_eventValentineDTO->EventMasterData()->Code();
-  for (int rank = m_eventCharacterListDTO->Rank(); rank <= m_eventCharacterListDTO->RankCap(); ++rank) {
-    if (auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, code, rank))
-      m_eventCharacterRankMasters.push_back(std::move(master));
-  }
-}
-
 void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& record,
                                               const Shared<EventCharacterListDTO>& character) {
   m_eventValentineDTO = record;
   m_eventCharacterListDTO = character;
-  CreateEventCharacterRankMasters();
+  m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
 
@@ -210,32 +200,7 @@ void EventValentineCharacterDetailPage::Calender(Action<> callback) {
                                                   }));
 }
 
-// ---- The rank window
-
-Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMaster(int rank) {
-  return EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(),
-                                                                  m_eventValentineDTO->EventMasterData()->Code(), rank);
-}
-
-Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
-                                                                                                      int cap) const {
-  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
-}
-
-int EventValentineCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
-  if (rank >= cap) return 0;
-  const auto master = GetCharacterRankMaster(rank);
-  return master ? master->NextExp() : 0;
-}
-
-bool EventValentineCharacterDetailPage::IsLimitCharacterRank(int rank, int cap) {
-  return m_eventCharacterRankMasters.empty() || GetCharacterRankNextExp(rank, cap) == 0;
-}
-
-int EventValentineCharacterDetailPage::TotalExpOf(const EventCharacterListDTO& character) {
-  const auto master = GetCharacterRankMaster(character.Rank());
-  return (master ? master->TotalExp() : 0) + character.RankExp();
-}
+// ---- The amount's limits
 
 int EventValentineCharacterDetailPage::CurrentLimit(const EventCharacterListDTO& character) const {
   return character.Rank() < character.RankCap() ? USE_POINT_LIMIT : USE_POINT_LIMIT_OVER_CAP;
@@ -243,9 +208,7 @@ int EventValentineCharacterDetailPage::CurrentLimit(const EventCharacterListDTO&
 
 int EventValentineCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDTO& character) {
   if (CurrentLimit(character) < 1) return m_usablePoint;
-  const auto cap = GetCharacterRankMaster(character.RankCap());
-  const int missing = (cap ? cap->TotalExp() : 0) - TotalExpOf(character);
-  return std::min(m_usablePoint, std::max(missing, 0));
+  return std::min(m_usablePoint, m_ranks.MissingToCap(character));
 }
 
 // ---- Displays
@@ -283,7 +246,7 @@ void EventValentineCharacterDetailPage::UpdateSendTotal(int current, const Share
 
 void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = GetCharacterRankMaster(character->Rank());
+  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   UpdateLevelText(character->Rank(), character->RankCap());
   UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
   UpdateSendTotal(character->RankExp(), master, false);
@@ -293,8 +256,7 @@ void EventValentineCharacterDetailPage::UpdateRewardIcon(int rank, int cap, cons
   m_nextRewardIconBase->DestroyChildren();
   m_nextRewardBalloon->SetActive(rank < cap);
   if (rank >= cap) return;
-  const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-      GetProxy<MasterProxy>(), m_eventValentineDTO->EventMasterData()->Code(), characterCode, rank + 1);
+  const auto reward = m_ranks.RankReward(characterCode, rank + 1);
   if (reward && reward->Reward())
     IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
 }
@@ -327,7 +289,8 @@ void EventValentineCharacterDetailPage::UpdatePresentButton(int remainDays, int 
 void EventValentineCharacterDetailPage::UpdateUsable() {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
   const int limit = CurrentLimit(character);
-  const bool isPossible = limit < 1 || (TotalExpOf(character) < limit && character.Rank() < character.RankCap());
+  const bool isPossible =
+      limit < 1 || (m_ranks.TotalExpOf(character) < limit && character.Rank() < character.RankCap());
   const bool isOn = isPossible && m_usablePoint >= 1;
   if (!isPossible) {
     const auto& detail = m_eventValentineDTO->EventDetailMaster();
@@ -355,8 +318,8 @@ void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
 
 void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = TotalExpOf(character) + amount;
-  const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
+  const int total = m_ranks.TotalExpOf(character) + amount;
+  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
   if (!predicted) return;
   UpdateLevelText(predicted->Rank(), character.RankCap(),
                   predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
@@ -398,8 +361,7 @@ void EventValentineCharacterDetailPage::OnUsePoint() {
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventValentineSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide),
-                Bind(this, [this] {
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide), Bind(this, [this] {
                   m_eventValentineSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
@@ -483,9 +445,9 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
 
 Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                           int consumed) {
-  if (IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
+  if (m_ranks.IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
   SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = GetCharacterRankMaster(before->Rank());
+  const auto beforeMaster = m_ranks.GetCharacterRankMaster(before->Rank());
   const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
   int shownRank = before->Rank();
   float elapsed = 0;
@@ -495,9 +457,9 @@ Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterL
         m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
     added = std::min(added, static_cast<float>(consumed));
     const float total = static_cast<float>(start) + added;
-    const auto master = GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
+    const auto master = m_ranks.GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
     const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : GetCharacterRankMaster(rank);
+    const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
     const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
     UpdateExp(current, rankMaster, before->RankCap(), false);
     UpdateSendTotal(static_cast<int>(current), rankMaster, false);
@@ -539,13 +501,7 @@ Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
 
 bool EventValentineCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                          Action<> closed) {
-  std::vector<Shared<EventCharacterRankRewardMasterDTO>> rewards;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  for (int rank = previousRank + 1; rank <= now.Rank(); ++rank) {
-    if (auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-            masters, m_eventValentineDTO->EventMasterData()->Code(), now.CharacterMasterCode(), rank))
-      rewards.push_back(std::move(reward));
-  }
+  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
   if (rewards.empty() || !now.CharacterMaster()) return false;
   const auto& dialog = m_eventValentineLevelupRewardDialog;
   dialog->GetObject()->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/orvex_utils.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,6 @@ namespace tunora {
 class ChocolateGradeup;
 class ChocolateMaking;
 class EventCharacterListDTO;
-class EventCharacterRankMasterDTO;
 class EventDetailMasterDTO;
 class EventMasterDTO;
 class EventSendAmount;
@@ -71,12 +71,6 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   int GetMaxSendNumber(const EventCharacterListDTO& character);
   int UsablePointTotal() { return GetMaxSendNumber(*m_eventCharacterListDTO); }
 
-  // The rank window.
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMaster(int rank);
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMasterTotalExp(int total, int cap) const;
-  int GetCharacterRankNextExp(int rank, int cap);
-  bool IsLimitCharacterRank(int rank, int cap);
-
   /// The grade of the chocolate that a character of this rank makes.
   void UpdateChocolateGrade(int rank);
   /// Handing over waits for the day, then for the rank of a grade that may be handed over.
@@ -92,7 +86,6 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   const Shared<EventCharacterListDTO>& Character() const { return m_eventCharacterListDTO; }
 
  private:
-  void CreateEventCharacterRankMasters();
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
   void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUsable();
@@ -103,7 +96,6 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   void SetActiveMakeButton(bool isOn);
   void SetActivePresentButton(bool isOn);
   int CurrentLimit(const EventCharacterListDTO& character) const;
-  int TotalExpOf(const EventCharacterListDTO& character);
   /// The level, experience and total that the amount would reach.
   void PreviewAmount(int amount);
 
@@ -163,7 +155,7 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   Shared<EventValentineDTO> m_eventValentineDTO;
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
-  std::vector<Shared<EventCharacterRankMasterDTO>> m_eventCharacterRankMasters;
+  EventCharacterRankWindow m_ranks;
   std::string m_unitWord;
   Ref<EventValentineTotalPossession> m_totalPossession;
   Ref<EventValentineHeader> m_header;
