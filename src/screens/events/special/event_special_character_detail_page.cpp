@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/format/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/sprite.h"
@@ -43,8 +42,6 @@ constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;
 constexpr float CHIBI_SCALE = 1.2f;
 
-std::string Number(int64_t value) { return Format("{0:#,0}", value); }
-
 }  // namespace
 
 DESCRIBE(EventSpecialCharacterDetailPage) {
@@ -72,6 +69,8 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
+  m_expDisplay.Setup({m_expText, m_expBar, m_remainExpText, m_sendTotalText, m_nextRewardIconBase, m_nextRewardBalloon},
+                     {m_expRerainWord, m_unitWord, m_sendTotalUnitFontSize, m_changeNumberColor});
 
   // Off to the right, until the scene slides it in.
   m_slide->onRightOut();
@@ -108,7 +107,8 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_remainExpText->SetText(GetText(m_expRerainWord) + "---" + m_unitWord);
 
   UpdateCharacterInfo(character);
-  UpdateRewardIcon(character->Rank(), character->RankCap(), character->CharacterMasterCode());
+  m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, character->Rank(), character->RankCap(),
+                                character->CharacterMasterCode());
   m_totalPossession->UpdateTotal(m_usablePoint);
   UpdateUserble();
 
@@ -235,46 +235,12 @@ void EventSpecialCharacterDetailPage::SetLevelText(int rank, bool isChange) {
   m_levelText->SetText(isChange ? "<color=#" + m_changeNumberColor + ">" + text + "</color>" : text);
 }
 
-void EventSpecialCharacterDetailPage::UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                int rankCap, bool isChange) {
-  if (!master || master->Rank() >= rankCap || master->NextExp() <= 0) {
-    m_expText->SetText("");
-    m_remainExpText->SetText("");
-    m_expBar->SetFillAmount(1);
-    return;
-  }
-  const int now = static_cast<int>(current);
-  const std::string shown = isChange ? "<color=#" + m_changeNumberColor + ">" + Number(now) + "</color>" : Number(now);
-  m_expText->SetText(shown + "/" + Number(master->NextExp()));
-  m_expBar->SetFillAmount(current / static_cast<float>(master->NextExp()));
-  m_remainExpText->SetText(GetText(m_expRerainWord) + Number(static_cast<int>(master->NextExp() - current)) +
-                           m_unitWord);
-}
-
-void EventSpecialCharacterDetailPage::UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                      bool isChange) {
-  if (!master) return m_sendTotalText->SetText("");
-  std::string text =
-      Number(int64_t{current} + master->TotalExp()) + "<size=" + m_sendTotalUnitFontSize + ">" + m_unitWord + "</size>";
-  if (isChange) text = "<color=#" + m_changeNumberColor + ">" + text + "</color>";
-  m_sendTotalText->SetText(text);
-}
-
 void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
   const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   SetLevelText(character->Rank(), false);
-  UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  UpdateSendTotal(character->RankExp(), master, false);
-}
-
-void EventSpecialCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const std::string& characterCode) {
-  m_nextRewardIconBase->DestroyChildren();
-  m_nextRewardBalloon->SetActive(rank < cap);
-  if (rank >= cap) return;
-  const auto reward = m_ranks.RankReward(characterCode, rank + 1);
-  if (reward && reward->Reward())
-    IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
+  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
+  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
 }
 
 void EventSpecialCharacterDetailPage::UpdateUserble() {
@@ -306,8 +272,8 @@ void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
   if (!predicted) return;
   SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-  UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
 }
 
 // ---- Buttons
@@ -382,7 +348,8 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
   co_await ParameterActionCO(before, before0, consumed);
 
   GiftLayersUpdate(now->Rank());
-  if (now->Rank() != before->Rank()) UpdateRewardIcon(now->Rank(), now->RankCap(), now->CharacterMasterCode());
+  if (now->Rank() != before->Rank())
+    m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, now->Rank(), now->RankCap(), now->CharacterMasterCode());
   UpdateCharacterInfo(now);
   m_totalPossession->UpdateTotal(after);
   UpdateUserble();
@@ -423,8 +390,8 @@ Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterLis
     const int rank = master ? master->Rank() : shownRank;
     const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
     const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    UpdateExp(current, rankMaster, before->RankCap(), false);
-    UpdateSendTotal(static_cast<int>(current), rankMaster, false);
+    m_expDisplay.UpdateExp(current, rankMaster, before->RankCap(), false);
+    m_expDisplay.UpdateSendTotal(static_cast<int>(current), rankMaster, false);
     m_totalPossession->UpdateTotal(before0 - static_cast<int>(added));
     if (rank > shownRank) {
       shownRank = rank;

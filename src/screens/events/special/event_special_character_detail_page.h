@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_page_base.h"
+#include "screens/events/common/event_character_exp_display.h"
 #include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
@@ -74,11 +75,8 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
 
  private:
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
-  void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUserble();
   void UpdatePresentButton(int amount, int max);
-  void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange);
-  void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange);
   void SetLevelText(int rank, bool isChange);
   void SetActivePresentButton(bool isOn);
   /// The rank, experience and total that the amount would reach.
@@ -143,6 +141,7 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
   EventCharacterRankWindow m_ranks;
+  EventCharacterExpDisplay m_expDisplay;
   std::string m_unitWord;
   Ref<EventSpecialTotalPossession> m_totalPossession;
   Ref<EventSpecialHeader> m_header;

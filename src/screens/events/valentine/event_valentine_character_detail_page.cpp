@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/format/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/sprite.h"
@@ -46,8 +45,6 @@ constexpr float PRESENT_BUTTON_DELAY = 1;
 constexpr float GRADE_PICTURE_DELAY = 1;
 constexpr float AFTER_GRADEUP = 1;
 
-std::string Number(int64_t value) { return Format("{0:#,0}", value); }
-
 std::string Colored(const std::string& text, const std::string& color) {
   return color.empty() ? text : "<color=#" + color + ">" + text + "</color>";
 }
@@ -80,6 +77,8 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
+  m_expDisplay.Setup({m_expText, m_expBar, m_remainExpText, m_sendTotalText, m_nextRewardIconBase, m_nextRewardBalloon},
+                     {m_expRerainWord, m_unitWord, m_sendTotalUnitFontSize, m_changeNumberColor});
 
   // Off to the right, until the scene slides it in.
   m_slide->onRightOut();
@@ -115,7 +114,8 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
 
   UpdateCharacterInfo(character);
   UpdateChocolateGrade(character->Rank());
-  UpdateRewardIcon(character->Rank(), character->RankCap(), character->CharacterMasterCode());
+  m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, character->Rank(), character->RankCap(),
+                                character->CharacterMasterCode());
   UpdateUserInfo(m_usablePoint);
   UpdateUsable();
 
@@ -221,44 +221,12 @@ void EventValentineCharacterDetailPage::UpdateLevelText(int rank, int cap, const
   if (isCap) m_MaxLevelText->SetText(Colored(GetText(m_MaxLevelWord), color));
 }
 
-void EventValentineCharacterDetailPage::UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                  int rankCap, bool isChange) {
-  if (!master || master->Rank() >= rankCap || master->NextExp() <= 0) {
-    m_expText->SetText("");
-    m_remainExpText->SetText("");
-    m_expBar->SetFillAmount(1);
-    return;
-  }
-  const int now = static_cast<int>(current);
-  m_expText->SetText(Colored(Number(now), isChange ? m_changeNumberColor : "") + "/" + Number(master->NextExp()));
-  m_expBar->SetFillAmount(current / static_cast<float>(master->NextExp()));
-  m_remainExpText->SetText(GetText(m_expRerainWord) + Number(static_cast<int>(master->NextExp() - current)) +
-                           m_unitWord);
-}
-
-void EventValentineCharacterDetailPage::UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                        bool isChange) {
-  if (!master) return m_sendTotalText->SetText("");
-  const std::string text =
-      Number(int64_t{current} + master->TotalExp()) + "<size=" + m_sendTotalUnitFontSize + ">" + m_unitWord + "</size>";
-  m_sendTotalText->SetText(Colored(text, isChange ? m_changeNumberColor : ""));
-}
-
 void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
   const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   UpdateLevelText(character->Rank(), character->RankCap());
-  UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  UpdateSendTotal(character->RankExp(), master, false);
-}
-
-void EventValentineCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const std::string& characterCode) {
-  m_nextRewardIconBase->DestroyChildren();
-  m_nextRewardBalloon->SetActive(rank < cap);
-  if (rank >= cap) return;
-  const auto reward = m_ranks.RankReward(characterCode, rank + 1);
-  if (reward && reward->Reward())
-    IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
+  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
+  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
 }
 
 void EventValentineCharacterDetailPage::UpdateChocolateGrade(int rank) {
@@ -323,8 +291,8 @@ void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   if (!predicted) return;
   UpdateLevelText(predicted->Rank(), character.RankCap(),
                   predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
-  UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
 }
 
 // ---- Buttons
@@ -413,7 +381,8 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
   co_await Seconds{GIVING_PAUSE};
   co_await ParameterActionCO(before, before0, consumed);
 
-  if (now->Rank() != before->Rank()) UpdateRewardIcon(now->Rank(), now->RankCap(), now->CharacterMasterCode());
+  if (now->Rank() != before->Rank())
+    m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, now->Rank(), now->RankCap(), now->CharacterMasterCode());
   const int gradeBefore = m_ChocolateGrade;
   UpdateCharacterInfo(now);
   UpdateChocolateGrade(now->Rank());
@@ -461,8 +430,8 @@ Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterL
     const int rank = master ? master->Rank() : shownRank;
     const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
     const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    UpdateExp(current, rankMaster, before->RankCap(), false);
-    UpdateSendTotal(static_cast<int>(current), rankMaster, false);
+    m_expDisplay.UpdateExp(current, rankMaster, before->RankCap(), false);
+    m_expDisplay.UpdateSendTotal(static_cast<int>(current), rankMaster, false);
     UpdateUserInfo(before0 - static_cast<int>(added));
     shownRank = std::max(shownRank, rank);
     UpdateLevelText(shownRank, before->RankCap());

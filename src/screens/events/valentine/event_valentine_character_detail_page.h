@@ -2,6 +2,7 @@
 
 #include "foundation/utils/orvex_utils.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/events/common/event_character_exp_display.h"
 #include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
@@ -87,12 +88,9 @@ class EventValentineCharacterDetailPage : public UIBasePage {
 
  private:
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
-  void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUsable();
   void UpdateMakeButton(int amount, int max);
   void UpdateLevelText(int rank, int cap, const std::string& color = {});
-  void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange);
-  void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange);
   void SetActiveMakeButton(bool isOn);
   void SetActivePresentButton(bool isOn);
   int CurrentLimit(const EventCharacterListDTO& character) const;
@@ -156,6 +154,7 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
   EventCharacterRankWindow m_ranks;
+  EventCharacterExpDisplay m_expDisplay;
   std::string m_unitWord;
   Ref<EventValentineTotalPossession> m_totalPossession;
   Ref<EventValentineHeader> m_header;
