@@ -424,19 +424,9 @@ Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
 
 bool EventSpecialCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                        Action<> closed) {
-  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventSpecialLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventSpecialLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventSpecialDTO);
-  dialog->Open();
-  return true;
+  return m_eventSpecialLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now, *m_eventSpecialDTO,
+      std::move(closed));
 }
 
 }  // namespace tunora

@@ -470,19 +470,9 @@ Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
 
 bool EventValentineCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                          Action<> closed) {
-  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventValentineLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventValentineLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventValentineDTO);
-  dialog->Open();
-  return true;
+  return m_eventValentineLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now,
+      *m_eventValentineDTO, std::move(closed));
 }
 
 }  // namespace tunora
