@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
@@ -46,6 +47,24 @@ void EventCharacterExpDisplay::UpdateSendTotal(int current, const Shared<EventCh
   const std::string text = Number(int64_t{current} + master->TotalExp()) + "<size=" + m_words.sendTotalUnitFontSize +
                            ">" + m_words.unitWord + "</size>";
   m_widgets.sendTotalText->SetText(Colored(text, isChange));
+}
+
+void EventCharacterExpDisplay::ShowCharacter(const EventCharacterRankWindow& ranks,
+                                             const EventCharacterListDTO& character) const {
+  const auto master = ranks.GetCharacterRankMaster(character.Rank());
+  UpdateExp(static_cast<float>(character.RankExp()), master, character.RankCap(), false);
+  UpdateSendTotal(character.RankExp(), master, false);
+}
+
+Shared<EventCharacterRankMasterDTO> EventCharacterExpDisplay::PreviewAmount(const EventCharacterRankWindow& ranks,
+                                                                            const EventCharacterListDTO& character,
+                                                                            int amount) const {
+  const int total = ranks.TotalExpOf(character) + amount;
+  const auto predicted = ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
+  if (!predicted) return nullptr;
+  UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
+  UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  return predicted;
 }
 
 void EventCharacterExpDisplay::UpdateRewardIcon(const Ref<UIIconBuilder>& icons, const EventCharacterRankWindow& ranks,

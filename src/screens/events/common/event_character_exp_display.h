@@ -12,6 +12,7 @@ class Text;
 
 namespace tunora {
 
+class EventCharacterListDTO;
 class EventCharacterRankMasterDTO;
 class EventCharacterRankWindow;
 class UIIconBuilder;
@@ -42,6 +43,12 @@ class EventCharacterExpDisplay {
   void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange) const;
   /// The total experience; empty without a master.
   void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange) const;
+  /// The character's experience and total as they stand.
+  void ShowCharacter(const EventCharacterRankWindow& ranks, const EventCharacterListDTO& character) const;
+  /// The experience and total that the character would reach with that amount more, marked as changed when it is
+  /// more than 0; returns the master of the rank reached, and with none shows nothing.
+  Shared<EventCharacterRankMasterDTO> PreviewAmount(const EventCharacterRankWindow& ranks,
+                                                    const EventCharacterListDTO& character, int amount) const;
   /// The reward of the rank after this one, in a balloon that the cap hides.
   void UpdateRewardIcon(const Ref<UIIconBuilder>& icons, const EventCharacterRankWindow& ranks, int rank, int cap,
                         const std::string& characterCode) const;

@@ -237,10 +237,8 @@ void EventSpecialCharacterDetailPage::SetLevelText(int rank, bool isChange) {
 
 void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   SetLevelText(character->Rank(), false);
-  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventSpecialCharacterDetailPage::UpdateUserble() {
@@ -268,12 +266,8 @@ void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
 
 void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = m_ranks.TotalExpOf(character) + amount;
-  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
-  if (!predicted) return;
-  SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
+    SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
 }
 
 // ---- Buttons

@@ -223,10 +223,8 @@ void EventValentineCharacterDetailPage::UpdateLevelText(int rank, int cap, const
 
 void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   UpdateLevelText(character->Rank(), character->RankCap());
-  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventValentineCharacterDetailPage::UpdateChocolateGrade(int rank) {
@@ -286,13 +284,9 @@ void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
 
 void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = m_ranks.TotalExpOf(character) + amount;
-  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
-  if (!predicted) return;
-  UpdateLevelText(predicted->Rank(), character.RankCap(),
-                  predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
-  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
+    UpdateLevelText(predicted->Rank(), character.RankCap(),
+                    predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
 }
 
 // ---- Buttons
