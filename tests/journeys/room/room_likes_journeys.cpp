@@ -230,6 +230,17 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.Tap("List/Top/SortOrder");
     player.Wait(0.3);
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "turned twice, as at first";
+
+    // The order is kept for the next opening.
+    player.Tap("List/Top/SortOrder");
+    player.Wait(0.3);
+    player.Tap("camp_friend_list/List/Window/Close");
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampFriendListIsActive(); });
+    player.Wait(0.6);
+    player.Tap("MySpaceMenu/Panel/Friends");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
   });
 }
 
