@@ -1,4 +1,5 @@
 #include "engine/widgets/button.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/friends.h"
@@ -22,6 +23,7 @@ namespace {
 using local::RoomRules::PUBLIC_ALL;
 using local::RoomRules::PUBLIC_FRIENDS;
 using local::RoomRules::PUBLIC_NOBODY;
+using LocalizationManager::GetText;
 
 /// How often the player has liked that owner's rooms, as the server keeps it.
 int StoredLikes(local::LocalServer& server, const std::string& owner) {
@@ -187,6 +189,7 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
       other.State<local::UserState>().name = fmt::format("Friend {:02}", i);
       // The first logged in last.
       other.State<local::UserState>().lastActiveAt = world.now - i * 3600;
+      other.State<local::UserState>().rank = i % 5 + 1;
       local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
       local::RoomsOf(other).rooms.front()->public_status = i == 3 ? PUBLIC_NOBODY : PUBLIC_ALL;
       world.State<local::FriendLinksState>().links.push_back(
@@ -231,15 +234,36 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     player.Wait(0.3);
     EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "turned twice, as at first";
 
-    // The order is kept for the next opening.
+    // By rank, the lowest first; friends of one rank keep the order they had.
+    player.Tap("List/Top/SortType");
+    player.Tap("FriendSortDialog/Options/Rank");
+    player.Tap("FriendSortDialog/Ok");
+    player.WaitUntilGone("FriendSortDialog");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/What"), GetText("camp_friend_node/rank"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "1");
+    for (const auto& [row, name] : {std::pair{"Friend1", "Friend 05"},
+                                    {"Friend2", "Friend 10"},
+                                    {"Friend8", "Friend 40"},
+                                    {"Friend9", "Friend 01"},
+                                    {"Friend10", "Friend 06"}})
+      EXPECT_EQ(player.TextOf(std::string(row) + "/Name"), name) << row;
+    player.Shot("friend_list_by_rank");
+
+    // Turned, the highest first; the sort is kept for the next opening.
     player.Tap("List/Top/SortOrder");
     player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 04");
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
     player.Tap("camp_friend_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampFriendListIsActive(); });
     player.Wait(0.6);
     player.Tap("MySpaceMenu/Panel/Friends");
     WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
-    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
+    EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
+    EXPECT_EQ(player.TextOf("List/Top/SortOrder"), GetText("common/descending"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
     EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
   });
 }
