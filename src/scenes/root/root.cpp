@@ -212,6 +212,7 @@ void Root::FadeOutAndChangeScene(SceneName name) {
 }
 
 void Root::ReturnTop() {
+  m_isInterrupting = false;
   ReleaseCommonAssets();
   FadeOutAndChangeScene(SceneName::Title);
 }

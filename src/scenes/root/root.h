@@ -104,6 +104,8 @@ class Root : public Object {
   std::map<std::string, Shared<IAssetsHoldable>> m_assetsHolders;
   std::map<std::string, TutorialSongStatus> m_tutorialSongs;
   int m_logListener = 0;
+  bool m_isStoreAddressGiven = false;
+  bool m_isInterrupting = false;
 };
 
 }  // namespace tunora

@@ -8,6 +8,7 @@
 #include "records/settings/system_config_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "scenes/web_view/outside_page.h"
 #include "server/load/load_error_info.h"
 
 namespace tunora {
@@ -61,14 +62,19 @@ bool Root::CheckInterrupt(int errorCode) {
   }};
   const auto* interrupt = std::ranges::find(INTERRUPTS, errorCode, &Interrupt::code);
   if (interrupt == INTERRUPTS.end()) return false;
+  // Requests that were under way together are all told the same: one dialog takes the player to the title for all.
+  if (std::exchange(m_isInterrupting, true)) return true;
   ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
   return true;
 }
 
 void Root::OpenStoreAndReturnTop() {
   const Shared<SystemConfigDTO>& config = m_rootProxy->SystemConfig();
-  if (config && !config->StoreUrl().empty()) Device::Current().OpenUrl(config->StoreUrl());
-  ReturnTop();
+  const std::string url = config ? config->StoreUrl() : "";
+  // The title asks the server again, which asks for the update again: the address is given once, and the title waits
+  // until its box is closed, so that boxes do not pile up.
+  if (url.empty() || Device::Current().OpenUrl(url) || std::exchange(m_isStoreAddressGiven, true)) return ReturnTop();
+  ShowOutsideAddress(url, Bind(this, &Root::ReturnTop));
 }
 
 void Root::OnInvalidResponse(const std::string& apiName) {

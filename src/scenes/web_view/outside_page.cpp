@@ -7,9 +7,12 @@
 namespace tunora {
 
 void OpenOutsidePage(const std::string& url) {
-  if (Device::Current().OpenUrl(url)) return;
+  if (!Device::Current().OpenUrl(url)) ShowOutsideAddress(url);
+}
+
+void ShowOutsideAddress(const std::string& url, Action<> onClosed) {
   DialogBuilder::OpenOkDialog(LocalizationManager::GetText("outside_page/title"),
-                              LocalizationManager::GetText("outside_page/not_opened", url));
+                              LocalizationManager::GetText("outside_page/not_opened", url), std::move(onClosed));
 }
 
 }  // namespace tunora
