@@ -212,7 +212,6 @@ void Root::FadeOutAndChangeScene(SceneName name) {
 }
 
 void Root::ReturnTop() {
-  m_isInterrupting = false;
   ReleaseCommonAssets();
   FadeOutAndChangeScene(SceneName::Title);
 }

@@ -63,8 +63,8 @@ bool Root::CheckInterrupt(int errorCode) {
   const auto* interrupt = std::ranges::find(INTERRUPTS, errorCode, &Interrupt::code);
   if (interrupt == INTERRUPTS.end()) return false;
   // Requests that were under way together are all told the same: one dialog takes the player to the title for all.
-  if (std::exchange(m_isInterrupting, true)) return true;
-  ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
+  if (m_interruptDialog) return true;
+  m_interruptDialog = ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
   return true;
 }
 
@@ -74,20 +74,17 @@ void Root::OpenStoreAndReturnTop() {
   // The title asks the server again, which asks for the update again: the address is given once, and the title waits
   // until its box is closed, so that boxes do not pile up.
   if (url.empty() || Device::Current().OpenUrl(url) || std::exchange(m_isStoreAddressGiven, true)) return ReturnTop();
-  ShowOutsideAddress(url, Bind(this, &Root::ReturnTop));
+  m_interruptDialog = ShowOutsideAddress(url, Bind(this, &Root::ReturnTop));
 }
 
 void Root::OnInvalidResponse(const std::string& apiName) {
   m_rootProxy->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::InvalidResponse, apiName);
 }
 
-void Root::ShowError(const std::string& title, const std::string& message, Action<> onClosed) {
+Ref<SystemDialog> Root::ShowError(const std::string& title, const std::string& message, Action<> onClosed) {
   const std::string body = "\n" + message + GetText("root/server_error_close") + "\n";
-  if (title.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(body, std::move(onClosed));
-  } else {
-    DialogBuilder::OpenOkDialog(title, body, std::move(onClosed));
-  }
+  if (title.empty()) return DialogBuilder::OpenNoTitleOkDialog(body, std::move(onClosed));
+  return DialogBuilder::OpenOkDialog(title, body, std::move(onClosed));
 }
 
 void Root::Retry(const std::string& title, const std::string& message, Action<> onRetry, Action<> onCancel) {

@@ -10,9 +10,9 @@ void OpenOutsidePage(const std::string& url) {
   if (!Device::Current().OpenUrl(url)) ShowOutsideAddress(url);
 }
 
-void ShowOutsideAddress(const std::string& url, Action<> onClosed) {
-  DialogBuilder::OpenOkDialog(LocalizationManager::GetText("outside_page/title"),
-                              LocalizationManager::GetText("outside_page/not_opened", url), std::move(onClosed));
+Ref<SystemDialog> ShowOutsideAddress(const std::string& url, Action<> onClosed) {
+  return DialogBuilder::OpenOkDialog(LocalizationManager::GetText("outside_page/title"),
+                                     LocalizationManager::GetText("outside_page/not_opened", url), std::move(onClosed));
 }
 
 }  // namespace tunora
