@@ -168,6 +168,55 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
   });
 }
 
+/// The menu's button still works while the header slides away towards another scene, so the scene can go, or wait in
+/// the cache, at any moment of the menu's opening: while its marks are asked for, while it loads, and while it grows
+/// open. The loading view that the opening puts up goes with the scene each time, and the scene comes back usable.
+JOURNEY(menu_scene, a_scene_left_while_the_menu_opens_takes_the_loading_view_with_it) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    const auto stands = [] { return Player::Sees("MenuDialog") && !Root::Get().IsLoadingViewShowing(); };
+    bool hadStood = false;
+    for (int frames = 0; !hadStood; ++frames) {
+      ASSERT_LT(frames, 120) << "the menu never stood";
+      for (const bool isCached : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} frames after the tap, {}", frames, isCached ? "cached" : "unloaded"));
+        MenuGallery& scene = Gallery(player);
+        const std::string left = SceneBase::SceneControl().ActiveSceneName();
+        const SceneName next = left == "Story" ? SceneName::ItemBox : SceneName::Story;
+        player.Tap("MenuButton");
+        player.Step(frames);
+        hadStood = hadStood || stands();
+        scene.CallScene(next, isCached);
+        player.WaitForScene(EnumName(next), 10);
+        EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+        if (!isCached) continue;
+        Gallery(player).ReturnScene(false);
+        player.WaitForScene(left, 10);
+        // A menu that was on its way stands over the scene that came back, and closes as ever.
+        if (player.Sees("MenuManager")) {
+          player.WaitUntil("the menu to stand", stands, 5);
+          player.PressBack();
+          player.WaitUntilGone("MenuManager");
+        }
+        ASSERT_TRUE(player.CanTap("MenuButton"));
+      }
+    }
+  });
+}
+
+/// A refused request for the menu's marks ends at the title, as every refused request does, with nothing left covering
+/// the screen there.
+JOURNEY(menu_scene, a_refused_request_for_the_menu_leaves_nothing_covering_the_screen) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.OnServer([](LocalServer& server) { server.FailNext("/api/user/new_mark_list", 500); });
+    player.Tap("MenuButton");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title", 10);
+    EXPECT_FALSE(player.Sees("MenuManager"));
+  });
+}
+
 JOURNEY(menu_scene, the_shared_parts_serve_whichever_scene_is_shown) {
   Play(IN_GALLERY, [](Player& player) {
     EnterGallery(player).JumpScene(SceneName::Story);
