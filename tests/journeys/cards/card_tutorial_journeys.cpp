@@ -38,7 +38,8 @@ void TapPointed(Player& player, const std::string& control, const std::string& s
   player.Wait(0.5);
   const Rect pointer = ScreenRectOf(player.WaitFor("TutorialGuide/Cursor/Arrow")->GetTransform());
   const Rect screen{{0, 0}, Screen::Size()};
-  EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.Max())) << "the pointer at " << control << " is cut";
+  EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.Max()))
+      << "the pointer at " << control << " is cut";
   if (!shot.empty()) player.Shot(shot);
   player.Tap("TutorialGuide/" + control);
 }
