@@ -1,5 +1,8 @@
+#include "engine/core/scene.h"
 #include "engine/input/event_system.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
+#include "screens/events/valentine/valentine_calender.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
@@ -80,9 +83,12 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     player.Wait(0.8);
     EXPECT_FALSE(EventSystem::IsEnabled()) << "no taps while the calendar shows";
     EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "12");
+    EXPECT_GT(Sight::CenterOf(*player.WaitFor("Frame/Panel")).x, Screen::Width())
+        << "the page comes after the calendar";
     player.Shot("calendar");
     WaitForPage(player);
     EXPECT_TRUE(EventSystem::IsEnabled());
+    EXPECT_TRUE(Scene::FindComponents<ValentineCalender>(Search::IncludeInactive).empty()) << "gone once shown";
     EXPECT_EQ(player.TextOf("Name/Value"), names[2]);
     EXPECT_EQ(player.TextOf("Status/Level"), "1");
     EXPECT_EQ(player.TextOf("Lock/Words"), "You can hand it over on the day");

@@ -191,9 +191,14 @@ void EventValentineCharacterDetailPage::Calender(Action<> callback) {
     return;
   }
   m_calenderHold = OrvexUtils::HoldInputOff();
+  // The page slides in once the calendar has gone: until then it waits out of sight, where a slide out leaves it.
+  for (const Ref<Slide>& slide : {m_slide, m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide})
+    slide->GetComponent<Animator>()->PlayFrom("RightOut", 1);
   const Ref<GameObject> sheet = Clone(m_ValentineCalenderPrefab, GetObject());
   sheet->SetActive(true);
-  sheet->GetComponent<ValentineCalender>()->Setup(days, Bind(this, [this, days, callback = std::move(callback)] {
+  sheet->GetComponent<ValentineCalender>()->Setup(days, Bind(this, [this, days, sheet, callback = std::move(callback)] {
+                                                    // A calendar serves one showing; the next visit makes its own.
+                                                    sheet->Destroy();
                                                     GetProxy<EventValentineProxy>().UpdateValentineRemainDays(days);
                                                     m_calenderHold.Release();
                                                     if (callback) callback();
