@@ -156,11 +156,19 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
     figure = FigureToTouch(player);
+    // In the character's own pose, which the hand's table holds by the head.
+    Figure::Weights weights = figure->BaseMotionPatternWeight();
+    weights[2] = {1, 0, 0};
+    figure->SetBaseMotionPatternWeight(weights);
     const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
     EXPECT_TRUE(Figures()->MasterHand()->IsShown());
+    EXPECT_EQ(figure->CurrentPickupPattern(), 0);
+    ASSERT_TRUE(Figures()->MasterHand()->TargetParts());
+    EXPECT_EQ(Figures()->MasterHand()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
+    EXPECT_TRUE(Figures()->MasterHand()->TargetParts()->IsWithin(*figure->GetObject()));
     for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
       EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
     const Vec2 edge(Screen::Size().x * 0.05f, from.y);
