@@ -309,6 +309,8 @@ class CampObjectManager : public BasePage {
   void RegisterWorkEvents();
   void WhenPopItemPacksLoaded(Action<> make);
   void StepWorkEffects();
+  /// Objects whose effect has run out stop making anything, here and in the room's records.
+  void LimitedEffectCheck();
 
   // Set by the scene's layout.
   Ref<CampManager> m_CampManager;
@@ -350,6 +352,8 @@ class CampObjectManager : public BasePage {
   Vec2 m_BeforeCell{-1, -1};
   int m_BeforeRotateState = -1;
   Ref<GameObject> m_AlternateObject;
+  /// The box of the object in hand was counting when it was taken.
+  bool m_BoxWasCounting = false;
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;
