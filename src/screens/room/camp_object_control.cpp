@@ -280,8 +280,10 @@ void CampObjectManager::StepLevelupMenu() {
   m_NextState = State::STATE_NONE;
   if (m_CurrentObject) {
     m_CurrentObject->ChangeImageColor(WHITE);
-    // The object stays where it stood: its action cells go back to the grid with it, so that figures use it again.
+    // The object stays where it stood: its action cells go back to the grid with it, so that figures use it again,
+    // and what it makes is counted again.
     if (m_FieldManager) UpdateActionCellOf(m_CurrentObject, true);
+    ResumePresentBoxInHand();
   }
   DestroySizeObject();
   if (m_CurrentObject && m_CurrentObject->ObjectData())
@@ -610,12 +612,7 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
   }
   if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
   if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
-  if (const Ref<CampObjectPresentBox> box = m_CurrentObject ? m_CurrentObject->ObjectPresentBox() : nullptr) {
-    const Shared<CampObjectData>& data = m_CurrentObject->ObjectData();
-    // A box that the server never started counting stays as it was: its count would have no start.
-    if (m_BoxWasCounting && data && data->RoomObjectMasterDto() && data->RoomObjectMasterDto()->IsActivePeriod())
-      box->SetActivation(true);
-  }
+  ResumePresentBoxInHand();
 
   if (!m_CurrentObject) {
     if (m_CurrentFloorData) {
@@ -733,6 +730,15 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
   if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
   if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
   LoadAssetBundle(file, Bind(this, create));
+}
+
+void CampObjectManager::ResumePresentBoxInHand() {
+  const Ref<CampObjectPresentBox> box = m_CurrentObject ? m_CurrentObject->ObjectPresentBox() : nullptr;
+  if (!box) return;
+  const Shared<CampObjectData>& data = m_CurrentObject->ObjectData();
+  // A box that the server never started counting stays as it was: its count would have no start.
+  if (m_BoxWasCounting && data && data->RoomObjectMasterDto() && data->RoomObjectMasterDto()->IsActivePeriod())
+    box->SetActivation(true);
 }
 
 int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& object) const {

@@ -285,6 +285,8 @@ class CampObjectManager : public BasePage {
   /// The cells of the object in hand: freed as it is lifted, taken again as it goes back.
   void FreeCellsInHand();
   void OccupyCellsInHand();
+  /// The box of the object in hand counts again, when it counted as it was taken and its period runs.
+  void ResumePresentBoxInHand();
   /// The area under a dropped floor preview shows the new floor.
   void CreateNewFloorOn(const Ref<CampArea>& area);
   /// The command bar of a selected object; none for an upgrade that waits to be finished.

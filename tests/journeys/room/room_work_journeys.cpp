@@ -317,6 +317,17 @@ JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_pu
     EXPECT_TRUE(Box()->IsActivation());
     player.WaitUntil("a balloon over the machine", [] { return Box()->ReceiveWait(); });
     EXPECT_EQ(Box()->ReceivePopItemQuantity, 1) << "the interval that passed is counted";
+
+    // Left from its upgrade menu without an upgrade, as when the server refuses one, it counts on as well.
+    TakeBallMachine(player);
+    EXPECT_FALSE(Box()->IsActivation());
+    Objects().SetState(CampObjectManager::ControlState::STATE_LEVELUP);
+    player.WaitUntil("its upgrade menu",
+                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_LEVELUP; });
+    Objects().SetState(CampObjectManager::ControlState::STATE_SELECT);
+    player.WaitUntil("back in the room",
+                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_SELECT; });
+    EXPECT_TRUE(Box()->IsActivation());
   });
 }
 
