@@ -734,11 +734,10 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
 
 void CampObjectManager::ResumePresentBoxInHand() {
   const Ref<CampObjectPresentBox> box = m_CurrentObject ? m_CurrentObject->ObjectPresentBox() : nullptr;
-  if (!box) return;
+  if (!box || !std::exchange(m_BoxWasCounting, false)) return;
   const Shared<CampObjectData>& data = m_CurrentObject->ObjectData();
   // A box that the server never started counting stays as it was: its count would have no start.
-  if (m_BoxWasCounting && data && data->RoomObjectMasterDto() && data->RoomObjectMasterDto()->IsActivePeriod())
-    box->SetActivation(true);
+  if (data && data->RoomObjectMasterDto() && data->RoomObjectMasterDto()->IsActivePeriod()) box->SetActivation(true);
 }
 
 int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& object) const {
