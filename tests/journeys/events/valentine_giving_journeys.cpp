@@ -1,8 +1,5 @@
 #include "engine/input/event_system.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/input_field.h"
-#include "local_server/rules/event_points.h"
-#include "screens/events/special/event_special_detail_dialogs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
@@ -47,15 +44,6 @@ bool IsOn(const std::string& path) {
 }
 
 std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }
-
-/// What the number pad hands over, as a paste would.
-void EnterAmount(Player& player, const std::string& text) {
-  player.Tap("Send/Number");
-  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText(text);
-  player.Type("");
-  player.WaitUntilGone("Bar/Field");
-  player.Step();
-}
 
 /// Through the rewards of the levels passed, when there are any, to the end of the gift, when the header takes taps
 /// again.
@@ -102,7 +90,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     player.Shot("detail");
 
     // 300 reach level 3, whose chocolate is the next grade.
-    EnterAmount(player, "300");
+    EnterSendAmount(player, "300");
     EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>3</color>");
     player.Shot("amount");
     Make(player);
@@ -149,22 +137,12 @@ JOURNEY(valentine_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sen
     OpenList(player, 300);
     TapCharacter(player, 1);
     WaitForPage(player);
-    EnterAmount(player, "200");
+    EnterSendAmount(player, "200");
     player.Tap("Panel/Make");
     player.WaitFor("ConfirmDialog/Window");
     player.Wait(0.4);
     // Meanwhile the chocolate was spent on another device.
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 100; });
-    });
-    const auto dialog = Sight::FindAll("ConfirmDialog")[0]->GetComponent<EventValentineSendConfirmDialog>();
-    dialog->OnDecide();
-    dialog->OnDecide();
-    player.WaitForText("You do not have that many points.");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
-    EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>2</color>") << "nothing changes";
-    player.Shot("refused");
+    RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
   EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
 }
@@ -226,7 +204,7 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     EXPECT_FALSE(IsOn("ChocolateOverLayer/Present"));
     player.Shot("locked_by_level");
 
-    EnterAmount(player, "300");
+    EnterSendAmount(player, "300");
     Make(player);
     player.WaitFor("Canvas/Flash", 10);
     WaitForPageAfterGift(player);
