@@ -285,6 +285,8 @@ class CampObjectManager : public BasePage {
   /// The cells of the object in hand: freed as it is lifted, taken again as it goes back.
   void FreeCellsInHand();
   void OccupyCellsInHand();
+  /// The box of the object in hand counts again, when it counted as it was taken and its period runs.
+  void ResumePresentBoxInHand();
   /// The area under a dropped floor preview shows the new floor.
   void CreateNewFloorOn(const Ref<CampArea>& area);
   /// The command bar of a selected object; none for an upgrade that waits to be finished.
@@ -309,6 +311,8 @@ class CampObjectManager : public BasePage {
   void RegisterWorkEvents();
   void WhenPopItemPacksLoaded(Action<> make);
   void StepWorkEffects();
+  /// Objects whose effect has run out stop making anything, here and in the room's records.
+  void LimitedEffectCheck();
 
   // Set by the scene's layout.
   Ref<CampManager> m_CampManager;
@@ -350,6 +354,8 @@ class CampObjectManager : public BasePage {
   Vec2 m_BeforeCell{-1, -1};
   int m_BeforeRotateState = -1;
   Ref<GameObject> m_AlternateObject;
+  /// The box of the object in hand was counting when it was taken.
+  bool m_BoxWasCounting = false;
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;

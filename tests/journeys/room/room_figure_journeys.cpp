@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
@@ -367,6 +368,57 @@ JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
     EXPECT_EQ(TouchedAt(player, *drawn), body);
     player.WaitUntil("the chair in hand", [&] { return Room()->ObjectManager()->CurrentObject() == chair; });
     EXPECT_EQ(TouchedAt(player, *clear), body);
+  });
+}
+
+// While the receiver of a gift is chosen, a tap that misses the figures reaches no object: the sofa stays put.
+JOURNEY(room_figures, while_a_gift_looks_for_its_receiver_a_tap_on_the_sofa_does_not_take_it_up) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    player.TapAt(ScreenPointOfSofa());
+    player.Step(3);
+    EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the sofa stays where it stands";
+    EXPECT_EQ(GiftPage(), 2) << "the gift still looks for its receiver";
+    ChooseGiftReceiver(player);
+    EXPECT_EQ(GiftPage(), 3);
+  });
+}
+
+// A sofa from the shop set for its purchase check, then declined and cancelled, takes its seat's motion with it.
+JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_motion_behind) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    using State = CampObjectManager::ControlState;
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const CampMotionDataManager& motions = *Room()->MotionDataManager();
+    const auto registered = [&motions] {
+      return std::ranges::count_if(motions.BaseObjectActionDataList,
+                                   [](const auto& action) { return action != nullptr; });
+    };
+    const auto before = registered();
+    const Shared<CampObjectData> sofa = objects.GetCampShopObjectData(SOFA);
+    ASSERT_TRUE(sofa);
+    objects.SetIsShopObjectControl(true);
+    bool added = false;
+    objects.AddObject(sofa, [&added](Ref<GameObject>) { added = true; });
+    player.WaitUntil("the sofa in hand", [&added] { return added; });
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, sofa, nullptr);
+    objects.MoveObject(SOFA_CELL, true);
+    ASSERT_TRUE(objects.SetObject(true));
+    EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("back to moving it", [&] { return objects.CurrentControlState() == State::STATE_MOVE; });
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("the sofa gone", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    EXPECT_FALSE(objects.CurrentObject());
+    EXPECT_EQ(registered(), before) << "and forgotten with it";
   });
 }
 
