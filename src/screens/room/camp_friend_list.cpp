@@ -77,7 +77,9 @@ std::string CampFriendNode::LoginTime(const DateTime& loginTime, const DateTime&
 }
 
 std::string CampFriendNode::FriendTime(const DateTime& friendTime, const DateTime& now) {
-  return FriendTimeText::FriendTime(friendTime, now);
+  // Less than a day is today's friendship, also when midnight lies between; after it the calendar days count.
+  if ((now - friendTime).TotalSeconds() < CampFriendList::DAY) return GetText("common/today");
+  return GetText("common/days", FriendTimeText::CalendarDays(friendTime, now));
 }
 
 void CampFriendNode::CheckCommentLimit(const std::string& comment) { FriendNode::SetCommet(*m_Comment, comment); }
