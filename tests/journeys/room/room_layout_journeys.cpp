@@ -157,6 +157,13 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
     player.Shot("every_object_as_stored");
     ZoomOut(player);
     player.Shot("every_object_as_stored_zoomed_out");
+
+    // The atlas goes with the room.
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.Wait(1);
+    for (const Texture::Holding& texture : Texture::Census())
+      EXPECT_FALSE(texture.name.starts_with("room_objects")) << texture.name << " outlives the room";
   });
 
   const CampDataVO quarters = TwoByTwoAreas();
