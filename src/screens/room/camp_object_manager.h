@@ -8,7 +8,8 @@
 
 namespace engine {
 class Animator;
-}
+class SpriteAtlas;
+}  // namespace engine
 
 namespace tunora {
 
@@ -149,6 +150,9 @@ class CampObjectManager : public BasePage {
                   Action<Ref<GameObject>> callback);
   /// The scene keeps the pack's binder under the pack's name.
   void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
+  /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
+  /// templates draw from it: the bodies that stand side by side then share draw calls.
+  void ShareObjectPictures(const std::vector<std::string>& packs);
   /// Template `prefabName` of pack `assetName`, named after it; none when missing.
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
                                         const std::string& prefabName);
@@ -336,6 +340,7 @@ class CampObjectManager : public BasePage {
 
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  Shared<engine::SpriteAtlas> m_ObjectAtlas;
   std::vector<int> m_ObjectIDList;
   ControlState m_ControlState = ControlState::STATE_SELECT;
   ControlState m_NextState = ControlState::STATE_NONE;
