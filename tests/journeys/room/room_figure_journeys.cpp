@@ -2,6 +2,8 @@
 #include "engine/core/time.h"
 #include "engine/format/format.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
@@ -19,6 +21,7 @@
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -57,14 +60,44 @@ Vec2 ScreenPointOfSofa() {
   return {at.x, at.y};
 }
 
-void SeedSofa(local::LocalServer& server) {
-  server.WithPlayer([](local::Player& me) {
-    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
+/// The object stands on that cell of room 1, alone.
+void SeedObject(local::LocalServer& server, const std::string& code, Vec2 cell) {
+  server.WithPlayer([&](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, code, 1);
     CampDataVO layout = local::DefaultLayout();
-    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
-        CampSetObjectVO{SOFA, static_cast<int>(SOFA_CELL.x), static_cast<int>(SOFA_CELL.y), 0, 0}));
+    layout.set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{code, static_cast<int>(cell.x), static_cast<int>(cell.y), 0, 0}));
     local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
   });
+}
+
+void SeedSofa(local::LocalServer& server) { SeedObject(server, SOFA, SOFA_CELL); }
+
+/// Sets the figure down on that cell by the hand.
+void CarryFigureTo(Player& player, const Ref<Figure>& figure, Vec2 cell) {
+  const Vec2 from = ScreenPointOfFigure(*figure);
+  RawInput::FingerDown(FINGER, from);
+  player.Wait(0.6);
+  ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+  const Vec2 to = ScreenPointOfCell(cell);
+  for (int frame = 1; frame <= 10; ++frame) {
+    RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
+    player.Step();
+  }
+  RawInput::FingerUp(FINGER);
+  player.Step();
+  ASSERT_EQ(figure->GetNowCell(), cell);
+}
+
+/// What the room takes a finger held at that point of the screen to touch; a shot of it when `shot` is given.
+Ref<GameObject> TouchedAt(Player& player, Vec2 screen, const std::string& shot = "") {
+  RawInput::FingerDown(FINGER, screen);
+  player.Step();
+  if (!shot.empty()) player.Shot(shot);
+  const Ref<GameObject> touched = Room()->CameraManager()->GetTapObject(true);
+  RawInput::FingerUp(FINGER);
+  player.Step();
+  return touched;
 }
 
 }  // namespace
@@ -229,18 +262,8 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
 
     // Carried by the hand to the seat's cell and set down there.
     Ref<Figure> figure = FigureToTouch(player);
-    const Vec2 from = ScreenPointOfFigure(*figure);
-    RawInput::FingerDown(FINGER, from);
-    player.Wait(0.6);
-    ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
-    const Vec2 to = ScreenPointOfCell(SEAT_CELL);
-    for (int frame = 1; frame <= 10; ++frame) {
-      RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
-      player.Step();
-    }
-    RawInput::FingerUp(FINGER);
-    player.Step();
-    ASSERT_EQ(figure->GetNowCell(), SEAT_CELL);
+    CarryFigureTo(player, figure, SEAT_CELL);
+    if (testing::Test::HasFatalFailure()) return;
     const Vec3 standing = Room()->FieldManager()->GetCell(SEAT_CELL)->GetTransform().WorldPosition();
 
     player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
@@ -286,6 +309,56 @@ JOURNEY(room_figures, the_seat_of_an_object_left_from_a_level_up_menu_is_offered
     objects.SetState(State::STATE_SELECT);
     player.WaitUntil("back to the room", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
     EXPECT_EQ(seat->GetActionCellNum(), 1) << "the seat is back on the grid";
+  });
+}
+
+// A figure behind a chair takes the taps where it shows over the chair's clear parts; where the chair is drawn, and
+// while a piece is being edited, the chair does.
+JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
+  constexpr char CHAIR[] = "room_13_111130_00";
+  constexpr Vec2 CHAIR_CELL{12, 12};
+  constexpr Vec2 BEHIND{13, 13};
+  Play(EnterRoomFromHome);
+  SeedObject(Server(), CHAIR, CHAIR_CELL);
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<CampObject> chair;
+    for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false))
+      if (object->ObjectData() && object->ObjectData()->master_code == CHAIR) chair = object;
+    ASSERT_TRUE(chair);
+    const Ref<GameObject> body = chair->GetCurrentGroup()->GetObject();
+    const Ref<Figure> figure = FigureToTouch(player);
+    CarryFigureTo(player, figure, BEHIND);
+    if (testing::Test::HasFatalFailure()) return;
+
+    // Over the figure's tap area: a point where the chair's outline is in front and its picture clear, and one where
+    // its picture is drawn.
+    const Ref<Collider> area = figure->GetComponent<Collider>();
+    const Ref<Collider> outline = body->GetComponent<Collider>();
+    const auto pictures = body->GetComponentsInChildren<SpriteRenderer>();
+    std::optional<Vec2> clear, drawn;
+    const Vec2 middle = ScreenPointOfFigure(*figure);
+    for (float dy = -160; dy <= 160; dy += 4) {
+      for (float dx = -100; dx <= 100; dx += 4) {
+        const Vec2 screen = middle + Vec2(dx, dy);
+        const Vec2 world(RoomCamera()->ScreenToWorldPoint(Vec3(screen, 0)));
+        const std::vector<Ref<Collider>> hits = Collider::AllAt(world);
+        if (!area->Contains(world) || hits.empty() || hits.front() != outline) continue;
+        const bool isDrawn = std::ranges::any_of(
+            pictures, [&](const Ref<SpriteRenderer>& picture) { return picture->IsOpaqueAt(world); });
+        std::optional<Vec2>& found = isDrawn ? drawn : clear;
+        if (!found) found = screen;
+      }
+    }
+    ASSERT_TRUE(clear && drawn) << "the chair's outline covers the figure's tap area, drawn and clear";
+    EXPECT_EQ(TouchedAt(player, *clear, "a_figure_behind_a_chair_touched"), figure->GetObject());
+    player.Wait(0.3);
+    EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the tap on the figure took the chair";
+
+    // A tap where the chair is drawn takes it in hand; then the chair keeps its whole outline.
+    EXPECT_EQ(TouchedAt(player, *drawn), body);
+    player.WaitUntil("the chair in hand", [&] { return Room()->ObjectManager()->CurrentObject() == chair; });
+    EXPECT_EQ(TouchedAt(player, *clear), body);
   });
 }
 

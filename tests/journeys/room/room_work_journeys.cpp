@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "local_server/local_server.h"
@@ -11,6 +12,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/part_ditector.h"
+#include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
@@ -327,6 +329,11 @@ JOURNEY(room_work, the_receive_all_button_counts_a_machine_in_another_room_and_c
     EXPECT_EQ(Room()->PopUpManager()->ReceiveAllPopup()->RowCount(), 1u);
     EXPECT_EQ(ServerGrowthPoints(player), before + 150);
     EXPECT_TRUE(Player::SeesText("×150"));
+    // The item's icon stands clear of its row's text.
+    const Ref<GameObject> row = player.WaitFor("receive_all_item_popup/Row");
+    const Rect icon = ScreenRectOf(row->Find("IconNode")->GetComponentInChildren<ItemIcon>()->GetTransform());
+    const Rect text = ScreenRectOf(row->Find("Text")->GetTransform());
+    EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the text";
     player.Shot("everything_collected");
     EXPECT_FALSE(Shown("ItemReceiveButton/Contents")) << "nothing waits any more";
     player.Tap("receive_all_item_popup/Ok");
