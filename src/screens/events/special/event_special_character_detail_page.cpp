@@ -237,10 +237,8 @@ void EventSpecialCharacterDetailPage::SetLevelText(int rank, bool isChange) {
 
 void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   SetLevelText(character->Rank(), false);
-  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventSpecialCharacterDetailPage::UpdateUserble() {
@@ -268,12 +266,8 @@ void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
 
 void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = m_ranks.TotalExpOf(character) + amount;
-  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
-  if (!predicted) return;
-  SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
+    SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
 }
 
 // ---- Buttons
@@ -290,7 +284,7 @@ void EventSpecialCharacterDetailPage::OnReward() {
 
 void EventSpecialCharacterDetailPage::SetSkip() {
   SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
-  m_isSkip = true;
+  m_expDisplay.Skip();
 }
 
 // ---- Giving
@@ -374,33 +368,11 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
 
 Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                         int consumed) {
-  if (m_ranks.IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
-  SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = m_ranks.GetCharacterRankMaster(before->Rank());
-  const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
-  int shownRank = before->Rank();
-  float elapsed = 0;
-  while (true) {
-    elapsed += Time::Delta();
-    float added =
-        m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
-    added = std::min(added, static_cast<float>(consumed));
-    const float total = static_cast<float>(start) + added;
-    const auto master = m_ranks.GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
-    const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
-    const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    m_expDisplay.UpdateExp(current, rankMaster, before->RankCap(), false);
-    m_expDisplay.UpdateSendTotal(static_cast<int>(current), rankMaster, false);
-    m_totalPossession->UpdateTotal(before0 - static_cast<int>(added));
-    if (rank > shownRank) {
-      shownRank = rank;
-      SetLevelText(rank, false);
-    }
-    if (added >= static_cast<float>(consumed)) break;
-    co_await NextFrame{};
-  }
-  SeManager()->StopSeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+  co_await m_expDisplay.CountUp(*this, m_ranks, std::move(before), before0, consumed, DurationTime,
+                                Bind(this, [this](int points) { m_totalPossession->UpdateTotal(points); }),
+                                Bind(this, [this](int rank, bool isRisen) {
+                                  if (isRisen) SetLevelText(rank, false);
+                                }));
 }
 
 Task EventSpecialCharacterDetailPage::ShowEffectFor(Ref<GameObject> effect, float seconds) {
@@ -424,19 +396,9 @@ Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
 
 bool EventSpecialCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                        Action<> closed) {
-  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventSpecialLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventSpecialLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventSpecialDTO);
-  dialog->Open();
-  return true;
+  return m_eventSpecialLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now, *m_eventSpecialDTO,
+      std::move(closed));
 }
 
 }  // namespace tunora

@@ -148,7 +148,6 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   Ref<GameObject> m_rankupEffect;
   Ref<GameObject> m_presentEffect;
   Ref<GameObject> m_GiftLayers;
-  bool m_isSkip = false;
   /// From the decide until the page has taken in the gift, so that a second tap gives nothing.
   bool m_isSending = false;
   /// The server has taken the gift, so the dialog's closing belongs to the sequence.

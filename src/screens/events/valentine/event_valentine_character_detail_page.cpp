@@ -228,10 +228,8 @@ void EventValentineCharacterDetailPage::UpdateLevelText(int rank, int cap, const
 
 void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = m_ranks.GetCharacterRankMaster(character->Rank());
   UpdateLevelText(character->Rank(), character->RankCap());
-  m_expDisplay.UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  m_expDisplay.UpdateSendTotal(character->RankExp(), master, false);
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventValentineCharacterDetailPage::UpdateChocolateGrade(int rank) {
@@ -291,13 +289,9 @@ void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
 
 void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = m_ranks.TotalExpOf(character) + amount;
-  const auto predicted = m_ranks.GetCharacterRankMasterTotalExp(total, character.RankCap());
-  if (!predicted) return;
-  UpdateLevelText(predicted->Rank(), character.RankCap(),
-                  predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
-  m_expDisplay.UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-  m_expDisplay.UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
+    UpdateLevelText(predicted->Rank(), character.RankCap(),
+                    predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
 }
 
 // ---- Buttons
@@ -314,7 +308,7 @@ void EventValentineCharacterDetailPage::OnReward() {
 
 void EventValentineCharacterDetailPage::SetSkip() {
   SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
-  m_isSkip = true;
+  m_expDisplay.Skip();
 }
 
 void EventValentineCharacterDetailPage::OnPresent() {
@@ -419,31 +413,10 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
 
 Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                           int consumed) {
-  if (m_ranks.IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
-  SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = m_ranks.GetCharacterRankMaster(before->Rank());
-  const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
-  int shownRank = before->Rank();
-  float elapsed = 0;
-  while (true) {
-    elapsed += Time::Delta();
-    float added =
-        m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
-    added = std::min(added, static_cast<float>(consumed));
-    const float total = static_cast<float>(start) + added;
-    const auto master = m_ranks.GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
-    const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : m_ranks.GetCharacterRankMaster(rank);
-    const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    m_expDisplay.UpdateExp(current, rankMaster, before->RankCap(), false);
-    m_expDisplay.UpdateSendTotal(static_cast<int>(current), rankMaster, false);
-    UpdateUserInfo(before0 - static_cast<int>(added));
-    shownRank = std::max(shownRank, rank);
-    UpdateLevelText(shownRank, before->RankCap());
-    if (added >= static_cast<float>(consumed)) break;
-    co_await NextFrame{};
-  }
-  SeManager()->StopSeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+  const int cap = before->RankCap();
+  co_await m_expDisplay.CountUp(*this, m_ranks, std::move(before), before0, consumed, DurationTime,
+                                Bind(this, &Self::UpdateUserInfo),
+                                Bind(this, [this, cap](int rank, bool) { UpdateLevelText(rank, cap); }));
 }
 
 Task EventValentineCharacterDetailPage::ShowFor(Ref<GameObject> object, float seconds) {
@@ -475,19 +448,9 @@ Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
 
 bool EventValentineCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                          Action<> closed) {
-  const auto rewards = m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank());
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventValentineLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventValentineLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventValentineDTO);
-  dialog->Open();
-  return true;
+  return m_eventValentineLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now,
+      *m_eventValentineDTO, std::move(closed));
 }
 
 }  // namespace tunora

@@ -160,7 +160,6 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   Ref<EventValentineHeader> m_header;
   Ref<GameObject> m_LevelupEffect;
   Ref<ChocolateGradeup> m_ChocolateGradeup;
-  bool m_isSkip = false;
   int m_ChocolateGrade = 0;
   /// From the decide until the page has taken in the gift, so that no second gift or hand-over starts meanwhile.
   bool m_isSending = false;
