@@ -1,8 +1,28 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include <memory>
+
+#include "engine/core/transform.h"
 #include "engine/graphics/painter.h"
 
 namespace engine {
+namespace {
+
+/// Below this alpha a pixel counts as clear.
+constexpr uint8_t OPAQUE_ALPHA = 26;
+
+/// The pixels of the texture last asked about: a finger held on one picture asks about it in every frame.
+const Bitmap& PixelsOf(const Shared<Texture>& texture) {
+  static std::weak_ptr<Texture> last;
+  static Bitmap pixels;
+  if (last.lock() != texture.Std()) {
+    pixels = texture->ReadPixels();
+    last = texture.Std();
+  }
+  return pixels;
+}
+
+}  // namespace
 
 DESCRIBE(SpriteRenderer) {
   FIELD("sprite", m_sprite);
@@ -16,6 +36,23 @@ Rect SpriteRenderer::LocalBounds() const {
   if (!m_sprite) return {};
   const Vec2 size = m_size == Vec2(0) ? m_sprite->Size() / m_pixelsPerUnit : m_size;
   return {-size * m_sprite->Pivot(), size};
+}
+
+bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const {
+  if (!m_sprite || !IsActiveAndEnabled()) return false;
+  const Transform& transform = GetTransform();
+  Vec2 local(transform.InverseTransformPoint({worldPoint, transform.WorldPosition().z}));
+  if (m_flipX) local.x = -local.x;
+  if (m_flipY) local.y = -local.y;
+  const Rect drawn = m_sprite->Drawn(LocalBounds());
+  if (!drawn.Contains(local) || drawn.size.x <= 0 || drawn.size.y <= 0) return false;
+  const Vec2 fraction = (local - drawn.min) / drawn.size;
+  const PixelRect& area = m_sprite->Area();
+  const Bitmap& pixels = PixelsOf(m_sprite->GetTexture());
+  if (pixels.Width() == 0 || pixels.Height() == 0) return false;
+  const int x = std::clamp(area.x + static_cast<int>(fraction.x * area.width), 0, pixels.Width() - 1);
+  const int y = std::clamp(area.y + static_cast<int>((1 - fraction.y) * area.height), 0, pixels.Height() - 1);
+  return pixels.At(x, y).a >= OPAQUE_ALPHA;
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {

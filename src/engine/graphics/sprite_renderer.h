@@ -23,6 +23,8 @@ class SpriteRenderer : public Renderer {
 
   /// What it covers in the object's space, before flipping.
   Rect LocalBounds() const;
+  /// Whether its picture is drawn there, and not clear: what lies behind shows through the clear parts.
+  bool IsOpaqueAt(Vec2 worldPoint) const;
   void Draw(Painter& painter) const override;
 
  private:

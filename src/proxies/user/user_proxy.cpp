@@ -59,8 +59,9 @@ void UserProxy::RequestUserStatus(const std::string& name, const std::string& co
   });
 }
 
-void UserProxy::RequestNewList(Action<> onFinish) {
-  RequestJson<NewMarkListVO>("/api/user/new_mark_list", [=](Shared<NewMarkListVO> vo) {
+Answer<> UserProxy::RequestNewList() {
+  Answer<> answer;
+  RequestJson<NewMarkListVO>("/api/user/new_mark_list", [give = answer.Setter()](Shared<NewMarkListVO> vo) {
     const NewMarkVO marks = vo->new_mark_list ? *vo->new_mark_list : NewMarkVO();
     NewMusic = marks.music;
     NewCharacter = marks.character;
@@ -71,8 +72,9 @@ void UserProxy::RequestNewList(Action<> onFinish) {
     NewParade = marks.parade;
     ShopSale = vo->shop_sale;
     ShopBonus = vo->shop_bonus;
-    Utils::Call(onFinish);
+    give();
   });
+  return answer;
 }
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/user/login_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -32,7 +33,8 @@ class UserProxy : public MasterUsableProxy {
   /// The caller puts the new texts into the user record.
   void RequestUserStatus(const std::string& name, const std::string& comment, Action<> onSuccess,
                          Action<std::string> onError);
-  void RequestNewList(Action<> onFinish);
+  /// Updates the marks above.
+  Answer<> RequestNewList();
 
  private:
   void CreateLoginData(const Shared<LoginVO>& vo);

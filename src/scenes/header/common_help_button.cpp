@@ -1,7 +1,7 @@
 #include "scenes/header/common_help_button.h"
 
 #include "engine/widgets/button.h"
-#include "foundation/async/async_wait_object.h"
+#include "foundation/async/answer.h"
 #include "records/settings/system_config_dto.h"
 #include "records/system/help_master_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
@@ -36,10 +36,11 @@ void CommonHelpButton::OnStart() {
 Task CommonHelpButton::Open() {
   Action<> opened = HoldLoadingView().AsCallback();
   co_await RequestPreload({UISceneBase::UIAssetBundleName});
-  const auto created = AsyncWaitObject<Ref<WebViewManager>>::Create();
+  Answer<Ref<WebViewManager>> created;
   WebViewManager::Create(AssetsBinder(), m_WebViewParent ? m_WebViewParent : GetRootPage()->GetObject(),
                          created.Setter());
-  (co_await created)->OpenWebViewDialog(m_Title, m_URL, std::move(opened));
+  const auto page = co_await created;
+  if (page) (*page)->OpenWebViewDialog(m_Title, m_URL, std::move(opened));
 }
 
 }  // namespace tunora

@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/input/input.h"
-#include "foundation/utils/utils.h"
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/shop/game_shop_save.h"
 #include "proxies/user/user_proxy.h"
@@ -17,18 +16,16 @@ namespace tunora {
 
 DESCRIBE(MenuManager) { REQUIRED_FIELDS(m_MenuDialog, m_ConfirTitleBack, m_ConfirCloseApp); }
 
-void MenuManager::CreateMenuDialog(const Shared<IAssetsBinder>& binder, const Ref<GameObject>& parent,
-                                   Action<Ref<MenuManager>> callback) {
+Ref<MenuManager> MenuManager::CreateMenuDialog(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {
   m_BeforeMultiTouchEnabled = Input::MultiTouchEnabled();
   Input::SetMultiTouchEnabled(false);
-  binder->LoadAssetAsync<Prefab>(PrefabName, Bind(parent, [parent, callback](const Shared<Prefab>& prefab) {
-                                   Utils::Call(callback, Instantiate<MenuManager>(prefab, parent));
-                                 }));
+  return Instantiate<MenuManager>(prefab, parent);
 }
 
-void MenuManager::Init(FeatureHooks::ChangeScene changeScene, Action<> onCreated) {
+void MenuManager::Init(FeatureHooks::ChangeScene changeScene, LoadingViewHold opening) {
   m_ChangeScene = std::move(changeScene);
-  m_MenuDialog->ShowAndOpen(std::move(onCreated));
+  m_opening = std::move(opening);
+  m_MenuDialog->ShowAndOpen(Bind(this, [this] { m_opening.Release(); }));
   m_MenuDialog->SetCancelCallback(Bind(this, [this] { m_MenuDialog->Close(Bind(this, &MenuManager::DeleteMenu)); }));
   ShowMarks();
   AddHandlers();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "scenes/overlays/loading_view_hold.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/ui_scene/ui_base_page.h"
+
+namespace engine {
+class Prefab;
+}
 
 namespace tunora {
 
@@ -15,14 +20,16 @@ class MenuManager : public UIBasePage {
  public:
   static constexpr char PrefabName[] = "out_game/menu/menu_manager.prefab";
 
-  /// Multi-touch is off from here until DeleteMenu. Bind the callbacks.
-  static void CreateMenuDialog(const Shared<IAssetsBinder>& binder, const Ref<GameObject>& parent,
-                               Action<Ref<MenuManager>> callback);
-  /// Opens the menu; `onCreated` runs when it stands.
-  void Init(FeatureHooks::ChangeScene changeScene, Action<> onCreated);
+  /// Multi-touch is off from here until DeleteMenu.
+  static Ref<MenuManager> CreateMenuDialog(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
+  /// Opens the menu. The show of the loading view is the opening's: taken back once the menu stands, or as soon as
+  /// the menu goes or its scene leaves, whether for good or into the cache, before it does.
+  void Init(FeatureHooks::ChangeScene changeScene, LoadingViewHold opening);
   void DeleteMenu();
 
  private:
+  void OnDisable() override { m_opening.Release(); }
+
   void ShowMarks();
   void AddHandlers();
   /// Sounds, and puts the loading view up until the page has opened.
@@ -39,6 +46,7 @@ class MenuManager : public UIBasePage {
   Ref<BaseDialog> m_ConfirTitleBack;
   Ref<BaseDialog> m_ConfirCloseApp;
   FeatureHooks::ChangeScene m_ChangeScene;
+  LoadingViewHold m_opening;
 };
 
 }  // namespace tunora

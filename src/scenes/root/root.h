@@ -16,6 +16,7 @@ class IAssetsHoldable;
 class LoadingView;
 class RootProxy;
 class SceneControlManager;
+class SystemDialog;
 struct LoadErrorInfo;
 
 /// The one application object behind all scenes. It wires the data layer, the scene controller and the sound
@@ -79,7 +80,7 @@ class Root : public Object {
   /// Handles the code if it is an interrupt, and says whether it was.
   bool CheckInterrupt(int errorCode);
   /// An empty title gives the dialog without one.
-  static void ShowError(const std::string& title, const std::string& message, Action<> onClosed);
+  static Ref<SystemDialog> ShowError(const std::string& title, const std::string& message, Action<> onClosed);
   static void Retry(const std::string& title, const std::string& message, Action<> onRetry, Action<> onCancel);
   static Action<const LoadErrorInfo&> GetRetryAction(Action<> onRetry, Action<> onCancel);
   static std::string ConvertErrorMessage(const LoadErrorInfo& error);
@@ -104,6 +105,9 @@ class Root : public Object {
   std::map<std::string, Shared<IAssetsHoldable>> m_assetsHolders;
   std::map<std::string, TutorialSongStatus> m_tutorialSongs;
   int m_logListener = 0;
+  bool m_isStoreAddressGiven = false;
+  /// What an interrupt shows while it is open, its dialog or then the store's address.
+  Ref<SystemDialog> m_interruptDialog;
 };
 
 }  // namespace tunora

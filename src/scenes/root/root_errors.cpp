@@ -8,6 +8,7 @@
 #include "records/settings/system_config_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
+#include "scenes/web_view/outside_page.h"
 #include "server/load/load_error_info.h"
 
 namespace tunora {
@@ -61,27 +62,29 @@ bool Root::CheckInterrupt(int errorCode) {
   }};
   const auto* interrupt = std::ranges::find(INTERRUPTS, errorCode, &Interrupt::code);
   if (interrupt == INTERRUPTS.end()) return false;
-  ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
+  // Requests that were under way together are all told the same: one dialog takes the player to the title for all.
+  if (m_interruptDialog) return true;
+  m_interruptDialog = ShowError("", GetText(interrupt->textCode), Bind(this, interrupt->onClosed));
   return true;
 }
 
 void Root::OpenStoreAndReturnTop() {
   const Shared<SystemConfigDTO>& config = m_rootProxy->SystemConfig();
-  if (config && !config->StoreUrl().empty()) Device::Current().OpenUrl(config->StoreUrl());
-  ReturnTop();
+  const std::string url = config ? config->StoreUrl() : "";
+  // The title asks the server again, which asks for the update again: the address is given once, and the title waits
+  // until its box is closed, so that boxes do not pile up.
+  if (url.empty() || Device::Current().OpenUrl(url) || std::exchange(m_isStoreAddressGiven, true)) return ReturnTop();
+  m_interruptDialog = ShowOutsideAddress(url, Bind(this, &Root::ReturnTop));
 }
 
 void Root::OnInvalidResponse(const std::string& apiName) {
   m_rootProxy->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::InvalidResponse, apiName);
 }
 
-void Root::ShowError(const std::string& title, const std::string& message, Action<> onClosed) {
+Ref<SystemDialog> Root::ShowError(const std::string& title, const std::string& message, Action<> onClosed) {
   const std::string body = "\n" + message + GetText("root/server_error_close") + "\n";
-  if (title.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(body, std::move(onClosed));
-  } else {
-    DialogBuilder::OpenOkDialog(title, body, std::move(onClosed));
-  }
+  if (title.empty()) return DialogBuilder::OpenNoTitleOkDialog(body, std::move(onClosed));
+  return DialogBuilder::OpenOkDialog(title, body, std::move(onClosed));
 }
 
 void Root::Retry(const std::string& title, const std::string& message, Action<> onRetry, Action<> onCancel) {

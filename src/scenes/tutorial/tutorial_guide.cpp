@@ -33,6 +33,8 @@ constexpr std::array TITLE_CODES{
 
 /// In the order of TutorialGuide::Cursor.
 constexpr std::array CURSOR_DEGREES{0.f, 180.f, 90.f, 270.f, 0.f};
+/// How far the pointer's bob takes it from the point, at most.
+constexpr float CURSOR_BOB = 32;
 
 Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
   return path.empty() ? object : object->Find(path);
@@ -162,7 +164,24 @@ void TutorialGuide::PlaceShownObject() {
   Transform& shown = m_cloneTarget->GetTransform();
   shown.SetLocalPosition(position);
   const Vec2 centre = position + shown.GetRect().min + shown.Size() / 2.f;
-  m_cursorBase->Child(0).GetTransform().SetLocalPosition(centre + m_cursorOffset);
+  GameObject& picture = m_cursorBase->Child(0);
+  picture.GetTransform().SetLocalPosition(centre + m_cursorOffset);
+  picture.GetTransform().SetLocalRotation(CURSOR_DEGREES[static_cast<int>(CursorOnScreen(centre + m_cursorOffset))]);
+}
+
+TutorialGuide::Cursor TutorialGuide::CursorOnScreen(Vec2 at) const {
+  if (m_cursor == Cursor::None) return m_cursor;
+  // The pointer lies beside the point, as far as its picture and its bob reach; where that would leave the screen it
+  // lies on the other side, so that a control at an edge is still pointed at.
+  const Vec2 arrow = m_cursorBase->Child(0).Child(0).GetTransform().Size();
+  const float reach = std::max(arrow.x, arrow.y) + CURSOR_BOB;
+  const Rect screen = m_canvas->GetRect();
+  bool isTop = m_cursor == Cursor::TopLeft || m_cursor == Cursor::TopRight;
+  bool isLeft = m_cursor == Cursor::TopLeft || m_cursor == Cursor::BottomLeft;
+  if (isTop ? at.y + reach > screen.Max().y : at.y - reach < screen.min.y) isTop = !isTop;
+  if (isLeft ? at.x - reach < screen.min.x : at.x + reach > screen.Max().x) isLeft = !isLeft;
+  if (isTop) return isLeft ? Cursor::TopLeft : Cursor::TopRight;
+  return isLeft ? Cursor::BottomLeft : Cursor::BottomRight;
 }
 
 void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap) {
@@ -184,9 +203,11 @@ void TutorialGuide::CreateButtonCallbacks(Button& button, const Ref<GameObject>&
 }
 
 void TutorialGuide::ShowCursor(Cursor cursor) {
+  m_cursor = cursor;
   m_cursorBase->SetAsLastSibling();
   GameObject& picture = m_cursorBase->Child(0);
-  picture.GetTransform().SetLocalRotation(CURSOR_DEGREES[static_cast<int>(cursor)]);
+  picture.GetTransform().SetLocalRotation(
+      CURSOR_DEGREES[static_cast<int>(CursorOnScreen(Vec2(picture.GetTransform().LocalPosition())))]);
   picture.SetActive(cursor != Cursor::None);
 }
 

@@ -110,6 +110,8 @@ class TutorialGuide : public BasePage {
   void PlaceShownObject();
   void CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap);
   void ShowCursor(Cursor cursor);
+  /// The corner of the shown cursor that keeps it on the screen at that point.
+  Cursor CursorOnScreen(Vec2 at) const;
   void DestroyCloneTarget();
   void FadeModal(float from, float to, float duration, Action<> onFinish);
   Task ShowSeries(std::string title, std::string series);
@@ -130,6 +132,8 @@ class TutorialGuide : public BasePage {
   /// The camera of the base target, when that is in a world.
   Ref<Camera> m_baseCamera;
   Vec2 m_cursorOffset;
+  /// The corner asked for.
+  Cursor m_cursor = Cursor::None;
   Color m_modalColor;
   Tween m_modalFade;
 };

@@ -114,7 +114,6 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
 
   PackPaths ConvertAssetBundleNames(const PackPaths& paths);
   void SetupCommonParts();
-  void CreateMenu();
   void CreateShop();
 
  private:
@@ -122,7 +121,7 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   Task LoadCommonParts();
   void ShowLoadingTips(bool isShow);
   void OnMenu();
-  Task LoadNewList(Action<> callback);
+  Task OpenMenu();
 
   void ChangePageInternal(const std::string& nextPageName, bool shouldDestroyCurrentPage, Action<Ref<BasePage>> func);
   void LoadPage(const std::string& name, Action<Ref<BasePage>> func);

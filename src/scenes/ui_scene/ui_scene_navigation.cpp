@@ -2,6 +2,7 @@
 
 #include "scenes/ui_scene/ui_scene_navigation.h"
 
+#include "engine/assets/prefab.h"
 #include "engine/format/parse.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/logging/debug.h"
@@ -24,28 +25,22 @@ void UISceneBase::CangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
   ChangeScene(sceneName, shouldPushCurrentScene);
 }
 
-void UISceneBase::OnMenu() {
-  if (m_IsLoadedNewList) return CreateMenu();
-  StartTask(LoadNewList(Bind(this, &UISceneBase::CreateMenu)));
-}
+void UISceneBase::OnMenu() { StartTask(OpenMenu()); }
 
-Task UISceneBase::LoadNewList(Action<> callback) {
+// The header's menu button still works while the header slides away, towards another scene. Until the menu stands,
+// the loading view's show belongs to this task, which ends with the scene, going or cached, and then to the menu.
+Task UISceneBase::OpenMenu() {
   LoadingViewHold loading = HoldLoadingView();
-  const auto answered = AsyncWaitObject<>::Create();
-  GetProxy<UserProxy>().RequestNewList(answered.Setter(true));
-  co_await answered;
-  loading.Release();
-  m_IsLoadedNewList = true;
-  Utils::Call(callback);
-}
-
-void UISceneBase::CreateMenu() {
-  // Taken back once the menu is open, or when the menu or this scene goes first: the header's menu button still
-  // works while the header slides away, towards another scene.
-  const Action<> opened = HoldLoadingView().AsCallback();
-  MenuManager::CreateMenuDialog(AssetsBinder(), GetObject(), Bind(this, [this, opened](const Ref<MenuManager>& menu) {
-                                  menu->Init(Bind(this, &UISceneBase::JumpSceneFromMenu), opened);
-                                }));
+  if (!m_IsLoadedNewList) {
+    if (!co_await GetProxy<UserProxy>().RequestNewList()) co_return;
+    m_IsLoadedNewList = true;
+  }
+  Answer<Shared<Prefab>> loaded;
+  AssetsBinder()->LoadAssetAsync<Prefab>(MenuManager::PrefabName, loaded.Setter());
+  const auto prefab = co_await loaded;
+  if (!prefab || !*prefab) co_return;
+  MenuManager::CreateMenuDialog(*prefab, GetObject())
+      ->Init(Bind(this, &UISceneBase::JumpSceneFromMenu), std::move(loading));
 }
 
 void UISceneBase::CreateShop() {

@@ -25,7 +25,10 @@ class AnnounceDialog : public WebDialogBase {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { HideLoading(); }
+  void OnDisable() override {
+    Super::OnDisable();
+    HideLoading();
+  }
   void ListenToTab(const Ref<Toggle>& tab, const char* message);
   void ShowLoading();
   void HideLoading();

@@ -7,9 +7,12 @@
 namespace tunora {
 
 void OpenOutsidePage(const std::string& url) {
-  if (Device::Current().OpenUrl(url)) return;
-  DialogBuilder::OpenOkDialog(LocalizationManager::GetText("outside_page/title"),
-                              LocalizationManager::GetText("outside_page/not_opened", url));
+  if (!Device::Current().OpenUrl(url)) ShowOutsideAddress(url);
+}
+
+Ref<SystemDialog> ShowOutsideAddress(const std::string& url, Action<> onClosed) {
+  return DialogBuilder::OpenOkDialog(LocalizationManager::GetText("outside_page/title"),
+                                     LocalizationManager::GetText("outside_page/not_opened", url), std::move(onClosed));
 }
 
 }  // namespace tunora

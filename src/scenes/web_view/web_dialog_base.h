@@ -19,8 +19,13 @@ class WebDialogBase : public BaseDialog {
   void OnCreate() override;
   /// The page appears when the dialog has opened. With an empty address the dialog stays blank. The opener's callback
   /// runs once: when the dialog has opened, or when it is closed before that, so that an opener that covers the screen
-  /// meanwhile takes its cover back either way.
+  /// meanwhile takes its cover back either way. Put away before either, with its scene, the dialog lets the callback
+  /// go uncalled, which takes back a cover that is a loading view's hold.
   void OpenOn(const std::string& url, Action<> openedCallback);
+  void OnDisable() override {
+    Super::OnDisable();
+    m_openingCallback = nullptr;
+  }
   bool IsClosing() const { return m_isClosing; }
 
   Ref<WebView> m_WebView;

@@ -15,6 +15,9 @@ DESCRIBE(WebViewManager) { REQUIRED_FIELDS(m_AnnounceDialog, m_WebViewDialog); }
 void WebViewManager::Create(const Shared<IAssetsBinder>& assetsBinder, Ref<GameObject> parent,
                             Action<Ref<WebViewManager>> callback) {
   assetsBinder->LoadAssetAsync<Prefab>(TemplatePath, Bind(parent, [parent, callback](const Shared<Prefab>& layout) {
+                                         // A scene that has gone into the cache meanwhile opens nothing, and lets
+                                         // the callback go uncalled.
+                                         if (!parent->IsActiveInHierarchy()) return;
                                          Utils::Call(callback, Instantiate<WebViewManager>(layout, parent));
                                        }));
 }

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "presentation/chibi/chibi_chara_sound.h"
@@ -15,6 +17,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_parts_group.h"
 
 namespace tunora {
 namespace {
@@ -28,6 +31,14 @@ constexpr float EDGE_BAND = 0.2f;
 
 bool IsZero(Vec2 value) { return value == Vec2(0); }
 bool IsZero(Vec3 value) { return value == Vec3(0); }
+
+/// Whether the node is the body of a placed object whose pictures are all clear at that point of the world.
+bool IsClearBodyAt(const GameObject& node, Vec2 at) {
+  const Ref<GameObject> parent = node.Parent();
+  if (!node.GetComponent<CampObjectPartsGroup>() || !parent || !parent->GetComponent<CampObject>()) return false;
+  return std::ranges::none_of(node.GetComponentsInChildren<SpriteRenderer>(),
+                              [at](const Ref<SpriteRenderer>& picture) { return picture->IsOpaqueAt(at); });
+}
 
 }  // namespace
 
@@ -126,7 +137,22 @@ float CampCameraManager::GetCameraSize() const { return m_MainCamera->Orthograph
 
 Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
   if (check_canvas && IsCanvasHit(m_RaycastBorder)) return nullptr;
-  return CommonInput::GetTapObject(0);
+  const Vec2 at(CommonInput::GetTapPosition_World(0));
+  const std::vector<Ref<Collider>> hits = Collider::AllAt(at);
+  if (hits.empty()) return nullptr;
+  const Ref<GameObject> front = hits.front()->GetObject();
+  if (IsEditing()) return front;
+  for (const Ref<Collider>& hit : hits) {
+    const Ref<GameObject> node = hit->GetObject();
+    if (node->GetComponent<CampChibiChara>()) return node;
+    if (!IsClearBodyAt(*node, at)) break;
+  }
+  return front;
+}
+
+bool CampCameraManager::IsEditing() const {
+  const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
+  return IsLayoutMode() || (objects && !objects->IsPopupEnable());
 }
 
 bool CampCameraManager::IsCanvasHit(int border) const {

@@ -62,7 +62,8 @@ class CampCameraManager : public Component {
   Vec3 GetScreenPos(Vec3 position) const;
   float GetCameraSize() const;
   float CameraOrthographicSize() const { return GetCameraSize(); }
-  /// The object whose collider lies under the first finger; none on the menus when `check_canvas`.
+  /// The object whose collider lies under the first finger; none on the menus when `check_canvas`. Unless a piece is
+  /// being edited, a figure behind an object takes the tap where the object's picture is clear and the figure shows.
   Ref<GameObject> GetTapObject(bool check_canvas) const;
   /// Whether the first finger lies on more than `border` interface elements.
   bool IsCanvasHit(int border) const;
@@ -95,6 +96,8 @@ class CampCameraManager : public Component {
 
  private:
   bool IsLayoutMode() const;
+  /// A piece in hand, or the floor, walls or areas being changed.
+  bool IsEditing() const;
   void StepLayoutSequence();
   /// The pinch of two fingers; false when it is not one.
   bool StepPinch();

@@ -77,7 +77,9 @@ std::string CampFriendNode::LoginTime(const DateTime& loginTime, const DateTime&
 }
 
 std::string CampFriendNode::FriendTime(const DateTime& friendTime, const DateTime& now) {
-  return FriendTimeText::FriendTime(friendTime, now);
+  // Less than a day is today's friendship, also when midnight lies between; after it the calendar days count.
+  if ((now - friendTime).TotalSeconds() < CampFriendList::DAY) return GetText("common/today");
+  return GetText("common/days", FriendTimeText::CalendarDays(friendTime, now));
 }
 
 void CampFriendNode::CheckCommentLimit(const std::string& comment) { FriendNode::SetCommet(*m_Comment, comment); }
@@ -326,12 +328,11 @@ void CampFriendListManager::CreateMainCard(Ref<GameObject> parent, Shared<Friend
       builder->CreateCardM(parent, friendData->IsAwake(), friendData->CardMaster(), friendData->LimitBreak());
   if (!icon) return;
   icon->GetTransform().SetLocalPosition(Vec3(0));
-  if (const Ref<Button> button = icon->Owner().GetOrAddComponent<Button>()) {
-    button->OnClick().Add(this, [this, friendData] {
-      PlaySe(100002);
-      DispatchViewEvent(CampManager::GotoProfile, friendData);
-    });
-  }
+  // Through the icon, whose button takes taps only while it has something to call.
+  icon->SetOnClick(Bind(this, [this, friendData] {
+    PlaySe(100002);
+    DispatchViewEvent(CampManager::GotoProfile, friendData);
+  }));
 }
 
 void CampFriendListManager::CreateDecoration(Ref<GameObject> parent, Shared<FriendDTO> friendData) {

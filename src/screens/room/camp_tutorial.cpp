@@ -40,6 +40,8 @@ constexpr double SHORT_WAIT = 0.5;
 constexpr float MODAL_FADE = 0.2f;
 /// The object that the lesson buys.
 constexpr char TUTORIAL_OBJECT[] = "room_13_111130_00";
+/// From the middle of the menu's character button to the tip of the pointer.
+constexpr Vec2 CHARACTER_CURSOR_OFFSET{50, 20};
 
 /// The open wait: ten frames at the target rate.
 double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
@@ -133,6 +135,7 @@ Task CampManager::PlayTutorialSequence() {
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{SHORT_WAIT};
     co_await TutorialSave();
   }
 
@@ -181,7 +184,9 @@ Task CampManager::PlayTutorialSequence() {
   co_await guide->RequestShowIndicator(TutorialTarget("Header"), {.cursor = Cursor::BottomLeft});
   while (IsLoadingViewShowing()) co_await NextFrame{};
   co_await Seconds{SHORT_WAIT};
-  co_await guide->RequestShowIndicator(Under(&Owner(), {"MenuDialog", "Character"}), {.cursor = Cursor::BottomRight});
+  // From above on its right, where the pointer leaves the button's name in sight.
+  co_await guide->RequestShowIndicator(Under(&Owner(), {"MenuDialog", "Character"}),
+                                       {.cursor = Cursor::TopRight, .cursorOffset = CHARACTER_CURSOR_OFFSET});
 }
 
 /// The set: the player moves the object where it fits and taps set, through a see-through copy of the button that

@@ -48,6 +48,28 @@ TEST_F(WorldTest, SortsByLayerThenOrderThenDistanceWithCanvasesAmongSprites) {
   EXPECT_THAT(Shoot(), Looks(GREEN));
 }
 
+// What lies behind a sprite shows through its clear pixels: the top left and bottom right quarters here.
+TEST_F(WorldTest, ASpriteIsOpaqueWhereItsPictureIsDrawnAsItIsPlacedAndFlipped) {
+  const Ref<SpriteRenderer> sprite = Add<SpriteRenderer>({}, {}, m_world);
+  sprite->SetSprite(MakeShared<Sprite>(MakeTexture({".r", "g."}, 10)));
+  sprite->GetTransform().SetLocalPosition(Vec3(100, 50, 0));
+  struct Case {
+    bool flipX, flipY;
+    Vec2 drawn, clear;
+  };
+  for (const Case& each : {Case{false, false, {105, 55}, {95, 55}}, Case{true, false, {95, 55}, {105, 55}},
+                           Case{false, true, {95, 55}, {95, 45}}}) {
+    SCOPED_TRACE(testing::Message() << each.flipX << each.flipY);
+    sprite->SetFlipX(each.flipX);
+    sprite->SetFlipY(each.flipY);
+    EXPECT_TRUE(sprite->IsOpaqueAt(each.drawn));
+    EXPECT_FALSE(sprite->IsOpaqueAt(each.clear));
+  }
+  EXPECT_FALSE(sprite->IsOpaqueAt({125, 55})) << "beside the picture";
+  sprite->SetEnabled(false);
+  EXPECT_FALSE(sprite->IsOpaqueAt({105, 55})) << "a sprite turned off draws nothing";
+}
+
 TEST_F(WorldTest, CamerasDrawTheirLayersInOrderOfDepth) {
   AddSprite(RED);
   AddSprite(GREEN, {500, 0, 0}, 20)->Owner().SetLayer(Layers::Index("Other"));

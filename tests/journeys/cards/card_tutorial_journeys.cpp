@@ -1,3 +1,5 @@
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/user.h"
@@ -34,6 +36,10 @@ void TapPointed(Player& player, const std::string& control, const std::string& s
   player.WaitFor("TutorialGuide/Cursor");
   player.WaitUntil("the copy of " + control, [&] { return Player::CanTap("TutorialGuide/" + control); });
   player.Wait(0.5);
+  const Rect pointer = ScreenRectOf(player.WaitFor("TutorialGuide/Cursor/Arrow")->GetTransform());
+  const Rect screen{{0, 0}, Screen::Size()};
+  EXPECT_TRUE(screen.Contains(pointer.min) && screen.Contains(pointer.Max()))
+      << "the pointer at " << control << " is cut";
   if (!shot.empty()) player.Shot(shot);
   player.Tap("TutorialGuide/" + control);
 }

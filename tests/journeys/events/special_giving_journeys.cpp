@@ -1,16 +1,13 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
-#include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/core/world.h"
-#include "local_server/rules/event_points.h"
 #include "proxies/event/event_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
 #include "screens/events/special/event_special_character_detail.h"
 #include "screens/events/special/event_special_character_list_manager.h"
-#include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_header.h"
 #include "screens/events/special/valentine_character_list_base.h"
 #include "server/master/master_proxy.h"
@@ -75,15 +72,6 @@ void OpenDetail(Player& player, int place) {
 
 std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }
 
-/// What the number pad hands over, as a paste would.
-void EnterAmount(Player& player, const std::string& text) {
-  player.Tap("Send/Number");
-  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText(text);
-  player.Type("");
-  player.WaitUntilGone("Bar/Field");
-  player.Step();
-}
-
 void SetTimeInEvent(local::LocalServer& server) {
   server.SetTime(EVENT_START + 86400);
   PutEventBannerFirst(server, EVENT);
@@ -117,12 +105,12 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     // The slider's right end is all the points held; the pad takes only a whole number, up to the limit.
     player.Drag("Send/Slider/Face/Groove/Handle", {900, 0});
     EXPECT_EQ(Amount(player), "1,200");
-    EnterAmount(player, "12ab");
+    EnterSendAmount(player, "12ab");
     EXPECT_EQ(Amount(player), "0");
-    EnterAmount(player, "99999999");
+    EnterSendAmount(player, "99999999");
     EXPECT_EQ(Amount(player), "1,200");
     // 1,000 reach level 5: its preview shows in the change colour, with the way to the next.
-    EnterAmount(player, "1000");
+    EnterSendAmount(player, "1000");
     EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>5</color>");
     player.Shot("amount");
 
@@ -180,22 +168,12 @@ JOURNEY(special_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends
   Play([](Player& player) {
     OpenList(player, 300);
     OpenDetail(player, 1);
-    EnterAmount(player, "200");
+    EnterSendAmount(player, "200");
     player.Tap("Panel/Give");
     player.WaitFor("ConfirmDialog/Window");
     player.Wait(0.4);
     // Meanwhile the points were spent on another device.
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 100; });
-    });
-    const auto dialog = Sight::FindAll("ConfirmDialog")[0]->GetComponent<EventSpecialSendConfirmDialog>();
-    dialog->OnDecide();
-    dialog->OnDecide();
-    player.WaitForText("You do not have that many points.");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
-    EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>2</color>") << "nothing changes";
-    player.Shot("refused");
+    RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
   EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
 }
@@ -312,7 +290,7 @@ JOURNEY(special_giving, at_the_highest_level_the_page_gives_nothing_more) {
   Play([](Player& player) {
     OpenList(player, 2000);
     OpenDetail(player, 4);
-    EnterAmount(player, "99999999");
+    EnterSendAmount(player, "99999999");
     EXPECT_EQ(Amount(player), "1,500") << "what the character can take, not all that is held";
     player.Tap("Panel/Skip");  // the count-up jumps to its end
     player.Tap("Panel/Give");

@@ -1,8 +1,8 @@
+#include "engine/core/scene.h"
 #include "engine/input/event_system.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/input_field.h"
-#include "local_server/rules/event_points.h"
-#include "screens/events/special/event_special_detail_dialogs.h"
+#include "screens/events/valentine/valentine_calender.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
@@ -48,15 +48,6 @@ bool IsOn(const std::string& path) {
 
 std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }
 
-/// What the number pad hands over, as a paste would.
-void EnterAmount(Player& player, const std::string& text) {
-  player.Tap("Send/Number");
-  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText(text);
-  player.Type("");
-  player.WaitUntilGone("Bar/Field");
-  player.Step();
-}
-
 /// Through the rewards of the levels passed, when there are any, to the end of the gift, when the header takes taps
 /// again.
 void WaitForPageAfterGift(Player& player) {
@@ -92,9 +83,12 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     player.Wait(0.8);
     EXPECT_FALSE(EventSystem::IsEnabled()) << "no taps while the calendar shows";
     EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "12");
+    EXPECT_GT(Sight::CenterOf(*player.WaitFor("Frame/Panel")).x, Screen::Width())
+        << "the page comes after the calendar";
     player.Shot("calendar");
     WaitForPage(player);
     EXPECT_TRUE(EventSystem::IsEnabled());
+    EXPECT_TRUE(Scene::FindComponents<ValentineCalender>(Search::IncludeInactive).empty()) << "gone once shown";
     EXPECT_EQ(player.TextOf("Name/Value"), names[2]);
     EXPECT_EQ(player.TextOf("Status/Level"), "1");
     EXPECT_EQ(player.TextOf("Lock/Words"), "You can hand it over on the day");
@@ -102,7 +96,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     player.Shot("detail");
 
     // 300 reach level 3, whose chocolate is the next grade.
-    EnterAmount(player, "300");
+    EnterSendAmount(player, "300");
     EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>3</color>");
     player.Shot("amount");
     Make(player);
@@ -149,22 +143,12 @@ JOURNEY(valentine_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sen
     OpenList(player, 300);
     TapCharacter(player, 1);
     WaitForPage(player);
-    EnterAmount(player, "200");
+    EnterSendAmount(player, "200");
     player.Tap("Panel/Make");
     player.WaitFor("ConfirmDialog/Window");
     player.Wait(0.4);
     // Meanwhile the chocolate was spent on another device.
-    player.OnServer([](local::LocalServer& server) {
-      server.WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 100; });
-    });
-    const auto dialog = Sight::FindAll("ConfirmDialog")[0]->GetComponent<EventValentineSendConfirmDialog>();
-    dialog->OnDecide();
-    dialog->OnDecide();
-    player.WaitForText("You do not have that many points.");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
-    EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>2</color>") << "nothing changes";
-    player.Shot("refused");
+    RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
   EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
 }
@@ -226,7 +210,7 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     EXPECT_FALSE(IsOn("ChocolateOverLayer/Present"));
     player.Shot("locked_by_level");
 
-    EnterAmount(player, "300");
+    EnterSendAmount(player, "300");
     Make(player);
     player.WaitFor("Canvas/Flash", 10);
     WaitForPageAfterGift(player);

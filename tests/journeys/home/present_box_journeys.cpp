@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
@@ -16,6 +17,18 @@ void FillBox(local::Player& player) {
   for (int n = 1; n <= 25; ++n)
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
+
+/// The warnings of tasks that an object not shown could not host, while it lives.
+struct UnstartedTasks {
+  UnstartedTasks()
+      : listener(Log::AddListener([this](LogLevel, const std::string& message) {
+          if (message.find("was not started") != std::string::npos) lines.push_back(message);
+        })) {}
+  ~UnstartedTasks() { Log::RemoveListener(listener); }
+
+  std::vector<std::string> lines;
+  int listener;
+};
 
 TEST_F(present_box, is_paged_sorted_and_emptied) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
@@ -39,6 +52,8 @@ TEST_F(present_box, is_paged_sorted_and_emptied) {
     player.WaitForText("You received Pulse Gem ×1021.");
     player.Tap("SystemDialog/Ok");
 
+    // The dialog's list is held at its top while it opens, which needs the dialog shown before it is told so.
+    const UnstartedTasks unstarted;
     player.Tap("Controls/All");
     player.WaitForText("Presents received: 4");
     player.Wait(0.5);
@@ -50,6 +65,7 @@ TEST_F(present_box, is_paged_sorted_and_emptied) {
     player.Tap("Controls/All");
     player.Tap("ReceivedDialog/Ok");
     player.WaitForText("No presents are waiting.");
+    EXPECT_THAT(unstarted.lines, testing::IsEmpty());
     player.Tap("Tabs/Received");
     player.WaitForText("Pulse Gem  x1020");
     player.Wait(0.5);

@@ -168,6 +168,82 @@ JOURNEY(menu_scene, the_menu_calls_jumps_and_confirms) {
   });
 }
 
+/// What opens over a menu scene with the loading view up until it stands.
+struct Opener {
+  const char* name;
+  void (*open)(Player& player, MenuGallery& scene);
+  /// The page that opens, and its dialog.
+  const char* page;
+  const char* dialog;
+};
+
+const Opener OPENERS[] = {
+    {"the menu", [](Player& player, MenuGallery&) { player.Tap("MenuButton"); }, "MenuManager", "MenuDialog"},
+    {"a notice",
+     [](Player&, MenuGallery& scene) {
+       DispNoticeByBanner(scene, MakeShared<BannerDTO>(MakeShared<BannerVO>(BannerVO{.link_param = "1"})));
+     },
+     "WebViewManager", "WebViewDialog"},
+    {"the game settings from the menu",
+     [](Player& player, MenuGallery&) {
+       player.Tap("MenuButton");
+       player.Tap("MenuDialog/GameSetting");
+     },
+     "GameSettingManager", "GameSettingManager/Dialog"},
+};
+
+/// The header's buttons still work while it slides away towards another scene, so the scene can go, or wait in the
+/// cache, at any moment of an opening: while the menu's marks are asked for, while a page loads, and while it grows
+/// open. The loading view that the opening puts up goes with the scene each time, and the scene comes back usable.
+JOURNEY(menu_scene, a_scene_left_while_a_page_opens_over_it_takes_the_loading_view_with_it) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    for (const Opener& opener : OPENERS) {
+      const auto stands = [&opener] { return Player::Sees(opener.dialog) && !Root::Get().IsLoadingViewShowing(); };
+      bool hadStood = false;
+      for (int frames = 0; !hadStood; ++frames) {
+        ASSERT_LT(frames, 120) << opener.name << " never stood";
+        for (const bool isCached : {false, true}) {
+          SCOPED_TRACE(fmt::format("{}, {} frames after, {}", opener.name, frames, isCached ? "cached" : "unloaded"));
+          MenuGallery& scene = Gallery(player);
+          const std::string left = SceneBase::SceneControl().ActiveSceneName();
+          const SceneName next = left == "Story" ? SceneName::ItemBox : SceneName::Story;
+          opener.open(player, scene);
+          player.Step(frames);
+          hadStood = hadStood || stands();
+          scene.CallScene(next, isCached);
+          player.WaitForScene(EnumName(next), 10);
+          EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
+          if (!isCached) continue;
+          Gallery(player).ReturnScene(false);
+          player.WaitForScene(left, 10);
+          // What was on its way stands over the scene that came back, and closes as ever.
+          for (int presses = 0; player.Sees(opener.page) || player.Sees("MenuManager"); ++presses) {
+            ASSERT_LT(presses, 5) << "the pages over the scene do not close";
+            player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 5);
+            player.PressBack();
+            player.Wait(1);
+          }
+          ASSERT_TRUE(player.CanTap("MenuButton"));
+        }
+      }
+    }
+  });
+}
+
+/// A refused request for the menu's marks ends at the title, as every refused request does, with nothing left covering
+/// the screen there.
+JOURNEY(menu_scene, a_refused_request_for_the_menu_leaves_nothing_covering_the_screen) {
+  Play(IN_GALLERY, [](Player& player) {
+    EnterGallery(player);
+    player.OnServer([](LocalServer& server) { server.FailNext("/api/user/new_mark_list", 500); });
+    player.Tap("MenuButton");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title", 10);
+    EXPECT_FALSE(player.Sees("MenuManager"));
+  });
+}
+
 JOURNEY(menu_scene, the_shared_parts_serve_whichever_scene_is_shown) {
   Play(IN_GALLERY, [](Player& player) {
     EnterGallery(player).JumpScene(SceneName::Story);

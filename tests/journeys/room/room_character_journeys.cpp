@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
@@ -394,6 +395,12 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.Shot("gift result");
     EXPECT_EQ(Calls(player, "/api/characters/rank_up", "PUT"), 1);
     EXPECT_GE(Gifts()->GiftResultPopUp()->Rows().size(), 4u);
+    for (const Ref<CampRewardContent>& row : Gifts()->GiftResultPopUp()->Rows()) {
+      const Rect icon = ScreenRectOf(row->GetObject()->Find("Icon")->Child(0).GetTransform());
+      const Rect text = ScreenRectOf(row->GetObject()->Find("Name")->GetTransform());
+      EXPECT_GE(icon.min.x, ScreenRectOf(row->GetTransform()).min.x) << "the icon sticks out of its row";
+      EXPECT_LE(icon.Max().x, text.min.x) << "the icon reaches into the name";
+    }
     EXPECT_EQ(Gifts()->GiftResultPopUp()->SituationCardData().size(), 2u);
     player.Tap("Result/Ok");
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {

@@ -2,10 +2,13 @@
 #include "engine/core/time.h"
 #include "engine/format/format.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/collider.h"
 #include "engine/input/raw_input.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
@@ -19,6 +22,7 @@
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -57,14 +61,44 @@ Vec2 ScreenPointOfSofa() {
   return {at.x, at.y};
 }
 
-void SeedSofa(local::LocalServer& server) {
-  server.WithPlayer([](local::Player& me) {
-    local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 1);
+/// The object stands on that cell of room 1, alone.
+void SeedObject(local::LocalServer& server, const std::string& code, Vec2 cell) {
+  server.WithPlayer([&](local::Player& me) {
+    local::AddPossession(me, local::Category::ROOM_OBJECT, code, 1);
     CampDataVO layout = local::DefaultLayout();
-    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
-        CampSetObjectVO{SOFA, static_cast<int>(SOFA_CELL.x), static_cast<int>(SOFA_CELL.y), 0, 0}));
+    layout.set_objects.push_back(
+        MakeShared<CampSetObjectVO>(CampSetObjectVO{code, static_cast<int>(cell.x), static_cast<int>(cell.y), 0, 0}));
     local::FindRoom(me, 1)->room_data = MakeShared<CampDataVO>(layout);
   });
+}
+
+void SeedSofa(local::LocalServer& server) { SeedObject(server, SOFA, SOFA_CELL); }
+
+/// Sets the figure down on that cell by the hand.
+void CarryFigureTo(Player& player, const Ref<Figure>& figure, Vec2 cell) {
+  const Vec2 from = ScreenPointOfFigure(*figure);
+  RawInput::FingerDown(FINGER, from);
+  player.Wait(0.6);
+  ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
+  const Vec2 to = ScreenPointOfCell(cell);
+  for (int frame = 1; frame <= 10; ++frame) {
+    RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
+    player.Step();
+  }
+  RawInput::FingerUp(FINGER);
+  player.Step();
+  ASSERT_EQ(figure->GetNowCell(), cell);
+}
+
+/// What the room takes a finger held at that point of the screen to touch; a shot of it when `shot` is given.
+Ref<GameObject> TouchedAt(Player& player, Vec2 screen, const std::string& shot = "") {
+  RawInput::FingerDown(FINGER, screen);
+  player.Step();
+  if (!shot.empty()) player.Shot(shot);
+  const Ref<GameObject> touched = Room()->CameraManager()->GetTapObject(true);
+  RawInput::FingerUp(FINGER);
+  player.Step();
+  return touched;
 }
 
 }  // namespace
@@ -123,11 +157,19 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
     figure = FigureToTouch(player);
+    // In the character's own pose, which the hand's table holds by the head.
+    Figure::Weights weights = figure->BaseMotionPatternWeight();
+    weights[2] = {1, 0, 0};
+    figure->SetBaseMotionPatternWeight(weights);
     const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
     EXPECT_TRUE(Figures()->MasterHand()->IsShown());
+    EXPECT_EQ(figure->CurrentPickupPattern(), 0);
+    ASSERT_TRUE(Figures()->MasterHand()->TargetParts());
+    EXPECT_EQ(Figures()->MasterHand()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
+    EXPECT_TRUE(Figures()->MasterHand()->TargetParts()->IsWithin(*figure->GetObject()));
     for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
       EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
     const Vec2 edge(Screen::Size().x * 0.05f, from.y);
@@ -229,18 +271,8 @@ JOURNEY(room_figures, a_figure_at_a_sofa_steps_aside_sits_on_it_and_steps_back) 
 
     // Carried by the hand to the seat's cell and set down there.
     Ref<Figure> figure = FigureToTouch(player);
-    const Vec2 from = ScreenPointOfFigure(*figure);
-    RawInput::FingerDown(FINGER, from);
-    player.Wait(0.6);
-    ASSERT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
-    const Vec2 to = ScreenPointOfCell(SEAT_CELL);
-    for (int frame = 1; frame <= 10; ++frame) {
-      RawInput::FingerMove(FINGER, from + (to - from) * (static_cast<float>(frame) / 10));
-      player.Step();
-    }
-    RawInput::FingerUp(FINGER);
-    player.Step();
-    ASSERT_EQ(figure->GetNowCell(), SEAT_CELL);
+    CarryFigureTo(player, figure, SEAT_CELL);
+    if (testing::Test::HasFatalFailure()) return;
     const Vec3 standing = Room()->FieldManager()->GetCell(SEAT_CELL)->GetTransform().WorldPosition();
 
     player.WaitUntil("the figure uses the sofa", [&figure] { return figure->CharaState() == Figure::ACT_ACTION; }, 6);
@@ -286,6 +318,107 @@ JOURNEY(room_figures, the_seat_of_an_object_left_from_a_level_up_menu_is_offered
     objects.SetState(State::STATE_SELECT);
     player.WaitUntil("back to the room", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
     EXPECT_EQ(seat->GetActionCellNum(), 1) << "the seat is back on the grid";
+  });
+}
+
+// A figure behind a chair takes the taps where it shows over the chair's clear parts; where the chair is drawn, and
+// while a piece is being edited, the chair does.
+JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
+  constexpr char CHAIR[] = "room_13_111130_00";
+  constexpr Vec2 CHAIR_CELL{12, 12};
+  constexpr Vec2 BEHIND{13, 13};
+  Play(EnterRoomFromHome);
+  SeedObject(Server(), CHAIR, CHAIR_CELL);
+  Play([&](Player& player) {
+    EnterRoomFromHome(player);
+    Ref<CampObject> chair;
+    for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(false))
+      if (object->ObjectData() && object->ObjectData()->master_code == CHAIR) chair = object;
+    ASSERT_TRUE(chair);
+    const Ref<GameObject> body = chair->GetCurrentGroup()->GetObject();
+    const Ref<Figure> figure = FigureToTouch(player);
+    CarryFigureTo(player, figure, BEHIND);
+    if (testing::Test::HasFatalFailure()) return;
+
+    // Over the figure's tap area: a point where the chair's outline is in front and its picture clear, and one where
+    // its picture is drawn.
+    const Ref<Collider> area = figure->GetComponent<Collider>();
+    const Ref<Collider> outline = body->GetComponent<Collider>();
+    const auto pictures = body->GetComponentsInChildren<SpriteRenderer>();
+    std::optional<Vec2> clear, drawn;
+    const Vec2 middle = ScreenPointOfFigure(*figure);
+    for (float dy = -160; dy <= 160; dy += 4) {
+      for (float dx = -100; dx <= 100; dx += 4) {
+        const Vec2 screen = middle + Vec2(dx, dy);
+        const Vec2 world(RoomCamera()->ScreenToWorldPoint(Vec3(screen, 0)));
+        const std::vector<Ref<Collider>> hits = Collider::AllAt(world);
+        if (!area->Contains(world) || hits.empty() || hits.front() != outline) continue;
+        const bool isDrawn = std::ranges::any_of(
+            pictures, [&](const Ref<SpriteRenderer>& picture) { return picture->IsOpaqueAt(world); });
+        std::optional<Vec2>& found = isDrawn ? drawn : clear;
+        if (!found) found = screen;
+      }
+    }
+    ASSERT_TRUE(clear && drawn) << "the chair's outline covers the figure's tap area, drawn and clear";
+    EXPECT_EQ(TouchedAt(player, *clear, "a_figure_behind_a_chair_touched"), figure->GetObject());
+    player.Wait(0.3);
+    EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the tap on the figure took the chair";
+
+    // A tap where the chair is drawn takes it in hand; then the chair keeps its whole outline.
+    EXPECT_EQ(TouchedAt(player, *drawn), body);
+    player.WaitUntil("the chair in hand", [&] { return Room()->ObjectManager()->CurrentObject() == chair; });
+    EXPECT_EQ(TouchedAt(player, *clear), body);
+  });
+}
+
+// While the receiver of a gift is chosen, a tap that misses the figures reaches no object: the sofa stays put.
+JOURNEY(room_figures, while_a_gift_looks_for_its_receiver_a_tap_on_the_sofa_does_not_take_it_up) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    player.TapAt(ScreenPointOfSofa());
+    player.Step(3);
+    EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the sofa stays where it stands";
+    EXPECT_EQ(GiftPage(), 2) << "the gift still looks for its receiver";
+    ChooseGiftReceiver(player);
+    EXPECT_EQ(GiftPage(), 3);
+  });
+}
+
+// A sofa from the shop set for its purchase check, then declined and cancelled, takes its seat's motion with it.
+JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_motion_behind) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    using State = CampObjectManager::ControlState;
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const CampMotionDataManager& motions = *Room()->MotionDataManager();
+    const auto registered = [&motions] {
+      return std::ranges::count_if(motions.BaseObjectActionDataList,
+                                   [](const auto& action) { return action != nullptr; });
+    };
+    const auto before = registered();
+    const Shared<CampObjectData> sofa = objects.GetCampShopObjectData(SOFA);
+    ASSERT_TRUE(sofa);
+    objects.SetIsShopObjectControl(true);
+    bool added = false;
+    objects.AddObject(sofa, [&added](Ref<GameObject>) { added = true; });
+    player.WaitUntil("the sofa in hand", [&added] { return added; });
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, sofa, nullptr);
+    objects.MoveObject(SOFA_CELL, true);
+    ASSERT_TRUE(objects.SetObject(true));
+    EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("back to moving it", [&] { return objects.CurrentControlState() == State::STATE_MOVE; });
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("the sofa gone", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    EXPECT_FALSE(objects.CurrentObject());
+    EXPECT_EQ(registered(), before) << "and forgotten with it";
   });
 }
 

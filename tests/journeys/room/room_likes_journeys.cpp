@@ -1,3 +1,5 @@
+#include "engine/widgets/button.h"
+#include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/friends.h"
@@ -21,6 +23,7 @@ namespace {
 using local::RoomRules::PUBLIC_ALL;
 using local::RoomRules::PUBLIC_FRIENDS;
 using local::RoomRules::PUBLIC_NOBODY;
+using LocalizationManager::GetText;
 
 /// How often the player has liked that owner's rooms, as the server keeps it.
 int StoredLikes(local::LocalServer& server, const std::string& owner) {
@@ -75,6 +78,11 @@ template <class Query>
 void WaitOpen(Player& player, Query isOpen) {
   player.WaitUntil("the popup to open", [isOpen] { return Room() && isOpen(*Room()->PopUpManager()); });
   player.Wait(0.6);
+}
+
+/// Whether the button there takes presses.
+bool Pressable(Player& player, const std::string& path) {
+  return player.WaitFor(path)->GetComponent<Button>()->Interactable();
 }
 
 void OpenPanelButton(Player& player, const std::string& button) {
@@ -168,6 +176,104 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
   EXPECT_EQ(StoredLikes(Server(), codes.friendly), 1) << "one like, however often it was asked for";
 }
 
+// Forty-one friends fill three pages of twenty; turning the order starts again on the first page from the other end,
+// and a friend whose room is for nobody cannot be visited but still be looked up.
+JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_no_visit_to_a_closed_room) {
+  Play(EnterRoomFromHome);
+  constexpr int FRIENDS = 41;
+  Server().WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().rank = 30;
+    local::World& world = me.world;
+    for (int i = 1; i <= FRIENDS; ++i) {
+      local::Player& other = world.AddPlayer();
+      other.State<local::UserState>().name = fmt::format("Friend {:02}", i);
+      // The first logged in last.
+      other.State<local::UserState>().lastActiveAt = world.now - i * 3600;
+      other.State<local::UserState>().rank = i % 5 + 1;
+      local::MainDeck(other)->card_id1 = local::AddCard(other, "card_1103").card->id;
+      local::RoomsOf(other).rooms.front()->public_status = i == 3 ? PUBLIC_NOBODY : PUBLIC_ALL;
+      world.State<local::FriendLinksState>().links.push_back(
+          {.from = other.id, .to = me.id, .sentAt = world.now - 100, .acceptedAt = world.now - 50});
+    }
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenPanelButton(player, "Friends");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    EXPECT_EQ(player.TextOf("List/Top/Count"), "41／50");
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "the latest login first";
+    EXPECT_EQ(player.TextOf("Friend20/Name"), "Friend 20");
+    EXPECT_FALSE(Pressable(player, "List/Bottom/Back"));
+    EXPECT_FALSE(Pressable(player, "Friend3/Visit")) << "a room for nobody";
+    EXPECT_TRUE(Pressable(player, "Friend3/Profile"));
+    EXPECT_TRUE(Pressable(player, "Friend2/Visit"));
+    player.Shot("friend_list_first_page");
+
+    player.Tap("List/Bottom/Next");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "21〜40");
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 21");
+    player.Tap("List/Bottom/Next");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "41") << "a page of one";
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
+    EXPECT_FALSE(Player::Sees("Friend2"));
+    EXPECT_FALSE(Pressable(player, "List/Bottom/Next"));
+    EXPECT_TRUE(Pressable(player, "List/Bottom/Back"));
+    player.Shot("friend_list_last_page");
+
+    // The other order, from the first page again.
+    player.Tap("List/Top/SortOrder");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 41");
+    EXPECT_EQ(player.TextOf("Friend20/Name"), "Friend 22");
+    player.Shot("friend_list_turned");
+    player.Tap("List/Top/SortOrder");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 01") << "turned twice, as at first";
+
+    // By rank, the lowest first; friends of one rank keep the order they had.
+    player.Tap("List/Top/SortType");
+    player.Tap("FriendSortDialog/Options/Rank");
+    player.Tap("FriendSortDialog/Ok");
+    player.WaitUntilGone("FriendSortDialog");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/What"), GetText("camp_friend_node/rank"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "1");
+    for (const auto& [row, name] : {std::pair{"Friend1", "Friend 05"},
+                                    {"Friend2", "Friend 10"},
+                                    {"Friend8", "Friend 40"},
+                                    {"Friend9", "Friend 01"},
+                                    {"Friend10", "Friend 06"}})
+      EXPECT_EQ(player.TextOf(std::string(row) + "/Name"), name) << row;
+    player.Shot("friend_list_by_rank");
+
+    // Turned, the highest first; the sort is kept for the next opening.
+    player.Tap("List/Top/SortOrder");
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Friend1/Name"), "Friend 04");
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
+    player.Tap("camp_friend_list/List/Window/Close");
+    player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampFriendListIsActive(); });
+    player.Wait(0.6);
+    player.Tap("MySpaceMenu/Panel/Friends");
+    WaitOpen(player, [](PopUpManager& popups) { return popups.CampFriendListIsActive(); });
+    EXPECT_EQ(player.TextOf("List/Top/SortType"), GetText("camp_friend_list_popup/rank"));
+    EXPECT_EQ(player.TextOf("List/Top/SortOrder"), GetText("common/descending"));
+    EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
+    EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
+
+    // A friend's card leads to their profile.
+    const std::string name = player.TextOf("Friend1/Name");
+    player.Tap("Friend1/Card/Body");
+    player.WaitForScene("Profile");
+    player.WaitForText(name);
+  });
+}
+
 // A closed room, or a stranger's room for friends, asked for directly, is refused; the likes of another player's
 // rooms are rewarded once at every five, however often the list is opened.
 JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_once) {
@@ -210,6 +316,11 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.Wait(1);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+
+    // The liker's card leads to their profile.
+    player.Tap("Nice1/Card/Body");
+    player.WaitForScene("Profile");
+    player.WaitForText("Noa");
   });
 }
 

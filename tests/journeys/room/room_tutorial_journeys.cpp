@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raycast.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
@@ -97,8 +98,23 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
         << "with its picture";
     player.Shot("the_chair_set");
 
+    TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
+    player.Wait(0.6);
+    player.Shot("the_gift_rewards");
+    const auto onScreen = [&player](const std::string& path) {
+      return ScreenRectOf(player.WaitFor(path)->GetTransform());
+    };
+    EXPECT_EQ(onScreen("Header/Bar").Intersection(onScreen("Result/Window")).size.y, 0)
+        << "the rewards' top slides under the header";
     TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });
     player.Shot("led_on_to_the_characters");
+    // As it bobs, the pointer keeps off the button's name.
+    for (int step = 0; step < 10; ++step) {
+      const Rect overlap =
+          onScreen("TutorialGuide/Cursor/Arrow").Intersection(onScreen("TutorialGuide/Character/Label"));
+      EXPECT_EQ(overlap.size.x * overlap.size.y, 0) << "the pointer covers the name";
+      player.Wait(0.1);
+    }
     EXPECT_EQ(StepsSoFar(player), (std::vector<int>{70, 79, 80}));
   });
   Server().WithPlayer([](local::Player& me) {

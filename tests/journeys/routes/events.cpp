@@ -5,10 +5,12 @@
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
 #include "local_server/core/world.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
 #include "records/home/banner_dto.h"
+#include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/home/home/home_banner.h"
 #include "tests/journeys/routes/home.h"
 
@@ -96,6 +98,31 @@ void ShowFavouritesThenProfile(Player& player, const std::string& row, const std
   player.WaitUntilGone("SubRanking/Window");
   player.Tap(row + "/Card");
   player.WaitForScene("Profile");
+}
+
+void EnterSendAmount(Player& player, const std::string& text) {
+  player.Tap("Send/Number");
+  player.WaitFor("Bar/Field")->GetComponent<InputField>()->SetText(text);
+  player.Type("");
+  player.WaitUntilGone("Bar/Field");
+  player.Step();
+}
+
+void RefuseGiftWithTwoYeses(Player& player, const std::string& eventCode, int left, const std::string& level) {
+  player.OnServer(
+      [](local::LocalServer& server, std::string code, int points) {
+        server.WithPlayer([&](local::Player& me) { me.State<local::EventPointsState>().points[code] = points; });
+      },
+      eventCode, left);
+  // Both events' questions are this one.
+  const auto dialog = Sight::FindAll("ConfirmDialog")[0]->GetComponent<EventSpecialSendConfirmDialog>();
+  dialog->OnDecide();
+  dialog->OnDecide();
+  player.WaitForText("You do not have that many points.");
+  player.Wait(0.3);
+  EXPECT_TRUE(player.Sees("ConfirmDialog/Window")) << "the question stays";
+  EXPECT_EQ(player.TextOf("Status/Level"), "<color=#ff4388>" + level + "</color>") << "nothing changes";
+  player.Shot("refused");
 }
 
 std::string EventPeriodText(int64_t startAt, int64_t endAt) {

@@ -25,6 +25,13 @@ void PageRankingByHundreds(Player& player, const std::string& row, const std::st
 /// then the row's card, to the player's profile.
 void ShowFavouritesThenProfile(Player& player, const std::string& row, const std::string& shot);
 
+/// On a character's page of the special or the valentine event: what the number pad hands over, as a paste would.
+void EnterSendAmount(Player& player, const std::string& text);
+/// On such a page, with the question before a gift open for more points than are left once `left` remain (spent on
+/// another device meanwhile): yes twice. The server's refusal is told, the question stays, and the previewed level
+/// (`level`, in the change colour) stays as it was; a shot "refused".
+void RefuseGiftWithTwoYeses(Player& player, const std::string& eventCode, int left, const std::string& level);
+
 /// An event's period as its top page writes it, in the device's time: "MM/DD HH:MM 〜 MM/DD HH:MM".
 std::string EventPeriodText(int64_t startAt, int64_t endAt);
 /// The first button at that path is there and takes taps.

@@ -1,4 +1,5 @@
 #include "engine/device/device.h"
+#include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
@@ -6,6 +7,7 @@
 #include "scenes/root/root.h"
 #include "screens/home/loading/loading_page.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/routes/song_select.h"
 #include "tests/journeys/routes/title.h"
@@ -201,6 +203,58 @@ JOURNEY(title, maintenance_and_a_dead_server_keep_the_player_out) {
     player.StartServer();
     player.Tap("SystemDialog/Ok");
     ReachHome(player);
+  });
+}
+
+JOURNEY(title, an_update_gives_the_store_address_once_when_no_browser_opens_it_and_waits_at_the_title) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    RecordingDevice& device = RecordingDevice::Current();
+    device.hasBrowser = false;
+    const std::string store = player.OnServer([](LocalServer& server) {
+      server.SetCondition(&local::Conditions::requiredClientVersion, "99.0.0");
+      return server.Address() + "/web/store";
+    });
+    const auto dialogs = [] { return Sight::FindAll("SystemDialog").size(); };
+    // Answers the one dialog there is, and waits until it has closed.
+    const auto answer = [&player, &dialogs] {
+      ASSERT_EQ(dialogs(), 1u);
+      const Ref<GameObject> dialog = Sight::FindAll("SystemDialog").front();
+      player.Tap("SystemDialog/Ok");
+      player.WaitUntil("the dialog to close", [&dialog] { return !dialog || !dialog->IsActiveInHierarchy(); });
+    };
+
+    // The next request is told of the update: the player is shown it, then the store's address.
+    player.Tap("Left/PresentBox");
+    player.WaitForText("newer version of Tunora");
+    ShotAtRest(player, "update_required");
+    answer();
+    player.WaitForText("No browser could open");
+    ShotAtRest(player, "update_store_address");
+    EXPECT_TRUE(Player::SeesText(store));
+    answer();
+
+    // At the title the server asks again, after every OK: the same dialog, and no second address box.
+    for (int time = 0; time < 2; ++time) {
+      player.WaitForText("newer version of Tunora");
+      player.Wait(0.6);
+      EXPECT_EQ(CurrentScene(), "Title");
+      EXPECT_FALSE(Player::SeesText("No browser could open"));
+      if (time == 0) player.Shot("update_again_at_the_title");
+      answer();
+    }
+    EXPECT_THAT(device.openedUrls, testing::IsEmpty());
+
+    // Where a browser opens it, the store's page goes there.
+    device.hasBrowser = true;
+    player.WaitForText("newer version of Tunora");
+    player.Wait(0.6);
+    answer();
+    player.WaitForText("newer version of Tunora");
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre(store));
+    player.OnServer(
+        [](LocalServer& server) { server.SetCondition(&local::Conditions::requiredClientVersion, "1.0.0"); });
   });
 }
 

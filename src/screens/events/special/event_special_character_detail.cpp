@@ -1,6 +1,5 @@
 #include "screens/events/special/event_special_character_detail.h"
 
-#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/event/event_proxy.h"
 #include "records/event/event_character_dto.h"
@@ -8,6 +7,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/reward/reward_dto.h"
+#include "screens/events/common/event_character_detail_requests.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -83,29 +83,16 @@ void EventSpecialCharacterDetail::UpdateEventSpecial() {
 }
 
 Task EventSpecialCharacterDetail::UpdateEventCharacterDetail(Action<> callback) {
-  const LoadingViewHold loading = HoldLoadingView();
-  EventProxy& events = GetProxy<EventProxy>();
-  Answer<Shared<EventCharacterDetailDTO>> answer;
-  events.RequestEventCharacterDetail(events.EventMasterData()->Code(), events.SelectCharacter->CharacterMasterCode(),
-                                     answer.Setter());
-  const auto detail = co_await answer;
-  if (!detail) co_return;  // the root has told the player
-  events.SelectCharacterDetail = *detail;
-  m_page->CheckNewMark(std::ranges::any_of((*detail)->Stories(), [](const auto& story) { return story->IsNew(); }));
-  if (callback) callback();
+  const auto keep = [this](Shared<EventCharacterDetailDTO> detail) {
+    GetProxy<EventProxy>().SelectCharacterDetail = std::move(detail);
+  };
+  co_await FetchCharacterDetail(*this, GetProxy<EventProxy>().SelectCharacter->CharacterMasterCode(), Bind(this, keep),
+                                Bind(m_page, &EventSpecialCharacterDetailPage::CheckNewMark), std::move(callback));
 }
 
-Task EventSpecialCharacterDetail::OnUsePoint(Shared<EventSpecialCharacterDetailEvent::UsePointParam> param) {
-  const LoadingViewHold loading = HoldLoadingView();
-  Answer<Shared<EventUsePointDTO>> answer;
-  GetProxy<EventProxy>().RequestUsePoint(param->eventCode, param->characterMasterCode, param->usePoint,
-                                         answer.Setter());
-  const auto result = co_await answer;
-  if (!result) co_return;  // refused: the page keeps its dialog and changes nothing
-  bool isFresh = false;
-  co_await UpdateEventCharacterDetail([&isFresh] { isFresh = true; });
-  if (!isFresh) co_return;
-  if (param->callback) param->callback(*result);
+Task EventSpecialCharacterDetail::OnUsePoint(Shared<EventUsePointParam> param) {
+  co_await UsePointThenRefresh(*this, std::move(param),
+                               [this](Action<> fresh) { return UpdateEventCharacterDetail(std::move(fresh)); });
 }
 
 void EventSpecialCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {

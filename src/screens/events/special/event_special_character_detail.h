@@ -36,7 +36,7 @@ class EventSpecialCharacterDetail : public ChibiCharaSceneBase {
   void UpdateEventSpecial();
   /// Calls back once the detail has come.
   Task UpdateEventCharacterDetail(Action<> callback);
-  Task OnUsePoint(Shared<EventSpecialCharacterDetailEvent::UsePointParam> param);
+  Task OnUsePoint(Shared<EventUsePointParam> param);
   void ToSubPage(EventProxy::EventSubPage page);
 
   Ref<EventSpecialCharacterDetailPage> m_page;

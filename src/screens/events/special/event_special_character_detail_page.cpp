@@ -1,18 +1,14 @@
 #include "screens/events/special/event_special_character_detail_page.h"
 
-#include <charconv>
-
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/format/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/slider.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
@@ -29,6 +25,8 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/common/event_character_detail_requests.h"
+#include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_gift_layers.h"
 #include "screens/events/special/event_special_header.h"
@@ -39,38 +37,12 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float HOLD_DELAY = 0.2f;
-constexpr double RAMP_SECONDS = 2;
-constexpr int MAX_STEP = 10;
-constexpr int INPUT_LENGTH = 8;
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;
 constexpr float CHIBI_SCALE = 1.2f;
 
-std::string Number(int64_t value) { return Format("{0:#,0}", value); }
-
 }  // namespace
-
-int ParseSendNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
-
-Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
-    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap) {
-  for (const auto& master : window) {
-    if (total < master->TotalExp() + master->NextExp() || master->NextExp() == 0) {
-      if (master->Rank() <= cap) return master;
-      break;
-    }
-  }
-  for (const auto& master : window) {
-    if (master->Rank() == cap) return master;
-  }
-  return nullptr;
-}
 
 DESCRIBE(EventSpecialCharacterDetailPage) {
   REQUIRED_FIELDS(m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord);
@@ -79,43 +51,38 @@ DESCRIBE(EventSpecialCharacterDetailPage) {
   REQUIRED_FIELDS(m_bg, m_slide, m_chibiCanvasSlide, m_statusBgImage, m_levelIconImage, m_sendGroupBgImage);
   REQUIRED_FIELDS(m_characterNameText, m_characterNameRomanText, m_schoolLine, m_nextRewardIconBase);
   REQUIRED_FIELDS(m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon, m_levelText, m_expText);
-  REQUIRED_FIELDS(m_expBar, m_remainExpText, m_howManyText, m_sendNumberText, m_slider, m_sendTotalTitleText);
-  REQUIRED_FIELDS(m_sendTotalText, m_inputButton, m_addButton, m_subButton, m_presendButton, m_storyButtonText);
-  REQUIRED_FIELDS(m_storyNew, m_rewardButtonText, m_presentButtonText, m_sendNumberDisableMask);
-  REQUIRED_FIELDS(m_inputButtonDisableMask, m_addButtonDisable, m_subButtonDisable, m_presendButtonDisableMask);
+  REQUIRED_FIELDS(m_expBar, m_remainExpText, m_howManyText, m_sendAmount, m_sendTotalTitleText, m_sendTotalText);
+  REQUIRED_FIELDS(m_presendButton, m_storyButtonText, m_storyNew, m_rewardButtonText, m_presentButtonText);
+  REQUIRED_FIELDS(m_presendButtonDisableMask);
   REQUIRED_FIELDS(m_totalPossessionBase, m_totalPossessionPrefab, m_effectParent, m_rankupEffectPrefab);
   REQUIRED_FIELDS(m_presentEffectPrefab, m_eventSpecialSendConfirmDialog, m_eventSpecialLevelupRewardDialog);
   FIELDS(m_GiftLaysersPrefab);
-  ACTIONS(OnPointerDownAdd, OnPointerUpAdd, OnPointerDownSub, OnPointerUpSub, OnSliderClick, OnSliderDrag, OnInput);
   ACTIONS(OnStory, OnReward, OnPresent, SetSkip);
 }
 
 // ---- Set-up
 
-void EventSpecialCharacterDetailPage::CreateEventCharacterRankMasters() {
-  if (!m_eventCharacterRankMasters.empty()) return;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = m_eventSpecialDTO->EventMasterData()->Code();
-  for (int rank = m_eventCharacterListDTO->Rank(); rank <= m_eventCharacterListDTO->RankCap(); ++rank) {
-    if (auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, code, rank))
-      m_eventCharacterRankMasters.push_back(std::move(master));
-  }
-}
-
 void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& record,
                                             const Shared<EventCharacterListDTO>& character) {
   m_eventSpecialDTO = record;
   m_eventCharacterListDTO = character;
-  CreateEventCharacterRankMasters();
+  m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
+  m_expDisplay.Setup({m_expText, m_expBar, m_remainExpText, m_sendTotalText, m_nextRewardIconBase, m_nextRewardBalloon},
+                     {m_expRerainWord, m_unitWord, m_sendTotalUnitFontSize, m_changeNumberColor});
 
   // Off to the right, until the scene slides it in.
   m_slide->onRightOut();
   m_chibiCanvasSlide->onRightOut();
 
   m_usablePoint = record->UsablePoint();
-  m_keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>();
+  m_sendAmount->Setup({
+      .keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>(),
+      .pointsLimit = [self = Ref<Self>(this)] { return self ? self->m_usablePoint : 0; },
+      .preview = Bind(this, &Self::PreviewAmount),
+      .changed = Bind(this, &Self::UpdatePresentButton),
+  });
   PrepareChibi(character->CharacterMasterCode(), CHIBI_SCALE, ANIMATOR_NAME, AnimationNames, BaseMotionCodes,
                DEFAULT_MOTION);
 
@@ -130,7 +97,6 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
   m_storyButtonText->SetText(GetText(m_storyButtonWord));
   m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
-  m_sendNumberText->SetText("0");
   m_presentButtonText->SetText(GetText(m_sendButtonWord, detail ? detail->ActionName() : ""));
   const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
   m_characterNameText->SetText(master ? master->Name() : "");
@@ -141,7 +107,8 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   m_remainExpText->SetText(GetText(m_expRerainWord) + "---" + m_unitWord);
 
   UpdateCharacterInfo(character);
-  UpdateRewardIcon(character->Rank(), character->RankCap(), character->CharacterMasterCode());
+  m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, character->Rank(), character->RankCap(),
+                                character->CharacterMasterCode());
   m_totalPossession->UpdateTotal(m_usablePoint);
   UpdateUserble();
 
@@ -149,13 +116,9 @@ void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& recor
   const int schoolType = school ? school->SchoolType() : -1;
   for (int i = 0; i < std::ssize(m_schoolLine); ++i) m_schoolLine[i]->SetActive(i == schoolType);
 
-  m_maxSendCount = GetMaxSendNumber(*character);
-  m_slider->SetMinValue(0);
-  m_slider->SetMaxValue(100);
-  m_slider->SetWholeNumbers(false);
-  m_slider->SetValueWithoutNotify(0);
-  UpdateSlider(m_sendCount);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*character));
+  m_sendAmount->UpdateSlider(m_sendAmount->SendCount());
+  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
 }
 
 template <class T>
@@ -259,37 +222,10 @@ void EventSpecialCharacterDetailPage::SlideOut(Action<> callback) {
   m_chibiCanvasSlide->onRightOut();
 }
 
-// ---- The rank window
-
-Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacterRankMaster(int rank) {
-  return EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(),
-                                                                  m_eventSpecialDTO->EventMasterData()->Code(), rank);
-}
-
-Shared<EventCharacterRankMasterDTO> EventSpecialCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
-                                                                                                    int cap) const {
-  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
-}
-
-int EventSpecialCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
-  if (rank >= cap) return 0;
-  const auto master = GetCharacterRankMaster(rank);
-  return master ? master->NextExp() : 0;
-}
-
-bool EventSpecialCharacterDetailPage::IsLimitCharacterRank(int rank, int cap) {
-  return m_eventCharacterRankMasters.empty() || GetCharacterRankNextExp(rank, cap) == 0;
-}
-
-int EventSpecialCharacterDetailPage::TotalExpOf(const EventCharacterListDTO& character) {
-  const auto master = GetCharacterRankMaster(character.Rank());
-  return (master ? master->TotalExp() : 0) + character.RankExp();
-}
+// ---- The amount's limits
 
 int EventSpecialCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDTO& character) {
-  const auto cap = GetCharacterRankMaster(character.RankCap());
-  const int missing = (cap ? cap->TotalExp() : 0) - TotalExpOf(character);
-  return std::max(missing, 0);
+  return m_ranks.MissingToCap(character);
 }
 
 // ---- Displays
@@ -299,78 +235,22 @@ void EventSpecialCharacterDetailPage::SetLevelText(int rank, bool isChange) {
   m_levelText->SetText(isChange ? "<color=#" + m_changeNumberColor + ">" + text + "</color>" : text);
 }
 
-void EventSpecialCharacterDetailPage::UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                int rankCap, bool isChange) {
-  if (!master || master->Rank() >= rankCap || master->NextExp() <= 0) {
-    m_expText->SetText("");
-    m_remainExpText->SetText("");
-    m_expBar->SetFillAmount(1);
-    return;
-  }
-  const int now = static_cast<int>(current);
-  const std::string shown = isChange ? "<color=#" + m_changeNumberColor + ">" + Number(now) + "</color>" : Number(now);
-  m_expText->SetText(shown + "/" + Number(master->NextExp()));
-  m_expBar->SetFillAmount(current / static_cast<float>(master->NextExp()));
-  m_remainExpText->SetText(GetText(m_expRerainWord) + Number(static_cast<int>(master->NextExp() - current)) +
-                           m_unitWord);
-}
-
-void EventSpecialCharacterDetailPage::UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                      bool isChange) {
-  if (!master) return m_sendTotalText->SetText("");
-  std::string text =
-      Number(int64_t{current} + master->TotalExp()) + "<size=" + m_sendTotalUnitFontSize + ">" + m_unitWord + "</size>";
-  if (isChange) text = "<color=#" + m_changeNumberColor + ">" + text + "</color>";
-  m_sendTotalText->SetText(text);
-}
-
 void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = GetCharacterRankMaster(character->Rank());
   SetLevelText(character->Rank(), false);
-  UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  UpdateSendTotal(character->RankExp(), master, false);
-}
-
-void EventSpecialCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const std::string& characterCode) {
-  m_nextRewardIconBase->DestroyChildren();
-  m_nextRewardBalloon->SetActive(rank < cap);
-  if (rank >= cap) return;
-  const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-      GetProxy<MasterProxy>(), m_eventSpecialDTO->EventMasterData()->Code(), characterCode, rank + 1);
-  if (reward && reward->Reward())
-    IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventSpecialCharacterDetailPage::UpdateUserble() {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const bool isPossible = TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
+  const bool isPossible = m_ranks.TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
   const bool isOn = isPossible && m_usablePoint >= 1;
   if (!isPossible) {
     const auto& detail = m_eventSpecialDTO->EventDetailMaster();
     m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
   }
-  SetActiveInputGroup(isOn);
-  SetActiveAddButton(isOn);
-  SetActiveSubButton(isOn);
+  m_sendAmount->SetActiveControls(isOn);
   SetActivePresentButton(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveInputGroup(bool isOn) {
-  m_sendNumberDisableMask->SetActive(!isOn);
-  m_inputButtonDisableMask->SetActive(!isOn);
-  m_inputButton->SetInteractable(isOn);
-  m_slider->SetInteractable(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveAddButton(bool isOn) {
-  m_addButtonDisable->SetActive(!isOn);
-  m_addButton->SetInteractable(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActiveSubButton(bool isOn) {
-  m_subButtonDisable->SetActive(!isOn);
-  m_subButton->SetInteractable(isOn);
 }
 
 void EventSpecialCharacterDetailPage::SetActivePresentButton(bool isOn) {
@@ -384,109 +264,10 @@ void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
 
 // ---- The amount
 
-int EventSpecialCharacterDetailPage::UpdateSendNumber(int number) {
-  const int amount = std::min({std::max(number, 0), PointsLimit(), m_maxSendCount});
+void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = TotalExpOf(character) + amount;
-  const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
-  m_sendNumberText->SetText(Number(amount));
-  if (predicted) {
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
     SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-    UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-    UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
-  }
-  return amount;
-}
-
-int EventSpecialCharacterDetailPage::UpdateSendNumber(const std::string& text) {
-  return UpdateSendNumber(ParseSendNumber(text));
-}
-
-void EventSpecialCharacterDetailPage::UpdateCount(int step) {
-  int amount = m_sendCount + step;
-  amount = step >= 1 ? std::min(amount, PointsLimit()) : std::max(amount, 0);
-  m_sendCount = std::min(amount, m_maxSendCount);
-  UpdateSendNumber(m_sendCount);
-  UpdateSlider(m_sendCount);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
-}
-
-void EventSpecialCharacterDetailPage::UpdateSlider(int number) {
-  const int limit = PointsLimit();
-  const float fraction = number < 1 || limit < 1 ? 0 : static_cast<float>(number) / static_cast<float>(limit);
-  m_slider->SetValueWithoutNotify(fraction * m_slider->MaxValue());
-  SetActiveAddButton(number < m_maxSendCount && number < limit);
-  SetActiveSubButton(number > 0);
-}
-
-void EventSpecialCharacterDetailPage::ApplySlider(bool playsSound) {
-  if (playsSound) PlaySe(SE::COM_OK_S);
-  const int limit = PointsLimit();
-  const float fraction = m_slider->Value() / m_slider->MaxValue();
-  const int number = fraction >= 1 ? limit : static_cast<int>(fraction * static_cast<float>(limit));
-  m_sendCount = UpdateSendNumber(number);
-  SetActiveAddButton(m_sendCount < m_maxSendCount && m_sendCount < limit);
-  SetActiveSubButton(m_sendCount > 0);
-  UpdatePresentButton(m_sendCount, m_maxSendCount);
-}
-
-void EventSpecialCharacterDetailPage::OnSliderClick() { ApplySlider(true); }
-
-void EventSpecialCharacterDetailPage::OnSliderDrag() { ApplySlider(false); }
-
-void EventSpecialCharacterDetailPage::OnInput() {
-  if (m_sendNumberDisableMask->IsActiveSelf() || !m_keyboard) return;
-  PlaySe(SE::COM_OK_S);
-  m_keyboard->OpenSimpleKeyboard(InputContent::Digits, "", "", INPUT_LENGTH, 1,
-                                 Bind(this,
-                                      [this](std::string text) {
-                                        m_sendCount = UpdateSendNumber(text);
-                                        UpdateSlider(m_sendCount);
-                                        UpdatePresentButton(m_sendCount, m_maxSendCount);
-                                      }),
-                                 {});
-}
-
-Task EventSpecialCharacterDetailPage::CountRoutine(int direction) {
-  co_await Seconds{HOLD_DELAY};
-  co_await NextFrame{};
-  PlaySe(SE::COM_OK_S);
-  const double start = Time::Game();
-  const double end = start + RAMP_SECONDS;
-  while (true) {
-    const double now = Time::Game();
-    const double rate = now < end ? (now - start) / RAMP_SECONDS : 1;
-    const double value = MAX_STEP * rate;
-    UpdateCount(direction > 0 ? static_cast<int>(value) : -static_cast<int>(value));
-    co_await NextFrame{};
-    co_await NextFrame{};
-  }
-}
-
-void EventSpecialCharacterDetailPage::OnPointerDownAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(1));
-}
-
-void EventSpecialCharacterDetailPage::OnPointerDownSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(-1));
-}
-
-void EventSpecialCharacterDetailPage::OnPointerUpAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_addButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(1);
-}
-
-void EventSpecialCharacterDetailPage::OnPointerUpSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_subButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(-1);
 }
 
 // ---- Buttons
@@ -503,23 +284,23 @@ void EventSpecialCharacterDetailPage::OnReward() {
 
 void EventSpecialCharacterDetailPage::SetSkip() {
   SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
-  m_isSkip = true;
+  m_expDisplay.Skip();
 }
 
 // ---- Giving
 
 void EventSpecialCharacterDetailPage::OnPresent() {
-  if (m_sendCount <= 0 || m_isSending) return;
+  const int amount = m_sendAmount->SendCount();
+  if (amount <= 0 || m_isSending) return;
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventSpecialSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(m_sendCount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide),
-                Bind(this, [this] {
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide), Bind(this, [this] {
                   m_eventSpecialSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
                   m_isSending = false;
-                  UpdatePresentButton(m_sendCount, m_maxSendCount);
+                  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
                 }));
   dialog->Open();
 }
@@ -532,7 +313,7 @@ void EventSpecialCharacterDetailPage::OnDecide() {
   auto param = MakeShared<EventSpecialCharacterDetailEvent::UsePointParam>();
   param->eventCode = m_eventSpecialDTO->EventMasterData()->Code();
   param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendCount;
+  param->usePoint = m_sendAmount->SendCount();
   param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
     m_usablePoint = before;
     OnUsePointResult(result);
@@ -561,14 +342,13 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
   co_await ParameterActionCO(before, before0, consumed);
 
   GiftLayersUpdate(now->Rank());
-  if (now->Rank() != before->Rank()) UpdateRewardIcon(now->Rank(), now->RankCap(), now->CharacterMasterCode());
+  if (now->Rank() != before->Rank())
+    m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, now->Rank(), now->RankCap(), now->CharacterMasterCode());
   UpdateCharacterInfo(now);
   m_totalPossession->UpdateTotal(after);
   UpdateUserble();
-  m_maxSendCount = GetMaxSendNumber(*now);
-  m_sendCount = 0;
-  UpdateSendNumber(0);
-  UpdateSlider(0);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*now));
+  m_sendAmount->Reset();
   m_isSending = false;
   m_isAnswered = false;
   SetActivePresentButton(false);
@@ -588,33 +368,11 @@ Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListD
 
 Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                         int consumed) {
-  if (IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
-  SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = GetCharacterRankMaster(before->Rank());
-  const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
-  int shownRank = before->Rank();
-  float elapsed = 0;
-  while (true) {
-    elapsed += Time::Delta();
-    float added =
-        m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
-    added = std::min(added, static_cast<float>(consumed));
-    const float total = static_cast<float>(start) + added;
-    const auto master = GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
-    const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : GetCharacterRankMaster(rank);
-    const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    UpdateExp(current, rankMaster, before->RankCap(), false);
-    UpdateSendTotal(static_cast<int>(current), rankMaster, false);
-    m_totalPossession->UpdateTotal(before0 - static_cast<int>(added));
-    if (rank > shownRank) {
-      shownRank = rank;
-      SetLevelText(rank, false);
-    }
-    if (added >= static_cast<float>(consumed)) break;
-    co_await NextFrame{};
-  }
-  SeManager()->StopSeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+  co_await m_expDisplay.CountUp(*this, m_ranks, std::move(before), before0, consumed, DurationTime,
+                                Bind(this, [this](int points) { m_totalPossession->UpdateTotal(points); }),
+                                Bind(this, [this](int rank, bool isRisen) {
+                                  if (isRisen) SetLevelText(rank, false);
+                                }));
 }
 
 Task EventSpecialCharacterDetailPage::ShowEffectFor(Ref<GameObject> effect, float seconds) {
@@ -638,25 +396,9 @@ Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
 
 bool EventSpecialCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                        Action<> closed) {
-  std::vector<Shared<EventCharacterRankRewardMasterDTO>> rewards;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  for (int rank = previousRank + 1; rank <= now.Rank(); ++rank) {
-    if (auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-            masters, m_eventSpecialDTO->EventMasterData()->Code(), now.CharacterMasterCode(), rank))
-      rewards.push_back(std::move(reward));
-  }
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventSpecialLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventSpecialLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventSpecialDTO);
-  dialog->Open();
-  return true;
+  return m_eventSpecialLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now, *m_eventSpecialDTO,
+      std::move(closed));
 }
 
 }  // namespace tunora

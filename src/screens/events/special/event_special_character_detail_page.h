@@ -1,22 +1,23 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_page_base.h"
+#include "screens/events/common/event_character_exp_display.h"
+#include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
 class Button;
 class Image;
 class RawImage;
-class Slider;
 class Text;
 }  // namespace engine
 
 namespace tunora {
 
-class CommonKeyboard;
 class EventCharacterListDTO;
-class EventCharacterRankMasterDTO;
 class EventDetailMasterDTO;
 class EventMasterDTO;
+class EventSendAmount;
+struct EventUsePointParam;
 class EventSpecialDTO;
 class EventSpecialHeader;
 class EventSpecialLevelupRewardDialog;
@@ -32,20 +33,8 @@ struct EventSpecialCharacterDetailEvent {
   /// Comes with a UsePointParam.
   static constexpr char EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT[] = "EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT";
 
-  struct UsePointParam {
-    std::string eventCode;
-    std::string characterMasterCode;
-    int usePoint = 0;
-    /// Called only once the points are given and the character's detail is fresh.
-    Action<Shared<EventUsePointDTO>> callback;
-  };
+  using UsePointParam = EventUsePointParam;
 };
-
-/// The window's rank that a total experience reaches when it is at most `cap`, else the window's rank at the cap.
-Shared<EventCharacterRankMasterDTO> RankMasterForTotalExp(
-    const std::vector<Shared<EventCharacterRankMasterDTO>>& window, int total, int cap);
-/// The whole text as a number, else 0.
-int ParseSendNumber(const std::string& text);
 
 /// One character of the special event: its rank and the way to the next, the next reward, the gifts received and its
 /// figure; the amount to give, set by buttons that repeat while held, a slider or the number pad; and the gift itself,
@@ -72,26 +61,8 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   void SlideIn(Action<> callback = {});
   void SlideOut(Action<> callback = {});
 
-  // The amount to give.
+  /// The most that the character can take, up to its rank cap.
   int GetMaxSendNumber(const EventCharacterListDTO& character);
-  /// Clamped, shown and previewed; not stored.
-  int UpdateSendNumber(int number);
-  int UpdateSendNumber(const std::string& text);
-  void UpdateCount(int step);
-  void UpdateSlider(int number);
-  void OnPointerDownAdd();
-  void OnPointerUpAdd();
-  void OnPointerDownSub();
-  void OnPointerUpSub();
-  void OnSliderClick();
-  void OnSliderDrag();
-  void OnInput();
-
-  // The rank window.
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMaster(int rank);
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMasterTotalExp(int total, int cap) const;
-  int GetCharacterRankNextExp(int rank, int cap);
-  bool IsLimitCharacterRank(int rank, int cap);
 
   void OnStory();
   void OnReward();
@@ -99,33 +70,21 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   void SetSkip();
   void PlayChibiChara(MotionKinds kind) { ChibiCharaPageBase::PlayChibiChara(static_cast<int>(kind)); }
 
-  int SendCount() const { return m_sendCount; }
-  int MaxSendCount() const { return m_maxSendCount; }
-
  protected:
   void OnStart() override;
 
  private:
-  void CreateEventCharacterRankMasters();
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
-  void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUserble();
   void UpdatePresentButton(int amount, int max);
-  void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange);
-  void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange);
   void SetLevelText(int rank, bool isChange);
-  void SetActiveInputGroup(bool isOn);
-  void SetActiveAddButton(bool isOn);
-  void SetActiveSubButton(bool isOn);
   void SetActivePresentButton(bool isOn);
-  int PointsLimit() const { return m_usablePoint; }
-  int TotalExpOf(const EventCharacterListDTO& character);
+  /// The rank, experience and total that the amount would reach.
+  void PreviewAmount(int amount);
   void GiftLayersUpdate(int rank);
   void UpdateGift(int rank) { GiftLayersUpdate(rank); }
   Task GiftLayersInit(Shared<EventMasterDTO> eventMaster);
-  void ApplySlider(bool playsSound);
 
-  Task CountRoutine(int direction);
   void OnDecide();
   void OnUsePointResult(const Shared<EventUsePointDTO>& result);
   Task PresentActionCO(Shared<EventCharacterListDTO> now, Shared<EventCharacterListDTO> before, int before0, int after,
@@ -160,22 +119,14 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   Ref<Image> m_expBar;
   Ref<Text> m_remainExpText;
   Ref<Text> m_howManyText;
-  Ref<Text> m_sendNumberText;
-  Ref<Slider> m_slider;
+  Ref<EventSendAmount> m_sendAmount;
   Ref<Text> m_sendTotalTitleText;
   Ref<Text> m_sendTotalText;
-  Ref<Button> m_inputButton;
-  Ref<Button> m_addButton;
-  Ref<Button> m_subButton;
   Ref<Button> m_presendButton;
   Ref<Text> m_storyButtonText;
   Ref<GameObject> m_storyNew;
   Ref<Text> m_rewardButtonText;
   Ref<Text> m_presentButtonText;
-  Ref<GameObject> m_sendNumberDisableMask;
-  Ref<GameObject> m_inputButtonDisableMask;
-  Ref<GameObject> m_addButtonDisable;
-  Ref<GameObject> m_subButtonDisable;
   Ref<GameObject> m_presendButtonDisableMask;
   Ref<GameObject> m_totalPossessionBase;
   Ref<GameObject> m_totalPossessionPrefab;
@@ -189,18 +140,14 @@ class EventSpecialCharacterDetailPage : public ChibiCharaPageBase {
   Shared<EventSpecialDTO> m_eventSpecialDTO;
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
-  int m_sendCount = 0;
-  int m_maxSendCount = 0;
-  std::vector<Shared<EventCharacterRankMasterDTO>> m_eventCharacterRankMasters;
+  EventCharacterRankWindow m_ranks;
+  EventCharacterExpDisplay m_expDisplay;
   std::string m_unitWord;
-  Ref<CommonKeyboard> m_keyboard;
   Ref<EventSpecialTotalPossession> m_totalPossession;
   Ref<EventSpecialHeader> m_header;
-  TaskHandle m_countCoroutine;
   Ref<GameObject> m_rankupEffect;
   Ref<GameObject> m_presentEffect;
   Ref<GameObject> m_GiftLayers;
-  bool m_isSkip = false;
   /// From the decide until the page has taken in the gift, so that a second tap gives nothing.
   bool m_isSending = false;
   /// The server has taken the gift, so the dialog's closing belongs to the sequence.

@@ -30,12 +30,7 @@ Task EventSpecialCharacterList::Prepare() {
   const auto entries = co_await answer;
   if (!entries) co_return;  // the root has told the player and leads away
 
-  PackPaths packs{event->AssetBundleName()};
-  if (record->EventDetailMaster()) packs.push_back(record->EventDetailMaster()->AssetBundleName());
-  for (const auto& entry : *entries) {
-    if (entry->CharacterMaster()) packs.push_back(entry->CharacterMaster()->CharacterCardAssetBundleName());
-  }
-  co_await RequestPreload(packs);
+  co_await RequestPreload(CharacterListPacks(*event, *record, *entries));
   m_Page = co_await RequestChangePage<EventSpecialCharacterListManager>(PrefabName, false);
   if (m_Page) m_Page->SetData(*entries, record);
 }

@@ -67,15 +67,6 @@ void EventCharacterListIcon::NewOff() { m_NewObj->SetActive(false); }
 
 std::string NumDisp(int n) { return Format("{0:#,0}", n); }
 
-Shared<EventCharacterRankMasterDTO> EventSpecialCharacterListManager::GetRankMaster(const std::string& eventCode,
-                                                                                    int rank) {
-  const std::string code = eventCode + "_" + std::to_string(rank);
-  if (const auto found = m_RankMaster.find(code); found != m_RankMaster.end()) return found->second;
-  auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(), eventCode, rank);
-  if (master) m_RankMaster[code] = master;
-  return master;
-}
-
 std::vector<Shared<EventCharacterListDTO>> OwnOrder(std::vector<Shared<EventCharacterListDTO>> entries) {
   std::ranges::stable_sort(entries, {}, [](const Shared<EventCharacterListDTO>& entry) {
     return entry->CharacterMaster() ? entry->CharacterMaster()->OrderIndex() : 0;
@@ -102,6 +93,16 @@ Shared<EventSpecialSaveDataList> CreateSaveData(UIBasePage& page,
   return EventSpecialSave::CreateSaveData(masters, masters, codes, eventCode, page.GetProxy<EventProxy>().ServerTime());
 }
 
+PackPaths CharacterListPacks(const EventMasterDTO& event, const EventSpecialDTO& record,
+                             const std::vector<Shared<EventCharacterListDTO>>& entries) {
+  PackPaths packs{event.AssetBundleName()};
+  if (record.EventDetailMaster()) packs.push_back(record.EventDetailMaster()->AssetBundleName());
+  for (const auto& entry : entries) {
+    if (entry->CharacterMaster()) packs.push_back(entry->CharacterMaster()->CharacterCardAssetBundleName());
+  }
+  return packs;
+}
+
 void SetCaptions(const std::vector<std::string>& strings, const std::vector<Ref<Text>>& texts,
                  const std::vector<std::string>& colors) {
   for (size_t i = 0; i < texts.size() && i < strings.size(); ++i) {
@@ -111,19 +112,48 @@ void SetCaptions(const std::vector<std::string>& strings, const std::vector<Ref<
   }
 }
 
-Shared<EventSpecialSaveDataList> EventSpecialCharacterListManager::CreateSaveData(
-    const std::vector<Shared<EventCharacterListDTO>>& entries, const EventSpecialDTO& record) {
-  return tunora::CreateSaveData(*this, entries, record.EventMasterData()->Code());
+void EventCharacterListOrder::SetEntries(UIBasePage& page, std::vector<Shared<EventCharacterListDTO>> entries,
+                                         const std::string& eventCode) {
+  m_CharacterSort.insert(m_CharacterSort.end(), entries.begin(), entries.end());
+  m_CharacterSort = OwnOrder(std::move(m_CharacterSort));
+  m_SaveDataList = CreateSaveData(page, m_CharacterSort, eventCode);
+  m_OperationSort = SavedOrder(*m_SaveDataList, m_CharacterSort);
+}
+
+Shared<EventCharacterRankMasterDTO> EventCharacterListOrder::GetRankMaster(MasterProxy& masters,
+                                                                           const std::string& eventCode, int rank) {
+  const std::string code = eventCode + "_" + std::to_string(rank);
+  if (const auto found = m_RankMaster.find(code); found != m_RankMaster.end()) return found->second;
+  auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, eventCode, rank);
+  if (master) m_RankMaster[code] = master;
+  return master;
+}
+
+const std::vector<Shared<EventCharacterListDTO>>& EventCharacterListOrder::CurrentOrder() const {
+  return m_SaveDataList->EventSaveData->isSort() ? m_OperationSort : m_CharacterSort;
+}
+
+void EventCharacterListOrder::ShowSortSwitch(const Ref<GameObject>& sortOn, const Ref<GameObject>& sortOff) const {
+  const bool isSort = m_SaveDataList->EventSaveData->isSort();
+  sortOn->SetActive(isSort);
+  sortOff->SetActive(!isSort);
+}
+
+void EventCharacterListOrder::FlipSort() {
+  EventSpecialSaveData& saved = *m_SaveDataList->EventSaveData;
+  saved.isSort(!saved.isSort());
+}
+
+void EventCharacterListOrder::Choose(MasterProxy& masters, const std::string& characterMasterCode) {
+  m_SaveDataList->EventSaveData->Replace(characterMasterCode);
+  EventSpecialSave::Save(masters, masters, *m_SaveDataList);
 }
 
 void EventSpecialCharacterListManager::SetData(std::vector<Shared<EventCharacterListDTO>> entries,
                                                const Shared<EventSpecialDTO>& record) {
   m_record = record;
-  m_CharacterSort.insert(m_CharacterSort.end(), entries.begin(), entries.end());
-  m_CharacterSort = OwnOrder(std::move(m_CharacterSort));
-  m_SaveDataList = CreateSaveData(m_CharacterSort, *record);
-  m_OperationSort = SavedOrder(*m_SaveDataList, m_CharacterSort);
-  ShowSortSwitch();
+  m_order.SetEntries(*this, std::move(entries), record->EventMasterData()->Code());
+  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
 
   for (const auto& icon : std::exchange(m_IconList, {})) icon->Owner().Destroy();
   const EventMasterDTO& event = *record->EventMasterData();
@@ -178,9 +208,9 @@ void EventSpecialCharacterListManager::CreateIcons() {
 void EventSpecialCharacterListManager::CreateIcons(const Shared<Texture>& rankTexture,
                                                    const Shared<Texture>& levelTexture) {
   const std::string& code = m_record->EventMasterData()->Code();
-  for (const auto& entry : CurrentOrder()) {
-    const auto icon =
-        CreateCharacter(m_ScrollView, entry, rankTexture, levelTexture, GetRankMaster(code, entry->Rank()));
+  for (const auto& entry : m_order.CurrentOrder()) {
+    const auto icon = CreateCharacter(m_ScrollView, entry, rankTexture, levelTexture,
+                                      m_order.GetRankMaster(GetProxy<MasterProxy>(), code, entry->Rank()));
     icon->SetOnClick(Bind(this, [this, entry] { OnChoose(entry); }));
     m_IconList.push_back(icon);
   }
@@ -206,28 +236,15 @@ void SetIconTransform(const Ref<GameObject>& icon, const Ref<GameObject>& parent
 }
 
 void EventSpecialCharacterListManager::OnChoose(const Shared<EventCharacterListDTO>& entry) {
-  m_SaveDataList->EventSaveData->Replace(entry->CharacterMasterCode());
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  EventSpecialSave::Save(masters, masters, *m_SaveDataList);
+  m_order.Choose(GetProxy<MasterProxy>(), entry->CharacterMasterCode());
   DispatchViewEvent(GOTO_CHARACTER_DETAIL, entry);
 }
 
-const std::vector<Shared<EventCharacterListDTO>>& EventSpecialCharacterListManager::CurrentOrder() const {
-  return m_SaveDataList->EventSaveData->isSort() ? m_OperationSort : m_CharacterSort;
-}
-
-void EventSpecialCharacterListManager::ShowSortSwitch() {
-  const bool isSort = m_SaveDataList->EventSaveData->isSort();
-  m_SortOn->SetActive(isSort);
-  m_SortOff->SetActive(!isSort);
-}
-
 void EventSpecialCharacterListManager::onSortChange() {
-  if (!m_SaveDataList) return;
-  EventSpecialSaveData& saved = *m_SaveDataList->EventSaveData;
-  saved.isSort(!saved.isSort());
+  if (!m_order.HasEntries()) return;
+  m_order.FlipSort();
   StartTask(SetIcon());
-  ShowSortSwitch();
+  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
   PlaySe(SE::COM_OK);
 }
 
@@ -238,7 +255,7 @@ Task EventSpecialCharacterListManager::SetIcon() {
     icon->SetEnabled(false);
   }
   co_await NextFrame{};
-  for (const auto& entry : CurrentOrder()) {
+  for (const auto& entry : m_order.CurrentOrder()) {
     const auto found = std::ranges::find_if(m_IconList, [&](const Ref<EventSpecialCharacterIcon>& icon) {
       return icon && icon->GetCharacterDTO()->CharacterMasterCode() == entry->CharacterMasterCode();
     });

@@ -12,9 +12,11 @@ namespace tunora {
 
 class EventCharacterListDTO;
 class EventCharacterRankMasterDTO;
+class EventMasterDTO;
 class EventSpecialDTO;
 class EventSpecialHeader;
 class EventSpecialTotalPossession;
+class MasterProxy;
 class Slide;
 class UICharacterListIcon;
 struct EventSpecialSaveDataList;
@@ -77,9 +79,38 @@ std::vector<Shared<EventCharacterListDTO>> SavedOrder(const EventSpecialSaveData
 Shared<EventSpecialSaveDataList> CreateSaveData(UIBasePage& page,
                                                 const std::vector<Shared<EventCharacterListDTO>>& entries,
                                                 const std::string& eventCode);
+/// The packs that a list of the event's characters shows: the event's, its detail's, and each character's card.
+PackPaths CharacterListPacks(const EventMasterDTO& event, const EventSpecialDTO& record,
+                             const std::vector<Shared<EventCharacterListDTO>>& entries);
 /// Each caption its string, in its colour when it has one.
 void SetCaptions(const std::vector<std::string>& strings, const std::vector<Ref<Text>>& texts,
                  const std::vector<std::string>& colors);
+
+/// What a list page of the special or the valentine event keeps of its characters: both orders, the saved choice
+/// between them with the order of recent choice, and the rank masters that its icons have looked up.
+class EventCharacterListOrder {
+ public:
+  /// The entries in their own order, and in the saved order of recent choice of this event, which is made anew when it
+  /// no longer names exactly these characters.
+  void SetEntries(UIBasePage& page, std::vector<Shared<EventCharacterListDTO>> entries, const std::string& eventCode);
+  /// Cached after the first lookup.
+  Shared<EventCharacterRankMasterDTO> GetRankMaster(MasterProxy& masters, const std::string& eventCode, int rank);
+  /// The order of recent choice when that is the choice, else the characters' own.
+  const std::vector<Shared<EventCharacterListDTO>>& CurrentOrder() const;
+  bool HasEntries() const { return static_cast<bool>(m_SaveDataList); }
+  /// The switch's two faces for the choice.
+  void ShowSortSwitch(const Ref<GameObject>& sortOn, const Ref<GameObject>& sortOff) const;
+  /// The other order; it is stored with the next character chosen.
+  void FlipSort();
+  /// That character to the front of the order of recent choice, stored on the device with the choice of order.
+  void Choose(MasterProxy& masters, const std::string& characterMasterCode);
+
+ private:
+  Shared<EventSpecialSaveDataList> m_SaveDataList;
+  std::vector<Shared<EventCharacterListDTO>> m_CharacterSort;
+  std::vector<Shared<EventCharacterListDTO>> m_OperationSort;
+  std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
+};
 
 /// The special event's characters, in their own order or in the order of recent choice that the device remembers.
 /// A tap on one moves it to the front of that order and raises "gotoCharacterDetail" with its entry.
@@ -95,10 +126,6 @@ class EventSpecialCharacterListManager : public UIBasePage {
   /// Flips between the two orders; the choice is stored with the next character chosen.
   void onSortChange();
 
-  Shared<EventCharacterRankMasterDTO> GetRankMaster(const std::string& eventCode, int rank);
-  Shared<EventSpecialSaveDataList> CreateSaveData(const std::vector<Shared<EventCharacterListDTO>>& entries,
-                                                  const EventSpecialDTO& record);
-
   const std::vector<Ref<EventSpecialCharacterIcon>>& Icons() const { return m_IconList; }
 
  private:
@@ -111,8 +138,6 @@ class EventSpecialCharacterListManager : public UIBasePage {
   void CreateIcons(const Shared<Texture>& rankTexture, const Shared<Texture>& levelTexture);
   Task SetIcon();
   void OnChoose(const Shared<EventCharacterListDTO>& entry);
-  void ShowSortSwitch();
-  const std::vector<Shared<EventCharacterListDTO>>& CurrentOrder() const;
   void SetupCaptions();
 
   std::vector<std::string> m_StringList;
@@ -131,10 +156,7 @@ class EventSpecialCharacterListManager : public UIBasePage {
   Ref<EventSpecialTotalPossession> m_TotalPossession;
   Ref<EventSpecialHeader> m_Header;
   std::vector<Ref<EventSpecialCharacterIcon>> m_IconList;
-  Shared<EventSpecialSaveDataList> m_SaveDataList;
-  std::vector<Shared<EventCharacterListDTO>> m_CharacterSort;
-  std::vector<Shared<EventCharacterListDTO>> m_OperationSort;
-  std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
+  EventCharacterListOrder m_order;
   Shared<EventSpecialDTO> m_record;
 };
 

@@ -88,4 +88,21 @@ void EventSpecialLevelupRewardDialog::Setup(const std::vector<Shared<EventCharac
   SetScrollCallback(Bind(this, [this] { m_ScrollRect->SetVerticalNormalizedPosition(1); }), 0.1f);
 }
 
+bool EventSpecialLevelupRewardDialog::OpenOver(const std::vector<Shared<EventCharacterRankRewardMasterDTO>>& rewards,
+                                               const Ref<UIIconBuilder>& iconBuilder,
+                                               const EventCharacterListDTO& character,
+                                               const EventSpecialDTO& eventSpecial, Action<> closed) {
+  if (rewards.empty() || !character.CharacterMaster()) return false;
+  GetObject()->SetActive(true);
+  Setup(rewards, iconBuilder,
+        Bind(this,
+             [this, closed = std::move(closed)] {
+               GetObject()->SetActive(false);
+               closed();
+             }),
+        *character.CharacterMaster(), eventSpecial);
+  Open();
+  return true;
+}
+
 }  // namespace tunora

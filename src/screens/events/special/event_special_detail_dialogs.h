@@ -71,6 +71,11 @@ class EventSpecialLevelupRewardDialog : public AchievementRewardDialogBase {
   void Preset(Shared<Sprite> titleSprite);
   void Setup(const std::vector<Shared<EventCharacterRankRewardMasterDTO>>& dtos, const Ref<UIIconBuilder>& iconBuilder,
              Action<> closedCallback, const CharacterMasterDTO& characterMaster, const EventSpecialDTO& eventSpecial);
+  /// Shows itself over the rewards when there are any and the character has a master, and hides itself again once
+  /// closed, before `closed` is called. Whether it opened.
+  bool OpenOver(const std::vector<Shared<EventCharacterRankRewardMasterDTO>>& rewards,
+                const Ref<UIIconBuilder>& iconBuilder, const EventCharacterListDTO& character,
+                const EventSpecialDTO& eventSpecial, Action<> closed);
 
   const std::vector<Ref<EventSpecialLevelupRewardDialogItem>>& Items() const { return m_items; }
 

@@ -1,6 +1,5 @@
 #include "screens/events/valentine/event_valentine_character_detail.h"
 
-#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/event/event_room_proxy.h"
@@ -9,8 +8,8 @@
 #include "records/event/event_character_master_dto.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_special_dto.h"
-#include "records/story/story_dto.h"
 #include "scenes/header/header_manager.h"
+#include "screens/events/common/event_character_detail_requests.h"
 #include "screens/events/special/event_special_character_detail.h"
 #include "screens/events/valentine/chocolate_making.h"
 #include "server/master/master_proxy.h"
@@ -82,29 +81,17 @@ void EventValentineCharacterDetail::UpdateEventValentine() {
 }
 
 Task EventValentineCharacterDetail::UpdateEventCharacterDetail(Action<> callback) {
-  const LoadingViewHold loading = HoldLoadingView();
-  EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
-  Answer<Shared<EventCharacterDetailDTO>> answer;
-  GetProxy<EventProxy>().RequestEventCharacterDetail(GetProxy<EventProxy>().EventMasterData()->Code(),
-                                                     valentine.SelectCharacter->CharacterMasterCode(), answer.Setter());
-  const auto detail = co_await answer;
-  if (!detail) co_return;  // the root has told the player
-  valentine.SelectCharacterDetail = *detail;
-  m_Page->CheckNewMark(std::ranges::any_of((*detail)->Stories(), [](const auto& story) { return story->IsNew(); }));
-  if (callback) callback();
+  const auto keep = [this](Shared<EventCharacterDetailDTO> detail) {
+    GetProxy<EventValentineProxy>().SelectCharacterDetail = std::move(detail);
+  };
+  co_await FetchCharacterDetail(*this, GetProxy<EventValentineProxy>().SelectCharacter->CharacterMasterCode(),
+                                Bind(this, keep), Bind(m_Page, &EventValentineCharacterDetailPage::CheckNewMark),
+                                std::move(callback));
 }
 
-Task EventValentineCharacterDetail::OnUsePoint(Shared<EventValentineCharacterDetailEvent::UsePointParam> param) {
-  const LoadingViewHold loading = HoldLoadingView();
-  Answer<Shared<EventUsePointDTO>> answer;
-  GetProxy<EventProxy>().RequestUsePoint(param->eventCode, param->characterMasterCode, param->usePoint,
-                                         answer.Setter());
-  const auto result = co_await answer;
-  if (!result) co_return;  // refused: the page keeps its dialog and changes nothing
-  bool isFresh = false;
-  co_await UpdateEventCharacterDetail([&isFresh] { isFresh = true; });
-  if (!isFresh) co_return;
-  if (param->callback) param->callback(*result);
+Task EventValentineCharacterDetail::OnUsePoint(Shared<EventUsePointParam> param) {
+  co_await UsePointThenRefresh(*this, std::move(param),
+                               [this](Action<> fresh) { return UpdateEventCharacterDetail(std::move(fresh)); });
 }
 
 void EventValentineCharacterDetail::ToSubPage(EventProxy::EventSubPage page) {

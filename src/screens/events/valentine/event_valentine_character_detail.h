@@ -33,7 +33,7 @@ class EventValentineCharacterDetail : public UISceneBase {
   void UpdateEventValentine();
   /// Calls back once the detail has come.
   Task UpdateEventCharacterDetail(Action<> callback);
-  Task OnUsePoint(Shared<EventValentineCharacterDetailEvent::UsePointParam> param);
+  Task OnUsePoint(Shared<EventUsePointParam> param);
   void ToSubPage(EventProxy::EventSubPage page);
   void OnPresent();
 

@@ -3,14 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/format/format.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/slider.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se_manager.h"
@@ -26,6 +24,8 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/common/event_character_detail_requests.h"
+#include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_character_detail_page.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/events/special/event_special_header.h"
@@ -38,18 +38,12 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float HOLD_DELAY = 0.2f;
-constexpr double RAMP_SECONDS = 2;
-constexpr int MAX_STEP = 10;
-constexpr int INPUT_LENGTH = 8;
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float MAKING_EFFECT_SECONDS = 2;
 constexpr float LEVELUP_EFFECT_SECONDS = 3;
 constexpr float PRESENT_BUTTON_DELAY = 1;
 constexpr float GRADE_PICTURE_DELAY = 1;
 constexpr float AFTER_GRADEUP = 1;
-
-std::string Number(int64_t value) { return Format("{0:#,0}", value); }
 
 std::string Colored(const std::string& text, const std::string& color) {
   return color.empty() ? text : "<color=#" + color + ">" + text + "</color>";
@@ -65,36 +59,26 @@ DESCRIBE(EventValentineCharacterDetailPage) {
   REQUIRED_FIELDS(m_bg, m_slide, m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide, m_characterNameText);
   REQUIRED_FIELDS(m_nextRewardIconBase, m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon);
   REQUIRED_FIELDS(m_levelText, m_MaxLevelText, m_expText, m_expBar, m_remainExpText, m_howManyText);
-  REQUIRED_FIELDS(m_sendNumberText, m_slider, m_sendTotalTitleText, m_sendTotalText, m_inputButton, m_addButton);
-  REQUIRED_FIELDS(m_subButton, m_makeButton, m_presentButton, m_storyButtonText, m_storyNew, m_rewardButtonText);
-  REQUIRED_FIELDS(m_LockPresentText, m_sendNumberDisableMask, m_inputButtonDisableMask, m_addButtonDisable);
-  REQUIRED_FIELDS(m_subButtonDisable, m_makeButtonDisableMask, m_presentButtonDisableMask, m_totalPossessionBase);
+  REQUIRED_FIELDS(m_sendAmount, m_sendTotalTitleText, m_sendTotalText, m_makeButton, m_presentButton);
+  REQUIRED_FIELDS(m_storyButtonText, m_storyNew, m_rewardButtonText, m_LockPresentText, m_makeButtonDisableMask);
+  REQUIRED_FIELDS(m_presentButtonDisableMask, m_totalPossessionBase);
   REQUIRED_FIELDS(m_totalPossessionPrefab, m_eventValentineSendConfirmDialog, m_eventValentineLevelupRewardDialog);
   REQUIRED_FIELDS(m_ValentineCalenderPrefab, m_ChocolateGradeupPrefab, m_ChocolateMaking, m_LevelupEffectParent);
   FIELDS(m_LevelupEffectPrefab);
-  ACTIONS(OnPointerDownAdd, OnPointerUpAdd, OnPointerDownSub, OnPointerUpSub, OnSliderClick, OnSliderDrag, OnInput);
   ACTIONS(OnStory, OnReward, OnUsePoint, OnPresent, SetSkip);
 }
 
 // ---- Set-up
 
-void EventValentineCharacterDetailPage::CreateEventCharacterRankMasters() {
-  if (!m_eventCharacterRankMasters.empty()) return;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  const std::string& code = m_eventValentineDTO->EventMasterData()->Code();
-  for (int rank = m_eventCharacterListDTO->Rank(); rank <= m_eventCharacterListDTO->RankCap(); ++rank) {
-    if (auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(masters, code, rank))
-      m_eventCharacterRankMasters.push_back(std::move(master));
-  }
-}
-
 void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& record,
                                               const Shared<EventCharacterListDTO>& character) {
   m_eventValentineDTO = record;
   m_eventCharacterListDTO = character;
-  CreateEventCharacterRankMasters();
+  m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   m_unitWord = detail ? detail->ItemUnitName() : "";
+  m_expDisplay.Setup({m_expText, m_expBar, m_remainExpText, m_sendTotalText, m_nextRewardIconBase, m_nextRewardBalloon},
+                     {m_expRerainWord, m_unitWord, m_sendTotalUnitFontSize, m_changeNumberColor});
 
   // Off to the right, until the scene slides it in.
   m_slide->onRightOut();
@@ -102,7 +86,12 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   m_ChocolateMakingOverLayerSlide->onRightOut();
 
   m_usablePoint = record->UsablePoint();
-  m_keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>();
+  m_sendAmount->Setup({
+      .keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>(),
+      .pointsLimit = [self = Ref<Self>(this)] { return self ? self->UsablePointTotal() : 0; },
+      .preview = Bind(this, &Self::PreviewAmount),
+      .changed = Bind(this, &Self::UpdateMakeButton),
+  });
 
   m_totalPossession =
       Clone(m_totalPossessionPrefab, m_totalPossessionBase)->GetComponent<EventValentineTotalPossession>();
@@ -115,7 +104,6 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
   m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
   m_storyButtonText->SetText(GetText(m_storyButtonWord));
   m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
-  m_sendNumberText->SetText("0");
   m_MaxLevelText->SetText(GetText(m_MaxLevelWord));
   const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
   m_characterNameText->SetText((master ? master->Name() : "") + GetText(m_nameHonorific));
@@ -126,17 +114,14 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
 
   UpdateCharacterInfo(character);
   UpdateChocolateGrade(character->Rank());
-  UpdateRewardIcon(character->Rank(), character->RankCap(), character->CharacterMasterCode());
+  m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, character->Rank(), character->RankCap(),
+                                character->CharacterMasterCode());
   UpdateUserInfo(m_usablePoint);
   UpdateUsable();
 
-  m_maxSendCount = GetMaxSendNumber(*character);
-  m_slider->SetMinValue(0);
-  m_slider->SetMaxValue(100);
-  m_slider->SetWholeNumbers(false);
-  m_slider->SetValueWithoutNotify(0);
-  UpdateSlider(m_sendCount);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*character));
+  m_sendAmount->UpdateSlider(m_sendAmount->SendCount());
+  UpdateMakeButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
 
   const int remainDays = GetProxy<EventValentineProxy>().SpanOfDays();
   if (master) m_ChocolateMaking->Setup(remainDays, m_ChocolateGrade, *master, *record->EventMasterData());
@@ -206,41 +191,21 @@ void EventValentineCharacterDetailPage::Calender(Action<> callback) {
     return;
   }
   m_calenderHold = OrvexUtils::HoldInputOff();
+  // The page slides in once the calendar has gone: until then it waits out of sight, where a slide out leaves it.
+  for (const Ref<Slide>& slide : {m_slide, m_ChocolateMakingLayerSlide, m_ChocolateMakingOverLayerSlide})
+    slide->GetComponent<Animator>()->PlayFrom("RightOut", 1);
   const Ref<GameObject> sheet = Clone(m_ValentineCalenderPrefab, GetObject());
   sheet->SetActive(true);
-  sheet->GetComponent<ValentineCalender>()->Setup(days, Bind(this, [this, days, callback = std::move(callback)] {
+  sheet->GetComponent<ValentineCalender>()->Setup(days, Bind(this, [this, days, sheet, callback = std::move(callback)] {
+                                                    // A calendar serves one showing; the next visit makes its own.
+                                                    sheet->Destroy();
                                                     GetProxy<EventValentineProxy>().UpdateValentineRemainDays(days);
                                                     m_calenderHold.Release();
                                                     if (callback) callback();
                                                   }));
 }
 
-// ---- The rank window
-
-Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMaster(int rank) {
-  return EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(),
-                                                                  m_eventValentineDTO->EventMasterData()->Code(), rank);
-}
-
-Shared<EventCharacterRankMasterDTO> EventValentineCharacterDetailPage::GetCharacterRankMasterTotalExp(int total,
-                                                                                                      int cap) const {
-  return RankMasterForTotalExp(m_eventCharacterRankMasters, total, cap);
-}
-
-int EventValentineCharacterDetailPage::GetCharacterRankNextExp(int rank, int cap) {
-  if (rank >= cap) return 0;
-  const auto master = GetCharacterRankMaster(rank);
-  return master ? master->NextExp() : 0;
-}
-
-bool EventValentineCharacterDetailPage::IsLimitCharacterRank(int rank, int cap) {
-  return m_eventCharacterRankMasters.empty() || GetCharacterRankNextExp(rank, cap) == 0;
-}
-
-int EventValentineCharacterDetailPage::TotalExpOf(const EventCharacterListDTO& character) {
-  const auto master = GetCharacterRankMaster(character.Rank());
-  return (master ? master->TotalExp() : 0) + character.RankExp();
-}
+// ---- The amount's limits
 
 int EventValentineCharacterDetailPage::CurrentLimit(const EventCharacterListDTO& character) const {
   return character.Rank() < character.RankCap() ? USE_POINT_LIMIT : USE_POINT_LIMIT_OVER_CAP;
@@ -248,9 +213,7 @@ int EventValentineCharacterDetailPage::CurrentLimit(const EventCharacterListDTO&
 
 int EventValentineCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDTO& character) {
   if (CurrentLimit(character) < 1) return m_usablePoint;
-  const auto cap = GetCharacterRankMaster(character.RankCap());
-  const int missing = (cap ? cap->TotalExp() : 0) - TotalExpOf(character);
-  return std::min(m_usablePoint, std::max(missing, 0));
+  return std::min(m_usablePoint, m_ranks.MissingToCap(character));
 }
 
 // ---- Displays
@@ -263,45 +226,10 @@ void EventValentineCharacterDetailPage::UpdateLevelText(int rank, int cap, const
   if (isCap) m_MaxLevelText->SetText(Colored(GetText(m_MaxLevelWord), color));
 }
 
-void EventValentineCharacterDetailPage::UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                  int rankCap, bool isChange) {
-  if (!master || master->Rank() >= rankCap || master->NextExp() <= 0) {
-    m_expText->SetText("");
-    m_remainExpText->SetText("");
-    m_expBar->SetFillAmount(1);
-    return;
-  }
-  const int now = static_cast<int>(current);
-  m_expText->SetText(Colored(Number(now), isChange ? m_changeNumberColor : "") + "/" + Number(master->NextExp()));
-  m_expBar->SetFillAmount(current / static_cast<float>(master->NextExp()));
-  m_remainExpText->SetText(GetText(m_expRerainWord) + Number(static_cast<int>(master->NextExp() - current)) +
-                           m_unitWord);
-}
-
-void EventValentineCharacterDetailPage::UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master,
-                                                        bool isChange) {
-  if (!master) return m_sendTotalText->SetText("");
-  const std::string text =
-      Number(int64_t{current} + master->TotalExp()) + "<size=" + m_sendTotalUnitFontSize + ">" + m_unitWord + "</size>";
-  m_sendTotalText->SetText(Colored(text, isChange ? m_changeNumberColor : ""));
-}
-
 void EventValentineCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
   if (!character) return;
-  const auto master = GetCharacterRankMaster(character->Rank());
   UpdateLevelText(character->Rank(), character->RankCap());
-  UpdateExp(static_cast<float>(character->RankExp()), master, character->RankCap(), false);
-  UpdateSendTotal(character->RankExp(), master, false);
-}
-
-void EventValentineCharacterDetailPage::UpdateRewardIcon(int rank, int cap, const std::string& characterCode) {
-  m_nextRewardIconBase->DestroyChildren();
-  m_nextRewardBalloon->SetActive(rank < cap);
-  if (rank >= cap) return;
-  const auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-      GetProxy<MasterProxy>(), m_eventValentineDTO->EventMasterData()->Code(), characterCode, rank + 1);
-  if (reward && reward->Reward())
-    IconBuilder()->CreateIcon(m_nextRewardIconBase, reward->Reward(), reward->GainQuantity());
+  m_expDisplay.ShowCharacter(m_ranks, *character);
 }
 
 void EventValentineCharacterDetailPage::UpdateChocolateGrade(int rank) {
@@ -332,33 +260,15 @@ void EventValentineCharacterDetailPage::UpdatePresentButton(int remainDays, int 
 void EventValentineCharacterDetailPage::UpdateUsable() {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
   const int limit = CurrentLimit(character);
-  const bool isPossible = limit < 1 || (TotalExpOf(character) < limit && character.Rank() < character.RankCap());
+  const bool isPossible =
+      limit < 1 || (m_ranks.TotalExpOf(character) < limit && character.Rank() < character.RankCap());
   const bool isOn = isPossible && m_usablePoint >= 1;
   if (!isPossible) {
     const auto& detail = m_eventValentineDTO->EventDetailMaster();
     m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
   }
-  SetActiveInputGroup(isOn);
-  SetActiveAddButton(isOn);
-  SetActiveSubButton(isOn);
+  m_sendAmount->SetActiveControls(isOn);
   SetActiveMakeButton(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveInputGroup(bool isOn) {
-  m_sendNumberDisableMask->SetActive(!isOn);
-  m_inputButtonDisableMask->SetActive(!isOn);
-  m_inputButton->SetInteractable(isOn);
-  m_slider->SetInteractable(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveAddButton(bool isOn) {
-  m_addButtonDisable->SetActive(!isOn);
-  m_addButton->SetInteractable(isOn);
-}
-
-void EventValentineCharacterDetailPage::SetActiveSubButton(bool isOn) {
-  m_subButtonDisable->SetActive(!isOn);
-  m_subButton->SetInteractable(isOn);
 }
 
 void EventValentineCharacterDetailPage::SetActiveMakeButton(bool isOn) {
@@ -377,110 +287,11 @@ void EventValentineCharacterDetailPage::UpdateMakeButton(int amount, int max) {
 
 // ---- The amount
 
-int EventValentineCharacterDetailPage::UpdateSendNumber(int number) {
-  const int amount = std::min({std::max(number, 0), PointsLimit(), m_maxSendCount});
+void EventValentineCharacterDetailPage::PreviewAmount(int amount) {
   const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const int total = TotalExpOf(character) + amount;
-  const auto predicted = GetCharacterRankMasterTotalExp(total, character.RankCap());
-  m_sendNumberText->SetText(Number(amount));
-  if (predicted) {
+  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
     UpdateLevelText(predicted->Rank(), character.RankCap(),
                     predicted->Rank() > character.Rank() ? m_changeNumberColor : "");
-    UpdateExp(static_cast<float>(total - predicted->TotalExp()), predicted, character.RankCap(), amount > 0);
-    UpdateSendTotal(total - predicted->TotalExp(), predicted, amount > 0);
-  }
-  return amount;
-}
-
-int EventValentineCharacterDetailPage::UpdateSendNumber(const std::string& text) {
-  return UpdateSendNumber(ParseSendNumber(text));
-}
-
-void EventValentineCharacterDetailPage::UpdateCount(int step) {
-  int amount = m_sendCount + step;
-  amount = step >= 1 ? std::min(amount, PointsLimit()) : std::max(amount, 0);
-  m_sendCount = std::min(amount, m_maxSendCount);
-  UpdateSendNumber(m_sendCount);
-  UpdateSlider(m_sendCount);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
-}
-
-void EventValentineCharacterDetailPage::UpdateSlider(int number) {
-  const int limit = PointsLimit();
-  const float fraction = number < 1 || limit < 1 ? 0 : static_cast<float>(number) / static_cast<float>(limit);
-  m_slider->SetValueWithoutNotify(fraction * m_slider->MaxValue());
-  SetActiveAddButton(number < m_maxSendCount && number < limit);
-  SetActiveSubButton(number > 0);
-}
-
-void EventValentineCharacterDetailPage::ApplySlider(bool playsSound) {
-  if (playsSound) PlaySe(SE::COM_OK_S);
-  const int limit = PointsLimit();
-  const float fraction = m_slider->Value() / m_slider->MaxValue();
-  const int number = fraction >= 1 ? limit : static_cast<int>(fraction * static_cast<float>(limit));
-  m_sendCount = UpdateSendNumber(number);
-  SetActiveAddButton(m_sendCount < m_maxSendCount && m_sendCount < limit);
-  SetActiveSubButton(m_sendCount > 0);
-  UpdateMakeButton(m_sendCount, m_maxSendCount);
-}
-
-void EventValentineCharacterDetailPage::OnSliderClick() { ApplySlider(true); }
-
-void EventValentineCharacterDetailPage::OnSliderDrag() { ApplySlider(false); }
-
-void EventValentineCharacterDetailPage::OnInput() {
-  if (m_sendNumberDisableMask->IsActiveSelf() || !m_keyboard) return;
-  PlaySe(SE::COM_OK_S);
-  m_keyboard->OpenSimpleKeyboard(InputContent::Digits, "", "", INPUT_LENGTH, 1,
-                                 Bind(this,
-                                      [this](std::string text) {
-                                        m_sendCount = UpdateSendNumber(text);
-                                        UpdateSlider(m_sendCount);
-                                        UpdateMakeButton(m_sendCount, m_maxSendCount);
-                                      }),
-                                 {});
-}
-
-Task EventValentineCharacterDetailPage::CountRoutine(int direction) {
-  co_await Seconds{HOLD_DELAY};
-  co_await NextFrame{};
-  PlaySe(SE::COM_OK_S);
-  const double start = Time::Game();
-  const double end = start + RAMP_SECONDS;
-  while (true) {
-    const double now = Time::Game();
-    const double rate = now < end ? (now - start) / RAMP_SECONDS : 1;
-    const double value = MAX_STEP * rate;
-    UpdateCount(direction > 0 ? static_cast<int>(value) : -static_cast<int>(value));
-    co_await NextFrame{};
-    co_await NextFrame{};
-  }
-}
-
-void EventValentineCharacterDetailPage::OnPointerDownAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(1));
-}
-
-void EventValentineCharacterDetailPage::OnPointerDownSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = StartTask(CountRoutine(-1));
-}
-
-void EventValentineCharacterDetailPage::OnPointerUpAdd() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_addButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(1);
-}
-
-void EventValentineCharacterDetailPage::OnPointerUpSub() {
-  m_countCoroutine.Stop();
-  m_countCoroutine = {};
-  if (!m_subButton->Interactable()) return;
-  PlaySe(SE::COM_OK_S);
-  UpdateCount(-1);
 }
 
 // ---- Buttons
@@ -497,7 +308,7 @@ void EventValentineCharacterDetailPage::OnReward() {
 
 void EventValentineCharacterDetailPage::SetSkip() {
   SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
-  m_isSkip = true;
+  m_expDisplay.Skip();
 }
 
 void EventValentineCharacterDetailPage::OnPresent() {
@@ -512,17 +323,17 @@ void EventValentineCharacterDetailPage::OnPresent() {
 // ---- Making chocolate
 
 void EventValentineCharacterDetailPage::OnUsePoint() {
-  if (m_sendCount <= 0 || m_isSending) return;
+  const int amount = m_sendAmount->SendCount();
+  if (amount <= 0 || m_isSending) return;
   PlaySe(SE::COM_OK);
   const auto& dialog = m_eventValentineSendConfirmDialog;
   dialog->GetObject()->SetActive(true);
-  dialog->Setup(m_sendCount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide),
-                Bind(this, [this] {
+  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventValentineDTO, Bind(this, &Self::OnDecide), Bind(this, [this] {
                   m_eventValentineSendConfirmDialog->GetObject()->SetActive(false);
                   // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
                   if (m_isAnswered) return;
                   m_isSending = false;
-                  UpdateMakeButton(m_sendCount, m_maxSendCount);
+                  UpdateMakeButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
                   UpdatePresentButton(GetProxy<EventValentineProxy>().SpanOfDays(), m_eventCharacterListDTO->Rank());
                 }));
   dialog->Open();
@@ -537,7 +348,7 @@ void EventValentineCharacterDetailPage::OnDecide() {
   auto param = MakeShared<EventValentineCharacterDetailEvent::UsePointParam>();
   param->eventCode = m_eventValentineDTO->EventMasterData()->Code();
   param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendCount;
+  param->usePoint = m_sendAmount->SendCount();
   param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
     m_usablePoint = before;
     OnUsePointResult(result);
@@ -569,16 +380,15 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
   co_await Seconds{GIVING_PAUSE};
   co_await ParameterActionCO(before, before0, consumed);
 
-  if (now->Rank() != before->Rank()) UpdateRewardIcon(now->Rank(), now->RankCap(), now->CharacterMasterCode());
+  if (now->Rank() != before->Rank())
+    m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, now->Rank(), now->RankCap(), now->CharacterMasterCode());
   const int gradeBefore = m_ChocolateGrade;
   UpdateCharacterInfo(now);
   UpdateChocolateGrade(now->Rank());
   UpdateUserInfo(after);
   UpdateUsable();
-  m_maxSendCount = GetMaxSendNumber(*now);
-  m_sendCount = 0;
-  UpdateSendNumber(0);
-  UpdateSlider(0);
+  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*now));
+  m_sendAmount->Reset();
   m_isSending = false;
   m_isAnswered = false;
   SetActiveMakeButton(false);
@@ -603,31 +413,10 @@ Task EventValentineCharacterDetailPage::UsePointActionCO(Shared<EventCharacterLi
 
 Task EventValentineCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
                                                           int consumed) {
-  if (IsLimitCharacterRank(before->Rank(), before->RankCap())) co_return;
-  SeManager()->PlaySeCount(SE::MUSICAL_RESULT_GAUGE_UP);
-  const auto beforeMaster = GetCharacterRankMaster(before->Rank());
-  const int start = (beforeMaster ? beforeMaster->TotalExp() : 0) + before->RankExp();
-  int shownRank = before->Rank();
-  float elapsed = 0;
-  while (true) {
-    elapsed += Time::Delta();
-    float added =
-        m_isSkip ? static_cast<float>(consumed) : static_cast<float>(consumed) * std::min(elapsed / DurationTime, 1.0f);
-    added = std::min(added, static_cast<float>(consumed));
-    const float total = static_cast<float>(start) + added;
-    const auto master = GetCharacterRankMasterTotalExp(static_cast<int>(total), before->RankCap());
-    const int rank = master ? master->Rank() : shownRank;
-    const auto rankMaster = master ? master : GetCharacterRankMaster(rank);
-    const float current = total - static_cast<float>(rankMaster ? rankMaster->TotalExp() : 0);
-    UpdateExp(current, rankMaster, before->RankCap(), false);
-    UpdateSendTotal(static_cast<int>(current), rankMaster, false);
-    UpdateUserInfo(before0 - static_cast<int>(added));
-    shownRank = std::max(shownRank, rank);
-    UpdateLevelText(shownRank, before->RankCap());
-    if (added >= static_cast<float>(consumed)) break;
-    co_await NextFrame{};
-  }
-  SeManager()->StopSeCount(SE::MUSICAL_RESULT_GAUGE_UP);
+  const int cap = before->RankCap();
+  co_await m_expDisplay.CountUp(*this, m_ranks, std::move(before), before0, consumed, DurationTime,
+                                Bind(this, &Self::UpdateUserInfo),
+                                Bind(this, [this, cap](int rank, bool) { UpdateLevelText(rank, cap); }));
 }
 
 Task EventValentineCharacterDetailPage::ShowFor(Ref<GameObject> object, float seconds) {
@@ -659,25 +448,9 @@ Task EventValentineCharacterDetailPage::ChocolateGradeupCO() {
 
 bool EventValentineCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
                                                          Action<> closed) {
-  std::vector<Shared<EventCharacterRankRewardMasterDTO>> rewards;
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  for (int rank = previousRank + 1; rank <= now.Rank(); ++rank) {
-    if (auto reward = EventCharacterRankRewardMasterDTO::GetEventCharacterRankRewardMaster(
-            masters, m_eventValentineDTO->EventMasterData()->Code(), now.CharacterMasterCode(), rank))
-      rewards.push_back(std::move(reward));
-  }
-  if (rewards.empty() || !now.CharacterMaster()) return false;
-  const auto& dialog = m_eventValentineLevelupRewardDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(rewards, IconBuilder(),
-                Bind(this,
-                     [this, closed = std::move(closed)] {
-                       m_eventValentineLevelupRewardDialog->GetObject()->SetActive(false);
-                       closed();
-                     }),
-                *now.CharacterMaster(), *m_eventValentineDTO);
-  dialog->Open();
-  return true;
+  return m_eventValentineLevelupRewardDialog->OpenOver(
+      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now,
+      *m_eventValentineDTO, std::move(closed));
 }
 
 }  // namespace tunora

@@ -2,12 +2,13 @@
 
 #include "foundation/utils/orvex_utils.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/events/common/event_character_exp_display.h"
+#include "screens/events/common/event_character_rank_window.h"
 
 namespace engine {
 class Button;
 class Image;
 class RawImage;
-class Slider;
 class Text;
 }  // namespace engine
 
@@ -15,11 +16,11 @@ namespace tunora {
 
 class ChocolateGradeup;
 class ChocolateMaking;
-class CommonKeyboard;
 class EventCharacterListDTO;
-class EventCharacterRankMasterDTO;
 class EventDetailMasterDTO;
 class EventMasterDTO;
+class EventSendAmount;
+struct EventUsePointParam;
 class EventUsePointDTO;
 class EventValentineDTO;
 class EventValentineHeader;
@@ -41,13 +42,7 @@ struct EventValentineCharacterDetailEvent {
   /// The chocolate is to be handed over in the room.
   static constexpr char EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT[] = "EVENT_EVENTVALENTINECHARACTERDETAIL_PRESENT";
 
-  struct UsePointParam {
-    std::string eventCode;
-    std::string characterMasterCode;
-    int usePoint = 0;
-    /// Called only once the points are given and the character's detail is fresh.
-    Action<Shared<EventUsePointDTO>> callback;
-  };
+  using UsePointParam = EventUsePointParam;
 };
 
 /// One character of the valentine event: its level and the way to the next, the next reward, the chocolate of its
@@ -73,27 +68,9 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   /// meanwhile; then calls back.
   void Calender(Action<> callback);
 
-  // The amount to give.
+  /// The most that may be given: the points held, and below the rank cap no more than it takes to reach it.
   int GetMaxSendNumber(const EventCharacterListDTO& character);
   int UsablePointTotal() { return GetMaxSendNumber(*m_eventCharacterListDTO); }
-  /// Clamped, shown and previewed; not stored.
-  int UpdateSendNumber(int number);
-  int UpdateSendNumber(const std::string& text);
-  void UpdateCount(int step);
-  void UpdateSlider(int number);
-  void OnPointerDownAdd();
-  void OnPointerUpAdd();
-  void OnPointerDownSub();
-  void OnPointerUpSub();
-  void OnSliderClick();
-  void OnSliderDrag();
-  void OnInput();
-
-  // The rank window.
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMaster(int rank);
-  Shared<EventCharacterRankMasterDTO> GetCharacterRankMasterTotalExp(int total, int cap) const;
-  int GetCharacterRankNextExp(int rank, int cap);
-  bool IsLimitCharacterRank(int rank, int cap);
 
   /// The grade of the chocolate that a character of this rank makes.
   void UpdateChocolateGrade(int rank);
@@ -106,31 +83,20 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   void OnPresent();
   void SetSkip();
 
-  int SendCount() const { return m_sendCount; }
-  int MaxSendCount() const { return m_maxSendCount; }
   int ChocolateGrade() const { return m_ChocolateGrade; }
   const Shared<EventCharacterListDTO>& Character() const { return m_eventCharacterListDTO; }
 
  private:
-  void CreateEventCharacterRankMasters();
   void UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character);
-  void UpdateRewardIcon(int rank, int cap, const std::string& characterCode);
   void UpdateUsable();
   void UpdateMakeButton(int amount, int max);
   void UpdateLevelText(int rank, int cap, const std::string& color = {});
-  void UpdateExp(float current, const Shared<EventCharacterRankMasterDTO>& master, int rankCap, bool isChange);
-  void UpdateSendTotal(int current, const Shared<EventCharacterRankMasterDTO>& master, bool isChange);
-  void SetActiveInputGroup(bool isOn);
-  void SetActiveAddButton(bool isOn);
-  void SetActiveSubButton(bool isOn);
   void SetActiveMakeButton(bool isOn);
   void SetActivePresentButton(bool isOn);
   int CurrentLimit(const EventCharacterListDTO& character) const;
-  int PointsLimit() { return GetMaxSendNumber(*m_eventCharacterListDTO); }
-  int TotalExpOf(const EventCharacterListDTO& character);
-  void ApplySlider(bool playsSound);
+  /// The level, experience and total that the amount would reach.
+  void PreviewAmount(int amount);
 
-  Task CountRoutine(int direction);
   void OnDecide();
   void OnUsePointResult(const Shared<EventUsePointDTO>& result);
   Task UsePointActionCO(Shared<EventCharacterListDTO> now, Shared<EventCharacterListDTO> before, int before0, int after,
@@ -163,23 +129,15 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   Ref<Image> m_expBar;
   Ref<Text> m_remainExpText;
   Ref<Text> m_howManyText;
-  Ref<Text> m_sendNumberText;
-  Ref<Slider> m_slider;
+  Ref<EventSendAmount> m_sendAmount;
   Ref<Text> m_sendTotalTitleText;
   Ref<Text> m_sendTotalText;
-  Ref<Button> m_inputButton;
-  Ref<Button> m_addButton;
-  Ref<Button> m_subButton;
   Ref<Button> m_makeButton;
   Ref<Button> m_presentButton;
   Ref<Text> m_storyButtonText;
   Ref<GameObject> m_storyNew;
   Ref<Text> m_rewardButtonText;
   Ref<Text> m_LockPresentText;
-  Ref<GameObject> m_sendNumberDisableMask;
-  Ref<GameObject> m_inputButtonDisableMask;
-  Ref<GameObject> m_addButtonDisable;
-  Ref<GameObject> m_subButtonDisable;
   Ref<GameObject> m_makeButtonDisableMask;
   Ref<GameObject> m_presentButtonDisableMask;
   Ref<GameObject> m_totalPossessionBase;
@@ -195,17 +153,13 @@ class EventValentineCharacterDetailPage : public UIBasePage {
   Shared<EventValentineDTO> m_eventValentineDTO;
   Shared<EventCharacterListDTO> m_eventCharacterListDTO;
   int m_usablePoint = 0;
-  int m_sendCount = 0;
-  int m_maxSendCount = 0;
-  std::vector<Shared<EventCharacterRankMasterDTO>> m_eventCharacterRankMasters;
+  EventCharacterRankWindow m_ranks;
+  EventCharacterExpDisplay m_expDisplay;
   std::string m_unitWord;
-  Ref<CommonKeyboard> m_keyboard;
   Ref<EventValentineTotalPossession> m_totalPossession;
   Ref<EventValentineHeader> m_header;
-  TaskHandle m_countCoroutine;
   Ref<GameObject> m_LevelupEffect;
   Ref<ChocolateGradeup> m_ChocolateGradeup;
-  bool m_isSkip = false;
   int m_ChocolateGrade = 0;
   /// From the decide until the page has taken in the gift, so that no second gift or hand-over starts meanwhile.
   bool m_isSending = false;

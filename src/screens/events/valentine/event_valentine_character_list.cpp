@@ -37,20 +37,6 @@ void EventValentineCharacterListPage::OnStart() {
                       &Self::OnClick);
 }
 
-Shared<EventCharacterRankMasterDTO> EventValentineCharacterListPage::GetRankMaster(const std::string& eventCode,
-                                                                                   int rank) {
-  const std::string code = eventCode + "_" + std::to_string(rank);
-  if (const auto found = m_RankMaster.find(code); found != m_RankMaster.end()) return found->second;
-  auto master = EventCharacterRankMasterDTO::GetEventCharacterRankMaster(GetProxy<MasterProxy>(), eventCode, rank);
-  if (master) m_RankMaster[code] = master;
-  return master;
-}
-
-Shared<EventSpecialSaveDataList> EventValentineCharacterListPage::CreateSaveData(
-    const std::vector<Shared<EventCharacterListDTO>>& entries, const EventValentineDTO& record) {
-  return tunora::CreateSaveData(*this, entries, record.EventMasterData()->Code());
-}
-
 void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterListDTO>> entries,
                                               const Shared<EventValentineDTO>& record) {
   m_record = record;
@@ -58,11 +44,8 @@ void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterL
       Clone(m_CharacterListPrefab, m_CharacterListParent)->GetComponent<ValentineCharacterListBase>();
   m_ValentineCharacterList->GetObject()->SetActive(true);
 
-  m_CharacterSort.insert(m_CharacterSort.end(), entries.begin(), entries.end());
-  m_CharacterSort = OwnOrder(std::move(m_CharacterSort));
-  m_SaveDataList = CreateSaveData(m_CharacterSort, *record);
-  m_OperationSort = SavedOrder(*m_SaveDataList, m_CharacterSort);
-  ShowSortSwitch();
+  m_order.SetEntries(*this, std::move(entries), record->EventMasterData()->Code());
+  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
 
   const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
   const EventMasterDTO& event = *record->EventMasterData();
@@ -97,35 +80,23 @@ void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterL
 void EventValentineCharacterListPage::CreateIcons() {
   const std::string& code = m_record->EventMasterData()->Code();
   std::vector<ValentineCharacterListBase::ListItemParam> items;
-  for (const auto& entry : CurrentOrder()) items.push_back({entry, GetRankMaster(code, entry->Rank())});
+  for (const auto& entry : m_order.CurrentOrder())
+    items.push_back({entry, m_order.GetRankMaster(GetProxy<MasterProxy>(), code, entry->Rank())});
   m_ValentineCharacterList->UpdateList(items);
 }
 
 void EventValentineCharacterListPage::OnClick(const Shared<EventValentineCharacterListPageEvent::ClickParam>& param) {
-  m_SaveDataList->EventSaveData->Replace(param->character_master_code);
-  MasterProxy& masters = GetProxy<MasterProxy>();
-  EventSpecialSave::Save(masters, masters, *m_SaveDataList);
+  m_order.Choose(GetProxy<MasterProxy>(), param->character_master_code);
   DispatchViewEvent(EventValentineCharacterList::EVENT_EVENTVALENTINECHARACTERLIST_CLICK, param->item);
 }
 
-const std::vector<Shared<EventCharacterListDTO>>& EventValentineCharacterListPage::CurrentOrder() const {
-  return m_SaveDataList->EventSaveData->isSort() ? m_OperationSort : m_CharacterSort;
-}
-
-void EventValentineCharacterListPage::ShowSortSwitch() {
-  const bool isSort = m_SaveDataList->EventSaveData->isSort();
-  m_SortOn->SetActive(isSort);
-  m_SortOff->SetActive(!isSort);
-}
-
 void EventValentineCharacterListPage::onSortChange() {
-  if (!m_SaveDataList || !m_ValentineCharacterList) return;
-  EventSpecialSaveData& saved = *m_SaveDataList->EventSaveData;
-  saved.isSort(!saved.isSort());
-  ShowSortSwitch();
+  if (!m_order.HasEntries() || !m_ValentineCharacterList) return;
+  m_order.FlipSort();
+  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
   PlaySe(SE::COM_OK);
   m_sorting = OrvexUtils::HoldInputOff();
-  m_ValentineCharacterList->Sort(CurrentOrder(), Bind(this, [this] { m_sorting.Release(); }));
+  m_ValentineCharacterList->Sort(m_order.CurrentOrder(), Bind(this, [this] { m_sorting.Release(); }));
 }
 
 void EventValentineCharacterListPage::InPage(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
@@ -148,17 +119,13 @@ Task EventValentineCharacterList::Prepare() {
   SetBgmCode(event->BgmName());
   Answer<std::vector<Shared<EventCharacterListWithExchangeRewardDTO>>> answer;
   valentine.RequestEventCharacterListWithExchangeReward(event->Code(), answer.Setter());
-  const auto entries = co_await answer;
-  if (!entries) co_return;  // the root has told the player and leads away
+  const auto answered = co_await answer;
+  if (!answered) co_return;  // the root has told the player and leads away
 
-  PackPaths packs{event->AssetBundleName()};
-  if (record->EventDetailMaster()) packs.push_back(record->EventDetailMaster()->AssetBundleName());
-  for (const auto& entry : *entries) {
-    if (entry->CharacterMaster()) packs.push_back(entry->CharacterMaster()->CharacterCardAssetBundleName());
-  }
-  co_await RequestPreload(packs);
+  std::vector<Shared<EventCharacterListDTO>> entries(answered->begin(), answered->end());
+  co_await RequestPreload(CharacterListPacks(*event, *record, entries));
   m_Page = co_await RequestChangePage<EventValentineCharacterListPage>(PrefabName, true);
-  if (m_Page) m_Page->SetData({entries->begin(), entries->end()}, record);
+  if (m_Page) m_Page->SetData(std::move(entries), record);
 }
 
 void EventValentineCharacterList::OnStart() {

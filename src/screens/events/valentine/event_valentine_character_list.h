@@ -3,6 +3,7 @@
 #include "foundation/utils/orvex_utils.h"
 #include "scenes/ui_scene/ui_base_page.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/special/event_special_character_list_manager.h"
 #include "screens/events/special/valentine_character_list_base.h"
 
 namespace engine {
@@ -32,10 +33,6 @@ class EventValentineCharacterListPage : public UIBasePage {
   /// the next character chosen.
   void onSortChange();
 
-  Shared<EventCharacterRankMasterDTO> GetRankMaster(const std::string& eventCode, int rank);
-  Shared<EventSpecialSaveDataList> CreateSaveData(const std::vector<Shared<EventCharacterListDTO>>& entries,
-                                                  const EventValentineDTO& record);
-
   const Ref<ValentineCharacterListBase>& List() const { return m_ValentineCharacterList; }
 
  protected:
@@ -43,8 +40,6 @@ class EventValentineCharacterListPage : public UIBasePage {
 
  private:
   void OnClick(const Shared<EventValentineCharacterListPageEvent::ClickParam>& param);
-  void ShowSortSwitch();
-  const std::vector<Shared<EventCharacterListDTO>>& CurrentOrder() const;
   void CreateIcons();
 
   std::vector<std::string> m_StringList;
@@ -62,10 +57,7 @@ class EventValentineCharacterListPage : public UIBasePage {
   Ref<EventValentineTotalPossession> m_TotalPossession;
   Ref<EventValentineHeader> m_Header;
   Ref<ValentineCharacterListBase> m_ValentineCharacterList;
-  Shared<EventSpecialSaveDataList> m_SaveDataList;
-  std::vector<Shared<EventCharacterListDTO>> m_CharacterSort;
-  std::vector<Shared<EventCharacterListDTO>> m_OperationSort;
-  std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
+  EventCharacterListOrder m_order;
   Shared<EventValentineDTO> m_record;
   /// Kept from a flip of the order until the icons stand in it.
   OrvexUtils::InputOffHold m_sorting;

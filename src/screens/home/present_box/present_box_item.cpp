@@ -66,9 +66,10 @@ void PresentAllReceveDialog::SetUp(UIIconBuilder& icons, const PresentBoxOpenAll
   for (const auto& reward : result.RewardsDTO())
     Clone(m_rewardIconPrefab, &m_scroll->Content()->Owner())->SetUp(reward, icons);
 
-  HoldListAtTop(m_scroll);
   SetCancelCallback(Bind(this, [this] { Close(Bind(this, [this] { Owner().Destroy(); })); }));
+  // The clone is shown first: an object that is not shown hosts no task, so the list would not be held.
   ShowAndOpen();
+  HoldListAtTop(m_scroll);
 }
 
 }  // namespace tunora

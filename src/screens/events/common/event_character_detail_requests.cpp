@@ -1,0 +1,42 @@
+#include "screens/events/common/event_character_detail_requests.h"
+
+#include <algorithm>
+
+#include "foundation/async/answer.h"
+#include "proxies/event/event_proxy.h"
+#include "records/character/character_master_dto.h"
+#include "records/event/event_character_dto.h"
+#include "records/event/event_master_dto.h"
+#include "records/story/story_dto.h"
+#include "scenes/view/base_page.h"
+
+namespace tunora {
+
+Task FetchCharacterDetail(BasePage& scene, std::string characterMasterCode,
+                          Action<Shared<EventCharacterDetailDTO>> keep, Action<bool> newMark, Action<> callback) {
+  const LoadingViewHold loading = scene.HoldLoadingView();
+  EventProxy& events = scene.GetProxy<EventProxy>();
+  Answer<Shared<EventCharacterDetailDTO>> answer;
+  events.RequestEventCharacterDetail(events.EventMasterData()->Code(), characterMasterCode, answer.Setter());
+  const auto received = co_await answer;
+  if (!received) co_return;
+  const Shared<EventCharacterDetailDTO> detail = *received;
+  if (keep) keep(detail);
+  if (newMark) newMark(std::ranges::any_of(detail->Stories(), [](const auto& story) { return story->IsNew(); }));
+  if (callback) callback();
+}
+
+Task UsePointThenRefresh(BasePage& scene, Shared<EventUsePointParam> param, std::function<Task(Action<>)> refresh) {
+  const LoadingViewHold loading = scene.HoldLoadingView();
+  Answer<Shared<EventUsePointDTO>> answer;
+  scene.GetProxy<EventProxy>().RequestUsePoint(param->eventCode, param->characterMasterCode, param->usePoint,
+                                               answer.Setter());
+  const auto result = co_await answer;
+  if (!result) co_return;
+  bool isFresh = false;
+  co_await refresh([&isFresh] { isFresh = true; });
+  if (!isFresh) co_return;
+  if (param->callback) param->callback(*result);
+}
+
+}  // namespace tunora
