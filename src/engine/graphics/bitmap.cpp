@@ -305,6 +305,30 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
   }
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half((m_width + 1) / 2, (m_height + 1) / 2);
+  for (int y = 0; y < half.m_height; ++y) {
+    for (int x = 0; x < half.m_width; ++x) {
+      // On an odd side, the last row or column stands for the one beyond it.
+      const int left = 2 * x;
+      const int right = std::min(left + 1, m_width - 1);
+      const int top = 2 * y;
+      const int bottom = std::min(top + 1, m_height - 1);
+      std::array<int, 4> sums{};
+      for (const Pixel& pixel : {At(left, top), At(right, top), At(left, bottom), At(right, bottom)}) {
+        sums[0] += pixel.r * pixel.a;
+        sums[1] += pixel.g * pixel.a;
+        sums[2] += pixel.b * pixel.a;
+        sums[3] += pixel.a;
+      }
+      if (sums[3] == 0) continue;
+      const auto channel = [&](int sum) { return static_cast<uint8_t>((sum + sums[3] / 2) / sums[3]); };
+      half.At(x, y) = {channel(sums[0]), channel(sums[1]), channel(sums[2]), static_cast<uint8_t>((sums[3] + 2) / 4)};
+    }
+  }
+  return half;
+}
+
 void Bitmap::Unpremultiply() {
   for (Pixel& pixel : m_pixels) {
     if (pixel.a == 0 || pixel.a == 255) continue;

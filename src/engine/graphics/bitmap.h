@@ -55,6 +55,10 @@ class Bitmap {
   Bitmap Crop(const PixelRect& area) const;
   void Paste(const Bitmap& source, int x, int y);
 
+  /// At half the size, rounded up: each pixel the mean of the four under it, weighed by their alpha, as a graphics card
+  /// averages its premultiplied pixels, so that the colour of a transparent one bleeds into none.
+  Bitmap Halved() const;
+
   /// For pixels that come from a renderer which premultiplies them.
   void Unpremultiply();
 

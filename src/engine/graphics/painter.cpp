@@ -45,15 +45,17 @@ Pixel Premultiplied(const Color& color, float opacity) {
 }
 
 // Judged by the first triangle, and along its less shrunk side, so that a squeezed bar is not blurred.
-bool IsShrunk(const Mesh& mesh, const Texture& texture, const Affine& toPixels) {
+float TexelsPerPixel(const Mesh& mesh, const Texture& texture, const Affine& toPixels) {
   const Vec2 texels(texture.Width(), texture.Height());
-  const auto isShrunk = [&](int from, int to) {
+  const auto along = [&](int from, int to) {
     const Vertex& a = mesh.vertices[mesh.indices[from]];
     const Vertex& b = mesh.vertices[mesh.indices[to]];
-    return glm::length((b.uv - a.uv) * texels) >
-           glm::length(toPixels.linear * (b.position - a.position)) * SHRUNK_TEXELS_PER_PIXEL;
+    const float shown = glm::length((b.uv - a.uv) * texels);
+    const float covered = glm::length(toPixels.linear * (b.position - a.position));
+    if (covered > 0) return shown / covered;
+    return shown > 0 ? std::numeric_limits<float>::infinity() : 0.f;
   };
-  return &texture != &Texture::White() && isShrunk(0, 1) && isShrunk(1, 2);
+  return std::min(along(0, 1), along(1, 2));
 }
 
 }  // namespace
@@ -136,16 +138,20 @@ DrawList::State Painter::StateFor(const Mesh& mesh, const Texture& texture, cons
   Extent uv;
   for (const Vertex& vertex : mesh.vertices) uv.Include(vertex.uv + material.uv_offset);
 
+  const float texelsPerPixel = TexelsPerPixel(mesh, texture, m_toPixels);
+  texture.NoteTexelsPerPixel(texelsPerPixel);
   DrawList::State state{
       .texture = &texture,
       .shader = material.shader == Shader::Additive || m_surface > 0 ? Shader::Normal : material.shader,
       .repeats = std::min(uv.low.x, uv.low.y) < -UV_TOLERANCE || std::max(uv.high.x, uv.high.y) > 1 + UV_TOLERANCE,
-      .shrunk = IsShrunk(mesh, texture, m_toPixels),
+      .shrunk = &texture != &Texture::White() && texelsPerPixel > SHRUNK_TEXELS_PER_PIXEL,
       .scissor = m_limits.back().scissor,
       .surface = m_surface,
       .mask = m_limits.back().mask};
   if (state.shader == Shader::Wipe) {
     state.wipeMask = material.mask_texture ? &*material.mask_texture : &Texture::White();
+    // Stretched over the mesh, however it is drawn, it keeps all of its detail.
+    state.wipeMask->NoteTexelsPerPixel(0);
     state.wipeUv = {uv.low, uv.high - uv.low};
     state.wipeRange = material.range;
   }

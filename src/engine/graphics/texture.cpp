@@ -17,6 +17,9 @@ constexpr int FRAMES_OF_FORGETTING = 120;
 /// Bytes of a picture decoded and written to the graphics card at a time: past the size from which the window has the
 /// allocator map blocks on their own, so that each band is given back whole and leaves no room behind in the heap.
 constexpr int UPLOAD_BAND_BYTES = (1 << 20) + (1 << 16);
+/// Texels for each pixel from which half of them show all that is seen: 2, less what the arithmetic of a mesh's corners
+/// may lose.
+constexpr float HALVED_TEXELS_PER_PIXEL = 1.98f;
 
 struct Living {
   std::mutex mutex;
@@ -98,15 +101,24 @@ void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
   if (!m_file.empty()) {
     m_pixels = Texture::ReadPixels();
     m_file.clear();
+    // A copy at half the size cannot take pixels written at their place: it is uploaded whole when next drawn.
+    if (m_isHalved) m_gpu.reset();
   }
   m_pixels.Paste(pixels, x, y);
   if (IsOnGpu()) m_gpu->Write(pixels.Crop({-x, -y, m_width, m_height}), std::max(x, 0), std::max(y, 0));
 }
 
-GpuTexture& Texture::Gpu() const {
+void Texture::NoteTexelsPerPixel(float texels) const {
+  m_leastTexelsPerPixel = std::min(m_leastTexelsPerPixel.value_or(texels), texels);
+}
+
+GpuTexture& Texture::Gpu(bool shrunk) const {
   m_drawnAtFrame = TheLiving().frame;
+  if (IsOnGpu() && m_isHalved && !CanBeHalved()) m_gpu.reset();
   if (!IsOnGpu()) {
-    m_gpu = std::make_unique<GpuTexture>(m_width, m_height);
+    m_isHalved = CanBeHalved();
+    const int halvings = m_isHalved ? 1 : 0;
+    m_gpu = std::make_unique<GpuTexture>(m_width >> halvings, m_height >> halvings, halvings, shrunk);
     if (m_letsGoOfPixels && m_file.empty()) {
       m_gpu->Write(std::exchange(m_pixels, Bitmap()), 0, 0);
     } else {
@@ -135,21 +147,34 @@ void Texture::ForgetUndrawn() {
   const int frame = ++living.frame;
   if (frame > living.forgetsUntilFrame) return;
   for (const Texture* texture : living.textures) {
-    if (!texture->m_file.empty() && frame - texture->m_drawnAtFrame > FRAMES_BEFORE_FORGETTING) texture->m_gpu.reset();
+    if (!texture->m_file.empty() && frame - texture->m_drawnAtFrame > FRAMES_BEFORE_FORGETTING) {
+      texture->m_gpu.reset();
+      texture->m_leastTexelsPerPixel.reset();
+    }
   }
 }
 
 // A picture from a file is written a band at a time where it can be, so that it is not held whole beside the card's
 // copy, which is what a large one costs most at.
 void Texture::Fill(GpuTexture& gpu) const {
-  const auto write = [&](Bitmap band, int firstRow) { gpu.Write(std::move(band), 0, firstRow); };
-  const int bandRows = UPLOAD_BAND_BYTES / (std::max(m_width, 1) * static_cast<int>(sizeof(Pixel))) + 1;
-  if (!m_file.empty() && Bitmap::DecodeInBands(m_file, bandRows, write)) return;
-  gpu.Write(Texture::ReadPixels(), 0, 0);
+  const auto upload = [&](Bitmap pixels, int firstRow) {
+    if (!m_isHalved) return gpu.Write(std::move(pixels), 0, firstRow);
+    gpu.Write(pixels.Halved(), 0, firstRow / 2);
+  };
+  int bandRows = UPLOAD_BAND_BYTES / (std::max(m_width, 1) * static_cast<int>(sizeof(Pixel))) + 1;
+  // Each band of a halved picture begins at an even row.
+  if (m_isHalved) bandRows += bandRows % 2;
+  if (!m_file.empty() && Bitmap::DecodeInBands(m_file, bandRows, upload)) return;
+  upload(Texture::ReadPixels(), 0);
 }
 
 bool Texture::HasLetGoOfPixels() const {
   return m_letsGoOfPixels && m_pixels.Bounds().IsEmpty() && m_width > 0 && m_height > 0 && IsOnGpu();
+}
+
+bool Texture::CanBeHalved() const {
+  return !m_file.empty() && m_width % 2 == 0 && m_height % 2 == 0 &&
+         m_leastTexelsPerPixel.value_or(0) >= HALVED_TEXELS_PER_PIXEL;
 }
 
 bool Texture::IsOnGpu() const { return m_gpu && m_gpu->IsAlive(); }

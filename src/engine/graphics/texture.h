@@ -51,14 +51,21 @@ class Texture : public Asset {
   /// The context's owner calls it after each frame that it draws.
   static void ForgetUndrawn();
 
-  /// For the drawing code, which has a context.
-  GpuTexture& Gpu() const;
+  /// The drawing code tells, for each mesh that it draws with the texture, how many of its texels it shows in a pixel
+  /// (0 when that cannot be told). A picture from a file that has been drawn at half its size or smaller ever since it
+  /// was last uploaded, as art made at twice the size of its layout is on a screen of that layout's size, is uploaded
+  /// at half its size, and looks the same; it is uploaded whole again once it is drawn larger.
+  void NoteTexelsPerPixel(float texels) const;
+
+  /// For the drawing code, which has a context. `shrunk` when the draw call samples it with mipmaps.
+  GpuTexture& Gpu(bool shrunk = false) const;
 
  protected:
   Texture(int width, int height);
   virtual void Fill(GpuTexture& gpu) const;
   bool IsOnGpu() const;
   bool HasLetGoOfPixels() const;
+  bool CanBeHalved() const;
 
  private:
   int m_width = 0;
@@ -68,6 +75,9 @@ class Texture : public Asset {
   mutable Bitmap m_pixels;
   bool m_letsGoOfPixels = false;
   mutable int m_drawnAtFrame = 0;
+  /// Since the copy on the graphics card was made, or for the one to be made.
+  mutable std::optional<float> m_leastTexelsPerPixel;
+  mutable bool m_isHalved = false;  // on the graphics card
   mutable std::unique_ptr<GpuTexture> m_gpu;
 };
 

@@ -20,6 +20,31 @@ TEST_F(BitmapTest, PngKeepsEveryPixelAndJpegComesClose) {
   EXPECT_THAT(jpeg.At(16, 48), Looks(BLUE));
 }
 
+TEST_F(BitmapTest, HalvingAveragesFourPixelsByTheirAlphaAndAnOddSideRepeatsItsLast) {
+  const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255}, clearGreen{0, 255, 0, 0}, faintRed{255, 0, 0, 64};
+  struct Case {
+    std::vector<Pixel> four;  // left to right, then top to bottom
+    Pixel half;
+  };
+  for (const auto& [four, half] : std::vector<Case>{{{red, red, blue, blue}, {128, 0, 128, 255}},
+                                                    {{red, clearGreen, clearGreen, clearGreen}, faintRed},
+                                                    {{faintRed, blue, clearGreen, blue}, {28, 0, 227, 144}},
+                                                    {{clearGreen, clearGreen, clearGreen, clearGreen}, {}}}) {
+    Bitmap square(2, 2);
+    std::ranges::copy(four, square.Pixels().begin());
+    const Bitmap halved = square.Halved();
+    ASSERT_EQ(halved.Bounds(), (PixelRect{0, 0, 1, 1}));
+    EXPECT_EQ(halved.At(0, 0), half) << testing::PrintToString(four);
+  }
+
+  Bitmap row(3, 1, red);
+  row.At(1, 0) = blue;
+  const Bitmap halved = row.Halved();
+  ASSERT_EQ(halved.Bounds(), (PixelRect{0, 0, 2, 1}));
+  EXPECT_EQ(halved.At(0, 0), (Pixel{128, 0, 128, 255}));
+  EXPECT_EQ(halved.At(1, 0), red);
+}
+
 std::vector<uint8_t> SavedPng(SDL_Surface* surface) {
   std::vector<uint8_t> file(1 << 16);
   SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));

@@ -120,5 +120,36 @@ TEST_F(TextureTest, TexturesLeftUndrawnAfterAChangeOfSceneLetGoOfTheCardAndAreDe
   EXPECT_FALSE(onCard("left"));
 }
 
+TEST_F(TextureTest, APictureFromAFileDrawnAtHalfItsSizeIsHeldAtHalfAndWholeOnceDrawnLarger) {
+  const auto onCard = [](const std::string& name) {
+    for (const Texture::Holding& held : Texture::Census()) {
+      if (held.name == name) return held.gpuBytes;
+    }
+    return size_t{0};
+  };
+  const auto fromFile = [&](const Bitmap& pixels, const std::string& name) {
+    const Shared<Texture> texture = Texture::FromFile(pixels.EncodePng());
+    texture->SetName(name);
+    return texture;
+  };
+  const Ref<Image> image = Add<Image>({0, 0}, {20, 20});
+  image->SetSprite(MakeShared<Sprite>(fromFile(MakeTexture({"rg", "bw"}, 20)->ReadPixels(), "squares")));
+  // An odd side cannot be halved, and is drawn whole however small.
+  Add<Image>({60, 0}, {20, 20})->SetSprite(MakeShared<Sprite>(fromFile(Bitmap(41, 40, {0, 0, 255, 255}), "odd")));
+  Photograph();
+  EXPECT_EQ(onCard("squares"), 20u * 20 * sizeof(Pixel));
+  EXPECT_EQ(onCard("odd"), 41u * 40 * sizeof(Pixel));
+  EXPECT_THAT(At(-5, 5), Looks(RED));
+  EXPECT_THAT(At(5, 5), Looks(GREEN));
+  EXPECT_THAT(At(-5, -5), Looks(BLUE));
+  EXPECT_THAT(At(60, 0), Looks(BLUE));
+
+  image->Owner().GetTransform().SetSize({40, 40});
+  Photograph();
+  EXPECT_EQ(onCard("squares"), 40u * 40 * sizeof(Pixel));
+  EXPECT_THAT(At(-15, 15), Looks(RED));
+  EXPECT_THAT(At(15, -15), Looks(Color{1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -157,7 +157,7 @@ void Gpu::Run(const DrawList::Triangles& triangles) {
   if (state.mask > 0) Bind(MASK_UNIT, Mask(state.mask));
   if (state.wipeMask) Bind(WIPE_UNIT, state.wipeMask->Gpu());
   // Last, because uploading any of the others uses this unit.
-  Bind(PICTURE_UNIT, state.texture->Gpu(), state.repeats, state.shrunk);
+  Bind(PICTURE_UNIT, state.texture->Gpu(state.shrunk), state.repeats, state.shrunk);
 
   const Program& program = MeshProgram(state.mask > 0, state.wipeMask != nullptr);
   glUseProgram(program.id);

@@ -28,12 +28,22 @@ Pixel Premultiplied(Pixel pixel) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(int width, int height)
-    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_context(TheUnused().context) {
+GpuTexture::GpuTexture(int width, int height, int halvings, bool hasMipmaps)
+    : m_width(std::max(width, 1)),
+      m_height(std::max(height, 1)),
+      m_context(TheUnused().context),
+      m_hasMipmapLevels(hasMipmaps) {
   glGenTextures(1, &m_texture);
   Bind(0);
+  const int smallestMipmap = std::max(SMALLEST_MIPMAP - halvings, 0);
+  // The driver makes room for the levels that the texture's own filter and last level ask for when it is made, and
+  // else for the first alone.
+  if (hasMipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
 }
 
 GpuTexture::~GpuTexture() {

@@ -8,7 +8,11 @@ namespace engine {
 /// context that it was made in.
 class GpuTexture {
  public:
-  GpuTexture(int width, int height);
+  /// `halvings` tells that it holds a picture at 1/2^halvings of its size: its mipmaps stop as much sooner, so that
+  /// they mix no more of the neighbours of an atlas than those of the whole picture would. One that is drawn with
+  /// mipmaps from the first has room for them from the first: made later, they move the whole picture, which is then
+  /// held twice for a moment.
+  GpuTexture(int width, int height, int halvings = 0, bool hasMipmaps = false);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
