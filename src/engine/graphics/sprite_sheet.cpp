@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite_sheet.h"
 
+#include "engine/core/component.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -59,13 +60,15 @@ SpriteMargins MarginsOf(const Sprite& sprite, const PixelRect& shown) {
 }
 
 /// The area and its gutter, with the source's edge repeated where the source ends, as clamping would sample it.
-void CopyWithGutter(Bitmap& sheet, const Bitmap& source, const PixelRect& from, const PixelRect& to) {
+Bitmap CutWithGutter(const Bitmap& source, const PixelRect& from) {
   const auto clamp = [](int value, int size) { return std::clamp(value, 0, size - 1); };
-  for (int y = -GUTTER; y < from.height + GUTTER; ++y) {
-    for (int x = -GUTTER; x < from.width + GUTTER; ++x) {
-      sheet.At(to.x + x, to.y + y) = source.At(clamp(from.x + x, source.Width()), clamp(from.y + y, source.Height()));
+  Bitmap cut(from.width + 2 * GUTTER, from.height + 2 * GUTTER);
+  for (int y = 0; y < cut.Height(); ++y) {
+    for (int x = 0; x < cut.Width(); ++x) {
+      cut.At(x, y) = source.At(clamp(from.x + x - GUTTER, source.Width()), clamp(from.y + y - GUTTER, source.Height()));
     }
   }
+  return cut;
 }
 
 struct Shelves {
@@ -144,31 +147,44 @@ std::vector<Packed>& ThePacked() {
   return packed;
 }
 
-std::vector<Shared<Sprite>> Pack(const std::vector<Shared<Sprite>>& sprites, const std::string& name) {
-  std::vector<Shared<Sprite>> result = sprites;
-  const auto first = std::ranges::find_if(sprites, [](const Shared<Sprite>& sprite) { return bool(sprite); });
-  if (first == sprites.end()) return result;
-  const float density = (*first)->GetTexture()->Density();
+/// What the sheets are cut from: the part of each sprite that its copy shows, with its gutter. Each texture is read
+/// once, and only the cuts are kept.
+struct Cuts {
+  std::vector<Placed> sprites;  // in the order given
+  std::map<const Sprite*, Bitmap> pixels;
+};
 
-  std::map<const Texture*, Bitmap> sources;
-  std::vector<Placed> unique;
+/// Of the sprites that can be copied at that density, each once.
+Cuts CutOut(const std::vector<Shared<Sprite>>& sprites, float density) {
+  Cuts cuts;
+  std::vector<const Texture*> textures;
   for (const Shared<Sprite>& sprite : sprites) {
     if (!sprite || !CanCopy(*sprite, density)) continue;
-    if (std::ranges::find(unique, &*sprite, &Placed::source) != unique.end()) continue;
-    const Texture* texture = &*sprite->GetTexture();
-    auto source = sources.find(texture);
-    if (source == sources.end()) source = sources.emplace(texture, texture->ReadPixels()).first;
-    unique.push_back({.source = &*sprite, .from = ShownPart(*sprite, source->second)});
+    if (std::ranges::find(cuts.sprites, &*sprite, &Placed::source) != cuts.sprites.end()) continue;
+    cuts.sprites.push_back({.source = &*sprite});
+    if (std::ranges::find(textures, &*sprite->GetTexture()) == textures.end())
+      textures.push_back(&*sprite->GetTexture());
   }
-
-  const auto [placed, width, height] = ShelveTightly(std::move(unique));
-  if (placed.size() < 2) return result;
-
-  Bitmap pixels(width, height);
-  for (const Placed& sprite : placed) {
-    CopyWithGutter(pixels, sources.at(&*sprite.source->GetTexture()), sprite.from, sprite.area);
+  for (const Texture* texture : textures) {
+    const Bitmap source = texture->ReadPixels();
+    for (Placed& sprite : cuts.sprites) {
+      if (&*sprite.source->GetTexture() != texture) continue;
+      sprite.from = ShownPart(*sprite.source, source);
+      cuts.pixels.emplace(sprite.source, CutWithGutter(source, sprite.from));
+    }
   }
-  sources.clear();
+  return cuts;
+}
+
+/// Copies the shelved sprites onto a new sheet, and lets go of their cuts. Returns each source's copy.
+std::map<const Sprite*, Shared<Sprite>> MakeSheet(const Shelves& shelves, Cuts& cuts, float density,
+                                                  const std::string& name) {
+  Bitmap pixels(shelves.width, shelves.height);
+  for (const Placed& sprite : shelves.placed) {
+    const auto cut = cuts.pixels.find(sprite.source);
+    pixels.Paste(cut->second, sprite.area.x - GUTTER, sprite.area.y - GUTTER);
+    cuts.pixels.erase(cut);
+  }
   const auto sheet = MakeShared<Texture>(std::move(pixels), density);
   sheet->SetName(name);
   sheet->LetGoOfPixelsOnceUploaded();
@@ -176,17 +192,81 @@ std::vector<Shared<Sprite>> Pack(const std::vector<Shared<Sprite>>& sprites, con
   if (Window::Current()) sheet->Gpu();
 
   std::map<const Sprite*, Shared<Sprite>> copies;
-  for (const Placed& sprite : placed) {
+  for (const Placed& sprite : shelves.placed) {
     auto copy = MakeShared<Sprite>(sheet, sprite.area, sprite.source->Pivot(), sprite.source->Border(),
                                    MarginsOf(*sprite.source, sprite.from));
     copy->SetName(sprite.source->Name());
     copies.emplace(sprite.source, std::move(copy));
   }
+  return copies;
+}
+
+std::vector<Shared<Sprite>> Pack(const std::vector<Shared<Sprite>>& sprites, const std::string& name) {
+  std::vector<Shared<Sprite>> result = sprites;
+  const auto first = std::ranges::find_if(sprites, [](const Shared<Sprite>& sprite) { return bool(sprite); });
+  if (first == sprites.end()) return result;
+  const float density = (*first)->GetTexture()->Density();
+
+  Cuts cuts = CutOut(sprites, density);
+  const Shelves shelves = ShelveTightly(cuts.sprites);
+  if (shelves.placed.size() < 2) return result;
+  const std::map<const Sprite*, Shared<Sprite>> copies = MakeSheet(shelves, cuts, density, name);
   for (Shared<Sprite>& sprite : result) {
     if (!sprite) continue;
     if (const auto copy = copies.find(&*sprite); copy != copies.end()) sprite = copy->second;
   }
   return result;
+}
+
+/// Hands every sprite that a described value holds to `swap`, and puts in what it returns.
+void SwapSprites(const ValueType& type, void* value, const std::function<Shared<Sprite>(Shared<Sprite>)>& swap) {
+  switch (type.kind) {
+    case ValueKind::Asset: {
+      const auto& asset = type.As<AssetType>();
+      if (Shared<Sprite> sprite = asset.get(value).As<Sprite>()) {
+        if (Shared<Sprite> swapped = swap(sprite); swapped != sprite) asset.set(value, swapped);
+      }
+      return;
+    }
+    case ValueKind::List: {
+      const auto& list = type.As<ListType>();
+      const size_t size = list.size(value).value_or(0);
+      for (size_t i = 0; i < size; ++i) SwapSprites(list.element(), list.at(value, i), swap);
+      return;
+    }
+    case ValueKind::Map: {
+      const auto& map = type.As<MapType>();
+      for (const std::string& key : map.keys(value)) SwapSprites(map.element(), map.at(value, key), swap);
+      return;
+    }
+    case ValueKind::Optional: {
+      const auto& optional = type.As<OptionalType>();
+      if (const void* held = optional.get(value)) SwapSprites(optional.element(), const_cast<void*>(held), swap);
+      return;
+    }
+    case ValueKind::Record:
+      for (const RecordField& field : type.As<RecordType>().fields) SwapSprites(field.type(), field.In(value), swap);
+      return;
+    default: return;
+  }
+}
+
+/// Over the described fields of the object's components and of all below it. Those of an object in a scene that
+/// changed are told so; a template's are not, as it is never created.
+void SwapSprites(GameObject& object, const std::function<Shared<Sprite>(Shared<Sprite>)>& swap) {
+  const bool isLive = bool(object.GetScene());
+  for (const std::unique_ptr<Component>& component : object.Components()) {
+    bool changed = false;
+    for (const ComponentField& field : component->GetComponentType().Fields()) {
+      SwapSprites(field.type, field.in(*component), [&](Shared<Sprite> sprite) {
+        Shared<Sprite> swapped = swap(sprite);
+        changed |= swapped != sprite;
+        return swapped;
+      });
+    }
+    if (changed && isLive) component->OnFieldsChanged();
+  }
+  for (const Ref<GameObject>& child : object.Children()) SwapSprites(*child, swap);
 }
 
 }  // namespace
@@ -204,6 +284,57 @@ std::vector<Shared<Sprite>> PackSprites(const std::vector<Shared<Sprite>>& sprit
   Packed& sheet = packed.emplace_back();
   for (size_t i = 0; i < sprites.size(); ++i) sheet.entries.push_back({!sprites[i], sprites[i], copies[i]});
   return copies;
+}
+
+void SpriteAtlas::Add(const std::vector<Shared<Sprite>>& sprites) {
+  std::vector<Shared<Sprite>> fresh;
+  std::vector<float> densities;
+  for (const Shared<Sprite>& sprite : sprites) {
+    if (!sprite || m_copies.contains(&*sprite)) continue;
+    fresh.push_back(sprite);
+    const float density = sprite->GetTexture()->Density();
+    if (std::ranges::find(densities, density) == densities.end()) densities.push_back(density);
+  }
+  for (const float density : densities) {
+    Cuts cuts = CutOut(fresh, density);
+    std::vector<Placed> left = cuts.sprites;
+    while (left.size() >= 2) {
+      const Shelves shelves = ShelveTightly(left);
+      if (shelves.placed.size() < 2) break;
+      const std::string page = m_pages == 0 ? m_name : fmt::format("{}_{}", m_name, m_pages + 1);
+      ++m_pages;
+      for (auto& [placed, copy] : MakeSheet(shelves, cuts, density, page)) {
+        const Sprite* source = placed;
+        m_copies.emplace(source, Copy{*std::ranges::find(fresh, source, &Shared<Sprite>::Get), std::move(copy)});
+        std::erase_if(left, [source](const Placed& sprite) { return sprite.source == source; });
+      }
+    }
+  }
+}
+
+Shared<Sprite> SpriteAtlas::CopyOf(const Shared<Sprite>& sprite) const {
+  if (!sprite) return sprite;
+  const auto found = m_copies.find(&*sprite);
+  return found == m_copies.end() ? sprite : found->second.copy;
+}
+
+std::vector<Shared<Sprite>> SpriteAtlas::SpritesOf(const GameObject& object) {
+  std::vector<Shared<Sprite>> sprites;
+  SwapSprites(const_cast<GameObject&>(object), [&](Shared<Sprite> sprite) {
+    if (std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
+    return sprite;
+  });
+  return sprites;
+}
+
+int SpriteAtlas::Apply(GameObject& object) const {
+  int replaced = 0;
+  SwapSprites(object, [&](Shared<Sprite> sprite) {
+    Shared<Sprite> copy = CopyOf(sprite);
+    replaced += copy != sprite;
+    return copy;
+  });
+  return replaced;
 }
 
 }  // namespace engine

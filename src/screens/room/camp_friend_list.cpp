@@ -328,12 +328,11 @@ void CampFriendListManager::CreateMainCard(Ref<GameObject> parent, Shared<Friend
       builder->CreateCardM(parent, friendData->IsAwake(), friendData->CardMaster(), friendData->LimitBreak());
   if (!icon) return;
   icon->GetTransform().SetLocalPosition(Vec3(0));
-  if (const Ref<Button> button = icon->Owner().GetOrAddComponent<Button>()) {
-    button->OnClick().Add(this, [this, friendData] {
-      PlaySe(100002);
-      DispatchViewEvent(CampManager::GotoProfile, friendData);
-    });
-  }
+  // Through the icon, whose button takes taps only while it has something to call.
+  icon->SetOnClick(Bind(this, [this, friendData] {
+    PlaySe(100002);
+    DispatchViewEvent(CampManager::GotoProfile, friendData);
+  }));
 }
 
 void CampFriendListManager::CreateDecoration(Ref<GameObject> parent, Shared<FriendDTO> friendData) {

@@ -311,6 +311,7 @@ Task CampManager::Initialize() {
   }
 
   co_await Until(objectsLoaded);
+  m_CampObjectManager->ShareObjectPictures(m_PreLoadAssetBundleList);
   co_await LoadCampData();
   if (!m_IsVisiter) {
     if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())

@@ -361,12 +361,11 @@ void CampNiceListManager::CreateMainCard(Ref<GameObject> parent, Shared<CampNice
   if (!icon) return;
   icon->GetTransform().SetLocalPosition(Vec3(0));
   if (entry->IsNew()) icon->ShowNew(true);
-  if (const Ref<Button> button = icon->Owner().GetOrAddComponent<Button>()) {
-    button->OnClick().Add(this, [this, code = entry->DisplayCode()] {
-      PlaySe(100002);
-      DispatchViewEvent(CampManager::GotoProfileNiceList, code);
-    });
-  }
+  // Through the icon, whose button takes taps only while it has something to call.
+  icon->SetOnClick(Bind(this, [this, code = entry->DisplayCode()] {
+    PlaySe(100002);
+    DispatchViewEvent(CampManager::GotoProfileNiceList, code);
+  }));
 }
 
 void CampNiceListManager::CreateDecoration(Ref<GameObject> parent, Shared<CampNiceListDTO> entry) {

@@ -8,6 +8,7 @@
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_main_menu.h"
@@ -16,6 +17,7 @@
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -59,10 +61,15 @@ Vec2 ClampedToGrid(Vec2 cell) {
 void CampObjectManager::OnUpdate() {
   BasePage::OnUpdate();
   if (!m_CampManager || m_CampManager->IsVisiter()) return;
-  if (!m_IsViewer) ControlObject();
-  CheckCollectItem();
+  // While a gift is being given, the room's taps choose its receiver: none reaches an object.
+  const Ref<CampChibiCharaManager> figures = m_CampManager->GetCampChibiCharaManager();
+  if (figures && figures->IsGiftPresentState() < 0) {
+    if (!m_IsViewer) ControlObject();
+    CheckCollectItem();
+  }
   StepWorkEffects();
   FollowCommandBar();
+  LimitedEffectCheck();
 }
 
 void CampObjectManager::FollowCommandBar() {
@@ -168,6 +175,8 @@ void CampObjectManager::SelectTappedObject() {
     const Ref<CampCanvasManager> canvas = m_CampManager->CanvasManager();
     if (canvas && canvas->IsMenuOpen()) return;
     if (m_CameraManager && (m_CameraManager->IsCameraMove() || m_CameraManager->FollowCharacter())) return;
+    // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
+    if (const auto figures = m_CampManager->GetCampChibiCharaManager(); figures && figures->IsUnitPickup()) return;
     tapped = GetTapObject();
   }
   const Ref<CampObject> object = ObjectOfNode(tapped);
@@ -186,6 +195,11 @@ void CampObjectManager::SelectTappedObject() {
   m_BeforeCell = object->ReferenceCellID();
   m_BeforeRotateState = object->RotateStateID();
   if (m_FieldManager) UpdateActionCellOf(object, false);
+  // What it makes is not counted while it is in hand.
+  if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
+    m_BoxWasCounting = box->IsActivation();
+    box->SetActivation(false);
+  }
 
   const int layout = SelectedCommandLayout(object);
   if (m_MainMenu) {
@@ -266,8 +280,10 @@ void CampObjectManager::StepLevelupMenu() {
   m_NextState = State::STATE_NONE;
   if (m_CurrentObject) {
     m_CurrentObject->ChangeImageColor(WHITE);
-    // The object stays where it stood: its action cells go back to the grid with it, so that figures use it again.
+    // The object stays where it stood: its action cells go back to the grid with it, so that figures use it again,
+    // and what it makes is counted again.
     if (m_FieldManager) UpdateActionCellOf(m_CurrentObject, true);
+    ResumePresentBoxInHand();
   }
   DestroySizeObject();
   if (m_CurrentObject && m_CurrentObject->ObjectData())
@@ -596,6 +612,7 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
   }
   if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
   if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
+  ResumePresentBoxInHand();
 
   if (!m_CurrentObject) {
     if (m_CurrentFloorData) {
@@ -617,6 +634,8 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
     MenuControl(isMenuClose);
   } else if (IsNewToRoom(m_BeforeCell)) {
     const Ref<CampObject> object = m_CurrentObject;
+    // A piece that was set for a purchase check holds object motions of the figures: they go with it.
+    CleanupActionCell();
     RemoveObjectID(object->ObjectID());
     object->Owner().SetParent(nullptr);
     object->Owner().Destroy();
@@ -647,6 +666,7 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
     }
     if (m_FieldManager) object->ParentArea = m_FieldManager->GetArea(ClampedToGrid(m_BeforeCell));
     if (update_cell_state) OccupyCellsInHand();
+    if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) box->UndoItemPopupTransform();
     object->ChangeImageColor(WHITE);
     object->SetAreaChild();
     m_CurrentObject = nullptr;
@@ -710,6 +730,14 @@ void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
   if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
   if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
   LoadAssetBundle(file, Bind(this, create));
+}
+
+void CampObjectManager::ResumePresentBoxInHand() {
+  const Ref<CampObjectPresentBox> box = m_CurrentObject ? m_CurrentObject->ObjectPresentBox() : nullptr;
+  if (!box || !std::exchange(m_BoxWasCounting, false)) return;
+  const Shared<CampObjectData>& data = m_CurrentObject->ObjectData();
+  // A box that the server never started counting stays as it was: its count would have no start.
+  if (data && data->RoomObjectMasterDto() && data->RoomObjectMasterDto()->IsActivePeriod()) box->SetActivation(true);
 }
 
 int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& object) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/sprite_sheet.h"
 #include "engine/input/collider.h"
 #include "presentation/chibi/part_ditector.h"
 #include "records/room/camp_dto.h"
@@ -270,8 +271,9 @@ void CampObjectCountDown::SetUp() {
   for (const auto& [renderer, name] : {std::pair{m_spriteRenderer_L, master->TermIconLeftFileName()},
                                        std::pair{m_spriteRenderer_R, master->TermIconRightFileName()}}) {
     if (!renderer) continue;
-    m_binder->LoadAssetAsync<Sprite>(name,
-                                     Bind(this, [renderer](Shared<Sprite> sprite) { SetSprite(renderer, sprite); }));
+    m_binder->LoadAssetAsync<Sprite>(name, Bind(this, [this, renderer](Shared<Sprite> sprite) {
+                                       SetSprite(renderer, m_atlas ? m_atlas->CopyOf(sprite) : sprite);
+                                     }));
   }
 }
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Sprite;
+class SpriteAtlas;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -164,6 +165,8 @@ class CampObjectCountDown : public BaseView {
 
  public:
   void SetAssetBinder(Shared<IAssetsBinder> binder) { m_binder = std::move(binder); }
+  /// Where the marks have copies, they show those.
+  void SetAtlas(Shared<const engine::SpriteAtlas> atlas) { m_atlas = std::move(atlas); }
   /// Loads the marks of the current term, if there is one.
   void SetUp();
   static void SetSprite(const Ref<engine::SpriteRenderer>& renderer, const Shared<engine::Sprite>& sprite);
@@ -172,6 +175,7 @@ class CampObjectCountDown : public BaseView {
   Ref<engine::SpriteRenderer> m_spriteRenderer_L;
   Ref<engine::SpriteRenderer> m_spriteRenderer_R;
   Shared<IAssetsBinder> m_binder;
+  Shared<const engine::SpriteAtlas> m_atlas;
 };
 
 }  // namespace tunora

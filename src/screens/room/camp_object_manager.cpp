@@ -4,8 +4,10 @@
 #include "engine/device/device.h"
 #include "engine/format/strings.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/sprite_sheet.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
+#include "records/room/room_object_master_dto.h"
 #include "records/system/push_notification_master_dto.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
@@ -230,6 +232,30 @@ void CampObjectManager::LoadAssetBundle(const std::string& prefabName, Action<Sh
                        }));
 }
 
+void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& packs) {
+  if (!m_ObjectAtlas) m_ObjectAtlas = MakeShared<SpriteAtlas>("room_objects");
+  std::vector<Shared<Prefab>> templates;
+  std::vector<Shared<Sprite>> pictures;
+  for (const std::string& pack : packs) {
+    const Shared<CampObjectData> data = GetCampObjectData("room_" + pack);
+    const Shared<IAssetsBinder> binder = GetAssetsBinder(pack);
+    // Floors, wallpapers and backgrounds are large, drawn behind the furniture, and stay as they are.
+    if (!data || data->objectType != RoomObjectType::ROOM_OBJECT || !binder) continue;
+    const auto prefab = binder->LoadAsset<Prefab>(fmt::format("{}{}/{}.prefab", ObjectAssetBundlePath, pack, pack));
+    if (!prefab) continue;
+    templates.push_back(prefab);
+    std::ranges::copy(SpriteAtlas::SpritesOf(*prefab->Root()), std::back_inserter(pictures));
+    if (const Shared<RoomObjectMasterDTO>& master = data->RoomObjectMasterDto();
+        master && master->CurrentRoomObjectTermMaster()) {
+      for (const std::string& mark : {master->TermIconLeftFileName(), master->TermIconRightFileName()}) {
+        if (const auto sprite = binder->LoadAsset<Sprite>(mark)) pictures.push_back(sprite);
+      }
+    }
+  }
+  m_ObjectAtlas->Add(pictures);
+  for (const Shared<Prefab>& prefab : templates) m_ObjectAtlas->Apply(*prefab->Root());
+}
+
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
   // One thing of a kind in hand at a time.
   const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) ||
@@ -363,7 +389,10 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   CreateActionCells(obj);
   obj->SetObjectID(IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
-  if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) countDown->SetUp();
+  if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
+    countDown->SetAtlas(m_ObjectAtlas);
+    countDown->SetUp();
+  }
   if (const Ref<CampObjectTimeLimitReceive> limited = obj->TimeLimitReceive()) limited->SetUp();
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Animator;
-}
+class SpriteAtlas;
+}  // namespace engine
 
 namespace tunora {
 
@@ -149,6 +150,9 @@ class CampObjectManager : public BasePage {
                   Action<Ref<GameObject>> callback);
   /// The scene keeps the pack's binder under the pack's name.
   void LoadAssetBundle(const std::string& prefabName, Action<Shared<IAssetsBinder>> bin);
+  /// Copies the pictures of the furniture of these held packs, term marks too, onto the room's atlas, and has their
+  /// templates draw from it: the bodies that stand side by side then share draw calls.
+  void ShareObjectPictures(const std::vector<std::string>& packs);
   /// Template `prefabName` of pack `assetName`, named after it; none when missing.
   static Ref<GameObject> LoadObjectData(IAssetsBinder& binder, const std::string& assetName,
                                         const std::string& prefabName);
@@ -285,6 +289,8 @@ class CampObjectManager : public BasePage {
   /// The cells of the object in hand: freed as it is lifted, taken again as it goes back.
   void FreeCellsInHand();
   void OccupyCellsInHand();
+  /// The box of the object in hand counts again, when it counted as it was taken and its period runs.
+  void ResumePresentBoxInHand();
   /// The area under a dropped floor preview shows the new floor.
   void CreateNewFloorOn(const Ref<CampArea>& area);
   /// The command bar of a selected object; none for an upgrade that waits to be finished.
@@ -309,6 +315,8 @@ class CampObjectManager : public BasePage {
   void RegisterWorkEvents();
   void WhenPopItemPacksLoaded(Action<> make);
   void StepWorkEffects();
+  /// Objects whose effect has run out stop making anything, here and in the room's records.
+  void LimitedEffectCheck();
 
   // Set by the scene's layout.
   Ref<CampManager> m_CampManager;
@@ -332,6 +340,7 @@ class CampObjectManager : public BasePage {
 
   std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
   std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  Shared<engine::SpriteAtlas> m_ObjectAtlas;
   std::vector<int> m_ObjectIDList;
   ControlState m_ControlState = ControlState::STATE_SELECT;
   ControlState m_NextState = ControlState::STATE_NONE;
@@ -350,6 +359,8 @@ class CampObjectManager : public BasePage {
   Vec2 m_BeforeCell{-1, -1};
   int m_BeforeRotateState = -1;
   Ref<GameObject> m_AlternateObject;
+  /// The box of the object in hand was counting when it was taken.
+  bool m_BoxWasCounting = false;
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
+#include "foundation/utils/unix_time.h"
 #include "records/event/event_master_dto.h"
 #include "records/item/item_master_dto.h"
 #include "records/room/camp_dto.h"
@@ -386,6 +387,23 @@ void CampObjectManager::SetupTimeLimitObject() {
              }),
         {});
   }));
+}
+
+void CampObjectManager::LimitedEffectCheck() {
+  for (const Ref<CampObject>& object : GetAllCampObject(false)) {
+    const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
+    if (!data || !data->isLimitedEffectObject) continue;
+    data->UpdateEffectState();
+    // One whose period is still to come has simply not begun.
+    if (data->isLimitedEffectActive || UnixTime::Now() <= data->limitedEndAt) continue;
+    data->isLimitedEffectObject = false;
+    if (m_CampManager) m_CampManager->RemoveSetupObjectData(data->master_code, data->roomObjectID);
+    if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
+      box->Setup(0, 0);
+      box->SetPopupActive(false);
+      box->SetEnabled(false);
+    }
+  }
 }
 
 void CampObjectManager::RestoreObjectTimers() {

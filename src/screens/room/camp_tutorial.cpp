@@ -135,6 +135,7 @@ Task CampManager::PlayTutorialSequence() {
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
+    co_await Seconds{SHORT_WAIT};
     co_await TutorialSave();
   }
 

@@ -1,5 +1,8 @@
 #include "engine/graphics/sprite_sheet.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/rendering.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "tests/support/drawing_test.h"
 
 namespace engine {
@@ -120,6 +123,106 @@ TEST_F(SpriteSheetTest, SpritesPackedAgainShareTheSheetWhileItsCopiesAreHeld) {
   EXPECT_EQ(fresh[0]->GetTexture()->Name(), "five");
   EXPECT_EQ(fresh[0]->GetTexture()->ReadPixels().Crop(fresh[0]->Area()).Pixels()[0], (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(fresh[2], nullptr);
+}
+
+TEST_F(SpriteSheetTest, AnAtlasTakesAsFewPagesAsItsPicturesFitOnAndEachDensityItsOwn) {
+  // Four of these fill a page.
+  std::vector<Shared<Sprite>> large;
+  for (const char* color : {"r", "g", "b", "w", "k", "r"})
+    large.push_back(MakeShared<Sprite>(MakeTexture({color}, 700)));
+  const auto fine = [](Pixel pixel) { return MakeShared<Sprite>(MakeShared<Texture>(Bitmap(8, 8, pixel), 2.f)); };
+  const std::vector<Shared<Sprite>> sharp = {fine({255, 0, 0, 255}), fine({0, 0, 255, 255})};
+  const auto drawn = MakeShared<Sprite>(MakeShared<RenderTexture>(8, 8));
+  const auto alone = MakeShared<Sprite>(MakeShared<Texture>(Bitmap(8, 8, {0, 255, 0, 255}), 3.f));
+
+  SpriteAtlas atlas("room");
+  std::vector<Shared<Sprite>> all = large;
+  all.insert(all.end(), {sharp[0], nullptr, drawn, alone, sharp[1], large[0]});
+  atlas.Add(all);
+  EXPECT_EQ(atlas.PageCount(), 3);
+  std::map<std::string, int> onPage;
+  for (const Shared<Sprite>& sprite : large) {
+    const Shared<Sprite> copy = atlas.CopyOf(sprite);
+    ASSERT_NE(copy, sprite);
+    ++onPage[copy->GetTexture()->Name()];
+    EXPECT_EQ(copy->Size(), sprite->Size());
+    EXPECT_EQ(copy->GetTexture()->ReadPixels().Crop(copy->Area()).Pixels()[4321],
+              sprite->GetTexture()->ReadPixels().Pixels()[4321]);
+  }
+  EXPECT_EQ(onPage, (std::map<std::string, int>{{"room", 4}, {"room_2", 2}}));
+  EXPECT_EQ(atlas.CopyOf(sharp[0])->GetTexture(), atlas.CopyOf(sharp[1])->GetTexture());
+  EXPECT_EQ(atlas.CopyOf(sharp[0])->GetTexture()->Density(), 2);
+  EXPECT_EQ(atlas.CopyOf(sharp[1])->Size(), Vec2(4));
+  // Drawn into, or alone at its density: as it was.
+  EXPECT_EQ(atlas.CopyOf(drawn), drawn);
+  EXPECT_EQ(atlas.CopyOf(alone), alone);
+  EXPECT_EQ(atlas.CopyOf(nullptr), nullptr);
+
+  // What it has copied is not copied again; a new picture with one left alone makes a page.
+  const auto other = MakeShared<Sprite>(MakeShared<Texture>(Bitmap(8, 8, {9, 9, 9, 255}), 3.f));
+  atlas.Add({large[1], sharp[0], alone, other});
+  EXPECT_EQ(atlas.PageCount(), 4);
+  EXPECT_EQ(atlas.CopyOf(alone)->GetTexture(), atlas.CopyOf(other)->GetTexture());
+}
+
+/// Sprites held as a component holds them: alone, in lists, in records and by name.
+class AtlasTestCells : public Component {
+  COMPONENT(AtlasTestCells, Component);
+
+ public:
+  struct Grade {
+    std::vector<Shared<Sprite>> List;
+    RECORD_FIELDS(List)
+  };
+
+  Shared<Sprite> m_single;
+  std::vector<Grade> m_grades;
+  std::map<std::string, Shared<Sprite>> m_byName;
+  Shared<Texture> m_texture;
+};
+
+DESCRIBE(AtlasTestCells) { FIELDS(m_single, m_grades, m_byName, m_texture); }
+
+TEST_F(SpriteSheetTest, AnAtlasPutsItsCopiesInEveryFieldBelowAnObjectAndTheirDrawsShareACall) {
+  // Four pictures of their own textures, which overlap in turn, and one that the atlas leaves out.
+  std::vector<Shared<Sprite>> pictures;
+  for (const char* color : {"r", "g", "b", "w"}) pictures.push_back(MakeShared<Sprite>(MakeTexture({color, "."}, 20)));
+  const auto left = MakeShared<Sprite>(MakeTexture({"k"}, 20));
+  const Ref<Camera> camera = AddCamera();
+  const Ref<GameObject> room = GameObject::Create("Room", m_world);
+  for (int i = 0; i < 4; ++i) {
+    const Ref<SpriteRenderer> renderer = Add<SpriteRenderer>({}, {}, room);
+    renderer->SetSprite(pictures[i]);
+    // Far to near, each over the last: nothing may move in front of another.
+    renderer->GetTransform().SetLocalPosition({-30.f + 15 * i, 0, 10.f - i});
+  }
+  const Ref<AtlasTestCells> cells = GameObject::Create("Cells", room)->AddComponent<AtlasTestCells>();
+  cells->m_single = pictures[0];
+  cells->m_grades = {{{pictures[1], left}}, {{pictures[2], nullptr}}};
+  cells->m_byName = {{"three", pictures[3]}};
+  cells->m_texture = pictures[0]->GetTexture();
+  cells->Owner().SetActive(false);
+
+  const std::vector<Shared<Sprite>> held = SpriteAtlas::SpritesOf(*room);
+  EXPECT_EQ(held, (std::vector<Shared<Sprite>>{pictures[0], pictures[1], pictures[2], pictures[3], left}));
+  Photograph();
+  const Bitmap before = m_photo;
+  EXPECT_EQ(Rendering::CountDrawCalls(), 4);
+
+  SpriteAtlas atlas("room");
+  atlas.Add(pictures);
+  EXPECT_EQ(atlas.Apply(*room), 4 + 4);
+  EXPECT_EQ(cells->m_single, atlas.CopyOf(pictures[0]));
+  EXPECT_EQ(cells->m_grades[0].List, (std::vector<Shared<Sprite>>{atlas.CopyOf(pictures[1]), left}));
+  EXPECT_EQ(cells->m_grades[1].List[0], atlas.CopyOf(pictures[2]));
+  EXPECT_EQ(cells->m_byName["three"], atlas.CopyOf(pictures[3]));
+  EXPECT_EQ(cells->m_texture, pictures[0]->GetTexture());
+  EXPECT_EQ(atlas.Apply(*room), 0);
+
+  Photograph();
+  EXPECT_EQ(Worst(before, m_photo), 0);
+  EXPECT_EQ(Rendering::CountDrawCalls(), 1);
+  camera->Owner().DestroyImmediate();
 }
 
 }  // namespace

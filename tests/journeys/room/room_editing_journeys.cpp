@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/input/raw_input.h"
 #include "foundation/localization/localization_manager.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -147,6 +148,40 @@ JOURNEY(room_editing, a_tap_takes_an_object_in_hand_a_drag_moves_it_turn_turns_o
     ASSERT_TRUE(Placed(SOFA));
     EXPECT_NE(Placed(SOFA)->ReferenceCellID(), Vec2(14, 12)) << "left and back, the room is as it was set";
     player.Shot("the_layout_after_coming_back");
+  });
+}
+
+// With the sofa in hand, a tap on the desk puts the sofa back as it stood and takes the desk, without a second tap
+// and without the room's menu showing in between.
+JOURNEY(room_editing, a_tap_on_another_object_puts_the_first_back_and_takes_the_other) {
+  Play(EnterRoomFromHome);
+  SeedRoom(Server());
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.TapAt(ScreenPointOfObject(SOFA));
+    WaitForState(player, ControlState::STATE_SELECTED);
+    player.Wait(0.3);
+    const Vec2 sofaCell = Placed(SOFA)->ReferenceCellID();
+    const Vec2 sofaSize = Placed(SOFA)->ObjectOccupancySize();
+
+    constexpr int FINGER = 7;
+    RawInput::FingerDown(FINGER, ScreenPointOfObject(DESK));
+    player.Step();
+    RawInput::FingerUp(FINGER);
+    bool menuShown = false;
+    player.WaitUntil("the desk in hand", [&] {
+      menuShown = menuShown || Player::Sees("MainMenu/Shop");
+      return Objects().CurrentObject() == Placed(DESK) &&
+             Objects().CurrentControlState() == ControlState::STATE_SELECTED;
+    });
+    player.Wait(0.3);
+    EXPECT_FALSE(menuShown) << "the room's menu stays hidden in between";
+    EXPECT_FALSE(Objects().AlternateObject());
+    EXPECT_TRUE(Player::Sees("camp_object_control_menu/Slot/Move")) << "the bar is open for the desk";
+    EXPECT_EQ(Placed(SOFA)->ReferenceCellID(), sofaCell) << "the sofa stands where it stood";
+    EXPECT_TRUE(Room()->FieldManager()->CheckOccupancyCell(sofaCell.x, sofaCell.y, sofaSize.x, sofaSize.y))
+        << "and holds its cells";
+    player.Shot("the_desk_taken_after_the_sofa");
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rooms.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
@@ -156,11 +157,19 @@ JOURNEY(room_figures, the_characters_appear_apart_walk_speak_when_tapped_and_are
 
     // A hold of half a second lifts it with the hand; carried to the screen's edge the room scrolls.
     figure = FigureToTouch(player);
+    // In the character's own pose, which the hand's table holds by the head.
+    Figure::Weights weights = figure->BaseMotionPatternWeight();
+    weights[2] = {1, 0, 0};
+    figure->SetBaseMotionPatternWeight(weights);
     const Vec2 from = ScreenPointOfFigure(*figure);
     RawInput::FingerDown(FINGER, from);
     player.Wait(0.6);
     EXPECT_EQ(figure->CharaState(), Figure::ACT_PICKUP);
     EXPECT_TRUE(Figures()->MasterHand()->IsShown());
+    EXPECT_EQ(figure->CurrentPickupPattern(), 0);
+    ASSERT_TRUE(Figures()->MasterHand()->TargetParts());
+    EXPECT_EQ(Figures()->MasterHand()->TargetParts()->Name(), "head") << "as the table says of the pose's clip";
+    EXPECT_TRUE(Figures()->MasterHand()->TargetParts()->IsWithin(*figure->GetObject()));
     for (const Vec2& cell : {figure->GetNowCell(), figure->GetTargetCell()})
       EXPECT_FALSE(Room()->FieldManager()->IsCharaExistCell(cell.x, cell.y)) << "a carried figure holds no cell";
     const Vec2 edge(Screen::Size().x * 0.05f, from.y);
@@ -359,6 +368,57 @@ JOURNEY(room_figures, a_figure_behind_a_chair_is_touched_where_it_shows) {
     EXPECT_EQ(TouchedAt(player, *drawn), body);
     player.WaitUntil("the chair in hand", [&] { return Room()->ObjectManager()->CurrentObject() == chair; });
     EXPECT_EQ(TouchedAt(player, *clear), body);
+  });
+}
+
+// While the receiver of a gift is chosen, a tap that misses the figures reaches no object: the sofa stays put.
+JOURNEY(room_figures, while_a_gift_looks_for_its_receiver_a_tap_on_the_sofa_does_not_take_it_up) {
+  Play(EnterRoomFromHome);
+  SeedSofa(Server());
+  Server().WithPlayer([](local::Player& me) { local::AddItem(me, "RANK_UP_S", 1); });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Tap("MainMenu/Gift");
+    TapInGiftRow(player, "RANK_UP_S", "Give");
+    player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+    player.Wait(0.5);
+    player.TapAt(ScreenPointOfSofa());
+    player.Step(3);
+    EXPECT_FALSE(Room()->ObjectManager()->CurrentObject()) << "the sofa stays where it stands";
+    EXPECT_EQ(GiftPage(), 2) << "the gift still looks for its receiver";
+    ChooseGiftReceiver(player);
+    EXPECT_EQ(GiftPage(), 3);
+  });
+}
+
+// A sofa from the shop set for its purchase check, then declined and cancelled, takes its seat's motion with it.
+JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_motion_behind) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    using State = CampObjectManager::ControlState;
+    CampObjectManager& objects = *Room()->ObjectManager();
+    const CampMotionDataManager& motions = *Room()->MotionDataManager();
+    const auto registered = [&motions] {
+      return std::ranges::count_if(motions.BaseObjectActionDataList,
+                                   [](const auto& action) { return action != nullptr; });
+    };
+    const auto before = registered();
+    const Shared<CampObjectData> sofa = objects.GetCampShopObjectData(SOFA);
+    ASSERT_TRUE(sofa);
+    objects.SetIsShopObjectControl(true);
+    bool added = false;
+    objects.AddObject(sofa, [&added](Ref<GameObject>) { added = true; });
+    player.WaitUntil("the sofa in hand", [&added] { return added; });
+    Scene::FindComponent<CampShopPurchaseCheck>(Search::IncludeInactive)->Initialize(nullptr, sofa, nullptr);
+    objects.MoveObject(SOFA_CELL, true);
+    ASSERT_TRUE(objects.SetObject(true));
+    EXPECT_EQ(registered(), before + 1) << "set, its seat's motion is known to the figures";
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("back to moving it", [&] { return objects.CurrentControlState() == State::STATE_MOVE; });
+    objects.SetState(State::STATE_CANCEL);
+    player.WaitUntil("the sofa gone", [&] { return objects.CurrentControlState() == State::STATE_SELECT; });
+    EXPECT_FALSE(objects.CurrentObject());
+    EXPECT_EQ(registered(), before) << "and forgotten with it";
   });
 }
 

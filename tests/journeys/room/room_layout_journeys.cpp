@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_renderer.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
 #include "screens/room/camp_area.h"
@@ -93,6 +94,22 @@ void ExpectStandingAsStored(const CampDataVO& layout) {
   EXPECT_GT(pairs, 0) << "the layout sets objects one behind another";
 }
 
+/// The pictures that the furniture of the room shows, term marks too, come from a few shared textures, so that
+/// neighbours share draw calls.
+void ExpectFurnitureSharingTextures() {
+  std::set<std::string> textures;
+  int pictures = 0;
+  for (const Ref<CampObject>& object : Room()->ObjectManager()->GetAllCampObject(true)) {
+    for (const auto& renderer : object->GetCurrentGroup()->GetComponentsInChildren<SpriteRenderer>()) {
+      if (!renderer->Sprite()) continue;
+      textures.insert(renderer->Sprite()->GetTexture()->Name());
+      ++pictures;
+    }
+  }
+  EXPECT_GT(pictures, 30);
+  EXPECT_LE(textures.size(), 2u) << fmt::format("{}", fmt::join(textures, ", "));
+}
+
 CampDataVO TwoByTwoAreas() {
   CampDataVO layout = local::DefaultLayout();
   layout.set_areas.clear();
@@ -135,10 +152,18 @@ JOURNEY(room, a_stored_layout_stands_as_stored_full_mirrored_or_of_four_areas) {
   Play([&full](Player& player) {
     EnterRoomFromHome(player);
     ExpectStandingAsStored(full);
+    ExpectFurnitureSharingTextures();
     EXPECT_FALSE(Room()->FieldManager()->FieldReverseState());
     player.Shot("every_object_as_stored");
     ZoomOut(player);
     player.Shot("every_object_as_stored_zoomed_out");
+
+    // The atlas goes with the room.
+    player.PressBack();
+    player.WaitForScene("Home");
+    player.Wait(1);
+    for (const Texture::Holding& texture : Texture::Census())
+      EXPECT_FALSE(texture.name.starts_with("room_objects")) << texture.name << " outlives the room";
   });
 
   const CampDataVO quarters = TwoByTwoAreas();

@@ -267,6 +267,12 @@ JOURNEY(room_visits, the_friend_list_pages_by_twenty_turns_its_order_and_offers_
     EXPECT_EQ(player.TextOf("List/Top/SortOrder"), GetText("common/descending"));
     EXPECT_EQ(player.TextOf("Friend1/Sorted/Value"), "5");
     EXPECT_EQ(player.TextOf("List/Bottom/Range"), "1〜20");
+
+    // A friend's card leads to their profile.
+    const std::string name = player.TextOf("Friend1/Name");
+    player.Tap("Friend1/Card/Body");
+    player.WaitForScene("Profile");
+    player.WaitForText(name);
   });
 }
 
@@ -312,6 +318,11 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
     player.Wait(1);
     EXPECT_FALSE(Room()->PopUpManager()->NiceRewardPopup()->IsOpen()) << "a reward is given once";
     EXPECT_EQ(Gold(player), gold + local::RoomLikeRules::RECEIVED_REWARD_QUANTITY);
+
+    // The liker's card leads to their profile.
+    player.Tap("Nice1/Card/Body");
+    player.WaitForScene("Profile");
+    player.WaitForText("Noa");
   });
 }
 

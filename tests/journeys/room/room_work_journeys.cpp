@@ -12,6 +12,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "presentation/chibi/part_ditector.h"
+#include "records/room/camp_dto.h"
 #include "scenes/icons/item_icons.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_chibi_chara.h"
@@ -294,6 +295,66 @@ JOURNEY(room_work, a_balloon_shows_what_the_machine_made_a_tap_collects_it_and_a
                      [&] { return Calls(player, "/api/room_objects/remove_collect_object", "PUT") == 1; });
     player.WaitUntil("the room is saved", [&] { return Calls(player, "/api/rooms", "PUT") == 1; });
     EXPECT_FALSE(BallMachine());
+  });
+}
+
+// Held in hand, the machine counts nothing; put back, it counts on from where the server started it.
+JOURNEY(room_work, the_machine_makes_nothing_while_in_hand_and_counts_on_once_put_back) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 0);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("the machine counts", [] { return Box() && Box()->IsActivation(); });
+    TakeBallMachine(player);
+    EXPECT_FALSE(Box()->IsActivation());
+    PassTime(player, 700);
+    player.Wait(0.5);
+    EXPECT_EQ(Box()->ReceivePopItemQuantity, 0) << "nothing made while in hand";
+    EXPECT_FALSE(Box()->Popup()->Owner().IsActiveInHierarchy());
+    player.Tap("camp_object_control_menu/Slot/Move");
+    player.WaitUntil("moving it",
+                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_MOVE; });
+    player.Tap("camp_object_control_menu/Slot/Cancel");
+    player.WaitUntil("put back", [] { return !Objects().CurrentObject(); });
+    EXPECT_TRUE(Box()->IsActivation());
+    player.WaitUntil("a balloon over the machine", [] { return Box()->ReceiveWait(); });
+    EXPECT_EQ(Box()->ReceivePopItemQuantity, 1) << "the interval that passed is counted";
+
+    // Left from its upgrade menu without an upgrade, as when the server refuses one, it counts on as well.
+    TakeBallMachine(player);
+    EXPECT_FALSE(Box()->IsActivation());
+    Objects().SetState(CampObjectManager::ControlState::STATE_LEVELUP);
+    player.WaitUntil("its upgrade menu",
+                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_LEVELUP; });
+    Objects().SetState(CampObjectManager::ControlState::STATE_SELECT);
+    player.WaitUntil("back in the room",
+                     [] { return Objects().CurrentControlState() == CampObjectManager::ControlState::STATE_SELECT; });
+    EXPECT_TRUE(Box()->IsActivation());
+  });
+}
+
+// Once its period has run out the machine stops: its balloon goes, and the room no longer counts it as working.
+JOURNEY(room_work, a_machine_whose_period_has_run_out_stops_and_hides_its_balloon) {
+  Play(EnterRoomFromHome);
+  SeedBallMachine(Server(), GOLD);
+  RegisterMachine(Server(), 1500);
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.WaitUntil("a balloon over the machine", [] { return Box() && Box()->ReceiveWait(); });
+    const Shared<CampObjectData> data = BallMachine()->ObjectData();
+    ASSERT_TRUE(data->isLimitedEffectObject);
+    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+    EXPECT_TRUE(setups.contains(BALL_MACHINE));
+    Time::SetSteppedDate(data->limitedEndAt + 1);
+    player.Step(2);
+    EXPECT_FALSE(data->isLimitedEffectObject);
+    EXPECT_FALSE(setups.contains(BALL_MACHINE)) << "no longer working in the room's records";
+    EXPECT_FALSE(Box()->IsEnabled());
+    EXPECT_EQ(Box()->ReceivePopItemQuantity, 0);
+    player.Wait(1);
+    EXPECT_FALSE(Box()->Popup()->Owner().IsActiveInHierarchy()) << "the balloon has gone";
+    player.Shot("a_machine_past_its_period");
   });
 }
 
