@@ -1,8 +1,8 @@
-#include "engine/core/log.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/unstarted_tasks.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -17,18 +17,6 @@ void FillBox(local::Player& player) {
   for (int n = 1; n <= 25; ++n)
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
-
-/// The warnings of tasks that an object not shown could not host, while it lives.
-struct UnstartedTasks {
-  UnstartedTasks()
-      : listener(Log::AddListener([this](LogLevel, const std::string& message) {
-          if (message.find("was not started") != std::string::npos) lines.push_back(message);
-        })) {}
-  ~UnstartedTasks() { Log::RemoveListener(listener); }
-
-  std::vector<std::string> lines;
-  int listener;
-};
 
 TEST_F(present_box, is_paged_sorted_and_emptied) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);

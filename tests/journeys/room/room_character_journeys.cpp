@@ -146,6 +146,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     EnterRoomFromHome(player);
     OpenSetting(player);
     player.Shot("slots");
+    ExpectClearOfHeader(player, "chibichara_setting_popup/ChibiCharaSetting");
     const auto& slots = SettingPopup()->ChibiCharaSetting()->ChibiCharaSettingContents();
     for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->LockedContent(), i >= 4) << i;
     EXPECT_TRUE(player.SeesText("Opens at rank 20"));
@@ -160,6 +161,7 @@ JOURNEY(room_characters, locked_slots_show_their_ranks_and_the_slots_take_change
     const std::string added = Unplaced(first);
     TapCardForSlot(player, 4, added);
     player.Shot("select list");
+    ExpectClearOfHeader(player, "chibichara_setting_popup/CharacterSelect");
     player.WaitFor("SelectCheck/Yes");
     player.Shot("add question");
     Confirm(player);
@@ -340,6 +342,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     player.WaitUntil("the gift list", [] { return Room()->PopUpManager()->GiftSelectIsActive(); });
     player.Wait(0.5);
     player.Shot("gift list");
+    ExpectClearOfHeader(player, "camp_gift_popup/List");
     const auto& rows = Gifts()->SelectPopUp()->GiftContents();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->GiftItemDTO()->MasterCode(), "RANK_UP_S") << "the smaller gift first";
@@ -387,6 +390,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     EXPECT_EQ(check->AfterRank(), 8) << "1,500 experience reach rank 8 with 100 over";
     EXPECT_EQ(check->RankExp(), 100);
     player.Shot("gift check");
+    ExpectClearOfHeader(player, "camp_gift_popup/Check");
     player.Tap("Check/Give");
     player.WaitUntil("the receiver reacts", [] { return GiftPage() == 4; });
     player.Shot("reaction");
@@ -408,6 +412,7 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
       player.WaitForText(card);
       player.Wait(0.4);
       player.Shot(std::string("situation card ") + card);
+      ExpectClearOfHeader(player, "camp_gift_popup/Card");
       player.Tap("Card/Ok");
       player.Wait(0.5);
     }

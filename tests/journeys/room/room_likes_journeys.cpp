@@ -106,6 +106,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("Friend1/Room/Name"), "Noa's room");
     EXPECT_FALSE(Player::Sees("Friend2")) << "only friends are listed";
     player.Shot("friend_list");
+    ExpectClearOfHeader(player, "camp_friend_list/List");
 
     player.Tap("Friend1/Visit");
     WaitForRoom(player, "OtherCamp");
@@ -140,6 +141,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     EXPECT_EQ(player.TextOf("Nice1/Room/Name"), "Noa's room");
     EXPECT_EQ(player.TextOf("List/Counter/Value"), "1");
     player.Shot("likes_list");
+    ExpectClearOfHeader(player, "camp_nice_list/List");
     player.Tap("camp_nice_list/List/Window/Close");
     player.WaitUntil("the list to close", [] { return !Room()->PopUpManager()->CampNiceListIsActive(); });
     player.Wait(0.6);

@@ -87,6 +87,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     EXPECT_TRUE(Player::Sees("MySpace4/Locked"));
     EXPECT_EQ(player.TextOf("MySpace2/Updated/Value"), "---");
     player.Shot("setting_page");
+    ExpectClearOfHeader(player, "camp_setting_menu_popup/Setting");
 
     // Making the second room.
     OpenRoomMenu(player, 2);
@@ -106,6 +107,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     // Naming it: twenty letters keep twelve.
     OpenRoomMenu(player, 2);
     player.Shot("room_menu");
+    ExpectClearOfHeader(player, "camp_setting_menu_popup/ControlMenu");
     player.Tap("ControlMenu/Room/Rename");
     Enter(player, "NameEntry/Entry", "Practice Hall Number");
     EXPECT_EQ(player.TextOf("NameEntry/Entry/Value"), "Practice Hal");
@@ -169,6 +171,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     player.Tap("ControlCheck/Move/Box");
     EXPECT_TRUE(Player::Sees("ControlCheck/Move/Box/Ticked"));
     player.Shot("room_check_copy");
+    ExpectClearOfHeader(player, "camp_setting_menu_popup/ControlCheck");
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("ControlCheck/Buttons/CopyNew");
     WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);

@@ -101,12 +101,11 @@ JOURNEY(room_tutorial, a_new_player_buys_and_sets_the_chair_gives_a_gift_and_is_
     TakeLessonsUntil(player, "the gift's rewards", [] { return Player::CanTap("TutorialGuide/Ok"); });
     player.Wait(0.6);
     player.Shot("the_gift_rewards");
+    ExpectClearOfHeader(player, "camp_gift_popup/Result");
+    TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });
     const auto onScreen = [&player](const std::string& path) {
       return ScreenRectOf(player.WaitFor(path)->GetTransform());
     };
-    EXPECT_EQ(onScreen("Header/Bar").Intersection(onScreen("Result/Window")).size.y, 0)
-        << "the rewards' top slides under the header";
-    TakeLessonsUntil(player, "the pointer at the characters", [] { return Player::CanTap("TutorialGuide/Character"); });
     player.Shot("led_on_to_the_characters");
     // As it bobs, the pointer keeps off the button's name.
     for (int step = 0; step < 10; ++step) {

@@ -118,6 +118,7 @@ JOURNEY(room_work, the_machine_levels_up_for_gold_a_cancel_refunds_half_and_a_ta
     player.Wait(0.5);
     EXPECT_EQ(player.TextOf("object_levelup_meu/Check/Time/Value"), "1h 02m 05s to go");
     player.Shot("the_level_up_check");
+    ExpectClearOfHeader(player, "object_levelup_meu/Check");
     player.Tap("object_levelup_meu/Check/Buttons/Upgrade");
     player.WaitUntil("the build runs", [&] { return growth->IsBuilding(); });
     player.Wait(0.5);

@@ -1,6 +1,7 @@
 #include "tests/journeys/routes/room.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raycast.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -63,6 +64,13 @@ int Calls(Player& player, const std::string& path, const std::string& method) {
 bool Shown(const std::string& path) {
   const auto found = Sight::FindAll(path);
   return !found.empty() && found.front()->IsActiveInHierarchy();
+}
+
+void ExpectClearOfHeader(Player& player, const std::string& popup) {
+  const Ref<GameObject> window = player.WaitFor(popup + "/Window");
+  player.Wait(0.3);  // past the opening's overshoot
+  const Rect bar = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform());
+  EXPECT_EQ(bar.Intersection(ScreenRectOf(window->GetTransform())).size.y, 0) << popup << " slides under the header";
 }
 
 Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }

@@ -28,6 +28,10 @@ int Calls(Player& player, const std::string& path, const std::string& method = "
 /// Whether the first object of the path is active in its hierarchy.
 bool Shown(const std::string& path);
 
+/// Expects the window of the room pop-up at that path ("camp_friend_list/List"), open, to stand wholly below the
+/// header's bar, its title and close button in sight.
+void ExpectClearOfHeader(Player& player, const std::string& popup);
+
 /// The camera that shows the room's world.
 Ref<engine::Camera> RoomCamera();
 /// The middle of a figure's tap area on the screen.

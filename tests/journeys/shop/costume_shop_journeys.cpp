@@ -14,6 +14,7 @@
 #include "screens/shop/costume/chibi_chara_costume_select.h"
 #include "server/vo/item_master_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/unstarted_tasks.h"
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/home.h"
 
@@ -105,6 +106,8 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Tap("Preview/Left");
     player.Wait(0.5);
     player.Shot("chibi_shop_preview_cap_only");
+    // The confirmation holds its list of names at its top as it opens, then again as the completion opens.
+    const UnstartedTasks unstarted;
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.Wait(0.6);
@@ -117,6 +120,7 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Shot("chibi_shop_complete");
     player.Tap("ConfirmPopup/Buttons/Cancel");
     player.WaitUntilGone("ConfirmPopup/Window");
+    EXPECT_THAT(unstarted.lines, testing::IsEmpty());
     EXPECT_EQ(player.TextOf("ShopFunds/Gems/Label"), "500");
     for (const char* id : {"0101", "0102", "0103"}) {
       EXPECT_TRUE(player.Sees(std::string("product_chibi_") + id + "/Owned")) << id;
