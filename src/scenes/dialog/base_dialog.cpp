@@ -53,6 +53,11 @@ void BaseDialog::HoldListAtTop(Ref<ScrollView> list) {
                     HOLD_LIST_FROM_SECONDS);
 }
 
+void BaseDialog::OnDisable() {
+  Super::OnDisable();
+  m_openedCallback = nullptr;
+}
+
 void BaseDialog::OpenedCallback() { Utils::CallCopy(m_openedCallback); }
 
 void BaseDialog::ClosedCallback() { Utils::CallCopy(m_closedCallback); }

@@ -43,6 +43,9 @@ class BaseDialog : public BaseView {
   void OnCloseButton() { Answer(m_closeCallback, m_closeSE); }
 
  protected:
+  /// A dialog put away while it opens, as its scene leaves for good or into the cache, never ends that opening: the
+  /// callback is let go uncalled, which takes back a show of the loading view that it holds.
+  void OnDisable() override;
   virtual void OpenedCallback();
   virtual void ClosedCallback();
   virtual void ScrollCallback();

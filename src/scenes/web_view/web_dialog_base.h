@@ -22,7 +22,10 @@ class WebDialogBase : public BaseDialog {
   /// meanwhile takes its cover back either way. Put away before either, with its scene, the dialog lets the callback
   /// go uncalled, which takes back a cover that is a loading view's hold.
   void OpenOn(const std::string& url, Action<> openedCallback);
-  void OnDisable() override { m_openingCallback = nullptr; }
+  void OnDisable() override {
+    Super::OnDisable();
+    m_openingCallback = nullptr;
+  }
   bool IsClosing() const { return m_isClosing; }
 
   Ref<WebView> m_WebView;

@@ -184,6 +184,12 @@ const Opener OPENERS[] = {
        DispNoticeByBanner(scene, MakeShared<BannerDTO>(MakeShared<BannerVO>(BannerVO{.link_param = "1"})));
      },
      "WebViewManager", "WebViewDialog"},
+    {"the game settings from the menu",
+     [](Player& player, MenuGallery&) {
+       player.Tap("MenuButton");
+       player.Tap("MenuDialog/GameSetting");
+     },
+     "GameSettingManager", "GameSettingManager/Dialog"},
 };
 
 /// The header's buttons still work while it slides away towards another scene, so the scene can go, or wait in the
@@ -211,11 +217,12 @@ JOURNEY(menu_scene, a_scene_left_while_a_page_opens_over_it_takes_the_loading_vi
           if (!isCached) continue;
           Gallery(player).ReturnScene(false);
           player.WaitForScene(left, 10);
-          // A page that was on its way stands over the scene that came back, and closes as ever.
-          if (player.Sees(opener.page)) {
-            player.WaitUntil("the page to stand", stands, 5);
+          // What was on its way stands over the scene that came back, and closes as ever.
+          for (int presses = 0; player.Sees(opener.page) || player.Sees("MenuManager"); ++presses) {
+            ASSERT_LT(presses, 5) << "the pages over the scene do not close";
+            player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 5);
             player.PressBack();
-            player.WaitUntilGone(opener.page);
+            player.Wait(1);
           }
           ASSERT_TRUE(player.CanTap("MenuButton"));
         }

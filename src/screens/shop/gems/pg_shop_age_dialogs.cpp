@@ -38,6 +38,7 @@ void PGShopDrumlistDialog::Open(ListType type, const DateTime& now, int value) {
 int PGShopDrumlistDialog::GetValue() const { return m_firstValue + m_DrumlistScroll->GetValue(); }
 
 void PGShopDrumlistDialog::OnDisable() {
+  Super::OnDisable();
   if (const auto drum = std::exchange(m_DrumlistScroll, {})) drum->Owner().Destroy();
 }
 
