@@ -318,7 +318,12 @@ JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "a second's wait under the loading view";
     EXPECT_EQ(CallsOfEvents(player), asked);
     player.WaitFor("Scores/Counting");
-    EXPECT_EQ(CallsOfEvents(player), asked + 1);
+    // The request goes out as the second after the end turns. The server may still read the event's last second,
+    // which counts as held: the page then counts down again, finds no time left and asks once more a second later.
+    const auto reloads = CallsOfEvents(player) - asked;
+    EXPECT_TRUE(reloads == 1 || reloads == 2) << reloads << " reloads";
+    player.Wait(2.5);
+    EXPECT_EQ(CallsOfEvents(player), asked + reloads) << "once over, the event is asked for no more";
     EXPECT_TRUE(player.Sees("Ranking/Cover"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(player.Sees("Contact"));
