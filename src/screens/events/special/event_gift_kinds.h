@@ -14,16 +14,8 @@
 #include "server/master/master_proxy.h"
 
 // The two events whose points are given to characters, the special and the valentine event, in the event top and sub
-// scenes. They differ only in their proxy, record, pages and the sub pages of a chosen character, which `Kind` names:
-//   struct Kind {
-//     using Record = EventValentineDTO;
-//     using TopPage = EventValentinePageManager;
-//     using SubPage = EventValentineSubPageManager;
-//     static constexpr EventProxy::EventSubPage CharacterReward = ..., CharacterStory = ...;
-//     static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer);
-//     static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene);
-//     static Task GetCharacterChapter(EventSubPage& scene);
-//   };
+// scenes. They differ only in their proxy, record, pages and the sub pages of a chosen character, which a `GiftKind`
+// names; `GiftEventRegistration<Kind>` enters one event in both scenes.
 namespace tunora {
 
 template <class Kind>
@@ -111,6 +103,37 @@ class GiftEventSub : public EventSubKind {
   Shared<typename Kind::Record> m_record;
   Page m_page = Page::PointReward;
   Ref<typename Kind::SubPage> m_manager;
+};
+
+// What one gift event is made of: its record and pages, the proxy that asks for the record and holds the chosen
+// character, and the sub pages and chapter request of that character.
+template <class RecordT, class TopPageT, class SubPageT, class Proxy,
+          void (Proxy::*RequestRecord)(const std::string&, Action<Shared<RecordT>>), EventProxy::EventSubPage Reward,
+          EventProxy::EventSubPage Story, Task (EventSubPage::*RequestChapter)()>
+struct GiftKind {
+  using Record = RecordT;
+  using TopPage = TopPageT;
+  using SubPage = SubPageT;
+  static constexpr EventProxy::EventSubPage CharacterReward = Reward;
+  static constexpr EventProxy::EventSubPage CharacterStory = Story;
+
+  static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer) {
+    (scene.GetProxy<Proxy>().*RequestRecord)(code, std::move(answer));
+  }
+  static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene) {
+    return scene.GetProxy<Proxy>().SelectCharacter;
+  }
+  static Task GetCharacterChapter(EventSubPage& scene) { co_await (scene.*RequestChapter)(); }
+};
+
+// Enters a gift event of one master type in the event top and sub scenes.
+template <class Kind>
+struct GiftEventRegistration {
+  explicit GiftEventRegistration(EventMasterDTO::Types type)
+      : top{type, [] { return std::make_unique<GiftEventTop<Kind>>(); }},
+        sub{type, [] { return std::make_unique<GiftEventSub<Kind>>(); }} {}
+  EventTopKind::Registration top;
+  EventSubKind::Registration sub;
 };
 
 }  // namespace tunora

@@ -7,26 +7,11 @@
 namespace tunora {
 namespace {
 
-struct SpecialKind {
-  using Record = EventSpecialDTO;
-  using TopPage = EventSpecialPageManager;
-  using SubPage = EventSpecialSubPageManager;
-  static constexpr EventProxy::EventSubPage CharacterReward = EventProxy::EventSubPage::SpecialReward;
-  static constexpr EventProxy::EventSubPage CharacterStory = EventProxy::EventSubPage::SpecialStory;
+using SpecialKind = GiftKind<EventSpecialDTO, EventSpecialPageManager, EventSpecialSubPageManager, EventProxy,
+                             &EventProxy::RequestEventSpecial, EventProxy::EventSubPage::SpecialReward,
+                             EventProxy::EventSubPage::SpecialStory, &EventSubPage::GetSpecialEventCharacterChapter>;
 
-  static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer) {
-    scene.GetProxy<EventProxy>().RequestEventSpecial(code, std::move(answer));
-  }
-  static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene) {
-    return scene.GetProxy<EventProxy>().SelectCharacter;
-  }
-  static Task GetCharacterChapter(EventSubPage& scene) { co_await scene.GetSpecialEventCharacterChapter(); }
-};
-
-const EventTopKind::Registration SPECIAL_TOP{EventMasterDTO::Types::SPECIAL,
-                                             [] { return std::make_unique<GiftEventTop<SpecialKind>>(); }};
-const EventSubKind::Registration SPECIAL_SUB{EventMasterDTO::Types::SPECIAL,
-                                             [] { return std::make_unique<GiftEventSub<SpecialKind>>(); }};
+const GiftEventRegistration<SpecialKind> SPECIAL{EventMasterDTO::Types::SPECIAL};
 
 }  // namespace
 }  // namespace tunora

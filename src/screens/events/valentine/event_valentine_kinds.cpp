@@ -8,26 +8,12 @@
 namespace tunora {
 namespace {
 
-struct ValentineKind {
-  using Record = EventValentineDTO;
-  using TopPage = EventValentinePageManager;
-  using SubPage = EventValentineSubPageManager;
-  static constexpr EventProxy::EventSubPage CharacterReward = EventProxy::EventSubPage::ValentineReward;
-  static constexpr EventProxy::EventSubPage CharacterStory = EventProxy::EventSubPage::ValentineStory;
+using ValentineKind =
+    GiftKind<EventValentineDTO, EventValentinePageManager, EventValentineSubPageManager, EventValentineProxy,
+             &EventValentineProxy::RequestEventValentine, EventProxy::EventSubPage::ValentineReward,
+             EventProxy::EventSubPage::ValentineStory, &EventSubPage::GetValentineEventChacacterChapter>;
 
-  static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer) {
-    scene.GetProxy<EventValentineProxy>().RequestEventValentine(code, std::move(answer));
-  }
-  static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene) {
-    return scene.GetProxy<EventValentineProxy>().SelectCharacter;
-  }
-  static Task GetCharacterChapter(EventSubPage& scene) { co_await scene.GetValentineEventChacacterChapter(); }
-};
-
-const EventTopKind::Registration VALENTINE_TOP{EventMasterDTO::Types::VALENTINE,
-                                               [] { return std::make_unique<GiftEventTop<ValentineKind>>(); }};
-const EventSubKind::Registration VALENTINE_SUB{EventMasterDTO::Types::VALENTINE,
-                                               [] { return std::make_unique<GiftEventSub<ValentineKind>>(); }};
+const GiftEventRegistration<ValentineKind> VALENTINE{EventMasterDTO::Types::VALENTINE};
 
 }  // namespace
 }  // namespace tunora
