@@ -54,7 +54,7 @@ Ref<Scene> Load(std::string_view path, Mode mode, const std::string& name) {
       if (other) other->Unload();
     }
     scene->MakeActive();
-    Texture::NoteSceneryChange();
+    Texture::NoteSceneChange();
   }
   for (auto& root : assembled->TakeRoots()) {
     if (scene) GameObject::Place(std::move(root), nullptr, scene);

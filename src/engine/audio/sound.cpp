@@ -16,6 +16,12 @@ float RootMeanSquare(std::span<const float> values) {
   return static_cast<float>(std::sqrt(sum / static_cast<double>(values.size())));
 }
 
+Sound::Sound(std::string ogg, int64_t length) : m_length(length) {
+  auto owned = std::make_shared<const std::string>(std::move(ogg));
+  m_ogg = *owned;
+  m_holder = std::move(owned);
+}
+
 float Sound::LevelAt(int64_t sample) const {
   if (sample < 0 || sample >= m_length) return 0;
   if (m_levels.empty()) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sf_private_tag;
@@ -15,19 +16,23 @@ inline constexpr int SAMPLE_RATE = 44100;
 
 float RootMeanSquare(std::span<const float> values);
 
-/// An Ogg Vorbis recording, mono or stereo. It stays compressed in memory and is decoded as it plays.
+/// An Ogg Vorbis recording, mono or stereo. It stays compressed and is decoded as it plays.
 class Sound {
  public:
-  Sound(std::string ogg, int64_t length) : m_ogg(std::move(ogg)), m_length(length) {}
+  Sound(std::string ogg, int64_t length);
+  /// Bytes that `holder` keeps, such as those of a pack's file, which the sound keeps alive in turn.
+  Sound(std::shared_ptr<const void> holder, std::string_view ogg, int64_t length)
+      : m_holder(std::move(holder)), m_ogg(ogg), m_length(length) {}
 
-  const std::string& Ogg() const { return m_ogg; }
+  std::string_view Ogg() const { return m_ogg; }
   /// In samples.
   int64_t Length() const { return m_length; }
   /// The RMS level around a sample. The first call decodes the whole sound. Main thread only.
   float LevelAt(int64_t sample) const;
 
  private:
-  std::string m_ogg;
+  std::shared_ptr<const void> m_holder;
+  std::string_view m_ogg;
   int64_t m_length;
   mutable std::vector<float> m_levels;
 };

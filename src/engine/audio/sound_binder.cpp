@@ -18,7 +18,7 @@ struct ReadResult {
 
 ReadResult ReadPack(const std::filesystem::path& path) {
   try {
-    return {.pack = SoundPack::Parse(ReadFileText(path))};
+    return {.pack = SoundPack::Read(path)};
   } catch (const std::exception& error) {
     return {.error = error.what()};
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/record.h"
+#include "engine/device/file_io.h"
 
 // A pack is the signature, a checksum of all that follows its line, one line of JSON (the index), and then the sounds.
 
@@ -65,16 +66,40 @@ PackIndex ParseIndex(std::string_view text) {
   }
 }
 
-std::vector<std::shared_ptr<const Sound>> ParseSounds(const PackIndex& index, std::string_view data) {
+std::vector<std::shared_ptr<const Sound>> ParseSounds(const PackIndex& index, std::string_view data,
+                                                      const std::shared_ptr<const void>& holder) {
   std::vector<std::shared_ptr<const Sound>> sounds;
   for (const SoundEntry& entry : index.sounds) {
     if (entry.bytes < 0 || entry.bytes > std::ssize(data) || entry.length < 0 || entry.length > MAX_LENGTH) {
       throw SoundPackError("a sound does not fit its pack");
     }
-    sounds.push_back(std::make_shared<Sound>(std::string(data.substr(0, entry.bytes)), entry.length));
+    sounds.push_back(std::make_shared<Sound>(holder, data.substr(0, entry.bytes), entry.length));
     data.remove_prefix(entry.bytes);
   }
   return sounds;
+}
+
+/// The sounds view `file`, which `holder` keeps.
+SoundPack ParseHeld(std::string_view file, const std::shared_ptr<const void>& holder) {
+  if (!file.starts_with(SIGNATURE)) throw SoundPackError("not a sound pack");
+  const std::string_view checksum = TakeLine(file).substr(SIGNATURE.size());
+  if (checksum != Checksum(file)) throw SoundPackError("the sound pack is damaged");
+  const PackIndex index = ParseIndex(TakeLine(file));
+  const auto sounds = ParseSounds(index, file, holder);
+
+  SoundPack pack;
+  for (const SheetEntry& entry : index.sheets) {
+    CueSheet sheet{entry.name};
+    for (const CueEntry& cue : entry.cues) {
+      if (cue.sound < 0 || cue.sound >= std::ssize(sounds)) throw SoundPackError("cue " + cue.name + " has no sound");
+      sheet.cues.push_back({cue.id, cue.name, sounds[cue.sound], cue.loops});
+    }
+    pack.sheets.push_back(std::move(sheet));
+  }
+  for (const ConfigurationEntry& entry : index.configurations) {
+    pack.configurations.push_back({entry.name, entry.maxPlaybacks});
+  }
+  return pack;
 }
 
 }  // namespace
@@ -90,24 +115,15 @@ const Cue* CueSheet::Find(std::string_view cueName) const {
 }
 
 SoundPack SoundPack::Parse(std::string_view file) {
-  if (!file.starts_with(SIGNATURE)) throw SoundPackError("not a sound pack");
-  const std::string_view checksum = TakeLine(file).substr(SIGNATURE.size());
-  if (checksum != Checksum(file)) throw SoundPackError("the sound pack is damaged");
-  const PackIndex index = ParseIndex(TakeLine(file));
-  const auto sounds = ParseSounds(index, file);
+  const auto copy = std::make_shared<const std::string>(file);
+  return ParseHeld(*copy, copy);
+}
 
-  SoundPack pack;
-  for (const SheetEntry& entry : index.sheets) {
-    CueSheet sheet{entry.name};
-    for (const CueEntry& cue : entry.cues) {
-      if (cue.sound < 0 || cue.sound >= std::ssize(sounds)) throw SoundPackError("cue " + cue.name + " has no sound");
-      sheet.cues.push_back({cue.id, cue.name, sounds[cue.sound], cue.loops});
-    }
-    pack.sheets.push_back(std::move(sheet));
-  }
-  for (const ConfigurationEntry& entry : index.configurations) {
-    pack.configurations.push_back({entry.name, entry.maxPlaybacks});
-  }
+SoundPack SoundPack::Read(const std::filesystem::path& path) {
+  const auto file = std::make_shared<const MappedFile>(path);
+  SoundPack pack = ParseHeld(file->Text(), file);
+  // The checksum has read every page; only those of the sounds that play come back.
+  file->LetGoOfPages();
   return pack;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,8 +45,11 @@ struct SoundPack {
   std::vector<CueSheet> sheets;
   std::vector<SoundConfiguration> configurations;
 
-  /// Throws SoundPackError when the file is cut short or altered.
+  /// Throws SoundPackError when the file is cut short or altered. The sounds share one copy of it.
   static SoundPack Parse(std::string_view file);
+  /// The same from a file, whose sounds are read from it as they play, so that those not played take no memory.
+  /// Throws std::system_error too, when it cannot be read.
+  static SoundPack Read(const std::filesystem::path& path);
   std::string Serialize() const;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/device/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -48,6 +50,35 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content) {
   const int error = errno;
   std::remove(draft.c_str());
   Fail("write", path, error);
+}
+
+MappedFile::MappedFile(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) Fail("open", path);
+  struct stat status{};
+  const bool isMeasured = fstat(descriptor, &status) == 0;
+  int error = errno;
+  m_size = isMeasured ? static_cast<size_t>(status.st_size) : 0;
+  // An empty file has nothing to map, and is an empty view.
+  if (isMeasured && m_size > 0) {
+    m_start = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    error = errno;
+  }
+  close(descriptor);
+  if (!isMeasured) Fail("read", path, error);
+  if (m_start == MAP_FAILED) {
+    m_start = nullptr;
+    m_size = 0;
+    Fail("map", path, error);
+  }
+}
+
+MappedFile::~MappedFile() {
+  if (m_start) munmap(m_start, m_size);
+}
+
+void MappedFile::LetGoOfPages() const {
+  if (m_start) madvise(m_start, m_size, MADV_DONTNEED);
 }
 
 ScratchFolder::ScratchFolder() {

@@ -26,6 +26,8 @@ struct Living {
   std::set<const Texture*> textures;
   std::atomic<int> frame = 0;  // frames drawn
   int forgetsUntilFrame = 0;
+  /// When the textures held whole that a new scene draws small go back to half their size.
+  int judgesSizesAtFrame = 0;
 };
 
 // Never destroyed: textures in static variables outlive everything else.
@@ -110,6 +112,7 @@ void Texture::WritePixels(const Bitmap& pixels, int x, int y) {
 
 void Texture::NoteTexelsPerPixel(float texels) const {
   m_leastTexelsPerPixel = std::min(m_leastTexelsPerPixel.value_or(texels), texels);
+  m_leastTexelsSinceScene = std::min(m_leastTexelsSinceScene.value_or(texels), texels);
 }
 
 GpuTexture& Texture::Gpu(bool shrunk) const {
@@ -141,15 +144,30 @@ void Texture::NoteSceneryChange() {
   living.forgetsUntilFrame = living.frame + FRAMES_OF_FORGETTING;
 }
 
+void Texture::NoteSceneChange() {
+  NoteSceneryChange();
+  Living& living = TheLiving();
+  const std::scoped_lock lock(living.mutex);
+  living.judgesSizesAtFrame = living.frame + FRAMES_BEFORE_FORGETTING + 1;
+  for (const Texture* texture : living.textures) texture->m_leastTexelsSinceScene.reset();
+}
+
 void Texture::ForgetUndrawn() {
   Living& living = TheLiving();
   const std::scoped_lock lock(living.mutex);
   const int frame = ++living.frame;
   if (frame > living.forgetsUntilFrame) return;
+  const bool judgesSizes = frame == living.judgesSizesAtFrame;
   for (const Texture* texture : living.textures) {
-    if (!texture->m_file.empty() && frame - texture->m_drawnAtFrame > FRAMES_BEFORE_FORGETTING) {
+    if (texture->m_file.empty()) continue;
+    if (frame - texture->m_drawnAtFrame > FRAMES_BEFORE_FORGETTING) {
       texture->m_gpu.reset();
       texture->m_leastTexelsPerPixel.reset();
+    } else if (judgesSizes && texture->IsOnGpu() && !texture->m_isHalved && texture->m_width % 2 == 0 &&
+               texture->m_height % 2 == 0 && texture->m_leastTexelsSinceScene.value_or(0) >= HALVED_TEXELS_PER_PIXEL) {
+      // Uploaded again, at half its size, when it is next drawn.
+      texture->m_gpu.reset();
+      texture->m_leastTexelsPerPixel = texture->m_leastTexelsSinceScene;
     }
   }
 }

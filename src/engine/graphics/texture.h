@@ -43,11 +43,16 @@ class Texture : public Asset {
   void LetGoOfPixelsOnceUploaded() { m_letsGoOfPixels = true; }
   /// The context's owner calls it before the context goes, which takes what such textures let go of with it.
   static void TakeBackPixels();
-  /// Called when a scene takes the place of the others, and when a scene moves on to a part that shows other pictures,
-  /// as a play does after its intro and at its finish. For a while after it, the textures decoded from a file that go
+  /// Called when a scene moves on to a part that shows other pictures, as a play does after its intro and at its
+  /// finish, and with each new scene (NoteSceneChange). For a while after it, the textures decoded from a file that go
   /// undrawn for a few frames let go of their copy on the graphics card, and are decoded again if they are drawn again:
   /// those of the scenes or the part before, and those that a loading view or the scene's opening showed for a moment.
   static void NoteSceneryChange();
+  /// Called when a scene takes the place of the others, as a change of scenery. Besides, a picture from a file that is
+  /// held whole because a scene before drew it larger, and that the new scene draws only at half its size or smaller in
+  /// its first frames, goes back to half its size. Only a new scene does this, as it opens under a fade or a loading
+  /// view, so that no picture is decoded again in the middle of a part of a scene, such as a song.
+  static void NoteSceneChange();
   /// The context's owner calls it after each frame that it draws.
   static void ForgetUndrawn();
 
@@ -77,6 +82,8 @@ class Texture : public Asset {
   mutable int m_drawnAtFrame = 0;
   /// Since the copy on the graphics card was made, or for the one to be made.
   mutable std::optional<float> m_leastTexelsPerPixel;
+  /// Since the last change of scene.
+  mutable std::optional<float> m_leastTexelsSinceScene;
   mutable bool m_isHalved = false;  // on the graphics card
   mutable std::unique_ptr<GpuTexture> m_gpu;
 };

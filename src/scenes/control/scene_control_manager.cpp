@@ -3,6 +3,7 @@
 #include "engine/assets/pack.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/core/heap.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
@@ -236,6 +237,8 @@ Task SceneControlManager::UnloadActiveScene(std::string successorName) {
   // The end of any scene object stops all prepare tasks, so every one that is doomed must go before the next begins.
   Lifecycle::RunDestroys();
   Pack::ReleaseUnreferencedAssets();
+  // The scene that went leaves its room scattered through the heap, and the next one seldom fills all of it.
+  Heap::GiveBackFreedRoom();
 }
 
 Task SceneControlManager::ShowWhenReady() {

@@ -115,7 +115,8 @@ TEST_F(AudioTest, TheOldestEffectGivesWayWhenTooManyPlay) {
 TEST_F(AudioTest, ATruncatedSoundEndsWithAnError) {
   const auto whole = MakeTone(3);
   for (const size_t size : {size_t{0}, size_t{40}, whole->Ogg().size() - 1500}) {
-    const Playback playback = SourceOf(std::make_shared<Sound>(whole->Ogg().substr(0, size), whole->Length()))->Play();
+    const Playback playback =
+        SourceOf(std::make_shared<Sound>(std::string(whole->Ogg().substr(0, size)), whole->Length()))->Play();
     const AudioTap tap;
     EXPECT_TRUE(StepUntil([&] { return playback.Status() == PlaybackStatus::Ended; }));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be decoded"))) << size;
@@ -158,6 +159,33 @@ TEST(SoundPackTest, SharesSoundsAndRefusesADamagedFile) {
   altered.back() ^= 1;
   for (const std::string& bad : {altered, file.substr(0, file.size() - 1), file.substr(0, 20), std::string()}) {
     EXPECT_THROW(SoundPack::Parse(bad), SoundPackError);
+  }
+}
+
+// Its sounds stay on the file, which is mapped: what a pack read this way plays must not change when a download puts a
+// new file in its place or takes it away, and what cannot be read is refused as from bytes.
+TEST(SoundPackTest, ReadFromAFileKeepsWhatItHeldAndRefusesWhatCannotBeRead) {
+  const TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "a.cpk";
+  const auto tone = MakeTone(0.5);
+  WriteSoundPack(path, {{"a", {{1, "x", tone}}}, {"b", {{2, "y", tone}}}});
+  const SoundPack pack = SoundPack::Read(path);
+  WriteSoundPack(path, {{"a", {{1, "x", MakeTone(0.2)}}}});
+  std::filesystem::remove(path);
+
+  const std::shared_ptr<const Sound>& sound = pack.sheets[0].Find(1)->sound;
+  EXPECT_EQ(sound, pack.sheets[1].Find("y")->sound);
+  EXPECT_EQ(sound->Ogg(), tone->Ogg());
+  std::vector<float> stereo(2 * SAMPLE_RATE / 10);
+  SoundReader reader(*sound);
+  EXPECT_TRUE(reader.Read(SAMPLE_RATE / 10, stereo));
+  EXPECT_NEAR(RootMeanSquare(stereo), TONE_LEVEL, 0.02);
+
+  EXPECT_THROW(SoundPack::Read(path), std::system_error);
+  const std::string file = SoundPack{.sheets = {{"a", {{1, "x", tone}}}}}.Serialize();
+  for (const std::string& bad : {file.substr(0, file.size() - 1), std::string()}) {
+    WriteFileAtomically(path, AsBytes(bad));
+    EXPECT_THROW(SoundPack::Read(path), SoundPackError);
   }
 }
 

@@ -149,6 +149,39 @@ TEST_F(TextureTest, APictureFromAFileDrawnAtHalfItsSizeIsHeldAtHalfAndWholeOnceD
   EXPECT_EQ(onCard("squares"), 40u * 40 * sizeof(Pixel));
   EXPECT_THAT(At(-15, 15), Looks(RED));
   EXPECT_THAT(At(15, -15), Looks(Color{1, 1, 1}));
+
+  // Drawn small again, it stays whole through a change within a scene, and goes back to half once a new scene has drawn
+  // it only small for its first frames.
+  const auto drawFrames = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Photograph();
+      Texture::ForgetUndrawn();
+    }
+  };
+  image->Owner().GetTransform().SetSize({20, 20});
+  Texture::NoteSceneryChange();
+  drawFrames(40);
+  EXPECT_EQ(onCard("squares"), 40u * 40 * sizeof(Pixel));
+  Texture::NoteSceneChange();
+  drawFrames(30);
+  EXPECT_EQ(onCard("squares"), 40u * 40 * sizeof(Pixel));
+  drawFrames(2);
+  EXPECT_EQ(onCard("squares"), 20u * 20 * sizeof(Pixel));
+  EXPECT_EQ(onCard("odd"), 41u * 40 * sizeof(Pixel));
+  EXPECT_THAT(At(-5, 5), Looks(RED));
+  EXPECT_THAT(At(5, -5), Looks(Color{1, 1, 1}));
+
+  // Drawn large at any time in those frames, it stays whole.
+  image->Owner().GetTransform().SetSize({40, 40});
+  Photograph();
+  image->Owner().GetTransform().SetSize({20, 20});
+  Texture::NoteSceneChange();
+  Photograph();
+  image->Owner().GetTransform().SetSize({40, 40});
+  drawFrames(1);
+  image->Owner().GetTransform().SetSize({20, 20});
+  drawFrames(40);
+  EXPECT_EQ(onCard("squares"), 40u * 40 * sizeof(Pixel));
 }
 
 }  // namespace
