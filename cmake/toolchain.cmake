@@ -36,6 +36,12 @@ endif()
 if(TUNORA_OPTIMIZE)
   set(ENGINE_OPTIMIZATION -O2)
   set(GAME_OPTIMIZATION -O2)
+  # What the optimised program brings into memory: functions of the same machine code folded into one, where nothing
+  # takes their address; relative relocations packed, as the loader reads all of them; the start's code kept together,
+  # as are the functions that the compiler marks as run only at the start or seldom.
+  set(START_CODE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/start_code.ld)
+  add_link_options(LINKER:--icf=safe LINKER:-z,pack-relative-relocs LINKER:-z,keep-text-section-prefix
+                   LINKER:-T,${START_CODE_SCRIPT})
 else()
   set(ENGINE_OPTIMIZATION -O1)
   set(GAME_OPTIMIZATION -O0)

@@ -9,6 +9,7 @@
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/texture.h"
+#include "engine/platform/loaded_code.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/x11_errors.h"
 
@@ -160,6 +161,8 @@ Window::Window(const Options& options) : m_offscreen(options.offscreen), m_place
     NotePlacement();
   }
   m_gpu = std::make_unique<Gpu>();
+  // The graphics driver is loaded by now, with its code generator, and linked.
+  ReleaseLinkingTables();
   s_current = this;
   UpdateScreenSize();
 }
