@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/graphics/texture.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine::SceneLoader {
 namespace {
@@ -55,6 +56,7 @@ Ref<Scene> Load(std::string_view path, Mode mode, const std::string& name) {
     }
     scene->MakeActive();
     Texture::NoteSceneChange();
+    GlyphAtlas::Instance().NoteSceneChange();
   }
   for (auto& root : assembled->TakeRoots()) {
     if (scene) GameObject::Place(std::move(root), nullptr, scene);

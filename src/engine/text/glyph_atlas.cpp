@@ -38,7 +38,9 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 void GlyphAtlas::BeginPicture(int picture) {
-  if (std::exchange(m_picture, picture) == picture || m_pages.size() <= MOST_PAGES) return;
+  if (std::exchange(m_picture, picture) == picture) return;
+  const bool hasGrown = std::exchange(m_startsAfresh, false) && m_pages.size() > 1;
+  if (!hasGrown && m_pages.size() <= MOST_PAGES) return;
   m_entries.clear();
   m_pages.clear();
   m_shelves.clear();

@@ -18,6 +18,10 @@ class GlyphAtlas {
 
   /// Entries last as long as this is called with the same picture; between pictures, a full atlas starts afresh.
   void BeginPicture(int picture);
+  /// Called with each new scene. The glyphs of the scenes before stay for the scenes that show them again, but once
+  /// they fill more than one page the atlas starts afresh with the next picture, so that the pages of texts that came
+  /// and went are not held for the rest of the game.
+  void NoteSceneChange() { m_startsAfresh = true; }
   const Entry& Find(const Font& font, uint32_t glyph, const Font::GlyphLook& look);
 
  private:
@@ -52,6 +56,7 @@ class GlyphAtlas {
   std::vector<std::unique_ptr<Texture>> m_pages;
   std::vector<Shelf> m_shelves;  // of the last page
   int m_picture = 0;
+  bool m_startsAfresh = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include "engine/graphics/rendering.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
 #include "tests/support/drawing_test.h"
 
@@ -58,6 +59,32 @@ TEST_F(TextTest, LooksTheSameAfterTheAtlasHasFilledUp) {
   }
   filler->SetActive(false);
   Photograph();
+  EXPECT_TRUE(std::ranges::equal(m_photo.Pixels(), before.Pixels()));
+}
+
+TEST_F(TextTest, GlyphsOfScenesBeforeThatFillMoreThanAPageGoWithTheNextScene) {
+  const auto pages = [] {
+    return std::ranges::count_if(Texture::Census(), [](const Texture::Holding& held) {
+      return held.name.empty() && held.width == 1024 && held.height == 1024;
+    });
+  };
+  m_text->SetText("Hello");
+  Photograph();
+  const Bitmap before = m_photo;
+
+  const Ref<Text> filler = Add<Text>({0, 0}, {5000, 400});
+  filler->SetText("曜闘魔驚議護響競");
+  for (int size = 300; size < 303; ++size) {
+    filler->SetFontSize(size);
+    Rendering::CountDrawCalls();
+  }
+  filler->SetActive(false);
+  Photograph();
+  ASSERT_GT(pages(), 1);
+
+  GlyphAtlas::Instance().NoteSceneChange();
+  Photograph();
+  EXPECT_EQ(pages(), 1);
   EXPECT_TRUE(std::ranges::equal(m_photo.Pixels(), before.Pixels()));
 }
 

@@ -12,8 +12,12 @@ constexpr int PICTURE_UNIT = 0;
 constexpr int MASK_UNIT = 1;
 constexpr int WIPE_UNIT = 2;
 /// A driver that works ahead holds each frame's commands until it has drawn them: a software one, tens of megabytes.
-constexpr size_t FRAMES_IN_FLIGHT = 2;
-/// A frame that takes longer than this is not waited for any more.
+/// A software driver also keeps, with each batch that it has drawn, every texture that the batch used, until it takes
+/// that batch up again for new drawing; and it makes another batch whenever all of its batches are still being drawn,
+/// so that after a busy moment its later batches hold deleted textures for many scenes. With one part of a frame in
+/// flight at a time, two batches serve, and each is soon taken up again.
+constexpr size_t PARTS_IN_FLIGHT = 1;
+/// A part that takes longer than this is not waited for any more.
 constexpr GLuint64 LONGEST_FRAME_NANOSECONDS = 1'000'000'000;
 
 size_t IndexOf(bool first, bool second) { return (first ? 1 : 0) + (second ? 2 : 0); }
@@ -70,16 +74,18 @@ Gpu::Gpu() : m_vertexArray(CreateVertexArray()) {
 
 // The context takes its objects with it.
 Gpu::~Gpu() {
-  for (void* fence : m_framesInFlight) glDeleteSync(static_cast<GLsync>(fence));
+  for (void* fence : m_partsInFlight) glDeleteSync(static_cast<GLsync>(fence));
   Texture::TakeBackPixels();
   GpuTexture::ForgetAll();
 }
 
-void Gpu::EndFrame() {
-  m_framesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-  while (m_framesInFlight.size() > FRAMES_IN_FLIGHT) {
-    const auto oldest = static_cast<GLsync>(m_framesInFlight.front());
-    m_framesInFlight.pop_front();
+void Gpu::EndFrame() { EndPart(); }
+
+void Gpu::EndPart() {
+  m_partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  while (m_partsInFlight.size() > PARTS_IN_FLIGHT) {
+    const auto oldest = static_cast<GLsync>(m_partsInFlight.front());
+    m_partsInFlight.pop_front();
     glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_FRAME_NANOSECONDS);
     glDeleteSync(oldest);
   }
@@ -141,8 +147,14 @@ GpuTexture& Gpu::Mask(int surface) {
   return *mask;
 }
 
+void Gpu::DrawInto(unsigned framebuffer) {
+  if (framebuffer != m_drawnFramebuffer) EndPart();
+  m_drawnFramebuffer = framebuffer;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+}
+
 void Gpu::SelectSurface(int surface, const PixelRect& scissor) {
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface == 0 ? m_framebuffer : Mask(surface).Framebuffer());
+  DrawInto(surface == 0 ? m_framebuffer : Mask(surface).Framebuffer());
   glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
 }
 
@@ -188,7 +200,7 @@ void Gpu::Run(const DrawList::Effect& effect) {
   }
   if (m_effectProgram.id == 0) m_effectProgram = Link(shaders::EFFECT_VERTEX, shaders::EFFECT_FRAGMENT, "");
 
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_effectSource->Framebuffer());
+  DrawInto(m_effectSource->Framebuffer());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
   glScissor(0, 0, width, height);
   glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

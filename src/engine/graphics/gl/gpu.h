@@ -16,8 +16,8 @@ class Gpu {
 
   /// Into the texture, which has the list's size, or else into the window.
   void Draw(const DrawList& list, const Texture* target);
-  /// After a frame has been shown: waits until the driver has finished all but the newest frames, so that frames
-  /// queued faster than it draws do not pile up in its memory.
+  /// After a frame has been shown: waits until the driver has finished all but the newest part of the frames, so that
+  /// frames queued faster than it draws do not pile up in its memory.
   void EndFrame();
 
  private:
@@ -32,6 +32,9 @@ class Gpu {
   static Program Link(const char* vertex, const char* fragment, const std::string& definitions);
   const Program& MeshProgram(bool masked, bool wipe);
   GpuTexture& Mask(int surface);
+  /// A part ends where the frame is shown and where drawing moves to another surface: the driver then begins anew.
+  void EndPart();
+  void DrawInto(unsigned framebuffer);
   void SelectSurface(int surface, const PixelRect& scissor);
   void Bind(int unit, GpuTexture& texture, bool repeats = false, bool shrunk = false);
 
@@ -39,8 +42,8 @@ class Gpu {
   void Run(const DrawList::Clear& clear);
   void Run(const DrawList::Effect& effect);
 
-  /// The fences of the frames that the driver may still be drawing, oldest first.
-  std::deque<void*> m_framesInFlight;
+  /// The fences of the parts that the driver may still be drawing, oldest first.
+  std::deque<void*> m_partsInFlight;
   unsigned m_vertexArray;
   std::array<Program, 4> m_meshPrograms;  // each compiled when first needed
   Program m_effectProgram;
@@ -50,6 +53,8 @@ class Gpu {
 
   /// Of the list being drawn.
   unsigned m_framebuffer = 0;
+  /// What the driver now draws into.
+  unsigned m_drawnFramebuffer = 0;
   int m_width = 0;
   int m_height = 0;
 };

@@ -113,7 +113,11 @@ void GpuTexture::Bind(int unit, bool withMipmaps) {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, m_texture);
   if (withMipmaps && !std::exchange(m_hasMipmaps, true)) {
+    // A software driver draws each level as a batch of its own: drawn alone, they add no batches to those that it
+    // already has, each of which keeps the textures that it last drew with.
+    glFinish();
     glGenerateMipmap(GL_TEXTURE_2D);
+    glFinish();
     m_hasMipmapLevels = true;
   }
 }
