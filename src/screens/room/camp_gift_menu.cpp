@@ -400,7 +400,7 @@ void CampGiftCheck::Present() {
   if (m_IsPresented || !m_ChibiCharaManager || !m_ItemDTO) return;
   m_IsPresented = true;
   LongTapEnd();
-  m_CampManager->CampLoadingView(true, true);
+  m_PresentLoading = HoldLoadingView();
   m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum);
 }
 
@@ -675,10 +675,7 @@ void CampGiftMenu::ClosePage() {
   }
   if (popups.GiftCheckIsActive()) {
     m_GiftCheckPopUp->End();
-    const bool presented = m_GiftCheckPopUp->IsPresented();
-    popups.GiftCheckClose(Bind(this, [this, presented] {
-      if (presented) m_CampManager->CampLoadingView(false);
-    }));
+    popups.GiftCheckClose(m_GiftCheckPopUp->TakePresentLoading().AsCallback());
   }
   if (popups.GiftRewardItemIsActive()) popups.GiftRewardItemClose();
   if (popups.GiftRewardCardIsActive()) {

@@ -149,6 +149,8 @@ class CampGiftCheck : public BaseView {
   void SetRankExp(int exp);
   bool IsPresented() const { return m_IsPresented; }
   void SetIsPresented(bool value) { m_IsPresented = value; }
+  /// The loading view that a gift shows until its page closes.
+  LoadingViewHold TakePresentLoading() { return std::move(m_PresentLoading); }
   const Shared<ItemDTO>& CurrentItemDTO() const { return m_ItemDTO; }
   const Ref<CampGiftContent>& CurrentGiftContent() const { return m_GiftContent; }
   const Shared<tunora::CharacterMasterDTO>& CurrentCharacter() const { return m_CurrentDTO; }
@@ -196,6 +198,7 @@ class CampGiftCheck : public BaseView {
   float m_LongTapTime = 0;
   Shared<ItemDTO> m_ItemDTO;
   Ref<CampGiftContent> m_GiftContent;
+  LoadingViewHold m_PresentLoading;
   int m_StartRankExp = -1;
   int m_RankCap = -1;
   /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.

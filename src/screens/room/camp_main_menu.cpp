@@ -183,7 +183,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
-        m_CampManager->GetProxy<CampProxy>().RequestCheckedNewItem({});
+        m_CampManager->RequestCheckedNewItem();
         SetIsNewItemCheck(false);
       }
       break;

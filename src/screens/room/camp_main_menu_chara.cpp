@@ -43,9 +43,9 @@ void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
   }
   if (found == 0) return;
   if (m_LoadingWait) m_LoadingWait->SetActive(true);
-  m_CampManager->CampLoadingView(true, true);
-  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this] {
-                                         m_CampManager->CampLoadingView(false);
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this, loaded] {
+                                         loaded();
                                          if (m_LoadingWait) m_LoadingWait->SetActive(false);
                                          m_CampManager->SaveActiveCharacter();
                                        }));
