@@ -10,6 +10,7 @@ namespace tunora {
 
 class CardDTO;
 class CardDetailManager;
+class LongPressButton;
 class PopUp;
 class SceneCardIcon;
 
@@ -35,10 +36,8 @@ class CardDetailLevelUp : public UIBasePage {
   /// Shows a level-up that was made for the lesson.
   void TutorialLevelUp(const Shared<CardDTO>& card);
 
-  /// Holding plus repeats it, after a second, five times a second.
-  void OnPlusDown();
-  void OnPlusUp();
-  void SetRepeat(bool isRepeat) { m_isRepeat = isRepeat; }
+  /// Holding plus repeats it, after a second, five times a second; switched off, a hold counts as one tap.
+  void SetRepeat(bool isRepeat);
 
   Ref<GameObject> PlusButton() const { return m_Plus; }
   Ref<GameObject> LevelUpButton() const { return m_LvUpButton; }
@@ -48,9 +47,6 @@ class CardDetailLevelUp : public UIBasePage {
  private:
   /// The detail page that the panel lies in.
   Ref<CardDetailManager> Manager() const;
-  void OnUpdate() override;
-  void OnDisable() override { m_isPressing = false; }
-  void StepUp();
   Task LevelUp();
   Task PlayVoice(Shared<CardDTO> card);
   int NextExp(int level);
@@ -64,6 +60,7 @@ class CardDetailLevelUp : public UIBasePage {
   Ref<GameObject> m_Icon;
   Ref<GameObject> m_LevelCountUpBack, m_LevelCountDownBack;
   Ref<GameObject> m_Plus, m_LvUpButton;
+  Ref<LongPressButton> m_PlusButton;
   Ref<Text> m_CharacterName;
   /// Each holds the present value and the previewed one.
   std::vector<Ref<Text>> m_Splits, m_Aura, m_Passion, m_Level;
@@ -82,11 +79,6 @@ class CardDetailLevelUp : public UIBasePage {
   bool m_LevelUpFlag = true;
   bool m_LevelDownFlag = true;
   bool m_isSending = false;
-  bool m_isRepeat = true;
-  bool m_isPressing = false;
-  /// The hold has stepped, so the tap that ends it does not.
-  bool m_isRepeated = false;
-  float m_repeatWait = 0;
 };
 
 }  // namespace tunora
