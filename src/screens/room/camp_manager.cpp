@@ -733,7 +733,7 @@ Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, 
   const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(roomIndex);
   if (!room) co_return;
   const auto objection = co_await GetCampProxy().RequestChangeCampSetting(
-      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), Bind(this, std::move(failure)));
+      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading({}, std::move(failure)));
   if (objection && success) success(*objection);
 }
 
@@ -1066,7 +1066,7 @@ Task CampManager::BuyCampObject(Shared<CampObjectData> data, int quantity, int b
                                 Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
   const auto bought = co_await GetCampProxy().RequestBuyCampObject(data->master_code, quantity,
                                                                    static_cast<CampProxy::BuyType>(buyType), m_loginDTO,
-                                                                   Bind(this, std::move(failure)));
+                                                                   AfterLoading({}, std::move(failure)));
   if (!bought) co_return;
   if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) m_GoldNum -= data->purchaseGoldValue;
   if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) m_PulseGemNum -= data->purchaseJewelValue;
@@ -1091,15 +1091,16 @@ Task CampManager::SellCampObject(int objectId, int quantity, Action<Shared<CampS
 
 void CampManager::RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
                                                         Action<> failure) {
-  StartTask(
-      Answered(GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, Bind(this, std::move(failure))),
-               std::move(success)));
+  StartTask(Answered(
+      GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
+      std::move(success)));
 }
 
 void CampManager::RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
                                                   Action<> failure) {
-  StartTask(Answered(GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, Bind(this, std::move(failure))),
-                     std::move(success)));
+  StartTask(
+      Answered(GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
+               std::move(success)));
 }
 
 Task CampManager::Answered(Answer<> answer, Action<> success) {
@@ -1110,7 +1111,7 @@ void CampManager::RequestCheckedNewItem() { StartTask(Answered(GetCampProxy().Re
 
 Action<> CampManager::AfterLoading(Action<> loaded, Action<> failure) {
   return Bind(this, [loaded = std::move(loaded), failure = std::move(failure)] {
-    loaded();
+    if (loaded) loaded();
     if (failure) failure();
   });
 }

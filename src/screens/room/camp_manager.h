@@ -392,8 +392,8 @@ class CampManager : public UISceneBase {
   Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
   /// Calls `success` when the answer comes.
   Task Answered(Answer<> answer, Action<> success);
-  /// What a refusal runs: the loading view goes, then the failure (which may be empty) is told. A retry may still
-  /// answer, which finds the view gone.
+  /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told; either may be
+  /// empty. A retry may still answer, which finds the view gone.
   Action<> AfterLoading(Action<> loaded, Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
   /// The list of what was collected, and the objects' counts start again from the server's.
