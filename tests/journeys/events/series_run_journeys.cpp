@@ -152,6 +152,15 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
   });
+  // Levels saved high come back as they were, neither pushed by the other's place in the layout.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MinDifficultyKey, 17);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MaxDifficultyKey, -20);
+    OpenSeriesSongs(player);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "17");
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "20");
+  });
 }
 
 JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
