@@ -3,6 +3,7 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "proxies/play/musical_proxy.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/series/series_dto.h"
@@ -382,6 +383,41 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
   int plays = 0;
   Server().WithPlayer([&](local::Player& me) { plays = local::RecordOf(me, firstSong).playCount; });
   EXPECT_EQ(plays, 1);
+}
+
+// A series given up at the resume question stays to be taken up until the server has cancelled it.
+JOURNEY(series_run, a_series_given_up_after_a_kill_is_asked_about_again_until_its_cancel_is_answered) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    StartSeries(player);
+    SongPlayer song(player);
+    song.PlayTo(5);
+    player.Kill();
+  });
+  const auto giveUp = [](Player& player) {
+    ReachHome(player);
+    player.WaitForText("series was cut off");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Give the whole series up?");
+    player.Tap("SystemDialog/Yes");
+  };
+  Server().FailNext("/api/series/cancel");
+  Play([&](Player& player) {
+    giveUp(player);
+    player.WaitForText("Try again?");
+    player.Tap("SystemDialog/No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(RunOf(Server()).status, static_cast<int>(local::SeriesStatus::IN_PLAY));
+  Play([&](Player& player) {
+    giveUp(player);
+    player.WaitUntil("the cancel", [] { return !Proxy<MusicalProxy>().HasResumeData(); });
+    SettleAtHome(player);
+  });
+  EXPECT_EQ(Server().Calls("/api/series/cancel").size(), 2U);
 }
 
 }  // namespace
