@@ -260,8 +260,19 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.WaitForScene("Home");
   });
 
-  // After a restart the game knows of the resting run only once it asks: the top's game button still offers it.
+  // After a restart the game knows of the resting run from the start: the menu's game jump offers it, and so does
+  // the top's game button.
   Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Game");
+    player.WaitForText("between two songs of a series");
+    player.TapText("Yes");
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
     OpenEventTop(player, SERIES_EVENT);
     player.Tap("Series/Game");
     player.WaitForText("between two songs");
