@@ -19,6 +19,7 @@
 #include "records/story/story_dto.h"
 #include "records/user/login_dto.h"
 #include "server/vo/card_vo.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -32,6 +33,7 @@ constexpr std::array STEPS{MusicClear1,   StoryEnd1,        CardObtaining,      
                            RoomObjectPut, CharaGiftPresent, CharaRankUpItemUse};
 
 constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+constexpr char SECOND_STORY[] = "story_20_0001_0002";
 
 /// The steps of the tutorial as the scenes that teach them report them, against the server that pays for them.
 class TutorialStepTest : public ProxyTest {
@@ -184,6 +186,24 @@ TEST_F(TutorialStepTest, TheSecondSongIsTheOnlyOneListedForItAndNoEventCountsIt)
   const auto after = listed();
   EXPECT_GT(after.size(), 1u) << "the whole list, once the lesson is over";
   EXPECT_THAT(after, testing::Contains(local::TUTORIAL_SONG_PROFILE)) << "the song that the lesson opened";
+}
+
+TEST_F(TutorialStepTest, TheSecondStoryIsReadAtItsEndAndBringsTheGrowthPointsThatTheLessonsSpend) {
+  EXPECT_EQ(User()->CardGrowthPoint(), 0);
+  for (const TutorialStatuses status : {MusicClear1, StoryEnd1, CardObtaining, MusicClear2, ResultEnd}) Report(status);
+  // What the second song dropped, which its result scene puts in the login's record.
+  int before = 0;
+  Server().WithPlayer([&](local::Player& player) { before = player.State<local::UserState>().growthPoints; });
+  Report(StoryEnd2);
+  EXPECT_EQ(Login()->User()->CardGrowthPoint(), before + 5000);
+  const auto gift = Tutorial().CreateGrowthPointReward(Proxy<UserProxy>(), before);
+  ASSERT_EQ(gift->Rewards().size(), 1u);
+  EXPECT_EQ(gift->Rewards()[0]->GainQuantity(), 5000) << "the gift, not the balance";
+  EXPECT_TRUE(Tutorial().CreateGrowthPointReward(Proxy<UserProxy>(), before + 5000)->Rewards().empty());
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_TRUE(local::HasReadStory(player, SECOND_STORY));
+    EXPECT_FALSE(local::IsNewStory(player, player.world.masters.Get<StoryMasterVO>(SECOND_STORY)));
+  });
 }
 
 }  // namespace
