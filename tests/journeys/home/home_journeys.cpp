@@ -43,7 +43,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     SettleAtHome(player);
     player.Wait(APPEARING_SECONDS);
     player.Shot("home");
-    EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Spring Cup's";
+    EXPECT_EQ(player.TextOf("Left/Mission/Count"), "2") << "the day's login and the Club Cup's";
 
     player.Tap("Touch1");
     player.Wait(0.3);
