@@ -3,6 +3,7 @@
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "foundation/widgets/long_press_button.h"
 #include "proxies/card/card_proxy.h"
@@ -17,6 +18,8 @@
 #include "screens/cards/detail/card_detail_manager.h"
 
 namespace tunora {
+
+using LocalizationManager::GetText;
 namespace {
 
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
@@ -30,7 +33,7 @@ std::string Raised(int value) { return Format(RAISED, value); }
 DESCRIBE(CardDetailLevelUp) {
   REQUIRED_FIELDS(m_PopUp, m_Icon, m_LevelCountUpBack, m_LevelCountDownBack, m_Plus, m_LvUpButton, m_CharacterName,
                   m_LvUpButtonCover, m_PlusButton);
-  FIELDS(m_Splits, m_Aura, m_Passion, m_Level, m_GrowthPoint);
+  FIELDS(m_Splits, m_Aura, m_Passion, m_Level, m_GrowthPoint, m_Hint);
   ACTIONS(LvCountUp, LvCountDown, onLvUp, onClose);
 }
 
@@ -87,7 +90,10 @@ void CardDetailLevelUp::SetMinusEnabled(bool isEnabled) {
   m_LevelCountDownBack->SetActive(!isEnabled);
 }
 
-void CardDetailLevelUp::SetRepeat(bool isRepeat) { m_PlusButton->SetRepeats(isRepeat); }
+void CardDetailLevelUp::SetRepeat(bool isRepeat) {
+  m_PlusButton->SetRepeats(isRepeat);
+  if (m_Hint) m_Hint->SetText(GetText(isRepeat ? "card_detail/level_up_hint" : "card_detail/level_up_lesson_hint"));
+}
 
 void CardDetailLevelUp::LvCountUp() {
   if (m_LevelUpFlag || !m_CardDTO) return;

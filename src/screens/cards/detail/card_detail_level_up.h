@@ -36,7 +36,8 @@ class CardDetailLevelUp : public UIBasePage {
   /// Shows a level-up that was made for the lesson.
   void TutorialLevelUp(const Shared<CardDTO>& card);
 
-  /// Holding plus repeats it, after a second, five times a second; switched off, a hold counts as one tap.
+  /// Holding plus repeats it, after a second, five times a second. Without the repeat, as in the lesson, a hold counts
+  /// as one tap, and the hint asks for taps instead.
   void SetRepeat(bool isRepeat);
 
   Ref<GameObject> PlusButton() const { return m_Plus; }
@@ -61,7 +62,7 @@ class CardDetailLevelUp : public UIBasePage {
   Ref<GameObject> m_LevelCountUpBack, m_LevelCountDownBack;
   Ref<GameObject> m_Plus, m_LvUpButton;
   Ref<LongPressButton> m_PlusButton;
-  Ref<Text> m_CharacterName;
+  Ref<Text> m_CharacterName, m_Hint;
   /// Each holds the present value and the previewed one.
   std::vector<Ref<Text>> m_Splits, m_Aura, m_Passion, m_Level;
   /// To spend, and left.
