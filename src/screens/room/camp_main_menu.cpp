@@ -150,7 +150,9 @@ void CampMainMenu::SetAllItemReceiveButton() {
     if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
     records.push_back(record);
   }
-  m_ItemReceiveButton->Setup(records);
+  m_ItemReceiveButton->Setup(records, [objects = m_ObjectManager](const std::string& code) {
+    return objects ? objects->GetCampObjectData(code) : nullptr;
+  });
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {

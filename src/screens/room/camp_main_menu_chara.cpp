@@ -101,7 +101,7 @@ void CampMainMenu::CostumeChangeRoute(int slotIndex) {
   m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
   const Ref<CampChibiCharaMiniInfo> card = m_ChibiCharaSetting->GetCurrentContentInfo();
   if (card && card->CharacterDTO())
-    m_ChibiCharaSettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), GetServerTime());
+    m_ChibiCharaSettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), ServerTime());
 }
 
 void CampMainMenu::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
@@ -120,12 +120,6 @@ void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Sh
                                       if (const auto dialog = m_ChibiCharaSettingPopup->CostumeDialogInstance())
                                         dialog->PlayAnimation("IDLE_0001_START");
                                     }));
-}
-
-int64_t CampMainMenu::GetServerTime() {
-  DispatchViewEvent(CampManager::GetServerTime,
-                    Action<int64_t>(Bind(this, [this](int64_t time) { m_ServerTime = time; })));
-  return m_ServerTime;
 }
 
 // ---- Gift pages

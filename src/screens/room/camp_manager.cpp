@@ -598,9 +598,6 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
   AddViewEventHandler(UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
-  AddViewEventHandler(GetServerTime, [this](Action<int64_t> answer) {
-    if (answer) answer(ServerTime());
-  });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {

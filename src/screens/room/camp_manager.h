@@ -86,7 +86,6 @@ class CampManager : public UISceneBase {
   // The view events by which the room's menus reach the scene.
   static constexpr char GetThumbnail[] = "GetThumbnail";
   static constexpr char DecodeThumbnail[] = "DecodeThumbnail";
-  static constexpr char GetCampObjectDataToCode[] = "GetCampObjectDataToCode";
   static constexpr char UpdateSelectContent[] = "UpdateSelectContent";
   static constexpr char CollectAllItems[] = "CollectAllItems";
   static constexpr char UpdateCollectAllItemStatus[] = "UpdateCollectAllItemStatus";
@@ -101,7 +100,6 @@ class CampManager : public UISceneBase {
   static constexpr char ReturnToMineCamp[] = "ReturnToMineCamp";
   static constexpr char GotoProfile[] = "GotoProfile";
   static constexpr char GotoProfileNiceList[] = "GotoProfileNiceList";
-  static constexpr char GetServerTime[] = "GetServerTime";
   static constexpr char OnNiceVisiterCamp[] = "OnNiceVisiterCamp";
   static constexpr char ShowNiceRewardPopup[] = "ShowNiceReward";
   static constexpr char ShowIsNicedRewardPopup[] = "ShowIsNicedReward";

@@ -107,11 +107,6 @@ Task CampManager::TimeLimitReceiveCollectObject(int objectId, Action<Shared<Camp
 }
 
 void CampManager::BindWorkEvents() {
-  AddViewEventHandler(GetCampObjectDataToCode,
-                      [this](const std::string& code, const Action<Shared<CampObjectData>>& answer) {
-                        if (code.empty() || !answer) return;
-                        answer(m_CampObjectManager->GetCampObjectData(code));
-                      });
   AddViewEventHandler(UpdateCollectAllItemStatus, [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
   AddViewEventHandler(CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
 }
