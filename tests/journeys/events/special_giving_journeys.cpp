@@ -194,6 +194,26 @@ JOURNEY(special_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends
   EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
 }
 
+// Points that the server took are given, even when the character's detail does not come after them.
+JOURNEY(special_giving, a_gift_whose_detail_does_not_come_is_applied_all_the_same) {
+  SetTimeInEvent(Server());
+  Play([](Player& player) {
+    OpenList(player, 300);
+    OpenDetail(player, 1);
+    EnterSendAmount(player, "200");
+    player.Tap("Panel/Give");
+    player.WaitFor("ConfirmDialog/Window");
+    player.Wait(0.4);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events/character_detail"); });
+    player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+    player.WaitForText("return to the title");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    EXPECT_EQ(Proxy<EventProxy>().EventSpecialData()->UsablePoint(), 100) << "the page took in the gift";
+  });
+  EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u);
+}
+
 JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_pages_and_back) {
   SetTimeInEvent(Server());
   Play([](Player& player) {
