@@ -1,5 +1,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/core/world.h"
 #include "proxies/event/event_proxy.h"
@@ -160,6 +162,20 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     EXPECT_EQ(ListedNames(player), names);
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOff"));
     player.Shot("own_order");
+  });
+}
+
+JOURNEY(special_giving, on_a_squarer_screen_the_page_keeps_no_empty_lower_part) {
+  SetTimeInEvent(Server());
+  Play({.width = 960, .height = 720}, [](Player& player) {
+    OpenList(player, 1200);
+    OpenDetail(player, 1);
+    // The panel lies in the middle of what the header leaves, rather than under the header with the room below it.
+    const Rect panel = ScreenRectOf(player.WaitFor("Frame/Panel")->GetTransform());
+    const float unit = static_cast<float>(Screen::Width()) / 1280;
+    const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
+    EXPECT_LE(panel.min.y, above) << "the room below the panel";
+    player.Shot("squarer_screen");
   });
 }
 
