@@ -427,12 +427,6 @@ Task CampManager::RequestThumbnail(std::string key, int roomIndex, std::string d
 
 // The save queue.
 
-Answer<> CampManager::Saved() {
-  Answer<> saved;
-  SaveCampData(saved.Setter());
-  return saved;
-}
-
 void CampManager::SaveCampData(Action<> callback) {
   if (IsTutorial() || !m_SaveExec) {
     if (callback) callback();
@@ -461,11 +455,12 @@ void CampManager::RunSave() { StartTask(Save()); }
 Task CampManager::Save() {
   m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
-  const auto thumbnail = co_await CreateThumbnail();
-  if (!thumbnail) co_return;
+  co_await ReadyThumbnail();
+  const std::string thumbnail = TakeThumbnail();
+  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  OnSaved(*thumbnail);
+  OnSaved(thumbnail);
 }
 
 void CampManager::OnSaved(const std::string& thumbnail) {
@@ -671,7 +666,7 @@ void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObject
 }
 
 Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-  const LoadingViewHold loading = HoldLoadingView();
+  LoadingViewHold loading = HoldLoadingView();
   const auto [from, to] = rooms;
   const std::string picture = m_ThumbnailCacheDictionary[std::to_string(from)];
   if (!co_await GetCampProxy().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
@@ -687,8 +682,11 @@ Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, 
       m_CampObjectManager->ReceiptObject(false, false, false, true, object, {});
     }
   }
-  if (!co_await Saved()) co_return;
-  if (callback) callback();
+  // The view stays up until the save has run, after the menu's callback.
+  SaveCampData(Bind(this, [callback, loaded = std::move(loading).AsCallback()] {
+    if (callback) callback();
+    loaded();
+  }));
 }
 
 void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
@@ -1237,24 +1235,22 @@ void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>&
 
 // Room pictures.
 
-Answer<std::string> CampManager::CreateThumbnail() {
-  const Answer<std::string> uploaded;
-  StartTask(UploadThumbnail(uploaded.Setter()));
-  return uploaded;
+Task CampManager::ReadyThumbnail() {
+  if (!m_CaptureCamera) co_return;
+  m_CaptureCamera->Owner().SetActive(true);
+  co_await NextFrame();
 }
 
-Task CampManager::UploadThumbnail(Action<std::string> uploaded) {
+std::string CampManager::TakeThumbnail() {
   std::string text;
   if (m_CaptureCamera) {
-    m_CaptureCamera->Owner().SetActive(true);
-    co_await NextFrame();
     m_CaptureCamera->Render();
     if (const Shared<RenderTexture>& target = m_CaptureCamera->TargetTexture())
       text = Base64::Encode(ByteView(target->ReadPixels().EncodePng()));
     m_CaptureCamera->Owner().SetActive(false);
   }
   m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = text;
-  if (co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, text)) uploaded(text);
+  return text;
 }
 
 /// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.

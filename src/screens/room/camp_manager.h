@@ -185,8 +185,6 @@ class CampManager : public UISceneBase {
   // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
-  /// SaveCampData, awaited.
-  Answer<> Saved();
   // Holds on the countdown.
   void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
   void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
@@ -327,8 +325,10 @@ class CampManager : public UISceneBase {
   Task CreateCampShopContentObjectData();
   Task CreateCampItemContentData();
   Task LoadCampData();
-  /// Takes the room's picture and uploads it; answers with it as Base64 text of a PNG once the server has it.
-  Answer<std::string> CreateThumbnail();
+  // The room's picture, which a save uploads first: the picture's camera shows the room for a frame, and the picture
+  // is then taken, as Base64 text of a PNG, and kept for the room lists.
+  Task ReadyThumbnail();
+  std::string TakeThumbnail();
   /// Always calls back; text that is no picture gives the picture of no data.
   void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
   void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
@@ -341,7 +341,6 @@ class CampManager : public UISceneBase {
   void CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func);
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
-  Task UploadThumbnail(Action<std::string> uploaded);
   void OnReady();
   // The tutorial's lesson in the room.
   void CollectTutorialTargets();

@@ -78,9 +78,8 @@ Task CampManager::ReceiveCollectObject(std::string code, int objectId, int maxTi
     ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
   CampObjectReceiveDataDTO data = answer->ReceiveData();
   data.room_object_master_code = code;
-  const Answer<Shared<ItemsDTO>> items;
-  RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM, items.Setter());
-  const auto gifts = co_await items;
+  const auto gifts =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!gifts) co_return;
   m_ItemDTOs = (*gifts)->Items();
   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
@@ -138,9 +137,8 @@ Task CampManager::ReceiveAllItems() {
       if (row->Code() == pop)
         ResistCampEvent(master->second->PushNotificationMaster()->Code(), row->KeepNum() * row->PopIntervalSec());
   }
-  const Answer<Shared<ItemsDTO>> items;
-  RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM, items.Setter());
-  const auto gifts = co_await items;
+  const auto gifts =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!gifts) co_return;
   m_ItemDTOs = (*gifts)->Items();
   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
