@@ -613,7 +613,7 @@ GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed,
   }
 }
 
-// Killed at moments after the OK of an exchange of two drinks in the summer fair's shop: after the restart the shop
+// Killed at moments after the OK of an exchange of two drinks in the seaside fair's shop: after the restart the shop
 // shows what the server holds, and the exchange was answered once at most, paid and given whole or not at all.
 GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_all, KillJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {

@@ -375,6 +375,8 @@ JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_co
     player.WaitForText("Trade your gacha points");
     player.Wait(1);
     player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Secondary/Decide");
+    EXPECT_TRUE(Player::SeesText("Practice Ticket")) << "the ticket that a new player is given pays for this draw";
     player.Tap("GachaSelectItemDialog/Secondary/Decide");
     player.WaitUntil("the show or its result",
                      [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });
