@@ -203,9 +203,19 @@ void SceneControlManager::CacheActiveScene() {
   }
   m_sceneCaches[name] = holder;
 
-  if (m_sceneCaches.size() <= MAX_SCENE_CACHE) return;
-  DeleteSceneCache(m_histories.front());
-  m_histories.erase(m_histories.begin());
+  // The scene kept longest ago goes, however many scenes that were not kept were left after it.
+  while (m_sceneCaches.size() > MAX_SCENE_CACHE) {
+    const auto oldest = std::ranges::find_if(
+        m_histories, [&](const std::string& left) { return left != name && m_sceneCaches.contains(left); });
+    if (oldest == m_histories.end()) {
+      // Kept before a jump cleared the history: any other will do.
+      const auto other = std::ranges::find_if(m_sceneCaches, [&](const auto& kept) { return kept.first != name; });
+      DeleteSceneCache(std::string(other->first));
+      continue;
+    }
+    DeleteSceneCache(*oldest);
+    m_histories.erase(oldest);
+  }
 }
 
 Task SceneControlManager::LoadScene(std::string sceneName) {
