@@ -219,10 +219,8 @@ ScoreCeiling CeilingOf(Player& player, const Play& play, bool isSeries) {
   for (const auto& skill : masters.All<SkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
   for (const auto& skill : masters.All<SpecialSkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
   int64_t figures = 0;
-  if (const Shared<DeckVO> deck = OwnedDeck(player, play.deckIndex)) {
-    for (const auto& card : DeckCards(player, *deck)) {
-      figures += int64_t{card->parameter_a} + card->parameter_b + card->parameter_c;
-    }
+  for (const auto& card : TeamOf(player, play)) {
+    if (card) figures += int64_t{card->parameter_a} + card->parameter_b + card->parameter_c;
   }
 
   const double rate = skillRate / PERMYRIAD;
