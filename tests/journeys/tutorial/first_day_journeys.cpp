@@ -30,7 +30,10 @@ std::string Overlay() {
   constexpr std::array OVERLAYS{"Agreement",    "game_skip_dialog",  "StoryRewardPopup",     "UserNameRegister",
                                 "SystemDialog", "TutorialGuide/Tip", "TutorialGuide/Cursor", "Tip"};
   for (const std::string overlay : OVERLAYS) {
-    if (Player::Sees(overlay)) return "_" + overlay.substr(overlay.rfind('/') + 1);
+    if (!Player::Sees(overlay)) continue;
+    // Each control that a lesson points at has a picture of its own.
+    const std::string pointed = overlay == "TutorialGuide/Cursor" ? PointedControl() : "";
+    return "_" + overlay.substr(overlay.rfind('/') + 1) + (pointed.empty() ? "" : "_" + pointed);
   }
   return "";
 }
