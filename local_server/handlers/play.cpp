@@ -50,11 +50,13 @@ int PayForSong(Call& call, const MusicMasterVO& music) {
     PayBoostItem(player, *boost);
     return boost->quantity;
   }
+  // An event song is paid in the event's items instead of AP.
   if (call.Value<bool>("is_pulse_gem")) {
     PayGems(player, Tuning::SUBSTITUTE_PLAY_COST * quantity);
+  } else if (!music.required_item_code.empty()) {
+    PayItem(player, music.required_item_code, music.required_item_quantity * quantity);
   } else {
     PayActionPoints(player, music.required_action_point * quantity);
-    PayItem(player, music.required_item_code, music.required_item_quantity * quantity);
   }
   return quantity;
 }

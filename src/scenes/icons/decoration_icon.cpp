@@ -8,10 +8,15 @@
 
 namespace tunora {
 
+namespace {
+/// How much of the words shows through on a shaded icon, about as much as the shade leaves of its picture.
+constexpr float SHADED_WORDS_ALPHA = 0.45f;
+}  // namespace
+
 DESCRIBE(DecorationIconOverlay) { REQUIRED_FIELDS(m_OverLayText); }
 DESCRIBE(DecorationIcon) {
   REQUIRED_FIELDS(m_Icon, m_OverlayParent);
-  FIELDS(m_Mask);
+  FIELDS(m_Mask, m_OverlayFade);
 }
 
 void DecorationIcon::Setup(const Shared<DecorationMasterDTO>& master, DecorationMasterDTO::SizeType size, bool cache,
@@ -65,6 +70,7 @@ void DecorationIcon::SetEnable(bool isEnabled) { GetButton()->SetInteractable(is
 
 void DecorationIcon::SetMask(bool isShown) {
   if (m_Mask) m_Mask->SetActive(isShown);
+  if (m_OverlayFade) m_OverlayFade->SetAlpha(isShown ? SHADED_WORDS_ALPHA : 1.f);
 }
 
 void DecorationIcon::SetOnLongPressed(Action<> callback) {

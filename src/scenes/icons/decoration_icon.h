@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/canvas_group.h"
 #include "records/profile/decoration_master_dto.h"
 #include "scenes/icons/long_press.h"
 #include "scenes/icons/ui_icon.h"
@@ -30,6 +31,7 @@ class DecorationIcon : public UIIcon {
   void LoadCardTexture();
   void DeleteCardTexture();
   void SetEnable(bool isEnabled);
+  /// Shades the icon, as one that cannot be chosen.
   void SetMask(bool isShown);
   void SetOnLongPressed(Action<> callback);
   void OnPointerDown() { m_press.Begin(); }
@@ -46,6 +48,7 @@ class DecorationIcon : public UIIcon {
   Ref<RawImage> m_Icon;
   Ref<RawImage> m_Mask;
   Ref<GameObject> m_OverlayParent;
+  Ref<CanvasGroup> m_OverlayFade;
   Shared<DecorationMasterDTO> m_DecorationMaster;
   DecorationMasterDTO::SizeType m_SizeType = DecorationMasterDTO::SizeType::SIZE_S;
   Shared<IAssetsBinder> m_Binder;

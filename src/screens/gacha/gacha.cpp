@@ -265,10 +265,10 @@ void Gacha::LoadVoiceData(const Shared<CardVoiceDataContainer>& record) {
     if (record->Finish) record->Finish(*record);
     return;
   }
-  PreloadWithNewBinder({record->CpkName()}, Bind(this, [record](const Shared<IAssetsBindable>& binder) {
-                         record->SetVoiceAssetBinder(binder);
-                         if (record->Finish) record->Finish(*record);
-                       }));
+  // The scene holds the voice until the next card's voice or its own end: the show that asked for it may go first.
+  StoreBinder(VOICE_BINDER_NAME, {record->CpkName()}, [record](const Shared<IAssetsBindable>&) {
+    if (record->Finish) record->Finish(*record);
+  });
 }
 
 Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {

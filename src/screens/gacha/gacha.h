@@ -25,6 +25,7 @@ class Gacha : public UISceneBase {
   static constexpr char QUOTE_BINDER_NAME[] = "QuoteTextures";
   static constexpr char CARD_ICON_BINDER_NAME[] = "CardIcon";
   static constexpr char CARD_ANIM_BINDER_NAME[] = "CardAnimTextures";
+  static constexpr char VOICE_BINDER_NAME[] = "CardVoice";
   /// How loud the music stays while a card speaks in the draw show, and how long it takes to come back.
   static constexpr float VOICE_BGM_RATE = 0.3f;
   static constexpr float VOICE_BGM_FADE_SECONDS = 0.7f;

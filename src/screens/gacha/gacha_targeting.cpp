@@ -340,6 +340,11 @@ void GachaTargetingCardSelectDialog::Show() { SetShown(m_canvasGroup, true); }
 
 void GachaTargetingCardSelectDialog::Hide() { SetShown(m_canvasGroup, false); }
 
+// The pictures of the last character's cards are held by the dialog alone.
+void GachaTargetingCardSelectDialog::OnDestroy() {
+  if (m_binder) m_binder->Release();
+}
+
 Task GachaTargetingCardSelectDialog::Initialize() {
   LoadingViewHold loading = HoldLoadingView();
   AddViewEventHandler(GachaEvent::ChangeCardSelectPage, [this](const std::vector<Shared<CardMasterDTO>>& cards) {

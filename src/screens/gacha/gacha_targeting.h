@@ -185,6 +185,7 @@ class GachaTargetingCardSelectDialog : public UIBasePage {
   void BackCharacterSelectPage();
 
  private:
+  void OnDestroy() override;
   Task Initialize();
   Task ChangeCardSelectPage(std::vector<Shared<CardMasterDTO>> cards);
   Task ChangeCardRatePage(Shared<CardMasterDTO> card);

@@ -53,17 +53,24 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
     player.Shot("stories");
 
-    // The epilogue waits for the prologue and takes no keys.
+    // The epilogue waits for Episode 2 and takes no keys, and the prologue read leaves it so.
     player.Tap("Stories/Row#4");
     player.WaitFor("StoryUnLockPopUp/Close");
     player.Wait(0.6);
     EXPECT_FALSE(player.Sees("StoryUnLockPopUp/Release") &&
                  player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Player::SeesText("Read Episode 2 to open the epilogue."));
     player.Shot("epilogue_locked");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Close");
+    player.Tap("Stories/Row#1");
+    ReadThrough(player, "The Starlight Cup starts tonight");
+    player.WaitForScene("EventSubPage");
+    player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Stories/Row#4/LockCover")) << "the epilogue waits for Episode 2";
 
-    // Episode 2 opens with the keys, now that episode 1 is read.
+    // Episode 2 opens with the keys, now that episode 1 is read, and read it opens the epilogue.
     player.Tap("Stories/Row#3");
     player.WaitFor("StoryUnLockPopUp/Release");
     player.Wait(0.6);
@@ -78,17 +85,11 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     ReadThrough(player, "Halfway up the ranking already");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
+    player.Wait(0.5);
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), EPISODE_2) << "the list is scrolled to it";
     EXPECT_FALSE(player.Sees("Stories/Row#3/LockCover"));
-
-    // The prologue read opens the epilogue.
-    player.Tap("Stories/Row#1");
-    ReadThrough(player, "The Starlight Cup starts tonight");
-    player.WaitForScene("EventSubPage");
-    player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
-    player.Wait(0.5);
-    EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover"));
-    player.Shot("after_the_prologue");
+    EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover")) << "Episode 2 read opens the epilogue";
+    player.Shot("after_episode_2");
     player.PressBack();
     player.WaitForScene("EventPage");
   });

@@ -12,7 +12,7 @@
 
 namespace tunora::journey {
 
-/// Holds the exchange's confirmation and completion pop-ups, with rows of the summer fair's shop.
+/// Holds the exchange's confirmation and completion pop-ups, with rows of the seaside fair's shop.
 class ExchangeGallery : public UISceneBase {
   COMPONENT(ExchangeGallery, UISceneBase);
 
@@ -27,7 +27,7 @@ class ExchangeGallery : public UISceneBase {
     AddViewEventHandler("Exchange", [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
   }
 
-  /// The icons of the summer fair's items and of every reward of its shop.
+  /// The icons of the seaside fair's items and of every reward of its shop.
   void Load(Player& player) {
     PackPaths packs;
     for (const auto& item : Held(0, 0, 0)) packs.push_back(item->ItemMaster()->AssetBundleName());
@@ -45,7 +45,7 @@ class ExchangeGallery : public UISceneBase {
     return MakeShared<EventShopItemDTO>(MakeShared<EventShopItemVO>(EventShopItemVO{code, exchanged, true}), Finder());
   }
 
-  /// The held items of the summer fair.
+  /// The held items of the seaside fair.
   MaterialInfos Held(int shells, int glass, int suns) {
     MaterialInfos held;
     for (const auto& [code, quantity] :

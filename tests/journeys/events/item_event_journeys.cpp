@@ -13,7 +13,7 @@
 namespace tunora::journey {
 namespace {
 
-constexpr char SUMMER_FAIR[] = "event_item_01";
+constexpr char SEASIDE_FAIR[] = "event_item_01";
 constexpr char CARD_FAIR[] = "event_item_02";
 
 void ReadToTheEnd(Player& player) {
@@ -37,10 +37,10 @@ void CloseInformation(Player& player) {
 }
 
 JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_items_held) {
-  PutEventBannerFirst(Server(), SUMMER_FAIR);
+  PutEventBannerFirst(Server(), SEASIDE_FAIR);
   Play([](Player& player) {
     SettleAtHome(player);
-    TapEventBanner(player, SUMMER_FAIR);
+    TapEventBanner(player, SEASIDE_FAIR);
     ReadToTheEnd(player);
     player.WaitForScene("EventPage");
     player.WaitFor("EventItemPageManager");
@@ -50,13 +50,13 @@ JOURNEY(item_event, the_opening_story_plays_once_before_the_top_which_shows_the_
     EXPECT_TRUE(player.SeesText("Shell Token"));
     EXPECT_TRUE(player.Sees("GamePlay")) << "the fair has no event songs, and so no medals";
     EXPECT_FALSE(player.Sees("EventPlay"));
-    player.Shot("summer_fair_top");
+    player.Shot("seaside_fair_top");
   });
   EXPECT_EQ(Server().Calls("/api/events/add_playing_event_story").size(), 1);
 
   // The opening story is not played again.
   Play([](Player& player) {
-    OpenEventTop(player, SUMMER_FAIR);
+    OpenEventTop(player, SEASIDE_FAIR);
     player.WaitFor("EventItemPageManager");
     EXPECT_NE(CurrentScene(), "VazararovScene");
   });
@@ -74,16 +74,16 @@ JOURNEY(item_event, four_items_and_more_go_into_a_scroll_view) {
 }
 
 JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_returns_to_the_story_list) {
-  PutEventBannerFirst(Server(), SUMMER_FAIR);
+  PutEventBannerFirst(Server(), SEASIDE_FAIR);
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& player) {
-    player.State<local::EventStoryState>().playedOpenings.push_back(SUMMER_FAIR);
+    player.State<local::EventStoryState>().playedOpenings.push_back(SEASIDE_FAIR);
     local::MarkStoryRead(player, "story_30_0201_0000");
     local::PayItem(player, "STORY_KEY", local::ItemCount(player, "STORY_KEY"));
     local::AddItem(player, "STORY_KEY", 1);
   });
   Play([](Player& player) {
-    OpenEventTop(player, SUMMER_FAIR);
+    OpenEventTop(player, SEASIDE_FAIR);
     player.WaitFor("EventItemPageManager");
     player.Tap("Menu/Story");
     player.WaitForScene("EventSubPage");
@@ -96,7 +96,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     // No bar of points lies between the header and this list.
     const Rect panel = ScreenRectOf(player.WaitFor("Stories/Panel")->GetTransform());
     EXPECT_LT(Screen::Size().y - panel.Max().y, 0.2f * Screen::Size().y) << "the list starts right below the header";
-    player.Shot("summer_fair_stories");
+    player.Shot("seaside_fair_stories");
 
     // The first episode comes from the shop, not from keys.
     player.Tap("Stories/Row#2");
@@ -110,7 +110,7 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.WaitFor("StoryUnLockPopUp/Release");
     player.Wait(0.6);
     EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×1");
-    player.Shot("summer_fair_unlock");
+    player.Shot("seaside_fair_unlock");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
     player.Wait(0.6);

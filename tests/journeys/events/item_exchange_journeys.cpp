@@ -12,7 +12,7 @@
 namespace tunora::journey {
 namespace {
 
-constexpr char SUMMER_FAIR[] = "event_item_01";
+constexpr char SEASIDE_FAIR[] = "event_item_01";
 constexpr char CARD_FAIR[] = "event_item_02";
 constexpr char SHELL[] = "EV_ITEM_01_SHELL";
 constexpr char GLASS[] = "EV_ITEM_01_GLASS";
@@ -27,14 +27,14 @@ int Held(local::LocalServer& server, const std::string& item) {
   return held;
 }
 
-/// The player holds these of the summer fair's items, and has seen its opening story.
+/// The player holds these of the seaside fair's items, and has seen its opening story.
 void Hold(local::LocalServer& server, int shells, int glass, int suns) {
   server.WithPlayer([&](local::Player& player) {
     for (const auto& [item, wanted] : {std::pair{SHELL, shells}, {GLASS, glass}, {SUN, suns}}) {
       local::PayItem(player, item, local::ItemCount(player, item));
       local::AddItem(player, item, wanted);
     }
-    player.State<local::EventStoryState>().playedOpenings.push_back(SUMMER_FAIR);
+    player.State<local::EventStoryState>().playedOpenings.push_back(SEASIDE_FAIR);
     local::MarkStoryRead(player, "story_30_0201_0000");
   });
 }
@@ -69,13 +69,13 @@ void ExchangeAndRead(Player& player, std::initializer_list<const char*> says, co
 }
 
 JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_server) {
-  PutEventBannerFirst(Server(), SUMMER_FAIR);
+  PutEventBannerFirst(Server(), SEASIDE_FAIR);
   Play(SettleAtHome);
   Hold(Server(), 125, 43, 0);
   const int drinks = Held(Server(), DRINK);
   const int tickets = Held(Server(), TICKET);
   Play([](Player& player) {
-    OpenEventTop(player, SUMMER_FAIR);
+    OpenEventTop(player, SEASIDE_FAIR);
     OpenShop(player);
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "125");
     EXPECT_EQ(player.TextOf("Held/Node#3/Quantity"), "0");
@@ -84,7 +84,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     EXPECT_TRUE(player.Sees("List/Row#4/StoryCover")) << "the second episode waits for the first";
     EXPECT_EQ(player.TextOf("List/Row#4/StoryCover/Terms"), "Unlocks after exchanging Episode 1");
     EXPECT_TRUE(IsCovered("List/Row#5/Exchange")) << "the voice takes suns, and none are held";
-    player.Shot("summer_fair_exchange");
+    player.Shot("seaside_fair_exchange");
 
     // Two drinks: the slider's buttons, and the count sent.
     Confirm(player, "List/Row#1");
@@ -239,12 +239,12 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
 }
 
 JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns_home) {
-  PutEventBannerFirst(Server(), SUMMER_FAIR, "EventSubPage");
+  PutEventBannerFirst(Server(), SEASIDE_FAIR, "EventSubPage");
   Play(SettleAtHome);
   Hold(Server(), 20, 0, 0);
   Play([](Player& player) {
     SettleAtHome(player);
-    TapEventBanner(player, SUMMER_FAIR, "EventSubPage");
+    TapEventBanner(player, SEASIDE_FAIR, "EventSubPage");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
     player.Wait(0.6);
@@ -257,12 +257,12 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
 }
 
 JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_count) {
-  PutEventBannerFirst(Server(), SUMMER_FAIR);
+  PutEventBannerFirst(Server(), SEASIDE_FAIR);
   Play(SettleAtHome);
   Hold(Server(), 40, 0, 0);
   const int drinks = Held(Server(), DRINK);
   Play([](Player& player) {
-    OpenEventTop(player, SUMMER_FAIR);
+    OpenEventTop(player, SEASIDE_FAIR);
     OpenShop(player);
 
     // The server fails once; the retry exchanges once.
@@ -300,7 +300,7 @@ JOURNEY(item_exchange, a_refused_or_failed_exchange_pays_nothing_and_changes_no_
   Hold(Server(), 20, 0, 0);
   Server().SetTime(RESULT_END - 120);
   Play([](Player& player) {
-    OpenEventTop(player, SUMMER_FAIR);
+    OpenEventTop(player, SEASIDE_FAIR);
     OpenShop(player);
     player.OnServer([](local::LocalServer& server) { server.SetTime(RESULT_END + 1); });
     Confirm(player, "List/Row#1");

@@ -2,6 +2,7 @@
 #include "local_server/rules/event_points.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
+#include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
 #include "records/music/music_dto.h"
 #include "rhythm/play/musical.h"
@@ -30,6 +31,12 @@ int HeldMedals(local::LocalServer& server) {
   int held = 0;
   server.WithPlayer([&](local::Player& me) { held = local::ItemCount(me, MEDAL); });
   return held;
+}
+
+int ActionPointsOnServer(local::LocalServer& server) {
+  int points = 0;
+  server.WithPlayer([&](local::Player& me) { points = local::ActionPoints(me); });
+  return points;
 }
 
 int PointsOnServer(local::LocalServer& server) {
@@ -105,11 +112,14 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.WaitForScene("MusicSelect");
     BackToTop(player);
     EXPECT_EQ(player.TextOf("Medals/Count"), std::to_string(MEDAL_DROP));
+    const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOnServer(server); });
     ChooseEventSong(player);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     FinishSong(player);
     WaitForEventRewards(player);
+    EXPECT_GE(player.OnServer([](local::LocalServer& server) { return ActionPointsOnServer(server); }), apBefore)
+        << "an event song is paid in medals instead of AP";
     player.Shot("result_rewards");
     const int points = player.OnServer([](local::LocalServer& server) { return PointsOnServer(server); });
     ASSERT_GE(points, 100) << "a cleared event song earns at least its base points";

@@ -34,8 +34,8 @@
 #include "screens/room/camp_object_manager.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/system_master_vo.h"
+#include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/rhythm/song_player.h"
-#include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/costume_shop.h"
 #include "tests/journeys/routes/event_banners.h"
@@ -51,21 +51,17 @@
 #include "tests/journeys/story/story_scene_gallery.h"
 #include "tests/journeys/tutorial/lessons.h"
 
-/// The game is killed, as by the system or a flat battery, at random moments of the first download, of an update of
+/// The game is killed, as by the system or a flat battery, at random frames of the first download, of an update of
 /// the masters, of a play, of a purchase, of a gacha draw, of a card's level-up, of an item or item-pack purchase, of
-/// a paying tutorial step and of a room object's level-up finished with gems, and at moments of a training paid with
-/// gems, an event exchange, a costume purchase and a room-shop purchase. Every restart must reach the home screen as
-/// the same player, and the server's books must show nothing paid or granted twice.
-///
-/// CI kills it once at each; a long run is made by hand:
-///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
+/// a paying tutorial step, of a room object's level-up finished with gems, of a training paid with gems, of an event
+/// exchange, of a costume purchase, of a room-shop purchase and gift, of the events' receipts, gifts, draws, finishes
+/// and shares, and at the moments that random frames rarely meet: the store's payment and its question. Every restart
+/// must reach the home screen as the same player, and the server's books must show nothing paid or granted twice.
+/// See kill_rig.h for a long run.
 namespace tunora::journey {
 namespace {
 
 constexpr int DEFAULT_KILLS = 6;
-constexpr uint32_t DEFAULT_SEED = 1;
-/// After the last frame that the kill waits for: long enough for a request or a write to be half done.
-constexpr int MAX_KILL_MICROSECONDS = 3000;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
 /// A new player's leader, and its first node, which costs 10 gems.
@@ -87,27 +83,6 @@ constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "pu
 constexpr int STARTING_GROWTH_POINTS = 5000;
 constexpr int TWO_LEVELS = 20 + 40;
 
-/// What the game says of itself at home.
-struct Identity {
-  int userId = 0;
-  std::string uniqueId;
-  /// The store's purchases that have not been consumed, and how many were ever made.
-  int unconsumed = 0;
-  int ordered = 0;
-  RECORD_FIELDS(userId, uniqueId, unconsumed, ordered)
-};
-
-struct OwnedPurchase {
-  std::string orderId;
-  RECORD_FIELDS(orderId)
-};
-
-struct StoreLedger {
-  int orderCount = 0;
-  std::vector<OwnedPurchase> owned;
-  RECORD_FIELDS(orderCount, owned)
-};
-
 /// What an event's exchange shows of its first material and its first row.
 struct ShopCounts {
   std::string held;
@@ -121,18 +96,6 @@ struct GrowthShown {
   bool isBuilding = false;
   RECORD_FIELDS(level, isBuilding)
 };
-
-StoreLedger ReadStoreLedger() {
-  return FromJsonText<StoreLedger>(Device::Current().Settings().GetString("store_ledger", "{}"));
-}
-
-Identity IdentityAtHome() {
-  const StoreLedger ledger = ReadStoreLedger();
-  return {.userId = Proxy<UserProxy>().LoginInfo()->User()->InquiryId(),
-          .uniqueId = Root::Get().Proxy().UniqueId(),
-          .unconsumed = static_cast<int>(ledger.owned.size()),
-          .ordered = ledger.orderCount};
-}
 
 /// Whatever leads up to the moment, which is not killed.
 void Prepare(Player& player, Moment moment) {
@@ -175,30 +138,9 @@ void Live(Player& player, Moment moment) {
   }
 }
 
-/// At home after a restart. The gem shop finds a purchase that was paid for and not yet finished, and the player agrees
-/// to have it completed.
-Identity Restart(Player& player) {
-  ReachHome(player);
-  if (ReadStoreLedger().owned.empty()) return IdentityAtHome();
-  SettleAtHome(player);
-  player.Tap("BuyButton");
-  player.WaitForText("Unfinished purchase");
-  player.Tap("SystemDialog/Ok");
-  player.WaitForText("You got 250 gems");
-  player.Tap("Success/Ok");
-  player.WaitUntil("the paid purchase to be consumed", [] { return ReadStoreLedger().owned.empty(); });
-  return IdentityAtHome();
-}
-
-class KillJourney : public Journey {
+class MomentJourney : public KillJourney {
  protected:
-  std::string Query(const std::string& sql, const std::vector<std::string>& values) {
-    std::string answer;
-    Server().WithWorld([&](local::World& world) {
-      if (const auto row = world.Storage().First(sql, values)) answer = row->front();
-    });
-    return answer;
-  }
+  using KillJourney::KillAtRandomFramesOf;
 
   int CountPlayers() {
     int count = 0;
@@ -311,72 +253,12 @@ class KillJourney : public Journey {
     return books;
   }
 
-  void WithAccount(const std::string& uniqueId, const Action<local::Player&>& action) {
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
-    Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
-  }
-
-  int CountAnswers(const std::string& uniqueId, const std::string& call) {
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {uniqueId});
-    return std::stoi(
-        Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, call + " %"}));
-  }
-
-  /// A moment played on a device of its own, from where `prepare` leaves the game to where `live` ends.
-  struct KilledMoment {
-    std::string name;
-    /// Makes the player of the device and gives it what the moment needs; returns who it is.
-    std::function<Identity(const std::string& device)> setUp;
-    std::function<void(Player&)> prepare;
-    std::function<void(Player&)> live;
-    /// After each kill, with who was killed and whether the kill came before the moment was over.
-    std::function<void(const std::string& device, const Identity&, bool wasKilled)> check;
-  };
-
-  /// Kills the game at random frames of the moment, TUNORA_KILLS times or `defaultKills`, after measuring how many
-  /// frames it lasts when nothing kills it.
-  void KillAtRandomFramesOf(const KilledMoment& moment, int defaultKills, uint32_t salt) {
-    const int kills = FromEnvironment("TUNORA_KILLS", defaultKills);
-    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
-    std::mt19937 random(seed * 7919 + salt);
-    const std::string measured = moment.name + "_measure";
-    moment.setUp(measured);
-    const int length = Play({.device = measured}, [&](Player& player) {
-      moment.prepare(player);
-      const int64_t start = Time::FrameCount();
-      moment.live(player);
-      return static_cast<int>(Time::FrameCount() - start);
-    });
-
-    int landed = 0;
-    for (int run = 0; run < kills; ++run) {
-      const std::string device = fmt::format("{}{}", moment.name, run);
-      const Identity before = moment.setUp(device);
-      const int frame = std::uniform_int_distribution(1, length)(random);
-      const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
-      const std::string kill =
-          fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, length, moment.name, microseconds);
-      SCOPED_TRACE(kill);
-      const bool wasKilled = Play({.device = device}, [&](Player& player) {
-        moment.prepare(player);
-        player.KillAfter(frame, microseconds, true);
-        moment.live(player);
-        return false;
-      });
-      landed += wasKilled;
-      fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
-      moment.check(device, before, wasKilled);
-    }
-    fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n", moment.name, seed, kills,
-               landed);
-  }
-
   /// Kills the game at random frames of one moment, the runs of that moment out of TUNORA_KILLS (which go round the
   /// moments in turn), and checks every restart and the server's books.
   void KillAtRandomFramesOf(const Moment moment) {
     const auto index = static_cast<int>(moment);
     const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED));
+    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED));
     std::mt19937 random(seed * static_cast<uint32_t>(MOMENTS.size()) + static_cast<uint32_t>(index));
     const int length = MeasureMoment(moment, index);
 
@@ -436,8 +318,10 @@ class KillJourney : public Journey {
   }
 };
 
-#define KILL_TEST(name, moment) \
-  GTEST_TEST_(kills, name, KillJourney, ::testing::internal::GetTypeId<KillJourney>()) { KillAtRandomFramesOf(moment); }
+#define KILL_TEST(name, moment)                                                            \
+  GTEST_TEST_(kills, name, MomentJourney, ::testing::internal::GetTypeId<KillJourney>()) { \
+    KillAtRandomFramesOf(moment);                                                          \
+  }
 // One test a moment, so that they run side by side.
 KILL_TEST(a_kill_in_the_first_download_restarts_as_one_new_player_paid_nothing, Moment::FirstDownload)
 KILL_TEST(a_kill_in_a_master_update_restarts_as_the_same_player, Moment::MasterUpdate)
@@ -448,7 +332,7 @@ KILL_TEST(a_kill_in_a_level_up_restarts_as_the_same_player_and_buys_it_whole_or_
 #undef KILL_TEST
 
 // The moment that random kills rarely meet: the store has taken the money and the game server has not heard of it.
-GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart, KillJourney,
+GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   const Identity before = *SetUp("paid", Moment::Purchase, 0);
   Play({.device = "paid"}, [](Player& player) {
@@ -469,7 +353,7 @@ GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_th
 }
 
 // Killed while the store asks: nothing was paid, so nothing is owed, and the next purchase goes through once.
-GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_credited_once, KillJourney,
+GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_credited_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   const Identity before = *SetUp("asked", Moment::Purchase, 0);
   Play({.device = "asked"}, [](Player& player) {
@@ -500,12 +384,12 @@ GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purcha
 
 // An item bought for gold in the item shop, killed at any frame from the tap of OK to the word that it is bought: the
 // game comes back home as the same player, with the item paid for and given once or not at all.
-GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_most_once, KillJourney,
+GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_most_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int GOLD = 10000;
   constexpr int PRICE = 800;
   const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
+  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED)));
   const auto toConfirmation = [](Player& player) {
     EnterItemShop(player, "Items", "ItemShop");
     ConfirmOneForGold(player, "Recovery", "product_AP_DRINK_S");
@@ -573,49 +457,61 @@ GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_mo
 
 // A training paid with gems is killed at moments from the tap to the walk: after the restart the board shows what
 // the server did, and the node is paid for once, whether the kill came before the request, during it or after.
-GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, KillJourney,
+GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  for (const int frames : {1, 2, 4, 8, 30}) {
-    const std::string device = fmt::format("trained{}", frames);
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    SpendBalls(before.uniqueId);
-    const int gems = ReadTrainingBooks(before.uniqueId).gems;
-    SCOPED_TRACE(fmt::format("killed {} frames after the confirmation", frames));
-    Play({.device = device}, [frames](Player& player) {
-      OpenTraining(player, TRAINED_CARD);
-      player.Tap(TrainingNodePath(1));
-      player.Tap("TrainingDialog/PulseGem/Cost");
-      player.WaitFor("UseStoneDialog/Ok");
-      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
-      player.Tap("UseStoneDialog/Ok");
-      player.Wait(5);
-    });
-    const TrainingBooks killed = ReadTrainingBooks(before.uniqueId);
-    EXPECT_LE(killed.timesTrained, 1);
-    EXPECT_EQ(killed.gems, gems - TRAINING_GEMS * killed.timesTrained);
+  std::map<std::string, int> gemsBefore;
+  KillAtRandomFramesOf({.name = "training for gems",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              SpendBalls(identity.uniqueId);
+                              gemsBefore[device] = ReadTrainingBooks(identity.uniqueId).gems;
+                              return identity;
+                            },
+                        .prepare =
+                            [](Player& player) {
+                              OpenTraining(player, TRAINED_CARD);
+                              player.Tap(TrainingNodePath(1));
+                              player.Tap("TrainingDialog/PulseGem/Cost");
+                              player.WaitFor("UseStoneDialog/Ok");
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("UseStoneDialog/Ok");
+                              player.WaitUntilGone("TrainingDialog");
+                              player.WaitUntil("the node open",
+                                               [] { return Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1); });
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const int gems = gemsBefore.at(device);
+                              const TrainingBooks killed = ReadTrainingBooks(identity.uniqueId);
+                              EXPECT_LE(killed.timesTrained, 1);
+                              EXPECT_EQ(killed.gems, gems - TRAINING_GEMS * killed.timesTrained);
 
-    // After the restart the node is open, or is trained now, and either way paid once.
-    const bool wasOpen = Play({.device = device}, [](Player& player) {
-      OpenTraining(player, TRAINED_CARD);
-      const bool isOpen = Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1);
-      if (!isOpen) {
-        player.Tap(TrainingNodePath(1));
-        player.Tap("TrainingDialog/PulseGem/Cost");
-        player.Tap("UseStoneDialog/Ok");
-        player.WaitUntilGone("TrainingDialog");
-      }
-      return isOpen;
-    });
-    EXPECT_EQ(wasOpen, killed.timesTrained == 1);
-    const TrainingBooks after = ReadTrainingBooks(before.uniqueId);
-    EXPECT_EQ(after.timesTrained, 1);
-    EXPECT_EQ(after.gems, gems - TRAINING_GEMS);
-  }
+                              // After the restart the node is open, or is trained now, and either way paid once.
+                              const bool wasOpen = Play({.device = device}, [](Player& player) {
+                                OpenTraining(player, TRAINED_CARD);
+                                const bool isOpen = Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1);
+                                if (!isOpen) {
+                                  player.Tap(TrainingNodePath(1));
+                                  player.Tap("TrainingDialog/PulseGem/Cost");
+                                  player.Tap("UseStoneDialog/Ok");
+                                  player.WaitUntilGone("TrainingDialog");
+                                }
+                                return isOpen;
+                              });
+                              EXPECT_EQ(wasOpen, killed.timesTrained == 1);
+                              const TrainingBooks after = ReadTrainingBooks(identity.uniqueId);
+                              EXPECT_EQ(after.timesTrained, 1);
+                              EXPECT_EQ(after.gems, gems - TRAINING_GEMS);
+                            }},
+                       5, 21);
 }
 
-// Killed at moments after the OK of an exchange of two drinks in the summer fair's shop: after the restart the shop
+// Killed at moments after the OK of an exchange of two drinks in the seaside fair's shop: after the restart the shop
 // shows what the server holds, and the exchange was answered once at most, paid and given whole or not at all.
-GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char FAIR[] = "event_item_01";
   constexpr char SHELL[] = "EV_ITEM_01_SHELL";
@@ -631,225 +527,234 @@ GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not
     player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
     player.Wait(0.6);
   };
-  for (const int frames : {1, 2, 4, 8, 30}) {
-    const std::string device = fmt::format("exchanged{}", frames);
-    SCOPED_TRACE(fmt::format("killed {} frames after the exchange's OK", frames));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto withPlayer = [&](const Action<local::Player&>& action) {
-      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
-    };
-    int drinksBefore = 0;
-    withPlayer([&](local::Player& player) {
-      local::AddItem(player, SHELL, SHELLS);
-      player.State<local::EventStoryState>().playedOpenings.push_back(FAIR);
-      drinksBefore = local::ItemCount(player, "AP_DRINK_S");
-    });
-    Play({.device = device}, [&](Player& player) {
-      toShop(player);
-      player.Tap("List/Row#1/Exchange");
-      player.WaitFor("Confirm/Window");
-      player.Wait(0.5);
-      player.Tap("Count/Plus");
-      player.Wait(0.2);
-      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
-      player.Tap("Confirm/Window/Body/Buttons/Ok");
-      player.Wait(5);
-    });
-
-    const ShopCounts shown = Play({.device = device}, [&](Player& player) {
-      toShop(player);
-      return ShopCounts{player.TextOf("Held/Node#1/Quantity"), player.TextOf("List/Row#1/Left/Value")};
-    });
-    int shells = 0;
-    int drinks = 0;
-    withPlayer([&](local::Player& player) {
-      shells = local::ItemCount(player, SHELL);
-      drinks = local::ItemCount(player, "AP_DRINK_S") - drinksBefore;
-    });
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                                        {deviceId, "PUT /api/event_shops %"}));
-    EXPECT_LE(answers, 1) << "an exchange was answered twice";
-    EXPECT_TRUE(drinks == 0 || drinks == 2) << drinks << " drinks were given";
-    EXPECT_EQ(drinks == 2, answers == 1);
-    EXPECT_EQ(shells, SHELLS - PRICE * drinks) << "the exchange was paid for, and gave " << drinks;
-    EXPECT_EQ(shown.held, std::to_string(shells)) << "the shop shows what the server holds";
-    EXPECT_EQ(shown.left, std::to_string(LIMIT - drinks));
-  }
+  std::map<std::string, int> drinksBefore;
+  KillAtRandomFramesOf(
+      {.name = "event exchange",
+       .setUp =
+           [&](const std::string& device) {
+             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             WithAccount(identity.uniqueId, [&](local::Player& player) {
+               local::AddItem(player, SHELL, SHELLS);
+               player.State<local::EventStoryState>().playedOpenings.push_back(FAIR);
+               drinksBefore[device] = local::ItemCount(player, "AP_DRINK_S");
+             });
+             return identity;
+           },
+       .prepare =
+           [&](Player& player) {
+             toShop(player);
+             player.Tap("List/Row#1/Exchange");
+             player.WaitFor("Confirm/Window");
+             player.Wait(0.5);
+             player.Tap("Count/Plus");
+             player.Wait(0.2);
+           },
+       .live =
+           [](Player& player) {
+             player.Tap("Confirm/Window/Body/Buttons/Ok");
+             player.PointOf("Done/Window/Body/Ok");
+           },
+       .check =
+           [&](const std::string& device, const Identity& identity, bool) {
+             const ShopCounts shown = Play({.device = device}, [&](Player& player) {
+               toShop(player);
+               return ShopCounts{player.TextOf("Held/Node#1/Quantity"), player.TextOf("List/Row#1/Left/Value")};
+             });
+             int shells = 0;
+             int drinks = 0;
+             WithAccount(identity.uniqueId, [&](local::Player& player) {
+               shells = local::ItemCount(player, SHELL);
+               drinks = local::ItemCount(player, "AP_DRINK_S") - drinksBefore.at(device);
+             });
+             const int answers = CountAnswers(identity.uniqueId, "PUT /api/event_shops");
+             EXPECT_LE(answers, 1) << "an exchange was answered twice";
+             EXPECT_TRUE(drinks == 0 || drinks == 2) << drinks << " drinks were given";
+             EXPECT_EQ(drinks == 2, answers == 1);
+             EXPECT_EQ(shells, SHELLS - PRICE * drinks) << "the exchange was paid for, and gave " << drinks;
+             EXPECT_EQ(shown.held, std::to_string(shells)) << "the shop shows what the server holds";
+             EXPECT_EQ(shown.left, std::to_string(LIMIT - drinks));
+           }},
+      5, 22);
 }
 
 // Killed at moments after the OK of a purchase of three chibi costumes: after the restart the player has either the
 // three and 1,500 gems less, or neither; the server answered the order once at most.
-GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int GEMS = 2000;
   constexpr std::array IDS{"0101", "0102", "0201"};
-  for (const int frame : {1, 4, 10}) {
-    const std::string device = fmt::format("costume{}", frame);
-    SCOPED_TRACE(device);
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto withPlayer = [&](const Action<local::Player&>& action) {
-      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
-    };
-    withPlayer([&](local::Player& player) {
-      player.State<local::UserState>().freeGems = GEMS;
-      player.State<local::UserState>().paidGems = 0;
-    });
-    Play({.device = device}, [frame, IDS](Player& player) {
-      SettleAtHome(player);
-      ReachGameShopTop(player);
-      EnterChibiCostumeShop(player);
-      player.Tap("shop_chibi/PULSE_GEM");
-      player.WaitFor("Characters/product_chibi_0203");
-      for (const char* id : IDS) TapCostumeCharacter(player, "chibi", id);
-      player.Tap("Buttons/Check");
-      player.WaitFor("ConfirmPopup/Buttons/Ok");
-      player.Wait(0.6);
-      player.KillAfter(frame, 0);
-      player.Tap("ConfirmPopup/Buttons/Ok");
-      player.WaitFor("ConfirmPopup/Done");
-      player.Kill();
-    });
-    const Identity after = Play({.device = device}, Restart);
-    EXPECT_EQ(after.userId, before.userId);
-
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                                        {deviceId, "POST /api/game_shops/purchase %"}));
-    EXPECT_LE(answers, 1) << "an order was answered twice";
-    int gems = 0;
-    int owned = 0;
-    withPlayer([&](local::Player& player) {
-      gems = player.State<local::UserState>().freeGems + player.State<local::UserState>().paidGems;
-      for (const char* id : IDS) {
-        owned += local::Owns(player, local::Category::COSTUME, fmt::format("costume_38_{}_0003", id));
-      }
-    });
-    EXPECT_TRUE((owned == 0 && gems == GEMS) || (owned == 3 && gems == GEMS - 1500))
-        << owned << " costumes owned and " << gems << " gems left";
-    EXPECT_EQ(owned == 3, answers == 1);
-  }
+  KillAtRandomFramesOf(
+      {.name = "costume purchase",
+       .setUp =
+           [&](const std::string& device) {
+             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             WithAccount(identity.uniqueId, [](local::Player& player) {
+               player.State<local::UserState>().freeGems = GEMS;
+               player.State<local::UserState>().paidGems = 0;
+             });
+             return identity;
+           },
+       .prepare =
+           [IDS](Player& player) {
+             SettleAtHome(player);
+             ReachGameShopTop(player);
+             EnterChibiCostumeShop(player);
+             player.Tap("shop_chibi/PULSE_GEM");
+             player.WaitFor("Characters/product_chibi_0203");
+             for (const char* id : IDS) TapCostumeCharacter(player, "chibi", id);
+             player.Tap("Buttons/Check");
+             player.WaitFor("ConfirmPopup/Buttons/Ok");
+             player.Wait(0.6);
+           },
+       .live =
+           [](Player& player) {
+             player.Tap("ConfirmPopup/Buttons/Ok");
+             player.WaitFor("ConfirmPopup/Done");
+           },
+       .check =
+           [&](const std::string& device, const Identity& identity, bool) {
+             const Identity after = Play({.device = device}, Restart);
+             EXPECT_EQ(after.userId, identity.userId);
+             const int answers = CountAnswers(identity.uniqueId, "POST /api/game_shops/purchase");
+             EXPECT_LE(answers, 1) << "an order was answered twice";
+             int gems = 0;
+             int owned = 0;
+             WithAccount(identity.uniqueId, [&](local::Player& player) {
+               gems = player.State<local::UserState>().freeGems + player.State<local::UserState>().paidGems;
+               for (const char* id : IDS) {
+                 owned += local::Owns(player, local::Category::COSTUME, fmt::format("costume_38_{}_0003", id));
+               }
+             });
+             EXPECT_TRUE((owned == 0 && gems == GEMS) || (owned == 3 && gems == GEMS - 1500))
+                 << owned << " costumes owned and " << gems << " gems left";
+             EXPECT_EQ(owned == 3, answers == 1);
+           }},
+      3, 23);
 }
 
 // Killed at moments after the purchase of a desk in the room was sent: after the restart the server counts the desk
 // once and took its gold once, or neither, and the room's storage shows what the server counts.
-GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int GOLD = 5000;
   constexpr int PRICE = 1200;
   constexpr char DESK[] = "room_11_100010_00";
-  for (const int frame : {1, 4, 10}) {
-    const std::string device = fmt::format("room{}", frame);
-    SCOPED_TRACE(device);
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto withPlayer = [&](const Action<local::Player&>& action) {
-      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
-    };
-    withPlayer([&](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
-    Play({.device = device}, [frame, DESK](Player& player) {
-      EnterRoomFromHome(player);
-      player.Tap("MainMenu/Shop");
-      player.WaitFor("ShopMenu/MainTabs/Tab3");
-      player.Wait(0.4);
-      player.Tap("ShopMenu/MainTabs/Tab3");
-      player.Wait(0.3);
-      player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", std::string(DESK).substr(5)));
-      player.Tap("object_info_popup/Try");
-      player.Tap("camp_object_control_menu/Slot/Set");
-      player.WaitFor("PurchaseCheck/Buttons/Gold");
-      player.Wait(0.6);
-      player.KillAfter(frame, 0);
-      player.Tap("PurchaseCheck/Buttons/Gold");
-      player.WaitFor("PurchaseResult/Close");
-      player.Kill();
-    });
-    Play({.device = device}, Restart);
-
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    const int answers = std::stoi(
-        Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, "PUT /api/room_shops %"}));
-    EXPECT_LE(answers, 1) << "a purchase was answered twice";
-    int gold = 0;
-    int bought = 0;
-    int owned = 0;
-    withPlayer([&](local::Player& player) {
-      gold = player.State<local::UserState>().gold;
-      bought = player.State<local::RoomShopState>().purchased[DESK];
-      owned = local::Owns(player, local::Category::ROOM_OBJECT, DESK);
-    });
-    fmt::print("Killed {} frames after the room purchase was sent: {} bought.\n", frame, bought);
-    EXPECT_TRUE((bought == 0 && owned == 0 && gold == GOLD) || (bought == 1 && owned == 1 && gold == GOLD - PRICE))
-        << bought << " bought, " << owned << " owned and " << gold << " gold left";
-    const int shown = Play({.device = device}, [DESK](Player& player) {
-      EnterRoomFromHome(player);
-      const auto data = Room()->ObjectManager()->GetCampObjectData(DESK);
-      return data ? data->roomObjectQuantity : -1;
-    });
-    EXPECT_EQ(shown, owned) << "the room shows what the server counts";
-  }
+  KillAtRandomFramesOf(
+      {.name = "room purchase",
+       .setUp =
+           [&](const std::string& device) {
+             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             WithAccount(identity.uniqueId,
+                         [](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
+             return identity;
+           },
+       .prepare =
+           [DESK](Player& player) {
+             EnterRoomFromHome(player);
+             player.Tap("MainMenu/Shop");
+             player.WaitFor("ShopMenu/MainTabs/Tab3");
+             player.Wait(0.4);
+             player.Tap("ShopMenu/MainTabs/Tab3");
+             player.Wait(0.3);
+             player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", std::string(DESK).substr(5)));
+             player.Tap("object_info_popup/Try");
+             player.Tap("camp_object_control_menu/Slot/Set");
+             player.WaitFor("PurchaseCheck/Buttons/Gold");
+             player.Wait(0.6);
+           },
+       .live =
+           [](Player& player) {
+             player.Tap("PurchaseCheck/Buttons/Gold");
+             player.PointOf("PurchaseResult/Close");
+           },
+       .check =
+           [&](const std::string& device, const Identity& identity, bool) {
+             Play({.device = device}, Restart);
+             const int answers = CountAnswers(identity.uniqueId, "PUT /api/room_shops");
+             EXPECT_LE(answers, 1) << "a purchase was answered twice";
+             int gold = 0;
+             int bought = 0;
+             int owned = 0;
+             WithAccount(identity.uniqueId, [&](local::Player& player) {
+               gold = player.State<local::UserState>().gold;
+               bought = player.State<local::RoomShopState>().purchased[DESK];
+               owned = local::Owns(player, local::Category::ROOM_OBJECT, DESK);
+             });
+             fmt::print("  {} bought.\n", bought);
+             EXPECT_TRUE((bought == 0 && owned == 0 && gold == GOLD) ||
+                         (bought == 1 && owned == 1 && gold == GOLD - PRICE))
+                 << bought << " bought, " << owned << " owned and " << gold << " gold left";
+             const int shown = Play({.device = device}, [DESK](Player& player) {
+               EnterRoomFromHome(player);
+               const auto data = Room()->ObjectManager()->GetCampObjectData(DESK);
+               return data ? data->roomObjectQuantity : -1;
+             });
+             EXPECT_EQ(shown, owned) << "the room shows what the server counts";
+           }},
+      3, 24);
 }
 
 // Killed at moments after a gift of a lucky charm to a room character was sent: after the restart the server took the
 // charm once and raised the character once, or neither.
-GTEST_TEST_(kills, a_room_gift_killed_on_its_way_is_given_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_room_gift_killed_on_its_way_is_given_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char CHARM[] = "RANK_UP_L";
   constexpr int CHARMS = 2;
-  for (const int frame : {1, 4, 10}) {
-    const std::string device = fmt::format("gift{}", frame);
-    SCOPED_TRACE(device);
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto withPlayer = [&](const Action<local::Player&>& action) {
-      Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
-    };
-    const auto books = [&] {
-      std::pair<int, int> charmsAndRanks{};
-      withPlayer([&](local::Player& player) {
-        charmsAndRanks.first = local::ItemCount(player, CHARM);
-        for (const auto& character : player.State<local::CharactersState>().characters)
-          charmsAndRanks.second += character->rank;
-      });
-      return charmsAndRanks;
-    };
-    withPlayer([&](local::Player& player) { local::AddItem(player, CHARM, CHARMS); });
-    const auto [charms, ranks] = books();
-    Play({.device = device}, [frame, CHARM](Player& player) {
-      EnterRoomFromHome(player);
-      player.Tap("MainMenu/Gift");
-      TapInGiftRow(player, CHARM, "Give");
-      player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
-      player.Wait(0.5);
-      ChooseGiftReceiver(player);
-      player.Wait(0.6);
-      player.KillAfter(frame, 0);
-      player.Tap("Check/Give");
-      player.WaitUntil("the gift's result", [] { return GiftPage() >= 5; });
-      player.Kill();
+  const auto books = [&](const std::string& uniqueId) {
+    std::pair<int, int> charmsAndRanks{};
+    WithAccount(uniqueId, [&](local::Player& player) {
+      charmsAndRanks.first = local::ItemCount(player, CHARM);
+      for (const auto& character : player.State<local::CharactersState>().characters)
+        charmsAndRanks.second += character->rank;
     });
-    Play({.device = device}, Restart);
-
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                                        {deviceId, "PUT /api/characters/rank_up %"}));
-    EXPECT_LE(answers, 1) << "a gift was answered twice";
-    const auto [charmsAfter, ranksAfter] = books();
-    fmt::print("Killed {} frames after the gift was sent: {} charms left.\n", frame, charmsAfter);
-    EXPECT_TRUE((charmsAfter == charms && ranksAfter == ranks) || (charmsAfter == charms - 1 && ranksAfter > ranks))
-        << charmsAfter << " charms left and ranks " << ranks << " -> " << ranksAfter;
-    EXPECT_EQ(charmsAfter == charms - 1, answers == 1);
-  }
+    return charmsAndRanks;
+  };
+  std::map<std::string, std::pair<int, int>> before;
+  KillAtRandomFramesOf({.name = "room gift",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              WithAccount(identity.uniqueId,
+                                          [&](local::Player& player) { local::AddItem(player, CHARM, CHARMS); });
+                              before[device] = books(identity.uniqueId);
+                              return identity;
+                            },
+                        .prepare =
+                            [CHARM](Player& player) {
+                              EnterRoomFromHome(player);
+                              player.Tap("MainMenu/Gift");
+                              TapInGiftRow(player, CHARM, "Give");
+                              player.WaitUntil("the receiver is chosen in the room", [] { return GiftPage() == 2; });
+                              player.Wait(0.5);
+                              ChooseGiftReceiver(player);
+                              player.Wait(0.6);
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("Check/Give");
+                              player.WaitUntil("the gift's result", [] { return GiftPage() >= 5; });
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              Play({.device = device}, Restart);
+                              const int answers = CountAnswers(identity.uniqueId, "PUT /api/characters/rank_up");
+                              EXPECT_LE(answers, 1) << "a gift was answered twice";
+                              const auto [charms, ranks] = before.at(device);
+                              const auto [charmsAfter, ranksAfter] = books(identity.uniqueId);
+                              fmt::print("  {} charms left.\n", charmsAfter);
+                              EXPECT_TRUE((charmsAfter == charms && ranksAfter == ranks) ||
+                                          (charmsAfter == charms - 1 && ranksAfter > ranks))
+                                  << charmsAfter << " charms left and ranks " << ranks << " -> " << ranksAfter;
+                              EXPECT_EQ(charmsAfter == charms - 1, answers == 1);
+                            }},
+                       3, 25);
 }
 
 /// The game is killed at a random moment of a login-bonus story, which the day's claim has paid already. The restart
 /// reaches the home screen without the story, and the day's bonuses are on the books once.
-GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, KillJourney,
+GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int STORY_KILLS = 2;
-  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
   AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
   const auto reachStory = [](Player& player) {
     ReachTitle(player);
@@ -863,9 +768,9 @@ GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, Ki
     return static_cast<int>(Time::FrameCount() - start);
   });
 
-  for (int run = 0; run < STORY_KILLS; ++run) {
-    const int frame = std::uniform_int_distribution(1, length)(random);
-    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
+  const std::vector<KillPoint> kills = DrawKills(length, STORY_KILLS, 32);
+  for (size_t run = 0; run < kills.size(); ++run) {
+    const auto [frame, microseconds] = kills[run];
     SCOPED_TRACE(fmt::format("kill at frame {} of {} of the story, {} us on", frame, length, microseconds));
     const std::string device = fmt::format("killed_story{}", run);
     Play({.device = device}, [reachStory, frame, microseconds](Player& player) {
@@ -893,7 +798,7 @@ GTEST_TEST_(kills, a_login_bonus_story_cut_short_restarts_at_home_without_it, Ki
 // A story read to its end and a story unlocked with keys, killed at any frame from the last tap to the answer's
 // dialog: after the restart the story's rewards were given once or not at all, and the keys taken once or not at all,
 // as the server's record of the reading and of the unlock says.
-GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at_most_once, KillJourney,
+GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at_most_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   // Players past the tutorial, whose story scene reports no tutorial step.
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
@@ -901,7 +806,7 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
   constexpr int KEYS = 3;
   constexpr int KEY_COST = 2;
   const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_SEED)));
+  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED)));
 
   struct Held {
     int gold = 0;
@@ -1006,7 +911,7 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
 // A return gift's receipt killed at moments from the tap to the release: after the restart the row shows the story
 // exactly when the server has given it, the server answered the receipt once at most, and a receipt that did not land
 // can be made again.
-GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char EVENT[] = "event_return_01";
   constexpr char STORY[] = "story_50_0102_0001";
@@ -1020,158 +925,158 @@ GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_
       player.WaitUntilGone("RewardDialog/Window");
     }
   };
-  for (const int frame : {1, 3, 8, 30}) {
-    const std::string device = fmt::format("return{}", frame);
-    SCOPED_TRACE(fmt::format("killed {} frames after the receipt's tap", frame));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto ownsStory = [&] {
-      bool owns = false;
-      Server().WithWorld([&](local::World& world) {
-        owns = local::Owns(*world.FindPlayer(std::stoll(playerId)), "StoryMaster", STORY);
-      });
-      return owns;
-    };
-    Play({.device = device}, [&toList, frame](Player& player) {
-      toList(player);
-      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
-      player.Tap("CharacterIcon#2/Receive");
-      player.WaitFor("ReleaseDialog/Window");
-      player.Kill();
-    });
-    const bool wasGiven = ownsStory();
-    fmt::print("Killed {} frames after the receipt's tap: {}\n", frame, wasGiven ? "given" : "not given");
-    const Identity after = Play({.device = device}, Restart);
-    EXPECT_EQ(after.userId, before.userId);
+  const auto ownsStory = [&](const std::string& uniqueId) {
+    bool owns = false;
+    WithAccount(uniqueId, [&](local::Player& player) { owns = local::Owns(player, "StoryMaster", STORY); });
+    return owns;
+  };
+  KillAtRandomFramesOf({.name = "return gift receipt",
+                        .setUp = [&](const std::string& device) { return *SetUp(device, Moment::Purchase, 0); },
+                        .prepare = toList,
+                        .live =
+                            [](Player& player) {
+                              player.Tap("CharacterIcon#2/Receive");
+                              player.WaitFor("ReleaseDialog/Window");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const bool wasGiven = ownsStory(identity.uniqueId);
+                              fmt::print("  {}\n", wasGiven ? "given" : "not given");
+                              const Identity after = Play({.device = device}, Restart);
+                              EXPECT_EQ(after.userId, identity.userId);
 
-    const bool showsStory = Play({.device = device}, [&toList](Player& player) {
-      toList(player);
-      const bool isReceived = player.Sees("CharacterIcon#2/Story");
-      EXPECT_NE(isReceived, player.Sees("CharacterIcon#2/Receive"));
-      if (!isReceived) {
-        player.Tap("CharacterIcon#2/Receive");
-        player.WaitFor("ReleaseDialog/Window");
-        player.Tap("ReleaseDialog/Window/Body/TapPlace");
-        player.Wait(1);
-        player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
-        player.WaitUntilGone("ReleaseDialog/Window");
-        EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
-      }
-      return isReceived;
-    });
-    EXPECT_EQ(showsStory, wasGiven) << "the row and the server disagree";
-    EXPECT_TRUE(ownsStory());
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                              {deviceId, "PUT /api/event_exchange_rewards %"})),
-              1)
-        << "the receipt was answered twice, or never";
-  }
+                              const bool showsStory = Play({.device = device}, [&toList](Player& player) {
+                                toList(player);
+                                const bool isReceived = player.Sees("CharacterIcon#2/Story");
+                                EXPECT_NE(isReceived, player.Sees("CharacterIcon#2/Receive"));
+                                if (!isReceived) {
+                                  player.Tap("CharacterIcon#2/Receive");
+                                  player.WaitFor("ReleaseDialog/Window");
+                                  player.Tap("ReleaseDialog/Window/Body/TapPlace");
+                                  player.Wait(1);
+                                  player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
+                                  player.WaitUntilGone("ReleaseDialog/Window");
+                                  EXPECT_TRUE(player.Sees("CharacterIcon#2/Story"));
+                                }
+                                return isReceived;
+                              });
+                              EXPECT_EQ(showsStory, wasGiven) << "the row and the server disagree";
+                              EXPECT_TRUE(ownsStory(identity.uniqueId));
+                              EXPECT_EQ(CountAnswers(identity.uniqueId, "PUT /api/event_exchange_rewards"), 1)
+                                  << "the receipt was answered twice, or never";
+                            }},
+                       4, 26);
 }
 
 // A series' draw pays the event's action points: killed on its way, it is paid with its songs drawn, or not at all.
-GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  for (const int frame : {1, 3, 8, 30}) {
-    const std::string device = fmt::format("series_draw{}", frame);
-    SCOPED_TRACE(fmt::format("killed {} frames after the draw's tap", frame));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto books = [&] {
-      std::pair<int, size_t> pointsAndSongs;
-      Server().WithWorld([&](local::World& world) {
-        local::Player& me = *world.FindPlayer(std::stoll(playerId));
-        pointsAndSongs = {local::ActionPoints(me), local::SeriesRunOf(me, SERIES_EVENT).songs.size()};
-      });
-      return pointsAndSongs;
-    };
-    Play({.device = device}, [](Player& player) {
-      SettleAtHome(player);
-      player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-      OpenSeriesSongs(player);
+  const auto books = [&](const std::string& uniqueId) {
+    std::pair<int, size_t> pointsAndSongs;
+    WithAccount(uniqueId, [&](local::Player& me) {
+      pointsAndSongs = {local::ActionPoints(me), local::SeriesRunOf(me, SERIES_EVENT).songs.size()};
     });
-    const int apBefore = books().first;
-    Play({.device = device}, [frame](Player& player) {
-      SettleAtHome(player);
-      OpenSeriesSongs(player);
-      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
-      player.Tap("Page/Cost/Draw");
-      player.WaitFor("Frame/Skip");
-      player.Kill();
-    });
-    const auto [apAfter, songs] = books();
-    fmt::print("Killed {} frames after the draw's tap: {}\n", frame, songs > 0 ? "drawn" : "not drawn");
-    EXPECT_EQ(apAfter, apBefore - (songs > 0 ? SERIES_DRAW_AP : 0)) << "paid without songs, or twice";
-    EXPECT_TRUE(songs == 0 || songs == 3);
+    return pointsAndSongs;
+  };
+  std::map<std::string, int> apBefore;
+  KillAtRandomFramesOf({.name = "series draw",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              Play({.device = device}, [](Player& player) {
+                                SettleAtHome(player);
+                                player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+                                OpenSeriesSongs(player);
+                              });
+                              apBefore[device] = books(identity.uniqueId).first;
+                              return identity;
+                            },
+                        .prepare =
+                            [](Player& player) {
+                              SettleAtHome(player);
+                              OpenSeriesSongs(player);
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("Page/Cost/Draw");
+                              player.WaitFor("Frame/Skip");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const auto [apAfter, songs] = books(identity.uniqueId);
+                              fmt::print("  {}\n", songs > 0 ? "drawn" : "not drawn");
+                              EXPECT_EQ(apAfter, apBefore.at(device) - (songs > 0 ? SERIES_DRAW_AP : 0))
+                                  << "paid without songs, or twice";
+                              EXPECT_TRUE(songs == 0 || songs == 3);
 
-    const bool showsList = Play({.device = device}, [](Player& player) {
-      Restart(player);
-      SettleAtHome(player);
-      OpenSeriesSongs(player);
-      return Player::CanTap("Page/Footer/Start");
-    });
-    EXPECT_EQ(showsList, songs > 0) << "the song list and the server disagree";
-    EXPECT_EQ(books().first, apAfter) << "the restart paid again";
-  }
+                              const bool showsList = Play({.device = device}, [](Player& player) {
+                                Restart(player);
+                                SettleAtHome(player);
+                                OpenSeriesSongs(player);
+                                return Player::CanTap("Page/Footer/Start");
+                              });
+                              EXPECT_EQ(showsList, songs > 0) << "the song list and the server disagree";
+                              EXPECT_EQ(books(identity.uniqueId).first, apAfter) << "the restart paid again";
+                            }},
+                       4, 27);
 }
 
 // The end of a series song: killed while it is reported, it counts once or, with the play resumed, once later.
-GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, KillJourney,
+GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  for (const int frame : {1, 4, 12, 40}) {
-    const std::string device = fmt::format("series_end{}", frame);
-    SCOPED_TRACE(fmt::format("killed {} frames after the song's end", frame));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto run = [&] {
-      local::SeriesRun seen;
-      int plays = 0;
-      Server().WithWorld([&](local::World& world) {
-        local::Player& me = *world.FindPlayer(std::stoll(playerId));
-        seen = local::SeriesRunOf(me, SERIES_EVENT);
-        if (!seen.songs.empty()) plays = local::RecordOf(me, seen.songs.front()).playCount;
-      });
-      return std::pair{seen, plays};
-    };
-    Play({.device = device}, [frame](Player& player) {
-      SettleAtHome(player);
-      player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-      OpenSeriesSongs(player);
-      player.Tap("Page/Cost/Draw");
-      player.WaitFor("Frame/Skip");
-      player.Tap("Frame/Skip");
-      player.WaitFor("Page/Footer/Start");
-      player.Wait(1);
-      StartSeries(player);
-      SongPlayer(player).PlayToEnd();
-      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
-      player.WaitForScene("MusicInterval");
-      player.Kill();
+  const auto run = [&](const std::string& uniqueId) {
+    local::SeriesRun seen;
+    int plays = 0;
+    WithAccount(uniqueId, [&](local::Player& me) {
+      seen = local::SeriesRunOf(me, SERIES_EVENT);
+      if (!seen.songs.empty()) plays = local::RecordOf(me, seen.songs.front()).playCount;
     });
-    const auto [killed, playsWhenKilled] = run();
-    const bool wasCounted = killed.status == static_cast<int>(local::SeriesStatus::INTERVAL);
-    fmt::print("Killed {} frames after the song's end: {}\n", frame, wasCounted ? "counted" : "not counted");
-    EXPECT_EQ(playsWhenKilled, wasCounted ? 1 : 0);
+    return std::pair{seen, plays};
+  };
+  KillAtRandomFramesOf({.name = "series song end",
+                        .setUp = [&](const std::string& device) { return *SetUp(device, Moment::Purchase, 0); },
+                        .prepare =
+                            [](Player& player) {
+                              SettleAtHome(player);
+                              player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+                              OpenSeriesSongs(player);
+                              player.Tap("Page/Cost/Draw");
+                              player.WaitFor("Frame/Skip");
+                              player.Tap("Frame/Skip");
+                              player.WaitFor("Page/Footer/Start");
+                              player.Wait(1);
+                              StartSeries(player);
+                              SongPlayer(player).PlayToEnd();
+                            },
+                        .live = [](Player& player) { player.WaitForScene("MusicInterval"); },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const auto [killed, playsWhenKilled] = run(identity.uniqueId);
+                              const bool wasCounted = killed.status == static_cast<int>(local::SeriesStatus::INTERVAL);
+                              fmt::print("  {}\n", wasCounted ? "counted" : "not counted");
+                              EXPECT_EQ(playsWhenKilled, wasCounted ? 1 : 0);
 
-    Play({.device = device}, [](Player& player) {
-      ReachHome(player);
-      player.Wait(2);
-      if (!player.Sees("SystemDialog")) return;
-      // The song was cut off before the server heard of its end: it goes on from there to its end once more.
-      player.Tap("Yes");
-      player.WaitForScene("MusicalScene");
-      player.WaitForScene("MusicInterval", 90);
-    });
-    const auto [after, plays] = run();
-    EXPECT_EQ(after.status, static_cast<int>(local::SeriesStatus::INTERVAL));
-    EXPECT_EQ(after.playIndex, 1);
-    EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
-  }
+                              Play({.device = device}, [](Player& player) {
+                                ReachHome(player);
+                                player.Wait(2);
+                                if (!player.Sees("SystemDialog")) return;
+                                // The song was cut off before the server heard of its end: it goes on from there to its
+                                // end once more.
+                                player.Tap("Yes");
+                                player.WaitForScene("MusicalScene");
+                                player.WaitForScene("MusicInterval", 90);
+                              });
+                              const auto [after, plays] = run(identity.uniqueId);
+                              EXPECT_EQ(after.status, static_cast<int>(local::SeriesStatus::INTERVAL));
+                              EXPECT_EQ(after.playIndex, 1);
+                              EXPECT_EQ(plays, 1) << "the song's end counted twice, or never";
+                            }},
+                       4, 28);
 }
 
 // Points given to a special event's character, killed on their way: after the restart they are spent once, with the
 // character's level, or not at all; the server answered the gift once at most.
-GTEST_TEST_(kills, a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char EVENT[] = "event_special_01";
   constexpr int POINTS = 500;
@@ -1182,48 +1087,54 @@ GTEST_TEST_(kills, a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not
     OpenEventTop(player, EVENT);
     player.WaitFor("Gift/Count");
   };
-  for (const int frames : {1, 3, 8, 30}) {
-    const std::string device = fmt::format("gift{}", frames);
-    SCOPED_TRACE(fmt::format("killed {} frames after the gift's yes", frames));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    Server().WithWorld([&](local::World& world) {
-      world.FindPlayer(std::stoll(playerId))->State<local::EventPointsState>().points[EVENT] = POINTS;
-    });
-    Play({.device = device}, [&](Player& player) {
-      toTop(player);
-      player.Tap("Gift");
-      player.WaitForScene("EventSpecialCharacterList");
-      player.Tap("CharacterIcon#1");
-      player.WaitForScene("EventSpecialCharacterDetail");
-      player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); });
-      player.Tap("Send/Number");
-      player.WaitFor("Bar/Field");
-      player.Type(std::to_string(GIVEN));
-      player.WaitUntilGone("Bar/Field");
-      player.Tap("Panel/Give");
-      player.WaitFor("ConfirmDialog/Window");
-      player.Wait(0.5);
-      player.KillAfter(frames, MAX_KILL_MICROSECONDS / 2, true);
-      player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
-      player.Wait(5);
-    });
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    const int answers = std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                                        {deviceId, "PUT /api/events/use_point%"}));
-    EXPECT_LE(answers, 1) << "a gift was answered twice";
-    const std::string left = Play({.device = device}, [&](Player& player) {
-      toTop(player);
-      return player.TextOf("Gift/Count");
-    });
-    EXPECT_EQ(left, std::to_string(answers == 1 ? POINTS - GIVEN : POINTS)) << "the points shown to give";
-  }
+  KillAtRandomFramesOf({.name = "gift of event points",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              WithAccount(identity.uniqueId, [&](local::Player& player) {
+                                player.State<local::EventPointsState>().points[EVENT] = POINTS;
+                              });
+                              return identity;
+                            },
+                        .prepare =
+                            [&](Player& player) {
+                              toTop(player);
+                              player.Tap("Gift");
+                              player.WaitForScene("EventSpecialCharacterList");
+                              player.Tap("CharacterIcon#1");
+                              player.WaitForScene("EventSpecialCharacterDetail");
+                              player.WaitUntil("the page", [] { return Player::CanTap("Panel/Reward"); });
+                              player.Tap("Send/Number");
+                              player.WaitFor("Bar/Field");
+                              player.Type(std::to_string(GIVEN));
+                              player.WaitUntilGone("Bar/Field");
+                              player.Tap("Panel/Give");
+                              player.WaitFor("ConfirmDialog/Window");
+                              player.Wait(0.5);
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+                              player.PointOf("RewardDialog/Window/Body/Ok");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const int answers = CountAnswers(identity.uniqueId, "PUT /api/events/use_point");
+                              EXPECT_LE(answers, 1) << "a gift was answered twice";
+                              const std::string left = Play({.device = device}, [&](Player& player) {
+                                toTop(player);
+                                return player.TextOf("Gift/Count");
+                              });
+                              EXPECT_EQ(left, std::to_string(answers == 1 ? POINTS - GIVEN : POINTS))
+                                  << "the points shown to give";
+                            }},
+                       4, 29);
 }
 
 // The burst of the co-op results tells the server that the player has seen the finish, which delivers the shared
 // rewards: killed on its way, the finish is answered once, and the next start-up offers the burst again exactly when
 // it was not.
-GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_again, KillJourney,
+GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_again, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char COOP[] = "event_coop_01";
   constexpr int64_t RESULT_START = 1803945600;
@@ -1234,57 +1145,56 @@ GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_a
     player.WaitFor("BalloonParent");
     player.Wait(1);
   };
-  for (const int frame : {1, 3, 8, 30}) {
-    const std::string device = fmt::format("coop_finish{}", frame);
-    SCOPED_TRACE(fmt::format("killed {} frames after the balloon's tap", frame));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    const auto isFinished = [&] {
-      bool finished = false;
-      Server().WithWorld([&](local::World& world) {
-        local::Player& me = *world.FindPlayer(std::stoll(playerId));
-        finished = std::ranges::count(me.State<local::EventCoopState>().finished, COOP) == 1;
-      });
-      return finished;
-    };
-    // Lemons of the event: the player took part.
-    Server().WithWorld([&](local::World& world) {
-      world.FindPlayer(std::stoll(playerId))->State<local::EventPointsState>().points[COOP] = 500;
+  const auto isFinished = [&](const std::string& uniqueId) {
+    bool finished = false;
+    WithAccount(uniqueId, [&](local::Player& me) {
+      finished = std::ranges::count(me.State<local::EventCoopState>().finished, COOP) == 1;
     });
-    Play({.device = device}, [&burst, frame](Player& player) {
-      burst(player);
-      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
-      player.Tap("BalloonParent");
-      player.WaitFor("Info/Next");
-      player.Kill();
-    });
-    const bool wasFinished = isFinished();
-    fmt::print("Killed {} frames after the balloon's tap: {}\n", frame, wasFinished ? "finished" : "not finished");
-
-    const bool offeredAgain = Play({.device = device}, [&burst, wasFinished](Player& player) {
-      // A finished event lets the start-up go on to Home; an unfinished one shows the balloon again.
-      if (wasFinished) {
-        ReachHome(player);
-        return false;
-      }
-      burst(player);
-      player.Tap("BalloonParent");
-      player.WaitFor("Info/Next");
-      return true;
-    });
-    EXPECT_EQ(offeredAgain, !wasFinished);
-    EXPECT_TRUE(isFinished());
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {before.uniqueId});
-    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                              {deviceId, "PUT /api/events/finish_coop %"})),
-              1)
-        << "the finish was answered twice, or never";
-  }
+    return finished;
+  };
+  KillAtRandomFramesOf({.name = "coop finish",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              // Lemons of the event: the player took part.
+                              WithAccount(identity.uniqueId, [&](local::Player& player) {
+                                player.State<local::EventPointsState>().points[COOP] = 500;
+                              });
+                              return identity;
+                            },
+                        .prepare = burst,
+                        .live =
+                            [](Player& player) {
+                              player.Tap("BalloonParent");
+                              player.WaitFor("Info/Next");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const bool wasFinished = isFinished(identity.uniqueId);
+                              fmt::print("  {}\n", wasFinished ? "finished" : "not finished");
+                              const bool offeredAgain = Play({.device = device}, [&burst, wasFinished](Player& player) {
+                                // A finished event lets the start-up go on to Home; an unfinished one shows the balloon
+                                // again.
+                                if (wasFinished) {
+                                  ReachHome(player);
+                                  return false;
+                                }
+                                burst(player);
+                                player.Tap("BalloonParent");
+                                player.WaitFor("Info/Next");
+                                return true;
+                              });
+                              EXPECT_EQ(offeredAgain, !wasFinished);
+                              EXPECT_TRUE(isFinished(identity.uniqueId));
+                              EXPECT_EQ(CountAnswers(identity.uniqueId, "PUT /api/events/finish_coop"), 1)
+                                  << "the finish was answered twice, or never";
+                            }},
+                       4, 30);
 }
 
 // The first co-op share of a day recovers action points: killed on its way, they are recovered once, and the next
 // share asks again exactly when they were not.
-GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_again, KillJourney,
+GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_asked_again, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr char COOP[] = "event_coop_01";
   constexpr int AP = 40;
@@ -1295,56 +1205,61 @@ GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_a
     player.Wait(0.5);
     player.Tap("Share");
   };
-  for (const int frame : {1, 3, 8, 30}) {
-    const std::string device = fmt::format("coop_share{}", frame);
-    SCOPED_TRACE(fmt::format("killed {} frames after the share's confirmation", frame));
-    const Identity before = *SetUp(device, Moment::Purchase, 0);
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {before.uniqueId});
-    int recovered = 0;
-    Server().WithWorld([&](local::World& world) {
-      local::Player& me = *world.FindPlayer(std::stoll(playerId));
-      local::PayActionPoints(me, local::ActionPoints(me));
-      local::AddActionPoints(me, AP);
-      recovered = std::min(AP + local::MaxActionPoints(me), 2 * local::MaxActionPoints(me));
-    });
-    const auto points = [&] {
-      int now = 0;
-      Server().WithWorld(
-          [&](local::World& world) { now = local::ActionPoints(*world.FindPlayer(std::stoll(playerId))); });
-      return now;
-    };
-    Play({.device = device}, [&share, frame](Player& player) {
-      share(player);
-      player.WaitFor("ShareConfirm/Ok");
-      player.Wait(0.5);
-      player.KillAfter(frame, MAX_KILL_MICROSECONDS / 2);
-      player.Tap("ShareConfirm/Ok");
-      player.WaitFor("ShareDone/Ok");
-      player.Kill();
-    });
-    const int afterKill = points();
-    fmt::print("Killed {} frames after the share's confirmation: {}\n", frame,
-               afterKill == recovered ? "recovered" : "not recovered");
-    EXPECT_TRUE(afterKill == AP || afterKill == recovered) << afterKill;
+  const auto points = [&](const std::string& uniqueId) {
+    int now = 0;
+    WithAccount(uniqueId, [&](local::Player& me) { now = local::ActionPoints(me); });
+    return now;
+  };
+  std::map<std::string, int> recovered;
+  KillAtRandomFramesOf({.name = "coop share recovery",
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              WithAccount(identity.uniqueId, [&](local::Player& me) {
+                                local::PayActionPoints(me, local::ActionPoints(me));
+                                local::AddActionPoints(me, AP);
+                                recovered[device] =
+                                    std::min(AP + local::MaxActionPoints(me), 2 * local::MaxActionPoints(me));
+                              });
+                              return identity;
+                            },
+                        .prepare =
+                            [&share](Player& player) {
+                              share(player);
+                              player.WaitFor("ShareConfirm/Ok");
+                              player.Wait(0.5);
+                            },
+                        .live =
+                            [](Player& player) {
+                              player.Tap("ShareConfirm/Ok");
+                              player.WaitFor("ShareDone/Ok");
+                            },
+                        .check =
+                            [&](const std::string& device, const Identity& identity, bool) {
+                              const int afterKill = points(identity.uniqueId);
+                              fmt::print("  {}\n", afterKill == recovered.at(device) ? "recovered" : "not recovered");
+                              EXPECT_TRUE(afterKill == AP || afterKill == recovered.at(device)) << afterKill;
 
-    const bool askedAgain = Play({.device = device}, [&share](Player& player) {
-      share(player);
-      player.WaitUntil("the confirmation or the post",
-                       [] { return Player::Sees("ShareConfirm/Ok") || !RecordingDevice::Current().posts.empty(); });
-      if (!Player::Sees("ShareConfirm/Ok")) return false;
-      player.Wait(0.5);
-      player.Tap("ShareConfirm/Ok");
-      player.WaitFor("ShareDone/Ok");
-      return true;
-    });
-    EXPECT_EQ(askedAgain, afterKill == AP) << "the share and the server disagree";
-    EXPECT_EQ(points(), recovered) << "recovered twice, or never";
-  }
+                              const bool askedAgain = Play({.device = device}, [&share](Player& player) {
+                                share(player);
+                                player.WaitUntil("the confirmation or the post", [] {
+                                  return Player::Sees("ShareConfirm/Ok") || !RecordingDevice::Current().posts.empty();
+                                });
+                                if (!Player::Sees("ShareConfirm/Ok")) return false;
+                                player.Wait(0.5);
+                                player.Tap("ShareConfirm/Ok");
+                                player.WaitFor("ShareDone/Ok");
+                                return true;
+                              });
+                              EXPECT_EQ(askedAgain, afterKill == AP) << "the share and the server disagree";
+                              EXPECT_EQ(points(identity.uniqueId), recovered.at(device)) << "recovered twice, or never";
+                            }},
+                       4, 31);
 }
 
 // An item pack bought with paid gems, killed at any frame from the tap of OK to the word that it is bought: the pack is
 // paid for and its three kinds of balls given whole once, or nothing is.
-GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_whole_at_most_once, KillJourney,
+GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_whole_at_most_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int PAID_GEMS = 250;
   constexpr int PRICE = 200;
@@ -1387,6 +1302,7 @@ GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_
                             [](Player& player) {
                               player.Tap("Confirm/Buttons/Ok");
                               player.WaitForText("You bought Training Pack ×1.");
+                              player.PointOf("SystemDialog/Ok");
                             },
                         .check =
                             [&](const std::string& device, const Identity& identity, bool) {
@@ -1409,7 +1325,7 @@ GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_
 // The card lesson's level-up is a step of the tutorial that pays: the server raises the lesson's card as far as the
 // growth points buy, and takes them. Killed at any frame from the lesson's Decide to the step's answer, the restarted
 // lessons take the step up again, and the card rose and was paid for once, as in lessons that nothing cut short.
-GTEST_TEST_(kills, a_tutorial_step_killed_at_any_moment_pays_once_when_the_lessons_go_on, KillJourney,
+GTEST_TEST_(kills, a_tutorial_step_killed_at_any_moment_pays_once_when_the_lessons_go_on, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   using enum TutorialStatuses;
   constexpr int TUTORIAL_KILLS = 3;
@@ -1469,7 +1385,7 @@ GTEST_TEST_(kills, a_tutorial_step_killed_at_any_moment_pays_once_when_the_lesso
 // A room object's level-up finished at once for gems, from the finish-now page, killed at any frame from the tap to the
 // machine's new level: after the restart the server finished it and took its gems once, or neither and the build goes
 // on, and the room shows what the server has.
-GTEST_TEST_(kills, a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_once_or_not_at_all, KillJourney,
+GTEST_TEST_(kills, a_room_level_up_finished_with_gems_killed_at_any_moment_is_paid_once_or_not_at_all, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int LEVEL_UP_KILLS = 4;
   constexpr int GEMS = 100;
@@ -1528,8 +1444,11 @@ GTEST_TEST_(kills, a_room_level_up_finished_with_gems_killed_at_any_moment_is_pa
        .live =
            [&](Player& player) {
              player.Tap("object_levelup_meu/Complete/Buttons/Finish");
-             player.WaitUntil("the machine's new level",
-                              [&] { return growth()->ObjectLevel() == 2 && !Root::Get().IsLoadingViewShowing(); });
+             // Until the machine of the new level stands in the room.
+             player.WaitUntil("the machine's new level", [&] {
+               return growth()->ObjectLevel() == 2 && BallMachine()->ObjectData()->roomObjectGrade == 2 &&
+                      !Root::Get().IsLoadingViewShowing();
+             });
            },
        .check =
            [&](const std::string& device, const Identity& identity, bool) {

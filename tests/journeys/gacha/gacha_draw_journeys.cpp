@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/widgets/button.h"
 #include "local_server/rules/cards.h"
@@ -77,6 +78,27 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 
+// A draw that the server answers without a card has no show to play: the result comes at once, and leads back.
+JOURNEY(gacha_draw, an_answer_without_cards_plays_no_show_and_leads_back_to_the_courses) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Server().Serve(DRAW_PATH, R"({"result": {"cards": [], "is_review": 0, "add_cards": [], "add_characters": [],
+      "resources": {"gacha_point": 0, "items": [], "free_pulse_gem": 1000, "paid_pulse_gem": 0, "monthly_billing": 0,
+                    "card_growth_point": 0}}})");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntil("the result", IsResultShown, 20);
+    player.Wait(0.5);
+    player.Shot("result_without_cards");
+    EXPECT_FALSE(player.Sees("GachaAnimationManager/TapArea"));
+    EXPECT_TRUE(ResultCards().empty());
+    BackFromTheResult(player);
+  });
+}
+
 JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_their_bonus) {
   Play(SettleAtHome);
   SetGems(Server(), 2500);
@@ -133,6 +155,43 @@ JOURNEY(gacha_draw, a_draw_that_asks_for_a_review_posts_the_answer) {
   });
   ASSERT_EQ(Server().Calls("/api/gacha_review").size(), 1);
   EXPECT_EQ(Server().LastCall("/api/gacha_review").payload.at("select_type"), 1);
+}
+
+/// In the game's process: the binders that went while they still held packs, which their owners never let go.
+class DroppedBinders {
+ public:
+  DroppedBinders()
+      : m_listener(Log::AddListener([this](LogLevel, const std::string& message) {
+          if (message.find("AssetsBinder Leaked") != std::string::npos) m_dropped.push_back(message);
+        })) {}
+  ~DroppedBinders() { Log::RemoveListener(m_listener); }
+
+  const std::vector<std::string>& Messages() const { return m_dropped; }
+
+ private:
+  std::vector<std::string> m_dropped;
+  int m_listener;
+};
+
+// A new SSR card speaks at its reveal: the pack of its voice is held for the gacha and let go with it, not dropped
+// while held when the show is over.
+JOURNEY(gacha_draw, the_voice_of_a_new_ssr_card_is_held_by_the_gacha_and_let_go_with_it) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Server().Serve(DRAW_PATH, R"({"result": {"cards": [{"card_master_code": "card_4101", "is_new": 1,
+    "limit_break": 0}], "resources": {"free_pulse_gem": 750}}})");
+  Play([](Player& player) {
+    const DroppedBinders dropped;
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    HurryThroughTheShow(player);
+    BackFromTheResult(player);
+    player.Tap("BackButton");
+    player.WaitForScene("Home");
+    EXPECT_THAT(dropped.Messages(), testing::IsEmpty());
+  });
 }
 
 JOURNEY(gacha_draw, the_rates_list_each_rarity_and_card_and_the_guaranteed_slot) {
@@ -272,6 +331,8 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
   Play(SettleAtHome);
   SetGems(Server(), 1000);
   Play([](Player& player) {
+    // The card dialog holds the pictures of the cards that it shows, and lets them go when it closes.
+    const DroppedBinders dropped;
     SettleAtHome(player);
     OpenGacha(player);
     for (int slide = 0; slide < 8 && !Player::SeesText("Pick the SSR card"); ++slide) {
@@ -319,6 +380,7 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
     player.Tap("GachaDialog/Decide");
     HurryThroughTheShow(player);
     BackFromTheResult(player);
+    EXPECT_THAT(dropped.Messages(), testing::IsEmpty());
   });
   EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("targeting_card_master_codes"),
             ParseJson(R"(["card_4101", "card_3102"])"));
@@ -375,6 +437,8 @@ JOURNEY(gacha_draw, with_skipping_stored_a_ticket_draw_skips_only_on_a_points_co
     player.WaitForText("Trade your gacha points");
     player.Wait(1);
     player.Tap("Courses/Course1");
+    player.WaitFor("GachaSelectItemDialog/Secondary/Decide");
+    EXPECT_TRUE(Player::SeesText("Practice Ticket")) << "the ticket that a new player is given pays for this draw";
     player.Tap("GachaSelectItemDialog/Secondary/Decide");
     player.WaitUntil("the show or its result",
                      [] { return Player::Sees("GachaAnimationManager/TapArea") || IsResultShown(); });

@@ -1330,8 +1330,8 @@ JOURNEY(monkey, finds_home_from_a_valentine_characters_page) {
   EXPECT_THAT(scenes, testing::Contains("EventValentineCharacterDetail"));
 }
 
-/// Random taps in the card fair's exchange and the summer fair's story list, where a row, its confirmation, a card's
-/// detail or a story is a tap away, and last in the summer fair's exchange on a server that fails exchanges and lists;
+/// Random taps in the card fair's exchange and the seaside fair's story list, where a row, its confirmation, a card's
+/// detail or a story is a tap away, and last in the seaside fair's exchange on a server that fails exchanges and lists;
 /// each time the way home.
 JOURNEY(monkey, finds_home_from_the_item_event_pages) {
   for (const char* fair : {"event_item_01", "event_item_02"}) PutEventBannerFirst(Server(), fair);

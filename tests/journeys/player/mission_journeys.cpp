@@ -34,7 +34,7 @@ void OpenMissions(Player& player) {
   player.WaitForText("Receive All");
 }
 
-/// The Spring Cup's two pages.
+/// The Club Cup's two pages.
 void CloseEventInfo(Player& player) {
   player.Tap("EventInfo/Next");
   player.Wait(0.5);
@@ -109,7 +109,7 @@ JOURNEY(mission, opens_on_a_new_event_and_receives_one_and_all) {
     player.Tap("MissionAllReceveDialog/ToPresentBox");
     player.WaitForScene("PresentBox");
     PassTips(player);
-    player.WaitForText("Mission reward: Log in during the Spring Cup");
+    player.WaitForText("Mission reward: Log in during the Club Cup");
     player.PressBack();
     player.WaitForScene("Mission");
     player.WaitForText("Receive All");

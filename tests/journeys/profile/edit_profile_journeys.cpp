@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas_group.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "local_server/rules/cards.h"
@@ -21,6 +22,14 @@ const UserDTO& Me() { return *Proxy<UserProxy>().LoginInfo()->User(); }
 Json LastPayload(Player& player, const std::string& path) {
   return player.OnServer(
       [](local::LocalServer& server, std::string path) { return Json(server.LastCall(path).payload); }, path);
+}
+
+/// How much shows of the words on a title of the grid.
+float WordsAlpha(const std::string& icon) {
+  const auto words = Sight::FindAll(icon + "/Overlay");
+  if (words.empty()) return 0;
+  const auto fade = words.front()->GetComponent<CanvasGroup>();
+  return fade ? fade->Alpha() : 1;
 }
 
 int Calls(Player& player, const std::string& path) {
@@ -197,6 +206,10 @@ JOURNEY(profile, arranges_the_titles) {
     player.WaitFor("DecorationPage/Grid/DecorationIcon");
     player.Wait(1);
     player.Shot("titles");
+    EXPECT_TRUE(Player::Sees("Grid/DecorationIcon#2/Shade"));
+    EXPECT_LT(WordsAlpha("Grid/DecorationIcon#2"), 0.5F) << "a title not earned is shaded, its words too";
+    EXPECT_FALSE(Player::Sees("Grid/DecorationIcon#3/Shade"));
+    EXPECT_FLOAT_EQ(WordsAlpha("Grid/DecorationIcon#3"), 1.F) << "an earned one is not";
     EXPECT_FALSE(CanPress("Decide")) << "nothing changed yet";
     EXPECT_FALSE(CanPress("Remove")) << "an empty slot";
 

@@ -81,11 +81,16 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.WaitUntil("the episodes", [] { return Player::CanTap(EpisodeRow(1) + "/List"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("episodes");
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_THAT(player.TextOf(EpisodeRow(n)), testing::HasSubstr("Episode " + std::to_string(n)))
+          << "the episodes shown follow one another";
+    }
+    EXPECT_FALSE(player.Sees(EpisodeRow(5))) << "the episodes after the next to read wait unseen";
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/Lock"));
-    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/Lock/Icon")) << "the next episode waits for the one before";
-    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Date")) << "the extra shows its date";
-    EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock/Icon"));
-    EXPECT_THAT(player.TextOf(EpisodeRow(4)), testing::HasSubstr("Out on 2025/12/01"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/Date")) << "the extra shows its date";
+    EXPECT_FALSE(player.Sees(EpisodeRow(3) + "/Lock/Icon"));
+    EXPECT_THAT(player.TextOf(EpisodeRow(3)), testing::HasSubstr("Out on 2025/12/01"));
+    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/Lock/Icon")) << "the next episode waits for the one before";
 
     ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
     player.WaitFor("StoryRewardPopup/Close");
@@ -95,17 +100,17 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Tap("StoryRewardPopup/Close");
 
     player.WaitForScene("Story");
-    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
     player.Wait(SLIDE_SECONDS);
     player.Shot("episodes_after_reading");
     EXPECT_FALSE(player.Sees(EpisodeRow(2) + "/New")) << "a story read loses its mark";
-    EXPECT_FALSE(player.Sees(EpisodeRow(3) + "/Lock")) << "the next episode is open";
-    EXPECT_TRUE(player.Sees(EpisodeRow(3) + "/New"));
+    EXPECT_FALSE(player.Sees(EpisodeRow(4) + "/Lock")) << "the next episode is open";
+    EXPECT_TRUE(player.Sees(EpisodeRow(4) + "/New"));
 
     // Read again: no reward, and straight back.
     ReadStory(player, EpisodeRow(2) + "/List", POSTERS_AT_DAWN);
     player.WaitForScene("Story");
-    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(3) + "/List"); });
+    player.WaitUntil("the chapter again", [] { return Player::CanTap(EpisodeRow(4) + "/List"); });
     EXPECT_FALSE(player.Sees("StoryRewardPopup"));
     player.PressBack();
     player.WaitUntil("the chapters", [] { return Player::CanTap("MainStoryListIcon#1"); });

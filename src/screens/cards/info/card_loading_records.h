@@ -19,7 +19,6 @@ class CardVoiceDataContainer {
   CardVoiceDataContainer(const Shared<CardVoiceMasterDTO>& voiceMaster, const Shared<CharacterMasterDTO>& charaMaster,
                          Action<CardVoiceDataContainer&> onFinishLoad, Action<> endPlayVoice);
 
-  void SetVoiceAssetBinder(Shared<IAssetsBindable> binder) { VoiceAssetBinder = std::move(binder); }
   /// The pack that holds the voice's sheet; empty without a character.
   std::string CpkName() const;
 
@@ -28,7 +27,6 @@ class CardVoiceDataContainer {
   std::string VoiceCue;
   Action<CardVoiceDataContainer&> Finish;
   Action<> EndPlayVoice;
-  Shared<IAssetsBindable> VoiceAssetBinder;
 };
 
 /// Asks the scene to load the packs of the cards that a draw gave.

@@ -1,0 +1,153 @@
+#include "tests/journeys/faults/kill_rig.h"
+
+#include <random>
+
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "local_server/core/database.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "scenes/root/root.h"
+#include "tests/journeys/routes/home.h"
+
+namespace tunora::journey {
+
+StoreLedger ReadStoreLedger() {
+  return FromJsonText<StoreLedger>(Device::Current().Settings().GetString("store_ledger", "{}"));
+}
+
+Identity IdentityAtHome() {
+  const StoreLedger ledger = ReadStoreLedger();
+  return {.userId = Proxy<UserProxy>().LoginInfo()->User()->InquiryId(),
+          .uniqueId = Root::Get().Proxy().UniqueId(),
+          .unconsumed = static_cast<int>(ledger.owned.size()),
+          .ordered = ledger.orderCount};
+}
+
+Identity Restart(Player& player) {
+  ReachHome(player);
+  if (ReadStoreLedger().owned.empty()) return IdentityAtHome();
+  SettleAtHome(player);
+  player.Tap("BuyButton");
+  player.WaitForText("Unfinished purchase");
+  player.Tap("SystemDialog/Ok");
+  player.WaitForText("You got 250 gems");
+  player.Tap("Success/Ok");
+  player.WaitUntil("the paid purchase to be consumed", [] { return ReadStoreLedger().owned.empty(); });
+  return IdentityAtHome();
+}
+
+std::vector<KillPoint> DrawKills(int length, int defaultKills, uint32_t salt) {
+  const int kills = FromEnvironment("TUNORA_KILLS", defaultKills);
+  const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED));
+  std::mt19937 random(seed * 7919 + salt);
+  std::vector<KillPoint> points;
+  for (int run = 0; run < kills; ++run) {
+    const int frame = std::uniform_int_distribution(1, std::max(length, 1))(random);
+    points.push_back({frame, std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random)});
+  }
+  return points;
+}
+
+std::string KillJourney::Query(const std::string& sql, const std::vector<std::string>& values) {
+  std::string answer;
+  Server().WithWorld([&](local::World& world) {
+    if (const auto row = world.Storage().First(sql, values)) answer = row->front();
+  });
+  return answer;
+}
+
+void KillJourney::WithAccount(const std::string& uniqueId, const Action<local::Player&>& action) {
+  const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+  Server().WithWorld([&](local::World& world) { action(*world.FindPlayer(std::stoll(playerId))); });
+}
+
+int KillJourney::CountAnswers(const std::string& uniqueId, const std::string& call) {
+  const std::string deviceId = Query("select id from devices where unique_id = ?", {uniqueId});
+  return std::stoi(Query("select count(*) from answers where device_id = ? and call like ?", {deviceId, call + " %"}));
+}
+
+Identity KillJourney::NewPlayer(const std::string& device) {
+  return Play({.device = device}, [](Player& player) {
+    ReachHome(player);
+    return IdentityAtHome();
+  });
+}
+
+void KillJourney::KillAtRandomFramesOf(const KilledMoment& moment, int defaultKills, uint32_t salt) {
+  const std::string measured = moment.name + "_measure";
+  moment.setUp(measured);
+  const int length = Play({.device = measured}, [&](Player& player) {
+    moment.prepare(player);
+    const int64_t start = Time::FrameCount();
+    moment.live(player);
+    return static_cast<int>(Time::FrameCount() - start);
+  });
+
+  const std::vector<KillPoint> kills = DrawKills(length, defaultKills, salt);
+  int landed = 0;
+  for (size_t run = 0; run < kills.size(); ++run) {
+    const KillPoint& point = kills[run];
+    const std::string device = fmt::format("{}{}", moment.name, run);
+    const Identity before = moment.setUp(device);
+    const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, point.frame, length,
+                                         moment.name, point.microseconds);
+    SCOPED_TRACE(kill);
+    const bool wasKilled = Play({.device = device}, [&](Player& player) {
+      moment.prepare(player);
+      player.KillAfter(point.frame, point.microseconds, true);
+      moment.live(player);
+      return false;
+    });
+    landed += wasKilled;
+    fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
+    moment.check(device, before, wasKilled);
+  }
+  const auto seed = FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED);
+  fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n", moment.name, seed,
+             kills.size(), landed);
+}
+
+void KillJourney::KillAtRandomFramesOf(const PaidMoment& moment, int defaultKills, uint32_t salt) {
+  const auto booksOf = [&](const Identity& identity) {
+    Json books;
+    WithAccount(identity.uniqueId, [&](local::Player& player) { books = moment.books(player); });
+    return books;
+  };
+  std::map<std::string, std::pair<Identity, Json>> before;
+  std::optional<Json> uncut;
+  const auto check = [&](const std::string& device, const Identity& identity, bool) {
+    if (!uncut) {
+      const std::string uncutDevice = moment.name + "_measure";
+      const auto& [measured, unpaid] = before.at(uncutDevice);
+      // Restarted as the killed ones are, so that what a restart does is on both books.
+      Play({.device = uncutDevice}, Restart);
+      uncut = booksOf(measured);
+      ASSERT_NE(*uncut, unpaid) << "the moment paid nothing when nothing cut it short";
+      ASSERT_EQ(CountAnswers(measured.uniqueId, moment.call), 1);
+    }
+    const Identity after = Play({.device = device}, Restart);
+    EXPECT_EQ(after.userId, identity.userId) << "the restart is another player";
+    EXPECT_EQ(after.uniqueId, identity.uniqueId);
+    const Json books = booksOf(identity);
+    const Json& unpaid = before.at(device).second;
+    const bool isPaid = books == *uncut;
+    EXPECT_TRUE(isPaid || books == unpaid) << "paid twice, or in part: " << ToJsonText(books) << " where the moment "
+                                           << "leaves " << ToJsonText(*uncut) << " and found " << ToJsonText(unpaid);
+    EXPECT_EQ(CountAnswers(identity.uniqueId, moment.call), isPaid ? 1 : 0)
+        << "answered twice, or its answer was kept without its payment";
+  };
+  KillAtRandomFramesOf(KilledMoment{.name = moment.name,
+                                    .setUp =
+                                        [&](const std::string& device) {
+                                          const Identity identity = moment.setUp(device);
+                                          before[device] = {identity, booksOf(identity)};
+                                          return identity;
+                                        },
+                                    .prepare = moment.prepare,
+                                    .live = moment.live,
+                                    .check = check},
+                       defaultKills, salt);
+}
+
+}  // namespace tunora::journey

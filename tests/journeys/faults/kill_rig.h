@@ -1,0 +1,104 @@
+#pragma once
+
+#include "local_server/rules/user.h"
+#include "tests/journeys/rig/journey.h"
+
+/// Kills the game, as the system or a flat battery would, at random frames of a moment, and restarts it.
+///
+/// A moment lasts from the tap that begins it to the answer's being shown. Its kills are TUNORA_KILLS of them, or the
+/// moment's own number, each at a frame drawn from the whole moment, some microseconds after that frame, by
+/// TUNORA_KILL_SEED. A long run is made by hand:
+///   TUNORA_KILLS=20 TUNORA_KILL_SEED=3 build/bin/journeys --gtest_filter='kills.*'
+namespace tunora::journey {
+
+inline constexpr uint32_t DEFAULT_KILL_SEED = 1;
+/// After the last frame that the kill waits for: long enough for a request or a write to be half done.
+inline constexpr int MAX_KILL_MICROSECONDS = 3000;
+
+/// What the game says of itself at home.
+struct Identity {
+  int userId = 0;
+  std::string uniqueId;
+  /// The store's purchases that have not been consumed, and how many were ever made.
+  int unconsumed = 0;
+  int ordered = 0;
+  RECORD_FIELDS(userId, uniqueId, unconsumed, ordered)
+};
+
+struct OwnedPurchase {
+  std::string orderId;
+  RECORD_FIELDS(orderId)
+};
+
+struct StoreLedger {
+  int orderCount = 0;
+  std::vector<OwnedPurchase> owned;
+  RECORD_FIELDS(orderCount, owned)
+};
+
+StoreLedger ReadStoreLedger();
+Identity IdentityAtHome();
+
+/// At home after a restart. The gem shop finds a purchase that was paid for and not yet finished, and the player agrees
+/// to have it completed.
+Identity Restart(Player& player);
+
+/// Where a moment's kill falls: after that many frames of it, and that many microseconds after the last.
+struct KillPoint {
+  int frame = 1;
+  int microseconds = 0;
+};
+
+/// Draws the kills of a moment that lasts `length` frames: TUNORA_KILLS of them, or `defaultKills`, by TUNORA_KILL_SEED
+/// and the moment's own `salt`, so that moments killed side by side do not fall on the same frames.
+std::vector<KillPoint> DrawKills(int length, int defaultKills, uint32_t salt);
+
+/// A moment played on a device of its own, from where `prepare` leaves the game to where `live` ends.
+struct KilledMoment {
+  std::string name;
+  /// Makes the player of the device and gives it what the moment needs; returns who it is.
+  std::function<Identity(const std::string& device)> setUp;
+  std::function<void(Player&)> prepare;
+  /// From the tap that begins the moment to the answer's being shown.
+  std::function<void(Player&)> live;
+  /// After each kill, with who was killed and whether the kill came before the moment was over.
+  std::function<void(const std::string& device, const Identity&, bool wasKilled)> check;
+};
+
+/// A moment that pays for something on the server.
+struct PaidMoment {
+  std::string name;
+  /// Makes the player of the device and gives it what it pays with.
+  std::function<Identity(const std::string& device)> setUp;
+  std::function<void(Player&)> prepare;
+  /// From the tap that pays to the answer's being shown.
+  std::function<void(Player&)> live;
+  /// What the moment pays and gives, as the server holds it.
+  std::function<Json(local::Player&)> books;
+  /// The call that pays, as "PUT /api/…": the server answers it once at most.
+  std::string call;
+};
+
+/// The fixture of the kill journeys. Those on a fixture of their own, derived from it, still give gtest its id as
+/// the one fixture of the suite:
+///   GTEST_TEST_(kills, name, MyKillJourney, ::testing::internal::GetTypeId<KillJourney>())
+class KillJourney : public Journey {
+ protected:
+  std::string Query(const std::string& sql, const std::vector<std::string>& values);
+  /// The server's player of the device with that unique id.
+  void WithAccount(const std::string& uniqueId, const Action<local::Player&>& action);
+  /// How often the server answered the call ("PUT /api/…") from that device.
+  int CountAnswers(const std::string& uniqueId, const std::string& call);
+  /// A player past the first start, at home.
+  Identity NewPlayer(const std::string& device);
+
+  /// Kills the game at random frames of the moment, after measuring how many frames it lasts when nothing kills it.
+  void KillAtRandomFramesOf(const KilledMoment& moment, int defaultKills, uint32_t salt);
+
+  /// Kills the game at random frames of a moment that pays. Every restart reaches home as the same player, and the
+  /// player's books are then as they were before the moment or as the moment uncut leaves them, with its call answered
+  /// once or not at all.
+  void KillAtRandomFramesOf(const PaidMoment& moment, int defaultKills, uint32_t salt);
+};
+
+}  // namespace tunora::journey
