@@ -73,8 +73,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("lottery");
     // The lower level pushed as far as it goes: 3 below the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
+    player.WaitUntil("the lowest level", [&] { return player.TextOf("Page/Range/Chosen/Lower") == "12"; }, 0.3);
     const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
 
     player.Tap("Page/Cost/Draw");
@@ -254,8 +253,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Song/Title"), nextSong);
+    player.WaitUntil("the next song", [&] { return player.TextOf("Song/Title") == nextSong; }, 1);
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
   });
