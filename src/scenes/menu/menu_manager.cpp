@@ -25,11 +25,20 @@ Ref<MenuManager> MenuManager::CreateMenuDialog(const Shared<Prefab>& prefab, con
 void MenuManager::Init(FeatureHooks::ChangeScene changeScene, LoadingViewHold opening) {
   m_ChangeScene = std::move(changeScene);
   m_opening = std::move(opening);
-  m_MenuDialog->ShowAndOpen(Bind(this, [this] { m_opening.Release(); }));
+  m_isOpening = true;
+  m_MenuDialog->ShowAndOpen(Bind(this, [this] {
+    m_isOpening = false;
+    m_opening.Release();
+  }));
   m_MenuDialog->SetCancelCallback(Bind(this, [this] { m_MenuDialog->Close(Bind(this, &MenuManager::DeleteMenu)); }));
   ShowMarks();
   AddHandlers();
   if (RootProxy()->IsReviewMode()) Owner().FindDeep("Support")->SetActive(false);
+}
+
+void MenuManager::OnDisable() {
+  m_opening.Release();
+  if (std::exchange(m_isOpening, false)) DeleteMenu();
 }
 
 void MenuManager::DeleteMenu() {

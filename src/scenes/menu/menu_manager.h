@@ -23,12 +23,13 @@ class MenuManager : public UIBasePage {
   /// Multi-touch is off from here until DeleteMenu.
   static Ref<MenuManager> CreateMenuDialog(const Shared<Prefab>& prefab, const Ref<GameObject>& parent);
   /// Opens the menu. The show of the loading view is the opening's: taken back once the menu stands, or as soon as
-  /// the menu goes or its scene leaves, whether for good or into the cache, before it does.
+  /// the menu goes or its scene leaves, whether for good or into the cache, before it does. A menu whose scene leaves
+  /// before it stands goes with its opening, and does not come back with the scene.
   void Init(FeatureHooks::ChangeScene changeScene, LoadingViewHold opening);
   void DeleteMenu();
 
  private:
-  void OnDisable() override { m_opening.Release(); }
+  void OnDisable() override;
 
   void ShowMarks();
   void AddHandlers();
@@ -47,6 +48,7 @@ class MenuManager : public UIBasePage {
   Ref<BaseDialog> m_ConfirCloseApp;
   FeatureHooks::ChangeScene m_ChangeScene;
   LoadingViewHold m_opening;
+  bool m_isOpening = false;
 };
 
 }  // namespace tunora

@@ -17,13 +17,26 @@ void WebDialogBase::OpenOn(const std::string& url, Action<> openedCallback) {
   m_WebView->SetVisibility(false);
   if (!url.empty()) m_WebView->LoadURL(url);
   m_openingCallback = std::move(openedCallback);
+  m_isOpening = true;
   Open(Bind(this, [this] {
     m_WebView->SetVisibility(true);
     EndOpening();
   }));
 }
 
-void WebDialogBase::EndOpening() { Utils::Call(std::exchange(m_openingCallback, nullptr)); }
+void WebDialogBase::OnDisable() {
+  Super::OnDisable();
+  m_openingCallback = nullptr;
+  if (!std::exchange(m_isOpening, false) || m_isClosing) return;
+  m_isClosing = true;
+  Owner().Parent()->Destroy();
+  Utils::Call(m_CloseCallback);
+}
+
+void WebDialogBase::EndOpening() {
+  m_isOpening = false;
+  Utils::Call(std::exchange(m_openingCallback, nullptr));
+}
 
 void WebDialogBase::CloseAndDestroy() {
   if (std::exchange(m_isClosing, true)) return;

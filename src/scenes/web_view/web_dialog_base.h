@@ -20,12 +20,10 @@ class WebDialogBase : public BaseDialog {
   /// The page appears when the dialog has opened. With an empty address the dialog stays blank. The opener's callback
   /// runs once: when the dialog has opened, or when it is closed before that, so that an opener that covers the screen
   /// meanwhile takes its cover back either way. Put away before either, with its scene, the dialog lets the callback
-  /// go uncalled, which takes back a cover that is a loading view's hold.
+  /// go uncalled, which takes back a cover that is a loading view's hold, and the page goes with its opening: it does
+  /// not come back with the scene.
   void OpenOn(const std::string& url, Action<> openedCallback);
-  void OnDisable() override {
-    Super::OnDisable();
-    m_openingCallback = nullptr;
-  }
+  void OnDisable() override;
   bool IsClosing() const { return m_isClosing; }
 
   Ref<WebView> m_WebView;
@@ -36,6 +34,7 @@ class WebDialogBase : public BaseDialog {
 
   Action<> m_CloseCallback;
   Action<> m_openingCallback;
+  bool m_isOpening = false;
   bool m_isClosing = false;
 };
 

@@ -207,6 +207,8 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     EXPECT_FALSE(Reacts("Standing/Buttons/Ranking"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(Reacts("EventPlay") || Reacts("NormalPlay") || player.Sees("Medals") || player.Sees("GamePlay"));
+    // While the results are counted, nothing says that they are on show yet.
+    EXPECT_EQ(player.TextOf("Period/Result"), "Results period");
     player.Shot("counting");
 
     // The sub page's header while counting: no medals, and the calculating text centred and moved right.

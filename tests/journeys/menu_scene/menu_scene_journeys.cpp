@@ -210,14 +210,17 @@ JOURNEY(menu_scene, a_scene_left_while_a_page_opens_over_it_takes_the_loading_vi
           const SceneName next = left == "Story" ? SceneName::ItemBox : SceneName::Story;
           opener.open(player, scene);
           player.Step(frames);
-          hadStood = hadStood || stands();
+          const bool stoodWhenLeft = stands();
+          hadStood = hadStood || stoodWhenLeft;
           scene.CallScene(next, isCached);
           player.WaitForScene(EnumName(next), 10);
           EXPECT_FALSE(Root::Get().IsLoadingViewShowing());
           if (!isCached) continue;
           Gallery(player).ReturnScene(false);
           player.WaitForScene(left, 10);
-          // What was on its way stands over the scene that came back, and closes as ever.
+          // A page caught on its way goes with its opening; what stood stands over the scene that came back, and
+          // closes as ever.
+          if (!stoodWhenLeft) EXPECT_FALSE(player.Sees(opener.page)) << "a page caught opening came back";
           for (int presses = 0; player.Sees(opener.page) || player.Sees("MenuManager"); ++presses) {
             ASSERT_LT(presses, 5) << "the pages over the scene do not close";
             player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); }, 5);

@@ -64,9 +64,8 @@ void Act(Player& player) {
     Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
     return player.Tap("UserNameRegister/Ok");
   }
-  for (const char* control : POINTED) {
-    const std::string copy = std::string("TutorialGuide/") + control;
-    if (Player::CanTap(copy)) return TapAt(player, copy);
+  if (const std::string control = PointedControl(); !control.empty()) {
+    return TapAt(player, "TutorialGuide/" + control);
   }
   // The room's gift goes to whoever the player picks in the room, where nothing points, once the lesson lets the
   // room be touched through its overlay. A figure behind the room's chair may miss a tap: the next goes when it has
@@ -99,6 +98,13 @@ void Act(Player& player) {
 }
 
 }  // namespace
+
+std::string PointedControl() {
+  for (const char* control : POINTED) {
+    if (Player::CanTap(std::string("TutorialGuide/") + control)) return control;
+  }
+  return "";
+}
 
 void TakeNextLesson(Player& player) {
   Act(player);

@@ -15,6 +15,9 @@ namespace tunora::journey {
 /// a line of a story, a part of a song; then lets a few frames pass.
 void TakeNextLesson(Player& player);
 
+/// The control whose copy the overlay shows to be tapped, or "".
+std::string PointedControl();
+
 /// Takes the lessons until the condition holds, and fails when it does not in time.
 void TakeLessonsUntil(Player& player, const std::string& what, const std::function<bool()>& condition);
 

@@ -73,8 +73,17 @@ TEST_F(CountNumberTest, ZeroStaysZeroAndTheUnitFollowsTheNumber) {
   m_number->Setup(0, Format::Comma);
   m_number->SetUnit("pt");
   const auto [steps, end] = Count(0, TEN_STEPS, 11);
-  EXPECT_THAT(steps, ElementsAreArray(std::vector<std::string>(12, "0pt")));
+  EXPECT_THAT(steps, ElementsAreArray(std::vector<std::string>(12, "0 pt")));
   EXPECT_EQ(end, 11);
+}
+
+TEST_F(CountNumberTest, AWordStandsApartFromTheNumberAndASignDoesNot) {
+  m_number->Setup(0, Format::Comma);
+  for (const auto& [unit, shown] : {std::pair{"lemons", "1,115 lemons"}, {"%", "1,115%"}, {"", "1,115"}}) {
+    m_number->SetUnit(unit);
+    m_number->CountUp(1115, 0, {});
+    EXPECT_EQ(Shown(), shown);
+  }
 }
 
 }  // namespace

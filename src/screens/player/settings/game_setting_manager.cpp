@@ -34,7 +34,11 @@ void GameSettingManager::init(Action<> callback) {
   // The scene below may have no use of its own for the sample voices.
   StartTask(RequestPreload(SampleVoicePacks(flashEvents.MasterFinder())));
 
-  m_gameSettingDialog->ShowAndOpen(std::move(callback));
+  m_isOpening = true;
+  m_gameSettingDialog->ShowAndOpen(Bind(this, [this, callback = std::move(callback)] {
+    m_isOpening = false;
+    if (callback) callback();
+  }));
   m_gameSettingDialog->SetIsAprilFools(flashEvents.IsAprilFools());
   m_gameSettingDialog->SetParamater(setting, SoundPlayer());
   m_gameSettingDialog->SetOkCallback(
@@ -45,6 +49,11 @@ void GameSettingManager::init(Action<> callback) {
       Owner().Destroy();
     }));
   }));
+}
+
+void GameSettingManager::OnDisable() {
+  Super::OnDisable();
+  if (std::exchange(m_isOpening, false)) Owner().Destroy();
 }
 
 void GameSettingManager::SaveAndLeave() {

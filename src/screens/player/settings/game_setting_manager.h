@@ -24,12 +24,15 @@ class GameSettingManager : public UIBasePage {
   void OnClickMoveTapTimingSetting();
 
  private:
+  /// Settings whose scene leaves before they have opened go with their opening, and do not come back with the scene.
+  void OnDisable() override;
   void SaveAndLeave();
   void SetSystemVolume();
   void MoveToTapTimingSetting();
 
   Ref<GameSettingDialog> m_gameSettingDialog;
   Action<SceneName, bool> m_ChangeScene;
+  bool m_isOpening = false;
 };
 
 }  // namespace tunora

@@ -1,5 +1,7 @@
 #include "screens/result/common/count_number.h"
 
+#include <cctype>
+
 #include "engine/core/frame_loop.h"
 #include "engine/format/format.h"
 #include "foundation/utils/utils.h"
@@ -68,7 +70,9 @@ Task CountNumber::CountLong(int64_t goal, float duration, Action<> callback) {
 }
 
 void CountNumber::Show(int64_t value) {
-  m_text->SetText(Format(m_formatType == FormatType::Comma ? "{0:#,0}" : "{0}", value) + m_unit);
+  // A unit that is a word stands apart from the number, as elsewhere in the game: "15 lemons", "0 pt".
+  const bool isWord = !m_unit.empty() && std::isalpha(static_cast<unsigned char>(m_unit.front()));
+  m_text->SetText(Format(m_formatType == FormatType::Comma ? "{0:#,0}" : "{0}", value) + (isWord ? " " : "") + m_unit);
 }
 
 DESCRIBE(CountUpSE) {}
