@@ -344,9 +344,9 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     // Later visits open on the result layout; the share brings the share reward once.
     OpenEventTop(player, COOP_EVENT);
     player.WaitFor("Party");
-    player.WaitUntil(
-        "the burst balloon's confetti, and five figures at the last stage",
-        [] { return Player::Sees("Confetti") && Player::Sees("Wipe/Slot5/Picture"); }, 1);
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Confetti")) << "the burst balloon's confetti";
+    EXPECT_TRUE(player.Sees("Wipe/Slot5/Picture")) << "five figures at the last stage";
     const std::string resultMusic = Proxy<EventProxy>().EventCoopData()->ResultBgmCode();
     EXPECT_NE(resultMusic, Proxy<EventProxy>().EventCoopData()->BgmCode());
     EXPECT_THAT(Audio::PlayingCues(), testing::Contains(resultMusic));

@@ -101,7 +101,8 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     // The first episode comes from the shop, not from keys.
     player.Tap("Stories/Row#2");
     player.WaitFor("StoryUnLockPopUp/Close");
-    player.WaitForText("Trade for it in the fair's shop.", 0.6);
+    player.Wait(0.6);
+    EXPECT_TRUE(player.SeesText("Trade for it in the fair's shop."));
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Close");
 

@@ -143,12 +143,9 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.WaitUntil(
-        "the own rank and points",
-        [&] {
-          return player.TextOf("Bar/Rank/Value") == rank && player.TextOf("Bar/Points/Value") == std::to_string(points);
-        },
-        1);
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
+    EXPECT_EQ(player.TextOf("Bar/Points/Value"), std::to_string(points));
     player.Tap("Bar/Mine");
     player.WaitUntil("the own row", [] { return Player::Sees("Players/RankingNode/Here"); });
     player.Wait(0.5);

@@ -73,7 +73,8 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("lottery");
     // The lower level pushed as far as it goes: 3 below the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
-    player.WaitUntil("the lowest level", [&] { return player.TextOf("Page/Range/Chosen/Lower") == "12"; }, 0.3);
+    player.Wait(0.3);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
     const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
 
     player.Tap("Page/Cost/Draw");
