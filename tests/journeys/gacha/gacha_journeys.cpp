@@ -94,7 +94,7 @@ void WaitForTopPage(Player& player) {
 
 /// Slides the pages on to the gacha whose logo is that of `file`.
 void SlideTo(Player& player, const std::string& description) {
-  for (int slide = 0; slide < 4 && !Player::SeesText(description); ++slide) {
+  for (int slide = 0; slide < 8 && !Player::SeesText(description); ++slide) {
     player.Tap("Pages/RightArrow");
     player.Wait(1.2);
   }
@@ -217,6 +217,7 @@ JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) 
     player.Wait(0.5);
     player.Shot("ten_draw_dialog");
     EXPECT_EQ(player.TextOf("GachaDialog/Message"), "Spend 2500 Pulse Gems\non a 10-card draw?");
+    EXPECT_FALSE(Player::CanTap("BackButton")) << "the dialog lies over the header, under its dimmer";
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "2,600");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "100");
     EXPECT_EQ(player.TextOf("GachaDialog/Decide"), "OK");
@@ -459,6 +460,37 @@ JOURNEY(gacha, a_points_or_ticket_course_is_paid_with_the_points) {
   EXPECT_EQ(PurseOf(Server()).gachaPoints, 50);
   ASSERT_EQ(DrawCalls(Server()), 1);
   EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("item_master_code"), "GACHA_POINT");
+}
+
+// The SR and SSR Tickets that missions and bonuses give are drawn on gachas of their own, the last two.
+JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& account) { local::AddItem(account, "TICKET_002", 1); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    WaitForTopPage(player);
+    player.Tap("Pages/LeftArrow");
+    player.WaitForText("Trade an SSR Ticket for an SSR card.");
+    player.Wait(1.2);
+    player.Shot("ssr_ticket_draw");
+    EXPECT_FALSE(IsEnabled("Courses/Course1")) << "no SSR Ticket is held";
+    player.Tap("Pages/LeftArrow");
+    player.WaitForText("Trade an SR Ticket for a card of SR or better.");
+    WaitForTopPage(player);
+    player.Shot("sr_ticket_draw");
+    player.Tap("Courses/Course1");
+    player.WaitFor("GachaDialog/Decide");
+    player.Wait(0.5);
+    EXPECT_TRUE(Player::SeesText("SR Ticket"));
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "1");
+    EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
+    player.Tap("GachaDialog/Decide");
+    WaitForTopPage(player);
+  });
+  Server().WithPlayer([](local::Player& account) { EXPECT_EQ(local::ItemCount(account, "TICKET_002"), 0); });
+  ASSERT_EQ(DrawCalls(Server()), 1);
+  EXPECT_EQ(Server().LastCall(DRAW_PATH).payload.at("item_master_code"), "TICKET_002");
 }
 
 JOURNEY(gacha, the_item_list_and_the_announcement_open_over_the_page) {

@@ -35,6 +35,17 @@ const std::string& At(const std::vector<std::string>& texts, ProfileFriendDialog
   return index < texts.size() ? texts[index] : none;
 }
 
+/// The request that the dialog's yes sends.
+Answer<FriendProxy::Change> Ask(FriendProxy& friends, ProfileFriendDialog::TYPE type, const std::string& code) {
+  using TYPE = ProfileFriendDialog::TYPE;
+  switch (type) {
+    case TYPE::FRIEND_RELEASE: return friends.RequestFriendRelease(code);
+    case TYPE::REQUEST: return friends.RequestFriendSend(code);
+    case TYPE::REQUEST_NO: break;
+  }
+  return friends.RequestFriendDelete(code);
+}
+
 }  // namespace
 
 const std::vector<std::string> ProfilePage::AnimationNames{"IDLE"};
@@ -102,33 +113,29 @@ void ProfileFriendDialog::onOk() {
   m_IsSending = true;
   m_YesButtonCover->SetCover(true);
   PlaySe(SE::COM_OK);
-  const Action<> answered = HoldLoadingView().AsCallback();
-  const auto onSuccess = Bind(this, [this, answered] {
-    answered();
-    DialogBuilder::OpenNoTitleOkDialog(
-        At(m_DialogMes, m_Type), Bind(this, [this] {
-          Close();
-          switch (m_Type) {
-            case TYPE::FRIEND_RELEASE:
-              return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE);
-            case TYPE::REQUEST: return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_REQUEST);
-            case TYPE::REQUEST_NO:
-              return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST);
-          }
-        }));
-  });
-  const auto onError = Bind(this, [this, answered](const std::string& error) {
-    answered();
-    DialogBuilder::OpenNoTitleOkDialog(error, Bind(this, &ProfileFriendDialog::Close));
-  });
-  FriendProxy& friends = GetProxy<FriendProxy>();
-  const std::string& code = m_ShowProfileDTO->DisplayCode();
-  switch (m_Type) {
-    case TYPE::FRIEND_RELEASE: return friends.RequestFriendRelease(code, onSuccess, onError);
-    case TYPE::REQUEST:
-      return friends.RequestFriendSend(code, [onSuccess](const Shared<FriendDTO>&) { onSuccess(); }, onError);
-    case TYPE::REQUEST_NO: return friends.RequestFriendDelete(code, onSuccess, onError);
+  StartTask(Send());
+}
+
+Task ProfileFriendDialog::Send() {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto change = co_await Ask(GetProxy<FriendProxy>(), m_Type, m_ShowProfileDTO->DisplayCode());
+  if (!change) co_return;
+  loading.Release();
+  if (!change->error.empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(change->error, Bind(this, &ProfileFriendDialog::Close));
+    co_return;
   }
+  DialogBuilder::OpenNoTitleOkDialog(
+      At(m_DialogMes, m_Type), Bind(this, [this] {
+        Close();
+        switch (m_Type) {
+          case TYPE::FRIEND_RELEASE:
+            return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE);
+          case TYPE::REQUEST: return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_REQUEST);
+          case TYPE::REQUEST_NO:
+            return DispatchViewEvent(ProfileFriendDialogEvent::EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST);
+        }
+      }));
 }
 
 void ProfileFriendDialog::onCancel() {
