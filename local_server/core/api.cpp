@@ -9,8 +9,11 @@ namespace tunora::local {
 namespace {
 
 constexpr size_t COMPRESS_FROM_BYTES = 1024;
-/// A retry follows its call closely, so only the latest answers need to be kept.
-constexpr int ANSWERS_KEPT = 500;
+/// A device's answers are kept for a day, longer than a player leaves the dialog that offers to try again open, and
+/// of each device only its latest, far more than the client ever has under way: other devices' calls never push a
+/// device's answers out.
+constexpr int64_t ANSWER_KEPT_SECONDS = 24 * 60 * 60;
+constexpr int ANSWERS_KEPT_PER_DEVICE = 500;
 
 int ReadNewPlayerTutorialStatus(const std::filesystem::path& settingsFile) {
   const Json settings = ParseJson(ReadFileText(settingsFile));
@@ -24,7 +27,8 @@ bool IsDeveloperCall(const std::string& path) {
 }
 
 /// Runs the handler unless this very call has been answered before.
-std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, const Route& route, Call& call) {
+std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, const Route& route, Call& call,
+                       int64_t clock) {
   const std::string token = request.headers.Get(CustomHttpHeader::OnetimeToken);
   Require(!token.empty(), "The request has no one-time token.");
   Database& database = call.world.Storage();
@@ -36,8 +40,12 @@ std::string AnswerOnce(const Request& request, const Accounts::Caller& caller, c
   }
 
   const std::string body = route.answer(call);
-  database.Query("insert into answers values (?, ?, ?)", {device, name, body});
-  database.Query("delete from answers where rowid <= last_insert_rowid() - ?", {std::to_string(ANSWERS_KEPT)});
+  database.Query("insert into answers values (?, ?, ?, ?)", {device, name, body, std::to_string(clock)});
+  database.Query("delete from answers where answered_at < ?", {std::to_string(clock - ANSWER_KEPT_SECONDS)});
+  database.Query(
+      "delete from answers where device_id = ? and rowid not in"
+      " (select rowid from answers where device_id = ? order by rowid desc limit ?)",
+      {device, device, std::to_string(ANSWERS_KEPT_PER_DEVICE)});
   return body;
 }
 
@@ -78,6 +86,9 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
     Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
     reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
   }
+  // Kept even when the call was refused and undone, so that its header cannot be sent again once the refusal no
+  // longer holds.
+  if (m_signature) Accounts::RememberSignature(m_database, *std::exchange(m_signature, std::nullopt));
   AddServerHeaders(reply, now);
   return reply;
 }
@@ -88,7 +99,7 @@ Reply Api::Dispatch(World& world, const Request& request) {
     return {SerializeJson(JsonObject{{"identifier", Accounts::Register(world, call.Text("unique_id"))}})};
   }
   if (request.method == "POST" && request.path == "/auth/login")
-    return {SerializeJson(Accounts::Login(world, request))};
+    return {SerializeJson(Accounts::Login(world, request, m_clock()))};
 
   if (IsDeveloperCall(request.path) && !conditions.isDeveloperServer) {
     // Answered as an unknown call would be, so that a player's server tells nothing of them, but not logged as a
@@ -108,13 +119,14 @@ Reply Api::Dispatch(World& world, const Request& request) {
 }
 
 Reply Api::AnswerSigned(World& world, const Request& request, const Route& route, JsonObject payload) {
-  const Accounts::Caller caller = Accounts::Authenticate(world, request, port);
+  const Accounts::Caller caller = Accounts::Authenticate(world, request, port, m_clock());
+  m_signature = caller.signature;
   if (!conditions.maintenance.empty()) return Reply::Error(Status::UNAVAILABLE, conditions.maintenance);
   m_lastPlayerId = caller.playerId;
 
   Call call(world, world.FindPlayer(caller.playerId), caller.uniqueId, std::move(payload), m_cipher);
   if (!request.isApiCall && request.path.starts_with("/api/shop/")) return {route.answer(call)};
-  Reply reply{request.method == "GET" ? route.answer(call) : AnswerOnce(request, caller, route, call)};
+  Reply reply{request.method == "GET" ? route.answer(call) : AnswerOnce(request, caller, route, call, m_clock())};
   if (!reply.body.empty()) Encrypt(reply);
   const std::string appVersion = request.headers.Get("X-ClientVersion");
   reply.headers.Set(CustomHttpHeader::Signature,

@@ -45,6 +45,8 @@ class Api {
   std::function<int64_t()> m_clock;
   int64_t m_clockOffset = 0;
   int64_t m_lastPlayerId = 0;
+  /// Of the signed call in hand.
+  std::optional<Accounts::Signature> m_signature;
 };
 
 }  // namespace tunora::local

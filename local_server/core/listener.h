@@ -6,7 +6,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 namespace tunora::local {
 
@@ -37,5 +38,8 @@ class Listener {
   int m_port;
   std::jthread m_thread;
 };
+
+/// The request as the handlers see it. Throws when its body is not a JSON object.
+Request ReadRequest(const httplib::Request& received);
 
 }  // namespace tunora::local

@@ -48,4 +48,10 @@ const Route* Routes::Find(const std::string& method, const std::string& path, Js
   return nullptr;
 }
 
+std::vector<const Route*> Routes::All() {
+  std::vector<const Route*> routes;
+  for (const auto& entry : AllRoutes()) routes.push_back(&entry.second);
+  return routes;
+}
+
 }  // namespace tunora::local

@@ -57,6 +57,8 @@ class Routes {
 
   /// None when nothing answers there. The path's ":name" parts are added to `payload`.
   static const Route* Find(const std::string& method, const std::string& path, JsonObject& payload);
+  /// Every handler, by method and path.
+  static std::vector<const Route*> All();
 };
 
 }  // namespace tunora::local

@@ -64,14 +64,17 @@ void FinishInitialEvent(Call& call) {
   finished.push_back(code);
 }
 
-/// Whether the grade that the rank reaches lets the character come to the room: that of the highest reach rank at or
-/// below it.
+/// Whether the rank lets the character's present be handed over, as the character's page counts it: the rank reaches
+/// that of the lowest grade that acts in the room, and the highest grade whose reach rank it reaches acts too.
 bool ReachesActionGrade(const World& world, const std::string& eventCode, int rank) {
-  const EventCharacterGradeMasterVO* reached = nullptr;
-  for (const auto* grade : world.masters.Where(&EventCharacterGradeMasterVO::event_master_code, eventCode)) {
-    if (grade->reach_rank <= rank && (!reached || grade->reach_rank > reached->reach_rank)) reached = grade;
+  auto grades = world.masters.Where(&EventCharacterGradeMasterVO::event_master_code, eventCode);
+  std::ranges::stable_sort(grades, std::greater{}, &EventCharacterGradeMasterVO::grade);
+  std::optional<int> actionRank;
+  for (const auto* grade : grades) {
+    if (grade->is_action == 1) actionRank = grade->reach_rank;
   }
-  return reached && reached->is_action == 1;
+  const auto reached = std::ranges::find_if(grades, [rank](const auto* grade) { return grade->reach_rank <= rank; });
+  return actionRank && rank >= *actionRank && reached != grades.end() && (*reached)->is_action == 1;
 }
 
 const EventExchangeRewardMasterVO* ExchangeRewardOf(const Masters& masters, const std::string& eventCode,

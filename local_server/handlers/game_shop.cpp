@@ -142,6 +142,7 @@ GameShopVO Purchase(Call& call) {
   };
   // Every element is checked before any is paid: an order is paid whole or not at all.
   for (const auto& purchase : purchases) {
+    Require(purchase != nullptr, "Your order has an empty line.");
     Require(purchase->quantity > 0 && purchase->quantity <= MOST_AT_ONCE, "You cannot buy that many.");
     RequirePrice(productOf(purchase), *purchase);
     const std::string obstacle = Obstacle(call.Me(), productOf(purchase), purchase->quantity);

@@ -44,10 +44,13 @@ RecoveryActionPointByItemVO RecoverByItems(Call& call) {
           .has_ap_recovery_item = !left.items.empty()};
 }
 
+/// The limit more, up to twice the limit, as a new rank gives.
 RecoveryActionPointVO RecoverByGems(Call& call) {
   Player& player = call.Me();
+  const int limit = MaxActionPoints(player);
+  Require(ActionPoints(player) < 2 * limit, "You cannot hold more AP.");
   PayGems(player, Tuning::ACTION_POINT_RECOVERY_COST);
-  AddActionPoints(player, MaxActionPoints(player));
+  AddActionPoints(player, limit, 2 * limit);
   const PulseGemUpdatedVO gems = PulseGems(player);
   return {ActionPoints(player), ActionPointRecoverySeconds(player), gems.free_pulse_gem, gems.paid_pulse_gem};
 }

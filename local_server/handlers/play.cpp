@@ -81,8 +81,7 @@ RhythmEndVO EndSong(Call& call, bool isClear) {
   Play play = EndPlay(call);
   play.encounterPoints = call.ValueOr("event_encounter_point", 0);
   const auto result = call.Payload<MusicalResultVO>();
-  const int maxCombo = call.masters.Get<MusicMasterVO>(play.musicCode).max_combo;
-  RequirePlausible(result, maxCombo);
+  RequirePlausible(result, CeilingOf(call.Me(), play, false));
   return SettlePlay(call.Me(), play, result, isClear);
 }
 

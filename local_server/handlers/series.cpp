@@ -243,7 +243,10 @@ SeriesRhythmEndVO EndMusic(Call& call, bool isClear) {
   const auto& music = call.masters.Get<MusicMasterVO>(play.musicCode);
   // The score and combo counted on from the songs before.
   Require(result.total_score >= run.nowScore && result.now_combo >= 0, "That result cannot be right.");
-  RequirePlausible(result, run.nowCombo + music.max_combo);
+  ScoreCeiling ceiling = CeilingOf(player, play, true);
+  ceiling.startScore = run.nowScore;
+  ceiling.startCombo = run.nowCombo;
+  RequirePlausible(result, ceiling);
 
   MusicalResultVO song = result;
   song.total_score = result.total_score - run.nowScore;

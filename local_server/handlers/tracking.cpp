@@ -13,8 +13,15 @@ struct TrackingState {
 };
 
 void ReceiveTracks(Call& call) {
-  const std::string json = BinaryCompressor::DecodeBase64AndDecompressString(call.Text("cdata"));
-  call.Me().State<TrackingState>().latest = FromJsonText<TrackResultVO>(json);
+  TrackResultVO tracks;
+  try {
+    tracks = FromJsonText<TrackResultVO>(BinaryCompressor::DecodeBase64AndDecompressString(call.Text("cdata")));
+  } catch (const CodecError& error) {
+    throw Refusal(fmt::format("The counters cannot be unpacked: {}.", error.what()));
+  } catch (const JsonError& error) {
+    throw Refusal(fmt::format("The counters are malformed: {}.", error.what()));
+  }
+  call.Me().State<TrackingState>().latest = std::move(tracks);
 }
 
 const Routes ROUTES{Post("/api/client_event_tracks", ReceiveTracks)};

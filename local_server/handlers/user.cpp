@@ -5,6 +5,7 @@
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
+#include "records/user/tutorial_statuses.h"
 #include "server/vo/tracking_vo.h"
 #include "server/vo/user_vo.h"
 
@@ -12,7 +13,7 @@ namespace tunora::local {
 namespace {
 
 constexpr int MAX_COMMENT_LENGTH = 100;
-constexpr int TUTORIAL_DONE = 999;
+constexpr int TUTORIAL_DONE = static_cast<int>(TutorialStatuses::AllClear);
 
 /// The answer is raised as an event, for the room's bonuses, the event information and the fan club.
 LoginVO LogIn(Call& call) {
@@ -55,15 +56,22 @@ struct TutorialState {
   RECORD_FIELDS(furthestStatus)
 };
 
+bool IsTutorialStatus(int status) {
+  const std::vector<TutorialStatuses> named = EnumValues<TutorialStatuses>();
+  return std::ranges::find(named, static_cast<TutorialStatuses>(status)) != named.end();
+}
+
 /// A tutorial resumed at its scene goes through its earlier steps again, and the status follows it back; those steps
-/// are answered again but pay nothing twice. The step is raised as an event, so that the feature that it teaches can
-/// answer it.
+/// are answered again but pay nothing twice. A finished tutorial, whose end has been paid with the player's name,
+/// stays finished. The step is raised as an event, so that the feature that it teaches can answer it.
 Json ReportTutorialStep(Call& call) {
   Player& player = call.Me();
   int& status = player.State<UserState>().tutorialStatus;
   int& furthest = player.State<TutorialState>().furthestStatus;
   furthest = std::max(furthest, status);
   TutorialStep step{.status = call.Int("new_status")};
+  Require(IsTutorialStatus(step.status), "That is no step of the tutorial.");
+  Require(step.status == TUTORIAL_DONE || furthest < TUTORIAL_DONE, "You have finished the tutorial already.");
   step.isFirst = step.status > furthest;
   if (step.status == TUTORIAL_DONE) {
     const UpdateNameResponseVO answer = Rename(player, call.Text("name"));

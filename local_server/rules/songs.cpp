@@ -18,11 +18,13 @@
 #include "server/vo/birthday_master_vo.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
+#include "server/vo/deck_vo.h"
 #include "server/vo/encounter_vo.h"
 #include "server/vo/music_master_vo.h"
 #include "server/vo/music_vo.h"
 #include "server/vo/play_vo.h"
 #include "server/vo/reward_vo.h"
+#include "server/vo/skill_master_vo.h"
 #include "server/vo/system_vo.h"
 #include "server/vo/tracking_vo.h"
 #include "server/vo/user_vo.h"
@@ -36,6 +38,22 @@ constexpr size_t IV_BYTES = 16;
 constexpr int NOT_FOUND = 404;
 /// Boosts state their bonuses in thousandths.
 constexpr int BONUS_UNIT = 1000;
+
+// The figures of the client's scoring.
+constexpr double LOWEST_DIFF_RATE = 4;
+constexpr double DIFF_RATE_PER_LEVEL = 0.2;
+constexpr double BASE_SCORE = 1.2;
+constexpr double SERIES_BASE_SCORE = 5;
+constexpr double PERMYRIAD = 10000;
+/// The figures of a deck that the game lends for a play.
+constexpr int64_t FIXED_DECK_FIGURES = 20000;
+/// The bonuses of types, the leader's skill, the room and events together add less than three times a deck's own
+/// figures.
+constexpr int64_t DECK_BONUS_CEILING = 4;
+/// The grades of a tap log: a row without a note (a continue), the three that keep the combo, and the miss.
+constexpr int NOT_JUDGED = 0;
+constexpr int LAST_HIT = 3;
+constexpr int MISS = 5;
 
 /// A row of "music_drop_masters", which only the server reads: something that a cleared song may drop.
 struct MusicDropMasterVO {
@@ -178,19 +196,65 @@ void PayForAutoPlay(Player& player, const Play& play) {
 
 namespace {
 
-bool IsReadableLog(const std::string& packedLog) {
+/// None when the log cannot be read.
+std::optional<MusicalLogVO> ReadLog(const std::string& packedLog) {
   try {
-    return !FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(packedLog)).taplog.empty();
+    return FromJsonText<MusicalLogVO>(BinaryCompressor::DecodeBase64AndDecompressString(packedLog));
   } catch (const std::exception&) {
-    return false;
+    return std::nullopt;
   }
 }
 
 }  // namespace
 
-void RequirePlausible(const MusicalResultVO& result, int maxCombo) {
-  Require(result.total_score >= 0 && result.max_combo >= 0 && result.max_combo <= maxCombo && IsReadableLog(result.log),
-          "That result cannot be right.");
+ScoreCeiling CeilingOf(Player& player, const Play& play, bool isSeries) {
+  const Masters& masters = player.world.masters;
+  const auto& music = masters.Get<MusicMasterVO>(play.musicCode);
+  // A series scores by the level of all its songs together, which none exceeds.
+  int level = music.difficulty_level;
+  if (isSeries) {
+    for (const auto& row : masters.All<MusicMasterVO>()) level = std::max(level, row.difficulty_level);
+  }
+  int skillRate = 0;
+  for (const auto& skill : masters.All<SkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
+  for (const auto& skill : masters.All<SpecialSkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
+  int64_t figures = 0;
+  for (const auto& card : TeamOf(player, play)) {
+    if (card) figures += int64_t{card->parameter_a} + card->parameter_b + card->parameter_c;
+  }
+
+  const double rate = skillRate / PERMYRIAD;
+  const double diffRate = LOWEST_DIFF_RATE + DIFF_RATE_PER_LEVEL * level;
+  const double deck = static_cast<double>(std::max(figures * DECK_BONUS_CEILING, FIXED_DECK_FIGURES));
+  const int notes = std::max(music.max_combo, 1);
+  // Per note: the best grade at the end of a full combo, with the combo bonus and the score bonus at their highest,
+  // and half a point of rounding.
+  const double perNote =
+      (2 + rate) * diffRate * (isSeries ? SERIES_BASE_SCORE : BASE_SCORE) * deck / notes * (1 + rate) + 0.5;
+  return {.notes = music.max_combo, .perNote = perNote};
+}
+
+void RequirePlausible(const MusicalResultVO& result, const ScoreCeiling& ceiling) {
+  const std::optional<MusicalLogVO> log = ReadLog(result.log);
+  Require(log && !log->taplog.empty(), "That result cannot be right.");
+  int judged = 0;
+  int hits = 0;
+  int score = ceiling.startScore;
+  for (const auto& tap : log->taplog) {
+    Require(tap != nullptr && tap->eval >= NOT_JUDGED && tap->eval <= MISS, "That result cannot be right.");
+    if (tap->eval == NOT_JUDGED) {
+      Require(tap->score == score, "That result cannot be right.");
+      continue;
+    }
+    ++judged;
+    if (tap->eval <= LAST_HIT) ++hits;
+    const double gain = static_cast<double>(tap->score) - score;
+    Require(gain >= 0 && gain <= (tap->eval == MISS ? 0 : ceiling.perNote), "That score cannot be right.");
+    score = tap->score;
+  }
+  Require(judged <= ceiling.notes, "That result has more notes than the song.");
+  Require(result.total_score == score, "That score is not what the play's taps add up to.");
+  Require(result.max_combo >= 0 && result.max_combo <= ceiling.startCombo + hits, "That combo cannot be right.");
 }
 
 RhythmStartVO BeginPlay(Player& player, const Play& play) {

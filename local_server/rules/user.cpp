@@ -113,7 +113,7 @@ int ActionPointRecoverySeconds(Player& player) {
   return static_cast<int>(recovery.since + missing * Tuning::ACTION_POINT_RECOVERY_SECONDS - player.world.now);
 }
 
-void AddActionPoints(Player& player, int amount) { Deposit(SettledActionPoints(player), amount); }
+void AddActionPoints(Player& player, int amount, int limit) { Deposit(SettledActionPoints(player), amount, limit); }
 
 void PayActionPoints(Player& player, int amount) { Withdraw(SettledActionPoints(player), amount, "action points"); }
 

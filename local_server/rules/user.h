@@ -53,8 +53,8 @@ int MaxActionPoints(Player& player);
 int ActionPoints(Player& player);
 /// Until they are full again. The client tells the present points from this.
 int ActionPointRecoverySeconds(Player& player);
-/// May go beyond the maximum, which only limits recovery over time.
-void AddActionPoints(Player& player, int amount);
+/// May go beyond the maximum, which only limits recovery over time, up to `limit` where one is given.
+void AddActionPoints(Player& player, int amount, int limit = 0);
 void PayActionPoints(Player& player, int amount);
 
 /// Returns the number of ranks gained. Each adds its maximum of action points, up to twice that maximum.

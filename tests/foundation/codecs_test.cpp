@@ -79,5 +79,14 @@ TEST(BinaryCompressor, SpeaksZlibAndRejectsEveryCutStream) {
   }
 }
 
+TEST(BinaryCompressor, RefusesToInflatePastTheLimit) {
+  const Bytes packed = BinaryCompressor::Compress(std::string(100'000, 'a'));
+  EXPECT_EQ(BinaryCompressor::Decompress(packed, 100'000).size(), 100'000u);
+  EXPECT_THROW(BinaryCompressor::Decompress(packed, 99'999), CodecError);
+  // A thousand times its size and more, which stops at the default limit instead of filling the memory.
+  const Bytes bomb = BinaryCompressor::Compress(std::string(BinaryCompressor::DEFAULT_LIMIT_BYTES + 1, 0));
+  EXPECT_THROW(BinaryCompressor::Decompress(bomb), CodecError);
+}
+
 }  // namespace
 }  // namespace tunora

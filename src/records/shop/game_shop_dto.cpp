@@ -66,6 +66,13 @@ int GameShopCurrencyDTO::GetNowMoney(const UserDTO& user) const {
   }
 }
 
+bool GameShopCurrencyDTO::IsSameCurrency(const GameShopCurrencyDTO& other) const {
+  const auto codeOf = [](const GameShopCurrencyDTO& currency) {
+    return currency.ItemMaster() ? currency.ItemMaster()->Code() : "";
+  };
+  return m_type == other.m_type && codeOf(*this) == codeOf(other);
+}
+
 GameShopListDTO::GameShopListDTO(Shared<GameShopListVO> vo, const std::vector<Shared<GameShopCurrencyDTO>>& currencies,
                                  IMasterFinder& finder)
     : m_vo(std::move(vo)),

@@ -25,6 +25,8 @@ class GameShopCurrencyDTO {
   int Price() const { return m_price; }
   /// By the user's record, which knows nothing of shop items.
   int GetNowMoney(const UserDTO& user) const;
+  /// Of the same type and item: free and paid gems are both the gem item, and two shop items are of one type.
+  bool IsSameCurrency(const GameShopCurrencyDTO& other) const;
 
  private:
   Shared<ItemMasterDTO> m_itemMaster;

@@ -12,6 +12,7 @@
 #include "records/settings/game_setting_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/play_vo.h"
+#include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -22,6 +23,7 @@ using EncountingStatus = RhythmEndDTO::EncounterResultDTO::EncountingStatus;
 
 constexpr char EVENT[] = "event_practice";
 constexpr char SONG[] = "music_30_0101_0001_1";
+constexpr int SONG_NOTES = 66;
 constexpr int64_t HOUR = 60 * 60;
 /// Of the sample's practice partners; the first levels' S rank is 2000 practice points.
 constexpr int64_t CONTACT_SECONDS = HOUR;
@@ -30,7 +32,9 @@ class PracticePlay : public IMusicalGameData {
  public:
   explicit PracticePlay(int practicePoints) : m_points(practicePoints) {}
 
-  std::vector<TapLogVO> TapLogs() const override { return {}; }
+  std::vector<TapLogVO> TapLogs() const override {
+    return PlayedTaps(0, RESULT.total_score, RESULT.max_combo, SONG_NOTES);
+  }
   MusicalDetailVO GetDetail() const override { return {}; }
   std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return {}; }
   MusicalResultVO GetResult() const override { return RESULT; }

@@ -19,6 +19,7 @@
 #include "server/vo/item_master_vo.h"
 #include "server/vo/music_master_vo.h"
 #include "server/vo/play_vo.h"
+#include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -38,7 +39,9 @@ class FinishedPlay : public IMusicalGameData {
  public:
   explicit FinishedPlay(int score) : m_result{.total_score = score, .max_combo = 1} {}
 
-  std::vector<TapLogVO> TapLogs() const override { return {}; }
+  std::vector<TapLogVO> TapLogs() const override {
+    return PlayedTaps(0, m_result.total_score, m_result.max_combo, SHORTEST_SONG_NOTES);
+  }
   MusicalDetailVO GetDetail() const override { return {}; }
   std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return {}; }
   MusicalResultVO GetResult() const override { return m_result; }

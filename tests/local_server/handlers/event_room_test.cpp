@@ -141,6 +141,22 @@ TEST_F(EventRoomHandlerTest, ACharacterBelowTheActingGradeIsRefused) {
   EXPECT_FALSE(OwnsStory());
 }
 
+// The character's page takes the highest grade that the rank reaches, whatever the order of their reach ranks.
+TEST_F(EventRoomHandlerTest, TheGradeThatActsIsTheHighestThatTheRankReachesAsThePageCountsIt) {
+  Server().SetTable<EventCharacterGradeMasterVO>({
+      {.code = "g1", .event_master_code = EVENT, .grade = 1, .reach_rank = 1, .is_action = 0},
+      {.code = "g2", .event_master_code = EVENT, .grade = 2, .reach_rank = 3, .is_action = 1},
+      {.code = "g3", .event_master_code = EVENT, .grade = 3, .reach_rank = 2, .is_action = 0},
+  });
+  AtTime(START + 86400);
+  GiveExp(MEMBER, RANK_3);
+  Room().SetRoomCharacter(Character(MEMBER));
+  const auto refused = Room().RequestExchangeRewardInfo();
+  AwaitFailure();
+  EXPECT_FALSE(Await(refused));
+  EXPECT_FALSE(OwnsStory());
+}
+
 TEST_F(EventRoomHandlerTest, ChocolateGoesPastTheHighestLevelButOnlyAsMuchAsIsHeld) {
   AtTime(START + 86400);
   Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 2000; });

@@ -13,6 +13,7 @@
 #include "records/user/user_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "server/vo/play_vo.h"
+#include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -30,9 +31,11 @@ constexpr int REDRAW_GOLD = 50'000;
 /// A play of a series song that scores so much more over the run, with its combo going on.
 class SeriesPlay : public IMusicalGameData {
  public:
-  SeriesPlay(int runScore, int combo) : m_runScore(runScore), m_combo(combo) {}
+  SeriesPlay(int fromScore, int runScore, int combo) : m_fromScore(fromScore), m_runScore(runScore), m_combo(combo) {}
 
-  std::vector<TapLogVO> TapLogs() const override { return {}; }
+  std::vector<TapLogVO> TapLogs() const override {
+    return PlayedTaps(m_fromScore, m_runScore, 20, SHORTEST_SONG_NOTES);
+  }
   MusicalDetailVO GetDetail() const override { return {}; }
   std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return {}; }
   MusicalResultVO GetResult() const override { return {.total_score = m_runScore, .max_combo = 20}; }
@@ -48,6 +51,7 @@ class SeriesPlay : public IMusicalGameData {
   }
 
  private:
+  int m_fromScore;
   int m_runScore;
   int m_combo;
 };
@@ -138,8 +142,10 @@ class SeriesHandlerTest : public ProxyTest {
   /// Whether the run is over.
   bool End(int runScore, bool isClear = true) {
     Result<bool> ended;
-    Proxy<MusicalProxy>().RequestSeriesRhythmEnd({isClear, MakeShared<SeriesPlay>(runScore, runScore / 1000), Login(),
-                                                  &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
+    int fromScore = 0;
+    Server().WithPlayer([&](local::Player& player) { fromScore = player.State<local::SeriesRunState>().run.nowScore; });
+    Proxy<MusicalProxy>().RequestSeriesRhythmEnd({isClear, MakeShared<SeriesPlay>(fromScore, runScore, runScore / 1000),
+                                                  Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
                                                  Series().SeriesDTO(), ended.Setter());
     return Await(ended);
   }

@@ -23,6 +23,7 @@
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
 #include "server/vo/play_vo.h"
+#include "tests/support/played_taps.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -33,12 +34,17 @@ using Rank = ResultDTO::Rank;
 
 // Costs 4 AP; gives 40 EXP and 500 gold. Scores: 33,000, 66,000, 99,000, 166,000. Combos: 17, 33, 50, 66.
 constexpr char FIRST_SERVE_EASY[] = "music_30_0101_0001_1";
+/// Of every song played here.
+constexpr int FIRST_SERVE_NOTES = 66;
 
 class FinishedPlay : public IMusicalGameData {
  public:
-  FinishedPlay(int score, int combo) : m_result{.total_score = score, .max_combo = combo} {}
+  /// Without taps, those that a play of one of the songs here could have sent.
+  FinishedPlay(int score, int combo, std::optional<std::vector<TapLogVO>> taps = std::nullopt)
+      : m_result{.total_score = score, .max_combo = combo},
+        m_taps(taps ? std::move(*taps) : PlayedTaps(0, score, combo, FIRST_SERVE_NOTES)) {}
 
-  std::vector<TapLogVO> TapLogs() const override { return {}; }
+  std::vector<TapLogVO> TapLogs() const override { return m_taps; }
   MusicalDetailVO GetDetail() const override { return {}; }
   std::vector<MusicalSkillEventVO> CreateSkillEvents() const override { return {}; }
   MusicalResultVO GetResult() const override { return m_result; }
@@ -54,6 +60,7 @@ class FinishedPlay : public IMusicalGameData {
 
  private:
   MusicalResultVO m_result;
+  std::vector<TapLogVO> m_taps;
 };
 
 class PlayTest : public ProxyTest {
@@ -76,10 +83,12 @@ class PlayTest : public ProxyTest {
   }
 
   Result<> SendEnd(int score, int combo, bool isClear = true) {
+    return SendEnd(MakeShared<FinishedPlay>(score, combo), isClear);
+  }
+  Result<> SendEnd(Shared<FinishedPlay> play, bool isClear = true) {
     Result<> ended;
-    Play().RequestRhythmEnd(
-        {isClear, MakeShared<FinishedPlay>(score, combo), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
-        ended.Setter());
+    Play().RequestRhythmEnd({isClear, std::move(play), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
+                            ended.Setter());
     return ended;
   }
 
@@ -138,6 +147,27 @@ TEST_F(PlayTest, TheResultHoldsTheValuesBeforeAndTheLoginRecordThoseAfter) {
   const auto song = SongList().PullSelectedMusic();
   EXPECT_EQ(song->TotalClearCount(), 2);
   EXPECT_EQ(song->ScoreRank(), MusicRanks::B) << "the list asks for more than the threshold";
+}
+
+TEST_F(PlayTest, AScoreThatThePlayCannotHaveGivenIsRefused) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  std::vector<TapLogVO> overlong = PlayedTaps(0, 40000, 20, FIRST_SERVE_NOTES + 1);
+  const struct {
+    const char* what;
+    Shared<FinishedPlay> play;
+  } plays[] = {
+      {"a log of one empty tap", MakeShared<FinishedPlay>(MOST, 0, std::vector<TapLogVO>{{}})},
+      {"taps that add up to a score that no note gives", MakeShared<FinishedPlay>(MOST, 20)},
+      {"more taps than notes", MakeShared<FinishedPlay>(40000, 20, overlong)},
+      {"more combo than hits", MakeShared<FinishedPlay>(40000, 66, PlayedTaps(0, 40000, 20, FIRST_SERVE_NOTES))},
+      {"a score that the taps do not add up to", MakeShared<FinishedPlay>(40001, 20, PlayedTaps(0, 40000, 20, 66))},
+  };
+  Start({});
+  for (const auto& [what, play] : plays) {
+    SendEnd(play);
+    EXPECT_EQ(AwaitFailure().code, 400) << what;
+  }
+  EXPECT_TRUE(End(40000, 20)->IsClear()) << "the play goes on, and its true result is taken";
 }
 
 TEST_F(PlayTest, ContinuingCostsGemsAndGivingUpGainsNothing) {

@@ -169,5 +169,29 @@ TEST_F(ShopTest, DrinksRestoreActionPointsUntilNoneIsLeft) {
   EXPECT_EQ(Login()->User()->CurrentActionPoint(), before + 10 * held);
 }
 
+TEST_F(ShopTest, GemsRestoreTheLimitOfActionPointsUpToTwiceTheLimit) {
+  int limit = 0;
+  const auto recover = [&](int points) {
+    Server().WithPlayer([&](local::Player& player) {
+      limit = local::MaxActionPoints(player);
+      auto& user = player.State<local::UserState>();
+      user.freeGems = 1000;
+      user.actionPoints = points;
+      user.actionPointsAt = player.world.now;
+    });
+    Result<Shared<RecoveryActionPointVO>> recovered;
+    Proxy<ItemProxy>().RecoveryActionPointByPulseGem(Login()->User(), recovered.Setter());
+    return recovered;
+  };
+  Await(recover(0));
+  EXPECT_EQ(Login()->User()->CurrentActionPoint(), limit);
+  Await(recover(limit + limit / 2));
+  EXPECT_EQ(Login()->User()->CurrentActionPoint(), 2 * limit);
+
+  recover(2 * limit);
+  EXPECT_EQ(AwaitFailure().code, 400);
+  Server().WithPlayer([](local::Player& player) { EXPECT_EQ(player.State<local::UserState>().freeGems, 1000); });
+}
+
 }  // namespace
 }  // namespace tunora

@@ -101,10 +101,12 @@ TEST_F(CostumeShopTest, ASetIsPricedInTheCurrencyChosenAndNothingWithoutOne) {
   const ProductInfo soldOut(category, entries, nullptr);
   EXPECT_EQ(soldOut.Price(), 0);
   EXPECT_EQ(soldOut.BuyType(), Type::NONE);
-  // A currency of neither type is priced as the second.
-  const auto gold = MakeShared<GameShopCurrencyDTO>(
-      MakeShared<GameShopCurrencyVO>(GameShopCurrencyVO{"GOLD", static_cast<int>(Type::GOLD), 100}), Finder());
-  EXPECT_EQ(ProductInfo(category, entries, gold).Price(), 5);
+  // A currency that the set is not sold for has no price, even of the type of one that it is.
+  for (const Type type : {Type::GOLD, Type::GAME_SHOP_ITEM}) {
+    const auto other = MakeShared<GameShopCurrencyDTO>(
+        MakeShared<GameShopCurrencyVO>(GameShopCurrencyVO{"GOLD", static_cast<int>(type), 100}), Finder());
+    EXPECT_EQ(ProductInfo(category, entries, other).Price(), 0) << static_cast<int>(type);
+  }
   EXPECT_EQ(ProductInfo(category, {}, first.Currency1()).Price(), 0) << "a set with no entries";
 
   const std::pair<const char*, Type> names[] = {{"PULSE_GEM", Type::PULSE_GEM}, {"SOLBRITE_COIN", Type::SOLBRITE_COIN},

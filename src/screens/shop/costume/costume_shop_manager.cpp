@@ -30,14 +30,6 @@ struct Bought {
   std::string error;
 };
 
-std::string ItemCodeOf(const Shared<GameShopCurrencyDTO>& currency) {
-  return currency && currency->ItemMaster() ? currency->ItemMaster()->Code() : "";
-}
-
-bool IsSameCurrency(const Shared<GameShopCurrencyDTO>& a, const GameShopCurrencyDTO& b) {
-  return a && ItemCodeOf(a) == b.ItemMaster()->Code() && a->CurrencyType() == b.CurrencyType();
-}
-
 }  // namespace
 
 DESCRIBE(CostumeShopManager) {
@@ -195,7 +187,7 @@ Task CostumeShopManager::CoPurchase(ConfirInfo info) {
   const GameShopCurrencyDTO& paid = *info.Currency();
   std::optional<int> holding;
   for (const auto& currency : bought->shop->CurrencyData()) {
-    if (IsSameCurrency(currency, paid)) {
+    if (currency->IsSameCurrency(paid)) {
       holding = currency->Quantity();
       break;
     }
@@ -203,7 +195,7 @@ Task CostumeShopManager::CoPurchase(ConfirInfo info) {
   if (const CostumeSet* set = FindSet(info.CategoryMaster()->Code())) {
     const Shared<GameShopListDTO>& first = set->entries.front();
     for (const auto& offered : {first->Currency1(), first->Currency2()}) {
-      if (!offered || ItemCodeOf(offered) != paid.ItemMaster()->Code()) continue;
+      if (!offered || !offered->IsSameCurrency(paid)) continue;
       // The refreshed list holds the same figure when the answer left the currency out.
       m_CharaSelectPage->UpdateSelectedChara(ProductInfo(set->category, set->entries, offered),
                                              holding.value_or(offered->Quantity()));

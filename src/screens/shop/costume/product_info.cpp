@@ -15,10 +15,10 @@ int ProductInfo::GetPrice() const {
   // A set with no entries has nothing to price.
   if (!m_Currency || m_ShopList.empty()) return 0;
   const GameShopListDTO& first = *m_ShopList.front();
-  if (first.Currency1() && m_Currency->CurrencyType() == first.Currency1()->CurrencyType()) {
-    return first.Currency1()->Price();
+  for (const auto& offered : {first.Currency1(), first.Currency2()}) {
+    if (offered && offered->IsSameCurrency(*m_Currency)) return offered->Price();
   }
-  return first.Currency2() ? first.Currency2()->Price() : 0;
+  return 0;
 }
 
 Type ProductInfo::GetBuyType(std::string_view name) {

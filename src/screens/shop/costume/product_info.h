@@ -29,7 +29,7 @@ class ProductInfo {
   GameShopCurrencyDTO::Type BuyType() const { return m_BuyType; }
   void SetBuyType(GameShopCurrencyDTO::Type type) { m_BuyType = type; }
 
-  /// The first entry's price in its first currency when that is of the chosen one's type, else in its second.
+  /// The first entry's price in the chosen currency; 0 when it is not sold for that one.
   int GetPrice() const;
   /// By the enumerator's name; NONE for any name but those of the gems, the coins and the gold.
   static GameShopCurrencyDTO::Type GetBuyType(std::string_view name);

@@ -1,0 +1,246 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/time.h"
+#include "engine/http/http_transfer.h"
+#include "foundation/codecs/base64.h"
+#include "foundation/codecs/binary_compressor.h"
+#include "local_server/core/accounts.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/user.h"
+#include "server/transport/oauth2_mac_token.h"
+#include "tests/support/server_test.h"
+
+// Calls made by hand, as someone who has read the client's traffic would make them, and what the server makes of them.
+namespace tunora::local {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char PURCHASE[] = "/api/game_shops/purchase.json";
+constexpr char TRACKS[] = "/api/client_event_tracks.json";
+constexpr char TUTORIAL[] = "/api/tutorials.json";
+/// 1000 gold for five red nodes.
+constexpr char ONE_NODE_PACK[] = R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1,)"
+                                 R"( "currency": {"item_master_code": "GOLD", "type": 3, "quantity": 1000}}]})";
+
+/// What a signature is made of; a fresh nonce and one-time token where none is given.
+struct Signing {
+  int64_t ts = Time::UnixSeconds();
+  std::string nonce;
+  std::string onetimeToken;
+};
+
+class HostileCallsTest : public ServerTest {
+ protected:
+  HttpResponse Send(const std::string& method, const std::string& target, const std::string& body,
+                    HttpHeaders headers = {}) {
+    headers.Set("Content-Type", "application/json");
+    Result<HttpResponse> response;
+    HttpTransfer::Send(
+        {.method = method, .url = Server().Address() + target, .headers = headers, .body = ToBytes(body)},
+        response.Setter());
+    return Await(response);
+  }
+
+  /// Registers a device and logs it in.
+  void Join(const std::string& uniqueId) {
+    const HttpResponse registered = Send("POST", "/auth/registers", fmt::format(R"({{"unique_id": "{}"}})", uniqueId));
+    const std::string identifier = FromJson<std::string>(ParseJson(registered.Text()).at("identifier"));
+    HttpHeaders headers;
+    headers.Set("Authorization", Sigwell::OAuth2MacToken::AuthorizationGrant(identifier));
+    const Json login = ParseJson(Send("POST", "/auth/login", "", headers).Text());
+    m_token.Set(FromJson<std::string>(login.at("access_token")), FromJson<std::string>(login.at("secret")), 0);
+  }
+
+  std::string Sign(const std::string& method, const std::string& target, const Signing& signing) const {
+    return m_token.AuthorizationHeader({.timestamp = signing.ts,
+                                        .nonce = signing.nonce.empty() ? NewNonce() : signing.nonce,
+                                        .method = method,
+                                        .target = target,
+                                        .host = "127.0.0.1",
+                                        .port = const_cast<HostileCallsTest*>(this)->Server().Port()});
+  }
+
+  HttpResponse Call(const std::string& method, const std::string& target, const std::string& body,
+                    const Signing& signing = {}) {
+    return CallWith(Sign(method, target, signing), method, target, body,
+                    signing.onetimeToken.empty() ? NewNonce() : signing.onetimeToken);
+  }
+
+  HttpResponse CallWith(const std::string& authorization, const std::string& method, const std::string& target,
+                        const std::string& body, const std::string& onetimeToken) {
+    HttpHeaders headers;
+    headers.Set("Authorization", authorization);
+    headers.Set(CustomHttpHeader::OnetimeToken, onetimeToken);
+    return Send(method, target, body, headers);
+  }
+
+  static std::string ErrorOf(const HttpResponse& response) {
+    return FromJson<std::string>(ParseJson(response.Text()).at("error"));
+  }
+
+  /// Of the player who made the last signed call.
+  int Gold() {
+    int gold = 0;
+    Server().WithPlayer([&](Player& player) { gold = player.State<UserState>().gold; });
+    return gold;
+  }
+  void SetGold(int gold) {
+    Server().WithPlayer([&](Player& player) { player.State<UserState>().gold = gold; });
+  }
+
+ private:
+  static std::string NewNonce() {
+    static int count = 0;
+    return fmt::format("{:032}", ++count);
+  }
+
+  Sigwell::OAuth2MacToken m_token;
+};
+
+TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
+  Join("device-a");
+  ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  SetGold(5000);
+
+  const std::string header = Sign("POST", PURCHASE, {});
+  ASSERT_EQ(CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-1").status, 200);
+  for (const std::string token : {"token-2", "token-3"}) {
+    const HttpResponse replayed = CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, token);
+    EXPECT_EQ(replayed.status, 401);
+    EXPECT_THAT(ErrorOf(replayed), HasSubstr("sent before"));
+  }
+  EXPECT_EQ(Gold(), 4000) << "paid once";
+
+  // A refused call's signature is spent too, so that it cannot be sent again once the refusal no longer holds.
+  SetGold(0);
+  const std::string refused = Sign("POST", PURCHASE, {});
+  EXPECT_EQ(CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-4").status, 400);
+  SetGold(5000);
+  EXPECT_EQ(CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-5").status, 401);
+
+  const int64_t now = Time::UnixSeconds();
+  const struct {
+    int64_t ts;
+    int status;
+    const char* says;
+  } clocks[] = {
+      {now - 30 * 24 * 3600, 401, "43200 minutes behind"}, {4102444800, 401, "ahead of"},  // 2100
+      {now - 16 * 60, 401, "16 minutes behind"},           {now + 10 * 60, 200, ""},      {now - 10 * 60, 200, ""},
+  };
+  for (const auto& clock : clocks) {
+    const HttpResponse response = Call("GET", "/api/user/new_mark_list.json", "", {.ts = clock.ts});
+    EXPECT_EQ(response.status, clock.status) << clock.ts;
+    if (clock.status != 200) EXPECT_THAT(ErrorOf(response), HasSubstr(clock.says)) << clock.ts;
+  }
+}
+
+TEST_F(HostileCallsTest, ATokenEndsWhenItsLoginSaidItWould) {
+  Server().SetCondition(&Conditions::tokenLifetimeSeconds, 60);
+  Join("device-a");
+  StepSeconds(50);
+  EXPECT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  StepSeconds(11);
+  const HttpResponse late = Call("GET", "/api/user/new_mark_list.json", "");
+  EXPECT_EQ(late.status, 401);
+  EXPECT_EQ(ErrorOf(late), "Please log in again.");
+}
+
+TEST_F(HostileCallsTest, ARetryIsAnsweredFromTheTableWhateverOthersCalledBetween) {
+  Join("buyer");
+  ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  SetGold(5000);
+  const HttpResponse bought = Call("POST", PURCHASE, ONE_NODE_PACK, {.onetimeToken = "the-order"});
+  ASSERT_EQ(bought.status, 200);
+
+  Join("someone-else");
+  for (int call = 0; call < 505; ++call) {
+    ASSERT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 90})").status, 200) << call;
+  }
+
+  Join("buyer");
+  const HttpResponse retried = Call("POST", PURCHASE, ONE_NODE_PACK, {.onetimeToken = "the-order"});
+  EXPECT_EQ(retried.status, 200);
+  EXPECT_EQ(retried.body, bought.body);
+  EXPECT_EQ(Gold(), 4000) << "paid once";
+}
+
+TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAFinishedOneStaysFinished) {
+  Server().SetCondition(&Conditions::newPlayerTutorialStatus, 0);
+  Join("device-a");
+  int status = 0;
+  const auto statusOnServer = [&] {
+    Server().WithPlayer([&](Player& player) { status = player.State<UserState>().tutorialStatus; });
+    return status;
+  };
+  ASSERT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 5})").status, 200);
+  for (const int bad : {-5, 1, 123456, 2147483647}) {
+    const HttpResponse response = Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", bad));
+    EXPECT_EQ(response.status, 400) << bad;
+    EXPECT_EQ(statusOnServer(), 5) << bad;
+  }
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 90})").status, 200);
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 60})").status, 200) << "a resumed lesson follows it back";
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 999, "name": "Ada"})").status, 200);
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 5})").status, 400);
+  EXPECT_EQ(statusOnServer(), 999);
+}
+
+TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
+  Join("device-a");
+  ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  SetGold(5000);
+  const std::string tracks = BinaryCompressor::CompressAndEncodeBase64(R"({"tracks": []})");
+  const std::string bomb = Base64::Encode(BinaryCompressor::Compress(std::string(256 << 20, 0)));
+  const struct {
+    const char* target;
+    std::string body;
+  } bodies[] = {
+      {PURCHASE, R"({"purchases": [null]})"},
+      {PURCHASE, R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1}]})"},
+      {TRACKS, R"({"cdata": "not base64!"})"},
+      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", Base64::Encode("not zlib"))},
+      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", BinaryCompressor::CompressAndEncodeBase64("[1,2]"))},
+      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", bomb)},
+  };
+  for (const auto& [target, body] : bodies) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Call("POST", target, body).status, 400) << body.substr(0, 80);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << body.substr(0, 80);
+  }
+  EXPECT_EQ(Gold(), 5000);
+  EXPECT_EQ(Call("POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", tracks)).status, 200);
+}
+
+TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUp) {
+  constexpr int SLOW = 20;
+  std::vector<int> sockets;
+  for (int i = 0; i < SLOW; ++i) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(send(socket, "G", 1, MSG_NOSIGNAL), 1);
+    sockets.push_back(socket);
+  }
+  // A byte now and then, as the slowest sender would, while a normal call waits for a thread.
+  std::atomic<bool> done = false;
+  std::jthread dripping([&] {
+    for (int round = 0; round < 40 && !done; ++round) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      for (const int socket : sockets) send(socket, "E", 1, MSG_NOSIGNAL);
+    }
+  });
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Send("GET", "/api/system_configs.json", "").status, 200);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  done = true;
+  EXPECT_LT(waited, 8) << "seconds";
+  for (const int socket : sockets) close(socket);
+}
+
+}  // namespace
+}  // namespace tunora::local
