@@ -126,4 +126,11 @@ Answer<Shared<CharacterDTO>> CharacterProxy::RequestChangeCharacterCostume(int64
   return answer;
 }
 
+Answer<Shared<CharacterCostumeCollectionsDTO>> CharacterProxy::RequestCharacterCostumes(int64_t characterId,
+                                                                                        int setType) {
+  Answer<Shared<CharacterCostumeCollectionsDTO>> answer;
+  RequestCharacterCostumes(characterId, setType, answer.Setter());
+  return answer;
+}
+
 }  // namespace tunora

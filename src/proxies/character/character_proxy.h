@@ -49,6 +49,7 @@ class CharacterProxy : public MasterUsableProxy {
                                                                std::vector<Shared<CardDTO>> cards);
   Answer<Shared<CharacterDTO>> RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
                                                              Shared<LoginDTO> login);
+  Answer<Shared<CharacterCostumeCollectionsDTO>> RequestCharacterCostumes(int64_t characterId, int setType);
 
  private:
   Shared<CharacterDTO> m_SelectCharacter;

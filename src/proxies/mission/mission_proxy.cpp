@@ -66,11 +66,19 @@ void MissionProxy::RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinis
   });
 }
 
-void MissionProxy::RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
-                                                    const std::string& sheetMasterCode, Action<> onFinish) {
+Answer<Shared<PanelMissionsDTO>> MissionProxy::RequestPanelMissions() {
+  Answer<Shared<PanelMissionsDTO>> answer;
+  RequestPanelMissions(answer.Setter());
+  return answer;
+}
+
+Answer<> MissionProxy::RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
+                                                        const std::string& sheetMasterCode) {
   auto request = CreatePutRequest().AddPayload("mission_master_codes", missionMasterCodes);
   if (!sheetMasterCode.empty()) request.AddPayload("panel_sheet_master_code", sheetMasterCode);
-  RequestJson("/api/panel_missions/add_clear_rewards", request, std::move(onFinish));
+  Answer<> answer;
+  RequestJson("/api/panel_missions/add_clear_rewards", request, answer.Setter());
+  return answer;
 }
 
 }  // namespace tunora

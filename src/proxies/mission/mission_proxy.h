@@ -27,9 +27,10 @@ class MissionProxy : public MasterUsableProxy {
   Answer<Shared<MissionAllReceveDTO>> RequestAllReceiveMissionReward(const std::vector<std::string>& codes);
 
   void RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish);
+  Answer<Shared<PanelMissionsDTO>> RequestPanelMissions();
   /// With a `sheetMasterCode` the sheet's own reward is claimed too.
-  void RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
-                                        const std::string& sheetMasterCode, Action<> onFinish);
+  Answer<> RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,
+                                            const std::string& sheetMasterCode);
 };
 
 }  // namespace tunora

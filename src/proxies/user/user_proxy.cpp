@@ -50,13 +50,13 @@ void UserProxy::RequsetUpdateUser(Action<> onFinish) {
   });
 }
 
-void UserProxy::RequestUserStatus(const std::string& name, const std::string& comment, Action<> onSuccess,
-                                  Action<std::string> onError) {
+Answer<std::string> UserProxy::RequestUserStatus(const std::string& name, const std::string& comment) {
   const auto request = CreatePutRequest().AddPayload("name", name).AddPayload("comment", comment);
-  RequestJson<UpdateNameResponseVO>("/api/user_profile", request, [=](Shared<UpdateNameResponseVO> vo) {
-    if (vo && !vo->error.empty()) return Utils::Call(onError, vo->error);
-    Utils::Call(onSuccess);
-  });
+  Answer<std::string> refusal;
+  RequestJson<UpdateNameResponseVO>(
+      "/api/user_profile", request,
+      [give = refusal.Setter()](Shared<UpdateNameResponseVO> vo) { give(vo ? vo->error : std::string()); });
+  return refusal;
 }
 
 Answer<> UserProxy::RequestNewList() {

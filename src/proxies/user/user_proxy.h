@@ -30,9 +30,9 @@ class UserProxy : public MasterUsableProxy {
   void RequestLogin(Action<> onFinish);
   /// Logs in again, but takes only the user's values from the answer.
   void RequsetUpdateUser(Action<> onFinish);
-  /// The caller puts the new texts into the user record.
-  void RequestUserStatus(const std::string& name, const std::string& comment, Action<> onSuccess,
-                         Action<std::string> onError);
+  /// Gives the server's reason for a refusal, to be shown, or none when it took the texts; the caller then puts them
+  /// into the user record.
+  Answer<std::string> RequestUserStatus(const std::string& name, const std::string& comment);
   /// Updates the marks above.
   Answer<> RequestNewList();
 

@@ -90,9 +90,7 @@ TEST_F(MissionTest, PanelsComeWithTheListAndTheirCellsAreReceived) {
   Do({Deed::EDIT_DECK});
   Load();
   EXPECT_EQ(m_panels->PanelReceiptPossibility(), 1);
-  Result<> received;
-  Proxy<MissionProxy>().RequestReceivePanelMissionReward({"panel_cell_1_4"}, "", received.Setter());
-  Await(received);
+  ASSERT_TRUE(Await(Proxy<MissionProxy>().RequestReceivePanelMissionReward({"panel_cell_1_4"}, "")));
   Load();
   const auto sheet = m_panels->PanelMissions().at(0)->PanelSheets().at(0);
   EXPECT_EQ(sheet->PanelMembers().at(3)->Status(), PanelStatus::CleardAfterAction);

@@ -92,14 +92,11 @@ TEST_F(ProfileTest, TheFigureWearsOnlyItsOwnKindOfCostumeAndAnAwakenedPictureNee
 }
 
 TEST_F(ProfileTest, ACommentMayBeAsLongAsTheKeyboardLetsIt) {
-  const auto set = [this](const std::string& comment) {
-    const Answer<> accepted;
-    const Answer<std::string> refused;
-    Proxy<UserProxy>().RequestUserStatus("Ace", comment, accepted.Setter(), refused.Setter());
-    return Await(accepted);
+  const auto refusal = [this](const std::string& comment) {
+    return *Await(Proxy<UserProxy>().RequestUserStatus("Ace", comment));
   };
-  EXPECT_TRUE(set(std::string(100, 'x')));
-  EXPECT_FALSE(set(std::string(101, 'x')));
+  EXPECT_EQ(refusal(std::string(100, 'x')), "");
+  EXPECT_NE(refusal(std::string(101, 'x')), "");
 }
 
 }  // namespace

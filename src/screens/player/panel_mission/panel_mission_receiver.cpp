@@ -41,8 +41,7 @@ Task PanelMissionReceiver::Receive(PanelMissionListEvent::ReceiveParam param, st
   const auto sheet = param.m_PanelSheetContent->PanelSheet();
   const std::string sheetCode = isCompleted ? sheet->PanelSheetMaster()->Code() : "";
   LoadingViewHold loading = HoldLoadingView();
-  co_await UntilCalled(
-      [&](auto done) { GetProxy<MissionProxy>().RequestReceivePanelMissionReward(missionCodes, sheetCode, done); });
+  if (!co_await GetProxy<MissionProxy>().RequestReceivePanelMissionReward(missionCodes, sheetCode)) co_return;
   loading.Release();
 
   SetInhibited(true);

@@ -75,9 +75,8 @@ DESCRIBE(StartupPanelMission) {}
 Task StartupPanelMission::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const auto answer = AsyncWaitObject<Shared<PanelMissionsDTO>>::Create();
-  GetProxy<MissionProxy>().RequestPanelMissions(answer.Setter());
-  if (const auto missions = co_await answer; missions->ViewPanelMission()) {
+  if (const auto missions = co_await GetProxy<MissionProxy>().RequestPanelMissions();
+      missions && missions->ViewPanelMission()) {
     SetBgmCode(PAGE_MUSIC);
     co_await RequestPreload(PacksOf(missions->PanelMissions()));
     m_page = co_await RequestChangePage<StartupPanelMissionPage>(StartupPanelMissionPagePrefabName, true);

@@ -144,20 +144,15 @@ void EditProfilePage::OnUpdateComment(std::string comment, Action<> close) {
 Task EditProfilePage::RequestUserStatus(std::string name, std::string comment, Action<> close) {
   m_IsRequesting = true;
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<> accepted;
-  Answer<std::string> refused;
-  GetProxy<UserProxy>().RequestUserStatus(name, comment, accepted.Setter(), refused.Setter());
-  while (!accepted.IsDone() && !refused.IsDone()) co_await NextFrame{};
+  const auto refusal = co_await GetProxy<UserProxy>().RequestUserStatus(name, comment);
   m_IsRequesting = false;
-  if (refused.IsDone()) {
-    if (const auto error = co_await refused) {
-      m_ErrorDialogMessage->SetText(*error);
-      m_ErrorDialog->SetCancelCallback(Bind(m_ErrorDialog, [dialog = m_ErrorDialog] { dialog->CloseAndHide(); }));
-      m_ErrorDialog->ShowAndOpen();
-      co_return;
-    }
+  if (!refusal) co_return;
+  if (!refusal->empty()) {
+    m_ErrorDialogMessage->SetText(*refusal);
+    m_ErrorDialog->SetCancelCallback(Bind(m_ErrorDialog, [dialog = m_ErrorDialog] { dialog->CloseAndHide(); }));
+    m_ErrorDialog->ShowAndOpen();
+    co_return;
   }
-  if (!co_await accepted) co_return;
   UserDTO& user = *GetProxy<UserProxy>().LoginInfo()->User();
   user.UpdateUserName(name);
   user.UpdateUserComment(comment);

@@ -50,11 +50,9 @@ Task SelectCostume::OpenCo(Shared<ProfileCardDTO> card, Shared<LoginDTO> login, 
   std::vector<std::string> ownedCodes;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<Shared<CharacterCostumeCollectionsDTO>> answer;
     // A failed request leaves the player with no costume of their own: every row is then locked.
-    GetProxy<CharacterProxy>().RequestCharacterCostumes(card->Card()->Character()->Id(), CHIBI_COSTUMES,
-                                                        answer.Setter(), [] {});
-    if (const auto owned = co_await answer) {
+    if (const auto owned = co_await GetProxy<CharacterProxy>().RequestCharacterCostumes(card->Card()->Character()->Id(),
+                                                                                        CHIBI_COSTUMES)) {
       for (const auto& entry : (*owned)->GetCharacterCostumeCollections()) {
         if (entry->CostumeMaster()) ownedCodes.push_back(entry->CostumeMaster()->Code());
       }

@@ -31,7 +31,9 @@ Task SystemSettingManager::SetUp(Action<> createdCallback) {
   loading.Release();
 
   AddViewEventHandler(SystemSettingEvent::DeleteManager, &SystemSettingManager::OnClosed);
-  AddViewEventHandler(SystemSettingEvent::UpdateUserName, &SystemSettingManager::UpdateUserName);
+  AddViewEventHandler(SystemSettingEvent::UpdateUserName, [this](std::string name, Action<> onAccepted) {
+    StartTask(UpdateUserName(std::move(name), std::move(onAccepted)));
+  });
   m_ErrorDialog->HideOnCancel();
   m_SystemSetting->Open(SoundPlayer(), GetProxy<UserProxy>().LoginInfo()->User()->Name(),
                         GetProxy<SystemSettingProxy>().SystemSetting(), std::move(createdCallback));
@@ -53,21 +55,19 @@ void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
   proxy.Save(Bind(this, [leave] { leave(true); }), Bind(this, [leave] { leave(false); }));
 }
 
-void SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {
-  const Action<> answered = HoldLoadingView().AsCallback();
+Task SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {
+  LoadingViewHold loading = HoldLoadingView();
   auto& proxy = GetProxy<UserProxy>();
   const Shared<UserDTO> user = proxy.LoginInfo()->User();
-  const auto accept = [user, name, onAccepted = std::move(onAccepted), answered] {
-    user->UpdateUserName(name);
-    onAccepted();
-    answered();
-  };
-  const auto refuse = [this, answered](const std::string& error) {
-    m_ErrorMessage->SetText(error);
+  const auto refusal = co_await proxy.RequestUserStatus(name, user->Comment());
+  if (!refusal) co_return;
+  if (!refusal->empty()) {
+    m_ErrorMessage->SetText(*refusal);
     m_ErrorDialog->ShowAndOpen();
-    answered();
-  };
-  proxy.RequestUserStatus(name, user->Comment(), Bind(this, accept), Bind(this, refuse));
+    co_return;
+  }
+  user->UpdateUserName(name);
+  onAccepted();
 }
 
 void SystemSettingManager::OnClickDataDownload() {

@@ -29,7 +29,7 @@ class SystemSettingManager : public UIBasePage {
  private:
   Task SetUp(Action<> createdCallback);
   void OnClosed(Shared<SystemSettingDTO> edited);
-  void UpdateUserName(std::string name, Action<> onAccepted);
+  Task UpdateUserName(std::string name, Action<> onAccepted);
   void EndDataDownload();
   /// A page that goes while its download runs hears no more of it: the device may sleep again.
   void OnDestroy() override;
