@@ -5,14 +5,15 @@
 #include "server/vo/event_master_vo.h"
 #include "server/vo/event_vo.h"
 
-// The return-gift event: a character list where each character gives one reward (normally a story) once, and one
-// condition reward (a background) that the event hands out when its page first opens.
+// The return-gift event, offered to a player who comes back after an absence: a character list where each character
+// gives one reward (normally a story) once, and one condition reward (a background) that the event hands out when its
+// page first opens.
 namespace tunora::local {
 namespace {
 
 constexpr int RETURN_EVENT_TYPE = 5;
 
-/// What a return-gift event gives once to everyone who opens it. Only the server reads this table.
+/// What a return-gift event gives once to everyone who is offered it and opens it. Only the server reads this table.
 struct EventConditionRewardMasterVO {
   std::string code;
   std::string event_master_code;
@@ -30,10 +31,11 @@ struct EventReturnState {
   RECORD_FIELDS(received, conditionReceived)
 };
 
-/// A return-gift event that runs now.
+/// A return-gift event that runs now, for a player who is coming back.
 const EventMasterVO& RunningReturnEvent(const Call& call, const std::string& code) {
   const auto* event = call.masters.Find<EventMasterVO>(code);
-  Require(event && event->event_type == RETURN_EVENT_TYPE && event->start_at <= call.now && call.now <= event->end_at,
+  Require(event && event->event_type == RETURN_EVENT_TYPE && event->start_at <= call.now && call.now <= event->end_at &&
+              IsOfferedTo(call.Me(), *event),
           "That event is not being held.");
   return *event;
 }
@@ -75,6 +77,7 @@ RewardVO ReceiveCharacterReward(Call& call) {
 /// The return-gift event's part of GET /api/events: every character's reward, and whether the condition reward waits.
 Json AnswerReturnEvent(Call& call, const EventMasterVO& event, EventPhase phase) {
   Player& player = call.Me();
+  Require(IsOfferedTo(player, event), "That event is not being held.");
   EventReturnVO answer{.event_status = static_cast<int>(phase),
                        .is_condition_reward_receive = IsConditionRewardDue(player, event) ? 1 : 0};
   const auto& received = player.State<EventReturnState>().received;

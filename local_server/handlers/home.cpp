@@ -5,6 +5,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/deeds.h"
+#include "local_server/rules/events.h"
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "records/music/music_types.h"
@@ -33,17 +34,21 @@ struct BannerMasterVO : BannerVO {
                 period_end_at)
 };
 
-Array<Shared<BannerVO>> CurrentBanners(const World& world) {
+/// The banners that run now, but none of an event that the player is not offered.
+Array<Shared<BannerVO>> CurrentBanners(Player& player) {
+  const World& world = player.world;
   Array<Shared<BannerVO>> banners;
   for (const auto& banner : world.masters.All<BannerMasterVO>()) {
-    if (IsWithin(world.now, banner.period_start_at, banner.period_end_at))
-      banners.push_back(MakeShared<BannerVO>(banner));
+    if (!IsWithin(world.now, banner.period_start_at, banner.period_end_at)) continue;
+    const auto* event = world.masters.Find<EventMasterVO>(banner.link_param);
+    if (event && !IsOfferedTo(player, *event)) continue;
+    banners.push_back(MakeShared<BannerVO>(banner));
   }
   return banners;
 }
 
 const On<MusicProfileArrayVO> ADD_BANNERS([](Player& player, MusicProfileArrayVO& list) {
-  list.banners = CurrentBanners(player.world);
+  list.banners = CurrentBanners(player);
 });
 
 /// A row of "onetime_bonus_masters", which only the server reads: a gift for a player who has been here so long.
@@ -185,7 +190,7 @@ HomeVO GetHome(Call& call) {
               .popup = !DueBonuses(player).empty(),
               .shop_sale = marks.shop_sale,
               .shop_bonus = marks.shop_bonus};
-  home.banners = CurrentBanners(player.world);
+  home.banners = CurrentBanners(player);
   AddPromotions(player, home);
   Raise(player, home);
   return home;

@@ -5,6 +5,7 @@
 #include "local_server/rules/birthdays.h"
 #include "local_server/rules/calendar.h"
 #include "local_server/rules/deeds.h"
+#include "local_server/rules/logins.h"
 #include "local_server/rules/rewards.h"
 #include "server/vo/base_master_vo.h"
 #include "server/vo/birthday_vo.h"
@@ -15,9 +16,6 @@
 namespace tunora::local {
 namespace {
 
-constexpr int64_t DAY = 24 * 60 * 60;
-constexpr int64_t COMEBACK_AFTER = 14 * DAY;
-constexpr int64_t COMEBACK_LASTS = 14 * DAY;
 constexpr int BIRTHDAY_GEMS = 50;
 
 constexpr char NORMAL[] = "normal";
@@ -71,15 +69,6 @@ struct LoginBonusStoryMasterVO : BaseMasterVO {
 struct LoginBonusStoryState {
   std::vector<std::string> told;
   RECORD_FIELDS(told)
-};
-
-struct LoginBonusState {
-  int64_t lastClaimAt = 0;
-  int days = 0;
-  int64_t cameBackAt = 0;
-  /// How many days of each sheet are stamped.
-  std::map<std::string, int> stamps;
-  RECORD_FIELDS(lastClaimAt, days, cameBackAt, stamps)
 };
 
 /// None for a sheet that is full or does not run now. Only the normal one starts over.

@@ -1,11 +1,13 @@
 #include "local_server/rules/events.h"
 
 #include "local_server/rules/items.h"
+#include "local_server/rules/logins.h"
 
 namespace tunora::local {
 namespace {
 
 constexpr int EVENT_STORY = 3;
+constexpr int RETURN_EVENT = 5;
 
 std::map<int, EventAnswer::Answer>& Answers() {
   static std::map<int, EventAnswer::Answer> answers;
@@ -23,6 +25,10 @@ EventPhase EventPhaseAt(const EventMasterVO& event, int64_t now) {
   if (event.end_at < now && now < event.result_start_at) return EventPhase::COUNT;
   if (event.result_start_at <= now && now <= event.result_end_at) return EventPhase::RESULT;
   return EventPhase::OUTSIDE;
+}
+
+bool IsOfferedTo(Player& player, const EventMasterVO& event) {
+  return event.event_type != RETURN_EVENT || IsComingBack(player, player.world.now);
 }
 
 const EventMasterVO& HeldEvent(Call& call, const std::string& eventCode) {

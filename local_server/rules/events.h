@@ -16,6 +16,10 @@ enum class EventPhase { OUTSIDE = 0, OPEN = 1, COUNT = 2, RESULT = 3 };
 /// Open from the start to the end, counting after it until the results start, then showing them until their end.
 EventPhase EventPhaseAt(const EventMasterVO& event, int64_t now);
 
+/// Whether the player is offered the event at all: a return-gift event only while they are coming back after an
+/// absence, every other kind to everyone.
+bool IsOfferedTo(Player& player, const EventMasterVO& event);
+
 /// The event of that code, while it is in one of its phases; refuses the call otherwise.
 const EventMasterVO& HeldEvent(Call& call, const std::string& eventCode);
 

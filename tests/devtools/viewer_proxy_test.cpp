@@ -41,6 +41,14 @@ TEST_F(ViewerProxyTest, GroupsSavedToTheirFileAnswerNothingAndReadBackAsTheServe
   EXPECT_EQ(Viewer().GetViewerGroupDTOs(), read);
 }
 
+TEST_F(ViewerProxyTest, TheFilesAreThoseOfTheDeviceInUse) {
+  EXPECT_FALSE(*Await(Viewer().RequestViewerGroups(true)));
+  EXPECT_TRUE(IsWritten("viewer_group_masters.json"));
+  UseDevice("another");
+  EXPECT_THAT(ViewerProxy::OutputJsonPath(), testing::StartsWith(FileUtils::TemporaryCachePath()));
+  EXPECT_FALSE(IsWritten("viewer_group_masters.json")) << "another device keeps files of its own";
+}
+
 TEST_F(ViewerProxyTest, SavedMembersAndActionsAreAnsweredTooAndReadBackUnchanged) {
   const auto members = *Await(Viewer().RequestViewerMembers(true));
   ASSERT_TRUE(members);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/schema.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_content.h"
 
 #if __has_feature(address_sanitizer)
@@ -9,6 +10,7 @@ extern "C" int dlclose(void*) { return 0; }
 #endif
 
 int main(int argc, char** argv) {
+  engine::KeepTempFoldersInMemory();
   if (engine::WriteSchemaIfAsked(argc, argv)) return 0;
   engine::MountTestContent();
   testing::InitGoogleMock(&argc, argv);

@@ -50,10 +50,7 @@ ViewerList<DTO> ReadTable(const std::string& table, Array<Shared<VO>> ListVO::* 
 
 }  // namespace
 
-const std::string& ViewerProxy::OutputJsonPath() {
-  static const std::string path = FileUtils::TemporaryCachePath() + "/Debug/Viewer/";
-  return path;
-}
+std::string ViewerProxy::OutputJsonPath() { return FileUtils::TemporaryCachePath() + "/Debug/Viewer/"; }
 
 Answer<ViewerList<ViewerGroupDTO>> ViewerProxy::RequestViewerGroups(bool saveJson) {
   return RequestTable(*this, "viewer_group_masters", &ViewerGroupMastersVO::viewer_group_masters, Saving::Instead,

@@ -17,8 +17,8 @@ using ViewerList = Shared<std::vector<Shared<DTO>>>;
 /// a developer's server answers.
 class ViewerProxy : public MasterUsableProxy {
  public:
-  /// The cache folder's "Debug/Viewer/", with a "/" at the end.
-  static const std::string& OutputJsonPath();
+  /// The cache folder's "Debug/Viewer/", with a "/" at the end: that of the device in use.
+  static std::string OutputJsonPath();
 
   /// Written with `saveJson`, which answers null and keeps the earlier list.
   Answer<ViewerList<ViewerGroupDTO>> RequestViewerGroups(bool saveJson);

@@ -40,6 +40,7 @@ void FrameLoop::Run() {
 }
 
 void FrameLoop::Step(double seconds, Drawing drawing) {
+  MainThread::WaitForWork();
   Time::Advance(seconds);
   RunPhase(FramePhase::Begin);
   MainThread::RunQueue();

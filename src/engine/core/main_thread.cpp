@@ -77,8 +77,11 @@ void MainThread::SetStepped(std::function<int()> stalledCount) {
 
 bool MainThread::IsStepped() { return s_queue.isStepped; }
 
-void MainThread::RunQueue() {
+void MainThread::WaitForWork() {
   if (s_queue.isStepped) WaitForPendingWork();
+}
+
+void MainThread::RunQueue() {
   for (const auto& entry : TakeCompletions()) RunGuarded(entry.second);
 }
 

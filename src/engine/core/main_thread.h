@@ -20,6 +20,9 @@ void Post(Action<> action);
 void SetStepped(std::function<int()> stalledCount = {});
 bool IsStepped();
 
+/// Called by the frame loop before the clocks move: in stepped time, until the work that earlier frames began has
+/// finished, so that it sees the time of the frame in which it began.
+void WaitForWork();
 /// Called by the frame loop.
 void RunQueue();
 void DropQueue();

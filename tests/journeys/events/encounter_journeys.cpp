@@ -289,8 +289,9 @@ JOURNEY(encounter, giving_up_a_partner_whose_time_has_run_out_tells_so_and_leads
     player.Tap("SystemDialog/Ok");
     player.WaitForScene("EventPage");
     player.WaitFor("Contact/Status");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Contact/Status"), "Waiting for an encounter");
+    player.WaitUntil(
+        "the contact to wait for an encounter",
+        [&] { return player.TextOf("Contact/Status") == "Waiting for an encounter"; }, 0.5);
   });
   EXPECT_TRUE(Server().Calls("/api/event_encounters/retire").empty()) << "nothing is left to give up";
   const auto histories = HistoryOnServer(Server());
@@ -318,12 +319,10 @@ JOURNEY(encounter, the_event_ending_while_its_top_page_is_shown_reloads_the_page
     EXPECT_TRUE(Root::Get().IsLoadingViewShowing()) << "a second's wait under the loading view";
     EXPECT_EQ(CallsOfEvents(player), asked);
     player.WaitFor("Scores/Counting");
-    // The request goes out as the second after the end turns. The server may still read the event's last second,
-    // which counts as held: the page then counts down again, finds no time left and asks once more a second later.
-    const auto reloads = CallsOfEvents(player) - asked;
-    EXPECT_TRUE(reloads == 1 || reloads == 2) << reloads << " reloads";
+    // The request goes out as the second after the end turns, which the server reads too: the event is over.
+    EXPECT_EQ(CallsOfEvents(player), asked + 1) << "one reload";
     player.Wait(2.5);
-    EXPECT_EQ(CallsOfEvents(player), asked + reloads) << "once over, the event is asked for no more";
+    EXPECT_EQ(CallsOfEvents(player), asked + 1) << "once over, the event is asked for no more";
     EXPECT_TRUE(player.Sees("Ranking/Cover"));
     EXPECT_TRUE(player.Sees("EventPlay/Closed") && player.Sees("NormalPlay/Closed"));
     EXPECT_FALSE(player.Sees("Contact"));

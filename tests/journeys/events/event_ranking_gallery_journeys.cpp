@@ -317,8 +317,7 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EXPECT_TRUE(player.WaitFor("Tabs/Everyone")->GetComponent<Toggle>()->Interactable());
     player.Shot("contribution_no_friends");
     player.Tap("Tabs/Everyone");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("Panel/Everyone"));
+    player.WaitFor("Panel/Everyone", 0.3);
 
     player.Tap("Everyone/List/RankingNode/Card");
     player.WaitForScene("Profile");

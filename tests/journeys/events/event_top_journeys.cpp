@@ -190,8 +190,7 @@ JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_
     player.Shot("ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Standing/Points"), "0");
+    player.WaitUntil("no points", [&] { return player.TextOf("Standing/Points") == "0"; }, 0.5);
   });
   EXPECT_EQ(Server().Calls("/api/events").size(), 5u) << "each scene asks again, the top on its return too";
 }

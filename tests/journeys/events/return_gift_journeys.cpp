@@ -10,6 +10,8 @@ namespace tunora::journey {
 namespace {
 
 constexpr char RETURN_EVENT[] = "event_return_01";
+/// Long enough away for the player to be welcomed back, whom the return gift is for.
+constexpr int64_t ABSENCE = 15 * 24 * 60 * 60;
 
 /// The characters' names in the order that the page lists them.
 std::vector<std::string> ListedNames() {
@@ -26,6 +28,8 @@ bool Owns(local::LocalServer& server, const std::string& story) {
 
 JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_background_once) {
   PutEventBannerFirst(Server(), RETURN_EVENT);
+  Play(ReachHome);
+  AdvanceDate(ABSENCE);
   Play([](Player& player) {
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("EventReturnCharacterListManager");
@@ -95,6 +99,8 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
 // the second is given up, which leads to the title, and the next visit finds it received all the same.
 JOURNEY(return_gift, a_receipt_whose_answer_is_lost_is_given_once_whether_it_is_sent_again_or_given_up) {
   PutEventBannerFirst(Server(), RETURN_EVENT);
+  Play(ReachHome);
+  AdvanceDate(ABSENCE);
   Play([](Player& player) {
     OpenEventTop(player, RETURN_EVENT);
     player.WaitFor("RewardDialog/Window");

@@ -254,8 +254,7 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Song/Title"), nextSong);
+    player.WaitUntil("the next song", [&] { return player.TextOf("Song/Title") == nextSong; }, 1);
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
   });

@@ -931,7 +931,12 @@ GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_
     return owns;
   };
   KillAtRandomFramesOf({.name = "return gift receipt",
-                        .setUp = [&](const std::string& device) { return *SetUp(device, Moment::Purchase, 0); },
+                        .setUp =
+                            [&](const std::string& device) {
+                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              WithAccount(identity.uniqueId, WelcomeBack);
+                              return identity;
+                            },
                         .prepare = toList,
                         .live =
                             [](Player& player) {

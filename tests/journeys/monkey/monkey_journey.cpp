@@ -1165,6 +1165,8 @@ JOURNEY(monkey, finds_home_from_the_series_top_and_its_supporters) {
 JOURNEY(monkey, finds_home_from_the_return_gift_and_encounter_pages) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
+  Play(ReachHome);
+  Server().WithPlayer(WelcomeBack);
   Play([](Player& player) { OpenEventTop(player, "event_return_01"); });
   Play([](Player& player) { OpenEventTop(player, "event_practice"); });
   Server().WithPlayer([](local::Player& me) { local::MeetPartner(me, "event_practice"); });

@@ -38,6 +38,15 @@ bool IsSceneCovered() {
   return scenes->IsLoading() || Root::Get().IsLoadingViewShowing() || scenes->Fade()->IsFading();
 }
 
+/// The date that the game shares with the server, in the game's process.
+std::atomic<int64_t>* s_sharedDate = nullptr;
+
+/// The date moves as a frame begins, once the work of the frames before has finished: what a frame asks of the server
+/// is answered on the date that the frame sees.
+const FrameHook SHARE_DATE_HOOK(FramePhase::Begin, [] {
+  if (s_sharedDate) *s_sharedDate = Time::UnixSeconds();
+});
+
 Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
   const auto found = std::ranges::find_if(objects, [](const auto& object) { return Sight::IsTouchable(*object); });
   return found == objects.end() ? nullptr : *found;
@@ -45,10 +54,11 @@ Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
 
 }  // namespace
 
+Player::Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host) { s_sharedDate = &date; }
+
 void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     FrameLoop::Step(1.0 / FrameLoop::TargetRate());
-    m_date = Time::UnixSeconds();
     TakeErrors();
     if (m_kill && --m_kill->frames <= 0) {
       std::this_thread::sleep_for(std::chrono::microseconds(m_kill->microseconds));

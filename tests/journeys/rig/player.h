@@ -33,7 +33,8 @@ class Player {
  public:
   static constexpr double PATIENCE = 30;
 
-  Player(const Channel& host, std::atomic<int64_t>& date) : m_host(host), m_date(date) {}
+  /// The server's clock is `date`, which follows the game's as each frame begins.
+  Player(const Channel& host, std::atomic<int64_t>& date);
 
   // Time. A frame is as long as the game's target rate says.
   void Step(int frames = 1);
@@ -122,7 +123,6 @@ class Player {
   std::string DescribeFailure();
 
   const Channel& m_host;
-  std::atomic<int64_t>& m_date;
   LogWatch m_log;
   /// With how often each has come.
   std::map<std::string, int> m_expectedErrors;

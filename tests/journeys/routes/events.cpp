@@ -9,6 +9,7 @@
 #include "local_server/core/world.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/event_points.h"
+#include "local_server/rules/logins.h"
 #include "records/home/banner_dto.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
 #include "screens/home/home/home_banner.h"
@@ -73,6 +74,8 @@ void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int po
       eventCode, points);
   OpenEventTop(player, eventCode);
 }
+
+void WelcomeBack(local::Player& player) { player.State<local::LoginBonusState>().cameBackAt = player.world.now; }
 
 void PageRankingByHundreds(Player& player, const std::string& row, const std::string& shot) {
   player.Tap("Paging/Next");

@@ -2,6 +2,10 @@
 
 #include "tests/journeys/routes/common.h"
 
+namespace tunora::local {
+class Player;
+}
+
 namespace tunora::journey {
 
 /// The event code of the home banner in view; "" for a banner of no event.
@@ -16,6 +20,8 @@ void TapEventBanner(Player& player, const std::string& eventCode, const std::str
 void OpenEventTop(Player& player, const std::string& eventCode);
 /// From home, with that many points gathered in the event, to its top page.
 void OpenEventTopWithPoints(Player& player, const std::string& eventCode, int points);
+/// On the server: the player has just come back after an absence, to whom the return gift is offered.
+void WelcomeBack(local::Player& player);
 
 /// On the first page of an event's ranking of more than a hundred, the player last: on to the next page, which holds
 /// the player's row (a `row` of the page) and the last rank, and takes a shot of it; back; then to the player's own

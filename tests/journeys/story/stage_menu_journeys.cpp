@@ -93,6 +93,22 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
   });
 }
 
+TEST_F(stage_menu, the_back_key_asks_to_skip_and_again_goes_on_with_the_story) {
+  ComeBackInSpring();
+  Play([](Player& player) {
+    ReachFirstLine(player);
+    player.PressBack();
+    player.WaitFor("skip_zizodozev_dialog/Ok");
+    player.Wait(0.5);
+    player.Shot("back_key");
+    player.PressBack();
+    player.WaitUntilGone("skip_zizodozev_dialog");
+    EXPECT_TRUE(Player::SeesText(FIRST_LINE));
+    player.Tap("TapPanel");
+    player.WaitForText(SECOND_LINE);
+  });
+}
+
 TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
   ComeBackInSpring();
   Play([](Player& player) {

@@ -2,7 +2,9 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
+#include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
+#include "records/home/banner_dto.h"
 #include "records/music/music_master_dto.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
@@ -52,7 +54,9 @@ struct FirstDay {
   std::vector<std::string> storyRewards;
   /// Whether one of them had a scroll bar up, which its two rows at most do not need.
   bool scrolledRewards = false;
-  RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards)
+  /// The events that the home screen's banners lead to at the end of the day.
+  std::vector<std::string> bannerEvents;
+  RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards, bannerEvents)
 };
 
 /// Takes the lessons from wherever they are, with a picture of each scene and of what comes over it at each step,
@@ -115,6 +119,7 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     }
     SettleAtHome(player);
     player.Shot("home_after_the_tutorial");
+    for (const auto& banner : Proxy<HomeProxy>().Home()->BannerList()) seen.bannerEvents.push_back(banner->LinkParam());
     seen.moments.assign(shot.begin(), shot.end());
     return seen;
   });
@@ -123,6 +128,10 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     for (const char* scene : {"Encounter", "EventPage", "EventTop"})
       EXPECT_EQ(moment.find(scene), std::string::npos) << "an event's " << moment << " among the lessons";
   }
+
+  // A new player is not welcomed back: the return gift is for those who come back after an absence.
+  EXPECT_THAT(day.bannerEvents, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(day.bannerEvents, testing::Not(testing::Contains("event_return_01")));
 
   // The song that the second play played is the one that its step recorded.
   EXPECT_EQ(day.lessonSong, LESSON_SONG);

@@ -1,7 +1,10 @@
 #include "local_server/rules/collection.h"
 #include "proxies/event/event_proxy.h"
+#include "proxies/home/home_proxy.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_return_dto.h"
+#include "records/home/banner_dto.h"
 #include "records/reward/reward_dto.h"
 #include "server/vo/event_master_vo.h"
 #include "tests/support/proxy_test.h"
@@ -10,10 +13,15 @@ namespace tunora {
 namespace {
 
 constexpr int64_t HOUR = 60 * 60;
+constexpr int64_t DAY = 24 * HOUR;
 
 class EventReturnTest : public ProxyTest {
  protected:
+  /// The player has played once before, and comes back after a fortnight away, when the tables below start.
   void SetUp() override {
+    LogIn();
+    ClaimLoginBonuses();
+    Server().AdvanceTime(15 * DAY);
     const int64_t now = Server().Now();
     Server().SetTable<EventMasterVO>({{.code = "welcome",
                                        .event_type = 5,
@@ -35,7 +43,29 @@ class EventReturnTest : public ProxyTest {
     Server().SetTable("event_condition_reward_masters", ParseJson(R"([
       {"code": "welcome_bg", "event_master_code": "welcome", "gain_category": "BgImageMaster",
        "gain_master_code": "bg_welcome", "gain_quantity": 1}])"));
-    LogIn();
+    Server().SetTable("banner_masters", ParseJson(fmt::format(R"([
+      {{"code": "welcome", "link_target": "EventPage", "link_param": "welcome", "period_start_at": {0},
+        "period_end_at": {1}}},
+      {{"code": "points", "link_target": "EventPage", "link_param": "points", "period_start_at": {0},
+        "period_end_at": {1}}}])",
+                                                              now - HOUR, now + HOUR)));
+    Restart();
+    ClaimLoginBonuses();
+  }
+
+  void ClaimLoginBonuses() {
+    Result<Shared<LoginBonusListDTO>> bonuses;
+    Proxy<LoginBonusProxy>().RequestLoginBonus(bonuses.Setter());
+    Await(bonuses);
+  }
+
+  /// The events that the home screen's banners lead to.
+  std::vector<std::string> BannerEvents() {
+    Result<Shared<HomeDTO>> home;
+    Proxy<HomeProxy>().RequestHomeSetting(home.Setter());
+    std::vector<std::string> events;
+    for (const auto& banner : Await(home)->BannerList()) events.push_back(banner->LinkParam());
+    return events;
   }
 
   EventProxy& Events() { return Proxy<EventProxy>(); }
@@ -106,6 +136,60 @@ TEST_F(EventReturnTest, TheConditionRewardIsGivenOnceAndOnlyWhileTheEventRuns) {
   Result<Shared<RewardsDTO>> late;
   Events().RequestEventReturnConditionRewardReceived("welcome", late.Setter());
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
+}
+
+// The event is for a player who comes back after an absence: a new player, on their first day or the next, is
+// neither shown it nor given anything by it, and a returning player only for the fortnight after coming back.
+TEST_F(EventReturnTest, OnlyAPlayerWhoComesBackIsOfferedTheEvent) {
+  const int64_t now = Server().Now();
+  Server().SetTable<EventMasterVO>(
+      {{.code = "welcome", .event_type = 5, .start_at = now - HOUR, .end_at = now + 30 * DAY},
+       {.code = "points", .event_type = 1, .start_at = now - HOUR, .end_at = now + 30 * DAY}});
+  Server().SetTable("banner_masters", ParseJson(fmt::format(R"([
+    {{"code": "welcome", "link_target": "EventPage", "link_param": "welcome", "period_end_at": {0}}},
+    {{"code": "points", "link_target": "EventPage", "link_param": "points", "period_end_at": {0}}}])",
+                                                            now + 30 * DAY)));
+  Restart();
+  EXPECT_THAT(BannerEvents(), testing::ElementsAre("welcome", "points"));
+
+  const auto isOffered = [&] {
+    const bool isShown = std::ranges::count(BannerEvents(), "welcome") > 0;
+    Result<Shared<EventReturnDTO>> state;
+    Events().RequestEventReturn("welcome", state.Setter());
+    if (!isShown) {
+      EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
+      Result<Shared<RewardsDTO>> background;
+      Events().RequestEventReturnConditionRewardReceived("welcome", background.Setter());
+      EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
+      Result<Shared<RewardDTO>> gift;
+      Events().RequestEventReturnExchange("gift_mio", gift.Setter());
+      EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
+    } else {
+      EXPECT_EQ(Await(state)->RewardList().size(), 1);
+    }
+    return isShown;
+  };
+
+  UseDevice("newcomer");
+  Restart();
+  ClaimLoginBonuses();
+  EXPECT_FALSE(isOffered()) << "on the first day";
+  EXPECT_THAT(BannerEvents(), testing::ElementsAre("points"));
+  Server().AdvanceTime(DAY);
+  Restart();
+  ClaimLoginBonuses();
+  EXPECT_FALSE(isOffered()) << "on the second day";
+  EXPECT_FALSE(Owns("BgImageMaster", "bg_welcome"));
+  EXPECT_FALSE(Owns("StoryMaster", "story_50_0101_0001"));
+
+  UseDevice("device");
+  Restart();
+  ClaimLoginBonuses();
+  EXPECT_TRUE(isOffered()) << "the day after coming back";
+  Server().AdvanceTime(13 * DAY);
+  Restart();
+  ClaimLoginBonuses();
+  EXPECT_FALSE(isOffered()) << "a fortnight after coming back";
 }
 
 }  // namespace
