@@ -1,6 +1,7 @@
 #include "local_server/core/events.h"
 #include "local_server/core/routes.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/tuning.h"
@@ -21,7 +22,6 @@ namespace tunora::local {
 namespace {
 
 constexpr int TUTORIAL_PLAY_STEP = 29;
-constexpr char TUTORIAL_SONG[] = "music_30_0101_0000_1";
 
 /// With an item, the item decides the boost.
 const MusicBoostMasterVO* FindBoost(const Masters& masters, int quantity, const std::string& itemCode) {
@@ -96,11 +96,15 @@ PulseGemUpdatedVO ContinueSong(Call& call) {
   return PulseGems(call.Me());
 }
 
-/// The tutorial's second play is reported as a step, without its figures. It pays as a first clear does, once.
+/// The tutorial's second play is reported as a step, without its figures. It pays as a first clear does, once, and
+/// opens its song; an event does not count it.
 const On<TutorialStep> SETTLE_TUTORIAL_PLAY([](Player& player, TutorialStep& step) {
   if (step.status != TUTORIAL_PLAY_STEP) return;
   const bool isFirst = step.isFirst && RecordOf(player, TUTORIAL_SONG).playCount == 0;
-  step.answer = ToJson(isFirst ? SettlePlay(player, {.musicCode = TUTORIAL_SONG}, {}, true)
+  if (isFirst && !Owns(player, Category::MUSIC, TUTORIAL_SONG_PROFILE)) {
+    AddPossession(player, Category::MUSIC, TUTORIAL_SONG_PROFILE);
+  }
+  step.answer = ToJson(isFirst ? SettlePlay(player, {.musicCode = TUTORIAL_SONG, .isLesson = true}, {}, true)
                                : SettledResult(player, TUTORIAL_SONG));
 });
 

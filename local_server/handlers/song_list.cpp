@@ -72,11 +72,12 @@ MusicProfileArrayVO ListSongs(Player& player, bool isParade) {
   const Masters& masters = player.world.masters;
   MusicProfileArrayVO list;
   std::set<int> terms;
+  const bool isLesson = IsInSongLesson(player);
   for (const auto& profile : masters.All<MusicProfileMasterVO>()) {
-    const bool canPlay = CanPlay(player, profile);
+    const bool canPlay = isLesson ? profile.code == TUTORIAL_SONG_PROFILE : CanPlay(player, profile);
     if (canPlay) terms.insert(profile.term_type);
     if (canPlay && IsParade(profile) == isParade) list.music_profiles.push_back(ProfileWithRecords(player, profile));
-    if (IsInOpenParade(player.world, profile) && IsReleased(profile, player.world.now)) {
+    if (!isLesson && IsInOpenParade(player.world, profile) && IsReleased(profile, player.world.now)) {
       list.parade_music_profile_master_codes.push_back(profile.code);
     }
   }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int FIRST_STORY_END = 9;
 constexpr char FIRST_TUTORIAL_STORY[] = "story_20_0000_0001";
+constexpr int SECOND_STORY_END = 35;
+/// The main story's episode that the lessons lead to.
+constexpr char SECOND_TUTORIAL_STORY[] = "story_20_0001_0002";
 
 /// Marks it read and pays its first-clear rewards, once: a story read again gives an empty list. The story after it
 /// opens, marked new.
@@ -73,6 +76,15 @@ const On<TutorialStep> FINISH_FIRST_STORY([](Player& player, TutorialStep& step)
   if (step.status != FIRST_STORY_END) return;
   const StoryMasterVO* story = player.world.masters.Find<StoryMasterVO>(FIRST_TUTORIAL_STORY);
   step.answer = ToJson(story ? FinishStory(player, *story) : StoryRewardsVO{Array<Shared<RewardVO>>::Empty()});
+});
+
+/// So is the end of the second, which the lessons read from the story menu: it is read then, with its rewards, and the
+/// answer is the player's counters, in which the client finds them.
+const On<TutorialStep> FINISH_SECOND_STORY([](Player& player, TutorialStep& step) {
+  if (step.status != SECOND_STORY_END) return;
+  if (const StoryMasterVO* story = player.world.masters.Find<StoryMasterVO>(SECOND_TUTORIAL_STORY)) {
+    FinishStory(player, *story);
+  }
 });
 
 const Routes ROUTES{Post("/api/collections/clear_story", ClearStory), Post("/api/stories/use_item", UseStoryKeys)};

@@ -2,6 +2,7 @@
 
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
+#include "records/user/tutorial_statuses.h"
 #include "server/vo/card_master_vo.h"
 #include "server/vo/deck_vo.h"
 
@@ -53,12 +54,15 @@ void AddDecks(Player& player) {
 
 void SetUpNewPlayer(Player& player) {
   const World& world = player.world;
+  // The tutorial's second story brings a player the growth points that the lessons spend, as its reward.
+  const bool hasSecondStoryAhead =
+      world.conditions.newPlayerTutorialStatus < static_cast<int>(TutorialStatuses::StoryEnd2);
   player.State<UserState>() = {.name = STARTING_NAME,
                                .comment = STARTING_COMMENT,
                                .actionPoints = MaxActionPoints(player),
                                .actionPointsAt = world.now,
                                .gold = STARTING_GOLD,
-                               .growthPoints = STARTING_GROWTH_POINTS,
+                               .growthPoints = hasSecondStoryAhead ? 0 : STARTING_GROWTH_POINTS,
                                .freeGems = STARTING_GEMS,
                                .tutorialStatus = world.conditions.newPlayerTutorialStatus,
                                .registeredAt = world.now,

@@ -14,6 +14,7 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "records/music/music_goals.h"
+#include "records/user/tutorial_statuses.h"
 #include "server/vo/birthday_master_vo.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
@@ -132,6 +133,12 @@ bool CanPlay(Player& player, const MusicProfileMasterVO& profile) {
   return !profile.is_lock || Owns(player, Category::MUSIC, profile.code);
 }
 
+bool IsInSongLesson(Player& player) {
+  const int status = player.State<UserState>().tutorialStatus;
+  return status >= static_cast<int>(TutorialStatuses::CardObtaining) &&
+         status < static_cast<int>(TutorialStatuses::MusicClear2);
+}
+
 SongRecord RecordOf(Player& player, const std::string& musicCode) {
   const auto& records = player.State<SongsState>().records;
   return records.contains(musicCode) ? records.at(musicCode) : SongRecord();
@@ -246,7 +253,7 @@ RhythmEndVO SettlePlay(Player& player, const Play& play, const MusicalResultVO& 
   if (isClear && !play.isAuto && result.max_combo == music.max_combo) {
     Raise(player, Deed{Deed::FULL_COMBO, 1, music.code, result.total_score});
   }
-  Raise(player, SongPlayed{play, music, result, isClear, answer});
+  if (!play.isLesson) Raise(player, SongPlayed{play, music, result, isClear, answer});
   answer.user = MakeShared<UserParamVO>(UserParams(player));
   return answer;
 }

@@ -58,6 +58,9 @@ struct Play {
   /// The cards who play, when they are not a deck of the player's own (a series deck); else empty.
   std::vector<int64_t> cardIds;
   RECORD_FIELDS(musicCode, deckIndex, boost, isAuto, isAutoTicket, cardIds)
+  /// The tutorial's play, which belongs to the lessons alone: no event hears of it. It is settled at once, and never
+  /// kept.
+  bool isLesson = false;
 };
 
 struct RunningPlayState {
@@ -78,6 +81,13 @@ struct SongPlayed {
 };
 
 inline constexpr char AUTO_TICKET[] = "AUTO_TICKET";
+
+/// The song of the tutorial's second play, which is locked until that play opens it.
+inline constexpr char TUTORIAL_SONG_PROFILE[] = "music_profile_30_0101_0000";
+inline constexpr char TUTORIAL_SONG[] = "music_30_0101_0000_1";
+/// From the card tip in the story menu until the tutorial's second play has been reported: the song list then offers
+/// the tutorial's song alone, which is the one that the step records.
+bool IsInSongLesson(Player& player);
 
 /// Whether the song is released, unlocked, and in its parade's period if it has one.
 bool CanPlay(Player& player, const MusicProfileMasterVO& profile);

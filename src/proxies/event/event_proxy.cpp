@@ -129,12 +129,18 @@ void EventProxy::SaveDispStateInfo() {
 std::vector<Shared<EventCoopLevelMasterDTO>> EventProxy::CoopLevelsAt(int64_t totalPoint) const {
   auto levels = MasterFinder().FindAllMasters<EventCoopLevelMasterDTO>();
   std::erase_if(levels, [&](const auto& level) {
-    if (!level->Contains(totalPoint)) return true;
     if (!m_eventMasterData) return false;
     const auto stage = MasterFinder().FindMaster<EventCoopMasterDTO>(level->EventCoopMasterCode());
     return !stage || stage->EventMasterCode() != m_eventMasterData->Code();
   });
-  return levels;
+  std::vector<Shared<EventCoopLevelMasterDTO>> holding;
+  std::ranges::copy_if(levels, std::back_inserter(holding),
+                       [&](const auto& level) { return level->Contains(totalPoint); });
+  if (!holding.empty() || levels.empty()) return holding;
+  // A total past the end of the last range has gone beyond the last level, and stays at it.
+  const auto last = std::ranges::max_element(levels, {}, &EventCoopLevelMasterDTO::PointMax);
+  if (totalPoint > (*last)->PointMax()) holding.push_back(*last);
+  return holding;
 }
 
 int EventProxy::GetEventCoopLevel(int64_t totalPoint) const {

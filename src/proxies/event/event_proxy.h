@@ -80,7 +80,7 @@ class EventProxy : public MasterUsableProxy {
   bool IsDispEventInfo() const;
   void SaveDispStateInfo();
 
-  /// At that shared total; -1 when no level holds it.
+  /// At that shared total: a total beyond every range is at the last level; -1 when no level holds it otherwise.
   int GetEventCoopLevel(int64_t totalPoint) const;
   int GetEventCoopStage(int64_t totalPoint) const;
   /// Those that the shared total has reached since `previous`.

@@ -262,6 +262,12 @@ void RootProxy::ForgetSetAsideStore() {
   if (!SetAsideStore().empty()) m_database->SetUserDefault(SET_ASIDE_STORE_KEY, "");
 }
 
+void RootProxy::StartAnew() {
+  ForgetSetAsideStore();
+  m_isLoaded = false;
+  m_masterProxy->DeleteCacheMasters();
+}
+
 std::string RootProxy::GetDisplayCode() const { return m_database->GetUserDefault(DISPLAY_CODE_KEY); }
 
 void RootProxy::SaveDisplayCode(const std::string& displayCode) {

@@ -56,6 +56,9 @@ class RootProxy : public BaseProxy {
   std::string SetAsideStore() const;
   /// The player goes on as the new player that this device now knows.
   void ForgetSetAsideStore();
+  /// As ForgetSetAsideStore, and nothing that the earlier account chose or left to take up again stays in the cache:
+  /// the next LoadFull fetches the tables again.
+  void StartAnew();
   void SetMaintenanceMode() { m_isMaintenance = true; }
 
   std::string GetDisplayCode() const;

@@ -105,9 +105,11 @@ bool TutorialProxy::NeedsToTosAgreement() const {
 
 void TutorialProxy::AgreeTos() { SetPersistentUserDefault(TosAgreementKey, "OK"); }
 
-Shared<StoryRewardsDTO> TutorialProxy::CreateGrowthPointReward(const UserProxy& userProxy) const {
-  const RewardVO points{"ItemMaster", "GROWTH_POINT", userProxy.LoginInfo()->User()->CardGrowthPoint()};
-  return MakeShared<StoryRewardsDTO>(std::vector{MakeShared<RewardVO>(points)}, MasterFinder());
+Shared<StoryRewardsDTO> TutorialProxy::CreateGrowthPointReward(const UserProxy& userProxy, int heldBefore) const {
+  const int gained = userProxy.LoginInfo()->User()->CardGrowthPoint() - heldBefore;
+  std::vector<Shared<RewardVO>> rewards;
+  if (gained > 0) rewards.push_back(MakeShared<RewardVO>(RewardVO{"ItemMaster", "GROWTH_POINT", gained}));
+  return MakeShared<StoryRewardsDTO>(rewards, MasterFinder());
 }
 
 }  // namespace tunora

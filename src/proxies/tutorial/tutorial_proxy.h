@@ -40,8 +40,9 @@ class TutorialProxy : public MasterUsableProxy {
   bool EqualsTutorialStatusForTitle(TutorialStatuses status) const;
   bool NeedsToTosAgreement() const;
   void AgreeTos();
-  /// The player's growth points, dressed as a gift.
-  Shared<StoryRewardsDTO> CreateGrowthPointReward(const UserProxy& userProxy) const;
+  /// The growth points that a step brought, dressed as a gift: those that the player holds now beyond those held
+  /// before it. None when it brought none.
+  Shared<StoryRewardsDTO> CreateGrowthPointReward(const UserProxy& userProxy, int heldBefore) const;
 
  private:
   template <class T>

@@ -30,16 +30,32 @@ void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
 }
 
 /// A court is laid out for a 16:9 screen. On a squarer one it is drawn smaller, so that the figures at its sides stay
-/// in view, and its picture as large as before, so that it still fills the screen.
+/// in view, and its picture as large as before, so that it still fills the screen. On a screen wider than its picture,
+/// the picture alone grows until it reaches both sides.
 void FitCourtToScreen(const GameObject& court) {
   constexpr float LAID_OUT_FOR = 16.f / 9;
-  const float fit = std::min(1.f, Screen::Size().x / Screen::Size().y / LAID_OUT_FOR);
-  if (fit == 1) return;
-  court.GetTransform().SetLocalScale(court.GetTransform().LocalScale() * fit);
+  constexpr float COURT_HEIGHT = 720;
+  const float aspect = Screen::Size().x / Screen::Size().y;
+  const float fit = std::min(1.f, aspect / LAID_OUT_FOR);
   // The picture itself, since a scene may animate the scale of its parent.
-  if (const Ref<GameObject> picture = court.FindDeep("bgsprite", Search::ActiveOnly)) {
-    picture->GetTransform().SetLocalScale(picture->GetTransform().LocalScale() / fit);
+  const Ref<GameObject> picture = court.FindDeep("bgsprite", Search::ActiveOnly);
+  if (fit < 1) {
+    court.GetTransform().SetLocalScale(court.GetTransform().LocalScale() * fit);
+    if (picture) picture->GetTransform().SetLocalScale(picture->GetTransform().LocalScale() / fit);
+    return;
   }
+  const Ref<SpriteRenderer> renderer = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
+  if (!renderer || !renderer->Sprite()) return;
+  Transform& transform = picture->GetTransform();
+  const Rect bounds = renderer->LocalBounds();
+  const float halfWidth = COURT_HEIGHT * aspect / 2;
+  const float x = transform.LocalPosition().x;
+  const float scale = transform.LocalScale().x;
+  const float left = -bounds.min.x * scale;
+  const float right = bounds.Max().x * scale;
+  if (left <= 0 || right <= 0) return;
+  const float grow = std::max((halfWidth + x) / left, (halfWidth - x) / right);
+  if (grow > 1) transform.SetLocalScale(transform.LocalScale() * grow);
 }
 
 const char* CourtNodeName(CourtType court) {

@@ -51,7 +51,7 @@ void SceneControlManager::OnCreate() {
   m_fade = InstantiateResource<tunora::Fade>("Common/UI/Fade", GetObject());
   m_dummyCamera = InstantiateResource("Common/DummyCamera", GetObject());
   m_dummyCamera->SetActive(false);
-  InstantiateResource("Common/BaseBG", GetObject());
+  m_besideBackdrop = InstantiateResource("Common/BaseBG", GetObject())->Find("Beside");
   m_coroutineHolder = Owner().AddComponent<CoroutineHolder>();
 }
 
@@ -203,9 +203,19 @@ void SceneControlManager::CacheActiveScene() {
   }
   m_sceneCaches[name] = holder;
 
-  if (m_sceneCaches.size() <= MAX_SCENE_CACHE) return;
-  DeleteSceneCache(m_histories.front());
-  m_histories.erase(m_histories.begin());
+  // The scene kept longest ago goes, however many scenes that were not kept were left after it.
+  while (m_sceneCaches.size() > MAX_SCENE_CACHE) {
+    const auto oldest = std::ranges::find_if(
+        m_histories, [&](const std::string& left) { return left != name && m_sceneCaches.contains(left); });
+    if (oldest == m_histories.end()) {
+      // Kept before a jump cleared the history: any other will do.
+      const auto other = std::ranges::find_if(m_sceneCaches, [&](const auto& kept) { return kept.first != name; });
+      DeleteSceneCache(std::string(other->first));
+      continue;
+    }
+    DeleteSceneCache(*oldest);
+    m_histories.erase(oldest);
+  }
 }
 
 Task SceneControlManager::LoadScene(std::string sceneName) {
@@ -281,6 +291,8 @@ void SceneControlManager::UpdatePillarbox() {
   const float width =
       NeedsPillarbox() && !fullWidth ? Screen::Size().y / StableHeight * StableWidth / Screen::Size().x : 1;
   const float margin = (1 - width) * 0.5f;
+  // Beside the narrowed cameras the window shows the backdrop of the menus, rather than a plain band.
+  if (m_besideBackdrop->IsActiveSelf() != (margin > 0)) m_besideBackdrop->SetActive(margin > 0);
   std::erase_if(m_narrowedCameras, [](const Ref<Camera>& camera) { return !camera; });
   if (margin == 0 && m_narrowedCameras.empty()) return;
 
@@ -289,7 +301,9 @@ void SceneControlManager::UpdatePillarbox() {
     const bool wasNarrowed = narrowed != m_narrowedCameras.end();
     Rect viewport = camera->Viewport();
     const bool hasOwnViewport = viewport.min.x > 0 && !wasNarrowed;
-    if (hasOwnViewport || camera->TargetTexture() || camera->Owner().Name() == "BaseBGCamera") continue;
+    // The backgrounds reach beside the menus.
+    const bool isBackground = camera->Owner().Name() == "BaseBGCamera" || camera->Owner().Name() == "BackCamera";
+    if (hasOwnViewport || camera->TargetTexture() || isBackground) continue;
     viewport.min.x = margin;
     viewport.size.x = width;
     camera->SetViewport(viewport);

@@ -122,6 +122,8 @@ class SceneControlManager : public Component {
   Ref<tunora::LoadingView> m_loadingView;
   Ref<tunora::Fade> m_fade;
   Ref<GameObject> m_dummyCamera;
+  /// The backdrop shown beside the narrowed cameras of a wide screen.
+  Ref<GameObject> m_besideBackdrop;
   Ref<CoroutineHolder> m_coroutineHolder;
   Ref<TapLayer> m_tapLayer;
   bool m_isBootMode = false;

@@ -27,11 +27,16 @@ void GachaAnimationManager::Setup(const Shared<SystemSettingDTO>& /*setting*/, S
                                   Action<> onShow, Action<> onEnd) {
   m_ballAnimation->Hide();
   m_cardAnimation->Hide();
+  m_onEndCallback = std::move(onEnd);
+  // A draw without cards has nothing to show: the show ends before it begins, and the result follows.
+  if (result->CardCount() == 0) {
+    Hide();
+    return EndShow();
+  }
   m_cardTexBinder = std::move(cardTexBinder);
   m_quoteTexBinder = std::move(quoteTexBinder);
   m_isSkipAnimation = result->IsSkipAnimation();
   if (!m_soundPlayer) m_soundPlayer = GameAudioManager::InstanceIfAny();
-  m_onEndCallback = std::move(onEnd);
   m_onEndPlayVoice = Bind(this, [this] { m_delayedSkipTask = StartTask(DelayedSkip(VOICE_SKIP_DELAY)); });
   m_playVoiceCallback =
       Bind(this, [this](const Shared<CardVoiceDataContainer>& voice) { DispatchViewEvent(PlayVoice, voice); });

@@ -105,6 +105,11 @@ void GameDatabase::DeleteAssets() {
   m_databaseAccessor.DeleteDB(Store::SharedCache);
 }
 
+void GameDatabase::DeleteCache() {
+  std::lock_guard lock(m_lock);
+  m_databaseAccessor.DeleteDB(Store::Cache);
+}
+
 void GameDatabase::DeleteUserDefault() {
   std::lock_guard lock(m_lock);
   m_databaseAccessor.DeleteDB(Store::Persistent);

@@ -41,6 +41,8 @@ class GameDatabase {
   void DeleteAssets();
   /// The user defaults and the persistent writable values.
   void DeleteUserDefault();
+  /// The downloaded tables of this prefix, their versions, and what the game wrote beside them for the player.
+  void DeleteCache();
 
  private:
   SqliteDatabase::Table Select(const DatabaseAccessor::Table& table, const std::optional<Condition>& condition);

@@ -68,6 +68,11 @@ void MasterProxy::DeleteAssetsMasters() {
   Reset();
 }
 
+void MasterProxy::DeleteCacheMasters() {
+  m_database->DeleteCache();
+  Reset();
+}
+
 void MasterProxy::DeletePersistentMasters() {
   m_database->DeleteUserDefault();
   Reset();

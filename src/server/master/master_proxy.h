@@ -45,6 +45,9 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
   void DeleteMasters();
   void DeleteAssetsMasters();
   void DeletePersistentMasters();
+  /// The downloaded tables with what the game wrote for itself beside them: the player's choices and a play to take
+  /// up again.
+  void DeleteCacheMasters();
   /// Forgets everything that was read from the database.
   void Reset();
 

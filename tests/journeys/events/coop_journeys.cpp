@@ -163,6 +163,29 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
   EXPECT_EQ(Server().Calls("/api/events/coop_total_point").size(), 1u);
 }
 
+// Own points beyond what 32 bits hold reach every own reward, as far fewer do.
+JOURNEY(coop_event, own_points_beyond_two_billion_reach_every_own_reward) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    OpenEventTop(player, COOP_EVENT);
+    const EventCoopDTO& coop = *Proxy<EventProxy>().EventCoopData();
+    const std::string answer = fmt::format(
+        R"({{"event_status": {}, "rank": 1, "point": 3000000000, "total_point": {}, "event_coop_master_code": "{}",
+            "event_coop_level_master_code": "{}"}})",
+        static_cast<int>(coop.EventStatus()), coop.TotalPoint(), coop.EventCoopMaster()->Code(),
+        coop.EventCoopLevelMaster()->Code());
+    player.OnServer([](local::LocalServer& server, std::string json) { server.Serve("/api/events", json); }, answer);
+    player.Tap("Rewards");
+    player.WaitForScene("EventSubPage");
+    player.WaitFor("Tabs/Own");
+    player.Wait(0.8);
+    player.Shot("own_rewards_beyond_two_billion");
+    const size_t rows = Sight::FindAll("Panel/Own/Name").size();
+    ASSERT_GT(rows, 0u);
+    EXPECT_EQ(Sight::FindAll("Panel/Own/Reached").size(), rows);
+  });
+}
+
 namespace fs = std::filesystem;
 
 constexpr char CONFIRM[] = "/api/system_configs/confirm_twitter";

@@ -154,6 +154,24 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
   });
 }
 
+// A page given up leaves the count at the page still shown, from which the next one is counted.
+JOURNEY(event_ranking_gallery, a_page_given_up_leaves_the_count_at_the_page_shown) {
+  HoldPointEvent(Server(), 24 * 30);
+  Play(IN_GALLERY, [](Player& player) {
+    EventRankingGallery& scene = Gallery(player);
+    SetPoints(player, 1);
+    const Ref<EventRankingManager> ranking = &scene.The<EventRankingManager>();
+    scene.Run(player, ranking->Init(Tiers(scene), {}));
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events/ranking"); });
+    player.Tap("Paging/Next");
+    player.WaitForText("return to the title");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntil("the page given up", [&] { return !ranking || ranking->RankingCount() == 0; });
+    ASSERT_TRUE(ranking) << "the page went first";
+    EXPECT_EQ(ranking->RankingCount(), 0);
+  });
+}
+
 JOURNEY(event_ranking_gallery, with_nobody_ranked_the_notice_shows_and_the_controls_are_off) {
   HoldPointEvent(Server(), 0);
   Play(IN_GALLERY, [](Player& player) {

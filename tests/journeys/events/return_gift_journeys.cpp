@@ -37,7 +37,12 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.WaitFor("RewardDialog/Window");
     player.Wait(0.5);
     EXPECT_TRUE(player.SeesText("Court at Sunset"));
+    player.WaitFor("RewardDialog/Thumbnail/Picture");
     player.Shot("background_reward");
+    // The button is 64 high: the line above it stands clear of it.
+    EXPECT_GT(std::abs(Sight::CenterOf(*Sight::FindAll("RewardDialog/Sub").front()).y -
+                       Sight::CenterOf(*Sight::FindAll("RewardDialog/Ok").front()).y),
+              60);
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
     player.Shot("character_list");

@@ -3,6 +3,7 @@
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/user.h"
+#include "proxies/play/musical_proxy.h"
 #include "proxies/series/series_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/series/series_dto.h"
@@ -152,6 +153,15 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
   });
+  // Levels saved high come back as they were, neither pushed by the other's place in the layout.
+  Play([](Player& player) {
+    SettleAtHome(player);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MinDifficultyKey, 17);
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MaxDifficultyKey, -20);
+    OpenSeriesSongs(player);
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "17");
+    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "20");
+  });
 }
 
 JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_too_few_points_draw_nothing) {
@@ -250,8 +260,19 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.WaitForScene("Home");
   });
 
-  // After a restart the game knows of the resting run only once it asks: the top's game button still offers it.
+  // After a restart the game knows of the resting run from the start: the menu's game jump offers it, and so does
+  // the top's game button.
   Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("MenuDialog/Game");
+    player.WaitForText("between two songs of a series");
+    player.TapText("Yes");
+    player.WaitForScene("MusicInterval");
+    player.WaitFor("Actions/Rest");
+    player.Wait(1);
+    player.Tap("Actions/Rest");
+    player.WaitForScene("Home");
     OpenEventTop(player, SERIES_EVENT);
     player.Tap("Series/Game");
     player.WaitForText("between two songs");
@@ -373,6 +394,41 @@ JOURNEY(series_run, a_song_cut_off_by_a_kill_goes_on_after_the_restart_and_its_e
   int plays = 0;
   Server().WithPlayer([&](local::Player& me) { plays = local::RecordOf(me, firstSong).playCount; });
   EXPECT_EQ(plays, 1);
+}
+
+// A series given up at the resume question stays to be taken up until the server has cancelled it.
+JOURNEY(series_run, a_series_given_up_after_a_kill_is_asked_about_again_until_its_cancel_is_answered) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+    OpenSeriesSongs(player);
+    DrawSongs(player);
+    StartSeries(player);
+    SongPlayer song(player);
+    song.PlayTo(5);
+    player.Kill();
+  });
+  const auto giveUp = [](Player& player) {
+    ReachHome(player);
+    player.WaitForText("series was cut off");
+    player.Tap("SystemDialog/No");
+    player.WaitForText("Give the whole series up?");
+    player.Tap("SystemDialog/Yes");
+  };
+  Server().FailNext("/api/series/cancel");
+  Play([&](Player& player) {
+    giveUp(player);
+    player.WaitForText("Try again?");
+    player.Tap("SystemDialog/No");
+    player.WaitForScene("Title");
+  });
+  EXPECT_EQ(RunOf(Server()).status, static_cast<int>(local::SeriesStatus::IN_PLAY));
+  Play([&](Player& player) {
+    giveUp(player);
+    player.WaitUntil("the cancel", [] { return !Proxy<MusicalProxy>().HasResumeData(); });
+    SettleAtHome(player);
+  });
+  EXPECT_EQ(Server().Calls("/api/series/cancel").size(), 2U);
 }
 
 }  // namespace

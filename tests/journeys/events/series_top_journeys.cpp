@@ -86,9 +86,9 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
 JOURNEY(series_top, a_player_with_three_cards_is_told_so_and_nothing_is_sent) {
   Play([](Player& player) { SettleAtHome(player); });
   KeepCards(Server(), 3);
-  Server().ClearCalls();
   Play([](Player& player) {
     OpenEventTop(player, SERIES);
+    player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
     player.Tap("Series/Game");
     player.WaitForText("at least 4 cards");
     player.Wait(0.8);

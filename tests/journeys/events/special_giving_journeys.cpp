@@ -1,5 +1,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/selectable.h"
 #include "local_server/core/world.h"
 #include "proxies/event/event_proxy.h"
@@ -163,6 +165,20 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
   });
 }
 
+JOURNEY(special_giving, on_a_squarer_screen_the_page_keeps_no_empty_lower_part) {
+  SetTimeInEvent(Server());
+  Play({.width = 960, .height = 720}, [](Player& player) {
+    OpenList(player, 1200);
+    OpenDetail(player, 1);
+    // The panel lies in the middle of what the header leaves, rather than under the header with the room below it.
+    const Rect panel = ScreenRectOf(player.WaitFor("Frame/Panel")->GetTransform());
+    const float unit = static_cast<float>(Screen::Width()) / 1280;
+    const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
+    EXPECT_LE(panel.min.y, above) << "the room below the panel";
+    player.Shot("squarer_screen");
+  });
+}
+
 JOURNEY(special_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends_nothing) {
   SetTimeInEvent(Server());
   Play([](Player& player) {
@@ -176,6 +192,26 @@ JOURNEY(special_giving, a_refused_gift_keeps_the_question_and_a_second_yes_sends
     RefuseGiftWithTwoYeses(player, EVENT, 100, "2");
   });
   EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u) << "the second yes sends nothing";
+}
+
+// Points that the server took are given, even when the character's detail does not come after them.
+JOURNEY(special_giving, a_gift_whose_detail_does_not_come_is_applied_all_the_same) {
+  SetTimeInEvent(Server());
+  Play([](Player& player) {
+    OpenList(player, 300);
+    OpenDetail(player, 1);
+    EnterSendAmount(player, "200");
+    player.Tap("Panel/Give");
+    player.WaitFor("ConfirmDialog/Window");
+    player.Wait(0.4);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/events/character_detail"); });
+    player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+    player.WaitForText("return to the title");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    EXPECT_EQ(Proxy<EventProxy>().EventSpecialData()->UsablePoint(), 100) << "the page took in the gift";
+  });
+  EXPECT_EQ(Server().Calls("/api/events/use_point").size(), 1u);
 }
 
 JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_pages_and_back) {

@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/graphics/raycast.h"
 #include "engine/input/event_system.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
@@ -68,6 +69,21 @@ void Make(Player& player) {
   player.WaitFor("ConfirmDialog/Window");
   player.Wait(0.4);
   player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
+}
+
+JOURNEY(valentine_giving, on_a_squarer_screen_the_page_keeps_no_empty_lower_part) {
+  Server().SetTime(EVENT_START + DAY);
+  Play({.width = 960, .height = 720}, [](Player& player) {
+    OpenList(player, 1200);
+    TapCharacter(player, 1);
+    WaitForPage(player);
+    // The panel lies in the middle of what the header leaves, rather than under the header with the room below it.
+    const Rect panel = ScreenRectOf(player.WaitFor("Frame/Panel")->GetTransform());
+    const float unit = static_cast<float>(Screen::Width()) / 1280;
+    const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
+    EXPECT_LE(panel.min.y, above) << "the room below the panel";
+    player.Shot("squarer_screen");
+  });
 }
 
 JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_with_the_level) {

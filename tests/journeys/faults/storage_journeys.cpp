@@ -11,7 +11,9 @@
 #include "engine/platform/screen.h"
 #include "foundation/files/file_utils.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "proxies/play/musical_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/series/series_proxy.h"
 #include "proxies/settings/game_setting_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "scenes/root/root.h"
@@ -282,6 +284,9 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
     player.WaitUntilGone("InheritanceManager");
     ReachHome(player);
     EXPECT_EQ(UserId(), userId);
+    // What the account leaves in the cache: a choice of its own, and a story's play to take up again.
+    Proxy<SeriesProxy>().SaveDifficultySetting(SeriesProxy::MinDifficultyKey, 14);
+    Proxy<MusicalProxy>().SaveResumeData("story_00_0001_0001");
   });
   ASSERT_THAT(SetAsideStores(data), testing::SizeIs(1));
   EXPECT_EQ(ReadFileText(SetAsideStores(data).front()), firstDamage);
@@ -294,6 +299,9 @@ JOURNEY(storage, an_unreadable_player_store_is_kept_and_the_account_comes_back_b
     player.WaitForText("Start again as a new player?");
     player.Tap("SystemDialog/Yes");
     player.WaitUntilGone("SystemDialog");
+    EXPECT_EQ(Proxy<SeriesProxy>().LoadDifficultySetting(SeriesProxy::MinDifficultyKey), SeriesProxy::KEY_NOT_FOUND)
+        << "the new player has chosen nothing yet";
+    EXPECT_FALSE(Proxy<MusicalProxy>().HasResumeData());
     ReachHome(player);
     return UserId();
   });

@@ -78,6 +78,27 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 
+// A draw that the server answers without a card has no show to play: the result comes at once, and leads back.
+JOURNEY(gacha_draw, an_answer_without_cards_plays_no_show_and_leads_back_to_the_courses) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Server().Serve(DRAW_PATH, R"({"result": {"cards": [], "is_review": 0, "add_cards": [], "add_characters": [],
+      "resources": {"gacha_point": 0, "items": [], "free_pulse_gem": 1000, "paid_pulse_gem": 0, "monthly_billing": 0,
+                    "card_growth_point": 0}}})");
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    player.WaitUntil("the result", IsResultShown, 20);
+    player.Wait(0.5);
+    player.Shot("result_without_cards");
+    EXPECT_FALSE(player.Sees("GachaAnimationManager/TapArea"));
+    EXPECT_TRUE(ResultCards().empty());
+    BackFromTheResult(player);
+  });
+}
+
 JOURNEY(gacha_draw, ten_cards_skipped_show_only_new_rare_ones_and_come_with_their_bonus) {
   Play(SettleAtHome);
   SetGems(Server(), 2500);

@@ -216,6 +216,7 @@ JOURNEY(gacha, a_ten_card_draw_is_paid_once_and_brings_ten_cards_and_its_bonus) 
     player.WaitFor("GachaDialog/Decide");
     player.Wait(0.5);
     player.Shot("ten_draw_dialog");
+    EXPECT_EQ(player.TextOf("GachaDialog/Message"), "Spend 2500 Pulse Gems\non a 10-card draw?");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "2,600");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "100");
     EXPECT_EQ(player.TextOf("GachaDialog/Decide"), "OK");

@@ -238,7 +238,7 @@ JOURNEY(home, follows_the_window_to_another_shape_and_back) {
   });
 }
 
-JOURNEY(home, a_menu_seen_on_a_wide_window_fills_a_squarer_one_when_it_comes_back) {
+JOURNEY(home, the_menus_backdrop_fills_a_wide_window_and_a_squarer_one) {
   Play({.width = 1440, .height = 720}, [](Player& player) {
     SettleAtHome(player);
     const auto openPresents = [&player] {
@@ -246,13 +246,16 @@ JOURNEY(home, a_menu_seen_on_a_wide_window_fills_a_squarer_one_when_it_comes_bac
       // The menus' backdrop has a camera of its own, which is off while the home screen is shown.
       return player.WaitFor("BackCamera")->GetComponent<Camera>()->Viewport();
     };
-    EXPECT_GT(openPresents().min.x, 0) << "the menus keep to 16:9 on a wide window";
+    Rect viewport = openPresents();
+    EXPECT_EQ(viewport.min.x, 0) << "the backdrop lies beside the menus on a wide window";
+    EXPECT_EQ(viewport.size.x, 1);
+    player.Shot("wide_window");
     player.PressBack();
     player.WaitForScene("Home");
 
     Screen::SetSize(960, 720);
     player.Step(2);
-    const Rect viewport = openPresents();
+    viewport = openPresents();
     EXPECT_EQ(viewport.min.x, 0);
     EXPECT_EQ(viewport.size.x, 1);
     player.Shot("after_a_wide_window");

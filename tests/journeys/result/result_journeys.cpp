@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/graphics/raycast.h"
 #include "engine/graphics/rendering.h"
 #include "engine/platform/screen.h"
 #include "local_server/rules/cards.h"
@@ -182,29 +183,32 @@ JOURNEY(result, an_auto_play_says_that_its_combo_does_not_count_as_the_song_goal
   });
 }
 
-/// The share of the area's pixels that are those of the dark beside the page, which is all one colour.
-double ShareOfDark(const Bitmap& frame, const PixelRect& area) {
-  const Pixel dark = frame.At(frame.Width() - 8, frame.Height() / 2);
+/// The share of the area's pixels that have the plain dark colour of an empty screen.
+double ShareOfPlainDark(const Bitmap& frame, const PixelRect& area) {
+  constexpr Pixel DARK{0x11, 0x1a, 0x3a, 0xff};
   int count = 0;
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
       const Pixel pixel = frame.At(x, y);
-      count += std::abs(pixel.r - dark.r) + std::abs(pixel.g - dark.g) + std::abs(pixel.b - dark.b) < 12;
+      count += std::abs(pixel.r - DARK.r) + std::abs(pixel.g - DARK.g) + std::abs(pixel.b - DARK.b) < 12;
     }
   }
   return static_cast<double>(count) / (area.width * area.height);
 }
 
-JOURNEY(result, leaves_the_sides_of_a_wide_screen_dark) {
+JOURNEY(result, fills_a_wide_screen_with_its_backdrop_and_keeps_heading_and_pill_at_its_edges) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, TUTORIAL_DONE);
   Play({.firstScene = "Unavailable", .width = 1440, .height = 720}, [](Player& player) {
     PlayAndGetResult(player);
     player.WaitFor("TapNext");
     player.Wait(1);
     const Bitmap frame = Rendering::Capture();
-    // The page is the middle 1280 pixels, with the heading at its top left and the pill at its bottom right.
-    EXPECT_EQ(ShareOfDark(frame, {0, 0, 80, 720}), 1) << "on the left";
-    EXPECT_EQ(ShareOfDark(frame, {1360, 0, 80, 720}), 1) << "on the right";
+    // Beside the page's middle 1280 pixels lies the backdrop, not a plain band.
+    EXPECT_LT(ShareOfPlainDark(frame, {0, 0, 80, 720}), 0.01) << "on the left";
+    EXPECT_LT(ShareOfPlainDark(frame, {1360, 0, 80, 720}), 0.01) << "on the right";
+    // The heading and the pill keep to the window's corners, as the header's back button does.
+    EXPECT_LE(ScreenRectOf(player.WaitFor("Heading")->GetTransform()).min.x, 0);
+    EXPECT_GT(ScreenRectOf(player.WaitFor("TapNext")->GetTransform()).Max().x, 1360);
     player.Shot("wide");
   });
 }

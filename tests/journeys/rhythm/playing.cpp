@@ -1,6 +1,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/rendering.h"
 #include "engine/input/raw_input.h"
 #include "foundation/codecs/aes_cryptography.h"
 #include "foundation/codecs/base64.h"
@@ -121,7 +123,7 @@ JOURNEY(rhythm, the_densest_chart_can_be_full_comboed_by_keys) {
 
 JOURNEY(rhythm, notes_land_on_their_targets_and_the_court_fits_any_screen) {
   PreparePlainPlays(Server());
-  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}, std::pair{2560, 1080}}) {
     Play({.firstScene = "Unavailable", .device = std::to_string(width), .width = width, .height = height},
          [&](Player& player) {
            EnterSong(player);
@@ -146,6 +148,12 @@ JOURNEY(rhythm, notes_land_on_their_targets_and_the_court_fits_any_screen) {
            const Rect viewport = Musical::SI()->MusicalMainCamera()->Viewport();
            EXPECT_EQ(viewport.min.x, 0);
            EXPECT_EQ(viewport.size.x, 1);
+           // The court's picture reaches both edges, low on the court where no part of the HUD lies.
+           const Bitmap frame = Rendering::Capture();
+           for (const int x : {1, width - 2}) {
+             const Pixel pixel = frame.At(x, height / 5);
+             EXPECT_GT(pixel.r + pixel.g + pixel.b, 30) << "the column " << x << " is dark";
+           }
          });
   }
 }

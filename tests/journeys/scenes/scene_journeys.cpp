@@ -81,6 +81,20 @@ JOURNEY(scenes, change_call_swap_return_and_jump) {
     }
     EXPECT_EQ(s_prepareCounts["C"], 2) << "C was among the last two";
     EXPECT_EQ(s_prepareCounts["A"], 3) << "A was the oldest of three";
+
+    // A scene left without being kept comes first in the history: the limit holds all the same.
+    scenes.JumpScene("A");
+    player.WaitForScene("A");
+    scenes.ChangeScene("B", false);
+    player.WaitForScene("B");
+    for (const char* next : {"C", "D", "E"}) {
+      scenes.ChangeScene(next, true);
+      player.WaitForScene(next);
+    }
+    const int loadsOfB = s_prepareCounts["B"];
+    scenes.ChangeScene("B", false);
+    player.WaitForScene("B");
+    EXPECT_EQ(s_prepareCounts["B"], loadsOfB + 1) << "B was the oldest of three kept";
   });
 }
 

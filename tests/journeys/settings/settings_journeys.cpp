@@ -222,6 +222,20 @@ JOURNEY(settings, renames_and_downloads_everything) {
   });
 }
 
+// The device stays awake only while the download is heard of: a page that goes before its end lets it sleep.
+JOURNEY(settings, a_download_whose_page_goes_before_its_end_lets_the_device_sleep) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenFromMenu(player, "SystemSetting");
+    player.Tap("Download");
+    player.Tap("SystemDialog/Yes");
+    ASSERT_TRUE(Root::IsBulkDownload());
+    Sight::FindAll("SystemSettingManager").front()->Destroy();
+    player.Step(2);
+    EXPECT_FALSE(Root::IsBulkDownload());
+  });
+}
+
 // As a phone's keyboard with a limit does, the keyboard takes no more than the name may keep, counted as the name's
 // limit counts: a tennis ball is two units of the twelve.
 JOURNEY(settings, the_keyboard_takes_no_more_of_a_name_than_it_keeps) {

@@ -216,8 +216,7 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     }
     player.WaitForScene("VazararovScene");
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_20_0001_0002");
-    ReadStoryLines(player,
-                   {"Every noticeboard from the pier", "spelled 'tennis' with one n", "Every noticeboard again then"});
+    ReadStoryLines(player, {"Nobody has booked the court", "Two players is not a club", "Then we find four more"});
     player.WaitFor("StoryRewardPopup/Close");
     player.Wait(0.8);
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::StoryEnd2));

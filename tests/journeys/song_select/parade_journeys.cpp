@@ -375,10 +375,15 @@ JOURNEY(parade, an_order_page_left_without_a_song_plays_nothing_and_leads_back) 
 JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) {
   constexpr int SERIES = static_cast<int>(EventMasterDTO::Types::SERIES);
   Server().SetTable<EventMasterVO>({{.code = "series", .event_type = SERIES, .end_at = 4'000'000'000}});
-  Server().Serve("/api/series", R"({"play_info": {"play_status": 2, "lower_level": 1, "upper_level": 10},
+  // The run rests only from the song list on: the start asks about it too.
+  Server().Serve("/api/series", R"({"play_info": {"play_status": 0, "lower_level": 1, "upper_level": 10},
     "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}})");
   Play([](Player& player) {
     ReachSongList(player);
+    player.OnServer([](local::LocalServer& server) {
+      server.Serve("/api/series", R"({"play_info": {"play_status": 2, "lower_level": 1, "upper_level": 10},
+        "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}})");
+    });
     const auto login = Proxy<UserProxy>().LoginInfo();
     bool isLoaded = false;
     Proxy<SeriesProxy>().RequestSeries(

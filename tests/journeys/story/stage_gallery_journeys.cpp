@@ -1,5 +1,7 @@
 #include "engine/format/date_time.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/rendering.h"
 #include "tests/journeys/rig/damaged_packs.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -231,6 +233,24 @@ TEST_F(stage_gallery, fades_cover_the_sixteen_by_nine_stage_of_a_wide_screen) {
     player.Step(2);
     player.Tap("login_bonus_story_reward/TapArea");
     ReachHome(player);
+  });
+}
+
+TEST_F(stage_gallery, a_character_keeps_to_the_picture_of_a_squarer_screen) {
+  Play({.width = 960, .height = 720}, [](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+    player.WaitFor("haru");
+    player.Wait(1);
+    // The picture is the 16:9 middle, with a band above and below it; the character stands over the lower band.
+    const Bitmap frame = Rendering::Capture();
+    const int x = static_cast<int>(Sight::CenterOf(*player.WaitFor("haru")).x);
+    const Pixel top = frame.At(x, 4);
+    const Pixel bottom = frame.At(x, frame.Height() - 5);
+    EXPECT_EQ(std::tie(top.r, top.g, top.b), std::tie(bottom.r, bottom.g, bottom.b))
+        << "nothing of the character hangs into either band";
+    player.Shot("squarer_screen");
   });
 }
 

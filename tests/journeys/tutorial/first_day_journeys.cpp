@@ -1,15 +1,29 @@
+#include "engine/format/date_time.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
+#include "proxies/play/musical_proxy.h"
+#include "records/music/music_master_dto.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
 #include "tests/journeys/tutorial/lessons.h"
 
 /// A brand-new player's first day: from the very first start, by the lessons' taps alone, through every step of the
-/// tutorial that has its lesson, to the home screen; the server's books then show what each step paid, once.
+/// tutorial that has its lesson, to the home screen, while the sample's events run; the server's books then show what
+/// each step paid, once.
 namespace tunora::journey {
 namespace {
 
 using enum TutorialStatuses;
+
+/// The sample's encounter event, its point event and the rest of them are running then.
+int64_t WhileTheEventsRun() { return DateTime::Local(2027, 1, 5, 12).UnixSeconds(); }
+
+constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+constexpr char SECOND_STORY[] = "story_20_0001_0002";
+/// What the second story brings for the level-up lesson to spend.
+constexpr int SECOND_STORY_GROWTH_POINTS = 5000;
 
 /// What is over the scene, as a part of a picture's name.
 std::string Overlay() {
@@ -23,45 +37,120 @@ std::string Overlay() {
 
 std::string Moment() { return fmt::format("{}_{}{}", EnumName(StatusOnDevice()), CurrentScene(), Overlay()); }
 
+/// What the game saw on its way, which comes back from its process.
+struct FirstDay {
+  Books beforeTheRoom;
+  std::vector<std::string> moments;
+  /// The books as each step left them, in order.
+  std::vector<Books> steps;
+  /// What the lessons' second play played.
+  std::string lessonSong;
+  /// What the stories' reward pop-ups listed, one pop-up to an entry.
+  std::vector<std::string> storyRewards;
+  /// Whether one of them had a scroll bar up, which its two rows at most do not need.
+  bool scrolledRewards = false;
+  RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards)
+};
+
 /// Takes the lessons from wherever they are, with a picture of each scene and of what comes over it at each step,
-/// until the condition holds.
-void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, std::set<std::string>& shot) {
+/// and the books at each step, until the condition holds.
+void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, std::set<std::string>& shot,
+                          FirstDay& day) {
   TakeLessonsUntil(player, "the end of this stretch of lessons", [&] {
     if (const std::string moment = Moment(); CurrentScene() != "" && shot.insert(moment).second) {
       player.Wait(0.8);
       // The picture is named after what it shows, which may have moved on meanwhile.
       if (const std::string shown = Moment(); shown == moment || shot.insert(shown).second) player.Shot(shown);
     }
+    // From the first step on: before it, the player may not even exist on the server.
+    const int lastStatus = day.steps.empty() ? static_cast<int>(UserRegistration) : day.steps.back().status;
+    if (static_cast<int>(StatusOnDevice()) != lastStatus)
+      day.steps.push_back(player.OnServer([](local::LocalServer& server) { return ReadBooks(server); }));
+    if (CurrentScene() == "MusicalScene" && StatusOnDevice() >= CardObtaining && day.lessonSong.empty() &&
+        Proxy<MusicalProxy>().MusicMaster())
+      day.lessonSong = Proxy<MusicalProxy>().MusicMaster()->Code();
+    if (CurrentScene() == "VazararovScene" && Player::CanTap("StoryRewardPopup/Close")) {
+      const std::string rewards = Sight::TextsOf(*Sight::FindAll("StoryRewardPopup/Rewards").front());
+      if (std::ranges::count(day.storyRewards, rewards) == 0) day.storyRewards.push_back(rewards);
+      day.scrolledRewards = day.scrolledRewards || Player::Sees("StoryRewardPopup/Rewards/Scrollbar");
+    }
     return until();
   });
 }
 
-/// What the server has paid and where it has the player.
-
-/// What the game saw on its way, which comes back from its process.
-struct FirstDay {
-  Books beforeTheRoom;
-  std::vector<std::string> moments;
-  RECORD_FIELDS(beforeTheRoom, moments)
-};
+/// The books of the first step that reached the status.
+Books AtStep(const FirstDay& day, TutorialStatuses status) {
+  const auto step = std::ranges::find(day.steps, static_cast<int>(status), &Books::status);
+  return step == day.steps.end() ? Books{.status = -1} : *step;
+}
 
 JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(UserRegistration));
+  Server().SetTime(WhileTheEventsRun());
   const FirstDay day = Play([&](Player& player) {
     std::set<std::string> shot;
     FirstDay seen;
-    TakeLessonsWithShots(player, [] { return CurrentScene() == "Camp"; }, shot);
+    TakeLessonsWithShots(player, [] { return CurrentScene() == "Camp"; }, shot, seen);
     seen.beforeTheRoom = player.OnServer([](local::LocalServer& server) { return ReadBooks(server); });
-    TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot);
+    TakeLessonsWithShots(player, [&] { return StatusOnServer(player) == AllClear; }, shot, seen);
     // The start after the name goes by the loading to the login bonus, which the home route taps through.
-    TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot);
+    TakeLessonsWithShots(player, [] { return CurrentScene() == "LoginBonus" || CurrentScene() == "Home"; }, shot, seen);
     player.Wait(1);
     player.Shot("the_first_login_bonus");
+    ReachHome(player);
+    // What greets the player at home, a picture of each.
+    for (int step = 0; step < 2000 && Player::Sees("HomeManager/Cover"); ++step) {
+      player.Step(3);
+      for (const char* box :
+           {"WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Tip/Next"}) {
+        if (!Player::CanTap(box)) continue;
+        player.Wait(0.8);
+        player.Shot(fmt::format("home_{}_{}", std::string_view(box).substr(0, std::string_view(box).find('/')), step));
+        if (const auto found = Sight::FindAll(box); !found.empty()) player.TapAt(Sight::CenterOf(*found.front()));
+        break;
+      }
+    }
     SettleAtHome(player);
     player.Shot("home_after_the_tutorial");
     seen.moments.assign(shot.begin(), shot.end());
     return seen;
   });
+  // Nothing of the events came between the lessons.
+  for (const std::string& moment : day.moments) {
+    for (const char* scene : {"Encounter", "EventPage", "EventTop"})
+      EXPECT_EQ(moment.find(scene), std::string::npos) << "an event's " << moment << " among the lessons";
+  }
+
+  // The song that the second play played is the one that its step recorded.
+  EXPECT_EQ(day.lessonSong, LESSON_SONG);
+  EXPECT_EQ(day.beforeTheRoom.lessonSongPlays, 1);
+
+  // The growth points: none until the second story brings them, which its pop-up shows; the level-up lesson spends
+  // some of them, and the training none.
+  const Books afterTheSong = AtStep(day, ResultEnd);
+  const Books afterTheStory = AtStep(day, StoryEnd2);
+  const Books afterTheLevelUp = AtStep(day, TutorialStatuses::CardLevelUp);
+  EXPECT_EQ(afterTheStory.growthPoints, afterTheSong.growthPoints + SECOND_STORY_GROWTH_POINTS);
+  EXPECT_THAT(day.storyRewards,
+              testing::Contains(testing::HasSubstr(fmt::format("Growth Point ×{}", SECOND_STORY_GROWTH_POINTS))));
+  EXPECT_FALSE(day.scrolledRewards);
+  EXPECT_LT(afterTheLevelUp.growthPoints, afterTheStory.growthPoints);
+  EXPECT_GT(afterTheLevelUp.lessonCardLevel, 1);
+  EXPECT_EQ(AtStep(day, CardInstructionEnd).growthPoints, afterTheLevelUp.growthPoints);
+
+  // The guide led to the first episode of the main story, which is read now and new no more.
+  bool isFirstEpisode = false, isRead = false, isNew = true;
+  Server().WithPlayer([&](local::Player& player) {
+    const auto& story = player.world.masters.Get<StoryMasterVO>(SECOND_STORY);
+    const auto episodes = player.world.masters.Where(&StoryMasterVO::chapter_master_code, story.chapter_master_code);
+    isFirstEpisode = std::ranges::none_of(episodes, [&](const auto* other) { return other->episode < story.episode; });
+    isRead = local::HasReadStory(player, SECOND_STORY);
+    isNew = local::IsNewStory(player, story);
+  });
+  EXPECT_TRUE(isFirstEpisode) << "the lesson's episode comes first in its chapter";
+  EXPECT_TRUE(isRead);
+  EXPECT_FALSE(isNew);
+
   const Books& beforeTheRoom = day.beforeTheRoom;
   EXPECT_EQ(beforeTheRoom.status, static_cast<int>(CardInstructionEnd));
   EXPECT_TRUE(beforeTheRoom.hasReadFirstStory);

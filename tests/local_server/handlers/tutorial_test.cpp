@@ -1,4 +1,6 @@
+#include "engine/format/date_time.h"
 #include "local_server/rules/cards.h"
+#include "local_server/rules/encounter.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/rooms.h"
@@ -6,14 +8,18 @@
 #include "local_server/rules/stories.h"
 #include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
+#include "proxies/music/music_select_proxy.h"
 #include "proxies/tutorial/tutorial_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_level_up_dto.h"
 #include "records/character/character_rank_reward_dto.h"
+#include "records/music/music_master_dto.h"
+#include "records/music/music_profile_master_dto.h"
 #include "records/play/rhythm_end_dto.h"
 #include "records/story/story_dto.h"
 #include "records/user/login_dto.h"
 #include "server/vo/card_vo.h"
+#include "server/vo/story_master_vo.h"
 #include "tests/support/proxy_test.h"
 
 namespace tunora {
@@ -25,6 +31,9 @@ using enum TutorialStatuses;
 constexpr std::array STEPS{MusicClear1,   StoryEnd1,        CardObtaining,          MusicClear2, ResultEnd,
                            StoryEnd2,     CardLevelUp,      TrainingPointObtaining, Training,    CardInstructionEnd,
                            RoomObjectPut, CharaGiftPresent, CharaRankUpItemUse};
+
+constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
+constexpr char SECOND_STORY[] = "story_20_0001_0002";
 
 /// The steps of the tutorial as the scenes that teach them report them, against the server that pays for them.
 class TutorialStepTest : public ProxyTest {
@@ -147,6 +156,54 @@ TEST_F(TutorialStepTest, TheFirstStoryAndTheSecondSongAnswerWithWhatTheyGave) {
   Restart();
   EXPECT_GT(Login()->User()->Gold(), goldBefore);
   EXPECT_EQ(Report(MusicClear2), 0);
+}
+
+TEST_F(TutorialStepTest, TheSecondSongIsTheOnlyOneListedForItAndNoEventCountsIt) {
+  // While the sample's encounter event runs, a cleared play would meet a partner.
+  Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
+  Restart();
+  const auto listed = [&] {
+    MusicSelectProxy& songs = Proxy<MusicSelectProxy>();
+    Result<> answered;
+    songs.RequestMusicsSelect(answered.Setter());
+    Await(answered);
+    std::vector<std::string> codes;
+    for (const auto& profile : songs.GetAllMusicProfiles()) codes.push_back(profile->Code());
+    return codes;
+  };
+  for (const TutorialStatuses status : {MusicClear1, StoryEnd1, CardObtaining}) Report(status);
+  EXPECT_EQ(listed(), std::vector<std::string>{local::TUTORIAL_SONG_PROFILE});
+
+  Result<Shared<RhythmEndDTO>> end;
+  Tutorial().UpdateMusicResult(User(), end.Setter());
+  ASSERT_TRUE(Await(end)->MusicMaster());
+  EXPECT_EQ(Await(end)->MusicMaster()->Code(), LESSON_SONG);
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_EQ(local::RecordOf(player, LESSON_SONG).playCount, 1);
+    EXPECT_EQ(player.State<local::EncounterState>().contacts, 0) << "no partner met";
+  });
+  Report(ResultEnd);
+  const auto after = listed();
+  EXPECT_GT(after.size(), 1u) << "the whole list, once the lesson is over";
+  EXPECT_THAT(after, testing::Contains(local::TUTORIAL_SONG_PROFILE)) << "the song that the lesson opened";
+}
+
+TEST_F(TutorialStepTest, TheSecondStoryIsReadAtItsEndAndBringsTheGrowthPointsThatTheLessonsSpend) {
+  EXPECT_EQ(User()->CardGrowthPoint(), 0);
+  for (const TutorialStatuses status : {MusicClear1, StoryEnd1, CardObtaining, MusicClear2, ResultEnd}) Report(status);
+  // What the second song dropped, which its result scene puts in the login's record.
+  int before = 0;
+  Server().WithPlayer([&](local::Player& player) { before = player.State<local::UserState>().growthPoints; });
+  Report(StoryEnd2);
+  EXPECT_EQ(Login()->User()->CardGrowthPoint(), before + 5000);
+  const auto gift = Tutorial().CreateGrowthPointReward(Proxy<UserProxy>(), before);
+  ASSERT_EQ(gift->Rewards().size(), 1u);
+  EXPECT_EQ(gift->Rewards()[0]->GainQuantity(), 5000) << "the gift, not the balance";
+  EXPECT_TRUE(Tutorial().CreateGrowthPointReward(Proxy<UserProxy>(), before + 5000)->Rewards().empty());
+  Server().WithPlayer([](local::Player& player) {
+    EXPECT_TRUE(local::HasReadStory(player, SECOND_STORY));
+    EXPECT_FALSE(local::IsNewStory(player, player.world.masters.Get<StoryMasterVO>(SECOND_STORY)));
+  });
 }
 
 }  // namespace

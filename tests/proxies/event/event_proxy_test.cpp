@@ -62,13 +62,18 @@ TEST_F(EventProxyTest, CoopLevelsAreThoseOfTheShownEvent) {
   Server().SetTable<EventCoopMasterVO>({{.code = "old", .event_master_code = "spring", .order_index = 4},
                                         {.code = "new", .event_master_code = "summer", .order_index = 1}});
   Server().SetTable<EventCoopLevelMasterVO>(
-      {{.code = "a", .event_coop_master_code = "old", .level = 9, .point_max = 500},
-       {.code = "b", .event_coop_master_code = "new", .level = 2, .point_max = 500}});
+      {{.code = "a", .event_coop_master_code = "old", .level = 9, .point_max = 900},
+       {.code = "b", .event_coop_master_code = "new", .level = 2, .point_min = 100, .point_max = 500},
+       {.code = "c", .event_coop_master_code = "new", .level = 1, .point_min = 10, .point_max = 99}});
   LogInWith({Event("spring", Types::COOP, -900 * HOUR), Event("summer", Types::COOP, HOUR)});
   Events().SetEventData("summer");
   EXPECT_EQ(Events().GetEventCoopLevel(500), 2);
   EXPECT_EQ(Events().GetEventCoopStage(500), 1);
-  EXPECT_EQ(Events().GetEventCoopLevel(501), -1);
+  // Past its last range the shared total stays at the last level, whatever another event's levels say.
+  EXPECT_EQ(Events().GetEventCoopLevel(501), 2);
+  EXPECT_EQ(Events().GetEventCoopStage(5'000'000'000), 1);
+  EXPECT_EQ(Events().GetEventCoopLevel(9), -1);
+  EXPECT_EQ(Events().GetEventCoopStage(9), -1);
 }
 
 TEST_F(EventProxyTest, TheDeviceRemembersWhatWasShown) {

@@ -4,6 +4,7 @@
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "foundation/async/answer.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -17,6 +18,8 @@
 #include "screens/cards/detail/card_detail_manager.h"
 
 namespace tunora {
+
+using LocalizationManager::GetText;
 namespace {
 
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
@@ -32,7 +35,7 @@ std::string Raised(int value) { return Format(RAISED, value); }
 DESCRIBE(CardDetailLevelUp) {
   REQUIRED_FIELDS(m_PopUp, m_Icon, m_LevelCountUpBack, m_LevelCountDownBack, m_Plus, m_LvUpButton, m_CharacterName,
                   m_LvUpButtonCover);
-  FIELDS(m_Splits, m_Aura, m_Passion, m_Level, m_GrowthPoint);
+  FIELDS(m_Splits, m_Aura, m_Passion, m_Level, m_GrowthPoint, m_Hint);
   ACTIONS(LvCountUp, LvCountDown, onLvUp, onClose, OnPlusDown, OnPlusUp);
 }
 
@@ -96,6 +99,11 @@ void CardDetailLevelUp::OnPlusDown() {
 }
 
 void CardDetailLevelUp::OnPlusUp() { m_isPressing = false; }
+
+void CardDetailLevelUp::SetRepeat(bool isRepeat) {
+  m_isRepeat = isRepeat;
+  if (m_Hint) m_Hint->SetText(GetText(isRepeat ? "card_detail/level_up_hint" : "card_detail/level_up_lesson_hint"));
+}
 
 void CardDetailLevelUp::OnUpdate() {
   if (!m_isPressing || !m_isRepeat) return;

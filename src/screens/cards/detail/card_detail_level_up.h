@@ -38,7 +38,8 @@ class CardDetailLevelUp : public UIBasePage {
   /// Holding plus repeats it, after a second, five times a second.
   void OnPlusDown();
   void OnPlusUp();
-  void SetRepeat(bool isRepeat) { m_isRepeat = isRepeat; }
+  /// Without the repeat, as in the lesson, the hint asks for taps instead.
+  void SetRepeat(bool isRepeat);
 
   Ref<GameObject> PlusButton() const { return m_Plus; }
   Ref<GameObject> LevelUpButton() const { return m_LvUpButton; }
@@ -64,7 +65,7 @@ class CardDetailLevelUp : public UIBasePage {
   Ref<GameObject> m_Icon;
   Ref<GameObject> m_LevelCountUpBack, m_LevelCountDownBack;
   Ref<GameObject> m_Plus, m_LvUpButton;
-  Ref<Text> m_CharacterName;
+  Ref<Text> m_CharacterName, m_Hint;
   /// Each holds the present value and the previewed one.
   std::vector<Ref<Text>> m_Splits, m_Aura, m_Passion, m_Level;
   /// To spend, and left.

@@ -33,9 +33,8 @@ Task UsePointThenRefresh(BasePage& scene, Shared<EventUsePointParam> param, std:
                                                answer.Setter());
   const auto result = co_await answer;
   if (!result) co_return;
-  bool isFresh = false;
-  co_await refresh([&isFresh] { isFresh = true; });
-  if (!isFresh) co_return;
+  // The points are given once the server has answered: the page hears so even when the detail does not come.
+  co_await refresh({});
   if (param->callback) param->callback(*result);
 }
 

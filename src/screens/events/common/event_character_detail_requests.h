@@ -16,7 +16,7 @@ struct EventUsePointParam {
   std::string eventCode;
   std::string characterMasterCode;
   int usePoint = 0;
-  /// Called only once the points are given and the character's detail is fresh.
+  /// Called once the points are given and the character's detail has been asked for afresh.
   Action<Shared<EventUsePointDTO>> callback;
 };
 
@@ -27,8 +27,8 @@ Task FetchCharacterDetail(BasePage& scene, std::string characterMasterCode,
                           Action<Shared<EventCharacterDetailDTO>> keep, Action<bool> newMark, Action<> callback);
 
 /// Gives the points that the page asked to give, with the loading view up, then has `refresh` fetch the character's
-/// detail afresh; the page's callback gets the gift's answer only once both have come, so that a refusal of either
-/// leaves the page as it was.
+/// detail afresh; the page's callback gets the gift's answer once the refresh has come or failed. A refused gift
+/// leaves the page as it was; a given one is applied even when its detail does not come.
 Task UsePointThenRefresh(BasePage& scene, Shared<EventUsePointParam> param, std::function<Task(Action<>)> refresh);
 
 }  // namespace tunora

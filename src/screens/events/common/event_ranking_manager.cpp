@@ -101,11 +101,16 @@ Answer<Shared<EventRankingsDTO>> EventRankingManager::GetRanking(bool searchOwn)
 Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) {
   const LoadingViewHold loading = HoldLoadingView();
   const auto ranking = co_await GetRanking(searchOwn);
-  if (!ranking) co_return;  // the root has told the player
+  if (!ranking) {
+    // The root has told the player; the next page is counted from the one still shown.
+    m_RankingCount = m_shownRankingCount;
+    co_return;
+  }
   const Shared<EventRankingsDTO>& record = *ranking;
   m_RankingList = record->EventRankingList();
   m_KeyIndex = 1 - m_KeyIndex;
   if (m_RankingList.empty()) {
+    m_shownRankingCount = m_RankingCount;
     ShowNobody();
     co_return;
   }
@@ -121,12 +126,16 @@ Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) 
   Answer<Shared<IAssetsBindable>> loaded;
   PreloadWithNewBinder(packs, loaded.Setter());
   const auto binder = co_await loaded;
-  if (!binder) co_return;
+  if (!binder) {
+    m_RankingCount = m_shownRankingCount;
+    co_return;
+  }
   const std::string key = BinderKey(m_KeyIndex);
   co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, *binder, done); });
 
   DispatchViewEvent(MyRankMessage(), record->MyRank());
   if (searchOwn) m_RankingCount = m_RankingList.front()->Rank() - 1;
+  m_shownRankingCount = m_RankingCount;
   m_RightButton->SetInteractable(m_RankingList.back()->Rank() != record->LastRank());
   m_LeftButton->SetInteractable(m_RankingCount != 0);
   m_RankingScrollView->SetVerticalNormalizedPosition(1);
@@ -193,15 +202,13 @@ void EventRankingManager::ScrollToRow(int index) {
       std::clamp(1 - (spacing + rowHeight) * static_cast<float>(index) / scrollable, 0.f, 1.f));
 }
 
-void EventRankingManager::Reload(bool searchOwn) {
+void EventRankingManager::Reload(bool searchOwn, int start) {
   if (m_loading.IsRunning()) return;
+  m_RankingCount = start;
   m_loading = StartTask(UpdateRankingInfo(searchOwn));
 }
 
-void EventRankingManager::SetRankingCount(int count) {
-  m_RankingCount = count - 1;
-  Reload(false);
-}
+void EventRankingManager::SetRankingCount(int count) { Reload(false, count - 1); }
 
 void EventRankingManager::OnClickOpenSelectRanking() {
   PlaySe(SE::COM_OK_S);
@@ -214,19 +221,17 @@ void EventRankingManager::OnClickOpenSelectRanking() {
 
 void EventRankingManager::OnMoveMyRanking() {
   PlaySe(SE::COM_OK_S);
-  Reload(true);
+  Reload(true, m_RankingCount);
 }
 
 void EventRankingManager::OnNextPage() {
   PlaySe(SE::COM_OK_S);
-  m_RankingCount += ROWS_PER_PAGE;
-  Reload(false);
+  Reload(false, m_RankingCount + ROWS_PER_PAGE);
 }
 
 void EventRankingManager::OnPreviousPage() {
   PlaySe(SE::COM_OK_S);
-  m_RankingCount = std::max(m_RankingCount - ROWS_PER_PAGE, 0);
-  Reload(false);
+  Reload(false, std::max(m_RankingCount - ROWS_PER_PAGE, 0));
 }
 
 void EventRankingManager::MoveProfile(std::string displayCode) {

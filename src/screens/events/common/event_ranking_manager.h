@@ -84,7 +84,8 @@ class EventRankingManager : public UIBasePage {
 
  private:
   void SetRankingCount(int count);
-  void Reload(bool searchOwn);
+  /// Loads the page from that start, unless a page is loading already.
+  void Reload(bool searchOwn, int start);
   void ShowNobody();
   void ShowRows(const Shared<IAssetsBinder>& binder);
   void ScrollToRow(int index);
@@ -104,6 +105,8 @@ class EventRankingManager : public UIBasePage {
 
   std::vector<Ref<RankingNode>> m_RankingNodes;
   int m_RankingCount = 0;
+  /// The start of the page on screen, to which a page that does not come leaves the count.
+  int m_shownRankingCount = 0;
   std::vector<Shared<EventRankingRewardMasterDTO>> m_RankingRewards;
   std::vector<Shared<EventRankingDTO>> m_RankingList;
   int m_MaxJoinUser = 0;

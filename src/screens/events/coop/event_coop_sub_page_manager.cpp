@@ -50,7 +50,7 @@ std::string EventCoopRewardManager::Title(int64_t reachPoint) const {
 }
 
 Task EventCoopRewardManager::Init(std::vector<Shared<EventPointRewardMasterDTO>> personal,
-                                  std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety, int havePoint,
+                                  std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety, int64_t havePoint,
                                   int64_t entiretyPoint, Action<> callback) {
   const Ref<UIIconBuilder> builder = IconBuilder();
   m_detail =
@@ -107,9 +107,8 @@ void EventCoopSubPageManager::SetHeaderInfo(const Shared<EventCoopDTO>& dto, Act
 void EventCoopSubPageManager::ShowCoopEventReward(std::vector<Shared<EventPointRewardMasterDTO>> personal,
                                                   std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety,
                                                   Action<> callback) {
-  StartTask(m_EventCoopRewardManager->Init(std::move(personal), std::move(entirety),
-                                           static_cast<int>(m_CoopDto->Point()), m_CoopDto->TotalPoint(),
-                                           std::move(callback)));
+  StartTask(m_EventCoopRewardManager->Init(std::move(personal), std::move(entirety), m_CoopDto->Point(),
+                                           m_CoopDto->TotalPoint(), std::move(callback)));
 }
 
 void EventCoopSubPageManager::ShowEventContribution(Action<> callback) {

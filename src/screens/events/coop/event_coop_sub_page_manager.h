@@ -25,7 +25,7 @@ class EventCoopRewardManager : public UIBasePage {
 
  public:
   Task Init(std::vector<Shared<EventPointRewardMasterDTO>> personal,
-            std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety, int havePoint, int64_t entiretyPoint,
+            std::vector<Shared<EventCoopPointRewardMasterDTO>> entirety, int64_t havePoint, int64_t entiretyPoint,
             Action<> callback);
 
  protected:

@@ -190,7 +190,7 @@ void EventReturnRewardDialog::Setup(const Shared<RewardDTO>& reward, UIIconBuild
   const auto background =
       reward->MasterType() == Type::BG && reward->Reward() ? reward->Reward().As<BgImageMasterDTO>() : nullptr;
   if (background)
-    icons.CreateBgThumbnail(m_IconParent, background, true, false, false, m_IconParent->GetTransform().Size());
+    icons.CreateBgThumbnail(m_IconParent, background, false, false, false, m_IconParent->GetTransform().Size());
   m_NameText->SetText(background ? background->Name() : "");
 }
 

@@ -49,7 +49,10 @@ Task Home::CheckResume() {
     co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
   }
   if (play->IsSeriesResume()) {
-    play->RequestSeriesCancel(HoldLoadingView().AsCallback());
+    // The play stays to be taken up until the server has given the series up too: a cancel that does not come leads
+    // to the title, and the next start asks again.
+    const LoadingViewHold loading = HoldLoadingView();
+    co_await UntilCalled([&](auto done) { play->RequestSeriesCancel(done); });
   }
   play->ResetResumeTable();
 }

@@ -2,9 +2,15 @@
 
 #include "engine/core/log.h"
 #include "foundation/async/until_called.h"
+#include "proxies/event/event_proxy.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
+#include "proxies/series/series_proxy.h"
 #include "proxies/story/story_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/event/event_master_dto.h"
+#include "records/series/series_dto.h"
 #include "records/story/story_master_dto.h"
+#include "records/user/login_dto.h"
 
 namespace tunora {
 
@@ -23,7 +29,21 @@ Task LoadingSwitcher::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await UntilCalled([&](auto done) { GetProxy<LoginBonusProxy>().RequestLoginBonus(done); });
+  co_await LearnOfSeriesRun();
   m_SceneName = ChooseNextScene();
+}
+
+// A run that rests between two songs lives on the server only: without its record, the song selection and the menu
+// would not know after a restart that the run must go on first.
+Task LoadingSwitcher::LearnOfSeriesRun() {
+  const auto series = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::SERIES);
+  if (!series) co_return;
+  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+  co_await UntilCalled([&](auto done) {
+    GetProxy<SeriesProxy>().RequestSeries(
+        series->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates(),
+        [done](const Shared<SeriesDTO>&) { done(); });
+  });
 }
 
 SceneName LoadingSwitcher::ChooseNextScene() {

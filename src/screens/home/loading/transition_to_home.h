@@ -26,12 +26,14 @@ class TransitionToHome : public UISceneBase {
   static inline size_t m_counter = 0;
 };
 
-/// Claims today's login bonuses, and picks the scene that shows them.
+/// Claims today's login bonuses, fetches the state of the series event under way, and picks the scene that shows the
+/// bonuses.
 class LoadingSwitcher : public UISceneBase {
   COMPONENT(LoadingSwitcher, UISceneBase);
 
  private:
   Task Prepare() override;
+  Task LearnOfSeriesRun();
   void OnStart() override;
   void SceneIn() override {}
   SceneName ChooseNextScene();

@@ -312,7 +312,7 @@ void TitleManager::AskAboutUnreadableData() {
 void TitleManager::ConfirmStartingAnew() {
   DialogBuilder::OpenYesNoDialog(GetText("title_manager/unreadable_title"), GetText("title_manager/start_anew_check"),
                                  GetText("title_manager/start_anew"), GetText("common/back"),
-                                 Bind(this, [this] { RootProxy()->ForgetSetAsideStore(); }),
+                                 Bind(this, [this] { RootProxy()->StartAnew(); }),
                                  Bind(this, &TitleManager::AskAboutUnreadableData));
 }
 

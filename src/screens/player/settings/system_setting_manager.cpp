@@ -73,6 +73,7 @@ void SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted)
 void SystemSettingManager::OnClickDataDownload() {
   PlaySe(SE::COM_OK_S);
   m_downloading = HoldLoadingView();
+  m_isDownloading = true;
   Root::SetIsBulkDownload(true);
   const auto finish = [this] {
     EndDataDownload();
@@ -84,8 +85,14 @@ void SystemSettingManager::OnClickDataDownload() {
 }
 
 void SystemSettingManager::EndDataDownload() {
+  m_isDownloading = false;
   Root::SetIsBulkDownload(false);
   m_downloading.Release();
+}
+
+void SystemSettingManager::OnDestroy() {
+  if (m_isDownloading) Root::SetIsBulkDownload(false);
+  Super::OnDestroy();
 }
 
 namespace {

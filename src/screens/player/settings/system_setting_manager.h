@@ -31,6 +31,8 @@ class SystemSettingManager : public UIBasePage {
   void OnClosed(Shared<SystemSettingDTO> edited);
   void UpdateUserName(std::string name, Action<> onAccepted);
   void EndDataDownload();
+  /// A page that goes while its download runs hears no more of it: the device may sleep again.
+  void OnDestroy() override;
 
   Ref<SystemSettingDialog> m_SystemSetting;
   Ref<BaseDialog> m_ErrorDialog;
@@ -38,6 +40,7 @@ class SystemSettingManager : public UIBasePage {
   /// While the settings are being stored on leaving.
   LoadingViewHold m_saving;
   LoadingViewHold m_downloading;
+  bool m_isDownloading = false;
 };
 
 }  // namespace tunora

@@ -217,13 +217,15 @@ Task VazararovScene::TutorialSequence2() {
   const Ref<tunora::TutorialGuide> guide = TutorialGuide();
   guide->Show();
   co_await NextFrame{};
+  // The story's gift is the growth points that its end brings, on top of those that the lessons' song dropped.
+  const int heldBefore = GetProxy<UserProxy>().LoginInfo()->User()->CardGrowthPoint();
   {
     const LoadingViewHold loading = HoldLoadingView();
     co_await guide->RequestUpdateStoryEnd2();
   }
   UpdateHeader();
   guide->Hide();
-  const auto rewards = GetProxy<TutorialProxy>().CreateGrowthPointReward(GetProxy<UserProxy>());
+  const auto rewards = GetProxy<TutorialProxy>().CreateGrowthPointReward(GetProxy<UserProxy>(), heldBefore);
   OpenTutorialRewards(rewards, true);
   co_await Until{[this] { return !m_isRewardPopupOpen; }};
   {

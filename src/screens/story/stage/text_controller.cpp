@@ -172,11 +172,12 @@ void TextController::Prepare(const std::string& value, bool isTypeWriter) {
       const size_t length = std::min(SequenceLength(static_cast<unsigned char>(rest[0])), rest.size());
       const std::string_view unit = rest.substr(0, length);
       at += length;
-      std::string shown(unit);
       if (const std::string picture = GetCharaReplaceResourceName(unit, m_fontName); !picture.empty()) {
+        // The picture takes the letter's place: a bare ideographic space, with no style of its own, holds it.
         const int index = static_cast<int>(letters.size());
         _spritePosList.push_back({index, index, picture});
-        shown = "\u3000";
+        letters.emplace_back("\u3000");
+        continue;
       }
       std::string letter;
       if (isColor) {
@@ -186,7 +187,7 @@ void TextController::Prepare(const std::string& value, bool isTypeWriter) {
       if (isSize) letter += fmt::format("<size={}>", size);
       if (isItalic) letter += "<i>";
       if (isBold) letter += "<b>";
-      letter += shown;
+      letter += unit;
       if (isBold) letter += "</b>";
       if (isItalic) letter += "</i>";
       if (isSize) letter += "</size>";

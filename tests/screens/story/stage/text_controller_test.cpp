@@ -1,6 +1,9 @@
 #include "screens/story/stage/text_controller.h"
 
+#include <fstream>
+
 #include "engine/core/game_object.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "screens/story/script/script_vm.h"
 #include "tests/support/engine_test.h"
@@ -91,6 +94,21 @@ TEST_F(TextControllerTest, MissingGlyphsOfTheSceneFontsBecomeASpaceWithAPicture)
   EXPECT_EQ(m_controller->GetCharaReplaceResourceName("\U00020BB7x", "scenefont-eb"), "scenefont-eb_glyph1");
   EXPECT_EQ(m_controller->GetCharaReplaceResourceName("\u699C", "Arial"), "");
   EXPECT_EQ(m_controller->GetCharaReplaceResourceName("a", "scenefont-db"), "");
+}
+
+TEST_F(TextControllerTest, AReplacedGlyphIsABareSpaceWhateverTheStyleAroundIt) {
+  std::ifstream file(REGULAR_FONT_FILE, std::ios::binary);
+  const auto font = MakeShared<engine::Font>(
+      std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  font->SetName("scenefont-db");
+  m_box->GetComponent<engine::Text>()->SetFont(font);
+
+  m_controller->Prepare("<color=#ff0000><b>a\u699Cb</b></color>", false);
+  EXPECT_THAT(m_controller->Letters(),
+              ElementsAre("<color=#FF0000FF><b>a</b></color>", "\u3000", "<color=#FF0000FF><b>b</b></color>"));
+  ASSERT_EQ(m_controller->GlyphRuns().size(), 1u);
+  EXPECT_EQ(m_controller->GlyphRuns()[0].start, 1);
+  EXPECT_EQ(m_controller->GlyphRuns()[0].ruby, "scenefont-db_glyph2");
 }
 
 }  // namespace

@@ -129,8 +129,11 @@ void MusicLotteryPage::LoadDifficultySettings() {
   } else if (std::abs(upper) < m_minDifficulty + MINIMUM_DIFFICULTY_RANGE) {
     upper = -(m_minDifficulty + MINIMUM_DIFFICULTY_RANGE);
   }
-  m_minDifficultySlider->SetValue(static_cast<float>(lower));
-  m_maxDifficultySlider->SetValue(static_cast<float>(upper));
+  // Both levels are restored before the gap is kept: set one at a time, the first would be measured against the
+  // other's value from the layout, and a lower level above 12 would come back pushed down below the default 15.
+  m_minDifficultySlider->SetValueWithoutNotify(static_cast<float>(lower));
+  m_maxDifficultySlider->SetValueWithoutNotify(static_cast<float>(upper));
+  OnMinDifficultyChanged(static_cast<float>(lower));
 }
 
 int MusicLotteryPage::LowerLevel() const { return static_cast<int>(m_minDifficultySlider->Value()); }
