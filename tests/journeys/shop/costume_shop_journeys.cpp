@@ -8,8 +8,10 @@
 #include "proxies/user/user_proxy.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
+#include "records/costume/costume_master_dto.h"
 #include "records/home/banner_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/icons/collection_icons.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/shop/costume/chibi_chara_costume_select.h"
 #include "server/vo/item_master_vo.h"
@@ -189,6 +191,37 @@ JOURNEY(costume_shop, three_mini_outfits_are_bought_in_one_purchase_and_the_shop
     player.Wait(0.6);
     EXPECT_FALSE(player.Sees("Prices/Total")) << "a sold-out set has no purchase controls";
     player.Shot("chibi_shop_sold_out_set");
+  });
+}
+
+/// The character whose outfit the confirmation's picture shows.
+std::string ConfirmedWearer(Player& player) {
+  const auto icon = player.WaitFor("ConfirmPopup/Costume")->GetComponentInChildren<CostumeIcon>();
+  return icon && icon->CostumeData() ? icon->CostumeData()->CharacterMasterCode() : "";
+}
+
+JOURNEY(costume_shop, the_check_and_its_completion_show_the_outfit_on_the_character_who_gets_it) {
+  Play(SettleAtHome);
+  GiveGems(Server(), 2000);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    ReachGameShopTop(player);
+    EnterChibiCostumeShop(player);
+    OpenStageOutfit(player, "PULSE_GEM");
+    TapCostumeCharacter(player, "chibi", "0102");
+    player.Tap("Buttons/Check");
+    player.WaitFor("ConfirmPopup/Buttons/Ok");
+    player.Wait(0.6);
+    player.Shot("chibi_shop_confirm_one");
+    EXPECT_EQ(player.TextOf("ConfirmPopup/Chosen/Names/Name"), "Milo Tanabe");
+    EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
+    player.Tap("ConfirmPopup/Buttons/Ok");
+    player.WaitFor("ConfirmPopup/Done");
+    player.Wait(0.6);
+    player.Shot("chibi_shop_complete_one");
+    EXPECT_EQ(ConfirmedWearer(player), "chara_0102");
+    player.Tap("ConfirmPopup/Buttons/Cancel");
+    player.WaitUntilGone("ConfirmPopup/Window");
   });
 }
 

@@ -22,6 +22,16 @@ using Type = GameShopCurrencyDTO::Type;
 
 constexpr char WARNING_NAME[] = "<color=#d9035e>{0}</color>";
 
+/// The outfit as the first chosen character wears it, so that the picture beside the names shows one of them; the
+/// set's own picture (its first character's) when no entry names a costume.
+Shared<CostumeMasterDTO> ShownCostume(const ConfirInfo& info, const std::vector<Shared<GameShopListDTO>>& entries) {
+  for (const auto& entry : entries) {
+    const auto& product = entry ? entry->ShopProductMaster() : nullptr;
+    if (product && product->CostumeMaster()) return product->CostumeMaster();
+  }
+  return info.CategoryMaster()->CostumeMaster();
+}
+
 }  // namespace
 
 DESCRIBE(ChibiCharaCostumeConfirmPopup) {
@@ -39,11 +49,11 @@ Task ChibiCharaCostumeConfirmPopup::ConfirSetup(ConfirInfo info, Shared<LoginDTO
   m_Info = std::move(info);
   m_Title->SetText(m_ConfirmTitleStr);
   m_NoReleaseText->SetActive(false);
-  DispatchViewEvent(CostumeShopScene::CreateCostumeIcon, m_CostumeBase, m_Info->CategoryMaster()->CostumeMaster());
+  const std::vector<Shared<GameShopListDTO>> entries = m_Info->GameShopList();
+  DispatchViewEvent(CostumeShopScene::CreateCostumeIcon, m_CostumeBase, ShownCostume(*m_Info, entries));
   const Ref<GameObject> names = &m_SelectCharaList->Content()->Owner();
   names->DestroyChildren();
 
-  const std::vector<Shared<GameShopListDTO>> entries = m_Info->GameShopList();
   for (const auto& entry : entries) {
     const Shared<CostumeMasterDTO> costume = entry->ShopProductMaster()->CostumeMaster();
     const auto character = costume ? finder->FindMaster<CharacterMasterDTO>(costume->CharacterMasterCode()) : nullptr;
