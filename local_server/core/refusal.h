@@ -32,4 +32,11 @@ inline void Require(bool condition, const std::string& otherwise) {
   if (!condition) throw Refusal(otherwise);
 }
 
+/// Refuses a list from a body that holds an empty entry (a JSON null), so that each entry can be used as it stands.
+template <class List>
+List RequireEntries(List list, const std::string& otherwise) {
+  for (const auto& entry : list) Require(entry != nullptr, otherwise);
+  return list;
+}
+
 }  // namespace tunora::local

@@ -78,7 +78,7 @@ CardProfesslonalLvUpVO AddProfessionalPoints(Call& call) {
   CardProfesslonalLvUpVO answer{NamedCard(call), Array<Shared<ItemVO>>::Empty()};
   const int limit = call.masters.Get<CardMasterVO>(answer.card->card_master_code).professional_point_max;
   Require(answer.card->professional_point < limit, "The card has all its professional points.");
-  for (const auto& use : call.Payload<UseItemArrayVO>().use_items) {
+  for (const auto& use : RequireEntries(call.Payload<UseItemArrayVO>().use_items, "An item to use is missing.")) {
     const auto& item = call.masters.Get<ItemMasterVO>(use->code);
     Require(item.category == "PROFESSIONAL_POINT", "That item cannot be used on a card.");
     PayItem(call.Me(), item.code, use->quantity);

@@ -85,7 +85,7 @@ RankDetailsVO GetRankDetails(Call& call) {
 CharacterRankUpRewardsVO GiveGifts(Call& call) {
   const auto character = NamedCharacter(call);
   int exp = 0;
-  for (const auto& gift : call.Payload<CharacterRankUpVO>().use_items) {
+  for (const auto& gift : RequireEntries(call.Payload<CharacterRankUpVO>().use_items, "A gift is missing.")) {
     const auto& item = call.masters.Get<ItemMasterVO>(gift->code);
     Require(item.category == "CHARACTER_RANK_UP_ITEM", "That item is no gift.");
     PayItem(call.Me(), item.code, gift->quantity);

@@ -135,14 +135,13 @@ void Buy(Player& player, const ShopProductMasterVO& product, const GameShopBuyVO
 }
 
 GameShopVO Purchase(Call& call) {
-  const auto purchases = call.Payload<GameShopBuysVO>().purchases;
+  const auto purchases = RequireEntries(call.Payload<GameShopBuysVO>().purchases, "Your order has an empty line.");
   Require(!purchases.empty(), "Your order is empty.");
   const auto productOf = [&](const auto& purchase) -> auto& {
     return call.masters.Get<ShopProductMasterVO>(purchase->shop_product_master_code);
   };
   // Every element is checked before any is paid: an order is paid whole or not at all.
   for (const auto& purchase : purchases) {
-    Require(purchase != nullptr, "Your order has an empty line.");
     Require(purchase->quantity > 0 && purchase->quantity <= MOST_AT_ONCE, "You cannot buy that many.");
     RequirePrice(productOf(purchase), *purchase);
     const std::string obstacle = Obstacle(call.Me(), productOf(purchase), purchase->quantity);

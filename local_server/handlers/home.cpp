@@ -227,8 +227,7 @@ std::string Dress(Player& player, const HomeSettingVO& setting) {
 HomeResponseVO ChangeHome(Call& call) {
   Player& player = call.Me();
   HomeState& state = player.State<HomeState>();
-  for (const auto& setting : call.Payload<HomeRequestVO>().data_list) {
-    Require(setting != nullptr, "A setting is missing.");
+  for (const auto& setting : RequireEntries(call.Payload<HomeRequestVO>().data_list, "A setting is missing.")) {
     if (setting->category_type == FIRST_CHARACTER) {
       state.firstCharacter = Dress(player, *setting);
     } else if (setting->category_type == SECOND_CHARACTER) {

@@ -25,7 +25,7 @@ ItemsVO ListItemBox(Call& call) { return ListOf(HeldItems(call.Me())); }
 
 RecoveryActionPointByItemVO RecoverByItems(Call& call) {
   Player& player = call.Me();
-  const auto uses = call.Payload<RequestUseItemVO>().use_items;
+  const auto uses = RequireEntries(call.Payload<RequestUseItemVO>().use_items, "An item to use is missing.");
   int64_t gain = 0;
   for (const auto& use : uses) {
     const auto& item = call.masters.Get<ItemMasterVO>(use->item_master_code);

@@ -100,8 +100,8 @@ PresentBoxOpenVO ReceiveOne(Call& call) {
 
 PresentBoxOpenAllVO ReceiveSeveral(Call& call) {
   PresentBoxOpenAllVO answer;
-  for (const auto& present : call.Payload<PresentBoxOpenAllParamsVO>().present_boxes) {
-    Require(present != nullptr, "A present is missing.");
+  for (const auto& present :
+       RequireEntries(call.Payload<PresentBoxOpenAllParamsVO>().present_boxes, "A present is missing.")) {
     Open(call.Me(), present->present_box_id, answer);
   }
   answer.user = MakeShared<UserParamVO>(UserParams(call.Me()));

@@ -7,6 +7,7 @@
 #include "foundation/codecs/base64.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/accounts.h"
+#include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "server/transport/oauth2_mac_token.h"
@@ -194,20 +195,33 @@ TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
   SetGold(5000);
   const std::string tracks = BinaryCompressor::CompressAndEncodeBase64(R"({"tracks": []})");
   const std::string bomb = Base64::Encode(BinaryCompressor::Compress(std::string(256 << 20, 0)));
+  int64_t cardId = 0, characterId = 0;
+  Server().WithPlayer([&](Player& player) {
+    ASSERT_FALSE(player.State<CardsState>().cards.empty());
+    ASSERT_FALSE(player.State<CharactersState>().characters.empty());
+    cardId = player.State<CardsState>().cards.front()->id;
+    characterId = player.State<CharactersState>().characters.front()->id;
+  });
   const struct {
-    const char* target;
+    const char* method;
+    std::string target;
     std::string body;
   } bodies[] = {
-      {PURCHASE, R"({"purchases": [null]})"},
-      {PURCHASE, R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1}]})"},
-      {TRACKS, R"({"cdata": "not base64!"})"},
-      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", Base64::Encode("not zlib"))},
-      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", BinaryCompressor::CompressAndEncodeBase64("[1,2]"))},
-      {TRACKS, fmt::format(R"({{"cdata": "{}"}})", bomb)},
+      {"POST", PURCHASE, R"({"purchases": [null]})"},
+      {"POST", PURCHASE, R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1}]})"},
+      {"PUT", "/api/present_boxes/collective_receive", R"({"present_boxes": [null]})"},
+      {"PUT", "/api/user_home_settings", R"({"data_list": [null]})"},
+      {"PUT", "/api/cards/add_professional_point", fmt::format(R"({{"card_id": {}, "use_items": [null]}})", cardId)},
+      {"PUT", "/api/characters/rank_up", fmt::format(R"({{"character_id": {}, "use_items": [null]}})", characterId)},
+      {"PUT", "/api/user_status/recovery_action_point_by_multi_item", R"({"use_items": [null]})"},
+      {"POST", TRACKS, R"({"cdata": "not base64!"})"},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", Base64::Encode("not zlib"))},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", BinaryCompressor::CompressAndEncodeBase64("[1,2]"))},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", bomb)},
   };
-  for (const auto& [target, body] : bodies) {
+  for (const auto& [method, target, body] : bodies) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Call("POST", target, body).status, 400) << body.substr(0, 80);
+    EXPECT_EQ(Call(method, target, body).status, 400) << target << " " << body.substr(0, 80);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << body.substr(0, 80);
   }
   EXPECT_EQ(Gold(), 5000);

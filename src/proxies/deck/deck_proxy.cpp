@@ -121,12 +121,16 @@ bool DeckProxy::IsCompareDecks() const {
   return std::ranges::equal(m_PutDecks, m_prevPutDecks, &PutDeckDTO::CompareDeck);
 }
 
-void DeckProxy::RequestDeck(Shared<LoginDTO> login, Action<> onFinish) {
-  const auto complete = [=, this] {
-    Utils::Call(onFinish);
+Answer<> DeckProxy::RequestDeck(Shared<LoginDTO> login) {
+  Answer<> saved;
+  const auto complete = [this, give = saved.Setter()] {
+    give();
     SaveOrderIndex(m_SelectEditableDeckIndex);
   };
-  if (IsCompareDecks()) return complete();
+  if (IsCompareDecks()) {
+    complete();
+    return saved;
+  }
 
   const PutDecksDTO sent{m_PutDecks, MAIN_DECK_INDEX};
   RequestJson<DecksVO>("/api/decks", CreatePutRequest().SetPayload(sent.CreatePutDecksVO()),
@@ -135,6 +139,7 @@ void DeckProxy::RequestDeck(Shared<LoginDTO> login, Action<> onFinish) {
                          m_prevPutDecks = sent.decks;
                          complete();
                        });
+  return saved;
 }
 
 void DeckProxy::RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish) {

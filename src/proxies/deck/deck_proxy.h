@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/deck/deck_dto.h"
 #include "records/deck/put_deck_dto.h"
 #include "server/proxy/master_usable_proxy.h"
@@ -51,7 +52,7 @@ class DeckProxy : public MasterUsableProxy {
   bool SeriesDeckCheck() const;
 
   // The two saves send nothing, and call back at once, when nothing has changed.
-  void RequestDeck(Shared<LoginDTO> login, Action<> onFinish);
+  Answer<> RequestDeck(Shared<LoginDTO> login);
   void RequestSeriesDeck(const std::string& eventMasterCode, Action<> onFinish);
   /// Delivers the server's objection, or "". The caller renames the deck record.
   void RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish);

@@ -362,8 +362,9 @@ GEM_KILL_JOURNEY(a_room_shop_purchase_for_gems_killed_at_any_moment_is_paid_and_
                      },
                  .books =
                      [](local::Player& player) {
+                       const auto& purchased = player.State<local::RoomShopState>().purchased;
                        return Json(JsonObject{{"gems", Gems(player)},
-                                              {"bought", player.State<local::RoomShopState>().purchased[RACKETS]},
+                                              {"bought", purchased.contains(RACKETS) ? purchased.at(RACKETS) : 0},
                                               {"owned", local::Owns(player, local::Category::ROOM_OBJECT, RACKETS)}});
                      },
                  .call = "PUT /api/room_shops"},

@@ -677,7 +677,8 @@ GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or
              int owned = 0;
              WithAccount(identity.uniqueId, [&](local::Player& player) {
                gold = player.State<local::UserState>().gold;
-               bought = player.State<local::RoomShopState>().purchased[DESK];
+               const auto& purchased = player.State<local::RoomShopState>().purchased;
+               bought = purchased.contains(DESK) ? purchased.at(DESK) : 0;
                owned = local::Owns(player, local::Category::ROOM_OBJECT, DESK);
              });
              fmt::print("  {} bought.\n", bought);

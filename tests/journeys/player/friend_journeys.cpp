@@ -76,6 +76,9 @@ JOURNEY(friends, searches_requests_sorts_and_parts) {
     player.Shot("request");
     player.Tap("FriendDialog/Yes");
     player.WaitForText("Your friend request was sent.");
+    player.Wait(0.5);
+    player.Shot("request_sent");
+    EXPECT_FALSE(Player::Sees("FriendDialog/Window")) << "the question leaves as its result opens";
     CloseResult(player);
     player.WaitForText("Already a friend.");  // a rival answers at once
     player.Shot("requested");
@@ -224,12 +227,12 @@ JOURNEY(friends, a_full_list_refuses_an_approval_with_the_servers_text_and_reloa
     player.Wait(0.5);
     player.Shot("list_full");
     CloseResult(player);
+    player.WaitUntil("the list asked for again", [&player, loads] {
+      return player.OnServer([](local::LocalServer& server) {
+        return static_cast<int>(server.Calls("/api/friends/from_requests").size());
+      }) == loads + 1;
+    });
     player.WaitForText("Latecomer 1");
-    EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
-      return static_cast<int>(server.Calls("/api/friends/from_requests").size());
-    }),
-              loads + 1)
-        << "the list is asked for again";
     player.Tap("TabFriends");
     player.WaitForText("21/21");
   });

@@ -20,11 +20,7 @@ class DeckProxyTest : public CardsTest {
     return Proxy<DeckProxy>();
   }
 
-  Result<> Save() {
-    Result<> saved;
-    Proxy<DeckProxy>().RequestDeck(Login(), saved.Setter());
-    return saved;
-  }
+  Answer<> Save() { return Proxy<DeckProxy>().RequestDeck(Login()); }
 
   std::string Rename(int deckIndex, const std::string& name) {
     Result<std::string> error;
@@ -114,7 +110,7 @@ TEST_F(DeckProxyTest, RenamingNeedsNoSaveAndARefusalChangesNothing) {
   EXPECT_EQ(Rename(3, "Night Owls"), "");
   EXPECT_NE(Rename(3, " "), "");
   EXPECT_EQ(edit.PutDecks()[2].name, "Night Owls");
-  EXPECT_TRUE(Save().HasArrived());
+  EXPECT_TRUE(Save().IsDone());
   EXPECT_TRUE(Server().Calls("/api/decks").empty());
   Restart();
   EXPECT_EQ(Login()->GetDeck(3)->Name(), "Night Owls");
@@ -126,9 +122,10 @@ TEST_F(DeckProxyTest, BreakupIsSentAgainAfterAFailedSaveAndAnEmptyDeckIsNotPlaye
   edit.BreakupDeck(4, Login()->RoomObjectRates(), DeckDTO::CreateEmptyDeck, false);
   edit.SetOrderIndex(4);
   Server().FailNext("/api/decks");
-  Save();
+  const Answer<> failed = Save();
   AwaitFailure();
-  Await(Save());
+  EXPECT_FALSE(Await(failed));
+  ASSERT_TRUE(Await(Save()));
   EXPECT_THAT(Login()->GetDeck(1)->CardIds(), ElementsAre(2, 0, 0, 0, 0));
   EXPECT_TRUE(Login()->GetDeck(5)->ValidCards().empty());
   EXPECT_EQ(edit.GetOrderIndex(Proxy<UserProxy>()), 0);

@@ -203,7 +203,7 @@ void OrderFormation::RequestDeck(Action<> callback) { StartTask(SaveDecks(std::m
 Task OrderFormation::SaveDecks(Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
-  co_await UntilCalled([&](auto done) { GetProxy<DeckProxy>().RequestDeck(login, done); });
+  if (!co_await GetProxy<DeckProxy>().RequestDeck(login)) co_return;
   loading.Release();
   callback();
 }

@@ -1,7 +1,6 @@
 #include "screens/home/settings/home_costume_select.h"
 
 #include "engine/text/text.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/logging/debug.h"
 #include "proxies/character/character_proxy.h"
 #include "proxies/character/costume_proxy.h"
@@ -71,10 +70,9 @@ void HomeCostumeSelect::RemoveData() {
 Task HomeCostumeSelect::BuildList() {
   const LoadingViewHold loading = HoldLoadingView();
   auto lacking = GetProxy<CostumeProxy>().GetLive2DCostumes(m_CharaDTO->CharacterMaster()->Code());
-  const AsyncWaitObject<Shared<CharacterCostumeCollectionsDTO>> answer;
-  GetProxy<CharacterProxy>().RequestCharacterCostumes(
-      m_CharaDTO->Id(), static_cast<int>(CostumeMasterDTO::CostumeTypes::Live2D), answer.Setter());
-  const Shared<CharacterCostumeCollectionsDTO> collection = co_await answer;
+  const auto collection = co_await GetProxy<CharacterProxy>().RequestCharacterCostumes(
+      m_CharaDTO->Id(), static_cast<int>(CostumeMasterDTO::CostumeTypes::Live2D));
+  if (!collection) co_return;
   PackPaths packs;
   for (const auto& costume : lacking) packs.push_back(costume->IconAssetBundlelName());
   co_await RequestPreload(packs);

@@ -163,7 +163,10 @@ Task FriendDialog::Send() {
 }
 
 void FriendDialog::Report(const std::string& message, Action<> done) {
-  DialogBuilder::OpenNoTitleOkDialog(message, Bind(this, [this, done = std::move(done)] { CloseThen(done); }));
+  // The question has been answered: it leaves as the result opens, rather than showing its title and buttons round
+  // the smaller result dialog. The page hears of the change once the result is read.
+  CloseThen({});
+  DialogBuilder::OpenNoTitleOkDialog(message, std::move(done));
 }
 
 void FriendDialog::CloseThen(Action<> done) {

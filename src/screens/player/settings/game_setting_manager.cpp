@@ -74,11 +74,14 @@ void GameSettingManager::SetSystemVolume() {
 
 void GameSettingManager::OnClickMoveTapTimingSetting() {
   if (!m_ChangeScene) PlaySe(SE::COM_OK);
-  GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(),
-                                    Bind(this, [this, answered = HoldLoadingView().AsCallback()] {
-                                      answered();
-                                      MoveToTapTimingSetting();
-                                    }));
+  StartTask(SaveDecksAndMoveToTapTimingSetting());
+}
+
+Task GameSettingManager::SaveDecksAndMoveToTapTimingSetting() {
+  LoadingViewHold loading = HoldLoadingView();
+  if (!co_await GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo())) co_return;
+  loading.Release();
+  MoveToTapTimingSetting();
 }
 
 void GameSettingManager::MoveToTapTimingSetting() {

@@ -28,6 +28,7 @@ class GameSettingManager : public UIBasePage {
   void OnDisable() override;
   void SaveAndLeave();
   void SetSystemVolume();
+  Task SaveDecksAndMoveToTapTimingSetting();
   void MoveToTapTimingSetting();
 
   Ref<GameSettingDialog> m_gameSettingDialog;

@@ -1,6 +1,5 @@
 #include "screens/song_select/scene/music_select_scene_base.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
@@ -81,8 +80,7 @@ void MusicSelectSceneBase::AddSharedHandlers() {
 Task MusicSelectSceneBase::WaitLoadCo(Action<> action, bool savesDecks) {
   if (savesDecks) {
     LoadingViewHold loading = HoldLoadingView();
-    co_await UntilCalled(
-        [&](auto done) { GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo(), done); });
+    if (!co_await GetProxy<DeckProxy>().RequestDeck(GetProxy<UserProxy>().LoginInfo())) co_return;
     loading.Release();
   }
   co_await WaitForFigure();
