@@ -105,5 +105,30 @@ TEST_F(SmallWidgets, ATapCountsOnceAndAHoldRepeatsUntilItEnds) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(SmallWidgets, ARepeatIsToldFromATapAndAButtonThatMayNotRepeatOnlyTaps) {
+  const auto button = AddPanel("Plus", {0, 0}, {100, 60})->AddComponent<LongPressButton>();
+  std::vector<bool> repeats;
+  button->Event().Add([&] { repeats.push_back(button->IsRepeating()); });
+  StepFrames();
+
+  RawInput::FingerDown(0, MIDDLE);
+  StepSeconds(1.1);
+  RawInput::FingerUp(0);
+  StepFrames();
+  RawInput::FingerDown(0, MIDDLE);
+  StepFrames();
+  RawInput::FingerUp(0);
+  StepFrames();
+  EXPECT_EQ(repeats, (std::vector<bool>{true, false}));
+
+  repeats.clear();
+  button->SetRepeats(false);
+  RawInput::FingerDown(0, MIDDLE);
+  StepSeconds(2);
+  RawInput::FingerUp(0);
+  StepFrames();
+  EXPECT_EQ(repeats, (std::vector<bool>{false})) << "a long hold is one tap";
+}
+
 }  // namespace
 }  // namespace tunora

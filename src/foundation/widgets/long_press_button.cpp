@@ -20,7 +20,7 @@ void LongPressButton::Click() {
 }
 
 void LongPressButton::OnUpdate() {
-  if (!m_isPressing) return;
+  if (!m_isPressing || !m_repeats) return;
   m_waitTime -= Time::Delta();
   if (m_waitTime > 0) return;
   m_isInvokedEvent = true;

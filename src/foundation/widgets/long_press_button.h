@@ -6,7 +6,8 @@
 
 namespace tunora {
 
-/// Raises its event once for a tap, and again and again while it is held. In a layout:
+/// Raises its event once for a tap, and again and again while it is held: after `long_press_time` seconds, and then
+/// every `invoke_interval` (0: every frame). The lift that ends a hold raises nothing more. In a layout:
 ///   LongPressButton: {on_press: Counter.OnPlus}
 class LongPressButton : public Component,
                         public IPointerDownHandler,
@@ -16,6 +17,10 @@ class LongPressButton : public Component,
 
  public:
   Signal<>& Event() { return m_event; }
+  /// Whether the event being raised repeats a hold, rather than answering a tap.
+  bool IsRepeating() const { return m_isInvokedEvent; }
+  /// Off, a hold raises the event no more than a tap does.
+  void SetRepeats(bool repeats) { m_repeats = repeats; }
 
   void PressDown();
   void PressUp() { m_isPressing = false; }
@@ -37,6 +42,7 @@ class LongPressButton : public Component,
   float m_waitTime = 0;
   bool m_isPressing = false;
   bool m_isInvokedEvent = false;
+  bool m_repeats = true;
 };
 
 }  // namespace tunora

@@ -11,6 +11,12 @@ void ItemProxy::RequestItems(ItemMasterDTO::Categories category, ItemsCallback r
   RequestItems(category, false, std::move(resfunc));
 }
 
+Answer<Shared<ItemsDTO>> ItemProxy::RequestItems(ItemMasterDTO::Categories category) {
+  Answer<Shared<ItemsDTO>> answer;
+  RequestItems(category, answer.Setter());
+  return answer;
+}
+
 void ItemProxy::RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored, ItemsCallback resfunc) {
   const auto request =
       CreateGetRequest().AddPayload("category", EnumName(category)).SetInterruptIgnored(isInterruptIgnored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/item/item_master_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -18,6 +19,7 @@ class ItemProxy : public MasterUsableProxy {
 
   void RequestItems(ItemMasterDTO::Categories category, ItemsCallback resfunc);
   void RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored, ItemsCallback resfunc);
+  Answer<Shared<ItemsDTO>> RequestItems(ItemMasterDTO::Categories category);
   void RequestItemBox(ItemsCallback resfunc);
   void RecoveryActionPointByItem(const Shared<UserDTO>& user, const std::vector<Shared<ItemVO>>& useItems,
                                  Action<Shared<RecoveryActionPointByItemDTO>> resfunc, Action<std::string> errfunc);

@@ -276,6 +276,155 @@ Answer<> CampProxy::RequestGetBirthdayComment(const std::string& voiceCode) {
   return answer;
 }
 
+// The answers, on the callbacks.
+
+template <class T, class Request>
+Answer<T> CampProxy::Answered(Request request) {
+  Answer<T> answer;
+  request(answer.Setter());
+  return answer;
+}
+
+Answer<Shared<CampDTO>> CampProxy::RequestCampData(int roomIndex) {
+  return Answered<Shared<CampDTO>>([&](auto give) { RequestCampData(roomIndex, give); });
+}
+
+Answer<Shared<CampDTO>> CampProxy::RequestVisitCampData(const std::string& displayCode) {
+  return Answered<Shared<CampDTO>>([&](auto give) { RequestVisitCampData(displayCode, give); });
+}
+
+Answer<Shared<CampDTO>> CampProxy::RequestDummyCampData(const std::string& dummyFile) {
+  return Answered<Shared<CampDTO>>([&](auto give) { RequestDummyCampData(dummyFile, give); });
+}
+
+Answer<> CampProxy::RequestSaveCampData(int roomIndex) {
+  return Answered<void>([&](auto give) { RequestSaveCampData(roomIndex, give); });
+}
+
+Answer<> CampProxy::RequestCreateNewCampData(int roomIndex, const std::string& captureData) {
+  return Answered<void>([&](auto give) { RequestCreateNewCampData(roomIndex, captureData, give); });
+}
+
+Answer<> CampProxy::RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects) {
+  return Answered<void>(
+      [&](auto give) { RequestCpoyCampData(roomIndex, targetRoomIndex, moveSetupRoomObjects, give); });
+}
+
+Answer<> CampProxy::RequestResetCampData(int roomIndex, const std::string& captureData) {
+  return Answered<void>([&](auto give) { RequestResetCampData(roomIndex, captureData, give); });
+}
+
+Answer<> CampProxy::RequestChangeMainCamp(int roomIndex) {
+  return Answered<void>([&](auto give) { RequestChangeMainCamp(roomIndex, give); });
+}
+
+Answer<std::string> CampProxy::RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange,
+                                                        bool isLock, Action<> onRefused) {
+  return Answered<std::string>(
+      [&](auto give) { RequestChangeCampSetting(roomIndex, name, disclosureRange, isLock, give, onRefused); });
+}
+
+Answer<std::string> CampProxy::RequestGetCapture(int roomIndex, const std::string& displayCode) {
+  return Answered<std::string>([&](auto give) { RequestGetCapture(roomIndex, displayCode, give); });
+}
+
+Answer<Shared<CampCaptureDataDTO>> CampProxy::RequestGetAllCapture(const std::vector<int>& roomIndexes,
+                                                                   const std::string& displayCode) {
+  return Answered<Shared<CampCaptureDataDTO>>([&](auto give) { RequestGetAllCapture(roomIndexes, displayCode, give); });
+}
+
+Answer<> CampProxy::RequestUpdateCapture(int roomIndex, const std::string& captureData) {
+  return Answered<void>([&](auto give) { RequestUpdateCapture(roomIndex, captureData, give); });
+}
+
+Answer<CampProxy::Characters> CampProxy::RequestGetCampCharacter(int roomIndex) {
+  return Answered<Characters>([&](auto give) { RequestGetCampCharacter(roomIndex, give); });
+}
+
+Answer<CampProxy::Characters> CampProxy::RequestSetCampCharacter(int roomIndex,
+                                                                 const std::vector<CampCharacterSetVO>& characters) {
+  return Answered<Characters>([&](auto give) { RequestSetCampCharacter(roomIndex, characters, give); });
+}
+
+Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupStart(int roomIndex, int roomObjectId,
+                                                                              Action<> onRefused) {
+  return Answered<Shared<CampObjectLevelupDTO>>(
+      [&](auto give) { RequestCampObjectLevelupStart(roomIndex, roomObjectId, give, onRefused); });
+}
+
+Answer<Shared<CampObjectLevelupDTO>> CampProxy::RequestCampObjectLevelupCancel(int roomObjectId, Action<> onRefused) {
+  return Answered<Shared<CampObjectLevelupDTO>>(
+      [&](auto give) { RequestCampObjectLevelupCancel(roomObjectId, give, onRefused); });
+}
+
+Answer<Shared<CampObjectLevelupCompDTO>> CampProxy::RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish,
+                                                                                     Action<> onRefused) {
+  return Answered<Shared<CampObjectLevelupCompDTO>>(
+      [&](auto give) { RequestCampObjectLevelupComplete(roomObjectId, forceFinish, give, onRefused); });
+}
+
+Answer<Shared<CampSetupObjectDTO>> CampProxy::RequestSetCampCollectObject(int roomIndex, int roomObjectId,
+                                                                          const std::string& code, Action<> onRefused) {
+  return Answered<Shared<CampSetupObjectDTO>>(
+      [&](auto give) { RequestSetCampCollectObject(roomIndex, roomObjectId, code, give, onRefused); });
+}
+
+Answer<> CampProxy::RequestRemoveCampCollectObject(int roomObjectId, Action<> onRefused) {
+  return Answered<void>([&](auto give) { RequestRemoveCampCollectObject(roomObjectId, give, onRefused); });
+}
+
+Answer<Shared<CampObjectReceiveDTO>> CampProxy::RequestReceiveCampCollectObject(int roomObjectId,
+                                                                                const Shared<LoginDTO>& login,
+                                                                                Action<> onRefused) {
+  return Answered<Shared<CampObjectReceiveDTO>>(
+      [&](auto give) { RequestReceiveCampCollectObject(roomObjectId, login, give, onRefused); });
+}
+
+Answer<Shared<CampObjectReceiveAllDTO>> CampProxy::RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login,
+                                                                                      Action<> onRefused) {
+  return Answered<Shared<CampObjectReceiveAllDTO>>(
+      [&](auto give) { RequestReceiveCampAllCollectObject(login, give, onRefused); });
+}
+
+Answer<Shared<CampShopContentsDTO>> CampProxy::RequestGetShopContents() {
+  return Answered<Shared<CampShopContentsDTO>>([&](auto give) { RequestGetShopContents(give, {}); });
+}
+
+Answer<> CampProxy::RequestCheckedNewItem() {
+  return Answered<void>([&](auto give) { RequestCheckedNewItem(give); });
+}
+
+Answer<Shared<CampShopBuyDTO>> CampProxy::RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType,
+                                                               const Shared<LoginDTO>& login, Action<> onRefused) {
+  return Answered<Shared<CampShopBuyDTO>>(
+      [&](auto give) { RequestBuyCampObject(code, quantity, buyType, login, give, onRefused); });
+}
+
+Answer<Shared<CampShopBuyDTO>> CampProxy::RequestSellCampObject(int roomObjectId, int quantity,
+                                                                const Shared<LoginDTO>& login, Action<> onRefused) {
+  return Answered<Shared<CampShopBuyDTO>>(
+      [&](auto give) { RequestSellCampObject(roomObjectId, quantity, login, give, onRefused); });
+}
+
+Answer<> CampProxy::RequestRegistrationFavoriteCampObject(const std::string& code, Action<> onRefused) {
+  return Answered<void>([&](auto give) { RequestRegistrationFavoriteCampObject(code, give, onRefused); });
+}
+
+Answer<> CampProxy::RequestRemoveFavoriteCampObject(const std::string& code, Action<> onRefused) {
+  return Answered<void>([&](auto give) { RequestRemoveFavoriteCampObject(code, give, onRefused); });
+}
+
+Answer<Shared<CampNiceHistoryDTO>> CampProxy::RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType,
+                                                                     const Shared<LoginDTO>& login) {
+  return Answered<Shared<CampNiceHistoryDTO>>([&](auto give) { RequestCampNiceHistory(niceType, give, {}, login); });
+}
+
+Answer<Shared<CampNiceRewardDTO>> CampProxy::RequestCampNiceReward(const std::string& displayCode, int roomIndex,
+                                                                   const Shared<LoginDTO>& login) {
+  return Answered<Shared<CampNiceRewardDTO>>(
+      [&](auto give) { RequestCampNiceReward(displayCode, roomIndex, login, give, {}); });
+}
+
 bool CampProxy::CheckVer190Initialized() const { return !GetPersistentUserDefault(VER_190_KEY).empty(); }
 
 void CampProxy::SetVer190Initialized() { SetPersistentUserDefault(VER_190_KEY, "initialized"); }

@@ -82,6 +82,50 @@ class CampProxy : public MasterUsableProxy {
   void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
                              OnRecord<CampNiceRewardDTO> success, Action<> abort);
 
+  // The same requests, for a task to await. An answer fails once the player has declined to send its request again;
+  // `onRefused` hears of each refusal as it is shown, after which a retry may still answer.
+  Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
+  Answer<Shared<CampDTO>> RequestVisitCampData(const std::string& displayCode);
+  Answer<Shared<CampDTO>> RequestDummyCampData(const std::string& dummyFile);
+  Answer<> RequestSaveCampData(int roomIndex);
+  Answer<> RequestCreateNewCampData(int roomIndex, const std::string& captureData);
+  Answer<> RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects);
+  Answer<> RequestResetCampData(int roomIndex, const std::string& captureData);
+  Answer<> RequestChangeMainCamp(int roomIndex);
+  /// Gives the server's objection, which is empty when it has none.
+  Answer<std::string> RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
+                                               Action<> onRefused = {});
+  Answer<std::string> RequestGetCapture(int roomIndex, const std::string& displayCode);
+  Answer<Shared<CampCaptureDataDTO>> RequestGetAllCapture(const std::vector<int>& roomIndexes,
+                                                          const std::string& displayCode);
+  Answer<> RequestUpdateCapture(int roomIndex, const std::string& captureData);
+  Answer<Characters> RequestGetCampCharacter(int roomIndex);
+  Answer<Characters> RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters);
+  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupStart(int roomIndex, int roomObjectId,
+                                                                     Action<> onRefused = {});
+  Answer<Shared<CampObjectLevelupDTO>> RequestCampObjectLevelupCancel(int roomObjectId, Action<> onRefused = {});
+  Answer<Shared<CampObjectLevelupCompDTO>> RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish,
+                                                                            Action<> onRefused = {});
+  Answer<Shared<CampSetupObjectDTO>> RequestSetCampCollectObject(int roomIndex, int roomObjectId,
+                                                                 const std::string& code, Action<> onRefused = {});
+  Answer<> RequestRemoveCampCollectObject(int roomObjectId, Action<> onRefused = {});
+  Answer<Shared<CampObjectReceiveDTO>> RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
+                                                                       Action<> onRefused = {});
+  Answer<Shared<CampObjectReceiveAllDTO>> RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login,
+                                                                             Action<> onRefused = {});
+  Answer<Shared<CampShopContentsDTO>> RequestGetShopContents();
+  Answer<> RequestCheckedNewItem();
+  Answer<Shared<CampShopBuyDTO>> RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType,
+                                                      const Shared<LoginDTO>& login, Action<> onRefused = {});
+  Answer<Shared<CampShopBuyDTO>> RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
+                                                       Action<> onRefused = {});
+  Answer<> RequestRegistrationFavoriteCampObject(const std::string& code, Action<> onRefused = {});
+  Answer<> RequestRemoveFavoriteCampObject(const std::string& code, Action<> onRefused = {});
+  Answer<Shared<CampNiceHistoryDTO>> RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType,
+                                                            const Shared<LoginDTO>& login);
+  Answer<Shared<CampNiceRewardDTO>> RequestCampNiceReward(const std::string& displayCode, int roomIndex,
+                                                          const Shared<LoginDTO>& login);
+
   void SetBirthdayRoomCode(std::string code) { m_BirthdayRoomCode = std::move(code); }
   const std::string& BirthdayRoomCode() const { return m_BirthdayRoomCode; }
   Answer<Shared<BirthdayRoomDTO>> RequestBirthdayRoomInfo();
@@ -101,6 +145,9 @@ class CampProxy : public MasterUsableProxy {
                         OnRecord<Record> success, Action<> abort);
   void RequestCharacters(const ApiRequest& request, Action<Characters> resfunc);
   void UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserParamVO>& user) const;
+  /// Starts the request with the setter of a new answer, and returns the answer.
+  template <class T, class Request>
+  static Answer<T> Answered(Request request);
 
   Shared<CampDTO> m_CampDTO;
   Characters m_CampCharaterGetDTOs;

@@ -135,7 +135,6 @@ void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::LoadVoiceData, &Gacha::LoadVoiceData);
   AddViewEventHandler(GachaEvent::PlayVoice,
                       [this](const Shared<CardVoiceDataContainer>& record) { StartTask(PlayCardVoice(record)); });
-  AddViewEventHandler(GachaEvent::ShowLoadingView, &Gacha::ShowLoadingViewEvent);
   AddViewEventHandler(GachaEvent::ShowHeader, &Gacha::ShowHeaderEvent);
   AddViewEventHandler(GachaEvent::HeaderOnBack, [this](const Ref<BaseView>&) { OnBack(); });
   AddViewEventHandler(GachaEvent::ReturnScene, [this](const Ref<BaseView>&) { OnBack(); });
@@ -152,16 +151,6 @@ void Gacha::AddEventHandlers() {
                                                            const Action<Shared<CardMasterDTO>>& callback) {
     if (callback) callback(GetProxy<GachaProxy>().LoadSelectedCard(rarity, groupCode));
   });
-}
-
-void Gacha::ShowLoadingViewEvent(bool isShow) {
-  if (isShow) {
-    m_eventLoading.push_back(HoldLoadingView().AsCallback());
-  } else if (!m_eventLoading.empty()) {
-    const Action<> hide = std::move(m_eventLoading.back());
-    m_eventLoading.pop_back();
-    hide();
-  }
 }
 
 void Gacha::ShowHeaderEvent(bool isShow) {

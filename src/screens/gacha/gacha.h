@@ -52,7 +52,6 @@ class Gacha : public UISceneBase {
   void CancelReview();
   void GoToReview();
   void ShowHeaderEvent(bool isShow);
-  void ShowLoadingViewEvent(bool isShow);
   void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);
   void CreateCardTextures(const Shared<GachaIconDataContainer>& record);
   void CreateFullCardTextures(const Shared<GachaCardFullDataContainer>& record);
@@ -67,8 +66,6 @@ class Gacha : public UISceneBase {
   Shared<ItemsDTO> m_ticketsDTO;
   Ref<GachaManager> m_page;
   bool m_isFirstSceneIn = true;
-  /// The loading view that an event of the views has shown.
-  std::vector<Action<>> m_eventLoading;
   double m_loadedAt = 0;
 };
 

@@ -206,7 +206,7 @@ Task GachaCardInfoDialog::Setup(bool hasGuranteedRarity, bool isTargetingGacha, 
   co_await NextFrame{};
   DestroyPickupCards();
   co_await NextFrame{};
-  DispatchViewEvent(GachaEvent::ShowLoadingView, false);
+  if (createContentsComplete) createContentsComplete();
   ScrollAllToTop();
   Show({});
 }

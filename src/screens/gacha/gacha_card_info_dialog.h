@@ -61,8 +61,8 @@ class GachaCardInfoDialog : public BaseDialog {
   static constexpr char ACTIVE_COLOR_CODE[] = "FEFEFEFF";
   static constexpr char INACTIVE_COLOR_CODE[] = "303030FF";
 
-  /// Runs over frames. `createContentsComplete` comes once the featured cards are built; without any, the loading
-  /// view is taken down by the event ShowLoadingView instead.
+  /// Runs over frames. `createContentsComplete` comes once the featured cards are built, or once the rates are when
+  /// there are none.
   Task Setup(bool hasGuranteedRarity, bool isTargetingGacha, Shared<GachaCardDetailsDTO> dto,
              GachaProxy::NodesByCard nodeDic, Action<> createContentsComplete);
   void Show(Action<> onEndCallback);

@@ -16,7 +16,6 @@ inline constexpr char CancelReview[] = "CancelReview";
 inline constexpr char DecideReview[] = "DecideReview";
 inline constexpr char CreateFullCardTextures[] = "CreateFullCardTextures";
 inline constexpr char CreateQuoteTextures[] = "CreateQuoteTextures";
-inline constexpr char ShowLoadingView[] = "ShowLoadingView";
 inline constexpr char ShowHeader[] = "ShowHeader";
 inline constexpr char LoadPickupAssetBundle[] = "LoadPickupAssetBundle";
 inline constexpr char CreateCardAnimTextures[] = "CreateCardAnimTextures";

@@ -67,7 +67,7 @@ void GachaTopPage::Setup(int startIndex, const Shared<GachasDTO>& gachas, int ga
                          const Shared<UserDTO>& /*user*/, Action<const GachaDialogSetting&> showDialogFunc,
                          SetupTopPageCallback onSetupTopPageCallback, Action<int> onChangePageCallback,
                          Action<> onEndShowTopPage) {
-  DispatchViewEvent(GachaEvent::ShowLoadingView, true);
+  const Action<> loaded = HoldLoadingView().AsCallback();
   m_leaveCount = m_DefaultLeaveCount;
   m_DefaultLeaveCount->Hide();
   m_TargetingLeaveCount->Hide();
@@ -89,8 +89,8 @@ void GachaTopPage::Setup(int startIndex, const Shared<GachasDTO>& gachas, int ga
   Show();
   CreateSlidingPage(*gachas, startIndex);
   if (onSetupTopPageCallback) {
-    onSetupTopPageCallback(startIndex, Bind(this, [this, onEnd = std::move(onEndShowTopPage)] {
-                             DispatchViewEvent(GachaEvent::ShowLoadingView, false);
+    onSetupTopPageCallback(startIndex, Bind(this, [loaded, onEnd = std::move(onEndShowTopPage)] {
+                             loaded();
                              if (onEnd) onEnd();
                            }));
   }

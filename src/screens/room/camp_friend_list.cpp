@@ -108,21 +108,20 @@ DESCRIBE(CampFriendListPopup) {
 }
 
 void CampFriendListPopup::Open(std::vector<Shared<FriendDTO>> friends, int friendMax, int64_t serverTime,
-                               bool sortOrder) {
+                               bool sortOrder, Sort sortType) {
   Input::SetMultiTouchEnabled(false);
   m_Friends = std::move(friends);
   m_ServerTime = UnixTime::FromUnixTime(serverTime);
   const int count = static_cast<int>(m_Friends.size());
   m_FriendValue->SetText(Format("{0}／{1}", count, friendMax));
   m_Building.Stop();
-  m_Building = StartTask(SetupTask(sortOrder));
+  m_Building = StartTask(SetupTask(sortOrder, sortType));
 }
 
-Task CampFriendListPopup::SetupTask(bool sortOrder) {
+Task CampFriendListPopup::SetupTask(bool sortOrder, Sort sortType) {
   m_NowPage = 1;
   m_SelectSortOrder = sortOrder ? CampFriendList::DESCENDING : CampFriendList::ASCENDING;
-  DispatchViewEvent(CampFriendList::GetSortType,
-                    Action<Sort>(Bind(this, [this](Sort type) { UpdateSortTypeLabel(type); })));
+  UpdateSortTypeLabel(sortType);
   UpdateSortOrderLabel();
   const int count = static_cast<int>(m_Friends.size());
   m_MaxPage = (count + MaxShowFriend - 1) / MaxShowFriend;
@@ -206,10 +205,9 @@ void CampFriendListPopup::ChangeSortOrder() {
   m_Building = StartTask(CreateFriendList());
 }
 
-void CampFriendListPopup::ChangeSortType() {
+void CampFriendListPopup::ChangeSortType(Sort type) {
   m_NowPage = 1;
-  DispatchViewEvent(CampFriendList::GetSortType,
-                    Action<Sort>(Bind(this, [this](Sort type) { UpdateSortTypeLabel(type); })));
+  UpdateSortTypeLabel(type);
   ApplySort();
   m_Building = StartTask(CreateFriendList());
 }
@@ -248,7 +246,6 @@ void CampFriendListManager::OnStart() {
   AddViewEventHandler(CampFriendList::CreateMainCard, &CampFriendListManager::CreateMainCard);
   AddViewEventHandler(CampFriendList::CreateDecoration, &CampFriendListManager::CreateDecoration);
   AddViewEventHandler(CampFriendList::SortFriendList, &CampFriendListManager::SortFriendList);
-  AddViewEventHandler(CampFriendList::GetSortType, &CampFriendListManager::GetSortType);
   AddViewEventHandler(CampFriendList::ShowFriendSortPopup, &CampFriendListManager::ShowFriendSortPopup);
 }
 
@@ -279,8 +276,9 @@ Task CampFriendListManager::SetupTask() {
     m_FriendSort->GetTransform().SetLocalPosition(Vec3(0));
     m_FriendSort->GetTransform().SetLocalScale(1);
   }
-  m_Friends = m_FriendSort->SetData(m_Friends, Bind(this, [this] { m_FriendList->ChangeSortType(); }),
-                                    FriendSortSaveKeys::KEY_LIST::CAMP_FRIEND_SORT, FriendSort::Type::IS_FRIEND);
+  m_Friends =
+      m_FriendSort->SetData(m_Friends, Bind(this, [this] { m_FriendList->ChangeSortType(m_FriendSort->SortNumber()); }),
+                            FriendSortSaveKeys::KEY_LIST::CAMP_FRIEND_SORT, FriendSort::Type::IS_FRIEND);
   if (!m_Friends.empty()) {
     PackPaths packs;
     for (const auto& dto : m_Friends) {
@@ -291,7 +289,7 @@ Task CampFriendListManager::SetupTask() {
     std::erase(packs, "");
     co_await RequestPreload(packs);
   }
-  m_FriendList->Open(m_Friends, friendMax, ServerTime(), m_FriendSort->OrderUp());
+  m_FriendList->Open(m_Friends, friendMax, ServerTime(), m_FriendSort->OrderUp(), m_FriendSort->SortNumber());
 }
 
 void CampFriendListManager::Close() {
@@ -309,10 +307,6 @@ void CampFriendListManager::SortFriendList(int order, Action<std::vector<Shared<
     return FriendSort::Precedes(*a, *b, m_FriendSort->SortNumber(), up);
   });
   if (callback) callback(m_Friends);
-}
-
-void CampFriendListManager::GetSortType(Action<Sort> callback) {
-  if (callback) callback(m_FriendSort ? m_FriendSort->SortNumber() : Sort::LOGIN);
 }
 
 void CampFriendListManager::ShowFriendSortPopup() {

@@ -25,7 +25,6 @@ inline constexpr int64_t DAY = TimeSpan::DAY;
 inline constexpr char CreateMainCard[] = "CreateMainCard";
 inline constexpr char CreateDecoration[] = "CreateDecoration";
 inline constexpr char SortFriendList[] = "SortFriendList";
-inline constexpr char GetSortType[] = "GetSortType";
 inline constexpr char ShowFriendSortPopup[] = "ShowFriendSortPopup";
 enum SortOrder { ASCENDING = 0, DESCENDING = 1 };
 }  // namespace CampFriendList
@@ -66,14 +65,15 @@ class CampFriendListPopup : public PopUpController {
  public:
   static constexpr int MaxShowFriend = 20;
 
-  void Open(std::vector<Shared<FriendDTO>> friends, int friendMax, int64_t serverTime, bool sortOrder);
+  void Open(std::vector<Shared<FriendDTO>> friends, int friendMax, int64_t serverTime, bool sortOrder,
+            FriendSort::Sort sortType);
   // Bound to buttons.
   void NextList();
   void BackList();
   void ShowSortPopup();
   void ChangeSortOrder();
-  /// After OK in the sort dialog.
-  void ChangeSortType();
+  /// After OK in the sort dialog, with the key chosen.
+  void ChangeSortType(FriendSort::Sort type);
   void UpdateSortTypeLabel(FriendSort::Sort type);
   /// Turns the order over.
   void UpdateSortOrderLabel();
@@ -81,7 +81,7 @@ class CampFriendListPopup : public PopUpController {
   int NowPage() const { return m_NowPage; }
 
  private:
-  Task SetupTask(bool sortOrder);
+  Task SetupTask(bool sortOrder, FriendSort::Sort sortType);
   Task CreateFriendList();
   void ApplySort();
 
@@ -119,7 +119,6 @@ class CampFriendListManager : public UIBasePage {
   void Close();
   bool IsActive() const;
   void SortFriendList(int order, Action<std::vector<Shared<FriendDTO>>> callback);
-  void GetSortType(Action<FriendSort::Sort> callback);
   void ShowFriendSortPopup();
   void CreateMainCard(Ref<GameObject> parent, Shared<FriendDTO> friendData);
   void CreateDecoration(Ref<GameObject> parent, Shared<FriendDTO> friendData);

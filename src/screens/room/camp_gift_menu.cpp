@@ -1,8 +1,8 @@
 #include "screens/room/camp_gift_menu.h"
 
-#include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/widgets/long_press_button.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
@@ -219,9 +219,8 @@ void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> compl
 DESCRIBE(CampGiftCheck) {
   REQUIRED_FIELDS(m_ChibiCharaNode, m_GiftCheckLabel, m_GiftItemIcon, m_GiftItemName, m_GiftUseNum, m_DisablePlus,
                   m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue, m_MaxRankValue,
-                  m_ExpGauge, m_CampResult);
-  FIELDS(m_LongTapTimeLimit);
-  ACTIONS(UseNumPlus, UseNumMinus, UseNumPlus_LongTap, UseNumMinus_LongTap, LongTapEnd, Present);
+                  m_ExpGauge, m_CampResult, m_PlusButton, m_MinusButton);
+  ACTIONS(UseNumPlus, UseNumMinus, Present);
 }
 
 void CampGiftCheck::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager,
@@ -352,7 +351,7 @@ void CampGiftCheck::UseNumPlus() {
     return;
   }
   ++m_UseNum;
-  if (m_LongTapPlus && !m_DisablePlus->IsActiveSelf()) PlaySe(COUNT_SE);
+  if (m_PlusButton->IsRepeating() && !m_DisablePlus->IsActiveSelf()) PlaySe(COUNT_SE);
   if (m_UseNum >= m_PossessionNum) {
     m_UseNum = m_PossessionNum;
     m_DisablePlus->SetActive(true);
@@ -364,7 +363,7 @@ void CampGiftCheck::UseNumPlus() {
 
 void CampGiftCheck::UseNumMinus() {
   --m_UseNum;
-  if (m_LongTapMinus && !m_DisableMinus->IsActiveSelf()) PlaySe(COUNT_SE);
+  if (m_MinusButton->IsRepeating() && !m_DisableMinus->IsActiveSelf()) PlaySe(COUNT_SE);
   if (m_UseNum <= 1) {
     m_UseNum = 1;
     m_DisableMinus->SetActive(true);
@@ -374,33 +373,16 @@ void CampGiftCheck::UseNumMinus() {
   UpdateRankInfo();
 }
 
-void CampGiftCheck::UseNumPlus_LongTap() { m_LongTapPlus = true; }
-void CampGiftCheck::UseNumMinus_LongTap() { m_LongTapMinus = true; }
-
 void CampGiftCheck::LongTapEnd() {
-  m_LongTapPlus = false;
-  m_LongTapMinus = false;
-  m_LongTapTime = 0;
-}
-
-void CampGiftCheck::OnUpdate() {
-  if (!m_LongTapPlus && !m_LongTapMinus) return;
-  if (m_LongTapTime < m_LongTapTimeLimit) {
-    m_LongTapTime += Time::Delta();
-    return;
-  }
-  if (m_LongTapPlus) {
-    UseNumPlus();
-  } else {
-    UseNumMinus();
-  }
+  m_PlusButton->PressUp();
+  m_MinusButton->PressUp();
 }
 
 void CampGiftCheck::Present() {
   if (m_IsPresented || !m_ChibiCharaManager || !m_ItemDTO) return;
   m_IsPresented = true;
   LongTapEnd();
-  m_CampManager->CampLoadingView(true, true);
+  m_PresentLoading = HoldLoadingView();
   m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum);
 }
 
@@ -675,10 +657,7 @@ void CampGiftMenu::ClosePage() {
   }
   if (popups.GiftCheckIsActive()) {
     m_GiftCheckPopUp->End();
-    const bool presented = m_GiftCheckPopUp->IsPresented();
-    popups.GiftCheckClose(Bind(this, [this, presented] {
-      if (presented) m_CampManager->CampLoadingView(false);
-    }));
+    popups.GiftCheckClose(m_GiftCheckPopUp->TakePresentLoading().AsCallback());
   }
   if (popups.GiftRewardItemIsActive()) popups.GiftRewardItemClose();
   if (popups.GiftRewardCardIsActive()) {

@@ -23,6 +23,7 @@ class ChibiCharaBase;
 class CharacterDTO;
 class CharacterMasterDTO;
 class ItemDTO;
+class LongPressButton;
 class ItemMasterDTO;
 class PopUpManager;
 class RawImage;
@@ -134,9 +135,6 @@ class CampGiftCheck : public BaseView {
   // Bound to buttons.
   void UseNumPlus();
   void UseNumMinus();
-  void UseNumPlus_LongTap();
-  void UseNumMinus_LongTap();
-  void LongTapEnd();
   void Present();
   void End();
 
@@ -149,16 +147,17 @@ class CampGiftCheck : public BaseView {
   void SetRankExp(int exp);
   bool IsPresented() const { return m_IsPresented; }
   void SetIsPresented(bool value) { m_IsPresented = value; }
+  /// The loading view that a gift shows until its page closes.
+  LoadingViewHold TakePresentLoading() { return std::move(m_PresentLoading); }
   const Shared<ItemDTO>& CurrentItemDTO() const { return m_ItemDTO; }
   const Ref<CampGiftContent>& CurrentGiftContent() const { return m_GiftContent; }
   const Shared<tunora::CharacterMasterDTO>& CurrentCharacter() const { return m_CurrentDTO; }
   bool PlusDisabled() const;
   bool MinusDisabled() const;
 
- protected:
-  void OnUpdate() override;
-
  private:
+  /// Lets go of a held plus or minus, which stops counting.
+  void LongTapEnd();
   void WriteUseNum();
   void UpdateRankInfo();
   int GetNextRank(int gain);
@@ -175,8 +174,8 @@ class CampGiftCheck : public BaseView {
   int m_UseNum = 1;
   Ref<GameObject> m_DisablePlus;
   Ref<GameObject> m_DisableMinus;
-  bool m_LongTapPlus = false;
-  bool m_LongTapMinus = false;
+  Ref<LongPressButton> m_PlusButton;
+  Ref<LongPressButton> m_MinusButton;
   Ref<Text> m_GiftPossessionNum;
   int m_PossessionNum = 0;
   Ref<Text> m_BeforeCharaRank;
@@ -192,10 +191,9 @@ class CampGiftCheck : public BaseView {
   Ref<CampManager> m_CampManager;
   Ref<CampMainMenu> m_CampMainMenu;
   Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
-  float m_LongTapTimeLimit = 0.5f;
-  float m_LongTapTime = 0;
   Shared<ItemDTO> m_ItemDTO;
   Ref<CampGiftContent> m_GiftContent;
+  LoadingViewHold m_PresentLoading;
   int m_StartRankExp = -1;
   int m_RankCap = -1;
   /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.

@@ -44,7 +44,8 @@ void CampItemReceiveButton::StateCheckTimer::UpdateState(const Action<>& complet
   if (completion) completion();
 }
 
-void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>& records) {
+void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>& records,
+                                  const std::function<Shared<CampObjectData>(const std::string&)>& recordOf) {
   int total = 0;
   int full = 0;
   for (const Shared<CampSetupObjectDTO>& record : records) {
@@ -53,17 +54,14 @@ void CampItemReceiveButton::Setup(const std::vector<Shared<CampSetupObjectDTO>>&
     if (record->RoomObjectMaster && record->RoomObjectMaster->CurrentRoomObjectTermMaster()) continue;
     total += record->ReceivePopItemQuantity;
     if (record->RoomObjectMasterCode.empty()) continue;
-    DispatchViewEvent(CampManager::GetCampObjectDataToCode, record->RoomObjectMasterCode,
-                      Action<Shared<CampObjectData>>([&](const Shared<CampObjectData>& data) {
-                        if (!data || data->roomPopItemLevelMasters.empty()) return;
-                        const int level = std::clamp(data->roomObjectLevel, 1,
-                                                     static_cast<int>(data->roomPopItemLevelMasters.size()));
-                        const Shared<RoomPopItemLevelMasterDTO>& pop = data->roomPopItemLevelMasters[level - 1];
-                        if (!pop) return;
-                        full += pop->KeepNum();
-                        if (record->RoomIndex != CampManager::CurrentRoomIndex)
-                          AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);
-                      }));
+    const Shared<CampObjectData> data = recordOf(record->RoomObjectMasterCode);
+    if (!data || data->roomPopItemLevelMasters.empty()) continue;
+    const int level = std::clamp(data->roomObjectLevel, 1, static_cast<int>(data->roomPopItemLevelMasters.size()));
+    const Shared<RoomPopItemLevelMasterDTO>& pop = data->roomPopItemLevelMasters[level - 1];
+    if (!pop) continue;
+    full += pop->KeepNum();
+    if (record->RoomIndex != CampManager::CurrentRoomIndex)
+      AddTimerDictionary(std::to_string(data->roomObjectID), *record, *pop);
   }
   SetShowState(total > 0);
   if (total == 0) return;

@@ -11,6 +11,7 @@ class Text;
 namespace tunora {
 
 class CampSetupObjectDTO;
+struct CampObjectData;
 class RoomPopItemLevelMasterDTO;
 
 /// The button that collects from every producing object of every room at once. It shows how many items wait, and
@@ -38,7 +39,9 @@ class CampItemReceiveButton : public BasePage {
     int m_KeepNum;
   };
 
-  void Setup(const std::vector<Shared<CampSetupObjectDTO>>& records);
+  /// `recordOf` gives the catalogue's record of an object code.
+  void Setup(const std::vector<Shared<CampSetupObjectDTO>>& records,
+             const std::function<Shared<CampObjectData>(const std::string&)>& recordOf);
   void ReceiveAllItem();
   void SetShowState(bool show);
   void ContentsUpdate();

@@ -150,7 +150,9 @@ void CampMainMenu::SetAllItemReceiveButton() {
     if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
     records.push_back(record);
   }
-  m_ItemReceiveButton->Setup(records);
+  m_ItemReceiveButton->Setup(records, [objects = m_ObjectManager](const std::string& code) {
+    return objects ? objects->GetCampObjectData(code) : nullptr;
+  });
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -183,7 +185,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
-        m_CampManager->GetProxy<CampProxy>().RequestCheckedNewItem({});
+        m_CampManager->RequestCheckedNewItem();
         SetIsNewItemCheck(false);
       }
       break;

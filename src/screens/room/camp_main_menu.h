@@ -178,7 +178,6 @@ class CampMainMenu : public BaseView {
   /// A costume chosen in the picker: it is reserved, and the preview figure wears it.
   void OnSelectCostume(const Shared<CostumeMasterDTO>& costume);
   void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
-  int64_t GetServerTime();
   /// Below 0 closes the gift menu; the pages are those of CampGiftMenu.
   void ChangeGiftPage(int page);
 
@@ -252,7 +251,6 @@ class CampMainMenu : public BaseView {
   Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
   Ref<CampChibiCharaSetting> m_ChibiCharaSetting;
   Ref<CampGiftMenu> m_GiftMenu;
-  int64_t m_ServerTime = 0;
   /// Below 0 the gift menu is closed.
   int m_CurrentGiftPage = -1;
   Ref<CampSetAlart> m_ObjectSetAlart;

@@ -43,9 +43,9 @@ void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
   }
   if (found == 0) return;
   if (m_LoadingWait) m_LoadingWait->SetActive(true);
-  m_CampManager->CampLoadingView(true, true);
-  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this] {
-                                         m_CampManager->CampLoadingView(false);
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this, loaded] {
+                                         loaded();
                                          if (m_LoadingWait) m_LoadingWait->SetActive(false);
                                          m_CampManager->SaveActiveCharacter();
                                        }));
@@ -101,7 +101,7 @@ void CampMainMenu::CostumeChangeRoute(int slotIndex) {
   m_ChibiCharaSetting->SetCurrentContentIndex(slotIndex);
   const Ref<CampChibiCharaMiniInfo> card = m_ChibiCharaSetting->GetCurrentContentInfo();
   if (card && card->CharacterDTO())
-    m_ChibiCharaSettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), GetServerTime());
+    m_ChibiCharaSettingPopup->OpenCostumeChangePopup(card, Bind(this, &Self::OnSelectCostume), ServerTime());
 }
 
 void CampMainMenu::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
@@ -120,12 +120,6 @@ void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Sh
                                       if (const auto dialog = m_ChibiCharaSettingPopup->CostumeDialogInstance())
                                         dialog->PlayAnimation("IDLE_0001_START");
                                     }));
-}
-
-int64_t CampMainMenu::GetServerTime() {
-  DispatchViewEvent(CampManager::GetServerTime,
-                    Action<int64_t>(Bind(this, [this](int64_t time) { m_ServerTime = time; })));
-  return m_ServerTime;
 }
 
 // ---- Gift pages

@@ -129,27 +129,22 @@ Task CampManager::Prepare() {
   co_await Super::Prepare();
   co_await LoadObjectIcons();
   StaticCampDTO = nullptr;
-  bool answered = false;
   if (m_IsVisiter) {
     while (OtherCampOwnerDisplayCode.size() > MAX_VISIT_HISTORY)
       OtherCampOwnerDisplayCode.erase(OtherCampOwnerDisplayCode.begin());
     const std::string owner = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
-    GetCampProxy().RequestVisitCampData(owner, Bind(this, [this, &answered](Shared<CampDTO> camp) {
-                                          StaticCampDTO = std::move(camp);
-                                          CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
-                                          CollectDownloadAssetBundels();
-                                          answered = true;
-                                        }));
+    const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
+    if (!camp) co_return;
+    StaticCampDTO = *camp;
+    CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
   } else {
     Load2CacheAnimationPath();
-    GetCampProxy().RequestCampData(CurrentRoomIndex, Bind(this, [this, &answered](Shared<CampDTO> camp) {
-                                     StaticCampDTO = std::move(camp);
-                                     CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
-                                     CollectDownloadAssetBundels();
-                                     answered = true;
-                                   }));
+    const auto camp = co_await GetCampProxy().RequestCampData(CurrentRoomIndex);
+    if (!camp) co_return;
+    StaticCampDTO = *camp;
+    CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
   }
-  co_await Until(answered);
+  CollectDownloadAssetBundels();
 }
 
 Task CampManager::LoadObjectIcons() {
@@ -186,15 +181,15 @@ void CampManager::CollectDownloadAssetBundels() {
 
 void CampManager::OnStart() {
   Super::OnStart();
-  CampLoadingView(true, true);
   m_SetupEnd = false;
   m_IsFriend = false;
   if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
-  StartTask(Initialize());
+  StartTask(Initialize(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
 }
 
-Task CampManager::Initialize() {
+// The hold lives as long as the task, and takes the view back once the room is ready.
+Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
   m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
@@ -230,12 +225,9 @@ Task CampManager::Initialize() {
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
-    bool placed = false;
-    GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex, Bind(this, [this, &placed](CampProxy::Characters list) {
-                                             m_CampCharaterDTOs = std::move(list);
-                                             placed = true;
-                                           }));
-    co_await Until(placed);
+    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex);
+    if (!placed) co_return;
+    m_CampCharaterDTOs = *placed;
     m_CharactersToBuild = m_loginDTO->Characters();
   }
   UnlockRooms();
@@ -258,19 +250,15 @@ Task CampManager::Initialize() {
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
   if (!rooms.empty()) {
-    bool pictured = false;
-    GetCampProxy().RequestGetAllCapture(
-        rooms, m_loginDTO->User()->DisplayCode(), Bind(this, [&pictured](Shared<CampCaptureDataDTO> captures) {
-          for (const auto& capture : captures->room_captures) {
-            if (!capture) continue;
-            m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
-            if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
-                room && room->Index() != 0)
-              room->SetThumbnailString(capture->capture_data);
-          }
-          pictured = true;
-        }));
-    co_await Until(pictured);
+    const auto captures = co_await GetCampProxy().RequestGetAllCapture(rooms, m_loginDTO->User()->DisplayCode());
+    if (!captures) co_return;
+    for (const auto& capture : (*captures)->room_captures) {
+      if (!capture) continue;
+      m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
+      if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
+          room && room->Index() != 0)
+        room->SetThumbnailString(capture->capture_data);
+    }
   }
 
   if (!m_IsVisiter) {
@@ -385,7 +373,6 @@ void CampManager::OnReady() {
   } else if (!IsTutorial()) {
     HeaderMultitapPrevention(true);
   }
-  CampLoadingView(false);
   m_SetupEnd = true;
 }
 
@@ -406,15 +393,6 @@ void CampManager::OnLateUpdate() {
   UpdateSaveCountdown();
 }
 
-void CampManager::CampLoadingView(bool show, bool blockTouches) {
-  if (show) {
-    m_LoadingHolds.push_back(HoldLoadingView());
-    SetLoadingViewIsBlockRaycast(blockTouches);
-  } else if (!m_LoadingHolds.empty()) {
-    m_LoadingHolds.pop_back();
-  }
-}
-
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
 
 void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback) {
@@ -429,19 +407,22 @@ void CampManager::UpdateThumbnailQueue() {
   auto& [key, request] = *m_ThumbnailRequests.begin();
   if (request.IsResponseWait) return;
   request.IsResponseWait = true;
-  GetCampProxy().RequestGetCapture(request.RoomIndex, request.DisplayCode,
-                                   Bind(this, [this, key = key](const std::string& capture) {
-                                     m_ThumbnailCacheDictionary[key] = capture;
-                                     const auto found = m_ThumbnailRequests.find(key);
-                                     if (found == m_ThumbnailRequests.end()) return;
-                                     auto callbacks = std::move(found->second.Callbacks);
-                                     m_ThumbnailRequests.erase(found);
-                                     SpriteFromBase64(capture, [callbacks](const Shared<Sprite>& sprite) {
-                                       for (const auto& callback : callbacks) {
-                                         if (callback) callback(sprite);
-                                       }
-                                     });
-                                   }));
+  StartTask(RequestThumbnail(key, request.RoomIndex, request.DisplayCode));
+}
+
+Task CampManager::RequestThumbnail(std::string key, int roomIndex, std::string displayCode) {
+  const auto capture = co_await GetCampProxy().RequestGetCapture(roomIndex, displayCode);
+  if (!capture) co_return;
+  m_ThumbnailCacheDictionary[key] = *capture;
+  const auto found = m_ThumbnailRequests.find(key);
+  if (found == m_ThumbnailRequests.end()) co_return;
+  auto callbacks = std::move(found->second.Callbacks);
+  m_ThumbnailRequests.erase(found);
+  SpriteFromBase64(*capture, [callbacks](const Shared<Sprite>& sprite) {
+    for (const auto& callback : callbacks) {
+      if (callback) callback(sprite);
+    }
+  });
 }
 
 // The save queue.
@@ -469,13 +450,17 @@ void CampManager::UpdateSaveCountdown() {
   if (!m_SaveRunning && !m_SaveExecs.empty()) m_SaveExecs.front()();
 }
 
-void CampManager::RunSave() {
+void CampManager::RunSave() { StartTask(Save()); }
+
+Task CampManager::Save() {
   m_SaveRunning = true;
-  CampLoadingView(true, true);
-  CreateThumbnail(Bind(this, [this](const std::string& thumbnail) {
-    m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-    GetCampProxy().RequestSaveCampData(CurrentRoomIndex, Bind(this, [this, thumbnail] { OnSaved(thumbnail); }));
-  }));
+  const LoadingViewHold loading = HoldLoadingView();
+  co_await ReadyThumbnail();
+  const std::string thumbnail = TakeThumbnail();
+  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
+  m_CampFieldManager->SaveCampData(CurrentRoomIndex);
+  if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
+  OnSaved(thumbnail);
 }
 
 void CampManager::OnSaved(const std::string& thumbnail) {
@@ -502,7 +487,6 @@ void CampManager::OnSaved(const std::string& thumbnail) {
       if (callback) callback();
     }
   }
-  CampLoadingView(false);
 }
 
 /// The working objects that stand in some room and work now give their boosts to every deck.
@@ -569,7 +553,7 @@ void CampManager::Return(bool force) {
   IsNormalRoot = false;
   // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
   m_CampObjectManager->ExecuteControlCancel(true, true);
-  CampLoadingView(true, true);
+  m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [this] {
     CurrentRoomIndex = 0;
     FadeOutAndChangeScene(SceneName::Home, false);
@@ -609,9 +593,6 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
   AddViewEventHandler(UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
-  AddViewEventHandler(GetServerTime, [this](Action<int64_t> answer) {
-    if (answer) answer(ServerTime());
-  });
 }
 
 std::string CampManager::OffsetThumbnailText(size_t index) const {
@@ -629,9 +610,9 @@ std::string CampManager::OffsetThumbnailText(size_t index) const {
 
 void CampManager::ShareScreenShot() {
   if (!m_screenShotCapture) return;
-  CampLoadingView(true, true);
-  const Action<> finish = Bind(this, [this] {
-    CampLoadingView(false);
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const Action<> finish = Bind(this, [this, loaded] {
+    loaded();
     m_screenShotCapture->FinishAPIRequest();
   });
   const Action<> confirm = Bind(this, [this, finish] {
@@ -639,8 +620,8 @@ void CampManager::ShareScreenShot() {
                                          OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"), finish);
                                        }));
   });
-  const Action<> failed = Bind(this, [this] {
-    CampLoadingView(false);
+  const Action<> failed = Bind(this, [this, loaded] {
+    loaded();
     OpenOkDialog(LocalizationManager::GetText("common/error"),
                  LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
   });
@@ -649,7 +630,7 @@ void CampManager::ShareScreenShot() {
 
 void CampManager::SwitchMySpace(int roomIndex) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
-  CampLoadingView(true, true);
+  m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [this, roomIndex] {
     CurrentRoomIndex = roomIndex;
     FadeOutAndChangeScene(SceneName::Camp, false);
@@ -657,88 +638,98 @@ void CampManager::SwitchMySpace(int roomIndex) {
 }
 
 void CampManager::RequestCreateNewCamp(int roomIndex, Action<> callback) {
-  CampLoadingView(true, true);
+  StartTask(SendCreateNewCamp(roomIndex, std::move(callback)));
+}
+
+Task CampManager::SendCreateNewCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
   const std::string picture = OffsetThumbnailText(0);
-  GetCampProxy().RequestCreateNewCampData(roomIndex, picture, Bind(this, [this, roomIndex, picture, callback] {
-                                            m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
-                                            CampLoadingView(false);
-                                            if (callback) callback();
-                                          }));
+  if (!co_await GetCampProxy().RequestCreateNewCampData(roomIndex, picture)) co_return;
+  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  loading.Release();
+  if (callback) callback();
 }
 
 void CampManager::RequestChangeMainCamp(int roomIndex, Action<> callback) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestChangeMainCamp(roomIndex, Bind(this, [this, callback] {
-                                         CampLoadingView(false);
-                                         if (callback) callback();
-                                       }));
+  StartTask(SendChangeMainCamp(roomIndex, std::move(callback)));
+}
+
+Task CampManager::SendChangeMainCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
+  if (!co_await GetCampProxy().RequestChangeMainCamp(roomIndex)) co_return;
+  loading.Release();
+  if (callback) callback();
 }
 
 void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-  CampLoadingView(true, true);
+  StartTask(SendCopyCamp(rooms, moveSetupObjects, std::move(callback)));
+}
+
+Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
   const auto [from, to] = rooms;
   const std::string picture = m_ThumbnailCacheDictionary[std::to_string(from)];
-  GetCampProxy().RequestCpoyCampData(
-      from, to, moveSetupObjects, Bind(this, [this, from, to, moveSetupObjects, picture, callback] {
-        m_ThumbnailCacheDictionary[std::to_string(to)] = picture;
-        if (moveSetupObjects) {
-          for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
-            const std::string& code = object->ObjectData()->master_code;
-            if (const auto setup = StaticCampDTO->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
-            if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code)) {
-              owned->SetRoomObjectUseQuantity(from, 0);
-              owned->SetRoomObjectUseQuantity(to, 1);
-            }
-            m_CampObjectManager->ReceiptObject(false, false, false, true, object, {});
-          }
-        }
-        SaveCampData(Bind(this, [this, callback] {
-          if (callback) callback();
-          CampLoadingView(false);
-        }));
-      }));
+  if (!co_await GetCampProxy().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
+  m_ThumbnailCacheDictionary[std::to_string(to)] = picture;
+  if (moveSetupObjects) {
+    for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
+      const std::string& code = object->ObjectData()->master_code;
+      if (const auto setup = StaticCampDTO->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
+      if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code)) {
+        owned->SetRoomObjectUseQuantity(from, 0);
+        owned->SetRoomObjectUseQuantity(to, 1);
+      }
+      m_CampObjectManager->ReceiptObject(false, false, false, true, object, {});
+    }
+  }
+  // The view stays up until the save has run, after the menu's callback.
+  SaveCampData(Bind(this, [callback, loaded = std::move(loading).AsCallback()] {
+    if (callback) callback();
+    loaded();
+  }));
 }
 
 void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
-  CampLoadingView(true, true);
+  StartTask(SendResetCamp(roomIndex, std::move(callback)));
+}
+
+Task CampManager::SendResetCamp(int roomIndex, Action<> callback) {
+  LoadingViewHold loading = HoldLoadingView();
   const std::string picture = OffsetThumbnailText(1);
-  GetCampProxy().RequestResetCampData(
-      roomIndex, picture, Bind(this, [this, roomIndex, picture, callback] {
-        m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
-        std::vector<std::string> emptied;
-        for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
-          if (!owned || owned->RoomObjectUseStatus() < 1) continue;
-          if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
-          if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
-          emptied.push_back(code);
-          if (const auto data = m_CampObjectManager->GetCampObjectData(code))
-            m_CampObjectManager->ObjectQuantityUpdate(data, 0, -1, nullptr);
-        }
-        for (const std::string& code : emptied) {
-          StaticCampDTO->SetupObjectDictionary.erase(code);
-          if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
-            owned->SetRoomObjectUseQuantity(roomIndex, 0);
-        }
-        if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
-          menu->UpdateContent(nullptr);
-          menu->UpdateContent();
-        }
-        CampLoadingView(false);
-        if (callback) callback();
-      }));
+  if (!co_await GetCampProxy().RequestResetCampData(roomIndex, picture)) co_return;
+  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  std::vector<std::string> emptied;
+  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+    if (!owned || owned->RoomObjectUseStatus() < 1) continue;
+    if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
+    if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
+    emptied.push_back(code);
+    if (const auto data = m_CampObjectManager->GetCampObjectData(code))
+      m_CampObjectManager->ObjectQuantityUpdate(data, 0, -1, nullptr);
+  }
+  for (const std::string& code : emptied) {
+    StaticCampDTO->SetupObjectDictionary.erase(code);
+    if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
+      owned->SetRoomObjectUseQuantity(roomIndex, 0);
+  }
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
+    menu->UpdateContent(nullptr);
+    menu->UpdateContent();
+  }
+  loading.Release();
+  if (callback) callback();
 }
 
 void CampManager::RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+  StartTask(ChangeCampSetting(roomIndex, std::move(success), std::move(failure)));
+}
+
+Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
   const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(roomIndex);
-  if (!room) return;
-  GetCampProxy().RequestChangeCampSetting(roomIndex, room->Name(), room->PublicStatus(), room->IsLock(),
-                                          Bind(this,
-                                               [success](const std::string& error) {
-                                                 if (success) success(error);
-                                               }),
-                                          Bind(this, [failure] {
-                                            if (failure) failure();
-                                          }));
+  if (!room) co_return;
+  const auto objection = co_await GetCampProxy().RequestChangeCampSetting(
+      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading({}, std::move(failure)));
+  if (objection && success) success(*objection);
 }
 
 void CampManager::VisitRandom() {
@@ -757,7 +748,7 @@ void CampManager::VisitFriends(const std::string& displayCode) {
 void CampManager::LeaveForVisit() {
   if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
   m_CampObjectManager->ExecuteControlCancel(true, true);
-  CampLoadingView(true, true);
+  m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
 }
 
@@ -775,10 +766,13 @@ void CampManager::OnProfileNiceList(const std::string& displayCode) {
   FadeOutAndChangeScene(SceneName::Profile, false);
 }
 
-void CampManager::OnNice() {
-  if (!StaticCampDTO || !m_OtherCampOwnerDTO) return;
-  GetCampProxy().RequestCampNiceReward(m_OtherCampOwnerDTO->DisplayCode(), StaticCampDTO->MainMySpaceIndex, m_loginDTO,
-                                       Bind(this, &CampManager::ShowNiceReward), {});
+void CampManager::OnNice() { StartTask(Nice()); }
+
+Task CampManager::Nice() {
+  if (!StaticCampDTO || !m_OtherCampOwnerDTO) co_return;
+  const auto reward = co_await GetCampProxy().RequestCampNiceReward(m_OtherCampOwnerDTO->DisplayCode(),
+                                                                    StaticCampDTO->MainMySpaceIndex, m_loginDTO);
+  if (reward) ShowNiceReward(*reward);
 }
 
 void CampManager::ShowNiceReward(const Shared<CampNiceRewardDTO>& reward) {
@@ -819,7 +813,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
     return;
   }
   m_CampObjectManager->ExecuteControlCancel(true, true);
-  CampLoadingView(true, true);
+  m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
     CurrentRoomIndex = 0;
     onFinish();
@@ -835,7 +829,7 @@ void CampManager::SceneOut() {
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
   if (!m_IsVisiter) m_PopupManager->ClearCampUI();
   HeaderMultitapPrevention(false);
-  m_LoadingHolds.clear();
+  m_LeavingLoading.Release();
   EventTracker::Send(EventTypes::ExitMySpace, static_cast<float>(Time::Real() - m_SceneLoadedAt));
 }
 
@@ -850,16 +844,9 @@ void CampManager::CreateCampObjcetData() {
 }
 
 Task CampManager::CreateCampShopContentObjectData() {
-  bool done = false;
-  Shared<CampShopContentsDTO> contents;
-  GetCampProxy().RequestGetShopContents(Bind(this,
-                                             [&](Shared<CampShopContentsDTO> answer) {
-                                               contents = std::move(answer);
-                                               done = true;
-                                             }),
-                                        Bind(this, [&] { done = true; }));
-  co_await Until(done);
-  if (!contents) co_return;
+  const auto answer = co_await GetCampProxy().RequestGetShopContents();
+  if (!answer) co_return;
+  const Shared<CampShopContentsDTO>& contents = *answer;
   for (const auto& entry : contents->GetListContents()) {
     const auto master = m_CampObjectDictionary.find(entry->code);
     if (master == m_CampObjectDictionary.end()) continue;
@@ -921,45 +908,39 @@ void CampManager::ResistLevelUpEvent(int delay) {
   RootProxy()->GetProxy<LocalNotificationProxy>().RegisterLevelUpEvent(delay);
 }
 
-/// Calls the failure after the loading view has gone.
-Action<> CampManager::FailureAfterLoading(Action<> failure) {
-  return Bind(this, [this, failure = std::move(failure)] {
-    CampLoadingView(false);
-    if (failure) failure();
-  });
-}
-
 void CampManager::RequestCampObjectLevelup(const std::string& code,
                                            const Shared<PushNotificationMasterDTO>& notification, int objectId,
                                            Action<int> success, Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestCampObjectLevelupStart(
-      CurrentRoomIndex, objectId,
-      Bind(this,
-           [this, code, notification, objectId, success](Shared<CampObjectLevelupDTO> answer) {
-             UpdateFundInfomation(answer->gold, m_PulseGemNum);
-             // The object produces nothing while it levels up.
-             if (notification) ResistCampEvent(notification->Code(), INVALID_INDEX);
-             ResistLevelUpEvent(answer->remain_level_up_sec);
-             CampLoadingView(false);
-             const auto placed =
-                 MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
-                                                                  .room_object_id = objectId,
-                                                                  .room_index = CurrentRoomIndex,
-                                                                  .level_up_status = 1,
-                                                                  .remain_level_up_sec = answer->remain_level_up_sec},
-                                                GetMasterProxy());
-             if (const auto found = StaticCampDTO->SetupObjectDictionary.find(code);
-                 found != StaticCampDTO->SetupObjectDictionary.end() && found->second) {
-               found->second->LevelupStatus = 1;
-             } else {
-               StaticCampDTO->SetupObjectDictionary[code] = placed;
-             }
-             StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
-             RemoveSetupObjectData("", objectId);
-             success(answer->remain_level_up_sec);
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(StartLevelup(code, notification, objectId, std::move(success), std::move(failure)));
+}
+
+Task CampManager::StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
+                               Action<int> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto answer =
+      co_await GetCampProxy().RequestCampObjectLevelupStart(CurrentRoomIndex, objectId, AfterLoading(loaded, failure));
+  if (!answer) co_return;
+  UpdateFundInfomation((*answer)->gold, m_PulseGemNum);
+  // The object produces nothing while it levels up.
+  if (notification) ResistCampEvent(notification->Code(), INVALID_INDEX);
+  ResistLevelUpEvent((*answer)->remain_level_up_sec);
+  loaded();
+  const auto placed =
+      MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
+                                                       .room_object_id = objectId,
+                                                       .room_index = CurrentRoomIndex,
+                                                       .level_up_status = 1,
+                                                       .remain_level_up_sec = (*answer)->remain_level_up_sec},
+                                     GetMasterProxy());
+  if (const auto found = StaticCampDTO->SetupObjectDictionary.find(code);
+      found != StaticCampDTO->SetupObjectDictionary.end() && found->second) {
+    found->second->LevelupStatus = 1;
+  } else {
+    StaticCampDTO->SetupObjectDictionary[code] = placed;
+  }
+  StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
+  RemoveSetupObjectData("", objectId);
+  success((*answer)->remain_level_up_sec);
 }
 
 /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
@@ -986,76 +967,81 @@ void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
                                                  const Shared<PushNotificationMasterDTO>& notification, int objectId,
                                                  int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
                                                  Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestCampObjectLevelupCancel(
-      objectId,
-      Bind(this,
-           [this, code, notification, maxTime, success](Shared<CampObjectLevelupDTO> answer) {
-             if (notification) ResistCampEvent(notification->Code(), maxTime);
-             ResistLevelUpEvent(INVALID_INDEX);
-             CampLoadingView(false);
-             EndLevelup(code, -1, 0);
-             if (success) success(answer);
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(CancelLevelup(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
+}
+
+Task CampManager::CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
+                                int maxTime, Action<Shared<CampObjectLevelupDTO>> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto answer = co_await GetCampProxy().RequestCampObjectLevelupCancel(objectId, AfterLoading(loaded, failure));
+  if (!answer) co_return;
+  if (notification) ResistCampEvent(notification->Code(), maxTime);
+  ResistLevelUpEvent(INVALID_INDEX);
+  loaded();
+  EndLevelup(code, -1, 0);
+  if (success) success(*answer);
 }
 
 void CampManager::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
                                                    Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestCampObjectLevelupComplete(
-      objectId, forceFinish,
-      Bind(this,
-           [this, objectId, success](Shared<CampObjectLevelupCompDTO> answer) {
-             m_loginDTO->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
-                 PulseGemUpdatedVO{answer->FreePulseGem, answer->PaidPulseGem, answer->MonthlyBilling}));
-             UpdateFundInfomation(m_GoldNum, answer->FreePulseGem + answer->PaidPulseGem);
-             ResistLevelUpEvent(INVALID_INDEX);
-             CampLoadingView(false);
-             std::string code;
-             for (const auto& [owned, possession] : StaticCampDTO->PossessionObjectDictionary) {
-               if (possession && possession->RoomObjectID() == objectId) {
-                 code = owned;
-                 break;
-               }
-             }
-             EndLevelup(code, answer->PopItemQuantity, answer->RemainPopItemReceiveSec);
-             if (success) success(answer);
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(CompleteLevelup(objectId, forceFinish, std::move(success), std::move(failure)));
+}
+
+Task CampManager::CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
+                                  Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto answer =
+      co_await GetCampProxy().RequestCampObjectLevelupComplete(objectId, forceFinish, AfterLoading(loaded, failure));
+  if (!answer) co_return;
+  const Shared<CampObjectLevelupCompDTO>& completed = *answer;
+  m_loginDTO->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
+      PulseGemUpdatedVO{completed->FreePulseGem, completed->PaidPulseGem, completed->MonthlyBilling}));
+  UpdateFundInfomation(m_GoldNum, completed->FreePulseGem + completed->PaidPulseGem);
+  ResistLevelUpEvent(INVALID_INDEX);
+  loaded();
+  std::string code;
+  for (const auto& [owned, possession] : StaticCampDTO->PossessionObjectDictionary) {
+    if (possession && possession->RoomObjectID() == objectId) {
+      code = owned;
+      break;
+    }
+  }
+  EndLevelup(code, completed->PopItemQuantity, completed->RemainPopItemReceiveSec);
+  if (success) success(completed);
 }
 
 void CampManager::RequestSetCollectObject(const std::string& code,
                                           const Shared<PushNotificationMasterDTO>& notification, int objectId,
                                           int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestSetCampCollectObject(
-      CurrentRoomIndex, objectId, code,
-      Bind(this,
-           [this, code, notification, maxTime, success](Shared<CampSetupObjectDTO> placed) {
-             if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
-             StaticCampDTO->SetupObjectDictionary[code] = placed;
-             CampLoadingView(false);
-             if (success) success(placed);
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(SetCollectObject(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
+}
+
+Task CampManager::SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
+                                   int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto placed = co_await GetCampProxy().RequestSetCampCollectObject(CurrentRoomIndex, objectId, code,
+                                                                          AfterLoading(loaded, failure));
+  if (!placed) co_return;
+  if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
+  StaticCampDTO->SetupObjectDictionary[code] = *placed;
+  loaded();
+  if (success) success(*placed);
 }
 
 void CampManager::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,
                                              Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestRemoveCampCollectObject(
-      objectId,
-      Bind(this,
-           [this, code, objectId, success] {
-             const auto master = m_CampObjectDictionary.find(code);
-             if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
-               ResistCampEvent(master->second->PushNotificationMaster()->Code(), INVALID_INDEX);
-             RemoveSetupObjectData(code, objectId);
-             CampLoadingView(false);
-             if (success) success();
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(RemoveCollectObject(code, objectId, std::move(success), std::move(failure)));
+}
+
+Task CampManager::RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  if (!co_await GetCampProxy().RequestRemoveCampCollectObject(objectId, AfterLoading(loaded, failure))) co_return;
+  const auto master = m_CampObjectDictionary.find(code);
+  if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
+    ResistCampEvent(master->second->PushNotificationMaster()->Code(), INVALID_INDEX);
+  RemoveSetupObjectData(code, objectId);
+  loaded();
+  if (success) success();
 }
 
 void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
@@ -1068,47 +1054,62 @@ void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
 
 void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
                                        Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  GetCampProxy().RequestBuyCampObject(data->master_code, quantity, static_cast<CampProxy::BuyType>(buyType), m_loginDTO,
-                                      Bind(this,
-                                           [this, data, buyType, success](Shared<CampShopBuyDTO> bought) {
-                                             if (buyType == static_cast<int>(CampProxy::BuyType::Gold))
-                                               m_GoldNum -= data->purchaseGoldValue;
-                                             if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem))
-                                               m_PulseGemNum -= data->purchaseJewelValue;
-                                             UpdateFundInfomation(m_GoldNum, m_PulseGemNum);
-                                             if (success) success(bought);
-                                           }),
-                                      Bind(this, [failure] {
-                                        if (failure) failure();
-                                      }));
+  StartTask(BuyCampObject(data, quantity, buyType, std::move(success), std::move(failure)));
+}
+
+Task CampManager::BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType,
+                                Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
+  const auto bought = co_await GetCampProxy().RequestBuyCampObject(data->master_code, quantity,
+                                                                   static_cast<CampProxy::BuyType>(buyType), m_loginDTO,
+                                                                   AfterLoading({}, std::move(failure)));
+  if (!bought) co_return;
+  if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) m_GoldNum -= data->purchaseGoldValue;
+  if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) m_PulseGemNum -= data->purchaseJewelValue;
+  UpdateFundInfomation(m_GoldNum, m_PulseGemNum);
+  if (success) success(*bought);
 }
 
 void CampManager::RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success,
                                         Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestSellCampObject(objectId, quantity, m_loginDTO,
-                                       Bind(this,
-                                            [this, success](Shared<CampShopBuyDTO> sold) {
-                                              UpdateUserFundInformation();
-                                              CampLoadingView(false);
-                                              if (success) success(sold);
-                                            }),
-                                       FailureAfterLoading(std::move(failure)));
+  StartTask(SellCampObject(objectId, quantity, std::move(success), std::move(failure)));
+}
+
+Task CampManager::SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto sold =
+      co_await GetCampProxy().RequestSellCampObject(objectId, quantity, m_loginDTO, AfterLoading(loaded, failure));
+  if (!sold) co_return;
+  UpdateUserFundInformation();
+  loaded();
+  if (success) success(*sold);
 }
 
 void CampManager::RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
                                                         Action<> failure) {
-  GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, Bind(this, std::move(success)),
-                                                       Bind(this, std::move(failure)));
+  StartTask(Answered(
+      GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
+      std::move(success)));
 }
 
 void CampManager::RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
                                                   Action<> failure) {
-  GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, Bind(this, std::move(success)),
-                                                 Bind(this, std::move(failure)));
+  StartTask(
+      Answered(GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
+               std::move(success)));
 }
 
-void CampManager::RequestCheckedNewItem() { GetCampProxy().RequestCheckedNewItem({}); }
+Task CampManager::Answered(Answer<> answer, Action<> success) {
+  if (co_await answer && success) success();
+}
+
+void CampManager::RequestCheckedNewItem() { StartTask(Answered(GetCampProxy().RequestCheckedNewItem(), {})); }
+
+Action<> CampManager::AfterLoading(Action<> loaded, Action<> failure) {
+  return Bind(this, [loaded = std::move(loaded), failure = std::move(failure)] {
+    if (loaded) loaded();
+    if (failure) failure();
+  });
+}
 
 // The layout load.
 
@@ -1234,24 +1235,23 @@ void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>&
 
 // Room pictures.
 
-Task CampManager::CreateThumbnailTask(Action<std::string> callback) {
+Task CampManager::ReadyThumbnail() {
+  if (!m_CaptureCamera) co_return;
+  m_CaptureCamera->Owner().SetActive(true);
+  co_await NextFrame();
+}
+
+std::string CampManager::TakeThumbnail() {
   std::string text;
   if (m_CaptureCamera) {
-    m_CaptureCamera->Owner().SetActive(true);
-    co_await NextFrame();
     m_CaptureCamera->Render();
     if (const Shared<RenderTexture>& target = m_CaptureCamera->TargetTexture())
       text = Base64::Encode(ByteView(target->ReadPixels().EncodePng()));
     m_CaptureCamera->Owner().SetActive(false);
   }
   m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = text;
-  bool uploaded = false;
-  GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, text, Bind(this, [&uploaded] { uploaded = true; }));
-  co_await Until(uploaded);
-  callback(text);
+  return text;
 }
-
-void CampManager::CreateThumbnail(Action<std::string> callback) { StartTask(CreateThumbnailTask(std::move(callback))); }
 
 /// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.
 void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 
@@ -35,6 +36,7 @@ class CampObjectManager;
 class CampNiceRewardDTO;
 struct CampIsNicedRewardDTO;
 class CampProxy;
+struct CampCharacterSetVO;
 class CampScreenShotCapture;
 class FriendDTO;
 class ItemDTO;
@@ -84,7 +86,6 @@ class CampManager : public UISceneBase {
   // The view events by which the room's menus reach the scene.
   static constexpr char GetThumbnail[] = "GetThumbnail";
   static constexpr char DecodeThumbnail[] = "DecodeThumbnail";
-  static constexpr char GetCampObjectDataToCode[] = "GetCampObjectDataToCode";
   static constexpr char UpdateSelectContent[] = "UpdateSelectContent";
   static constexpr char CollectAllItems[] = "CollectAllItems";
   static constexpr char UpdateCollectAllItemStatus[] = "UpdateCollectAllItemStatus";
@@ -99,7 +100,6 @@ class CampManager : public UISceneBase {
   static constexpr char ReturnToMineCamp[] = "ReturnToMineCamp";
   static constexpr char GotoProfile[] = "GotoProfile";
   static constexpr char GotoProfileNiceList[] = "GotoProfileNiceList";
-  static constexpr char GetServerTime[] = "GetServerTime";
   static constexpr char OnNiceVisiterCamp[] = "OnNiceVisiterCamp";
   static constexpr char ShowNiceRewardPopup[] = "ShowNiceReward";
   static constexpr char ShowIsNicedRewardPopup[] = "ShowIsNicedReward";
@@ -180,8 +180,6 @@ class CampManager : public UISceneBase {
   /// once when no pictures are loaded or the code has none.
   Task SetupTips(std::string code);
 
-  // Loading marks. The view is counted: it shows at the first show and goes at the matching hide.
-  void CampLoadingView(bool show, bool blockTouches = true);
   void SetTapMaskCanvas(bool state);
 
   // The save queue: a save goes out after three quiet frames, so that a burst of edits makes one request.
@@ -327,8 +325,10 @@ class CampManager : public UISceneBase {
   Task CreateCampShopContentObjectData();
   Task CreateCampItemContentData();
   Task LoadCampData();
-  /// Takes the room's picture and uploads it; the callback gets it as Base64 text of a PNG.
-  void CreateThumbnail(Action<std::string> callback);
+  // The room's picture, which a save uploads first: the picture's camera shows the room for a frame, and the picture
+  // is then taken, as Base64 text of a PNG, and kept for the room lists.
+  Task ReadyThumbnail();
+  std::string TakeThumbnail();
   /// Always calls back; text that is no picture gives the picture of no data.
   void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
   void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
@@ -339,8 +339,8 @@ class CampManager : public UISceneBase {
   void CreateFound(const Shared<CampParamDTO>& param, Action<> func);
   void CreateAreas(const Shared<CampParamDTO>& param, Action<> func);
   void CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>& area, Action<std::string> func);
-  Task CreateThumbnailTask(Action<std::string> callback);
-  Task Initialize();
+  /// Keeps the loading view up until the room is ready.
+  Task Initialize(LoadingViewHold loading);
   void OnReady();
   // The tutorial's lesson in the room.
   void CollectTutorialTargets();
@@ -355,13 +355,43 @@ class CampManager : public UISceneBase {
   Task LoadObjectIcons();
   void UnlockRooms();
   void UpdateThumbnailQueue();
+  Task RequestThumbnail(std::string key, int roomIndex, std::string displayCode);
   void UpdateSaveCountdown();
   void RunSave();
+  Task Save();
   void OnSaved(const std::string& thumbnail);
   void UpdateStatusUpObjects();
   void GoToProfileOfVisit();
   void BindViewEvents();
-  Action<> FailureAfterLoading(Action<> failure);
+  // The requests behind the public ones of the same names, which start them.
+  Task SendCreateNewCamp(int roomIndex, Action<> callback);
+  Task SendChangeMainCamp(int roomIndex, Action<> callback);
+  Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
+  Task SendResetCamp(int roomIndex, Action<> callback);
+  Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+  Task Nice();
+  Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
+                    Action<> failure);
+  Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
+                     Action<Shared<CampObjectLevelupDTO>> success, Action<> failure);
+  Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
+                       Action<> failure);
+  Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
+                        Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
+  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
+  Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
+                            Action<> failure);
+  Task TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
+  Task ReceiveAllItems();
+  Task SaveCharacters(std::vector<CampCharacterSetVO> entries);
+  Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
+                     Action<> failure);
+  Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  /// Calls `success` when the answer comes.
+  Task Answered(Answer<> answer, Action<> success);
+  /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told; either may be
+  /// empty. A retry may still answer, which finds the view gone.
+  Action<> AfterLoading(Action<> loaded, Action<> failure);
   void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
   /// The list of what was collected, and the objects' counts start again from the server's.
   /// With event points (of 1 or more) their notice comes too, and once it closes, the rewards that they reached.
@@ -478,8 +508,8 @@ class CampManager : public UISceneBase {
   double m_SceneLoadedAt = 0;
   Ref<MultiTapPreventionButton> m_MenuButton;
   Ref<MultiTapPreventionButton> m_BuyButton;
-  /// One for each show of CampLoadingView that has not been hidden yet.
-  std::vector<LoadingViewHold> m_LoadingHolds;
+  /// Covers the room from the save before a way out until the scene goes.
+  LoadingViewHold m_LeavingLoading;
 };
 
 }  // namespace tunora

@@ -227,19 +227,19 @@ void CampManager::CheckAvailableCostume(const std::string& characterCode, Action
     if (ret) ret();
     return;
   }
-  CampLoadingView(true, true);
+  const Action<> loaded = HoldLoadingView().AsCallback();
   RootProxy()->GetProxy<CharacterProxy>().RequestCharacterCostumes(
       data->CharacterDTO()->Id(), static_cast<int>(CostumeMasterDTO::CostumeTypes::Chibichara),
       Bind(this,
-           [this, data, ret](const Shared<CharacterCostumeCollectionsDTO>& costumes) {
+           [data, ret, loaded](const Shared<CharacterCostumeCollectionsDTO>& costumes) {
              for (const auto& entry : costumes->GetCharacterCostumeCollections())
                data->AddAvailableCostumeMasterDTO(entry->CostumeMaster());
              data->SetInitCostumeCheck(true);
-             CampLoadingView(false);
+             loaded();
              if (ret) ret();
            }),
-      Bind(this, [this, ret] {
-        CampLoadingView(false);
+      Bind(this, [ret, loaded] {
+        loaded();
         if (ret) ret();
       }));
 }
@@ -400,11 +400,15 @@ void CampManager::SaveActiveCharacter() {
     if (const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(code))
       entries.push_back({.character_master_code = code, .costume_master_code = data->GetCurrentCostumeCode()});
   }
-  GetCampProxy().RequestSetCampCharacter(CurrentRoomIndex, entries, Bind(this, [this](CampProxy::Characters list) {
-                                           m_CampCharaterDTOs = std::move(list);
-                                           CheckEnableRoomVoice(m_CampCharaterDTOs);
-                                           SetupVoice();
-                                         }));
+  StartTask(SaveCharacters(std::move(entries)));
+}
+
+Task CampManager::SaveCharacters(std::vector<CampCharacterSetVO> entries) {
+  const auto placed = co_await GetCampProxy().RequestSetCampCharacter(CurrentRoomIndex, entries);
+  if (!placed) co_return;
+  m_CampCharaterDTOs = *placed;
+  CheckEnableRoomVoice(m_CampCharaterDTOs);
+  SetupVoice();
 }
 
 void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
@@ -761,22 +765,20 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
 
 void CampManager::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
                                      Action<Ref<ChibiCharaBase>> callback) {
-  CampLoadingView(true, true);
   const auto chibi = m_CampChibicharaManager->GetChibiCharaMasterDTO(characterCode);
   const auto& animations = m_MotionDataManager->AnimationDataList;
-  if (!chibi || animations.empty()) {
-    CampLoadingView(false);
-    return;
-  }
+  if (!chibi || animations.empty()) return;
+  const Action<> loaded = HoldLoadingView().AsCallback();
   auto container = m_CampChibicharaManager->GetChibiCharaDataContainer({{chibi, costume}}, {animations.front()});
   const std::string& motion = animations.front().AnimationName();
   container.SetChibiCharaMotionList(FigureNumberOf(characterCode), {motion, motion, motion});
   PreloadWithNewBinder(container.TargetAssetBundleNames(),
-                       Bind(this, [this, container, callback](Shared<IAssetsBindable> binder) {
+                       Bind(this, [this, container, callback, loaded](Shared<IAssetsBindable> binder) {
                          m_CampChibicharaManager->CreateDisplayUnits(
-                             binder, container, Bind(this, [this, binder, callback](Ref<ChibiCharaBase> figure) {
+                             binder, container,
+                             Bind(this, [this, binder, callback, loaded](Ref<ChibiCharaBase> figure) {
                                AddAssetsBinderWait(DISPLAY_UNIT, binder, {});
-                               CampLoadingView(false);
+                               loaded();
                                if (callback) callback(figure);
                              }));
                        }));

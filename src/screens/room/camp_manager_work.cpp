@@ -63,50 +63,49 @@ Action<> CampManager::EventRewardStep(std::vector<Shared<EventRewardDTO>> eventR
 
 void CampManager::RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
                                               Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestReceiveCampCollectObject(
-      objectId, m_loginDTO,
-      Bind(this,
-           [this, code, objectId, maxTime, success](Shared<CampObjectReceiveDTO> answer) {
-             const auto master = m_CampObjectDictionary.find(code);
-             if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
-               ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
-             CampObjectReceiveDataDTO data = answer->ReceiveData();
-             data.room_object_master_code = code;
-             RootProxy()->GetProxy<ItemProxy>().RequestItems(
-                 ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
-                 Bind(this, [this, objectId, data, answer, success](Shared<ItemsDTO> items) {
-                   m_ItemDTOs = items->Items();
-                   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
-                   CampLoadingView(false);
-                   SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(),
-                                      answer->EventUsablePoint(), false);
-                   if (success) success(answer);
-                 }));
-           }),
-      FailureAfterLoading(std::move(failure)));
+  StartTask(ReceiveCollectObject(code, objectId, maxTime, std::move(success), std::move(failure)));
+}
+
+Task CampManager::ReceiveCollectObject(std::string code, int objectId, int maxTime,
+                                       Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto received =
+      co_await GetCampProxy().RequestReceiveCampCollectObject(objectId, m_loginDTO, AfterLoading(loaded, failure));
+  if (!received) co_return;
+  const Shared<CampObjectReceiveDTO>& answer = *received;
+  const auto master = m_CampObjectDictionary.find(code);
+  if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
+    ResistCampEvent(master->second->PushNotificationMaster()->Code(), maxTime);
+  CampObjectReceiveDataDTO data = answer->ReceiveData();
+  data.room_object_master_code = code;
+  const auto gifts =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!gifts) co_return;
+  m_ItemDTOs = (*gifts)->Items();
+  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  loaded();
+  SetCollectItemMenu({objectId}, {data}, EventRewardsOf(*answer), answer->EventTotalPoint(), answer->EventUsablePoint(),
+                     false);
+  if (success) success(answer);
 }
 
 void CampManager::RequestTimeLimitReceiveCollectObject(const std::string& /*code*/, int objectId,
                                                        Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestReceiveCampCollectObject(objectId, m_loginDTO,
-                                                 Bind(this,
-                                                      [this, success](Shared<CampObjectReceiveDTO> answer) {
-                                                        UpdateFundInfomation(m_loginDTO->User()->Gold(),
-                                                                             m_loginDTO->User()->PulseGemNum());
-                                                        CampLoadingView(false);
-                                                        if (success) success(answer);
-                                                      }),
-                                                 FailureAfterLoading(std::move(failure)));
+  StartTask(TimeLimitReceiveCollectObject(objectId, std::move(success), std::move(failure)));
+}
+
+Task CampManager::TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success,
+                                                Action<> failure) {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto received =
+      co_await GetCampProxy().RequestReceiveCampCollectObject(objectId, m_loginDTO, AfterLoading(loaded, failure));
+  if (!received) co_return;
+  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  loaded();
+  if (success) success(*received);
 }
 
 void CampManager::BindWorkEvents() {
-  AddViewEventHandler(GetCampObjectDataToCode,
-                      [this](const std::string& code, const Action<Shared<CampObjectData>>& answer) {
-                        if (code.empty() || !answer) return;
-                        answer(m_CampObjectManager->GetCampObjectData(code));
-                      });
   AddViewEventHandler(UpdateCollectAllItemStatus, [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
   AddViewEventHandler(CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
 }
@@ -116,39 +115,36 @@ void CampManager::RefreshCollectAllItemStatus() {
     m_CampCanvasManager->MainMenu()->SetAllItemReceiveButton();
 }
 
-void CampManager::RequestAllItemReceipt() {
-  CampLoadingView(true, true);
-  GetCampProxy().RequestReceiveCampAllCollectObject(
-      m_loginDTO,
-      Bind(this,
-           [this](Shared<CampObjectReceiveAllDTO> answer) {
-             std::vector<int> ids;
-             for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
-               ids.push_back(data.room_object_id);
-               const auto master = m_CampObjectDictionary.find(data.room_object_master_code);
-               const auto owned = StaticCampDTO->PossessionObjectDictionary.find(data.room_object_master_code);
-               if (master == m_CampObjectDictionary.end() || !master->second->PushNotificationMaster() ||
-                   owned == StaticCampDTO->PossessionObjectDictionary.end())
-                 continue;
-               // The next notice comes when the object is full again.
-               const std::string pop =
-                   fmt::format("PIOLM_{}_{}", master->second->work_category(), owned->second->RoomObjectLevel());
-               for (const auto& row : master->second->RoomPopItemLevelMasters())
-                 if (row->Code() == pop)
-                   ResistCampEvent(master->second->PushNotificationMaster()->Code(),
-                                   row->KeepNum() * row->PopIntervalSec());
-             }
-             RootProxy()->GetProxy<ItemProxy>().RequestItems(
-                 ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM,
-                 Bind(this, [this, ids, answer](Shared<ItemsDTO> items) {
-                   m_ItemDTOs = items->Items();
-                   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
-                   CampLoadingView(false);
-                   SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer),
-                                      answer->EventTotalPoint(), answer->EventUsablePoint(), true);
-                 }));
-           }),
-      Bind(this, [this] { CampLoadingView(false); }));
+void CampManager::RequestAllItemReceipt() { StartTask(ReceiveAllItems()); }
+
+Task CampManager::ReceiveAllItems() {
+  const Action<> loaded = HoldLoadingView().AsCallback();
+  const auto received = co_await GetCampProxy().RequestReceiveCampAllCollectObject(m_loginDTO, loaded);
+  if (!received) co_return;
+  const Shared<CampObjectReceiveAllDTO>& answer = *received;
+  std::vector<int> ids;
+  for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
+    ids.push_back(data.room_object_id);
+    const auto master = m_CampObjectDictionary.find(data.room_object_master_code);
+    const auto owned = StaticCampDTO->PossessionObjectDictionary.find(data.room_object_master_code);
+    if (master == m_CampObjectDictionary.end() || !master->second->PushNotificationMaster() ||
+        owned == StaticCampDTO->PossessionObjectDictionary.end())
+      continue;
+    // The next notice comes when the object is full again.
+    const std::string pop =
+        fmt::format("PIOLM_{}_{}", master->second->work_category(), owned->second->RoomObjectLevel());
+    for (const auto& row : master->second->RoomPopItemLevelMasters())
+      if (row->Code() == pop)
+        ResistCampEvent(master->second->PushNotificationMaster()->Code(), row->KeepNum() * row->PopIntervalSec());
+  }
+  const auto gifts =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!gifts) co_return;
+  m_ItemDTOs = (*gifts)->Items();
+  UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
+  loaded();
+  SetCollectItemMenu(ids, answer->AllReceiveDatas(), EventRewardsOf(*answer), answer->EventTotalPoint(),
+                     answer->EventUsablePoint(), true);
 }
 
 void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,

@@ -321,28 +321,13 @@ Task CampNiceListManager::Preload(Shared<CampNiceHistoryDTO> history) {
 Task CampNiceListManager::Setup() {
   const LoadingViewHold loading = HoldLoadingView();
   CampProxy& proxy = GetProxy<CampProxy>();
-  Shared<CampNiceHistoryDTO> given;
-  bool answered = false;
-  proxy.RequestCampNiceHistory(CampNiceHistoryDTO::NiceType::Nice,
-                               Bind(this,
-                                    [&given, &answered](Shared<CampNiceHistoryDTO> history) {
-                                      given = std::move(history);
-                                      answered = true;
-                                    }),
-                               {}, nullptr);
-  while (!answered) co_await NextFrame();
-  m_NiceHistory = given;
-  Shared<CampNiceHistoryDTO> received;
-  answered = false;
-  proxy.RequestCampNiceHistory(CampNiceHistoryDTO::NiceType::GiftedNice,
-                               Bind(this,
-                                    [&received, &answered](Shared<CampNiceHistoryDTO> history) {
-                                      received = std::move(history);
-                                      answered = true;
-                                    }),
-                               {}, GetProxy<UserProxy>().LoginInfo());
-  while (!answered) co_await NextFrame();
-  m_GiftedNiceHistory = received;
+  const auto given = co_await proxy.RequestCampNiceHistory(CampNiceHistoryDTO::NiceType::Nice, nullptr);
+  if (!given) co_return;
+  m_NiceHistory = *given;
+  const auto received = co_await proxy.RequestCampNiceHistory(CampNiceHistoryDTO::NiceType::GiftedNice,
+                                                              GetProxy<UserProxy>().LoginInfo());
+  if (!received) co_return;
+  m_GiftedNiceHistory = *received;
   co_await Preload(m_NiceHistory);
   co_await Preload(m_GiftedNiceHistory);
   m_NiceList->Open(m_NiceHistory, m_GiftedNiceHistory);

@@ -228,7 +228,7 @@ void CampObjectManager::StepSelected() {
         }
         if (m_ObjectControlMenu) m_ObjectControlMenu->SetCommandState(layout);
         m_CurrentObject->RemoveAreaChild();
-        FreeCellsInHand();
+        SetCellsInHand(false);
       }
       m_ControlState = State::STATE_MOVE;
       break;
@@ -509,7 +509,7 @@ void CampObjectManager::ReturnToEditing(bool checkOccupancy) {
   if (m_CurrentObject) {
     if (m_FieldManager) UpdateActionCellOf(m_CurrentObject, false);
     const Ref<CampShopPurchaseCheck> check = PurchaseCheckView();
-    if (check && check->IsBuyAndSet()) FreeCellsInHand();
+    if (check && check->IsBuyAndSet()) SetCellsInHand(false);
     CreateSizeObject();
     bool occupied = false;
     if (checkOccupancy && m_FieldManager) {
@@ -665,7 +665,7 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
       }
     }
     if (m_FieldManager) object->ParentArea = m_FieldManager->GetArea(ClampedToGrid(m_BeforeCell));
-    if (update_cell_state) OccupyCellsInHand();
+    if (update_cell_state) SetCellsInHand(true);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) box->UndoItemPopupTransform();
     object->ChangeImageColor(WHITE);
     object->SetAreaChild();
@@ -689,32 +689,15 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
 
 namespace tunora {
 
-void CampObjectManager::FreeCellsInHand() {
+void CampObjectManager::SetCellsInHand(bool occupied) {
   if (!m_CurrentObject || !m_FieldManager) return;
-  if (m_CurrentObject->IsWallObject()) {
-    bool right = false;
-    bool reverse = false;
-    int index = 0;
-    int wid = 0;
-    CheckWallParam(right, index, wid, reverse);
-    m_FieldManager->SetOccupancyWallState(right, index, wid, false);
-  } else {
-    SetObjectOccupancy(false);
-  }
-}
-
-void CampObjectManager::OccupyCellsInHand() {
-  if (!m_CurrentObject || !m_FieldManager) return;
-  if (m_CurrentObject->IsWallObject()) {
-    bool right = false;
-    bool reverse = false;
-    int index = 0;
-    int wid = 0;
-    CheckWallParam(right, index, wid, reverse);
-    m_FieldManager->SetOccupancyWallState(right, index, wid, true);
-  } else {
-    SetObjectOccupancy(true);
-  }
+  if (!m_CurrentObject->IsWallObject()) return SetObjectOccupancy(occupied);
+  bool right = false;
+  bool reverse = false;
+  int index = 0;
+  int wid = 0;
+  CheckWallParam(right, index, wid, reverse);
+  m_FieldManager->SetOccupancyWallState(right, index, wid, occupied);
 }
 
 void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {

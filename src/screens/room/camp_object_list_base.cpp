@@ -153,26 +153,18 @@ void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
   if (!data) return;
-  if (data->isFavorite) {
-    m_CampManager->GetProxy<CampProxy>().RequestRemoveFavoriteCampObject(
-        data->master_code,
-        Bind(this,
-             [this, content, data] {
-               data->isFavorite = false;
-               if (content) content->UpdateObjectContent(data);
-               if (m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
-             }),
-        {});
-  } else {
-    m_CampManager->GetProxy<CampProxy>().RequestRegistrationFavoriteCampObject(
-        data->master_code,
-        Bind(this,
-             [content, data] {
-               data->isFavorite = true;
-               if (content) content->UpdateObjectContent(data);
-             }),
-        {});
-  }
+  StartTask(ToggleFavorite(content, data));
+}
+
+Task CampObjectListBase::ToggleFavorite(Ref<CampObjectContent> content, Shared<CampObjectData> data) {
+  CampProxy& proxy = m_CampManager->GetProxy<CampProxy>();
+  const bool favorite = !data->isFavorite;
+  if (!co_await (favorite ? proxy.RequestRegistrationFavoriteCampObject(data->master_code)
+                          : proxy.RequestRemoveFavoriteCampObject(data->master_code)))
+    co_return;
+  data->isFavorite = favorite;
+  if (content) content->UpdateObjectContent(data);
+  if (!favorite && m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
 }
 
 void CampObjectListBase::OnSet(const Ref<CampObjectContent>& content) {

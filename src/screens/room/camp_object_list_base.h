@@ -114,6 +114,7 @@ class CampObjectListBase : public BaseView {
   void MarkTab(const Ref<GameObject>& tab, bool isCurrent, Color currentColor);
   void OnBuy(const Ref<CampObjectContent>& content);
   void OnFavorite(const Ref<CampObjectContent>& content);
+  Task ToggleFavorite(Ref<CampObjectContent> content, Shared<CampObjectData> data);
   void OnSet(const Ref<CampObjectContent>& content);
 
   bool m_IsSetupEnd = false;

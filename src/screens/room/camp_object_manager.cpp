@@ -820,18 +820,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
     Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
   const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
-  if (!buy && holdsCells && m_FieldManager) {
-    if (object->IsWallObject()) {
-      bool right = false;
-      bool reverse = false;
-      int index = 0;
-      int wid = 0;
-      CheckWallParam(right, index, wid, reverse);
-      m_FieldManager->SetOccupancyWallState(right, index, wid, false);
-    } else {
-      SetObjectOccupancy(false);
-    }
-  }
+  if (!buy && holdsCells) SetCellsInHand(false);
   object->RemoveAreaChild();
   object->ResetState();
   UpdateActionCellOf(object, false);

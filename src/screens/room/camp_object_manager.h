@@ -286,9 +286,9 @@ class CampObjectManager : public BasePage {
   /// Back to editing after a declined purchase: the piece in hand, or the preview of its kind.
   void ReturnToEditing(bool checkOccupancy);
   void MoveToTouch();
-  /// The cells of the object in hand: freed as it is lifted, taken again as it goes back.
-  void FreeCellsInHand();
-  void OccupyCellsInHand();
+  /// The cells of the object in hand, on the floor or on its wall: freed as it is lifted or put away, taken again as
+  /// it goes back.
+  void SetCellsInHand(bool occupied);
   /// The box of the object in hand counts again, when it counted as it was taken and its period runs.
   void ResumePresentBoxInHand();
   /// The area under a dropped floor preview shows the new floor.

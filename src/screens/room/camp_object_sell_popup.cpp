@@ -1,9 +1,9 @@
 #include "screens/room/camp_object_sell_popup.h"
 
-#include "engine/core/time.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/widgets/long_press_button.h"
 #include "scenes/icons/room_icon_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_main_menu.h"
@@ -12,8 +12,9 @@ namespace tunora {
 
 DESCRIBE(CampObjectSellCheckPopup) {
   REQUIRED_FIELDS(m_ObjectSellPopup, m_ObjectName, m_PositionQuantity, m_PurchaseMoney, m_SellQuantity, m_GetSellMoney,
-                  m_DisablePlus, m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode);
-  ACTIONS(SellNumPlus, SellNumMinus, SellNumPlus_LongTap, UseNumMinus_LongTap, LongTapEnd, OnSellClick);
+                  m_DisablePlus, m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode, m_PlusButton,
+                  m_MinusButton);
+  ACTIONS(SellNumPlus, SellNumMinus, OnSellClick);
 }
 
 DESCRIBE(CampObjectSellResultPopup) {
@@ -77,7 +78,7 @@ void CampObjectSellCheckPopup::ShowCount() {
 
 void CampObjectSellCheckPopup::SellNumPlus() {
   ++m_SellNum;
-  if (m_LongTapPlus && !m_DisablePlus->IsActiveSelf()) PlaySe(100001);
+  if (m_PlusButton->IsRepeating() && !m_DisablePlus->IsActiveSelf()) PlaySe(100001);
   if (m_SellNum >= m_PossessionNum) {
     m_SellNum = std::max(m_PossessionNum, 1);
     m_DisablePlus->SetActive(true);
@@ -88,32 +89,13 @@ void CampObjectSellCheckPopup::SellNumPlus() {
 
 void CampObjectSellCheckPopup::SellNumMinus() {
   --m_SellNum;
-  if (m_LongTapMinus && !m_DisableMinus->IsActiveSelf()) PlaySe(100001);
+  if (m_MinusButton->IsRepeating() && !m_DisableMinus->IsActiveSelf()) PlaySe(100001);
   if (m_SellNum <= 1) {
     m_SellNum = 1;
     m_DisableMinus->SetActive(true);
   }
   m_DisablePlus->SetActive(m_SellNum >= m_PossessionNum);
   ShowCount();
-}
-
-void CampObjectSellCheckPopup::LongTapEnd() {
-  m_LongTapPlus = false;
-  m_LongTapMinus = false;
-  m_LongTapTime = 0;
-}
-
-void CampObjectSellCheckPopup::OnUpdate() {
-  if (!m_LongTapPlus && !m_LongTapMinus) return;
-  if (m_LongTapTime < LONG_TAP_TIME_LIMIT) {
-    m_LongTapTime += Time::Delta();
-    return;
-  }
-  if (m_LongTapPlus) {
-    SellNumPlus();
-  } else {
-    SellNumMinus();
-  }
 }
 
 void CampObjectSellCheckPopup::OnSellClick() {

@@ -12,6 +12,7 @@ namespace tunora {
 
 class CampMainMenu;
 class CampObjectSellPopup;
+class LongPressButton;
 
 /// What the player receives for selling some pieces of an object: the count is stepped with plus and minus, which
 /// repeat while held.
@@ -19,21 +20,13 @@ class CampObjectSellCheckPopup : public BaseView {
   COMPONENT(CampObjectSellCheckPopup, BaseView);
 
  public:
-  static constexpr float LONG_TAP_TIME_LIMIT = 0.5f;
-
   /// `onReady` runs once the picture is in place.
   void Setup(int goldBefore, Action<> onReady);
   void SellNumPlus();
   void SellNumMinus();
-  void SellNumPlus_LongTap() { m_LongTapPlus = true; }
-  void UseNumMinus_LongTap() { m_LongTapMinus = true; }
-  void LongTapEnd();
   void OnSellClick();
   int SellNum() const { return m_SellNum; }
   int GetMoney() const { return m_GetMoney; }
-
- protected:
-  void OnUpdate() override;
 
  private:
   void ShowCount();
@@ -46,13 +39,12 @@ class CampObjectSellCheckPopup : public BaseView {
   Ref<Text> m_GetSellMoney;
   Ref<GameObject> m_DisablePlus;
   Ref<GameObject> m_DisableMinus;
+  Ref<LongPressButton> m_PlusButton;
+  Ref<LongPressButton> m_MinusButton;
   Ref<Text> m_BeforeMoney;
   Ref<Text> m_AfterGetMoney;
   Ref<GameObject> m_IconNode;
   int m_GetMoney = 0;
-  bool m_LongTapPlus = false;
-  bool m_LongTapMinus = false;
-  float m_LongTapTime = 0;
   int m_SellNum = 1;
   int m_PossessionNum = 0;
   int m_BeforePossessionMoney = 0;

@@ -238,19 +238,15 @@ Task CampManager::TutorialSave() {
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
   co_await TutorialGuide()->RequestUpdateRoomObject();
-  bool saved = false;
-  CreateThumbnail(Bind(this, [this, &saved](const std::string& thumbnail) {
-    m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-    GetCampProxy().RequestSaveCampData(
-        CurrentRoomIndex, Bind(this, [this, thumbnail, &saved] {
-          if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
-            room->SetThumbnailString(thumbnail);
-          m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
-          m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
-          saved = true;
-        }));
-  }));
-  while (!saved) co_await NextFrame{};
+  co_await ReadyThumbnail();
+  const std::string thumbnail = TakeThumbnail();
+  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
+  m_CampFieldManager->SaveCampData(CurrentRoomIndex);
+  if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+    room->SetThumbnailString(thumbnail);
+  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
 }
 
 Task CampManager::PlayFirstTimeSequence() {

@@ -2,6 +2,7 @@
 #include "engine/assets/resources.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/widgets/long_press_button.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_main_menu.h"
@@ -459,7 +460,8 @@ TEST_F(CampObjectSellPopupTest, HoldingPlusRepeatsEveryFrameAfterHalfASecond) {
   many->roomObjectQuantity = 40;
   m_group->SetSellObjectData(many);
   m_check->Setup(0, {});
-  m_check->SellNumPlus_LongTap();
+  const auto plus = m_root->FindDeep("Plus")->GetComponent<LongPressButton>();
+  plus->PressDown();
   StepSeconds(0.4);
   EXPECT_EQ(m_check->SellNum(), 1);
   StepSeconds(0.2);
@@ -467,7 +469,7 @@ TEST_F(CampObjectSellPopupTest, HoldingPlusRepeatsEveryFrameAfterHalfASecond) {
   EXPECT_GT(after, 1);
   StepFrames(3);
   EXPECT_EQ(m_check->SellNum(), after + 3);
-  m_check->LongTapEnd();
+  plus->PressUp();
   StepFrames(3);
   EXPECT_EQ(m_check->SellNum(), after + 3);
 }

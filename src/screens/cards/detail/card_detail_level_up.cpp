@@ -1,11 +1,11 @@
 #include "screens/cards/detail/card_detail_level_up.h"
 
-#include "engine/core/time.h"
 #include "engine/format/format.h"
 #include "engine/text/text.h"
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
+#include "foundation/widgets/long_press_button.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
 constexpr double VOICE_DELAY = 0.5;
 constexpr double VOICE_PAUSE = 1;
-constexpr float REPEAT_AFTER = 1;
-constexpr float REPEAT_EVERY = 0.2f;
 
 std::string Raised(int value) { return Format(RAISED, value); }
 
@@ -34,9 +32,9 @@ std::string Raised(int value) { return Format(RAISED, value); }
 
 DESCRIBE(CardDetailLevelUp) {
   REQUIRED_FIELDS(m_PopUp, m_Icon, m_LevelCountUpBack, m_LevelCountDownBack, m_Plus, m_LvUpButton, m_CharacterName,
-                  m_LvUpButtonCover);
+                  m_LvUpButtonCover, m_PlusButton);
   FIELDS(m_Splits, m_Aura, m_Passion, m_Level, m_GrowthPoint, m_Hint);
-  ACTIONS(LvCountUp, LvCountDown, onLvUp, onClose, OnPlusDown, OnPlusUp);
+  ACTIONS(LvCountUp, LvCountDown, onLvUp, onClose);
 }
 
 int CardDetailLevelUp::NextExp(int level) { return GetProxy<CardProxy>().GetNextExp(level); }
@@ -92,34 +90,12 @@ void CardDetailLevelUp::SetMinusEnabled(bool isEnabled) {
   m_LevelCountDownBack->SetActive(!isEnabled);
 }
 
-void CardDetailLevelUp::OnPlusDown() {
-  m_isPressing = true;
-  m_isRepeated = false;
-  m_repeatWait = REPEAT_AFTER;
-}
-
-void CardDetailLevelUp::OnPlusUp() { m_isPressing = false; }
-
 void CardDetailLevelUp::SetRepeat(bool isRepeat) {
-  m_isRepeat = isRepeat;
+  m_PlusButton->SetRepeats(isRepeat);
   if (m_Hint) m_Hint->SetText(GetText(isRepeat ? "card_detail/level_up_hint" : "card_detail/level_up_lesson_hint"));
 }
 
-void CardDetailLevelUp::OnUpdate() {
-  if (!m_isPressing || !m_isRepeat) return;
-  m_repeatWait -= Time::Delta();
-  if (m_repeatWait > 0) return;
-  m_repeatWait = REPEAT_EVERY;
-  m_isRepeated = true;
-  StepUp();
-}
-
 void CardDetailLevelUp::LvCountUp() {
-  if (std::exchange(m_isRepeated, false)) return;
-  StepUp();
-}
-
-void CardDetailLevelUp::StepUp() {
   if (m_LevelUpFlag || !m_CardDTO) return;
   ++m_NextLevel;
   m_UseTotalPoint += m_NextUsePoint;

@@ -10,6 +10,7 @@ namespace tunora {
 
 class CardDTO;
 class CardDetailManager;
+class LongPressButton;
 class PopUp;
 class SceneCardIcon;
 
@@ -35,10 +36,8 @@ class CardDetailLevelUp : public UIBasePage {
   /// Shows a level-up that was made for the lesson.
   void TutorialLevelUp(const Shared<CardDTO>& card);
 
-  /// Holding plus repeats it, after a second, five times a second.
-  void OnPlusDown();
-  void OnPlusUp();
-  /// Without the repeat, as in the lesson, the hint asks for taps instead.
+  /// Holding plus repeats it, after a second, five times a second. Without the repeat, as in the lesson, a hold counts
+  /// as one tap, and the hint asks for taps instead.
   void SetRepeat(bool isRepeat);
 
   Ref<GameObject> PlusButton() const { return m_Plus; }
@@ -49,9 +48,6 @@ class CardDetailLevelUp : public UIBasePage {
  private:
   /// The detail page that the panel lies in.
   Ref<CardDetailManager> Manager() const;
-  void OnUpdate() override;
-  void OnDisable() override { m_isPressing = false; }
-  void StepUp();
   Task LevelUp();
   Task PlayVoice(Shared<CardDTO> card);
   int NextExp(int level);
@@ -65,6 +61,7 @@ class CardDetailLevelUp : public UIBasePage {
   Ref<GameObject> m_Icon;
   Ref<GameObject> m_LevelCountUpBack, m_LevelCountDownBack;
   Ref<GameObject> m_Plus, m_LvUpButton;
+  Ref<LongPressButton> m_PlusButton;
   Ref<Text> m_CharacterName, m_Hint;
   /// Each holds the present value and the previewed one.
   std::vector<Ref<Text>> m_Splits, m_Aura, m_Passion, m_Level;
@@ -83,11 +80,6 @@ class CardDetailLevelUp : public UIBasePage {
   bool m_LevelUpFlag = true;
   bool m_LevelDownFlag = true;
   bool m_isSending = false;
-  bool m_isRepeat = true;
-  bool m_isPressing = false;
-  /// The hold has stepped, so the tap that ends it does not.
-  bool m_isRepeated = false;
-  float m_repeatWait = 0;
 };
 
 }  // namespace tunora
