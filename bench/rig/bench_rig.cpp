@@ -1,5 +1,6 @@
 #include "bench/rig/bench_rig.h"
 
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,21 @@ namespace {
 
 int s_drawEvery = 0;
 int s_framesDrawnAfterAChange = 0;
+
+/// The day on which the measurements play, as the journeys do.
+int64_t StartDate() { return DateTime::Local(2027, 1, 13, 12).UnixSeconds(); }
+
+/// The game's date, which the game sets each frame and the server reads as its clock: in memory shared with the
+/// server's process, made before it is forked, so that both agree on the time that signs each request.
+std::atomic<int64_t>& SharedDate() {
+  static std::atomic<int64_t>* const s_date = [] {
+    void* memory =
+        mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("No shared memory for the date");
+    return new (memory) std::atomic<int64_t>(StartDate());
+  }();
+  return *s_date;
+}
 
 const FrameHook DRAW_HOOK(FramePhase::End, [] {
   static const Scene* s_scene = nullptr;
@@ -86,6 +102,7 @@ double StatusKilobytes(std::string_view key) {
 }  // namespace
 
 ServerProcess::ServerProcess(local::ServerOptions options, const Setup& setup) {
+  options.clock = [date = &SharedDate()] { return date->load(); };
   std::array<int, 2> answers{};
   std::array<int, 2> orders{};
   if (pipe(answers.data()) != 0 || pipe(orders.data()) != 0) throw std::runtime_error("No pipe for the server");
@@ -121,11 +138,10 @@ void ServerProcess::Run(Order order) const {
 void SkipTutorial(local::LocalServer& server) { server.SetCondition(&local::Conditions::newPlayerTutorialStatus, 999); }
 
 GameRun::GameRun(const Options& options)
-    : m_channels(journey::Channel::CreatePair()),
-      m_date(DateTime::Local(2027, 1, 13, 12).UnixSeconds()),
-      m_player(m_channels.first, m_date) {
+    : m_channels(journey::Channel::CreatePair()), m_player(m_channels.first, SharedDate()) {
   Random::Seed(1);
-  Time::SetSteppedDate(m_date);
+  SharedDate() = StartDate();
+  Time::SetSteppedDate(StartDate());
   // A frame waits for the work that is under way, so a figure does not depend on how busy the machine is.
   if (options.isStepped) MainThread::SetStepped();
   Screen::SetSize(1280, 720);

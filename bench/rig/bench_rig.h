@@ -64,7 +64,6 @@ class GameRun {
 
  private:
   std::pair<journey::Channel, journey::Channel> m_channels;
-  std::atomic<int64_t> m_date;
   journey::Player m_player;
   std::unique_ptr<engine::Window> m_window;
 };
