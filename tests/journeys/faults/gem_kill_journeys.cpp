@@ -96,56 +96,38 @@ class GemKillJourney : public KillJourney {
 
 #define GEM_KILL_JOURNEY(name) GTEST_TEST_(kills, name, GemKillJourney, ::testing::internal::GetTypeId<KillJourney>())
 
+/// A draw paid with gems: the course's button opens its dialog, whose decision is the paying tap.
+PaidMoment DrawMoment(const char* name, std::function<Identity(const std::string&)> setUp, std::string course,
+                      std::string decide) {
+  return PaidMoment{.name = name,
+                    .setUp = std::move(setUp),
+                    .prepare =
+                        [course, decide](Player& player) {
+                          SettleAtHome(player);
+                          OpenGacha(player);
+                          player.Tap(course);
+                          player.WaitFor(decide);
+                          player.Wait(0.5);
+                        },
+                    .live = [decide](Player& player) { TapThroughTheDraw(player, decide); },
+                    .books = DrawBooks,
+                    .call = "POST /api/gachas/draw"};
+}
+
 GEM_KILL_JOURNEY(a_single_draw_for_gems_killed_at_any_moment_is_paid_and_given_once_or_not_at_all) {
   KillAtRandomFramesOf(
-      PaidMoment{.name = "single draw",
-                 .setUp = WithGems(1000, 0),
-                 .prepare =
-                     [](Player& player) {
-                       SettleAtHome(player);
-                       OpenGacha(player);
-                       player.Tap("Courses/Course1");
-                       player.WaitFor("GachaSelectItemDialog/Primary/Decide");
-                       player.Wait(0.5);
-                     },
-                 .live = [](Player& player) { TapThroughTheDraw(player, "GachaSelectItemDialog/Primary/Decide"); },
-                 .books = DrawBooks,
-                 .call = "POST /api/gachas/draw"},
+      DrawMoment("single draw", WithGems(1000, 0), "Courses/Course1", "GachaSelectItemDialog/Primary/Decide"),
       GEM_KILLS, 11);
 }
 
 GEM_KILL_JOURNEY(a_ten_card_draw_for_gems_killed_at_any_moment_is_paid_and_given_whole_once_or_not_at_all) {
-  KillAtRandomFramesOf(PaidMoment{.name = "ten-card draw",
-                                  .setUp = WithGems(2600, 0),
-                                  .prepare =
-                                      [](Player& player) {
-                                        SettleAtHome(player);
-                                        OpenGacha(player);
-                                        player.Tap("Courses/Course2");
-                                        player.WaitFor("GachaDialog/Decide");
-                                        player.Wait(0.5);
-                                      },
-                                  .live = [](Player& player) { TapThroughTheDraw(player, "GachaDialog/Decide"); },
-                                  .books = DrawBooks,
-                                  .call = "POST /api/gachas/draw"},
+  KillAtRandomFramesOf(DrawMoment("ten-card draw", WithGems(2600, 0), "Courses/Course2", "GachaDialog/Decide"),
                        GEM_KILLS, 12);
 }
 
 GEM_KILL_JOURNEY(the_daily_draw_for_paid_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
-  KillAtRandomFramesOf(PaidMoment{.name = "daily draw",
-                                  .setUp = WithGems(0, 200),
-                                  .prepare =
-                                      [](Player& player) {
-                                        SettleAtHome(player);
-                                        OpenGacha(player);
-                                        player.Tap("Courses/Course3");
-                                        player.WaitFor("GachaDialog/Decide");
-                                        player.Wait(0.5);
-                                      },
-                                  .live = [](Player& player) { TapThroughTheDraw(player, "GachaDialog/Decide"); },
-                                  .books = DrawBooks,
-                                  .call = "POST /api/gachas/draw"},
-                       GEM_KILLS, 13);
+  KillAtRandomFramesOf(DrawMoment("daily draw", WithGems(0, 200), "Courses/Course3", "GachaDialog/Decide"), GEM_KILLS,
+                       13);
 }
 
 GEM_KILL_JOURNEY(an_action_point_recovery_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
