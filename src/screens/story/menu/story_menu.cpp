@@ -203,7 +203,7 @@ Task StoryMenu::PlayTutorialSequence1() {
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindMenuGameButton());
 }
@@ -226,7 +226,7 @@ Task StoryMenu::PlayTutorialSequence3() {
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindMenuDialogCardButton());
 }
