@@ -65,7 +65,8 @@ Task StoryMenu::Prepare() {
   m_Proxy = &GetProxy<StoryProxy>();
   m_Proxy->UpdateEventChapterCode.clear();
   const auto top = co_await m_Proxy->RequestStoryTop();
-  if (!top) co_return;
+  // Refused: the root has told the player and leads to the title; the menu does not come in without its pages.
+  if (!top) co_await Until{[] { return false; }};
   const Shared<StoryTopDTO> storyTop = *top;
 
   PackPaths packs{StoryChapterMasterDTO::MainAssetBundleName, StoryChapterMasterDTO::EventAssetBundleName};
