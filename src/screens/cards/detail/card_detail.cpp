@@ -30,8 +30,7 @@ Task CardDetail::Prepare() {
   packs.push_back(Voice::GetCpkName(card->CharacterMaster()->VoiceCode()));
   co_await RequestPreload(packs);
 
-  Answer<Shared<CardStoryDTO>> story;
-  proxy.RequestCardStory(card->ID(), story.Setter());
+  const auto story = proxy.RequestCardStory(card->ID());
   const auto answer = co_await story;
   // The common failure path has told the player; the detail waits for an answer that does come.
   if (!answer) co_return;

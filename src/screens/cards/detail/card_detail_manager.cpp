@@ -173,10 +173,8 @@ Task CardDetailManager::ChangeIllust(bool isAwakeIllust) {
   m_isChangingIllust = true;
   PlaySe(SE::COM_OK_S);
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<> answer;
-  GetProxy<CardProxy>().RequestChangeAwakeIllust(m_CardDTO->ID(), isAwakeIllust, GetProxy<UserProxy>().LoginInfo(),
-                                                 answer.Setter());
-  const bool isDone = co_await answer;
+  const bool isDone = co_await GetProxy<CardProxy>().RequestChangeAwakeIllust(m_CardDTO->ID(), isAwakeIllust,
+                                                                              GetProxy<UserProxy>().LoginInfo());
   m_isChangingIllust = false;
   // Nothing changes until the server has taken it.
   if (!isDone) co_return;
