@@ -129,7 +129,11 @@ TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
     const char* says;
   } clocks[] = {
       {now - 30 * 24 * 3600, 401, "43200 minutes behind"}, {4102444800, 401, "ahead of"},  // 2100
-      {now - 16 * 60, 401, "16 minutes behind"},           {now + 10 * 60, 200, ""},      {now - 10 * 60, 200, ""},
+      {now - 16 * 60, 401, "16 minutes behind"},
+      {now + 10 * 60, 200, ""},
+      {now - 10 * 60, 200, ""},
+      {std::numeric_limits<int64_t>::min(), 401, "behind"},
+      {std::numeric_limits<int64_t>::max(), 401, "ahead of"},
   };
   for (const auto& clock : clocks) {
     const HttpResponse response = Call("GET", "/api/user/new_mark_list.json", "", {.ts = clock.ts});
