@@ -7,6 +7,7 @@
 #include "foundation/codecs/base64.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/accounts.h"
+#include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
@@ -140,6 +141,29 @@ TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
     EXPECT_EQ(response.status, clock.status) << clock.ts;
     if (clock.status != 200) EXPECT_THAT(ErrorOf(response), HasSubstr(clock.says)) << clock.ts;
   }
+}
+
+// The call and its spent signature are kept together or not at all: a call that was run cannot have a signature that
+// runs it again.
+TEST_F(HostileCallsTest, ACallWhoseSignatureCannotBeSpentIsUndone) {
+  Join("device-a");
+  ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  SetGold(5000);
+  Server().WithWorld([](World& world) {
+    world.Storage().Query(
+        "create temp trigger full_disk before insert on nonces begin select raise(abort, 'the disk is full'); end");
+  });
+  const std::string header = Sign("POST", PURCHASE, {});
+  const HttpResponse failed = CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-1");
+  EXPECT_EQ(failed.status, 500);
+  EXPECT_EQ(ErrorOf(failed), "Something went wrong on the server.");
+  EXPECT_EQ(Gold(), 5000) << "undone";
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("the disk is full"), HasSubstr("was not kept")));
+
+  Server().WithWorld([](World& world) { world.Storage().Query("drop trigger full_disk"); });
+  EXPECT_EQ(CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-2").status, 200);
+  EXPECT_EQ(CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-3").status, 401);
+  EXPECT_EQ(Gold(), 4000) << "paid once";
 }
 
 TEST_F(HostileCallsTest, ATokenEndsWhenItsLoginSaidItWould) {
