@@ -22,6 +22,14 @@ void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::Car
   });
 }
 
+Answer<Shared<tunora::SeriesDTO>> SeriesProxy::RequestSeries(const std::string& eventMasterCode,
+                                                             DeckDTO::CardFinder findCard,
+                                                             const Shared<Parameters>& roomObjectRates) {
+  Answer<Shared<tunora::SeriesDTO>> answer;
+  RequestSeries(eventMasterCode, std::move(findCard), roomObjectRates, answer.Setter());
+  return answer;
+}
+
 ApiRequest SeriesProxy::CreateDrawRequest(const std::string& eventMasterCode) const {
   return CreatePutRequest()
       .AddPayload("event_master_code", eventMasterCode)
