@@ -53,7 +53,7 @@ class DeckProxy : public MasterUsableProxy {
 
   // The two saves send nothing, and call back at once, when nothing has changed.
   Answer<> RequestDeck(Shared<LoginDTO> login);
-  void RequestSeriesDeck(const std::string& eventMasterCode, Action<> onFinish);
+  Answer<> RequestSeriesDeck(const std::string& eventMasterCode);
   /// Delivers the server's objection, or "". The caller renames the deck record.
   void RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish);
   void RequestDeckCostume(int64_t cardId, Action<Shared<DeckCostumeDTO>> onFinish);

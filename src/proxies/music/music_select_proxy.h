@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include "foundation/async/answer.h"
 #include "records/music/music_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -28,6 +29,7 @@ class MusicSelectProxy : public MasterUsableProxy {
 
   void OnExit() override;
 
+  Answer<> RequestMusics();
   void RequestMusics(Action<> resfunc);
   /// The same for the song selection, with the categories and IsParadeNew.
   void RequestMusicsSelect(Action<> resfunc);

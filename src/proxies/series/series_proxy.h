@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/series/series_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -20,11 +21,13 @@ class SeriesProxy : public MasterUsableProxy {
 
   void OnExit() override { m_seriesDTO = nullptr; }
 
+  Answer<Shared<tunora::SeriesDTO>> RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
+                                                  const Shared<Parameters>& roomObjectRates);
   void RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
                      const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc);
   // These two need the series, and send its chosen levels. The first costs action points, a redraw gold.
-  void RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
-  void RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
+  Answer<> RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);
+  Answer<> RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);
 
   const Shared<tunora::SeriesDTO>& SeriesDTO() const { return m_seriesDTO; }
   /// Whether the player is between two songs.

@@ -46,14 +46,8 @@ Task EventContributionManager::Init(Action<> callback) {
 }
 
 Answer<Shared<EventRankingsDTO>> EventContributionManager::GetRanking(bool FriendFlag) {
-  Answer<Shared<EventRankingsDTO>> answer;
   const std::string& code = m_Proxy->EventMasterData()->Code();
-  if (FriendFlag) {
-    m_Proxy->RequestCoopFriendRanking(code, answer.Setter());
-  } else {
-    m_Proxy->RequestCoopRanking(code, answer.Setter());
-  }
-  return answer;
+  return FriendFlag ? m_Proxy->RequestCoopFriendRanking(code) : m_Proxy->RequestCoopRanking(code);
 }
 
 Task EventContributionManager::CreateContiributionInfo(Ref<GameObject> parent, Ref<GameObject> noUser, bool flag) {

@@ -150,9 +150,8 @@ Task EventFriendCharacterRanking::Setup() {
 }
 
 Task EventFriendCharacterRanking::RequestAPI() {
-  Answer<std::vector<Shared<EventFriendCharacterRankingDTO>>> answer;
-  m_eventProxy->RequestEventFriendCharacterRanking(m_eventProxy->EventMasterData()->Code(), answer.Setter());
-  const auto friends = co_await answer;
+  const auto friends =
+      co_await m_eventProxy->RequestEventFriendCharacterRanking(m_eventProxy->EventMasterData()->Code());
   // A failure has been told by the root; the list stays empty.
   if (friends) m_friends = *friends;
 }

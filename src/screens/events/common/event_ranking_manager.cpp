@@ -88,14 +88,8 @@ Task EventRankingManager::Init(std::vector<Shared<EventRankingRewardMasterDTO>> 
 RewardType EventRankingManager::TierType() const { return RewardType::NORMAL; }
 
 Answer<Shared<EventRankingsDTO>> EventRankingManager::GetRanking(bool searchOwn) {
-  Answer<Shared<EventRankingsDTO>> answer;
   const std::string& code = m_Proxy->EventMasterData()->Code();
-  if (searchOwn) {
-    m_Proxy->RequestEventMyRanking(code, answer.Setter());
-  } else {
-    m_Proxy->RequestEventRanking(code, m_RankingCount, answer.Setter());
-  }
-  return answer;
+  return searchOwn ? m_Proxy->RequestEventMyRanking(code) : m_Proxy->RequestEventRanking(code, m_RankingCount);
 }
 
 Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) {

@@ -182,9 +182,7 @@ Task EventEncounterPageManager::TermOver() {
   co_await Seconds{1};
   const Ref<EncounterProxy> encounter = &GetProxy<EncounterProxy>();
   const std::string code = m_eventEncounter->EventMasterData()->Code();
-  Answer<Shared<EventEncounterDTO>> answer;
-  GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true, answer.Setter());
-  const auto reloaded = co_await answer;
+  const auto reloaded = co_await GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true);
   if (!reloaded) co_return;  // the root has told the player and leads away
   m_eventEncounter = *reloaded;
   SetRankingButton();

@@ -278,12 +278,10 @@ Task EventReturnCharacterListManager::Announce() {
 }
 
 Task EventReturnCharacterListManager::Receive(EventReturnCharacterListManagerEvent::ReceiveParam param) {
-  Answer<Shared<RewardDTO>> answer;
   Outcome<Shared<RewardDTO>> received;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    GetProxy<EventProxy>().RequestEventReturnExchange(param.eventReturnReward->Code(), answer.Setter());
-    received = co_await answer;
+    received = co_await GetProxy<EventProxy>().RequestEventReturnExchange(param.eventReturnReward->Code());
   }
   if (!received) co_return;
   OpenReleaseDialog(param.eventReturnReward, [finished = param.finishedCallback, reward = *received] {

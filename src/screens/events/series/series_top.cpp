@@ -180,9 +180,14 @@ void EventSeriesPageManager::GoToScene(SceneName scene) {
 }
 
 Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
-  Answer<> loaded;
-  GetSeries(loaded.Setter());
-  if (!co_await loaded) {
+  bool isLoaded = false;
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    isLoaded = static_cast<bool>(co_await GetProxy<SeriesProxy>().RequestSeries(
+        m_EventMaster->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates()));
+  }
+  if (!isLoaded) {
     m_isLeaving = false;  // the root has told the player, who stays on the page
     co_return;
   }
@@ -192,16 +197,6 @@ Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
     co_return DispatchViewEvent(EventPageEvent::CONFIR_SERIES_INTERVAL);
   }
   FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
-}
-
-void EventSeriesPageManager::GetSeries(Action<> callback) {
-  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
-  GetProxy<SeriesProxy>().RequestSeries(
-      m_EventMaster->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates(),
-      [hold = HoldLoadingView().AsCallback(), callback = std::move(callback)](const Shared<SeriesDTO>&) {
-        hold();
-        if (callback) callback();
-      });
 }
 
 }  // namespace tunora

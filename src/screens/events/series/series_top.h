@@ -56,7 +56,6 @@ class EventSeriesPageManager : public EventBasePageManager {
   void GotoSelectSupporter();
   void GotoMusicList();
   /// Loads the player's series, which the next scene reads from its proxy. Bind the callback.
-  void GetSeries(Action<> callback);
 
  private:
   void SetButtons(EventStatus status, bool needEntry);
