@@ -21,7 +21,6 @@ class EventSeriesPlayerGroup : public UIBasePage {
   void DispTotalScore(const Shared<EventSeriesDTO>& dto);
   void DispHiScore(const Shared<EventSeriesDTO>& dto);
   /// "---" while unranked.
-  static std::string RankDisp(int rank);
 
  private:
   void DispRank(const EventSeriesDTO& dto, int rank);
@@ -59,7 +58,6 @@ class EventSeriesPageManager : public EventBasePageManager {
 
  private:
   void SetButtons(EventStatus status, bool needEntry);
-  void SetStoryBadge(const EventSeriesDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);
   void GoToScene(SceneName scene);
   Task LoadSeriesAndCall(SceneName scene);
