@@ -69,11 +69,7 @@ class GiftEventSub : public EventSubKind {
     const Shared<EventMasterDTO>& event = m_record->EventMasterData();
     co_await m_manager->SetupHeader(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
                                     event->HeaderTextureName());
-    // Only an event whose songs cost medals shows them.
-    if (const auto& header = m_manager->Header()) {
-      if (const Ref<GameObject> medals = header->Owner().FindDeep("Medals"))
-        medals->SetActive(static_cast<bool>(m_record->MedalItem()));
-    }
+    if (const auto& header = m_manager->Header()) header->ShowMedals(static_cast<bool>(m_record->MedalItem()));
     const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
     co_await m_manager->SetupBg(detail ? detail->OtherTextureName() : event->OtherTextureName());
   }
