@@ -19,6 +19,8 @@ struct Queue {
   int pendingCount = 0;
   std::atomic<bool> isStepped = false;
   std::function<int()> stalledCount;
+  /// Whether the last frame went on past work that the test holds up: such work mostly stays held for many frames.
+  bool wasHeldUp = false;
 };
 
 /// Never destroyed: threads that other static objects join at exit may still finish their work.
@@ -26,12 +28,21 @@ Queue& s_queue = *new Queue;
 
 void WaitForPendingWork() {
   std::unique_lock lock(s_queue.mutex);
-  while (!s_queue.workFinished.wait_for(lock, STALL_POLL_INTERVAL, [] { return s_queue.pendingCount == 0; })) {
-    if (!s_queue.stalledCount) continue;
+  const auto isAllHeldUp = [&lock] {
+    if (!s_queue.stalledCount) return false;
     lock.unlock();
     const int stalled = s_queue.stalledCount();
     lock.lock();
-    if (s_queue.pendingCount <= stalled) return;
+    return s_queue.pendingCount <= stalled;
+  };
+  // Work held up in the last frame is asked about at once, rather than after a poll's wait in every frame of a stall.
+  if (s_queue.wasHeldUp && s_queue.pendingCount > 0 && isAllHeldUp()) return;
+  s_queue.wasHeldUp = false;
+  while (!s_queue.workFinished.wait_for(lock, STALL_POLL_INTERVAL, [] { return s_queue.pendingCount == 0; })) {
+    if (isAllHeldUp()) {
+      s_queue.wasHeldUp = true;
+      return;
+    }
   }
 }
 

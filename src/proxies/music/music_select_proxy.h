@@ -32,9 +32,9 @@ class MusicSelectProxy : public MasterUsableProxy {
   Answer<> RequestMusics();
   void RequestMusics(Action<> resfunc);
   /// The same for the song selection, with the categories and IsParadeNew.
-  void RequestMusicsSelect(Action<> resfunc);
-  void RequestAutoTicketList(Action<Shared<AutoTicketListDTO>> resfunc);
-  void RequestExchangeAutoTicket(const std::string& code, Action<Shared<ExchangedAutoTicketDTO>> resfunc);
+  Answer<> RequestMusicsSelect();
+  Answer<Shared<AutoTicketListDTO>> RequestAutoTicketList();
+  Answer<Shared<ExchangedAutoTicketDTO>> RequestExchangeAutoTicket(const std::string& code);
 
   // Lists.
   void CreateMusics(const std::vector<Shared<MusicProfileVO>>& profiles);

@@ -220,8 +220,10 @@ void MusicalProxy::RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo, Action<>
   });
 }
 
-void MusicalProxy::RequestSeriesCancel(Action<> resfunc) {
-  RequestJson("/api/series/cancel", CreatePutRequest(), std::move(resfunc));
+Answer<> MusicalProxy::RequestSeriesCancel() {
+  Answer<> answer;
+  RequestJson("/api/series/cancel", CreatePutRequest(), answer.Setter());
+  return answer;
 }
 
 void MusicalProxy::RequestStoryGameStart(const std::string& storyMasterCode, Action<> onFinish) {

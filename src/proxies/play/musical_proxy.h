@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "foundation/async/answer.h"
 #include "proxies/play/musical_game_data_source.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -100,7 +101,8 @@ class MusicalProxy : public MasterUsableProxy {
   void RequestStoryGameEnd(const std::string& storyMasterCode, Action<> onFinish);
   /// Pays premium currency to go on with a play that was lost.
   void RequestRhythmContinue(Shared<UserDTO> user, Action<> resfunc);
-  void RequestSeriesCancel(Action<> resfunc);
+  /// Gives the interrupted series run up on the server.
+  Answer<> RequestSeriesCancel();
 
   static std::string CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting);
 

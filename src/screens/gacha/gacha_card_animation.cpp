@@ -101,7 +101,7 @@ void GachaCardAnimation::Hide() {
   if (Owner().IsActiveSelf()) SetActive(false);
 }
 
-bool GachaCardAnimation::IsNewMarkShown() const { return m_newMarkParent->IsActiveSelf(); }
+bool GachaCardAnimation::IsNewMarkShown() const { return m_newMarkParent->IsActiveInHierarchy(); }
 
 const GachaAnimParam* GachaCardAnimation::CurrentCard() const {
   return m_setupContainer.GachaAnimParams ? m_setupContainer.GachaAnimParams->GetCurrentCardParam() : nullptr;

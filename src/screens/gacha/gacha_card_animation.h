@@ -51,6 +51,7 @@ class GachaCardAnimation : public BaseView {
   bool IsPausing() const { return m_isPausing; }
   CardMasterDTO::RarityEnum Mode() const { return m_mode; }
   const Ref<engine::Animator>& ClipAnimator() const { return m_animator; }
+  /// Whether the NEW badge is on the screen, which it is only with the card.
   bool IsNewMarkShown() const;
 
   // Called by the clips.

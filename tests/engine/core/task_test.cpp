@@ -125,5 +125,25 @@ TEST_F(TaskTest, SteppedTimeWaitsForPendingWorkAndCompletesItInOrder) {
   EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
 }
 
+TEST_F(TaskTest, SteppedTimeGoesOnPastWorkHeldUpOnPurposeAtOnceButStillWaitsForTheRest) {
+  const PendingWork held;
+  MainThread::SetStepped([] { return 1; });
+  const auto started = std::chrono::steady_clock::now();
+  // Two thousand frames of a stall: a poll's wait in each would take four seconds.
+  for (int frame = 0; frame < 2000; ++frame) MainThread::WaitForWork();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+
+  std::atomic<bool> isFinished = false;
+  std::jthread slow([work = PendingWork(), &isFinished] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    isFinished = true;
+    work.Finish();
+  });
+  MainThread::WaitForWork();
+  EXPECT_TRUE(isFinished) << "work that is not held up is waited for";
+  MainThread::SetStepped();
+  held.Finish();
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "engine/widgets/button.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
@@ -226,6 +227,9 @@ TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awake
   Play([](Player& player) {
     OpenTraining(player, SR_CARD);
     player.Shot("sr_board");
+    // The board reaches further than the screen: it ends beside the card panel, so that no node lies under it.
+    const Rect board = ScreenRectOf(player.WaitFor("TrainingPage/Board")->GetTransform());
+    EXPECT_LE(board.Max().x, ScreenRectOf(player.WaitFor("TrainingPage/Side")->GetTransform()).min.x);
 
     TrainAndWaitForReward(player, 10, "GetItemDialog/Voice");
     player.Shot("voice");

@@ -135,11 +135,15 @@ JOURNEY(gacha_show, skip_all_in_the_net_reveals_only_the_new_sr_and_ssr_cards_wi
     // A new SSR card holds still until the voice has ended and four seconds more have passed.
     player.Wait(1);
     EXPECT_EQ(show->CardAnimation()->ClipAnimator()->Speed(), 0);
+    // The NEW badge belongs to the card, which the quote screen does not show yet.
+    EXPECT_FALSE(show->CardAnimation()->IsNewMarkShown());
+    player.Shot("ssr_quote_held");
     show->TrySkip();
     EXPECT_EQ(show->CurrentState(), State::VOICE);
     player.WaitUntil("the card after the voice", [&] { return IsActive("Reveal/Card"); }, 12);
     EXPECT_TRUE(show->IsCanSkip());
     player.Wait(0.5);
+    EXPECT_TRUE(show->CardAnimation()->IsNewMarkShown());
     player.Shot("ssr_card");
     TapToTheEnd(player, gallery, *show);
     EXPECT_EQ(gallery.Revealed(), (std::vector<int>{2, 3}));

@@ -37,7 +37,7 @@ TEST_F(present_box, is_paged_sorted_and_emptied) {
     OpenPresentBox(player);
     player.WaitForText("Pulse Gem  x1021");
     player.Tap("Present/Receive");
-    player.WaitForText("You received Pulse Gem ×1021.");
+    player.WaitForText("You received Pulse Gem ×1,021.");
     player.Tap("SystemDialog/Ok");
 
     // The dialog's list is held at its top while it opens, which needs the dialog shown before it is told so.

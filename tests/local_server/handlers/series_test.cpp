@@ -287,9 +287,7 @@ TEST_F(SeriesHandlerTest, ASongWhoseDeckHasNoLeaderDoesNotStart) {
 TEST_F(SeriesHandlerTest, ACancelEndsTheRunWithItsSong) {
   Draw();
   Start();
-  Result<> cancelled;
-  Proxy<MusicalProxy>().RequestSeriesCancel(cancelled.Setter());
-  Await(cancelled);
+  Await(Proxy<MusicalProxy>().RequestSeriesCancel());
   EXPECT_EQ(RunOnServer().status, static_cast<int>(local::SeriesStatus::FINISH));
   EXPECT_TRUE(RunOnServer().songs.empty());
   Server().WithPlayer([](local::Player& me) { EXPECT_TRUE(me.State<local::RunningPlayState>().key.empty()); });

@@ -52,7 +52,7 @@ Task Home::CheckResume() {
     // The play stays to be taken up until the server has given the series up too: a cancel that does not come leads
     // to the title, and the next start asks again.
     const LoadingViewHold loading = HoldLoadingView();
-    co_await UntilCalled([&](auto done) { play->RequestSeriesCancel(done); });
+    if (!co_await play->RequestSeriesCancel()) co_await Until{[] { return false; }};  // the root leads to the title
   }
   play->ResetResumeTable();
 }

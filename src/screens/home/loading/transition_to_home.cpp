@@ -39,11 +39,10 @@ Task LoadingSwitcher::LearnOfSeriesRun() {
   const auto series = GetProxy<EventProxy>().GetCurrentEventMasterByType(EventMasterDTO::Types::SERIES);
   if (!series) co_return;
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
-  co_await UntilCalled([&](auto done) {
-    GetProxy<SeriesProxy>().RequestSeries(
-        series->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates(),
-        [done](const Shared<SeriesDTO>&) { done(); });
-  });
+  const auto run = GetProxy<SeriesProxy>().RequestSeries(
+      series->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates());
+  // A refused request: the root has told the player and leads to the title, so the start goes no further.
+  if (!co_await run) co_await Until{[] { return false; }};
 }
 
 SceneName LoadingSwitcher::ChooseNextScene() {

@@ -53,7 +53,8 @@ Task MusicSelectScene::Prepare() {
   GetProxy<DeckProxy>().InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
   m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
   m_proxy = &GetProxy<MusicSelectProxy>();
-  co_await LoadMusics();
+  if (!co_await m_proxy->RequestMusicsSelect()) co_return;
+  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
   co_await CheckExpireMusics();
   co_await UntilCalled([&](auto done) { Download(CollectAssetBundleNamesForDownload(), done); });
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
@@ -110,11 +111,6 @@ void MusicSelectScene::ResizeBg(RawImage& image, MusicTermTypes term) {
 }
 
 // The list and its packs
-
-Task MusicSelectScene::LoadMusics() {
-  co_await UntilCalled([&](auto done) { m_proxy->RequestMusicsSelect(done); });
-  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
-}
 
 PackPaths MusicSelectScene::CollectAssetBundleNamesForDownload() const {
   const auto profiles = m_proxy->GetAllMusicProfiles();
