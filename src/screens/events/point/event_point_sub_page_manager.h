@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/events/common/event_ranked_sub_page.h"
+#include "screens/events/ranked/event_ranked_sub_page.h"
 
 namespace engine {
 class Text;

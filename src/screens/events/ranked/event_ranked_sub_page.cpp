@@ -1,4 +1,4 @@
-#include "screens/events/common/event_ranked_sub_page.h"
+#include "screens/events/ranked/event_ranked_sub_page.h"
 
 #include "engine/format/format.h"
 #include "engine/graphics/raw_image.h"
