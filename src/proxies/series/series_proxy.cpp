@@ -10,14 +10,6 @@
 
 namespace tunora {
 
-Answer<Shared<tunora::SeriesDTO>> SeriesProxy::RequestSeries(const std::string& eventMasterCode,
-                                                             DeckDTO::CardFinder findCard,
-                                                             const Shared<Parameters>& roomObjectRates) {
-  Answer<Shared<tunora::SeriesDTO>> answer;
-  RequestSeries(eventMasterCode, std::move(findCard), roomObjectRates, answer.Setter());
-  return answer;
-}
-
 void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
                                 const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc) {
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
@@ -28,6 +20,14 @@ void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::Car
     m_seriesDTO = series;
     Utils::Call(resfunc, series);
   });
+}
+
+Answer<Shared<tunora::SeriesDTO>> SeriesProxy::RequestSeries(const std::string& eventMasterCode,
+                                                             DeckDTO::CardFinder findCard,
+                                                             const Shared<Parameters>& roomObjectRates) {
+  Answer<Shared<tunora::SeriesDTO>> answer;
+  RequestSeries(eventMasterCode, std::move(findCard), roomObjectRates, answer.Setter());
+  return answer;
 }
 
 ApiRequest SeriesProxy::CreateDrawRequest(const std::string& eventMasterCode) const {
