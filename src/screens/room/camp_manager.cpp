@@ -625,7 +625,11 @@ void CampManager::ShareScreenShot() {
     OpenOkDialog(LocalizationManager::GetText("common/error"),
                  LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
   });
-  m_screenShotCapture->ShareCaptureImage(confirm, failed);
+  // Without a share sheet to show it, the player is told where the picture went.
+  const Action<std::string> kept = Bind(this, [this](const std::string& folder) {
+    OpenOkDialog(" ", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
+  });
+  m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {

@@ -75,6 +75,9 @@ void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const st
   player.Tap(slot);
   const auto icons = PickableCards(player);
   if (!shot.empty()) player.Shot(shot);
+  // Only a card that came after the player's starting ones is new.
+  for (const auto& each : icons)
+    EXPECT_EQ(each->CardDTO()->IsNew(), each->CardDTO()->CardMaster()->Code() == EXTRA_CARD);
   const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->CardDTO()->ID() == cardId; });
   if (icon == icons.end()) throw std::runtime_error("the card is not in the picker");
   player.TapAt(Sight::CenterOf((*icon)->Owner()));

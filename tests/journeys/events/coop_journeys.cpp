@@ -5,6 +5,7 @@
 #include "engine/device/recording_device.h"
 #include "engine/format/format.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/raycast.h"
 #include "foundation/files/file_utils.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/coop.h"
@@ -90,6 +91,8 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("EventPlay");
     player.WaitForScene("MusicSelect");
     player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+    player.Wait(0.6);
+    player.Shot("coop_event_song");
     OpenOrderPage(player);
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
@@ -115,6 +118,10 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     ASSERT_GT(later, after + 100) << "an hour of the rivals' points";
     EXPECT_LE(later, player.OnServer([](local::LocalServer& server) { return TotalOnServer(server); }));
     WaitForCounts(player, own, later);
+    // From the second stage the balloon's string reaches down to the cheer's pill, and stops at its top.
+    const Rect hose = ScreenRectOf(player.WaitFor("Hose")->GetTransform());
+    const Rect cheer = ScreenRectOf(player.WaitFor("Cheer/Label")->GetTransform());
+    EXPECT_GE(hose.min.y, cheer.Max().y - 0.5f) << "the string runs through the cheer";
     player.Shot("refreshed");
     player.Wait(10.5);
     EXPECT_FALSE(player.Sees("Refresh/Disabled"));

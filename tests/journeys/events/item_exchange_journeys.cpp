@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
@@ -54,7 +55,16 @@ void Confirm(Player& player, const std::string& row) {
   player.Wait(0.5);
 }
 
-bool IsCovered(const std::string& button) { return Player::Sees(button + "/Disable"); }
+/// Whether the button's cover is up. A cover lies on its own button only: a larger one rings it with a pale halo.
+bool IsCovered(const std::string& button) {
+  const auto covers = Sight::FindAll(button + "/Disable");
+  if (covers.empty()) return false;
+  const Rect cover = ScreenRectOf(covers.front()->GetTransform());
+  const Rect face = ScreenRectOf(Sight::FindAll(button).front()->GetTransform());
+  EXPECT_LE(cover.size.x, face.size.x + 1) << button << "'s cover reaches beyond it";
+  EXPECT_LE(cover.size.y, face.size.y + 1) << button << "'s cover reaches beyond it";
+  return true;
+}
 
 /// OK in the confirmation, and the completion's words.
 void ExchangeAndRead(Player& player, std::initializer_list<const char*> says, const std::string& shot) {

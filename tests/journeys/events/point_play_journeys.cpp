@@ -62,6 +62,8 @@ void ChooseEventSong(Player& player) {
   player.Tap("EventPlay");
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
+  player.Wait(0.6);
+  player.Shot("point_event_songs");
   OpenOrderPage(player);
 }
 

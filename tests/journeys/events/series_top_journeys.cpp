@@ -54,6 +54,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     player.WaitFor("Info/Next");
     player.Wait(0.8);
     player.Shot("information");
+    EXPECT_FALSE(player.CanTap("BackButton")) << "the information lies over the header";
     CloseInformation(player);
 
     EXPECT_EQ(player.TextOf("Period/Dates"), EventPeriodText(SERIES_START, SERIES_END));
@@ -64,6 +65,10 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed")) << "a new player has not entered the series yet";
     EXPECT_FALSE(player.Sees("Series/Game/Closed"));
     player.Shot("top");
+    // Until then the supporters' button says that it is closed, and a tap on it opens nothing.
+    player.Tap("Series/Supporters");
+    player.Wait(1.5);
+    EXPECT_EQ(CurrentScene(), "EventPage");
 
     player.Tap("Standing/Flip");
     player.WaitFor("Standing/HiScore");

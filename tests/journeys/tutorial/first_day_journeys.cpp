@@ -1,4 +1,5 @@
 #include "engine/format/date_time.h"
+#include "engine/graphics/raycast.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
@@ -42,6 +43,53 @@ std::string Overlay() {
 
 std::string Moment() { return fmt::format("{}_{}{}", EnumName(StatusOnDevice()), CurrentScene(), Overlay()); }
 
+/// A control that the guide brought to the front for a lesson.
+struct GuideTarget {
+  std::string step;
+  /// Its name, and what it says.
+  std::string control;
+  std::string texts;
+  /// Whether the arrow pointed at it.
+  bool isPointedAt = false;
+  RECORD_FIELDS(step, control, texts, isPointedAt)
+  bool IsSameControl(const GuideTarget& other) const {
+    return std::tie(step, control, texts) == std::tie(other.step, other.control, other.texts);
+  }
+};
+
+/// What the guide points at now, if anything.
+std::optional<GuideTarget> Target() {
+  const std::string control = PointedControl();
+  if (control.empty()) return std::nullopt;
+  const Ref<GameObject> shown = Sight::FindAll("TutorialGuide/" + control).front();
+  GuideTarget target{
+      .step = std::string(EnumName(StatusOnDevice())), .control = control, .texts = Sight::TextsOf(*shown)};
+  std::ranges::replace(target.texts, '\n', ' ');
+  // The arrow's tip is the cursor's point, on the control or beside it, within the arrow's length.
+  for (const Ref<GameObject>& arrow : Sight::FindAll("TutorialGuide/Cursor/Arrow")) {
+    const Vec2 length = ScreenRectOf(arrow->GetTransform()).size;
+    const float reach = std::max(length.x, length.y);
+    const Rect bounds = ScreenRectOf(shown->GetTransform());
+    const Rect around{bounds.min - Vec2(reach), bounds.size + Vec2(2 * reach)};
+    target.isPointedAt = around.Contains(ScreenRectOf(arrow->Parent()->GetTransform()).Center());
+  }
+  return target;
+}
+
+/// What opens over the home screen by itself, what leads on from it, and where it says what it is.
+struct HomePopup {
+  const char* wayOn;
+  const char* kind;
+  const char* title;
+};
+constexpr std::array HOME_POPUPS{
+    HomePopup{"WebViewManager/Close", "WebViewManager", "WebViewManager/Header/Title"},
+    HomePopup{"HomeInfo/Next", "HomeInfo", "HomeInfo/Title"},
+    HomePopup{"HomeInfo/Done", "HomeInfo", "HomeInfo/Title"},
+    HomePopup{"HomeRewardDialog/Ok", "HomeRewardDialog", "HomeRewardDialog/Header/Title"},
+    HomePopup{"Tip/Next", "Tip", "Tip/TipTitle"},
+};
+
 /// What the game saw on its way, which comes back from its process.
 struct FirstDay {
   Books beforeTheRoom;
@@ -56,7 +104,12 @@ struct FirstDay {
   bool scrolledRewards = false;
   /// The events that the home screen's banners lead to at the end of the day.
   std::vector<std::string> bannerEvents;
-  RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards, bannerEvents)
+  /// What the guide pointed at, lesson by lesson, each time it moved.
+  std::vector<GuideTarget> guide;
+  /// What opened over the home screen after the lessons, in order.
+  std::vector<std::string> homePopups;
+  RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards, bannerEvents, guide,
+                homePopups)
 };
 
 /// Takes the lessons from wherever they are, with a picture of each scene and of what comes over it at each step,
@@ -76,6 +129,11 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
     if (CurrentScene() == "MusicalScene" && StatusOnDevice() >= CardObtaining && day.lessonSong.empty() &&
         Proxy<MusicalProxy>().MusicMaster())
       day.lessonSong = Proxy<MusicalProxy>().MusicMaster()->Code();
+    if (const std::optional<GuideTarget> target = Target()) {
+      if (day.guide.empty() || !day.guide.back().IsSameControl(*target)) day.guide.push_back(*target);
+      // The arrow may still be on its way.
+      day.guide.back().isPointedAt = day.guide.back().isPointedAt || target->isPointedAt;
+    }
     if (CurrentScene() == "VazararovScene" && Player::CanTap("StoryRewardPopup/Close")) {
       const std::string rewards = Sight::TextsOf(*Sight::FindAll("StoryRewardPopup/Rewards").front());
       if (std::ranges::count(day.storyRewards, rewards) == 0) day.storyRewards.push_back(rewards);
@@ -105,15 +163,22 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     player.Wait(1);
     player.Shot("the_first_login_bonus");
     ReachHome(player);
-    // What greets the player at home, a picture of each.
+    // What greets the player at home, each in turn, with a picture of each.
+    Ref<GameObject> shown;
     for (int step = 0; step < 2000 && Player::Sees("HomeManager/Cover"); ++step) {
       player.Step(3);
-      for (const char* box :
-           {"WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Tip/Next"}) {
-        if (!Player::CanTap(box)) continue;
-        player.Wait(0.8);
-        player.Shot(fmt::format("home_{}_{}", std::string_view(box).substr(0, std::string_view(box).find('/')), step));
-        if (const auto found = Sight::FindAll(box); !found.empty()) player.TapAt(Sight::CenterOf(*found.front()));
+      for (const HomePopup& popup : HOME_POPUPS) {
+        if (!Player::CanTap(popup.wayOn)) continue;
+        const Ref<GameObject> opened = Sight::FindAll(popup.kind).front();
+        if (opened != shown) {
+          shown = opened;
+          const auto titles = Sight::FindAll(popup.title);
+          seen.homePopups.push_back(
+              fmt::format("{}: {}", popup.kind, titles.empty() ? "" : Sight::TextsOf(*titles.front())));
+          player.Wait(0.8);
+          player.Shot(fmt::format("home_{}_{}", seen.homePopups.size(), popup.kind));
+        }
+        player.TapAt(Sight::CenterOf(*Sight::FindAll(popup.wayOn).front()));
         break;
       }
     }
@@ -123,6 +188,52 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     seen.moments.assign(shot.begin(), shot.end());
     return seen;
   });
+  // Each lesson brought its control forward over the cover, in order, and the arrow pointed at it. The room's set is
+  // a see-through copy over the real button, with no arrow, so that the button shows whether the cells are free.
+  std::vector<std::string> guide;
+  for (const GuideTarget& target : day.guide) {
+    guide.push_back(
+        fmt::format("{} {}: {}{}", target.step, target.control, target.texts, target.isPointedAt ? "" : " (no arrow)"));
+  }
+  EXPECT_THAT(guide, testing::ElementsAreArray({
+                         "CardObtaining MenuButton: ",
+                         "CardObtaining Game: Play",
+                         "CardObtaining ButtonDecide: Next",
+                         "CardObtaining Challenge: Play!",
+                         "ResultEnd MenuButton: ",
+                         "ResultEnd Story: Stories NEW",
+                         "ResultEnd main: Main Story The story of the club, chapter by chapter NEW",
+                         "ResultEnd MainStoryListIcon: Chapter 1 A Club of Our Own NEW",
+                         "ResultEnd List: Episode 1 An Empty Court NEW",
+                         "TrainingPointObtaining MenuButton: ",
+                         "TrainingPointObtaining Card: Cards",
+                         "TrainingPointObtaining CardList: Card List Level up and train your cards",
+                         "TrainingPointObtaining CardIcon: Lv.2",
+                         "TrainingPointObtaining LevelUp: Level Up",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Decide: Level Up",
+                         "CardLevelUp Training: Training",
+                         "CardLevelUp node_01: 50",
+                         "CardLevelUp TrainingButton: Train",
+                         "Training MenuButton: ",
+                         "Training MySpace: Room",
+                         "CardInstructionEnd Shop: Shop NEW",
+                         "CardInstructionEnd Button: Buy",
+                         "CardInstructionEnd Try: Try It",
+                         "CardInstructionEnd Set: Place (no arrow)",
+                         "CardInstructionEnd Gold: Buy",
+                         "CardInstructionEnd Close: OK",
+                         "RoomObjectPut Gift: Gifts",
+                         "RoomObjectPut Give: Give",
+                         "CharaGiftPresent Ok: OK",
+                         "CharaRankUpItemUse MenuButton: ",
+                         "CharaRankUpItemUse Character: Characters",
+                         "CharaRankUpItemUse Card: Milo Tanabe",
+                     }));
+  // Home greets a new player with its tips and the news, one after the other; the event panels and the gifts for
+  // long-standing players are not for the first day.
+  EXPECT_THAT(day.homePopups, testing::ElementsAre("Tip: Welcome home", "WebViewManager: News"));
+
   // Nothing of the events came between the lessons.
   for (const std::string& moment : day.moments) {
     for (const char* scene : {"Encounter", "EventPage", "EventTop"})

@@ -122,12 +122,11 @@ Task OrderFormationPage::RequestChangeName(OrderFormationContentEvent::ChangeNam
     co_return;
   }
   LoadingViewHold loading = HoldLoadingView();
-  const auto answer = AsyncWaitObject<std::string>::Create();
-  decks.RequestChangeName(param.deckIndex, name, answer.Setter());
-  const std::string error = co_await answer;
+  const auto error = co_await decks.RequestChangeName(param.deckIndex, name);
+  if (!error) co_return;
   loading.Release();
-  if (!error.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(error);
+  if (!error->empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(*error);
     co_return;
   }
   for (const Shared<DeckDTO>& deck : decks.EditableDecks()) {
