@@ -571,9 +571,7 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  AddViewEventHandler(GetThumbnail, &CampManager::GetCaptureData);
   BindWorkEvents();
-  AddViewEventHandler(DecodeThumbnail, &CampManager::SpriteFromBase64);
   AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
   AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
   AddViewEventHandler(GotoProfile, &CampManager::OnProfile);

@@ -28,9 +28,7 @@ class CharacterProxyTest : public CardsTest {
   }
 
   void RemoveMark(RemoveNewMarkDTO::Category category, const std::string& code) {
-    Result<> done;
-    Proxy<CollectionProxy>().RequestRemoveNewMark(category, code, Login(), done.Setter());
-    Await(done);
+    EXPECT_TRUE(Await(Proxy<CollectionProxy>().RequestRemoveNewMark(category, code, Login())));
   }
 };
 

@@ -339,9 +339,7 @@ TEST_F(PlayTest, AnAppealMovieWithoutASongLeavesTheParadesSelection) {
 TEST_F(PlayTest, AScoreEntersThisWeeksRankingAmongTheRivals) {
   Start({});
   End(400000, 66);
-  Result<Shared<RankingsDTO>> answer;
-  Proxy<RankingProxy>().RequestRanking(FIRST_SERVE_EASY, answer.Setter());
-  const auto rankings = Await(answer);
+  const auto rankings = *Await(Proxy<RankingProxy>().RequestRanking(FIRST_SERVE_EASY));
   EXPECT_EQ(rankings->Item(0)->MyRank(), 1);
   EXPECT_TRUE(rankings->Item(0)->Ranks().at(0)->IsOwn());
   EXPECT_EQ(rankings->Item(1)->MyRank(), 0);
