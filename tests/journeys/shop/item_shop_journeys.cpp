@@ -279,12 +279,14 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.WaitFor("NumberSelect/Buttons/Ok");
     player.Wait(0.6);
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/Before"), "0");
+    EXPECT_EQ(player.TextOf("NumberSelect/Item/Name"), "Training Pack") << "a pack is named alone, with no count";
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "1 more can be bought");
     Photograph(player, "item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     player.Wait(0.6);
     EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
+    EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
     Photograph(player, "item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");
