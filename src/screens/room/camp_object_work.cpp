@@ -312,7 +312,7 @@ void CampObjectManager::CheckCollectItem() {
                          Bind(this, [this, popups, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
                            if (!popups->TimeLimitReceivePopup()) return;
                            popups->TimeLimitReceivePopup()->Init(reward, next, m_CampManager->IconBuilder());
-                           popups->CampTimeLimitReceivePopupOpen();
+                           popups->Open(CampPopup::TimeLimitReceive);
                          }));
                  if (!limited) return;
                  limited->InactivePopup();
@@ -329,7 +329,7 @@ void CampObjectManager::CheckCollectItem() {
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
     const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
     if (box && box->ReceiveWait() && !CampObjectPresentBox::IsCollecting() &&
-        !(popups && popups->CollectItemPopupIsActive()))
+        !(popups && popups->IsOpen(CampPopup::CollectItem)))
       RequestReceiveCollectItem(box);
   }
 }
