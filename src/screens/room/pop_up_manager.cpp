@@ -4,7 +4,6 @@
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
-#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
@@ -301,11 +300,6 @@ Ref<GameObject> PopUpManager::AttachVisitPart(const std::string& key, const Shar
     m_CampNiceListManager = object->GetComponent<CampNiceListManager>();
   } else if (key == "random_visit_popup") {
     m_VisitRandomCampDialog = object->GetComponent<PopUpController>();
-    if (const Ref<GameObject> yes = object->FindDeep("Yes"))
-      yes->GetComponent<MultiTapPreventionButton>()->OnClick().Add(
-          this, [this] { DispatchViewEvent(CampManager::VisitRandomCamp); });
-    if (const Ref<GameObject> no = object->FindDeep("No"))
-      no->GetComponent<MultiTapPreventionButton>()->OnClick().Add(this, [this] { Close(CampPopup::RandomVisit); });
   }
   return object;
 }
