@@ -15,9 +15,11 @@ constexpr std::string_view BASIC_SCHEME = "Basic ";
 
 [[noreturn]] void RefuseCredentials() { throw Refusal("Please log in again.", Status::UNAUTHORIZED); }
 
-/// How far a device's clock is from the server's, said so that the player can set it right.
-[[noreturn]] void RefuseClock(int64_t deviceAhead) {
-  const int64_t minutes = std::max<int64_t>(1, std::abs(deviceAhead) / 60);
+/// How far a device's clock is from the server's, said so that the player can set it right. The difference of any
+/// two times fits in 128 bits, and its minutes in 64.
+[[noreturn]] void RefuseClock(int64_t signedAt, int64_t clock) {
+  const __int128 deviceAhead = static_cast<__int128>(signedAt) - clock;
+  const auto minutes = std::max<int64_t>(1, static_cast<int64_t>((deviceAhead < 0 ? -deviceAhead : deviceAhead) / 60));
   throw Refusal(fmt::format("Your device's clock is {} minute{} {} the server's. Please set it right and try again.",
                             minutes, minutes == 1 ? "" : "s", deviceAhead > 0 ? "ahead of" : "behind"),
                 Status::UNAUTHORIZED);
@@ -106,7 +108,8 @@ Caller Authenticate(World& world, const Request& request, int port, int64_t cloc
   // Signed, but a signature is good only once and only for a while: past the window its nonce is forgotten.
   const std::optional<int64_t> signedAt = ParseSeconds(ts);
   if (!signedAt) RefuseCredentials();
-  if (std::abs(*signedAt - clock) > SIGNATURE_WINDOW_SECONDS) RefuseClock(*signedAt - clock);
+  if (*signedAt < clock - SIGNATURE_WINDOW_SECONDS || *signedAt > clock + SIGNATURE_WINDOW_SECONDS)
+    RefuseClock(*signedAt, clock);
   database.Query("delete from nonces where ts < ?", {std::to_string(clock - SIGNATURE_WINDOW_SECONDS)});
   if (database.First("select 1 from nonces where token = ? and nonce = ?", {token, nonce})) {
     throw Refusal("This request has been sent before.", Status::UNAUTHORIZED);

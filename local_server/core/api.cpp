@@ -78,7 +78,14 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
   const int64_t now = Now();
   Reply reply = handWritten.value_or(Reply());
   try {
-    if (!handWritten) Transact(now, [&](World& world) { reply = Dispatch(world, request); });
+    if (!handWritten) {
+      Transact(now, [&](World& world) {
+        reply = Dispatch(world, request);
+        // Spent in the call's own transaction: a call that is kept has always spent its signature.
+        if (m_signature) Accounts::RememberSignature(m_database, *m_signature);
+      });
+      m_signature.reset();
+    }
   } catch (const Refusal& refusal) {
     Log::Warning("server: refused {} {}: {}", request.method, request.path, refusal.what());
     reply = Reply::Error(refusal.HttpStatus(), refusal.what());
@@ -86,9 +93,15 @@ Reply Api::Answer(const Request& request, const std::optional<Reply>& handWritte
     Log::Error("server: {} {} failed: {}", request.method, request.path, error.what());
     reply = Reply::Error(Status::SERVER_ERROR, "Something went wrong on the server.");
   }
-  // Kept even when the call was refused and undone, so that its header cannot be sent again once the refusal no
-  // longer holds.
-  if (m_signature) Accounts::RememberSignature(m_database, *std::exchange(m_signature, std::nullopt));
+  // Spent too when the call was refused or failed and was undone, so that its header cannot be sent again once the
+  // refusal no longer holds.
+  if (const std::optional<Accounts::Signature> spent = std::exchange(m_signature, std::nullopt)) {
+    try {
+      Accounts::RememberSignature(m_database, *spent);
+    } catch (const std::exception& error) {
+      Log::Error("server: the signature of {} {} was not kept: {}", request.method, request.path, error.what());
+    }
+  }
   AddServerHeaders(reply, now);
   return reply;
 }

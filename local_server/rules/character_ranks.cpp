@@ -1,5 +1,6 @@
 #include "local_server/rules/character_ranks.h"
 
+#include "engine/format/parse.h"
 #include "local_server/rules/rewards.h"
 #include "server/vo/birthday_master_vo.h"
 #include "server/vo/card_master_vo.h"
@@ -34,8 +35,9 @@ bool Completes(Player& player, const std::string& groupCode, const CharacterVO& 
 std::vector<RewardVO> SituationCards(Player& player, const CharacterVO& character, int rank) {
   std::vector<RewardVO> cards;
   for (const auto& row : player.world.masters.All<SituationRewardMasterVO>()) {
+    // The table writes its quantities as text.
     if (Completes(player, row.situation_setting_master_group_code, character, rank))
-      cards.push_back({row.gain_category, row.gain_master_code, 1});
+      cards.push_back({row.gain_category, row.gain_master_code, ParseInt(row.gain_quantity).value_or(1)});
   }
   return cards;
 }

@@ -16,7 +16,7 @@ constexpr int STARTING_GEMS = 3'000;
 constexpr int STARTING_GROWTH_POINTS = 5'000;
 
 /// Makes up a full deck with the commonest cards of characters who have not joined yet, where the lessons' card stands
-/// in for its character's.
+/// in for its character's. The player starts with them in every deck, so none of them is new.
 void AddStartingCards(Player& player) {
   const Masters& masters = player.world.masters;
   const CardMasterVO* lesson = masters.Find<CardMasterVO>(TUTORIAL_CARD);
@@ -27,7 +27,7 @@ void AddStartingCards(Player& player) {
     if (player.State<CardsState>().cards.size() >= DECK_CARDS.size()) return;
     if (IsReleased(card, player.world.now) && !FindCharacter(player, card.character_master_code)) {
       const bool isLessons = lesson && card.character_master_code == lesson->character_master_code;
-      AddCard(player, isLessons ? lesson->code : card.code);
+      AddCard(player, isLessons ? lesson->code : card.code).card->is_new = 0;
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "local_server/rules/rivals.h"
 
 #include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/profile.h"
 #include "local_server/rules/user.h"
 
 namespace tunora::local {
@@ -21,6 +23,10 @@ Player& RivalPlayer(World& world, const RankingRivalMasterVO& rival) {
   player.State<UserState>().name = rival.name;
   player.State<UserState>().rank = rival.rank;
   MainDeck(player)->card_id1 = AddCard(player, rival.card_master_code).card->id;
+  if (!rival.decoration_master_code.empty()) {
+    const int64_t title = AddPossession(player, Category::DECORATION, rival.decoration_master_code).id;
+    player.State<ProfileState>().decorationIds = {title};
+  }
   return player;
 }
 

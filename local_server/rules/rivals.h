@@ -12,7 +12,9 @@ struct RankingRivalMasterVO {
   std::string card_master_code;
   /// Their usual score, in percent of a song's S rank.
   int skill = 0;
-  RECORD_FIELDS(code, name, rank, card_master_code, skill)
+  /// The title that they wear, which fits their rank.
+  std::string decoration_master_code;
+  RECORD_FIELDS(code, name, rank, card_master_code, skill, decoration_master_code)
 };
 
 /// Rivals are real players, so that their profiles open. They join when they are first asked for.

@@ -5,6 +5,7 @@
 #include "local_server/rules/cards.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/room_work.h"
 #include "local_server/rules/tuning.h"
@@ -116,6 +117,13 @@ const On<FriendVO> ADD_MAIN_ROOM([](Player& other, FriendVO& row) {
   row.room_disclosure_range = room.public_status;
 });
 
+/// FNV-1a of the player's name.
+uint32_t NameSeed(Player& player) {
+  uint32_t seed = 2166136261u;
+  for (const unsigned char c : player.State<UserState>().name) seed = (seed ^ c) * 16777619u;
+  return seed;
+}
+
 void GiveDefaults(Player& player) {
   for (const char* code : {DefaultRoom::BACKGROUND, DefaultRoom::PEDESTAL, DefaultRoom::FLOOR, DefaultRoom::WALL}) {
     if (OwnedCount(player, code) == 0) AddPossession(player, Category::ROOM_OBJECT, code);
@@ -166,6 +174,56 @@ CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper)
   return layout;
 }
 
+CampDataVO ArrangedLayout(const Masters& masters, uint32_t seed) {
+  // A small generator of its own, so that a seed makes the same room on every machine.
+  uint32_t state = seed | 1;
+  const auto next = [&state](int below) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<int>(state % static_cast<uint32_t>(std::max(below, 1)));
+  };
+  std::vector<const RoomObjectMasterVO*> wallpapers, floors, onFloor, onWall;
+  for (const RoomObjectMasterVO& row : masters.All<RoomObjectMasterVO>()) {
+    if (row.object_type == TYPE_WALL) wallpapers.push_back(&row);
+    if (row.object_type == TYPE_FLOOR) floors.push_back(&row);
+    if (row.object_type == TYPE_OBJECT) (row.target_type == ON_FLOOR ? onFloor : onWall).push_back(&row);
+  }
+  CampDataVO layout = DefaultLayout();
+  CampSetAreaVO& area = *layout.set_areas.front();
+  if (!wallpapers.empty()) area.set_wall->room_object_master_code = wallpapers[next(std::ssize(wallpapers))]->code;
+  if (!floors.empty()) area.room_object_master_code = floors[next(std::ssize(floors))]->code;
+
+  // Some of the floor objects, each tried at a few places until it stands a cell apart from the others.
+  for (size_t i = onFloor.size(); i > 1; --i) std::swap(onFloor[i - 1], onFloor[next(static_cast<int>(i))]);
+  onFloor.resize(std::min<size_t>(onFloor.size(), 5 + next(4)));
+  std::vector<Rect> taken;
+  for (const RoomObjectMasterVO* row : onFloor) {
+    const int turn = next(2);
+    const int w = std::max(turn ? row->size_y : row->size_x, 1), h = std::max(turn ? row->size_x : row->size_y, 1);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      const Rect rect{1 + next(GRID - 1 - w), 1 + next(GRID - 1 - h), w, h};
+      const Rect apart{rect.x - 1, rect.y - 1, w + 2, h + 2};
+      if (std::ranges::any_of(taken, [&](const Rect& other) { return other.Overlaps(apart); })) continue;
+      taken.push_back(rect);
+      layout.set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{row->code, rect.x, rect.y, turn, 0}));
+      break;
+    }
+  }
+  // Each wall piece on one of the two walls, or on neither.
+  std::array<std::vector<Rect>, 2> hung;
+  for (const RoomObjectMasterVO* row : onWall) {
+    if (next(3) == 0) continue;
+    const int side = next(2), w = std::max(row->size_x, 1);
+    const Rect rect{2 + next(GRID - 3 - w), 0, w, 1};
+    if (std::ranges::any_of(hung[side], [&](const Rect& other) { return other.Overlaps(rect); })) continue;
+    hung[side].push_back(rect);
+    layout.set_objects.push_back(MakeShared<CampSetObjectVO>(
+        CampSetObjectVO{row->code, side == 0 ? rect.x : GRID, side == 0 ? GRID : rect.x, 0, 0}));
+  }
+  return layout;
+}
+
 void PlaceFirstCharacters(Player& player) {
   const Masters& masters = player.world.masters;
   const auto* rank = masters.Find<UserRankMasterVO>(std::to_string(player.State<UserState>().rank));
@@ -195,9 +253,11 @@ RoomsState& RoomsOf(Player& player) {
   if (state.rooms.empty()) {
     GiveDefaults(player);
     const std::string& wallpaper = player.world.conditions.furnishedRoomWallpaper;
-    auto layout =
-        MakeShared<CampDataVO>(wallpaper.empty() ? DefaultLayout() : FurnishedLayout(player.world.masters, wallpaper));
-    std::vector<std::string> pieces{layout->set_areas.front()->set_wall->room_object_master_code};
+    auto layout = MakeShared<CampDataVO>(IsRival(player)     ? ArrangedLayout(player.world.masters, NameSeed(player))
+                                         : wallpaper.empty() ? DefaultLayout()
+                                                             : FurnishedLayout(player.world.masters, wallpaper));
+    std::vector<std::string> pieces{layout->set_areas.front()->room_object_master_code,
+                                    layout->set_areas.front()->set_wall->room_object_master_code};
     for (const auto& object : layout->set_objects) pieces.push_back(object->room_object_master_code);
     for (const std::string& code : pieces) {
       if (OwnedCount(player, code) == 0) AddPossession(player, Category::ROOM_OBJECT, code);

@@ -54,12 +54,18 @@ CampCharactersGetVO CharactersInRoom(Player& player, int roomIndex);
 /// floor, wall objects along both walls.
 CampDataVO FurnishedLayout(const Masters& masters, const std::string& wallpaper);
 
+/// A room as a player might have furnished it: one of the wallpapers and floors of the tables, a handful of floor
+/// objects each turned either way and apart from the others, and a few pieces on the walls. The same seed makes the
+/// same room.
+CampDataVO ArrangedLayout(const Masters& masters, uint32_t seed);
+
 /// The tutorial's room lesson: the object that it buys, the gift that it gives, and the step that ends it.
 inline constexpr char ROOM_LESSON_OBJECT[] = "room_13_111130_00";
 inline constexpr char ROOM_LESSON_GIFT[] = "RANK_UP_S";
 inline constexpr int ROOM_LESSONS_END = 80;
 
-/// The player's rooms, creating room 1 with the default layout (and giving its pieces) when there is none yet.
+/// The player's rooms, creating room 1 with the default layout (and giving its pieces) when there is none yet. A
+/// rival's room 1 is arranged by a seed of their name instead, so that visitors find a room that its owner made.
 RoomsState& RoomsOf(Player& player);
 /// A first room is not empty: the player's first characters live in room 1, as many as the rank lets a room hold,
 /// each in its figure's own costume. Those already there stay.

@@ -58,15 +58,13 @@ class CharacterStoriesTest : public ProxyTest {
   }
 
   Shared<CharacterStoriesDTO> StoriesOf(const std::string& characterCode) {
-    Result<Shared<CharacterStoriesDTO>> stories;
-    Proxy<StoryProxy>().RequestCharacterStories(characterCode, 1, stories.Setter());
-    return Await(stories);
+    const auto stories = Proxy<StoryProxy>().RequestCharacterStories(characterCode, 1);
+    return *Await(stories);
   }
 
   std::vector<std::string> NewCharacters() {
-    Result<std::vector<std::string>> characters;
-    Proxy<StoryProxy>().RequestNewStoryCharacter(characters.Setter());
-    return Await(characters);
+    const auto characters = Proxy<StoryProxy>().RequestNewStoryCharacter();
+    return *Await(characters);
   }
 };
 
@@ -99,8 +97,7 @@ TEST_F(CharacterStoriesTest, TheCharactersWithNewsAreThoseOfStoriesThePlayerMayR
 }
 
 TEST_F(CharacterStoriesTest, AnUnknownCharacterIsRefused) {
-  Result<Shared<CharacterStoriesDTO>> stories;
-  Proxy<StoryProxy>().RequestCharacterStories("chara_9999", 1, stories.Setter());
+  const auto stories = Proxy<StoryProxy>().RequestCharacterStories("chara_9999", 1);
   EXPECT_FALSE(AwaitFailure().message.empty());
 }
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/main_thread.h"
 #include "engine/device/file_io.h"
 #include "engine/http/http_transfer.h"
@@ -104,7 +107,13 @@ TEST_F(FaultModeTest, AStallEndsAndCountsNoLongerOnceItsCallerHasGivenUp) {
     if (response.HasArrived()) continue;
     transfer.Abort();
     ++givenUp;
-    ASSERT_TRUE(StepUntil([&] { return server.StalledCount() == 0; })) << "A stall that nobody waits for counts";
+    // The server sees the hang-up on its own thread, in real time, while the stepped frames go on at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.StalledCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+      StepFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.StalledCount(), 0) << "A stall that nobody waits for counts";
   }
   EXPECT_EQ(givenUp, GIVEN_UP);
 }

@@ -7,6 +7,7 @@
 #include "foundation/codecs/base64.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "local_server/core/accounts.h"
+#include "local_server/core/database.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
@@ -78,6 +79,24 @@ class HostileCallsTest : public ServerTest {
     return Send(method, target, body, headers);
   }
 
+  /// A connection of our own to the server.
+  int Connect() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
+  }
+
+  /// All that the server sends until it closes the connection.
+  static std::string ReadAll(int socket) {
+    std::string received;
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while ((count = recv(socket, buffer.data(), buffer.size(), 0)) > 0) received.append(buffer.data(), count);
+    return received;
+  }
+
   static std::string ErrorOf(const HttpResponse& response) {
     return FromJson<std::string>(ParseJson(response.Text()).at("error"));
   }
@@ -128,14 +147,42 @@ TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
     int status;
     const char* says;
   } clocks[] = {
-      {now - 30 * 24 * 3600, 401, "43200 minutes behind"}, {4102444800, 401, "ahead of"},  // 2100
-      {now - 16 * 60, 401, "16 minutes behind"},           {now + 10 * 60, 200, ""},      {now - 10 * 60, 200, ""},
+      {now - 30 * 24 * 3600, 401, "43200 minutes behind"},
+      {4102444800, 401, "ahead of"},  // 2100
+      {now - 16 * 60, 401, "16 minutes behind"},
+      {now + 10 * 60, 200, ""},
+      {now - 10 * 60, 200, ""},
+      {std::numeric_limits<int64_t>::min(), 401, "behind"},
+      {std::numeric_limits<int64_t>::max(), 401, "ahead of"},
   };
   for (const auto& clock : clocks) {
     const HttpResponse response = Call("GET", "/api/user/new_mark_list.json", "", {.ts = clock.ts});
     EXPECT_EQ(response.status, clock.status) << clock.ts;
     if (clock.status != 200) EXPECT_THAT(ErrorOf(response), HasSubstr(clock.says)) << clock.ts;
   }
+}
+
+// The call and its spent signature are kept together or not at all: a call that was run cannot have a signature that
+// runs it again.
+TEST_F(HostileCallsTest, ACallWhoseSignatureCannotBeSpentIsUndone) {
+  Join("device-a");
+  ASSERT_EQ(Call("GET", "/api/user/new_mark_list.json", "").status, 200);
+  SetGold(5000);
+  Server().WithWorld([](World& world) {
+    world.Storage().Query(
+        "create temp trigger full_disk before insert on nonces begin select raise(abort, 'the disk is full'); end");
+  });
+  const std::string header = Sign("POST", PURCHASE, {});
+  const HttpResponse failed = CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-1");
+  EXPECT_EQ(failed.status, 500);
+  EXPECT_EQ(ErrorOf(failed), "Something went wrong on the server.");
+  EXPECT_EQ(Gold(), 5000) << "undone";
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("the disk is full"), HasSubstr("was not kept")));
+
+  Server().WithWorld([](World& world) { world.Storage().Query("drop trigger full_disk"); });
+  EXPECT_EQ(CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-2").status, 200);
+  EXPECT_EQ(CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, "token-3").status, 401);
+  EXPECT_EQ(Gold(), 4000) << "paid once";
 }
 
 TEST_F(HostileCallsTest, ATokenEndsWhenItsLoginSaidItWould) {
@@ -228,21 +275,19 @@ TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
   EXPECT_EQ(Call("POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", tracks)).status, 200);
 }
 
-TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUp) {
-  constexpr int SLOW = 20;
+TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUpAndAreTimedOut) {
+  // More than the threads that answer.
+  constexpr int SLOW = 40;
   std::vector<int> sockets;
   for (int i = 0; i < SLOW; ++i) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(Server().Port()))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(send(socket, "G", 1, MSG_NOSIGNAL), 1);
-    sockets.push_back(socket);
+    sockets.push_back(Connect());
+    ASSERT_EQ(send(sockets.back(), "G", 1, MSG_NOSIGNAL), 1);
   }
-  // A byte now and then, as the slowest sender would, while a normal call waits for a thread.
+  // A byte now and then, as the slowest sender would, while a normal call comes after them; for 4 seconds, so that
+  // the connections are closed with all that they sent read.
   std::atomic<bool> done = false;
   std::jthread dripping([&] {
-    for (int round = 0; round < 40 && !done; ++round) {
+    for (int round = 0; round < 8 && !done; ++round) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       for (const int socket : sockets) send(socket, "E", 1, MSG_NOSIGNAL);
     }
@@ -250,10 +295,44 @@ TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUp) {
 
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Send("GET", "/api/system_configs.json", "").status, 200);
-  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  for (const int socket : sockets) {
+    EXPECT_THAT(ReadAll(socket), testing::StartsWith("HTTP/1.1 408 ")) << "answered at the deadline";
+    close(socket);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7)) << "each had 5 seconds";
   done = true;
-  EXPECT_LT(waited, 8) << "seconds";
-  for (const int socket : sockets) close(socket);
+}
+
+// The client sends a request at once; other clients spread it, or wait to be told to go on with the body.
+TEST_F(HostileCallsTest, ARequestThatArrivesInPiecesWithinTheDeadlineIsAnswered) {
+  const std::string body = R"({"unique_id": "pieces"})";
+  const std::string head = "POST /auth/registers HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+  const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+  const struct {
+    const char* name;
+    std::vector<std::string> pieces;
+  } requests[] = {
+      {"spread",
+       {head.substr(0, 10), head.substr(10) + fmt::format("Content-Length: {}\r\n\r\n", body.size()), body.substr(0, 5),
+        body.substr(5)}},
+      {"with a go-ahead",
+       {head + fmt::format("Content-Length: {}\r\nExpect: 100-continue\r\n\r\n", body.size()), body}},
+      {"in chunks", {head + "Transfer-Encoding: chunked\r\n\r\n", chunked.substr(0, 8), chunked.substr(8)}},
+  };
+  for (const auto& [name, pieces] : requests) {
+    const int socket = Connect();
+    for (const std::string& piece : pieces) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      ASSERT_EQ(send(socket, piece.data(), piece.size(), MSG_NOSIGNAL), static_cast<ssize_t>(piece.size())) << name;
+    }
+    const std::string answer = ReadAll(socket);
+    close(socket);
+    const bool isContinued = answer.starts_with("HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(isContinued, std::string_view(name) == "with a go-ahead") << answer;
+    EXPECT_THAT(answer.substr(isContinued ? 25 : 0), testing::StartsWith("HTTP/1.1 200 ")) << name << ": " << answer;
+    EXPECT_THAT(answer, HasSubstr("identifier")) << name;
+  }
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ class StoryReadingTest : public ProxyTest {
   StoryProxy& Story() { return Proxy<StoryProxy>(); }
 
   std::vector<std::string> Clear(const std::string& code) {
-    Result<Shared<StoryRewardsDTO>> rewards;
-    Story().RequestStoryReward(code, rewards.Setter());
+    const auto rewards = Story().RequestStoryReward(code);
     std::vector<std::string> lines;
     for (const auto& reward : Await(rewards)->Rewards())
       lines.push_back(
@@ -88,8 +87,7 @@ class StoryReadingTest : public ProxyTest {
     Server().WithPlayer([&](local::Player& player) { local::AddItem(player, "STORY_KEY", quantity); });
   }
   void Release(const std::string& code, const std::string& item, int quantity) {
-    Result<> released;
-    Story().ReleaseStory(code, item, quantity, released.Setter());
+    const auto released = Story().ReleaseStory(code, item, quantity);
     Await(released);
   }
 };
@@ -115,10 +113,9 @@ TEST_F(StoryReadingTest, TheFirstClearPaysOnceAndOpensTheNextStoryAsNew) {
 
 TEST_F(StoryReadingTest, AStoryThatCannotBeReadIsRefusedAndPaysNothing) {
   for (const char* code : {"story_unknown", "story_2", "story_later", "story_ended"}) {
-    Result<Shared<StoryRewardsDTO>> rewards;
-    Story().RequestStoryReward(code, rewards.Setter());
+    const auto rewards = Story().RequestStoryReward(code);
     EXPECT_FALSE(AwaitFailure().message.empty()) << code;
-    EXPECT_FALSE(rewards.HasArrived()) << code;
+    EXPECT_FALSE(Await(rewards)) << code;
   }
   EXPECT_TRUE(Of<bool>([](local::Player& player) { return player.State<local::StoryReadState>().read.empty(); }));
 }
@@ -137,13 +134,13 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOp
       {"a story without keys", "story_2", "STORY_KEY", 1},
   };
   for (const Refused& refused : refusals) {
-    Story().ReleaseStory(refused.code, refused.item, refused.quantity, {});
+    (void)Story().ReleaseStory(refused.code, refused.item, refused.quantity);
     EXPECT_FALSE(AwaitFailure().message.empty()) << refused.why;
   }
   Clear("story_1");  // opens story_2, which is left unread
   for (const Refused& refused : std::vector<Refused>{{"other items", "story_key", "AP_DRINK_S", 2},
                                                      {"another amount", "story_key", "STORY_KEY", 1}}) {
-    Story().ReleaseStory(refused.code, refused.item, refused.quantity, {});
+    (void)Story().ReleaseStory(refused.code, refused.item, refused.quantity);
     EXPECT_FALSE(AwaitFailure().message.empty()) << refused.why;
   }
   EXPECT_EQ(Keys(), 3);
@@ -160,7 +157,7 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOp
 TEST_F(StoryReadingTest, TooFewKeysUnlockNothing) {
   GiveKeys(1);
   Clear("story_1");
-  Story().ReleaseStory("story_key", "STORY_KEY", 2, {});
+  (void)Story().ReleaseStory("story_key", "STORY_KEY", 2);
   EXPECT_FALSE(AwaitFailure().message.empty());
   EXPECT_EQ(Keys(), 1);
   EXPECT_FALSE(IsOpen("story_key"));

@@ -43,7 +43,7 @@ void GachaAnimationViewer::SceneIn() {
   ShowHeader("Gacha animation viewer", Bind(this, &GachaAnimationViewer::OnBack));
   RefreshSummary();
   const auto tickets = MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, GetProxy<GachaProxy>().MasterFinder());
-  GetProxy<GachaProxy>().RequestGachas(tickets, false, Bind(this, &GachaAnimationViewer::BuildGachaList));
+  StartTask(ListGachas(tickets));
   m_setting.Setup(GetProxy<GachaProxy>().MasterFinder().FindAllMastersNoTimeLimit<CardMasterDTO>());
   m_allCardListTemplate->Show(false);
   m_selectedListTemplate->Show(false);
@@ -65,9 +65,11 @@ void GachaAnimationViewer::RefreshSummary() {
   m_highestRarityText->SetText(count == 0 ? "-" : m_setting.GetHighestRarityStr());
 }
 
-void GachaAnimationViewer::BuildGachaList(const Shared<GachasDTO>& gachas) {
+Task GachaAnimationViewer::ListGachas(Shared<ItemsDTO> tickets) {
+  const auto gachas = co_await GetProxy<GachaProxy>().RequestGachas(tickets, false);
+  if (!gachas) co_return;
   m_selectCourseTemplate->Show(false);
-  for (const auto& gacha : gachas->Gachas()) {
+  for (const auto& gacha : (*gachas)->Gachas()) {
     const Ref<GachaDebugListContent> entry = Clone(m_selectCourseTemplate, m_selectCourseListParent);
     entry->Owner().SetName(gacha->Code());
     entry->SetCharaName(fmt::format("[{}] {}", gacha->Code(), gacha->gacha()->description()));

@@ -12,7 +12,7 @@ class Text;
 
 namespace tunora {
 
-class GachasDTO;
+class ItemsDTO;
 
 /// One entry of the viewer's lists: a gacha or a card, by its code.
 class GachaDebugListContent : public Component {
@@ -52,7 +52,7 @@ class GachaAnimationViewer : public UISceneBase {
 
  private:
   void RefreshSummary();
-  void BuildGachaList(const Shared<GachasDTO>& gachas);
+  Task ListGachas(Shared<ItemsDTO> tickets);
   void AddChoosableEntry(const Shared<CardMasterDTO>& card);
   void AddSelectedEntry(const Shared<CardMasterDTO>& card);
   Ref<GachaDebugListContent> AddCardEntry(const Ref<GachaDebugListContent>& entryTemplate,

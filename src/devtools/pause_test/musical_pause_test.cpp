@@ -35,7 +35,7 @@ Task MusicalPause_Test::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   MusicSelectProxy& songs = GetProxy<MusicSelectProxy>();
-  co_await UntilCalled([&](auto done) { songs.RequestMusics(done); });
+  if (!co_await songs.RequestMusics()) co_return;
   PackPaths jackets;
   for (const auto& profile : songs.GetAllMusicProfiles()) jackets.push_back(profile->JacketAssetBundleName());
   std::ranges::copy(CollectAssetBundleNamesForChibiChara(), std::back_inserter(jackets));

@@ -64,7 +64,7 @@ std::string DesktopDevice::ClipboardText() const {
 
 void DesktopDevice::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-void DesktopDevice::Share(const SharedPost& post) {
+std::filesystem::path DesktopDevice::Share(const SharedPost& post) {
   const fs::path folder = Folders().data / "shared";
   const std::string stamp = Timestamp("yyyyMMdd-HHmmss");
   std::string name = stamp;
@@ -75,6 +75,7 @@ void DesktopDevice::Share(const SharedPost& post) {
     fs::copy_file(post.picture, folder / (name + post.picture.extension().string()), fs::copy_options::skip_existing);
   }
   Notify("", "Saved to " + folder.string());
+  return folder;
 }
 
 bool DesktopDevice::CanNotify() const { return IsInstalled(NOTIFIER); }

@@ -18,7 +18,7 @@ class DesktopDevice : public Device {
   bool HasPermission(std::string_view /*permission*/) const override { return true; }
   std::string ClipboardText() const override;
   void SetClipboardText(const std::string& text) override;
-  void Share(const SharedPost& post) override;
+  std::filesystem::path Share(const SharedPost& post) override;
   bool CanNotify() const override;
   void ScheduleNotification(const LocalNotification& notification) override;
   bool HasNotification(int id) const override;

@@ -56,7 +56,9 @@ class Device {
   virtual void SetClipboardText(const std::string& text) = 0;
   // Opens an http or https address in the browser. False for anything else, or when there is no browser.
   bool OpenUrl(const std::string& url);
-  virtual void Share(const SharedPost& post) = 0;
+  // Hands the post to the system's share sheet. A device without one keeps the post in a folder and gives that folder,
+  // for the game to tell the player where it went; empty when a sheet took it.
+  virtual std::filesystem::path Share(const SharedPost& post) = 0;
 
   virtual bool CanNotify() const = 0;
   virtual void ScheduleNotification(const LocalNotification& notification) = 0;

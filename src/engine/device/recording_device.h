@@ -28,7 +28,10 @@ class RecordingDevice : public Device {
   bool HasPermission(std::string_view permission) const override { return !deniedPermissions.contains(permission); }
   std::string ClipboardText() const override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
-  void Share(const SharedPost& post) override { posts.push_back(post); }
+  std::filesystem::path Share(const SharedPost& post) override {
+    posts.push_back(post);
+    return shareFolder;
+  }
   bool CanNotify() const override { return true; }
   void ScheduleNotification(const LocalNotification& added) override { notifications[added.id] = added; }
   bool HasNotification(int id) const override { return notifications.contains(id); }
@@ -47,6 +50,8 @@ class RecordingDevice : public Device {
   std::optional<int64_t> freeBytes;
   std::set<std::string, std::less<>> deniedPermissions;
   bool hasBrowser = true;
+  // Where posts are kept, as on a device without a share sheet; empty for a device whose sheet takes them.
+  std::filesystem::path shareFolder;
 
   // What the game asked for.
   std::string clipboard;

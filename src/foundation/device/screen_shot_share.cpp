@@ -8,15 +8,15 @@
 
 namespace tunora::ScreenShotShare {
 
-void ShareScreenShot(const std::string& msg, const std::vector<std::string>& tags, const std::string& url,
-                     const std::string& imagePath) {
+std::filesystem::path ShareScreenShot(const std::string& msg, const std::vector<std::string>& tags,
+                                      const std::string& url, const std::string& imagePath) {
   const std::vector<std::string> validTags = TagValidator(tags);
   const std::string tagLines = validTags.empty() ? GetDefaultTag() : Join(validTags, "\n");
   const SharedPost post{.text = (msg.empty() ? GetDefaultMessage() : msg) + "\n" + tagLines,
                         .url = url.empty() ? GetDefaultUrl() : url,
                         .picture = imagePath};
   Debug::LogFormat("[DEBUG] ShareScreenShot Text: {0}, URL: {1}, ImagePath: {2}", post.text, post.url, imagePath);
-  Device::Current().Share(post);
+  return Device::Current().Share(post);
 }
 
 std::string GetDefaultTag() { return LocalizationManager::GetText("common/share_default_tag"); }

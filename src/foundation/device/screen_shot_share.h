@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@
 
 namespace tunora::ScreenShotShare {
 
-/// Hands the message, with a line for each valid tag (or else the default tag), to the device's share sheet.
-void ShareScreenShot(const std::string& msg, const std::vector<std::string>& tags, const std::string& url,
-                     const std::string& imagePath);
+/// Hands the message, with a line for each valid tag (or else the default tag), to the device's share sheet. Gives the
+/// folder where a device without a sheet kept the post, or else nothing.
+std::filesystem::path ShareScreenShot(const std::string& msg, const std::vector<std::string>& tags,
+                                      const std::string& url, const std::string& imagePath);
 
 inline std::string GetDefaultMessage() { return ""; }
 inline std::string GetDefaultUrl() { return ""; }

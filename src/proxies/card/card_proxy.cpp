@@ -1,6 +1,5 @@
 #include "proxies/card/card_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/card/card_level_master_dto.h"
 #include "records/card/card_level_up_dto.h"
 #include "records/card/card_node_master_dto.h"
@@ -13,46 +12,54 @@
 
 namespace tunora {
 
-void CardProxy::RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
-                                   Action<Shared<CardLevelUpDTO>> onFinish) {
+Answer<Shared<CardLevelUpDTO>> CardProxy::RequestCardLevelUp(int64_t cardId, int cardGrowthPoint,
+                                                             Shared<LoginDTO> login) {
+  Answer<Shared<CardLevelUpDTO>> answer;
   const auto request = CreatePutRequest()
                            .AddPayload("card_id", std::to_string(cardId))
                            .AddPayload("card_growth_point", std::to_string(cardGrowthPoint));
-  RequestJson<CardLevelUpVO>("/api/cards/level_up", request, [=, this](Shared<CardLevelUpVO> vo) {
-    const auto result = MakeShared<CardLevelUpDTO>(vo);
-    result->UpdateLoginDTO(*login, MasterFinder());
-    Utils::Call(onFinish, result);
-  });
+  RequestJson<CardLevelUpVO>("/api/cards/level_up", request,
+                             [=, this, give = answer.Setter()](Shared<CardLevelUpVO> vo) {
+                               const auto result = MakeShared<CardLevelUpDTO>(vo);
+                               result->UpdateLoginDTO(*login, MasterFinder());
+                               give(result);
+                             });
+  return answer;
 }
 
-void CardProxy::RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login,
-                                               Action<Shared<CardProfesslonalLvUpDTO>> onFinish) {
+Answer<Shared<CardProfesslonalLvUpDTO>> CardProxy::RequestCardProfesslonalLevelUp(const UseItemArrayVO& items,
+                                                                                  Shared<LoginDTO> login) {
+  Answer<Shared<CardProfesslonalLvUpDTO>> answer;
   const auto request = CreatePutRequest().SetPayload(items);
   RequestJson<CardProfesslonalLvUpVO>("/api/cards/add_professional_point", request,
-                                      [=, this](Shared<CardProfesslonalLvUpVO> vo) {
+                                      [=, this, give = answer.Setter()](Shared<CardProfesslonalLvUpVO> vo) {
                                         const auto result = MakeShared<CardProfesslonalLvUpDTO>(vo);
                                         result->UpdateLoginDTO(*login, MasterFinder());
-                                        Utils::Call(onFinish, result);
+                                        give(result);
                                       });
+  return answer;
 }
 
-void CardProxy::RequestCardStory(int64_t cardId, Action<Shared<CardStoryDTO>> onFinish) {
+Answer<Shared<CardStoryDTO>> CardProxy::RequestCardStory(int64_t cardId) {
+  Answer<Shared<CardStoryDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("card_id", std::to_string(cardId));
-  RequestJson<CardStorysVO>("/api/cards/story", request, [=, this](Shared<CardStorysVO> vo) {
-    Utils::Call(onFinish, MakeShared<CardStoryDTO>(vo, MasterFinder()));
+  RequestJson<CardStorysVO>("/api/cards/story", request, [this, give = answer.Setter()](Shared<CardStorysVO> vo) {
+    give(MakeShared<CardStoryDTO>(vo, MasterFinder()));
   });
+  return answer;
 }
 
-void CardProxy::RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login,
-                                         Action<> onFinish) {
+Answer<> CardProxy::RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login) {
+  Answer<> answer;
   const auto request = CreatePutRequest()
                            .AddPayload("card_id", std::to_string(cardId))
                            .AddPayload("is_awake_illust", isAwakeIllust ? "1" : "0");
   RequestJson<IsAwakeIllustCardVO>("/api/cards/change_awake_illust", request,
-                                   [=, this](Shared<IsAwakeIllustCardVO> vo) {
+                                   [=, this, give = answer.Setter()](Shared<IsAwakeIllustCardVO> vo) {
                                      UpdateCard(vo->card, login);
-                                     Utils::Call(onFinish);
+                                     give();
                                    });
+  return answer;
 }
 
 void CardProxy::UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/async/answer.h"
 #include "records/card/sort_param_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -28,12 +29,11 @@ class CardProxy : public MasterUsableProxy {
 
   using Cards = std::vector<Shared<CardDTO>>;
 
-  void RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
-                          Action<Shared<CardLevelUpDTO>> onFinish);
-  void RequestCardProfesslonalLevelUp(const UseItemArrayVO& items, Shared<LoginDTO> login,
-                                      Action<Shared<CardProfesslonalLvUpDTO>> onFinish);
-  void RequestCardStory(int64_t cardId, Action<Shared<CardStoryDTO>> onFinish);
-  void RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login, Action<> onFinish);
+  Answer<Shared<CardLevelUpDTO>> RequestCardLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login);
+  Answer<Shared<CardProfesslonalLvUpDTO>> RequestCardProfesslonalLevelUp(const UseItemArrayVO& items,
+                                                                         Shared<LoginDTO> login);
+  Answer<Shared<CardStoryDTO>> RequestCardStory(int64_t cardId);
+  Answer<> RequestChangeAwakeIllust(int64_t cardId, bool isAwakeIllust, Shared<LoginDTO> login);
   /// Ignores an absent record, and one without an id.
   void UpdateCard(const Shared<CardVO>& vo, const Shared<LoginDTO>& login);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -10,8 +11,7 @@ class SkillLevelUpDTO;
 /// Raises a card's skill by one level.
 class SkillProxy : public MasterUsableProxy {
  public:
-  void RequestSkillLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login,
-                           Action<Shared<SkillLevelUpDTO>> onFinish);
+  Answer<Shared<SkillLevelUpDTO>> RequestSkillLevelUp(int64_t cardId, int cardGrowthPoint, Shared<LoginDTO> login);
 };
 
 }  // namespace tunora

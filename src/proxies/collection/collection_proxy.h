@@ -12,9 +12,6 @@ class LoginDTO;
 class CollectionProxy : public MasterUsableProxy {
  public:
   /// A character's own mark goes too, once the server says so.
-  void RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode, Shared<LoginDTO> login,
-                            Action<> onFinish);
-  /// The same, for a task to await.
   Answer<> RequestRemoveNewMark(RemoveNewMarkDTO::Category category, const std::string& masterCode,
                                 Shared<LoginDTO> login);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -9,7 +10,7 @@ class SituationCardDTO;
 /// Fetches the situation cards that the player owns.
 class SituationCardProxy : public MasterUsableProxy {
  public:
-  void RequestSituationCard(Action<std::vector<Shared<SituationCardDTO>>> onFinish);
+  Answer<std::vector<Shared<SituationCardDTO>>> RequestSituationCard();
 };
 
 }  // namespace tunora

@@ -142,23 +142,29 @@ Answer<> DeckProxy::RequestDeck(Shared<LoginDTO> login) {
   return saved;
 }
 
-void DeckProxy::RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish) {
+Answer<std::string> DeckProxy::RequestChangeName(int deckIndex, const std::string& name) {
+  Answer<std::string> answer;
   const auto request = CreatePutRequest().SetPayload(PutChangeNameDTO::CreatePutChangeNameVO(deckIndex, name));
-  RequestJson<ChangeNameErrorVO>("/api/decks/change_name", request, [=, this](Shared<ChangeNameErrorVO> vo) {
-    const std::string error = vo ? vo->error : "";
-    const auto copy = std::ranges::find(m_PutDecks, deckIndex, &PutDeckDTO::deck_index);
-    if (error.empty() && copy != m_PutDecks.end()) copy->name = name;
-    Utils::Call(onFinish, error);
-  });
+  RequestJson<ChangeNameErrorVO>("/api/decks/change_name", request,
+                                 [=, this, give = answer.Setter()](Shared<ChangeNameErrorVO> vo) {
+                                   const std::string error = vo ? vo->error : "";
+                                   const auto copy = std::ranges::find(m_PutDecks, deckIndex, &PutDeckDTO::deck_index);
+                                   if (error.empty() && copy != m_PutDecks.end()) copy->name = name;
+                                   give(error);
+                                 });
+  return answer;
 }
 
-void DeckProxy::RequestDeckCostume(int64_t cardId, Action<Shared<DeckCostumeDTO>> onFinish) {
+Answer<Shared<DeckCostumeDTO>> DeckProxy::RequestDeckCostume(int64_t cardId) {
+  Answer<Shared<DeckCostumeDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("card_id", std::to_string(cardId));
-  RequestJson<DeckCostumeVO>("/api/cards/deck_costume", request, [=, this](Shared<DeckCostumeVO> vo) {
-    const auto costumes = MakeShared<DeckCostumeDTO>();
-    costumes->SetVO(vo, MasterFinder());
-    Utils::Call(onFinish, costumes);
-  });
+  RequestJson<DeckCostumeVO>("/api/cards/deck_costume", request,
+                             [this, give = answer.Setter()](Shared<DeckCostumeVO> vo) {
+                               const auto costumes = MakeShared<DeckCostumeDTO>();
+                               costumes->SetVO(vo, MasterFinder());
+                               give(costumes);
+                             });
+  return answer;
 }
 
 int DeckProxy::GetOrderIndex(const UserProxy& userProxy) {

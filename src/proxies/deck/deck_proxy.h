@@ -55,8 +55,8 @@ class DeckProxy : public MasterUsableProxy {
   Answer<> RequestDeck(Shared<LoginDTO> login);
   void RequestSeriesDeck(const std::string& eventMasterCode, Action<> onFinish);
   /// Delivers the server's objection, or "". The caller renames the deck record.
-  void RequestChangeName(int deckIndex, const std::string& name, Action<std::string> onFinish);
-  void RequestDeckCostume(int64_t cardId, Action<Shared<DeckCostumeDTO>> onFinish);
+  Answer<std::string> RequestChangeName(int deckIndex, const std::string& name);
+  Answer<Shared<DeckCostumeDTO>> RequestDeckCostume(int64_t cardId);
 
   /// Selects the stored position, or the first deck when the one there has no leader.
   int GetOrderIndex(const UserProxy& userProxy);

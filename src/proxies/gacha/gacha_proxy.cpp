@@ -27,13 +27,14 @@ std::optional<TargetKeys> KeysOf(Rarity target) {
 
 }  // namespace
 
-void GachaProxy::RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored,
-                               Action<Shared<GachasDTO>> resfunc) {
+Answer<Shared<GachasDTO>> GachaProxy::RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored) {
+  Answer<Shared<GachasDTO>> answer;
   const auto request = CreateGetRequest().SetInterruptIgnored(isInterruptIgnored);
-  RequestJson<GachasVO>("/api/gachas", request, [=, this](Shared<GachasVO> vo) {
+  RequestJson<GachasVO>("/api/gachas", request, [=, this, give = answer.Setter()](Shared<GachasVO> vo) {
     m_gachas = MakeShared<GachasDTO>(vo, m_bannerGachaCode, items, MasterFinder());
-    Utils::Call(resfunc, m_gachas);
+    give(m_gachas);
   });
+  return answer;
 }
 
 void GachaProxy::AddGacha(ApiRequest& request, const GachaCourseDTO::Owner& gacha) const {
@@ -45,7 +46,8 @@ void GachaProxy::AddGacha(ApiRequest& request, const GachaCourseDTO::Owner& gach
   }
 }
 
-void GachaProxy::RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Shared<GachaCardDetailsDTO>> resfunc) {
+Answer<Shared<GachaCardDetailsDTO>> GachaProxy::RequestGachaCardDetail(const Shared<GachaDTO>& gacha) {
+  Answer<Shared<GachaCardDetailsDTO>> answer;
   auto request = CreatePutRequest();
   AddGacha(request, gacha->AsOwner());
   const auto details = std::make_shared<Shared<GachaCardDetailsDTO>>();
@@ -53,34 +55,39 @@ void GachaProxy::RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Sh
     *details = MakeShared<GachaCardDetailsDTO>(vo, *gacha, MasterFinder());
   };
   RequestJsonOnBgThread<GachaCardDetailsVO>("/api/gachas/detail", request, convert,
-                                            [=] { Utils::Call(resfunc, *details); });
+                                            [=, give = answer.Setter()] { give(*details); });
+  return answer;
 }
 
-void GachaProxy::RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode,
-                                  const Shared<LoginDTO>& login, bool isSkipAnimation,
-                                  Action<Shared<GachaResultDTO>> resfunc) {
+Answer<Shared<GachaResultDTO>> GachaProxy::RequestDrawGacha(const GachaCourseDTO& course,
+                                                            const std::string& itemMasterCode,
+                                                            const Shared<LoginDTO>& login, bool isSkipAnimation) {
+  Answer<Shared<GachaResultDTO>> answer;
   auto request = CreatePostRequest();
   AddGacha(request,
            {course.GachaCode(), course.PickUpType(), course.TermPickUpGachaMasterCode(), course.TargetingGroupCode()});
   request.AddPayload("course_index", course.CourseIndex()).AddPayload("item_master_code", itemMasterCode);
-  RequestJson<GachaResultVO>("/api/gachas/draw", request, [=, this](Shared<GachaResultVO> vo) {
+  RequestJson<GachaResultVO>("/api/gachas/draw", request, [=, this, give = answer.Setter()](Shared<GachaResultVO> vo) {
     const auto result = MakeShared<GachaResultDTO>(vo, MasterFinder());
     result->SetIsSkipAnimation(isSkipAnimation);
     login->Update(result->CardsVO(), MasterFinder());
-    Utils::Call(resfunc, result);
+    give(result);
   });
+  return answer;
 }
 
 void GachaProxy::RequestPostReview(int selectType) {
   RequestJson("/api/gacha_review", CreatePostRequest().AddPayload("select_type", selectType), {});
 }
 
-void GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode,
-                                        const std::vector<std::string>& cardMasterCodes, Action<> onComplete) {
+Answer<> GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode,
+                                            const std::vector<std::string>& cardMasterCodes) {
+  Answer<> answer;
   const auto request = CreatePostRequest()
                            .AddPayload("card_master_codes", cardMasterCodes)
                            .AddPayload("gacha_master_code", gachaMasterCode);
-  RequestJson("/api/debug/add_debug_gacha_cards", request, std::move(onComplete));
+  RequestJson("/api/debug/add_debug_gacha_cards", request, answer.Setter());
+  return answer;
 }
 
 void GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/async/answer.h"
 #include "records/card/card_master_dto.h"
 #include "records/gacha/gacha_dto.h"
 #include "server/proxy/master_usable_proxy.h"
@@ -23,16 +24,15 @@ class GachaProxy : public MasterUsableProxy {
   static PerfomanceKind Kind() { return PerfomanceKind::DEFAULT; }
 
   /// `items` are the player's tickets.
-  void RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored, Action<Shared<GachasDTO>> resfunc);
-  void RequestGachaCardDetail(const Shared<GachaDTO>& gacha, Action<Shared<GachaCardDetailsDTO>> resfunc);
+  Answer<Shared<GachasDTO>> RequestGachas(const Shared<ItemsDTO>& items, bool isInterruptIgnored);
+  Answer<Shared<GachaCardDetailsDTO>> RequestGachaCardDetail(const Shared<GachaDTO>& gacha);
   /// Adds the cards to the login record. The balances after the draw are left to the caller.
-  void RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode, const Shared<LoginDTO>& login,
-                        bool isSkipAnimation, Action<Shared<GachaResultDTO>> resfunc);
+  Answer<Shared<GachaResultDTO>> RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode,
+                                                  const Shared<LoginDTO>& login, bool isSkipAnimation);
   /// 1 when the player went to the store's review, else 0.
   void RequestPostReview(int selectType);
   /// For the developers' animation viewer.
-  void RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes,
-                              Action<> onComplete);
+  Answer<> RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes);
 
   /// None before the first answer.
   const Shared<GachasDTO>& GetGachas() const { return m_gachas; }

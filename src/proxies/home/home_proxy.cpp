@@ -1,7 +1,6 @@
 #include "proxies/home/home_proxy.h"
 
 #include "engine/format/strings.h"
-#include "foundation/utils/utils.h"
 #include "records/user/login_dto.h"
 #include "server/master/writable_master_dto.h"
 #include "server/vo/character_vo.h"
@@ -23,7 +22,8 @@ Json Setting(HomeDTO::CategoryTypes category, const std::optional<std::string>& 
 
 }  // namespace
 
-void HomeProxy::RequestHomeSetting(Action<Shared<HomeDTO>> onFinish) {
+Answer<Shared<HomeDTO>> HomeProxy::RequestHomeSetting() {
+  Answer<Shared<HomeDTO>> answer;
   const auto home = MakeShared<Shared<HomeDTO>>();
   const auto build = [home, paradeMovieFlag = m_paradeMovieLoginFlag, this](Shared<HomeVO> vo) {
     *home = MakeShared<HomeDTO>(vo, paradeMovieFlag, MasterFinder());
@@ -31,32 +31,37 @@ void HomeProxy::RequestHomeSetting(Action<Shared<HomeDTO>> onFinish) {
       movie->SetIsWatched(MasterFinder().FindMaster<PersistentWritableMasterDTO>(movie->FileName()) != nullptr);
     }
   };
-  RequestJsonOnBgThread<HomeVO>(SETTINGS_PATH, CreateGetRequest(), build, [=, this] {
+  RequestJsonOnBgThread<HomeVO>(SETTINGS_PATH, CreateGetRequest(), build, [=, this, give = answer.Setter()] {
     m_home = *home;
     m_paradeMovieLoginFlag = false;
-    Utils::Call(onFinish, m_home);
+    give(m_home);
   });
+  return answer;
 }
 
-void HomeProxy::RequestPopUp(Action<Shared<HomePopupDTO>> onFinish) {
+Answer<Shared<HomePopupDTO>> HomeProxy::RequestPopUp() {
+  Answer<Shared<HomePopupDTO>> answer;
   const auto popup = MakeShared<Shared<HomePopupDTO>>();
   RequestJsonOnBgThread<HomePopUpVO>(
       "/api/user_home_settings/popup", CreatePostRequest(),
       [=, this](Shared<HomePopUpVO> vo) { *popup = MakeShared<HomePopupDTO>(vo, MasterFinder()); },
-      [=] { Utils::Call(onFinish, *popup); });
+      [=, give = answer.Setter()] { give(*popup); });
+  return answer;
 }
 
-void HomeProxy::RequestHomeUpdate(const std::string& chara1, const std::string& cos1,
-                                  const std::optional<std::string>& chara2, const std::string& cos2,
-                                  const std::string& bg, Shared<LoginDTO> login, Action<> onFinish) {
+Answer<> HomeProxy::RequestHomeUpdate(const std::string& chara1, const std::string& cos1,
+                                      const std::optional<std::string>& chara2, const std::string& cos2,
+                                      const std::string& bg, Shared<LoginDTO> login) {
+  Answer<> answer;
   using enum HomeDTO::CategoryTypes;
   const JsonArray settings{Setting(Chara1, chara1, cos1), Setting(Chara2, chara2, cos2), Setting(Bg, bg, "")};
   const auto request = CreatePutRequest().SetPayload(JsonObject{{"data_list", settings}});
   // On the main thread: the screen is showing the records that this changes.
-  RequestJson<HomeResponseVO>(SETTINGS_PATH, request, [=, this](Shared<HomeResponseVO> vo) {
+  RequestJson<HomeResponseVO>(SETTINGS_PATH, request, [=, this, give = answer.Setter()](Shared<HomeResponseVO> vo) {
     m_home->UpdateHomeSettings(vo->user_home_settings, *login, MasterFinder());
-    Utils::Call(onFinish);
+    give();
   });
+  return answer;
 }
 
 bool HomeProxy::IsAlreadyOpenedInfo(const std::string& fileName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/home/home_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -16,11 +17,12 @@ class HomeProxy : public MasterUsableProxy {
   bool ParadeMovieLoginFlag() const { return m_paradeMovieLoginFlag; }
   void SetParadeMovieLoginFlag(bool flag) { m_paradeMovieLoginFlag = flag; }
 
-  void RequestHomeSetting(Action<Shared<HomeDTO>> onFinish);
-  void RequestPopUp(Action<Shared<HomePopupDTO>> onFinish);
+  Answer<Shared<HomeDTO>> RequestHomeSetting();
+  Answer<Shared<HomePopupDTO>> RequestPopUp();
   /// After RequestHomeSetting. Without `chara2` the first character stands alone.
-  void RequestHomeUpdate(const std::string& chara1, const std::string& cos1, const std::optional<std::string>& chara2,
-                         const std::string& cos2, const std::string& bg, Shared<LoginDTO> login, Action<> onFinish);
+  Answer<> RequestHomeUpdate(const std::string& chara1, const std::string& cos1,
+                             const std::optional<std::string>& chara2, const std::string& cos2, const std::string& bg,
+                             Shared<LoginDTO> login);
 
   void SaveAnnounceID() { m_home->Save(MasterWriter()); }
   bool IsDuringPeriod(const BannerDTO& banner) const { return banner.IsDuringPeriod(ServerTime()); }

@@ -8,23 +8,21 @@
 namespace tunora {
 
 void ItemProxy::RequestItems(ItemMasterDTO::Categories category, ItemsCallback resfunc) {
-  RequestItems(category, false, std::move(resfunc));
+  RequestList("/api/items", CreateGetRequest().AddPayload("category", EnumName(category)), std::move(resfunc));
 }
 
-Answer<Shared<ItemsDTO>> ItemProxy::RequestItems(ItemMasterDTO::Categories category) {
+Answer<Shared<ItemsDTO>> ItemProxy::RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored) {
   Answer<Shared<ItemsDTO>> answer;
-  RequestItems(category, answer.Setter());
+  const auto request =
+      CreateGetRequest().AddPayload("category", EnumName(category)).SetInterruptIgnored(isInterruptIgnored);
+  RequestList("/api/items", request, answer.Setter());
   return answer;
 }
 
-void ItemProxy::RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored, ItemsCallback resfunc) {
-  const auto request =
-      CreateGetRequest().AddPayload("category", EnumName(category)).SetInterruptIgnored(isInterruptIgnored);
-  RequestList("/api/items", request, std::move(resfunc));
-}
-
-void ItemProxy::RequestItemBox(ItemsCallback resfunc) {
-  RequestList("/api/items/item_box", CreateGetRequest(), std::move(resfunc));
+Answer<Shared<ItemsDTO>> ItemProxy::RequestItemBox() {
+  Answer<Shared<ItemsDTO>> answer;
+  RequestList("/api/items/item_box", CreateGetRequest(), answer.Setter());
+  return answer;
 }
 
 void ItemProxy::RequestList(const std::string& url, const ApiRequest& request, ItemsCallback resfunc) {
@@ -33,26 +31,28 @@ void ItemProxy::RequestList(const std::string& url, const ApiRequest& request, I
   });
 }
 
-void ItemProxy::RecoveryActionPointByItem(const Shared<UserDTO>& user, const std::vector<Shared<ItemVO>>& useItems,
-                                          Action<Shared<RecoveryActionPointByItemDTO>> resfunc,
-                                          Action<std::string> errfunc) {
+Answer<ItemProxy::Recovery> ItemProxy::RecoveryActionPointByItem(const Shared<UserDTO>& user,
+                                                                 const std::vector<Shared<ItemVO>>& useItems) {
+  Answer<Recovery> answer;
   const auto request = CreatePutRequest().SetPayload(RequestUseItemVO{.use_items = useItems});
-  const auto onAnswer = [=, this](Shared<RecoveryActionPointByItemVO> vo) {
-    if (!vo->error.empty()) return Utils::Call(errfunc, vo->error);
+  const auto onAnswer = [=, this, give = answer.Setter()](Shared<RecoveryActionPointByItemVO> vo) {
+    if (!vo->error.empty()) return give(Recovery{.error = vo->error});
     user->UpdateActionPoint(vo->current_action_point, vo->rest_action_point_recovery_seconds);
     m_HasRecoveryItem = vo->has_ap_recovery_item;
-    Utils::Call(resfunc, MakeShared<RecoveryActionPointByItemDTO>(vo, MasterFinder()));
+    give(Recovery{.result = MakeShared<RecoveryActionPointByItemDTO>(vo, MasterFinder())});
   };
   RequestJson<RecoveryActionPointByItemVO>("/api/user_status/recovery_action_point_by_multi_item", request, onAnswer);
+  return answer;
 }
 
-void ItemProxy::RecoveryActionPointByPulseGem(const Shared<UserDTO>& user,
-                                              Action<Shared<RecoveryActionPointVO>> resfunc) {
-  const auto onAnswer = [=](Shared<RecoveryActionPointVO> vo) {
+Answer<Shared<RecoveryActionPointVO>> ItemProxy::RecoveryActionPointByPulseGem(const Shared<UserDTO>& user) {
+  Answer<Shared<RecoveryActionPointVO>> answer;
+  const auto onAnswer = [=, give = answer.Setter()](Shared<RecoveryActionPointVO> vo) {
     user->UpdateActionPoint(vo);
-    Utils::Call(resfunc, vo);
+    give(vo);
   };
   RequestJson<RecoveryActionPointVO>("/api/user_status/recovery_action_point", CreatePutRequest(), onAnswer);
+  return answer;
 }
 
 }  // namespace tunora

@@ -17,13 +17,17 @@ class ItemProxy : public MasterUsableProxy {
  public:
   using ItemsCallback = Action<Shared<ItemsDTO>>;
 
+  /// How a use of drinks ended: the server's reason for a refusal, to be shown, or what they restored.
+  struct Recovery {
+    std::string error;
+    Shared<RecoveryActionPointByItemDTO> result;
+  };
+
   void RequestItems(ItemMasterDTO::Categories category, ItemsCallback resfunc);
-  void RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored, ItemsCallback resfunc);
-  Answer<Shared<ItemsDTO>> RequestItems(ItemMasterDTO::Categories category);
-  void RequestItemBox(ItemsCallback resfunc);
-  void RecoveryActionPointByItem(const Shared<UserDTO>& user, const std::vector<Shared<ItemVO>>& useItems,
-                                 Action<Shared<RecoveryActionPointByItemDTO>> resfunc, Action<std::string> errfunc);
-  void RecoveryActionPointByPulseGem(const Shared<UserDTO>& user, Action<Shared<RecoveryActionPointVO>> resfunc);
+  Answer<Shared<ItemsDTO>> RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored = false);
+  Answer<Shared<ItemsDTO>> RequestItemBox();
+  Answer<Recovery> RecoveryActionPointByItem(const Shared<UserDTO>& user, const std::vector<Shared<ItemVO>>& useItems);
+  Answer<Shared<RecoveryActionPointVO>> RecoveryActionPointByPulseGem(const Shared<UserDTO>& user);
 
   /// Whether the player still holds an item that refills action points.
   bool IsRecoveryItem() const { return m_HasRecoveryItem; }

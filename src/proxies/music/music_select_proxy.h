@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include "foundation/async/answer.h"
 #include "records/music/music_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -28,11 +29,12 @@ class MusicSelectProxy : public MasterUsableProxy {
 
   void OnExit() override;
 
+  Answer<> RequestMusics();
   void RequestMusics(Action<> resfunc);
   /// The same for the song selection, with the categories and IsParadeNew.
-  void RequestMusicsSelect(Action<> resfunc);
-  void RequestAutoTicketList(Action<Shared<AutoTicketListDTO>> resfunc);
-  void RequestExchangeAutoTicket(const std::string& code, Action<Shared<ExchangedAutoTicketDTO>> resfunc);
+  Answer<> RequestMusicsSelect();
+  Answer<Shared<AutoTicketListDTO>> RequestAutoTicketList();
+  Answer<Shared<ExchangedAutoTicketDTO>> RequestExchangeAutoTicket(const std::string& code);
 
   // Lists.
   void CreateMusics(const std::vector<Shared<MusicProfileVO>>& profiles);

@@ -2,7 +2,6 @@
 #include "proxies/music/music_select_proxy.h"
 
 #include "engine/format/parse.h"
-#include "foundation/utils/utils.h"
 #include "proxies/root/root_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "records/home/banner_dto.h"
@@ -44,12 +43,19 @@ std::vector<int> ShownBonusTypes(const std::vector<Shared<WeekdayBonus>>& bonuse
 
 }  // namespace
 
+Answer<> MusicSelectProxy::RequestMusics() {
+  Answer<> answer;
+  RequestMusics(answer.Setter());
+  return answer;
+}
+
 void MusicSelectProxy::RequestMusics(Action<> resfunc) {
   const auto apply = [this](Shared<MusicProfileArrayVO> answer) { ApplyStandardList(*answer); };
   RequestJsonOnBgThread<MusicProfileArrayVO>("/api/musics", CreateGetRequest(), apply, std::move(resfunc));
 }
 
-void MusicSelectProxy::RequestMusicsSelect(Action<> resfunc) {
+Answer<> MusicSelectProxy::RequestMusicsSelect() {
+  Answer<> answer;
   const auto apply = [this](Shared<MusicProfileArrayVO> answer) {
     ApplyStandardList(*answer);
     ApplyCategories(*answer);
@@ -57,23 +63,29 @@ void MusicSelectProxy::RequestMusicsSelect(Action<> resfunc) {
         MusicSelectSave::DataLoad(answer->parade_music_profile_master_codes, MasterFinder(), MasterWriter());
   };
   RequestJsonOnBgThread<MusicProfileArrayVO>("/api/musics/select_music_list", CreateGetRequest(), apply,
-                                             std::move(resfunc));
+                                             answer.Setter());
+  return answer;
 }
 
-void MusicSelectProxy::RequestAutoTicketList(Action<Shared<AutoTicketListDTO>> resfunc) {
+Answer<Shared<AutoTicketListDTO>> MusicSelectProxy::RequestAutoTicketList() {
+  Answer<Shared<AutoTicketListDTO>> answer;
   const auto request =
       CreateGetRequest().AddPayload("event_type", static_cast<int>(EventMasterDTO::Types::AUTO_TICKET));
-  RequestJson<AutoTicketListVO>("/api/event_shops", request, [=, this](Shared<AutoTicketListVO> answer) {
-    Utils::Call(resfunc, MakeShared<AutoTicketListDTO>(answer, MasterFinder()));
-  });
+  RequestJson<AutoTicketListVO>("/api/event_shops", request,
+                                [this, give = answer.Setter()](Shared<AutoTicketListVO> list) {
+                                  give(MakeShared<AutoTicketListDTO>(list, MasterFinder()));
+                                });
+  return answer;
 }
 
-void MusicSelectProxy::RequestExchangeAutoTicket(const std::string& code,
-                                                 Action<Shared<ExchangedAutoTicketDTO>> resfunc) {
+Answer<Shared<ExchangedAutoTicketDTO>> MusicSelectProxy::RequestExchangeAutoTicket(const std::string& code) {
+  Answer<Shared<ExchangedAutoTicketDTO>> answer;
   const auto request = CreatePutRequest().AddPayload("event_shop_master_code", code).AddPayload("count", "1");
-  RequestJson<ExchangedAutoTicketVO>("/api/event_shops", request, [=, this](Shared<ExchangedAutoTicketVO> answer) {
-    Utils::Call(resfunc, MakeShared<ExchangedAutoTicketDTO>(answer, MasterFinder()));
-  });
+  RequestJson<ExchangedAutoTicketVO>("/api/event_shops", request,
+                                     [this, give = answer.Setter()](Shared<ExchangedAutoTicketVO> exchanged) {
+                                       give(MakeShared<ExchangedAutoTicketDTO>(exchanged, MasterFinder()));
+                                     });
+  return answer;
 }
 
 void MusicSelectProxy::ApplyList(const MusicProfileArrayVO& answer) {

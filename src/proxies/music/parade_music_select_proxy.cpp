@@ -23,7 +23,8 @@ void ParadeMusicSelectProxy::OnExit() {
   m_paradeMusics = Array<Shared<ParadeMusicDTO>>();
 }
 
-void ParadeMusicSelectProxy::RequestParadeMusics(Action<> resfunc, bool isRecommendSelect) {
+Answer<> ParadeMusicSelectProxy::RequestParadeMusics(bool isRecommendSelect) {
+  Answer<> answer;
   const auto apply = [=, this](Shared<ParadeMusicProfileArrayVO> answer) {
     ApplyList(*answer);
     ApplyAutoMode(*answer);
@@ -36,7 +37,8 @@ void ParadeMusicSelectProxy::RequestParadeMusics(Action<> resfunc, bool isRecomm
     if (isRecommendSelect) SelectRecommendedMusic();
   };
   RequestJsonOnBgThread<ParadeMusicProfileArrayVO>("/api/musics/parade_list", CreateGetRequest(), apply,
-                                                   std::move(resfunc));
+                                                   answer.Setter());
+  return answer;
 }
 
 std::vector<Shared<MusicProfileMasterDTO>> ParadeMusicSelectProxy::GetParadeMusicProfileMasters() const {

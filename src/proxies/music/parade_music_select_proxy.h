@@ -16,7 +16,7 @@ class ParadeMusicSelectProxy : public MusicSelectProxy {
   void OnExit() override;
 
   /// With `isRecommendSelect`, the song of the newest appeal movie is selected until that has been watched.
-  void RequestParadeMusics(Action<> resfunc, bool isRecommendSelect);
+  Answer<> RequestParadeMusics(bool isRecommendSelect);
 
   /// Every song that is open now, unlocked or not.
   const Array<Shared<ParadeMusicDTO>>& ParadeMusics() const { return m_paradeMusics; }

@@ -1,16 +1,17 @@
 #include "proxies/ranking/ranking_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/ranking/ranking_dto.h"
 #include "server/vo/profile_vo.h"
 
 namespace tunora {
 
-void RankingProxy::RequestRanking(const std::string& code, Action<Shared<RankingsDTO>> onFinish) {
+Answer<Shared<RankingsDTO>> RankingProxy::RequestRanking(const std::string& code) {
+  Answer<Shared<RankingsDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("music_master_code", code);
-  RequestJson<RankingsVO>("/api/musics/ranking", request, [=, this](Shared<RankingsVO> answer) {
-    Utils::Call(onFinish, MakeShared<RankingsDTO>(answer->rankings, MasterFinder()));
+  RequestJson<RankingsVO>("/api/musics/ranking", request, [this, give = answer.Setter()](Shared<RankingsVO> list) {
+    give(MakeShared<RankingsDTO>(list->rankings, MasterFinder()));
   });
+  return answer;
 }
 
 }  // namespace tunora

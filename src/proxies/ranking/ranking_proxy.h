@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -10,7 +11,7 @@ class RankingsDTO;
 class RankingProxy : public MasterUsableProxy {
  public:
   /// `code` names a song at one difficulty.
-  void RequestRanking(const std::string& code, Action<Shared<RankingsDTO>> onFinish);
+  Answer<Shared<RankingsDTO>> RequestRanking(const std::string& code);
 };
 
 }  // namespace tunora

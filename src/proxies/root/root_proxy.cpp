@@ -204,9 +204,11 @@ void RootProxy::CheckVersion(Action<> onFinish) {
   RequestJson("/api/check_version", CreateGetRequest(), std::move(onFinish));
 }
 
-void RootProxy::RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored) {
+Answer<Shared<DailyResetVO>> RootProxy::RequestDailyResetSec(bool isInterruptIgnored) {
+  Answer<Shared<DailyResetVO>> answer;
   const auto request = CreateGetRequest().SetInterruptIgnored(isInterruptIgnored);
-  RequestJson<DailyResetVO>("/api/system_configs/limit_sec_by_daily_reset", request, std::move(callback));
+  RequestJson<DailyResetVO>("/api/system_configs/limit_sec_by_daily_reset", request, answer.Setter());
+  return answer;
 }
 
 void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed) {

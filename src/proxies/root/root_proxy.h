@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/api/api_protocol.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -38,7 +39,7 @@ class RootProxy : public BaseProxy {
 
   void RequestMaintenance(Action<Shared<MaintenanceVO>> callback);
   void CheckVersion(Action<> onFinish);
-  void RequestDailyResetSec(Action<Shared<DailyResetVO>> callback, bool isInterruptIgnored);
+  Answer<Shared<DailyResetVO>> RequestDailyResetSec(bool isInterruptIgnored);
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
   void RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback);
 

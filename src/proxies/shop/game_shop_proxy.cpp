@@ -14,25 +14,34 @@ constexpr char LIVE2D_GUIDE_KEY[] = "ShowLive2DCostumeShopGuide";
 
 }  // namespace
 
-void GameShopProxy::RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE type, ShopCallback resfunc) {
+Answer<Shared<GameShopDTO>> GameShopProxy::RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE type) {
+  Answer<Shared<GameShopDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("type", static_cast<int>(type));
-  RequestJson<GameShopVO>("/api/game_shops/shop_list", request, [=, this](Shared<GameShopVO> vo) {
+  RequestJson<GameShopVO>("/api/game_shops/shop_list", request, [this, give = answer.Setter()](Shared<GameShopVO> vo) {
     const auto shop = MakeShared<GameShopDTO>(vo, MasterFinder());
     MarkSeen(*shop);
-    Utils::Call(resfunc, shop);
+    give(shop);
   });
+  return answer;
 }
 
-void GameShopProxy::RequestItemPackShop(ShopCallback resfunc) {
-  RequestJson<GameShopVO>("/api/game_shops/item_pack_list", [=, this](Shared<GameShopVO> vo) {
+Answer<Shared<GameShopDTO>> GameShopProxy::RequestItemPackShop() {
+  Answer<Shared<GameShopDTO>> answer;
+  RequestJson<GameShopVO>("/api/game_shops/item_pack_list", [this, give = answer.Setter()](Shared<GameShopVO> vo) {
     const auto shop = MakeShared<GameShopDTO>(vo, MasterFinder());
-    Utils::Call(resfunc, shop);
+    give(shop);
     MarkSeen(*shop);
   });
+  return answer;
 }
 
-void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, ShopCallback resfunc, Action<std::string> errfunc) {
-  RequestBuyShop(data, nullptr, std::move(resfunc), std::move(errfunc));
+Answer<GameShopProxy::Purchase> GameShopProxy::RequestBuyShop(const GameShopBuysVO& data,
+                                                              const Shared<LoginDTO>& login) {
+  Answer<Purchase> answer;
+  RequestBuyShop(
+      data, login, [give = answer.Setter()](Shared<GameShopDTO> shop) { give(Purchase{.shop = std::move(shop)}); },
+      [give = answer.Setter()](std::string error) { give(Purchase{.error = std::move(error)}); });
+  return answer;
 }
 
 void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,

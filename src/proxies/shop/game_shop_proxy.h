@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/shop/shop_product_master_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -13,11 +14,16 @@ class LoginDTO;
 class GameShopProxy : public MasterUsableProxy {
  public:
   using ShopCallback = Action<Shared<GameShopDTO>>;
+  /// How a purchase ended: the server's reason for a refusal, to be shown, or the shop as it is after it.
+  struct Purchase {
+    std::string error;
+    Shared<GameShopDTO> shop;
+  };
 
-  void RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE type, ShopCallback resfunc);
-  void RequestItemPackShop(ShopCallback resfunc);
-  /// Leaves the user's record to the caller.
-  void RequestBuyShop(const GameShopBuysVO& data, ShopCallback resfunc, Action<std::string> errfunc);
+  Answer<Shared<GameShopDTO>> RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE type);
+  Answer<Shared<GameShopDTO>> RequestItemPackShop();
+  /// Updates the user's record when it is handed in, and else leaves it to the caller.
+  Answer<Purchase> RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login = nullptr);
   /// Updates the user's record, but only after `resfunc`.
   void RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,
                       Action<std::string> errfunc);

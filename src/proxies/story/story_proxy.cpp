@@ -1,6 +1,5 @@
 #include "proxies/story/story_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/story/character_stories_dto.h"
 #include "server/vo/birthday_vo.h"
 #include "server/vo/story_vo.h"
@@ -8,66 +7,77 @@
 namespace tunora {
 
 template <class VO, class Build, class Result>
-void StoryProxy::RequestAndBuildOnWorker(const std::string& url, const ApiRequest& request, Build build,
-                                         std::type_identity_t<Action<Result>> callback) {
+Answer<Result> StoryProxy::RequestAndBuildOnWorker(const std::string& url, const ApiRequest& request, Build build) {
+  Answer<Result> answer;
   const auto result = std::make_shared<Result>();
   RequestJsonOnBgThread<VO>(
-      url, request, [=](Shared<VO> vo) { *result = build(vo); }, [=] { Utils::Call(callback, *result); });
+      url, request, [=](Shared<VO> vo) { *result = build(vo); }, [=, give = answer.Setter()] { give(*result); });
+  return answer;
 }
 
-void StoryProxy::RequestStoryTop(Action<Shared<StoryTopDTO>> callback) {
-  RequestJson<StoryTopVO>("/api/stories", [=, this](Shared<StoryTopVO> vo) {
+Answer<Shared<StoryTopDTO>> StoryProxy::RequestStoryTop() {
+  Answer<Shared<StoryTopDTO>> answer;
+  RequestJson<StoryTopVO>("/api/stories", [this, give = answer.Setter()](Shared<StoryTopVO> vo) {
     StoryTop = MakeShared<StoryTopDTO>(vo, MasterFinder());
-    Utils::Call(callback, StoryTop);
+    give(StoryTop);
   });
+  return answer;
 }
 
-void StoryProxy::RequestMainStories(Action<Shared<MainStoriesDTO>> callback) {
+Answer<Shared<MainStoriesDTO>> StoryProxy::RequestMainStories() {
   const auto request = CreateGetRequest().AddPayload("story_edition_master_code", SelectStoryEditionCode);
   const auto build = [this](Shared<StoriesVO> vo) { return MakeShared<MainStoriesDTO>(vo, MasterFinder()); };
-  RequestAndBuildOnWorker<StoriesVO>("/api/stories/main", request, build, std::move(callback));
+  return RequestAndBuildOnWorker<StoriesVO>("/api/stories/main", request, build);
 }
 
-void StoryProxy::RequestEventChapters(Action<Shared<EventChaptersDTO>> callback) {
+Answer<Shared<EventChaptersDTO>> StoryProxy::RequestEventChapters() {
   const auto build = [this](Shared<EventStoriesVO> vo) { return MakeShared<EventChaptersDTO>(vo, MasterFinder()); };
-  RequestAndBuildOnWorker<EventStoriesVO>("/api/stories/event", CreateGetRequest(), build, std::move(callback));
+  return RequestAndBuildOnWorker<EventStoriesVO>("/api/stories/event", CreateGetRequest(), build);
 }
 
-void StoryProxy::RequestEventStories(const std::string& chapterCode, Action<Shared<EventStoriesDTO>> callback) {
+Answer<Shared<EventStoriesDTO>> StoryProxy::RequestEventStories(const std::string& chapterCode) {
+  Answer<Shared<EventStoriesDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("chapter_master_code", chapterCode);
-  RequestJson<StoriesVO>("/api/stories/event_detail", request, [=, this](Shared<StoriesVO> vo) {
-    Utils::Call(callback, MakeShared<EventStoriesDTO>(vo, chapterCode, ServerTime(), MasterFinder()));
+  RequestJson<StoriesVO>("/api/stories/event_detail", request, [=, this, give = answer.Setter()](Shared<StoriesVO> vo) {
+    give(MakeShared<EventStoriesDTO>(vo, chapterCode, ServerTime(), MasterFinder()));
   });
+  return answer;
 }
 
-void StoryProxy::RequestNewStoryCharacter(Action<std::vector<std::string>> callback) {
+Answer<std::vector<std::string>> StoryProxy::RequestNewStoryCharacter() {
+  Answer<std::vector<std::string>> answer;
   RequestJson<NewStoryCharacterVO>("api/stories/character",
-                                   [=](Shared<NewStoryCharacterVO> vo) { Utils::Call(callback, vo->characters); });
+                                   [give = answer.Setter()](Shared<NewStoryCharacterVO> vo) { give(vo->characters); });
+  return answer;
 }
 
-void StoryProxy::RequestCharacterStories(const std::string& characterMasterCode, int rank,
-                                         Action<Shared<CharacterStoriesDTO>> callback) {
+Answer<Shared<CharacterStoriesDTO>> StoryProxy::RequestCharacterStories(const std::string& characterMasterCode,
+                                                                        int rank) {
   const auto request = CreateGetRequest().AddPayload("character_master_code", characterMasterCode);
   const auto build = [=, this](Shared<CharacterStoriesVO> vo) {
     const auto stories = MakeShared<CharacterStoriesDTO>(vo, characterMasterCode, rank, ServerTime());
     stories->SetCharacterStories(MasterFinder());
     return stories;
   };
-  RequestAndBuildOnWorker<CharacterStoriesVO>("api/stories/character_detail", request, build, std::move(callback));
+  return RequestAndBuildOnWorker<CharacterStoriesVO>("api/stories/character_detail", request, build);
 }
 
-void StoryProxy::RequestStoryReward(const std::string& storyMasterCode, Action<Shared<StoryRewardsDTO>> callback) {
+Answer<Shared<StoryRewardsDTO>> StoryProxy::RequestStoryReward(const std::string& storyMasterCode) {
+  Answer<Shared<StoryRewardsDTO>> answer;
   const auto request = CreatePostRequest().AddPayload("story_master_code", storyMasterCode);
-  RequestJson<StoryRewardsVO>("/api/collections/clear_story", request, [=, this](Shared<StoryRewardsVO> vo) {
-    Utils::Call(callback, MakeShared<StoryRewardsDTO>(vo->rewards, MasterFinder()));
-  });
+  RequestJson<StoryRewardsVO>("/api/collections/clear_story", request,
+                              [this, give = answer.Setter()](Shared<StoryRewardsVO> vo) {
+                                give(MakeShared<StoryRewardsDTO>(vo->rewards, MasterFinder()));
+                              });
+  return answer;
 }
 
-void StoryProxy::ReleaseStory(const std::string& storyMasterCode, const std::string& itemMasterCode, int quantity,
-                              Action<> callback) {
+Answer<> StoryProxy::ReleaseStory(const std::string& storyMasterCode, const std::string& itemMasterCode, int quantity) {
+  Answer<> answer;
   const UseStoryKeyVO body{.story_master_code = storyMasterCode,
                            .use_item = MakeShared<StoryKeyVO>(StoryKeyVO{itemMasterCode, quantity})};
-  RequestJson("/api/stories/use_item", CreatePostRequest().SetPayload(body), std::move(callback));
+  RequestJson("/api/stories/use_item", CreatePostRequest().SetPayload(body), answer.Setter());
+  return answer;
 }
 
 void StoryProxy::SetStoryMaster(const Shared<tunora::StoryMasterDTO>& storyMaster, bool isNew) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "proxies/story/story_resources.h"
 #include "records/story/story_lists.h"
 #include "server/proxy/master_usable_proxy.h"
@@ -18,20 +19,18 @@ class StoryProxy : public MasterUsableProxy {
 
   void OnExit() override { Clear(); }
 
-  void RequestStoryTop(Action<Shared<StoryTopDTO>> callback);
+  Answer<Shared<StoryTopDTO>> RequestStoryTop();
   /// Of the edition SelectStoryEditionCode.
-  void RequestMainStories(Action<Shared<MainStoriesDTO>> callback);
-  void RequestEventChapters(Action<Shared<EventChaptersDTO>> callback);
-  void RequestEventStories(const std::string& chapterCode, Action<Shared<EventStoriesDTO>> callback);
+  Answer<Shared<MainStoriesDTO>> RequestMainStories();
+  Answer<Shared<EventChaptersDTO>> RequestEventChapters();
+  Answer<Shared<EventStoriesDTO>> RequestEventStories(const std::string& chapterCode);
   /// The codes of the characters who have a new story.
-  void RequestNewStoryCharacter(Action<std::vector<std::string>> callback);
+  Answer<std::vector<std::string>> RequestNewStoryCharacter();
   /// The player's rank decides which editions are offered.
-  void RequestCharacterStories(const std::string& characterMasterCode, int rank,
-                               Action<Shared<CharacterStoriesDTO>> callback);
+  Answer<Shared<CharacterStoriesDTO>> RequestCharacterStories(const std::string& characterMasterCode, int rank);
   /// After every reading to the end.
-  void RequestStoryReward(const std::string& storyMasterCode, Action<Shared<StoryRewardsDTO>> callback);
-  void ReleaseStory(const std::string& storyMasterCode, const std::string& itemMasterCode, int quantity,
-                    Action<> callback);
+  Answer<Shared<StoryRewardsDTO>> RequestStoryReward(const std::string& storyMasterCode);
+  Answer<> ReleaseStory(const std::string& storyMasterCode, const std::string& itemMasterCode, int quantity);
 
   /// Makes it the current story, at its first script, and selects its edition.
   void SetStoryMaster(const Shared<tunora::StoryMasterDTO>& storyMaster, bool isNew);
@@ -85,8 +84,7 @@ class StoryProxy : public MasterUsableProxy {
 
  private:
   template <class VO, class Build, class Result = std::invoke_result_t<Build, Shared<VO>>>
-  void RequestAndBuildOnWorker(const std::string& url, const ApiRequest& request, Build build,
-                               std::type_identity_t<Action<Result>> callback);
+  Answer<Result> RequestAndBuildOnWorker(const std::string& url, const ApiRequest& request, Build build);
 
   Shared<tunora::StoryMasterDTO> m_storyMaster;
   StoryStates m_storyState = StoryStates::None;

@@ -22,6 +22,8 @@ void SituationCardThumbnail::SetData(const Shared<SituationCardMasterDTO>& maste
   for (size_t slot = 0; slot < number.size(); ++slot) CopyObject(digits.at(number[slot] - '0'), m_Number[slot]);
 }
 
+bool SituationCardThumbnail::IsPictureShown() const { return m_Thumbnail->IsActiveSelf(); }
+
 void SituationCardThumbnail::LoadTexture() {
   if (m_NowLoad || m_Thumbnail->IsActiveSelf()) return;
   m_NowLoad = true;

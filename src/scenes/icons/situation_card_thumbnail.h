@@ -15,6 +15,8 @@ class SituationCardThumbnail : public UIIcon {
                const std::vector<Ref<GameObject>>& digits);
   void LoadTexture();
   void DeleteTexture() { DropPicture(m_Thumbnail); }
+  /// Whether the card's picture has come and shows.
+  bool IsPictureShown() const;
   const Shared<SituationCardMasterDTO>& SituationCard() const { return m_SituationCard; }
   bool GetNew() const { return m_New->IsActiveSelf(); }
   void NewOff() { m_New->SetActive(false); }

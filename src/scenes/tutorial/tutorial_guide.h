@@ -64,6 +64,8 @@ class TutorialGuide : public BasePage {
   static constexpr char LayerName[] = "Tutorial";
   static constexpr float FadeInDuration = 0.4f;
   static constexpr float FadeOutDuration = 0.2f;
+  /// How long a lesson rests between its steps, in seconds: after a page comes in and between one tip and the next.
+  static constexpr float PAUSE_SECONDS = 0.5f;
 
   void Show() { SetActive(true); }
   void Hide();

@@ -61,8 +61,7 @@ Task Gacha::Prepare() {
   m_loadedAt = Time::Game();
   co_await Super::Prepare();
 
-  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, false,
-                                     Bind(this, [this](const Shared<ItemsDTO>& items) { m_ticketsDTO = items; }));
+  const auto tickets = GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET);
   std::string focus;
   if (const auto banner = ReceiveSceneParams<Shared<BannerDTO>>();
       banner && *banner && !(*banner)->LinkParam().empty()) {
@@ -71,17 +70,13 @@ Task Gacha::Prepare() {
     focus = GetProxy<GachaProxy>().CurrentGachaCode();
   }
   GetProxy<GachaProxy>().SetBannerGachaCode(focus);
-  co_await Until{[this] { return m_ticketsDTO != nullptr; }};
+  const auto held = co_await tickets;
+  if (!held) co_return;
+  m_ticketsDTO = *held;
 
-  co_await PreLoadUIContents();
-  m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
-}
-
-Task Gacha::PreLoadUIContents() {
-  const auto listed = std::make_shared<bool>(false);
-  GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false, [listed](const Shared<GachasDTO>&) { *listed = true; });
-  co_await Until{[listed] { return *listed; }};
+  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false)) co_return;
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
+  m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
 }
 
 void Gacha::SceneIn() {
@@ -224,14 +219,10 @@ void Gacha::LoadOmakeItemIcon(const Shared<GachaItemIconDataContainer>& record) 
 
 Task Gacha::RefreshGachas(Action<> callback) {
   const LoadingViewHold loading = HoldLoadingView();
-  const auto items = std::make_shared<Shared<ItemsDTO>>();
-  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true,
-                                     [items](const Shared<ItemsDTO>& answer) { *items = answer; });
-  co_await Until{[items] { return *items != nullptr; }};
+  const auto items = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::GACHA_TICKET, true);
+  if (!items) co_return;
   m_ticketsDTO = *items;
-  const auto listed = std::make_shared<bool>(false);
-  GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, true, [listed](const Shared<GachasDTO>&) { *listed = true; });
-  co_await Until{[listed] { return *listed; }};
+  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, true)) co_return;
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
   if (callback) callback();
 }

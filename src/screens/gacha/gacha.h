@@ -43,7 +43,6 @@ class Gacha : public UISceneBase {
 
  private:
   void AddEventHandlers();
-  Task PreLoadUIContents();
   Task RefreshGachas(Action<> callback);
   void OnBack();
   void SetDefaultHeader();

@@ -135,19 +135,26 @@ void GachaManager::Setup() {
   m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
   m_lastPageLength = m_gachasDTO ? static_cast<int>(m_gachasDTO->Gachas().size()) : 0;
   CurrentPageIndex = m_gachasDTO ? m_gachasDTO->startIndex : 0;
-  UpdateRefreshTimer(Bind(this, [this] { StartTask(CountDownLoop()); }), false);
+  StartTask(StartCountDown());
 }
 
-void GachaManager::UpdateRefreshTimer(Action<> callback, bool isInterruptIgnored) {
-  RootProxy()->RequestDailyResetSec(Bind(this,
-                                         [this, callback = std::move(callback)](const Shared<DailyResetVO>& reset) {
-                                           BaseRefreshTimer = reset->limit_sec_by_daily_reset;
-                                           TimerStartDate = Time::UnixSeconds();
-                                           RefreshTimer = BaseRefreshTimer -
-                                                          static_cast<int32_t>(Time::UnixSeconds() - TimerStartDate);
-                                           if (callback) callback();
-                                         }),
-                                    isInterruptIgnored);
+Task GachaManager::StartCountDown() {
+  const auto reset = co_await RootProxy()->RequestDailyResetSec(false);
+  if (!reset) co_return;
+  SetRefreshTimer((*reset)->limit_sec_by_daily_reset);
+  co_await CountDownLoop();
+}
+
+Task GachaManager::UpdateRefreshTimer(bool isInterruptIgnored) {
+  if (const auto reset = co_await RootProxy()->RequestDailyResetSec(isInterruptIgnored)) {
+    SetRefreshTimer((*reset)->limit_sec_by_daily_reset);
+  }
+}
+
+void GachaManager::SetRefreshTimer(int32_t seconds) {
+  BaseRefreshTimer = seconds;
+  TimerStartDate = Time::UnixSeconds();
+  RefreshTimer = BaseRefreshTimer;
 }
 
 Task GachaManager::CountDownLoop() {
@@ -161,7 +168,7 @@ Task GachaManager::CountDownLoop() {
 }
 
 void GachaManager::OnApplicationPause(bool isPaused) {
-  if (!isPaused) UpdateRefreshTimer({}, false);
+  if (!isPaused) StartTask(UpdateRefreshTimer(false));
 }
 
 void GachaManager::UpdatePulseGemText(const Shared<UserDTO>& user) {
@@ -411,24 +418,27 @@ void GachaManager::OnDialogDecideClick(const std::string& itemMasterCode, bool i
   if (m_isPlayingGacha || !m_lastSelectedCourseDTO) return;
   // Set before the request goes: whatever happens to it, no second draw can start.
   m_isPlayingGacha = true;
-  const Action<> drawing = HoldLoadingView().AsCallback();
+  StartTask(Draw(m_lastSelectedCourseDTO, itemMasterCode, isSkipAnimation));
+  PlaySe(SE::COM_OK);
+}
+
+Task GachaManager::Draw(Shared<GachaCourseDTO> course, std::string itemMasterCode, bool isSkipAnimation) {
+  const LoadingViewHold drawing = HoldLoadingView();
   HideDialogs();
   auto& settings = GetProxy<GameSettingProxy>();
   settings.GameSetting()->SetIsSkipPointGachaAnimation(isSkipAnimation);
   settings.Save();
-  const auto course = m_lastSelectedCourseDTO;
-  GetProxy<GachaProxy>().RequestDrawGacha(
-      *course, itemMasterCode, GetProxy<UserProxy>().LoginInfo(), isSkipAnimation && course->IsPoint(),
-      Bind(this, [this, drawing, shown = CurrentPageData()](const Shared<GachaResultDTO>& result) {
-        StartTask(StartGachaEvent(shown, result,
-                                  Bind(this,
-                                       [this] {
-                                         if (m_gachaTopPage) m_gachaTopPage->StartAnimationCallback();
-                                       }),
-                                  Bind(this, [this] { m_isPlayingGacha = false; })));
-        drawing();
-      }));
-  PlaySe(SE::COM_OK);
+  const auto shown = CurrentPageData();
+  const auto result = co_await GetProxy<GachaProxy>().RequestDrawGacha(
+      *course, itemMasterCode, GetProxy<UserProxy>().LoginInfo(), isSkipAnimation && course->IsPoint());
+  if (!result) co_return;
+  // The show holds the loading view from its first step, before this hold goes.
+  StartTask(StartGachaEvent(shown, *result,
+                            Bind(this,
+                                 [this] {
+                                   if (m_gachaTopPage) m_gachaTopPage->StartAnimationCallback();
+                                 }),
+                            Bind(this, [this] { m_isPlayingGacha = false; })));
 }
 
 void GachaManager::OnDialogPurchaseClick(const Ref<GameObject>& /*parent*/) {
@@ -538,9 +548,7 @@ Task GachaManager::StartGachaEvent(Shared<GachaDTO> shown, Shared<GachaResultDTO
   const auto refreshed = std::make_shared<bool>(false);
   DispatchViewEvent(GachaEvent::RefreshGachas, Action<>([refreshed] { *refreshed = true; }));
   co_await Until{[refreshed] { return *refreshed; }};
-  const auto timed = std::make_shared<bool>(false);
-  UpdateRefreshTimer([timed] { *timed = true; }, true);
-  co_await Until{[timed] { return *timed; }};
+  co_await UpdateRefreshTimer(true);
 
   // The drawn gacha again, or the next step of a step-up under its new code, or else the first.
   m_gachasDTO = GetProxy<GachaProxy>().GetGachas();
@@ -595,27 +603,26 @@ void GachaManager::OnClickGachaInfo() {
 }
 
 void GachaManager::OnClickCardInfo() {
-  const auto gacha = CurrentPageData();
-  if (!gacha) return;
+  if (const auto gacha = CurrentPageData()) StartTask(OpenCardInfo(gacha));
+}
+
+Task GachaManager::OpenCardInfo(Shared<GachaDTO> gacha) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  GetProxy<GachaProxy>().RequestGachaCardDetail(
-      gacha, Bind(this, [this, gacha, loaded](const Shared<GachaCardDetailsDTO>& details) {
-        std::vector<Shared<CardMasterDTO>> cards;
-        for (const auto& rarity : details->Detail()) {
-          for (const auto& group : rarity->infoDTO()) {
-            for (const auto& card : group->CardMasters()) cards.push_back(card);
-          }
-        }
-        PlaySe(SE::COM_OK);
-        GetProxy<GachaProxy>().CreateCardNodeMasterDic(
-            cards, Bind(this, [this, gacha, details, loaded](const GachaProxy::NodesByCard& nodes) {
-              GetCardInfoDialog(
-                  Bind(this, [this, gacha, details, nodes, loaded](const Ref<GachaCardInfoDialog>& dialog) {
-                    Header()->Hide();
-                    dialog->StartTask(
-                        dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
-                  }));
-            }));
+  const auto details = co_await GetProxy<GachaProxy>().RequestGachaCardDetail(gacha);
+  if (!details) co_return;
+  std::vector<Shared<CardMasterDTO>> cards;
+  for (const auto& rarity : (*details)->Detail()) {
+    for (const auto& group : rarity->infoDTO()) {
+      for (const auto& card : group->CardMasters()) cards.push_back(card);
+    }
+  }
+  PlaySe(SE::COM_OK);
+  GetProxy<GachaProxy>().CreateCardNodeMasterDic(
+      cards, Bind(this, [this, gacha, details = *details, loaded](const GachaProxy::NodesByCard& nodes) {
+        GetCardInfoDialog(Bind(this, [this, gacha, details, nodes, loaded](const Ref<GachaCardInfoDialog>& dialog) {
+          Header()->Hide();
+          dialog->StartTask(dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
+        }));
       }));
 }
 

@@ -50,9 +50,6 @@ class GachaManager : public UIBasePage {
   const Ref<GachaResult>& Result() const { return m_gachaResult; }
   void UpdatePulseGemText(const Shared<UserDTO>& user);
 
-  /// Asks the server for the time to the daily reset, and counts down from its answer.
-  void UpdateRefreshTimer(Action<> callback, bool isInterruptIgnored);
-
   void OnClickCourseButton(const GachaDialogSetting& setting);
   void OnSetupTopPage(int next, Action<> callback);
   void OnChangePage(int next);
@@ -78,10 +75,15 @@ class GachaManager : public UIBasePage {
   void SetupPageContents(const Shared<Sprite>& payItemIcon, const GachaItemIcons& icons);
   Task LoadSprites(Action<Shared<Sprite>, GachaItemIcons> callback);
   Task ChangePageRoutine();
+  /// Asks the server for the time to the daily reset, and counts down from its answer.
+  Task StartCountDown();
+  Task UpdateRefreshTimer(bool isInterruptIgnored);
+  void SetRefreshTimer(int32_t seconds);
   Task CountDownLoop();
 
   void ShowDialog(const GachaDialogSetting& setting);
   void OnDialogDecideClick(const std::string& itemMasterCode, bool isSkipAnimation);
+  Task Draw(Shared<GachaCourseDTO> course, std::string itemMasterCode, bool isSkipAnimation);
   void OnDialogCancelClick();
   void OnDialogPurchaseClick(const Ref<GameObject>& parent);
   void HideDialogs();
@@ -91,6 +93,7 @@ class GachaManager : public UIBasePage {
   void ApplyResources(const GachaResultDTO& result);
 
   void OnClickCardInfo();
+  Task OpenCardInfo(Shared<GachaDTO> gacha);
   void OnClickGachaInfo();
   void OnClickItemList();
   void OnClickEventShop();

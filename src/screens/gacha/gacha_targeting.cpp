@@ -402,10 +402,8 @@ Task GachaTargetingCardSelectDialog::ChangeCardRatePage(Shared<CardMasterDTO> ca
   LoadingViewHold loading = HoldLoadingView();
   // The choice is kept before the rates are asked for, so that they are the rates with it.
   if (m_callback) m_callback(card);
-  const auto details = MakeShared<Shared<GachaCardDetailsDTO>>();
-  GetProxy<GachaProxy>().RequestGachaCardDetail(
-      m_gacha, [details](const Shared<GachaCardDetailsDTO>& answer) { *details = answer; });
-  co_await Until([details] { return *details != nullptr; });
+  const auto details = co_await GetProxy<GachaProxy>().RequestGachaCardDetail(m_gacha);
+  if (!details) co_return;
   const auto built = MakeShared<bool>(false);
   m_targetingCardRate->StartTask(m_targetingCardRate->Setup(card, *details, [built] { *built = true; }));
   co_await Until([built] { return *built; });

@@ -98,11 +98,9 @@ Task ResultScene::RefreshSeries() {
   const auto series = m_resultData.As<SeriesResultDTO>();
   if (!series || !series->EventMaster()) co_return;
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
-  const auto answer = AsyncWaitObject<Shared<SeriesDTO>>::Create();
-  GetProxy<SeriesProxy>().RequestSeries(
+  co_await GetProxy<SeriesProxy>().RequestSeries(
       series->EventMaster()->Code(), [login](int64_t cardId) { return login->GetCard(cardId); },
-      login->RoomObjectRates(), answer.Setter());
-  co_await answer;
+      login->RoomObjectRates());
 }
 
 PackPaths ResultScene::CreateAssetBundleNames() {

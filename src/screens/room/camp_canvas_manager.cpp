@@ -24,36 +24,40 @@ void SetActiveIfAny(const Ref<GameObject>& object, bool isActive) {
 
 }  // namespace
 
+DESCRIBE(CampMainCanvas) {
+  FIELDS(m_MainMenu, m_VisiterMainMenu, m_SettingMenu, m_VisiterInfo, m_Selector, m_UISwitcher, m_ShareButton,
+         m_ObjectControlMenu, m_FullScreenButton, m_SubtitlePanel);
+}
+
 DESCRIBE(CampCanvasManager) {}
 
 Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas) {
-  m_BaseCanvas = mainCanvas->FindDeep("camp_main_menu");
-  m_MainMenu = m_BaseCanvas ? m_BaseCanvas->GetComponent<CampMainMenu>() : nullptr;
+  const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
+  if (!parts) return nullptr;
+  m_MainMenu = parts->m_MainMenu;
+  m_BaseCanvas = m_MainMenu ? m_MainMenu->GetObject() : nullptr;
   m_PopupManager = std::move(popupManager);
-
-  m_CampSettingMenu = mainCanvas->FindDeep("MySpaceMenu");
-  m_CampVisiterInfo = mainCanvas->FindDeep("VisiterInfo");
-  m_CampSelector = mainCanvas->FindDeep("MySpaceSelector");
-  m_AllReceive = mainCanvas->FindDeep("AllReceive");
-  m_CampUISwitcher = mainCanvas->FindDeep("UISwitcher");
-  m_shareButton = mainCanvas->FindDeep("ShareButton");
+  m_CampSettingMenu = parts->m_SettingMenu;
+  m_CampVisiterInfo = parts->m_VisiterInfo;
+  m_CampSelector = parts->m_Selector;
+  m_CampUISwitcher = parts->m_UISwitcher;
+  m_shareButton = parts->m_ShareButton;
   if (m_CampUISwitcher) {
     if (const auto button = m_CampUISwitcher->GetComponent<Button>())
       button->OnClick().Add(this, &CampCanvasManager::OnUISwitcher);
   }
-  if (const auto bar = mainCanvas->FindDeep("camp_object_control_menu"))
-    m_ObjectControlMenu = bar->GetComponent<CampObjectControlMenu>();
-
-  FindCommonParts(mainCanvas);
+  m_ObjectControlMenu = parts->m_ObjectControlMenu;
+  TakeCommonParts(*parts);
   return m_MainMenu;
 }
 
 Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(Ref<PopUpManager> popupManager,
                                                               const Ref<GameObject>& mainCanvas) {
+  const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
+  if (!parts) return nullptr;
   m_PopupManager = std::move(popupManager);
-  m_VisiterMenu = mainCanvas->FindDeep("VisiterMenu");
-  m_VisiterMainMenu = m_VisiterMenu ? m_VisiterMenu->GetComponent<CampVisiterMainMenu>() : nullptr;
-  m_CampUISwitcher = mainCanvas->FindDeep("UISwitcher");
+  m_VisiterMainMenu = parts->m_VisiterMainMenu;
+  m_CampUISwitcher = parts->m_UISwitcher;
   if (m_CampUISwitcher) {
     if (const auto button = m_CampUISwitcher->GetComponent<Button>()) {
       button->OnClick().Add(this, [this] {
@@ -62,23 +66,19 @@ Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(Ref<PopUpManager> 
       });
     }
   }
-  FindCommonParts(mainCanvas);
+  TakeCommonParts(*parts);
   return m_VisiterMainMenu;
 }
 
-void CampCanvasManager::FindCommonParts(const Ref<GameObject>& mainCanvas) {
-  m_FullScreenButton = mainCanvas->FindDeep("FullScreenButton");
+void CampCanvasManager::TakeCommonParts(const CampMainCanvas& parts) {
+  m_FullScreenButton = parts.m_FullScreenButton;
   if (m_FullScreenButton) {
     m_FullScreenButton->GetOrAddComponent<EventTrigger>()
         ->On(PointerEventKind::Up)
         .Add(this, [this](const PointerEvent&) { SetUIState(true); });
     m_FullScreenButton->SetActive(false);
   }
-  if (m_CampManager && m_CampManager->RootProxy() && m_CampManager->RootProxy()->IsReviewMode()) {
-    if (const auto review = mainCanvas->FindDeep("ReviewSet")) review->SetActive(false);
-  }
-  if (const auto dialog = mainCanvas->FindDeep("CharaDialog"))
-    m_SubtitlePanel = dialog->GetComponent<VoiceSubtitlePanel>();
+  m_SubtitlePanel = parts.m_SubtitlePanel;
   BuildTapMask();
 }
 
@@ -120,7 +120,6 @@ void CampCanvasManager::SetBaseUIEnableState(bool enableState) {
     if (!enableState) selector->SetHide();
     selector->SetShowState(enableState);
   }
-  SetActiveIfAny(m_AllReceive, enableState);
   SetActiveIfAny(m_shareButton, enableState);
 }
 
@@ -128,7 +127,7 @@ void CampCanvasManager::SetUIState(bool enableState) {
   Ref<GameObject> switched;
   const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
   if (isVisit) {
-    switched = m_VisiterMenu;
+    switched = m_VisiterMainMenu ? m_VisiterMainMenu->GetObject() : nullptr;
   } else {
     if (m_MainMenu && (m_MainMenu->CurrentGiftPage() == 2 || m_MainMenu->CurrentGiftPage() == 4)) return;
     SetActiveIfAny(m_BaseCanvas, enableState);
@@ -142,7 +141,6 @@ void CampCanvasManager::SetUIState(bool enableState) {
     switched = m_shareButton;
   }
   SetActiveIfAny(switched, enableState);
-  SetActiveIfAny(m_AllReceive, enableState);
   SetActiveIfAny(m_CampUISwitcher, enableState);
   SetActiveIfAny(m_FullScreenButton, !enableState);
   m_IsUIOn = enableState;

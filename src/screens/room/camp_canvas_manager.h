@@ -16,16 +16,34 @@ class CampVisiterMainMenu;
 class PopUpManager;
 class VoiceSubtitlePanel;
 
-/// The room's handle on its interface canvas. It finds the named pieces of the main canvas, and switches the room
+/// The pieces of a main canvas, the owner's or the visitor's, as its layout binds them; those that a canvas lacks
+/// stay empty.
+class CampMainCanvas : public Component {
+  COMPONENT(CampMainCanvas, Component);
+
+ public:
+  Ref<CampMainMenu> m_MainMenu;
+  Ref<CampVisiterMainMenu> m_VisiterMainMenu;
+  Ref<GameObject> m_SettingMenu;
+  Ref<GameObject> m_VisiterInfo;
+  Ref<GameObject> m_Selector;
+  Ref<GameObject> m_UISwitcher;
+  Ref<GameObject> m_ShareButton;
+  Ref<CampObjectControlMenu> m_ObjectControlMenu;
+  Ref<GameObject> m_FullScreenButton;
+  Ref<VoiceSubtitlePanel> m_SubtitlePanel;
+};
+
+/// The room's handle on its interface canvas. It takes the pieces that the main canvas binds, and switches the room
 /// menus off while the player handles an object (the base switch) or while the player only looks at the room (the
 /// whole switch, with the header: an interface-off button, and a release anywhere brings it all back).
 class CampCanvasManager : public Component {
   COMPONENT(CampCanvasManager, Component);
 
  public:
-  /// The owner's room: finds the pieces below the main canvas and builds the tap mask. Gives out the main menu.
+  /// The owner's room: takes the pieces of the main canvas and builds the tap mask. Gives out the main menu.
   Ref<CampMainMenu> Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
-  /// A visit: finds the visitor's menu. Gives it out.
+  /// A visit: takes the visitor's menu. Gives it out.
   Ref<CampVisiterMainMenu> InitializeVisiter(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
   Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
 
@@ -58,7 +76,7 @@ class CampCanvasManager : public Component {
   void OnUISwitcher() { m_UIOffRequeest = true; }
   void BuildTapMask();
   /// What the owner's and the visitor's set-ups share.
-  void FindCommonParts(const Ref<GameObject>& mainCanvas);
+  void TakeCommonParts(const CampMainCanvas& parts);
   Ref<CampSelector> Selector() const;
 
   Ref<GameObject> m_BaseCanvas;
@@ -68,11 +86,9 @@ class CampCanvasManager : public Component {
   Ref<GameObject> m_CampSettingMenu;
   Ref<GameObject> m_CampVisiterInfo;
   Ref<GameObject> m_CampSelector;
-  Ref<GameObject> m_AllReceive;
   Ref<GameObject> m_CampUISwitcher;
   Ref<GameObject> m_shareButton;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
-  Ref<GameObject> m_VisiterMenu;
   Ref<CampVisiterMainMenu> m_VisiterMainMenu;
   /// Active only while the interface is off: a release on it brings the interface back.
   Ref<GameObject> m_FullScreenButton;

@@ -8,6 +8,7 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/tracking/event_tracking_proxy.h"
+#include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
 #include "records/character/character_rank_reward_dto.h"
@@ -717,18 +718,24 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
   }
   // The rewards' pictures, before the result shows them; a new figure costume may be worn from now on.
   std::vector<std::string> packs;
-  for (const auto* contents : {&rewards->m_RankUpRewardContents, &rewards->m_SituationRewardContents}) {
-    for (const auto& content : *contents) {
-      if (!content) continue;
-      for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
-        if (!reward) continue;
-        if (reward->MasterType() == RewardDTO::Type::COSTUME) {
-          const auto costume = reward->Reward() ? reward->Reward().As<CostumeMasterDTO>() : nullptr;
-          const auto data = costume ? GetCampCharacterData(costume->CharacterMasterCode()) : nullptr;
-          if (data) data->AddAvailableCostumeMasterDTO(costume);
-        }
-        packs.push_back(reward->AssetName());
+  for (const auto& content : rewards->m_RankUpRewardContents) {
+    if (!content) continue;
+    for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
+      if (!reward) continue;
+      if (reward->MasterType() == RewardDTO::Type::COSTUME) {
+        const auto costume = reward->Reward() ? reward->Reward().As<CostumeMasterDTO>() : nullptr;
+        const auto data = costume ? GetCampCharacterData(costume->CharacterMasterCode()) : nullptr;
+        if (data) data->AddAvailableCostumeMasterDTO(costume);
       }
+      packs.push_back(reward->AssetName());
+    }
+  }
+  // A situation card's panel shows the card's own picture, which its pack holds, rather than its reward icon.
+  for (const auto& content : rewards->m_SituationRewardContents) {
+    if (!content) continue;
+    for (const Shared<RewardDTO>& reward : content->m_RewardContentDto) {
+      if (!reward || reward->MasterType() != RewardDTO::Type::SIUATION_CARD || !reward->Reward()) continue;
+      if (const auto card = reward->Reward().As<SituationCardMasterDTO>()) packs.push_back(card->AssetBundleName());
     }
   }
   if (!m_CampManager) {

@@ -65,8 +65,9 @@ DESCRIBE(CampDataControlMenu) {
   ACTIONS(SwitchLockState, OnClose);
 }
 
-void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager) {
+void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf) {
   m_PopupManager = std::move(popupManager);
+  m_PictureOf = std::move(pictureOf);
   for (const Ref<Button>& button : m_NameChangeButtons) {
     button->OnClick().Add(
         this, [this] { m_PopupManager->MySpaceNameEntryOpen(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
@@ -109,8 +110,8 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   m_RoomIndex = uiType == UI_DISCLOSURE_SETTING && CampManager::StaticCampDTO
                     ? CampManager::StaticCampDTO->MainMySpaceIndex
                     : roomIndex;
-  // Each answer is awaited, a frame at a time, before the next question. A picture may come frames later.
-  auto answered = MakeShared<bool>(false);
+  // Each picture is awaited, a frame at a time, before the next is asked for: it may come frames later.
+  auto answered = MakeShared<bool>(true);
   const auto ask = [&answered] {
     answered = MakeShared<bool>(false);
     return answered;
@@ -123,31 +124,18 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   if (room) {
     m_MySpaceName->SetText(room->Name());
     m_NameChangeModal->SetActive(false);
-    if (uiType == UI_INITIALIZE) {
-      m_LastUpdateText->SetText(NO_DATE);
-    } else {
-      DispatchViewEvent(CampSettingMenuManager::GetLastUpdateString, room->LastUpdatedAt(),
-                        Action<std::string>(Bind(this, [this, done = ask()](std::string text) {
-                          m_LastUpdateText->SetText(std::move(text));
-                          *done = true;
-                        })));
-      while (!*answered) co_await NextFrame();
-    }
+    m_LastUpdateText->SetText(uiType == UI_INITIALIZE ? NO_DATE
+                                                      : CampSettingMenuManager::DateTimeString(room->LastUpdatedAt()));
   } else {
     m_NameChangeModal->SetActive(true);
-    DispatchViewEvent(CampSettingMenuManager::GetCampControlContent, m_RoomIndex,
-                      Action<Ref<CampControlContent>>(Bind(this, [this, done = ask()](Ref<CampControlContent> row) {
-                        if (row) m_MySpaceName->SetText(row->MySpaceName());
-                        *done = true;
-                      })));
-    while (!*answered) co_await NextFrame();
+    m_MySpaceName->SetText(CampControlContent::UnmadeRoomName(m_RoomIndex));
     m_LastUpdateText->SetText("");
   }
-  DispatchViewEvent(CampManager::GetThumbnail, m_RoomIndex,
-                    Action<Shared<Sprite>>(Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
-                      for (const Ref<Image>& image : m_NowThumbnails) image->SetSprite(sprite);
-                      *done = true;
-                    })));
+  if (m_PictureOf)
+    m_PictureOf(m_RoomIndex, Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
+                  for (const Ref<Image>& image : m_NowThumbnails) image->SetSprite(sprite);
+                  *done = true;
+                }));
   while (!*answered) co_await NextFrame();
   if (room) {
     SetLockButton(room->IsLock());
@@ -158,12 +146,11 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   } else {
     for (size_t i = 0; i < 3; ++i) ShowAt(m_ControlButtonModals, i, false);
   }
-  if (const Shared<CampParamDTO> current = Room(CampManager::CurrentRoomIndex)) {
-    DispatchViewEvent(CampManager::GetThumbnail, current->Index(),
-                      Action<Shared<Sprite>>(Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
-                        for (const Ref<Image>& image : m_AfterThumbnails) image->SetSprite(sprite);
-                        *done = true;
-                      })));
+  if (const Shared<CampParamDTO> current = Room(CampManager::CurrentRoomIndex); current && m_PictureOf) {
+    m_PictureOf(current->Index(), Bind(this, [this, done = ask()](Shared<Sprite> sprite) {
+                  for (const Ref<Image>& image : m_AfterThumbnails) image->SetSprite(sprite);
+                  *done = true;
+                }));
     while (!*answered) co_await NextFrame();
   }
 
@@ -300,8 +287,11 @@ DESCRIBE(CampDataControlCheck) {
   ACTIONS(SwitchCheckBoxState);
 }
 
-void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager) {
+void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf,
+                                      RoomPictureFrom pictureFrom) {
   m_PopupManager = std::move(popupManager);
+  m_PictureOf = std::move(pictureOf);
+  m_PictureFrom = std::move(pictureFrom);
   for (size_t i = 2; i < m_NameChangeButtons.size() && i < 4; ++i) {
     m_NameChangeButtons[i]->OnClick().Add(this, [this] {
       if (m_MySpaceNames.size() > 1)
@@ -350,18 +340,14 @@ void CampDataControlCheck::SetUIType(int uiType, int roomIndex, int targetRoomIn
   // A picture that the room has not been given yet is in the scene's cache.
   if (afterText.empty()) {
     const int pictured = uiType == UI_FAVORITE ? targetRoomIndex : roomIndex;
-    DispatchViewEvent(CampManager::GetThumbnail, pictured,
-                      Action<Shared<Sprite>>(
-                          Bind(this, [this, afterSlot](Shared<Sprite> sprite) { PutThumbnail(afterSlot, sprite); })));
-  } else {
-    DispatchViewEvent(CampManager::DecodeThumbnail, afterText,
-                      Action<Shared<Sprite>>(
-                          Bind(this, [this, afterSlot](Shared<Sprite> sprite) { PutThumbnail(afterSlot, sprite); })));
+    if (m_PictureOf)
+      m_PictureOf(pictured, Bind(this, [this, afterSlot](Shared<Sprite> sprite) { PutThumbnail(afterSlot, sprite); }));
+  } else if (m_PictureFrom) {
+    m_PictureFrom(afterText, Bind(this, [this, afterSlot](Shared<Sprite> sprite) { PutThumbnail(afterSlot, sprite); }));
   }
 
   m_TargetRoomIndex = targetRoomIndex;
-  DispatchViewEvent(CampManager::GetThumbnail, targetRoomIndex,
-                    Action<Shared<Sprite>>(Bind(this, [this](Shared<Sprite> sprite) { PutThumbnail(0, sprite); })));
+  if (m_PictureOf) m_PictureOf(targetRoomIndex, Bind(this, [this](Shared<Sprite> sprite) { PutThumbnail(0, sprite); }));
 
   const Shared<CampParamDTO> target = Room(targetRoomIndex);
   const size_t nameSlot = uiType == UI_FAVORITE ? 1 : 0;
@@ -371,24 +357,14 @@ void CampDataControlCheck::SetUIType(int uiType, int roomIndex, int targetRoomIn
       m_MySpaceNames[nameSlot]->SetText(name);
     }
   };
-  if (target && target->Index() != 0) {
-    setName(target->Name());
-  } else {
-    DispatchViewEvent(CampSettingMenuManager::GetCampControlContent, targetRoomIndex,
-                      Action<Ref<CampControlContent>>(Bind(this, [setName](Ref<CampControlContent> row) {
-                        if (row) setName(row->MySpaceName());
-                      })));
-  }
+  setName(target && target->Index() != 0 ? target->Name() : CampControlContent::UnmadeRoomName(targetRoomIndex));
   const bool noDate = !target || target->Index() == 0 || uiType == UI_CREATE || uiType == UI_COPY_NEW;
   for (const Ref<Text>& text : m_LastUpdates) {
     if (noDate) {
       text->SetText(NO_DATE);
       continue;
     }
-    DispatchViewEvent(CampSettingMenuManager::GetLastUpdateString, target->LastUpdatedAt(),
-                      Action<std::string>(Bind(this, [text](std::string value) {
-                        if (text) text->SetText(std::move(value));
-                      })));
+    if (text) text->SetText(CampSettingMenuManager::DateTimeString(target->LastUpdatedAt()));
   }
   if (uiType >= 0 && uiType < static_cast<int>(m_TitleStrings.size()))
     m_TitleText->SetText(GetText(m_TitleStrings[uiType]));

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class CampDataControlMenu : public BaseView {
  public:
   enum ControlMenuUIType { UI_INITIALIZE = 0, UI_INFO = 1, UI_DISCLOSURE_SETTING = 2 };
 
-  void Initialize(Ref<PopUpManager> popupManager);
+  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf);
   /// Fills the menu over a few frames, then calls `ready`.
   void SetUIType(int uiType, int roomIndex, Action<> ready);
   /// Bound to the lock button.
@@ -73,6 +74,7 @@ class CampDataControlMenu : public BaseView {
   Ref<Transform> m_DisclosureTypeGroup;
   std::vector<Ref<Toggle>> m_DisclosureTypeList;
   Ref<PopUpManager> m_PopupManager;
+  RoomPictureOf m_PictureOf;
   int m_NowUIType = -1;
   int m_RoomIndex = -1;
   TaskHandle m_SetUpTask;
@@ -87,7 +89,7 @@ class CampDataControlCheck : public BasePage {
  public:
   enum ControlCheckUIType { UI_DELETE = 0, UI_CREATE = 1, UI_COPY = 2, UI_COPY_NEW = 3, UI_FAVORITE = 4 };
 
-  void Initialize(Ref<PopUpManager> popupManager);
+  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom);
   void SetUIType(int uiType, int roomIndex, int targetRoomIndex);
   /// Bound to the move-objects option.
   void SwitchCheckBoxState();
@@ -124,6 +126,8 @@ class CampDataControlCheck : public BasePage {
   Ref<GameObject> m_MoveCheckBoxEnable;
   Ref<GameObject> m_MoveCheckBoxDisable;
   Ref<PopUpManager> m_PopupManager;
+  RoomPictureOf m_PictureOf;
+  RoomPictureFrom m_PictureFrom;
   int m_RoomIndex = -1;
   int m_TargetRoomIndex = -1;
 };

@@ -1,6 +1,7 @@
 #include "screens/room/camp_field_manager.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -288,6 +289,34 @@ bool CampFieldManager::CheckOccupancyCell(int x, int y, int w, int h) {
     }
   }
   return false;
+}
+
+Vec2 CampFieldManager::NearestFreeCell(Vec2 from, Vec2 size) {
+  const int w = std::max(static_cast<int>(size.x), 1), h = std::max(static_cast<int>(size.y), 1);
+  const auto fits = [&](int x, int y) {
+    if (x < 0 || y < 0 || x + w > GRID || y + h > GRID || CheckOccupancyCell(x, y, w, h)) return false;
+    const Ref<CampArea> area = GetArea(Vec2(x, y));
+    if (!area) return false;
+    const Vec2 first = area->ReferenceCellID(), last = first + area->GetAreaSize();
+    return x >= first.x && y >= first.y && x + w <= last.x && y + h <= last.y;
+  };
+  const int fromX = static_cast<int>(from.x), fromY = static_cast<int>(from.y);
+  // Ring by ring outwards; within a ring the cell nearest in a straight line, the first of them in row order.
+  for (int ring = 0; ring < 2 * GRID; ++ring) {
+    std::optional<Vec2> best;
+    int bestDistance = 0;
+    for (int x = fromX - ring; x <= fromX + ring; ++x) {
+      for (int y = fromY - ring; y <= fromY + ring; ++y) {
+        if (std::max(std::abs(x - fromX), std::abs(y - fromY)) != ring || !fits(x, y)) continue;
+        const int distance = (x - fromX) * (x - fromX) + (y - fromY) * (y - fromY);
+        if (best && distance >= bestDistance) continue;
+        best = Vec2(x, y);
+        bestDistance = distance;
+      }
+    }
+    if (best) return *best;
+  }
+  return from;
 }
 
 void CampFieldManager::SetOccupancyCellState(int x, int y, int w, int h, bool state) {

@@ -106,7 +106,7 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
   }
   InitializeCharacterMenus();
   UpdateFundInfomation();
-  if (m_CampSelector) m_CampSelector->Initialize();
+  if (m_CampSelector) m_CampSelector->Initialize(m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{});
   SetMention();
   SetNiceMention();
 }

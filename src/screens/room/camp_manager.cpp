@@ -571,9 +571,7 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  AddViewEventHandler(GetThumbnail, &CampManager::GetCaptureData);
   BindWorkEvents();
-  AddViewEventHandler(DecodeThumbnail, &CampManager::SpriteFromBase64);
   AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
   AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
   AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
@@ -625,7 +623,11 @@ void CampManager::ShareScreenShot() {
     OpenOkDialog(LocalizationManager::GetText("common/error"),
                  LocalizationManager::GetText("camp_main_menu/share_not_saved"), {});
   });
-  m_screenShotCapture->ShareCaptureImage(confirm, failed);
+  // Without a share sheet to show it, the player is told where the picture went.
+  const Action<std::string> kept = Bind(this, [this](const std::string& folder) {
+    OpenOkDialog(" ", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
+  });
+  m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {

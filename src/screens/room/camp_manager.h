@@ -9,6 +9,7 @@
 #include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Sprite;
@@ -84,8 +85,6 @@ class CampManager : public UISceneBase {
   static void ResetStatics();
 
   // The view events by which the room's menus reach the scene.
-  static constexpr char GetThumbnail[] = "GetThumbnail";
-  static constexpr char DecodeThumbnail[] = "DecodeThumbnail";
   static constexpr char UpdateSelectContent[] = "UpdateSelectContent";
   static constexpr char CollectAllItems[] = "CollectAllItems";
   static constexpr char UpdateCollectAllItemStatus[] = "UpdateCollectAllItemStatus";
@@ -332,6 +331,11 @@ class CampManager : public UISceneBase {
   /// Always calls back; text that is no picture gives the picture of no data.
   void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
   void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
+
+ public:
+  /// What the room's menus are handed to show the rooms' pictures.
+  RoomPictureOf PictureOfRoom() { return Bind(this, &CampManager::GetCaptureData); }
+  RoomPictureFrom PictureOfText() { return Bind(this, &CampManager::SpriteFromBase64); }
 
  private:
   void OnStart() override;

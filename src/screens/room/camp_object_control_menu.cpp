@@ -1,5 +1,7 @@
 #include "screens/room/camp_object_control_menu.h"
 
+#include <algorithm>
+
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/raycast.h"
 #include "engine/text/text.h"
@@ -15,7 +17,7 @@ DESCRIBE(CampObjectControlMenu) {
                   m_ReceiptCoomandDisable, m_CancelCommand, m_CancelCoomandDisable, m_RotateCommand,
                   m_RotateCoomandDisable, m_SpinCommand, m_SetCommand, m_SetCoomandDisable, m_LevelupCommand,
                   m_LevelupCancelCommand, m_LevelupCompleteCommand, m_ImageChange, m_ObjectName, m_ObjectEffect);
-  FIELDS(m_ContentWidth, m_TutorialCommand);
+  FIELDS(m_ContentWidth, m_TopMargin, m_TutorialCommand);
   ACTIONS(SetState, OnImageChangeDown);
 }
 
@@ -96,7 +98,14 @@ void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) {
 void CampObjectControlMenu::FollowObject(float x, float y, const Ref<Camera>& /*camera*/) {
   const Ref<GameObject> parent = Owner().Parent();
   if (!parent) return;
-  const Vec2 local = ScreenToLocal(parent->GetTransform(), Vec2(x, y));
+  Vec2 local = ScreenToLocal(parent->GetTransform(), Vec2(x, y));
+  // An object at the front or the back of the room would take its bar off the screen, or under the header.
+  const Rect area = parent->GetTransform().GetRect();
+  const Rect own = GetTransform().GetRect();
+  const Vec2 lowest = area.min - own.min;
+  const Vec2 highest = area.Max() - Vec2(0, m_TopMargin) - own.Max();
+  local.x = std::clamp(local.x, lowest.x, std::max(lowest.x, highest.x));
+  local.y = std::clamp(local.y, lowest.y, std::max(lowest.y, highest.y));
   GetTransform().SetLocalPosition(Vec3(local, 0));
 }
 

@@ -55,6 +55,7 @@ class CampObjectControlMenu : public BaseView {
   /// The picture of the new floor or wall on the image-change button.
   void SetFloorImage(const Shared<Texture>& texture);
   /// Places the bar at a point of the screen.
+  /// Stands at that screen point, or as near it as keeps the whole bar on the screen and below the header.
   void FollowObject(float x, float y, const Ref<Camera>& camera);
   /// n buttons wide.
   void AdjustRectSize(int n);
@@ -96,6 +97,8 @@ class CampObjectControlMenu : public BaseView {
   Ref<Text> m_ObjectName;
   Ref<Text> m_ObjectEffect;
   float m_ContentWidth = 112;
+  /// What the header keeps of the top of the screen.
+  float m_TopMargin = 0;
   /// Four, set in the layout.
   std::vector<Ref<GameObject>> m_TutorialCommand;
   bool m_IsCommandExecuted = false;

@@ -399,8 +399,10 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
 void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
   SetupCommon(obj, data);
   if (!m_FieldManager) return;
-  const Vec2 cell =
+  Vec2 cell =
       m_CameraManager ? Clamped(CampFieldManager::CalcCellID(m_CameraManager->GetCameraCenterPos())) : Vec2(0, 0);
+  // A new piece comes in on free cells, never inside another.
+  if (!m_IsInitSetup) cell = m_FieldManager->NearestFreeCell(cell, data->size);
   obj->ParentArea = m_FieldManager->GetArea(cell);
   obj->MovePosition(cell, true);
   m_BeforeCell = {-1, -1};

@@ -26,21 +26,22 @@ void CampScreenShotCapture::OnCreate() {
         MakeShared<RenderTexture>(static_cast<int>(m_TargetSize.x), static_cast<int>(m_TargetSize.y)));
 }
 
-void CampScreenShotCapture::ShareCaptureImage(Action<> requestCallback, Action<> onFailed) {
-  Start(std::move(requestCallback), std::move(onFailed), {}, "");
+void CampScreenShotCapture::ShareCaptureImage(Action<> requestCallback, Action<> onFailed, Action<std::string> onKept) {
+  Start(std::move(requestCallback), std::move(onFailed), std::move(onKept), {}, "");
 }
 
 void CampScreenShotCapture::ShareEventCaptureImage(Action<> requestCallback, Action<> onFailed) {
-  Start(std::move(requestCallback), std::move(onFailed), {m_EventCoopTags.begin(), m_EventCoopTags.end()}, m_text);
+  Start(std::move(requestCallback), std::move(onFailed), {}, {m_EventCoopTags.begin(), m_EventCoopTags.end()}, m_text);
 }
 
-void CampScreenShotCapture::Start(Action<> requestCallback, Action<> onFailed, std::vector<std::string> tags,
-                                  std::string text) {
+void CampScreenShotCapture::Start(Action<> requestCallback, Action<> onFailed, Action<std::string> onKept,
+                                  std::vector<std::string> tags, std::string text) {
   // A share still waiting gives way to the new one, which writes the same file.
   m_captureTask.Stop();
   m_shareTask.Stop();
   m_isAPIRequestFinished = false;
   m_onFailed = std::move(onFailed);
+  m_onKept = std::move(onKept);
   m_captureTask = StartTask(Capture(std::move(requestCallback)));
   m_shareTask = StartTask(ShareWhenFinished(std::move(text), std::move(tags)));
 }
@@ -114,7 +115,8 @@ Task CampScreenShotCapture::Capture(Action<> callback) {
 
 Task CampScreenShotCapture::ShareWhenFinished(std::string text, std::vector<std::string> tags) {
   while (!m_isAPIRequestFinished) co_await NextFrame();
-  ScreenShotShare::ShareScreenShot(text, tags, "", ImagePath());
+  const std::filesystem::path kept = ScreenShotShare::ShareScreenShot(text, tags, "", ImagePath());
+  if (!kept.empty() && m_onKept) std::exchange(m_onKept, {})(kept.string());
 }
 
 }  // namespace tunora

@@ -22,8 +22,9 @@ class CampScreenShotCapture : public Component {
 
  public:
   /// Takes the picture, then calls `requestCallback`, which sends the caller's request; the share follows once
-  /// FinishAPIRequest has been called. When the picture cannot be written, `onFailed` is called instead.
-  void ShareCaptureImage(Action<> requestCallback, Action<> onFailed = {});
+  /// FinishAPIRequest has been called. When the picture cannot be written, `onFailed` is called instead. A device
+  /// without a share sheet keeps the post in a folder, which `onKept` is told.
+  void ShareCaptureImage(Action<> requestCallback, Action<> onFailed = {}, Action<std::string> onKept = {});
   /// The same, sharing the text of SetTwitterText with the two event tags.
   void ShareEventCaptureImage(Action<> requestCallback, Action<> onFailed = {});
   void FinishAPIRequest() { m_isAPIRequestFinished = true; }
@@ -51,7 +52,8 @@ class CampScreenShotCapture : public Component {
   Ref<Camera> m_mainCamera;
 
  private:
-  void Start(Action<> requestCallback, Action<> onFailed, std::vector<std::string> tags, std::string text);
+  void Start(Action<> requestCallback, Action<> onFailed, Action<std::string> onKept, std::vector<std::string> tags,
+             std::string text);
   Task ShareWhenFinished(std::string text, std::vector<std::string> tags);
 
   Ref<CampCanvasManager> m_campCanvasManager;
@@ -62,6 +64,7 @@ class CampScreenShotCapture : public Component {
   std::array<std::string, 2> m_EventCoopTags{"#TunoraTN", "#TunoraTN1stAnniversary"};
   std::string m_text;
   Action<> m_onFailed;
+  Action<std::string> m_onKept;
   TaskHandle m_captureTask;
   TaskHandle m_shareTask;
 };

@@ -25,8 +25,9 @@ DESCRIBE(CampSelectContents) {
                   m_UnlockUserRank, m_Button);
 }
 
-void CampSelectContents::Initialize(int roomIndex) {
+void CampSelectContents::Initialize(int roomIndex, RoomPictureOf pictureOf) {
   m_RoomIndex = roomIndex;
+  m_PictureOf = std::move(pictureOf);
   UpdateContent();
 }
 
@@ -35,9 +36,8 @@ void CampSelectContents::UpdateContent() {
   const Shared<CampParamDTO> room = camp ? camp->GetCampParam(m_RoomIndex) : nullptr;
   if (!room) return;
   m_ContentIndex = room->Index();
-  DispatchViewEvent(
-      CampManager::GetThumbnail, m_RoomIndex,
-      Action<Shared<Sprite>>(Bind(this, [this](Shared<Sprite> sprite) { m_Thumnail->SetSprite(std::move(sprite)); })));
+  if (m_PictureOf)
+    m_PictureOf(m_RoomIndex, Bind(this, [this](Shared<Sprite> sprite) { m_Thumnail->SetSprite(std::move(sprite)); }));
   // Names of others' making are drawn as they stand, never as markup.
   m_MySpaceName->Settings().richText = false;
   m_MySpaceName->SetText(room->Name().empty() ? Format(GetText("camp_select_contents/my_space"), m_RoomIndex)
@@ -62,7 +62,7 @@ DESCRIBE(CampSelector) {
   ACTIONS(ListShowSwicher);
 }
 
-void CampSelector::Initialize() {
+void CampSelector::Initialize(RoomPictureOf pictureOf) {
   UpdateMySpaceName(CampManager::CurrentRoomIndex);
   m_BaseContent->Owner().SetActive(false);
   for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) {
@@ -71,7 +71,7 @@ void CampSelector::Initialize() {
     row->GetTransform().SetLocalPosition(Vec3(0));
     row->GetTransform().SetLocalScale(1);
     row->Owner().SetActive(true);
-    row->Initialize(index);
+    row->Initialize(index, pictureOf);
     m_Contents.push_back(row);
   }
   if (const Ref<VerticalLayout> layout = m_ContentsParent->Owner().GetComponent<VerticalLayout>()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class CampSelectContents : public BaseView {
   COMPONENT(CampSelectContents, BaseView);
 
  public:
-  void Initialize(int roomIndex);
+  void Initialize(int roomIndex, RoomPictureOf pictureOf);
   void UpdateContent();
   int RoomIndex() const { return m_RoomIndex; }
   int ContentIndex() const { return m_ContentIndex; }
@@ -33,6 +34,7 @@ class CampSelectContents : public BaseView {
   Ref<Text> m_UnlockUserRank;
   Ref<Button> m_Button;
   int m_RoomIndex = 0;
+  RoomPictureOf m_PictureOf;
 };
 
 /// The fold-out list of the player's ten rooms at the top of the room, under the current room's name.
@@ -45,7 +47,8 @@ class CampSelector : public Component {
   static constexpr float UNFOLDED_HEIGHT = 600;
 
   /// Makes the ten rows and shows the current room's name.
-  void Initialize();
+  /// Makes the rows, which show the rooms' pictures that `pictureOf` gives.
+  void Initialize(RoomPictureOf pictureOf);
   void UpdateMySpaceName(int roomIndex);
   void SetShowState(bool show);
   /// Folds at once.

@@ -41,29 +41,28 @@ DESCRIBE(CampControlContent) {
                   m_SwitchModal, m_MainModal, m_UnlockUserRank);
 }
 
-void CampControlContent::Initialize(Ref<PopUpManager> popupManager, int roomIndex) {
+void CampControlContent::Initialize(Ref<PopUpManager> popupManager, int roomIndex, RoomPictureOf pictureOf) {
   m_PopupManager = std::move(popupManager);
   m_RoomIndex = roomIndex;
+  m_PictureOf = std::move(pictureOf);
   UpdateContent();
 }
 
 const std::string& CampControlContent::MySpaceName() const { return m_MySpaceName->GetText(); }
 
+std::string CampControlContent::UnmadeRoomName(int roomIndex) {
+  return Format(GetText("camp_control_contents/my_space"), roomIndex);
+}
+
 void CampControlContent::UpdateContent() {
   const Shared<CampParamDTO> room = Room(m_RoomIndex);
   if (!room) return;
-  DispatchViewEvent(
-      CampManager::GetThumbnail, m_RoomIndex,
-      Action<Shared<Sprite>>(Bind(this, [this](Shared<Sprite> sprite) { m_Thumbnail->SetSprite(std::move(sprite)); })));
+  if (m_PictureOf)
+    m_PictureOf(m_RoomIndex, Bind(this, [this](Shared<Sprite> sprite) { m_Thumbnail->SetSprite(std::move(sprite)); }));
   m_CurrentTag->SetActive(m_RoomIndex == CampManager::CurrentRoomIndex);
   m_MainTag->SetActive(room->IsMain());
-  if (room->Index() != 0) {
-    DispatchViewEvent(
-        CampSettingMenuManager::GetLastUpdateString, room->LastUpdatedAt(),
-        Action<std::string>(Bind(this, [this](std::string text) { m_LastUodateInfo->SetText(std::move(text)); })));
-  } else {
-    m_LastUodateInfo->SetText(NO_DATE);
-  }
+  m_LastUodateInfo->SetText(room->Index() != 0 ? CampSettingMenuManager::DateTimeString(room->LastUpdatedAt())
+                                               : NO_DATE);
   m_MainModal->SetActive(!room->IsActive);
   m_UnlockUserRank->Owner().SetActive(room->UnlockUserRank != NO_UNLOCK_RANK);
   if (room->UnlockUserRank != NO_UNLOCK_RANK)
@@ -71,8 +70,7 @@ void CampControlContent::UpdateContent() {
   if (!m_MainModal->IsActiveSelf())
     m_SwitchModal->SetActive(room->Index() == 0 || m_RoomIndex == CampManager::CurrentRoomIndex);
   m_MySpaceName->Settings().richText = false;
-  m_MySpaceName->SetText(room->Index() != 0 ? room->Name()
-                                            : Format(GetText("camp_control_contents/my_space"), m_RoomIndex));
+  m_MySpaceName->SetText(room->Index() != 0 ? room->Name() : UnmadeRoomName(m_RoomIndex));
   m_BeforeName = m_MySpaceName->GetText();
 
   const int form = room->Index() != 0 ? CampDataControlMenu::UI_INFO : CampDataControlMenu::UI_INITIALIZE;
@@ -93,7 +91,7 @@ DESCRIBE(CampSettingMenu) {
   FIELDS(m_EffectObjectMenuButton);
 }
 
-void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager) {
+void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf) {
   m_PopupManager = std::move(popupManager);
   m_DisclosureSettingButton->OnClick().Add(this, [this] {
     const int main = CampManager::StaticCampDTO ? CampManager::StaticCampDTO->MainMySpaceIndex : 0;
@@ -109,7 +107,7 @@ void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager) {
     row->GetTransform().SetLocalPosition(Vec3(0));
     row->GetTransform().SetLocalScale(1);
     row->Owner().SetActive(true);
-    row->Initialize(m_PopupManager, index);
+    row->Initialize(m_PopupManager, index, pictureOf);
     m_Contents.push_back(row);
   }
   float height = CampDTO::ROOM_COUNT * m_ControlContentBase->GetTransform().SizeDelta().y + 60;
@@ -117,11 +115,6 @@ void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager) {
     height += layout->Padding().top + 9 * layout->Spacing() + layout->Padding().bottom;
   m_ContentParent->SetSizeDelta(Vec2(m_ContentParent->SizeDelta().x, height));
   m_ContentParent->SetLocalPosition(Vec3(0));
-}
-
-void CampSettingMenu::GetContent(int roomIndex, Action<Ref<CampControlContent>> callback) {
-  if (roomIndex >= 1 && roomIndex <= static_cast<int>(m_Contents.size()) && callback)
-    callback(m_Contents[roomIndex - 1]);
 }
 
 void CampSettingMenu::UpdateContent(int roomIndex) {
@@ -159,25 +152,19 @@ void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<Camp
   m_CampObjectManager = std::move(objectManager);
   m_CampChibiCharaManager = std::move(chibiCharaManager);
   AddViewEventHandler(UpdateContentData, [this](int roomIndex) { m_SettingMenu->UpdateContent(roomIndex); });
-  AddViewEventHandler(GetCampControlContent, [this](int roomIndex, Action<Ref<CampControlContent>> callback) {
-    m_SettingMenu->GetContent(roomIndex, std::move(callback));
-  });
-  AddViewEventHandler(GetLastUpdateString, &CampSettingMenuManager::GetDateTimeString);
-  m_SettingMenu->Initialize(m_PopupManager);
+  const RoomPictureOf pictureOf = m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{};
+  m_SettingMenu->Initialize(m_PopupManager, pictureOf);
   if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_PopupManager);
-  m_ControlCheck->Initialize(m_PopupManager);
+  m_ControlMenu->Initialize(m_PopupManager, pictureOf);
+  m_ControlCheck->Initialize(m_PopupManager, pictureOf,
+                             m_CampManager ? m_CampManager->PictureOfText() : RoomPictureFrom{});
 }
 
 std::string CampSettingMenuManager::DateTimeString(const DateTime& time) {
   const auto digits = [](int value, std::string_view pattern) { return FormatNumber(int64_t{value}, pattern); };
   return Format("{0}/{1}/{2} {3}:{4}", digits(time.Year(), "D4"), digits(time.Month(), "D2"), digits(time.Day(), "D2"),
                 digits(time.Hour(), "D2"), digits(time.Minute(), "D2"));
-}
-
-void CampSettingMenuManager::GetDateTimeString(DateTime time, Action<std::string> callback) {
-  if (callback) callback(DateTimeString(time));
 }
 
 void CampSettingMenuManager::SwitchCampMenuState(int type) {

@@ -2,6 +2,7 @@
 
 #include "engine/format/date_time.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Button;
@@ -31,9 +32,11 @@ class CampControlContent : public BaseView {
   COMPONENT(CampControlContent, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popupManager, int roomIndex);
+  void Initialize(Ref<PopUpManager> popupManager, int roomIndex, RoomPictureOf pictureOf);
   void UpdateContent();
   const std::string& MySpaceName() const;
+  /// What a room that has not been made is called until it is named.
+  static std::string UnmadeRoomName(int roomIndex);
   int RoomIndex() const { return m_RoomIndex; }
 
  private:
@@ -50,6 +53,7 @@ class CampControlContent : public BaseView {
   Ref<Text> m_UnlockUserRank;
   Ref<PopUpManager> m_PopupManager;
   int m_RoomIndex = 0;
+  RoomPictureOf m_PictureOf;
 };
 
 /// The setting page's list of the ten rooms, with the buttons of the disclosure range and of the running effects.
@@ -57,8 +61,7 @@ class CampSettingMenu : public BaseView {
   COMPONENT(CampSettingMenu, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popupManager);
-  void GetContent(int roomIndex, Action<Ref<CampControlContent>> callback);
+  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf);
   /// Refreshes that room's row and the selector's.
   void UpdateContent(int roomIndex);
   void OpenMenu();
@@ -82,15 +85,12 @@ class CampSettingMenuManager : public BasePage {
 
  public:
   static constexpr char UpdateContentData[] = "UpdateContentData";
-  static constexpr char GetCampControlContent[] = "GetCampControlContent";
-  static constexpr char GetLastUpdateString[] = "GetLastUpdateString";
 
   void Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu, Ref<tunora::CampManager> campManager,
                   Ref<tunora::CampCameraManager> cameraManager, Ref<tunora::CampFieldManager> fieldManager,
                   Ref<tunora::CampObjectManager> objectManager, Ref<tunora::CampChibiCharaManager> chibiCharaManager);
   /// "{year}/{month}/{day} {hour}:{minute}", all but the year of two digits.
   static std::string DateTimeString(const DateTime& time);
-  void GetDateTimeString(DateTime time, Action<std::string> callback);
   // Bound to buttons.
   void SwitchCampMenuState(int type);
   void DecideMyRoomName();

@@ -75,12 +75,28 @@ void PlaceCard(Player& player, const std::string& slot, int64_t cardId, const st
   player.Tap(slot);
   const auto icons = PickableCards(player);
   if (!shot.empty()) player.Shot(shot);
+  // Only a card that came after the player's starting ones is new.
+  for (const auto& each : icons)
+    EXPECT_EQ(each->CardDTO()->IsNew(), each->CardDTO()->CardMaster()->Code() == EXTRA_CARD);
   const auto icon = std::ranges::find_if(icons, [&](const auto& each) { return each->CardDTO()->ID() == cardId; });
   if (icon == icons.end()) throw std::runtime_error("the card is not in the picker");
   player.TapAt(Sight::CenterOf((*icon)->Owner()));
   player.WaitForScene("OrderFormation");
   player.WaitFor("FormationPage/Strip/CardSlot1");
   player.Wait(1);
+}
+
+/// Waits until one deck's leader, and only one, stands on its panel's court, and that panel is in view.
+void WaitForTheLeaderOnTheCourt(Player& player) {
+  player.WaitUntil("the leader on the court", [] {
+    std::vector<Ref<GameObject>> standing;
+    for (const Ref<GameObject>& figure : Sight::FindAll("Side/Figure")) {
+      if (figure->ChildCount() > 0) standing.push_back(figure);
+    }
+    if (standing.size() != 1) return false;
+    const float x = Sight::CenterOf(*standing.front()).x;
+    return x > 0 && x < static_cast<float>(JourneyScreen().width) / 2;
+  });
 }
 
 int64_t IdOf(const char* code) {
@@ -95,12 +111,14 @@ JOURNEY(deck_formation, places_swaps_recommends_and_breaks_up_and_saves_once_on_
   Server().WithPlayer([](local::Player& account) { local::Grant(account, {"CardMaster", EXTRA_CARD, 1}); });
   Play([](Player& player) {
     OpenDecks(player);
+    WaitForTheLeaderOnTheCourt(player);
     player.Shot("formation");
     const int saves = DeckSaves(player);
 
     // To the second deck, whose third card gives way to the new one; its character speaks.
     SwipeDecks(player, -300);
     ASSERT_EQ(Decks().SelectEditableDeckIndex(), 1);
+    WaitForTheLeaderOnTheCourt(player);
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "2");
     const int64_t extra = IdOf(EXTRA_CARD);
     const int64_t replaced = CardIds(1)[2];

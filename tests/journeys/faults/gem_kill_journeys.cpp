@@ -11,6 +11,9 @@
 #include "records/card/card_nodes_dto.h"
 #include "rhythm/play/musical.h"
 #include "screens/events/common/event_play_dialogs.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_manager.h"
 #include "server/vo/card_vo.h"
 #include "tests/journeys/faults/kill_rig.h"
 #include "tests/journeys/rhythm/song_player.h"
@@ -23,19 +26,46 @@
 
 /// The game is killed at random frames of every path that spends gems or what gems buy: draws of one and of ten, the
 /// daily draw of paid gems, a recovery of action points, a continue in a song and in a series, a play started with
-/// gems, an exchange for auto tickets, a training paid with balls and a room-shop purchase. After each restart the
-/// player's books on the server are as they were, or as the uncut path leaves them, and its call was answered once or
-/// not at all.
+/// gems, an exchange for auto tickets, a training paid with gems or with balls and a room-shop purchase for gems or for
+/// gold. After each restart the player's books on the server are as they were, or as the uncut path leaves them, and
+/// its call was answered once or not at all.
 namespace tunora::journey {
 namespace {
 
 /// Each moment's kills in CI; a long run sets TUNORA_KILLS.
 constexpr int GEM_KILLS = 2;
 constexpr char EXPERT_SONG[] = "music_30_0101_0001_4";
-/// A new player's leader, whose first node takes blue balls.
+/// A new player's leader, whose first node takes two blue balls or 10 gems.
 constexpr char TRAINED_CARD[] = "card_1101";
 constexpr char TRAINED_NODE[] = "board_1101_01";
-constexpr char RACKETS[] = "room_12_220020_00";
+constexpr char BLUE_BALLS[] = "NODE_BLUE";
+
+/// A way to pay for the training: the node dialog's choice that leads to it, if any, the tap that pays, and what it
+/// takes from the books (by JSON pointer).
+struct TrainingPayment {
+  const char* name;
+  const char* choice;
+  const char* pay;
+  const char* cost;
+  int price;
+};
+constexpr TrainingPayment BALLS{"training with balls", nullptr, "TrainingDialog/TrainingButton", "/balls", 2};
+constexpr TrainingPayment GEMS{"training for gems", "TrainingDialog/PulseGem/Cost", "UseStoneDialog/Ok", "/gems/free",
+                               10};
+
+/// An object of the room shop, its tab, the check's button that pays and what that takes from the books.
+struct RoomPayment {
+  const char* name;
+  const char* object;
+  const char* tab;
+  const char* pay;
+  const char* cost;
+  int price;
+};
+constexpr RoomPayment RACKETS_FOR_GEMS{"room purchase for gems",    "room_12_220020_00", "ShopMenu/MainTabs/Tab4",
+                                       "PurchaseCheck/Buttons/Gem", "/gems/free",        30};
+constexpr RoomPayment DESK_FOR_GOLD{
+    "room purchase", "room_11_100010_00", "ShopMenu/MainTabs/Tab3", "PurchaseCheck/Buttons/Gold", "/gold", 1200};
 
 int Copies(local::Player& player) {
   int copies = 0;
@@ -61,6 +91,16 @@ Json DrawBooks(local::Player& player) {
 
 Json GemBooks(local::Player& player) { return JsonObject{{"gems", Gems(player)}}; }
 
+/// What a training pays and gives: gems, balls, the times the node was trained and the card's spirit, which it raises.
+Json TrainingBooks(local::Player& player) {
+  const auto& boards = player.State<local::TrainingState>().boardsByCard;
+  const bool isTrained = boards.contains(TRAINED_CARD) && boards.at(TRAINED_CARD).timesByNode.contains(TRAINED_NODE);
+  return JsonObject{{"gems", Gems(player)},
+                    {"balls", local::ItemCount(player, BLUE_BALLS)},
+                    {"trained", isTrained ? boards.at(TRAINED_CARD).timesByNode.at(TRAINED_NODE) : 0},
+                    {"spirit", local::FindCard(player, TRAINED_CARD)->parameter_a}};
+}
+
 void TapThroughTheDraw(Player& player, const std::string& decide) {
   player.Tap(decide);
   HurryThroughTheShow(player);
@@ -81,16 +121,121 @@ void LoseTension(Player& player) {
 
 class GemKillJourney : public KillJourney {
  protected:
-  std::function<Identity(const std::string&)> WithGems(int freeGems, int paidGems,
-                                                       Action<local::Player&> more = nullptr) {
-    return [this, freeGems, paidGems, more](const std::string& device) {
+  /// A new player, given what the moment needs, if anything.
+  std::function<Identity(const std::string&)> Given(Action<local::Player&> give) {
+    return [this, give](const std::string& device) {
       const Identity identity = NewPlayer(device);
-      WithAccount(identity.uniqueId, [&](local::Player& player) {
-        SetGems(player, freeGems, paidGems);
-        if (more) more(player);
-      });
+      if (give) WithAccount(identity.uniqueId, give);
       return identity;
     };
+  }
+
+  std::function<Identity(const std::string&)> WithGems(int freeGems, int paidGems,
+                                                       Action<local::Player&> more = nullptr) {
+    return Given([freeGems, paidGems, more](local::Player& player) {
+      SetGems(player, freeGems, paidGems);
+      if (more) more(player);
+    });
+  }
+
+  /// The training of the first node of a new player's leader, paid as `payment` says. After each restart the board
+  /// shows the node open when it was paid; when it was not, training it now pays as the uncut moment did.
+  PaidMoment TrainingMoment(const TrainingPayment& payment, Action<local::Player&> give) {
+    const auto toPayment = [payment](Player& player) {
+      player.Tap(TrainingNodePath(1));
+      if (payment.choice) player.Tap(payment.choice);
+      player.WaitFor(payment.pay);
+    };
+    const auto pay = [payment](Player& player) {
+      player.Tap(payment.pay);
+      player.WaitUntilGone("TrainingDialog");
+    };
+    return PaidMoment{
+        .name = payment.name,
+        .setUp = Given(std::move(give)),
+        .prepare =
+            [toPayment](Player& player) {
+              OpenTraining(player, TRAINED_CARD);
+              toPayment(player);
+              player.Wait(0.5);
+            },
+        .live =
+            [pay](Player& player) {
+              pay(player);
+              player.WaitUntil("the node open", [] { return Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1); });
+            },
+        .books = TrainingBooks,
+        .call = "PUT /api/card_nodes",
+        .changes = {{payment.cost, -payment.price}, {"/trained", 1}},
+        .afterRestart =
+            [this, toPayment, pay](const std::string& device, const Identity& identity, bool isPaid,
+                                   const Json& uncut) {
+              const bool isOpen = Play({.device = device}, [&](Player& player) {
+                OpenTraining(player, TRAINED_CARD);
+                const bool wasOpen = Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1);
+                if (!wasOpen) {
+                  toPayment(player);
+                  pay(player);
+                }
+                return wasOpen;
+              });
+              EXPECT_EQ(isOpen, isPaid) << "the board shows what the server did";
+              WithAccount(identity.uniqueId, [&](local::Player& player) {
+                EXPECT_EQ(TrainingBooks(player), uncut) << "the node was paid twice, or could not be trained";
+              });
+            }};
+  }
+
+  /// A purchase of an object from the room's shop, paid as `payment` says. After each restart the room shows as many
+  /// of the object as the server counts.
+  PaidMoment RoomPurchaseMoment(const RoomPayment& payment, Action<local::Player&> give) {
+    const std::string object = payment.object;
+    return PaidMoment{
+        .name = payment.name,
+        .setUp = Given(std::move(give)),
+        .prepare =
+            [payment, object](Player& player) {
+              EnterRoomFromHome(player);
+              player.Tap("MainMenu/Shop");
+              player.WaitFor(payment.tab);
+              player.Wait(0.4);
+              player.Tap(payment.tab);
+              player.Wait(0.3);
+              player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", object.substr(5)));
+              player.Tap("object_info_popup/Try");
+              player.Tap("camp_object_control_menu/Slot/Set");
+              player.WaitFor(payment.pay);
+              player.Wait(0.6);
+            },
+        .live =
+            [payment](Player& player) {
+              player.Tap(payment.pay);
+              player.PointOf("PurchaseResult/Close");
+            },
+        .books =
+            [object](local::Player& player) {
+              const auto& purchased = player.State<local::RoomShopState>().purchased;
+              return Json(
+                  JsonObject{{"gold", player.State<local::UserState>().gold},
+                             {"gems", Gems(player)},
+                             {"bought", purchased.contains(object) ? purchased.at(object) : 0},
+                             {"owned", static_cast<int>(local::Owns(player, local::Category::ROOM_OBJECT, object))}});
+            },
+        .call = "PUT /api/room_shops",
+        .changes = {{payment.cost, -payment.price}, {"/bought", 1}, {"/owned", 1}},
+        .afterRestart =
+            [this, object](const std::string& device, const Identity& identity, bool, const Json&) {
+              int owned = 0;
+              WithAccount(identity.uniqueId, [&](local::Player& player) {
+                owned = local::Owns(player, local::Category::ROOM_OBJECT, object);
+              });
+              const int shown = Play({.device = device}, [object](Player& player) {
+                EnterRoomFromHome(player);
+                const auto data = Room()->ObjectManager()->GetCampObjectData(object);
+                return data ? data->roomObjectQuantity : -1;
+              });
+              EXPECT_EQ(shown, owned) << "the room shows what the server counts";
+            }};
   }
 };
 
@@ -225,7 +370,7 @@ GEM_KILL_JOURNEY(a_play_started_with_gems_killed_at_any_moment_is_paid_once_or_n
                      [](Player& player) {
                        ReachSongList(player);
                        OpenOrderPage(player);
-                       // Nothing on the order page opens its offer of gems yet: it is opened as its caller would.
+                       // No flow of the order page opens its offer of gems: it is opened as a caller would.
                        Sight::FindAll("OrderPage")
                            .front()
                            ->GetComponentInChildren<EventUsePulseGem>(Search::IncludeInactive)
@@ -287,70 +432,26 @@ GEM_KILL_JOURNEY(an_auto_ticket_exchange_killed_at_any_moment_is_paid_once_or_no
 }
 
 GEM_KILL_JOURNEY(a_training_paid_with_balls_killed_at_any_moment_is_paid_once_or_not_at_all) {
-  KillAtRandomFramesOf(
-      PaidMoment{.name = "training with balls",
-                 .setUp = [this](const std::string& device) { return NewPlayer(device); },
-                 .prepare =
-                     [](Player& player) {
-                       OpenTraining(player, TRAINED_CARD);
-                       player.Tap(TrainingNodePath(1));
-                       player.WaitFor("TrainingDialog/TrainingButton");
-                       player.Wait(0.5);
-                     },
-                 .live =
-                     [](Player& player) {
-                       player.Tap("TrainingDialog/TrainingButton");
-                       player.WaitUntilGone("TrainingDialog");
-                       player.WaitUntil("the node open",
-                                        [] { return Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1); });
-                     },
-                 .books =
-                     [](local::Player& player) {
-                       const auto& boards = player.State<local::TrainingState>().boardsByCard;
-                       const bool isTrained =
-                           boards.contains(TRAINED_CARD) && boards.at(TRAINED_CARD).timesByNode.contains(TRAINED_NODE);
-                       return Json(
-                           JsonObject{{"gems", Gems(player)},
-                                      {"balls", local::ItemCount(player, "NODE_BLUE")},
-                                      {"trained", isTrained ? boards.at(TRAINED_CARD).timesByNode.at(TRAINED_NODE) : 0},
-                                      {"spirit", local::FindCard(player, TRAINED_CARD)->parameter_a}});
-                     },
-                 .call = "PUT /api/card_nodes"},
-      GEM_KILLS, 19);
+  KillAtRandomFramesOf(TrainingMoment(BALLS, nullptr), GEM_KILLS, 19);
+}
+
+GEM_KILL_JOURNEY(a_training_paid_with_gems_is_paid_once_whenever_it_is_killed) {
+  KillAtRandomFramesOf(TrainingMoment(GEMS,
+                                      [](local::Player& player) {
+                                        local::PayItem(player, BLUE_BALLS, local::ItemCount(player, BLUE_BALLS));
+                                      }),
+                       5, 21);
 }
 
 GEM_KILL_JOURNEY(a_room_shop_purchase_for_gems_killed_at_any_moment_is_paid_and_counted_once_or_not_at_all) {
+  KillAtRandomFramesOf(RoomPurchaseMoment(RACKETS_FOR_GEMS, [](local::Player& player) { SetGems(player, 100, 0); }),
+                       GEM_KILLS, 20);
+}
+
+GEM_KILL_JOURNEY(a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all) {
   KillAtRandomFramesOf(
-      PaidMoment{.name = "room purchase for gems",
-                 .setUp = WithGems(100, 0),
-                 .prepare =
-                     [](Player& player) {
-                       EnterRoomFromHome(player);
-                       player.Tap("MainMenu/Shop");
-                       player.WaitFor("ShopMenu/MainTabs/Tab4");
-                       player.Wait(0.4);
-                       player.Tap("ShopMenu/MainTabs/Tab4");
-                       player.Wait(0.3);
-                       player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", std::string(RACKETS).substr(5)));
-                       player.Tap("object_info_popup/Try");
-                       player.Tap("camp_object_control_menu/Slot/Set");
-                       player.WaitFor("PurchaseCheck/Buttons/Gem");
-                       player.Wait(0.6);
-                     },
-                 .live =
-                     [](Player& player) {
-                       player.Tap("PurchaseCheck/Buttons/Gem");
-                       player.PointOf("PurchaseResult/Close");
-                     },
-                 .books =
-                     [](local::Player& player) {
-                       const auto& purchased = player.State<local::RoomShopState>().purchased;
-                       return Json(JsonObject{{"gems", Gems(player)},
-                                              {"bought", purchased.contains(RACKETS) ? purchased.at(RACKETS) : 0},
-                                              {"owned", local::Owns(player, local::Category::ROOM_OBJECT, RACKETS)}});
-                     },
-                 .call = "PUT /api/room_shops"},
-      GEM_KILLS, 20);
+      RoomPurchaseMoment(DESK_FOR_GOLD, [](local::Player& player) { player.State<local::UserState>().gold = 5000; }), 3,
+      24);
 }
 
 #undef GEM_KILL_JOURNEY

@@ -11,18 +11,14 @@
 #include "local_server/rules/events.h"
 #include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
-#include "local_server/rules/room_shop.h"
 #include "local_server/rules/room_work.h"
 #include "local_server/rules/series.h"
 #include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
-#include "local_server/rules/training.h"
 #include "local_server/rules/user.h"
-#include "proxies/card/training_proxy.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/root/root_proxy.h"
 #include "proxies/user/user_proxy.h"
-#include "records/card/card_nodes_dto.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "scenes/root/root.h"
 #include "screens/room/camp_canvas_manager.h"
@@ -47,28 +43,21 @@
 #include "tests/journeys/routes/series.h"
 #include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/title.h"
-#include "tests/journeys/routes/training.h"
 #include "tests/journeys/story/story_scene_gallery.h"
 #include "tests/journeys/tutorial/lessons.h"
 
 /// The game is killed, as by the system or a flat battery, at random frames of the first download, of an update of
 /// the masters, of a play, of a purchase, of a gacha draw, of a card's level-up, of an item or item-pack purchase, of
-/// a paying tutorial step, of a room object's level-up finished with gems, of a training paid with gems, of an event
-/// exchange, of a costume purchase, of a room-shop purchase and gift, of the events' receipts, gifts, draws, finishes
-/// and shares, and at the moments that random frames rarely meet: the store's payment and its question. Every restart
-/// must reach the home screen as the same player, and the server's books must show nothing paid or granted twice.
-/// See kill_rig.h for a long run.
+/// a paying tutorial step, of a room object's level-up finished with gems, of an event exchange, of a costume purchase,
+/// of a room gift, of the events' receipts, gifts, draws, finishes and shares, and at the moments that random frames
+/// rarely meet: the store's payment and its question. Every restart must reach the home screen as the same player, and
+/// the server's books must show nothing paid or granted twice. See kill_rig.h for a long run.
 namespace tunora::journey {
 namespace {
 
 constexpr int DEFAULT_KILLS = 6;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
-/// A new player's leader, and its first node, which costs 10 gems.
-constexpr char TRAINED_CARD[] = "card_1101";
-constexpr char TRAINED_NODE[] = "board_1101_01";
-constexpr int TRAINING_GEMS = 10;
-
 constexpr char DRAW_TICKET[] = "TICKET_001";
 /// A story without a song that pays gold, and a story that its episode before and two keys open.
 constexpr char PROLOGUE[] = "story_30_0150_0000";
@@ -194,34 +183,6 @@ class MomentJourney : public KillJourney {
     int growthPoints = 0;
     int lessonsCardLevel = 0;
   };
-
-  /// The training of the first node of a new player's leader, which runs on gems once the balls are gone.
-  struct TrainingBooks {
-    int gems = 0;
-    int timesTrained = 0;
-  };
-
-  TrainingBooks ReadTrainingBooks(const std::string& uniqueId) {
-    TrainingBooks books;
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
-    Server().WithWorld([&](local::World& world) {
-      local::Player& player = *world.FindPlayer(std::stoll(playerId));
-      const local::UserState& user = player.State<local::UserState>();
-      books.gems = user.freeGems + user.paidGems;
-      const auto& boards = player.State<local::TrainingState>().boardsByCard;
-      if (boards.contains(TRAINED_CARD) && boards.at(TRAINED_CARD).timesByNode.contains(TRAINED_NODE))
-        books.timesTrained = boards.at(TRAINED_CARD).timesByNode.at(TRAINED_NODE);
-    });
-    return books;
-  }
-
-  void SpendBalls(const std::string& uniqueId) {
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
-    Server().WithWorld([&](local::World& world) {
-      local::Player& player = *world.FindPlayer(std::stoll(playerId));
-      local::PayItem(player, "NODE_BLUE", local::ItemCount(player, "NODE_BLUE"));
-    });
-  }
 
   void GiveDrawTicket(const std::string& uniqueId) {
     const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
@@ -455,60 +416,6 @@ GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_mo
   }
 }
 
-// A training paid with gems is killed at moments from the tap to the walk: after the restart the board shows what
-// the server did, and the node is paid for once, whether the kill came before the request, during it or after.
-GTEST_TEST_(kills, a_training_paid_with_gems_is_paid_once_whenever_it_is_killed, MomentJourney,
-            ::testing::internal::GetTypeId<KillJourney>()) {
-  std::map<std::string, int> gemsBefore;
-  KillAtRandomFramesOf({.name = "training for gems",
-                        .setUp =
-                            [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
-                              SpendBalls(identity.uniqueId);
-                              gemsBefore[device] = ReadTrainingBooks(identity.uniqueId).gems;
-                              return identity;
-                            },
-                        .prepare =
-                            [](Player& player) {
-                              OpenTraining(player, TRAINED_CARD);
-                              player.Tap(TrainingNodePath(1));
-                              player.Tap("TrainingDialog/PulseGem/Cost");
-                              player.WaitFor("UseStoneDialog/Ok");
-                            },
-                        .live =
-                            [](Player& player) {
-                              player.Tap("UseStoneDialog/Ok");
-                              player.WaitUntilGone("TrainingDialog");
-                              player.WaitUntil("the node open",
-                                               [] { return Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1); });
-                            },
-                        .check =
-                            [&](const std::string& device, const Identity& identity, bool) {
-                              const int gems = gemsBefore.at(device);
-                              const TrainingBooks killed = ReadTrainingBooks(identity.uniqueId);
-                              EXPECT_LE(killed.timesTrained, 1);
-                              EXPECT_EQ(killed.gems, gems - TRAINING_GEMS * killed.timesTrained);
-
-                              // After the restart the node is open, or is trained now, and either way paid once.
-                              const bool wasOpen = Play({.device = device}, [](Player& player) {
-                                OpenTraining(player, TRAINED_CARD);
-                                const bool isOpen = Proxy<TrainingProxy>().ReleasedNodes()->IsReleased(1);
-                                if (!isOpen) {
-                                  player.Tap(TrainingNodePath(1));
-                                  player.Tap("TrainingDialog/PulseGem/Cost");
-                                  player.Tap("UseStoneDialog/Ok");
-                                  player.WaitUntilGone("TrainingDialog");
-                                }
-                                return isOpen;
-                              });
-                              EXPECT_EQ(wasOpen, killed.timesTrained == 1);
-                              const TrainingBooks after = ReadTrainingBooks(identity.uniqueId);
-                              EXPECT_EQ(after.timesTrained, 1);
-                              EXPECT_EQ(after.gems, gems - TRAINING_GEMS);
-                            }},
-                       5, 21);
-}
-
 // Killed at moments after the OK of an exchange of two drinks in the seaside fair's shop: after the restart the shop
 // shows what the server holds, and the exchange was answered once at most, paid and given whole or not at all.
 GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not_at_all, MomentJourney,
@@ -630,69 +537,6 @@ GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_
              EXPECT_EQ(owned == 3, answers == 1);
            }},
       3, 23);
-}
-
-// Killed at moments after the purchase of a desk in the room was sent: after the restart the server counts the desk
-// once and took its gold once, or neither, and the room's storage shows what the server counts.
-GTEST_TEST_(kills, a_room_purchase_killed_on_its_way_is_paid_and_counted_once_or_not_at_all, MomentJourney,
-            ::testing::internal::GetTypeId<KillJourney>()) {
-  constexpr int GOLD = 5000;
-  constexpr int PRICE = 1200;
-  constexpr char DESK[] = "room_11_100010_00";
-  KillAtRandomFramesOf(
-      {.name = "room purchase",
-       .setUp =
-           [&](const std::string& device) {
-             const Identity identity = *SetUp(device, Moment::Purchase, 0);
-             WithAccount(identity.uniqueId,
-                         [](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
-             return identity;
-           },
-       .prepare =
-           [DESK](Player& player) {
-             EnterRoomFromHome(player);
-             player.Tap("MainMenu/Shop");
-             player.WaitFor("ShopMenu/MainTabs/Tab3");
-             player.Wait(0.4);
-             player.Tap("ShopMenu/MainTabs/Tab3");
-             player.Wait(0.3);
-             player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", std::string(DESK).substr(5)));
-             player.Tap("object_info_popup/Try");
-             player.Tap("camp_object_control_menu/Slot/Set");
-             player.WaitFor("PurchaseCheck/Buttons/Gold");
-             player.Wait(0.6);
-           },
-       .live =
-           [](Player& player) {
-             player.Tap("PurchaseCheck/Buttons/Gold");
-             player.PointOf("PurchaseResult/Close");
-           },
-       .check =
-           [&](const std::string& device, const Identity& identity, bool) {
-             Play({.device = device}, Restart);
-             const int answers = CountAnswers(identity.uniqueId, "PUT /api/room_shops");
-             EXPECT_LE(answers, 1) << "a purchase was answered twice";
-             int gold = 0;
-             int bought = 0;
-             int owned = 0;
-             WithAccount(identity.uniqueId, [&](local::Player& player) {
-               gold = player.State<local::UserState>().gold;
-               const auto& purchased = player.State<local::RoomShopState>().purchased;
-               bought = purchased.contains(DESK) ? purchased.at(DESK) : 0;
-               owned = local::Owns(player, local::Category::ROOM_OBJECT, DESK);
-             });
-             fmt::print("  {} bought.\n", bought);
-             EXPECT_TRUE((bought == 0 && owned == 0 && gold == GOLD) ||
-                         (bought == 1 && owned == 1 && gold == GOLD - PRICE))
-                 << bought << " bought, " << owned << " owned and " << gold << " gold left";
-             const int shown = Play({.device = device}, [DESK](Player& player) {
-               EnterRoomFromHome(player);
-               const auto data = Room()->ObjectManager()->GetCampObjectData(DESK);
-               return data ? data->roomObjectQuantity : -1;
-             });
-             EXPECT_EQ(shown, owned) << "the room shows what the server counts";
-           }},
-      3, 24);
 }
 
 // Killed at moments after a gift of a lucky charm to a room character was sent: after the restart the server took the

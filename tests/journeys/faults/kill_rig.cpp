@@ -125,6 +125,11 @@ void KillJourney::KillAtRandomFramesOf(const PaidMoment& moment, int defaultKill
       uncut = booksOf(measured);
       ASSERT_NE(*uncut, unpaid) << "the moment paid nothing when nothing cut it short";
       ASSERT_EQ(CountAnswers(measured.uniqueId, moment.call), 1);
+      for (const auto& [pointer, change] : moment.changes) {
+        ASSERT_EQ(uncut->at_pointer(pointer).to_number<int64_t>() - unpaid.at_pointer(pointer).to_number<int64_t>(),
+                  change)
+            << pointer << " of " << ToJsonText(*uncut) << " after " << ToJsonText(unpaid);
+      }
     }
     const Identity after = Play({.device = device}, Restart);
     EXPECT_EQ(after.userId, identity.userId) << "the restart is another player";
@@ -136,6 +141,7 @@ void KillJourney::KillAtRandomFramesOf(const PaidMoment& moment, int defaultKill
                                            << "leaves " << ToJsonText(*uncut) << " and found " << ToJsonText(unpaid);
     EXPECT_EQ(CountAnswers(identity.uniqueId, moment.call), isPaid ? 1 : 0)
         << "answered twice, or its answer was kept without its payment";
+    if (moment.afterRestart) moment.afterRestart(device, identity, isPaid, *uncut);
   };
   KillAtRandomFramesOf(KilledMoment{.name = moment.name,
                                     .setUp =

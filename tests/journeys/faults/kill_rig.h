@@ -77,6 +77,11 @@ struct PaidMoment {
   std::function<Json(local::Player&)> books;
   /// The call that pays, as "PUT /api/…": the server answers it once at most.
   std::string call;
+  /// What the uncut moment changes in the books, by JSON pointer ("/gold": -1200); may be empty.
+  std::map<std::string, int64_t> changes;
+  /// More to check after each kill's restart, given whether the moment was paid and what the uncut one left; may be
+  /// empty.
+  std::function<void(const std::string& device, const Identity&, bool isPaid, const Json& uncut)> afterRestart;
 };
 
 /// The fixture of the kill journeys. Those on a fixture of their own, derived from it, still give gtest its id as

@@ -206,6 +206,10 @@ JOURNEY(profile, a_ranking_row_opens_its_player_and_back_returns_there) {
     WaitForPage(player);
     player.Shot("from_ranking");
     EXPECT_EQ(player.TextOf("ProfilePage/Info/Name"), name);
+    // The first of the ranking, at rank 64, wears a title that fits it.
+    EXPECT_EQ(name, "Baseline Bea");
+    player.WaitForText("Centre Court");
+    EXPECT_FALSE(Player::SeesText("Rookie"));
     player.PressBack();
     player.WaitForScene("MusicSelect");
   });

@@ -9,6 +9,7 @@
 #include "records/character/character_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
+#include "scenes/icons/situation_card_thumbnail.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/cards/costume/costume_dialog_list_item.h"
 #include "screens/room/camp_canvas_manager.h"
@@ -410,6 +411,13 @@ JOURNEY(room_gifts, a_gift_goes_to_the_chosen_figure_who_reacts_ranks_up_and_bri
     for (const char* card : {"Walking Home", "Harbourlight at Dawn"}) {
       player.WaitUntil("a situation card", [] { return Room()->PopUpManager()->GiftRewardCardIsActive(); });
       player.WaitForText(card);
+      // The card's own picture, and the gems that came with it.
+      player.WaitUntil("the card's picture", [] {
+        const auto card =
+            Sight::FindAll("camp_gift_popup/Card/Thumb").front()->GetComponentInChildren<SituationCardThumbnail>();
+        return card && card->IsPictureShown();
+      });
+      EXPECT_TRUE(Player::SeesText("With 50 gems"));
       player.Wait(0.4);
       player.Shot(std::string("situation card ") + card);
       ExpectClearOfHeader(player, "camp_gift_popup/Card");

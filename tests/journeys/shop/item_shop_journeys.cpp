@@ -280,6 +280,11 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.WaitUntil("the sold-out pack", [] { return Player::Sees(Row(TRAINING_PACK, "Cover")); });
     EXPECT_EQ(player.TextOf(Row(TRAINING_PACK, "Counts/Remaining")), "0 left");
     Photograph(player, "item_pack_sold_out");
+    // What a sold-out pack held can still be looked at.
+    player.Tap(Row(TRAINING_PACK, "Details"));
+    player.WaitForText("Red Ball ×30");
+    player.Tap("Detail/Close");
+    player.WaitUntilGone("Detail/Members");
     // The gem shop's bag gave 250 paid and 250 free; the pack took 200 of the paid ones.
     EXPECT_EQ(User().PaidPulseGem(), 50);
     EXPECT_EQ(User().FreePulseGem(), 1250);

@@ -205,13 +205,9 @@ TEST_F(EventExchangeTest, TheShopClosesWhenTheResultsAreNoLongerShown) {
 
 TEST_F(EventExchangeTest, TheAutoTicketsStillSellAtTheSameAddress) {
   MusicSelectProxy& songs = Proxy<MusicSelectProxy>();
-  Result<Shared<AutoTicketListDTO>> list;
-  songs.RequestAutoTicketList(list.Setter());
-  Await(list);
+  EXPECT_TRUE(Await(songs.RequestAutoTicketList()));
   const int tickets = Held("AUTO_TICKET");
-  Result<Shared<ExchangedAutoTicketDTO>> bought;
-  songs.RequestExchangeAutoTicket("tickets", bought.Setter());
-  Await(bought);
+  EXPECT_TRUE(Await(songs.RequestExchangeAutoTicket("tickets")));
   EXPECT_EQ(Held("AUTO_TICKET"), tickets + 1);
   EXPECT_EQ(Held(RIBBON), 5);
 }

@@ -251,9 +251,7 @@ TEST_F(EventPointsTest, PastTheLastRewardEveryRepetitionDrawsOnePrize) {
 TEST_F(EventPointsTest, TheSongListKnowsTheMedalsHeldWhichItsEventSongsSpend) {
   MusicSelectProxy& songs = Proxy<MusicSelectProxy>();
   const auto held = [&] {
-    Result<> listed;
-    songs.RequestMusicsSelect(listed.Setter());
-    Await(listed);
+    EXPECT_TRUE(Await(songs.RequestMusicsSelect()));
     for (const auto term : {MusicTermTypes::Default, MusicTermTypes::Event}) {
       for (const auto& song : songs.GetSelectedMusicsByNoFilter(term)) {
         if (song->MusicMaster()->Code() == EVENT_SONG) return songs.GetItemQuantity(*song);

@@ -61,8 +61,7 @@ class EventReturnTest : public ProxyTest {
 
   /// The events that the home screen's banners lead to.
   std::vector<std::string> BannerEvents() {
-    Result<Shared<HomeDTO>> home;
-    Proxy<HomeProxy>().RequestHomeSetting(home.Setter());
+    const auto home = Proxy<HomeProxy>().RequestHomeSetting();
     std::vector<std::string> events;
     for (const auto& banner : Await(home)->BannerList()) events.push_back(banner->LinkParam());
     return events;

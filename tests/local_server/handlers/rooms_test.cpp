@@ -1,6 +1,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/friends.h"
+#include "local_server/rules/rivals.h"
 #include "local_server/rules/room_shop.h"
 #include "local_server/rules/user.h"
 #include "proxies/room/camp_proxy.h"
@@ -169,6 +170,34 @@ TEST_F(RoomsHandlerTest, AFurnishedFirstRoomHoldsEveryObjectApartWhichThePlayerO
   for (const std::string& code : placed) EXPECT_TRUE(camp->GetCampPossessionObjectDTO(code)) << code;
   Server().WithPlayer([](local::Player& player) {
     EXPECT_EQ(local::CheckLayout(player, 1, *local::FindRoom(player, 1)->room_data), "");
+  });
+}
+
+TEST_F(RoomsHandlerTest, ARivalsRoomIsFurnishedAsTheyArrangedItTheSameEachTime) {
+  using namespace local::RoomRules;
+  RoomObjectMasterVO clock = Piece("room_clock", TYPE_OBJECT, 1, 1, 2);
+  Server().SetTable<RoomObjectMasterVO>(
+      {Piece(Default::BACKGROUND, TYPE_BACKGROUND), Piece(Default::PEDESTAL, TYPE_PEDESTAL),
+       Piece(Default::FLOOR, TYPE_FLOOR), Piece("room_tiles", TYPE_FLOOR), Piece(Default::WALL, TYPE_WALL),
+       Piece("room_stripes", TYPE_WALL), Piece("room_sofa", TYPE_OBJECT, 2, 1), Piece("room_lamp", TYPE_OBJECT),
+       Piece("room_rug", TYPE_OBJECT, 2, 2), Piece("room_desk", TYPE_OBJECT, 3, 2), Piece("room_vase", TYPE_OBJECT),
+       Piece("room_chair", TYPE_OBJECT), clock, Piece("room_board", TYPE_OBJECT, 2, 1, 2)});
+  Server().SetTable<local::RankingRivalMasterVO>(
+      {{.code = "ace", .name = "Baseline Bea", .card_master_code = "card_4201"},
+       {.code = "lob", .name = "Lobster", .card_master_code = "card_2101"}});
+  Server().WithWorld([](local::World& world) {
+    std::vector<std::string> layouts;
+    for (const auto& row : world.masters.All<local::RankingRivalMasterVO>()) {
+      local::Player& rival = local::RivalPlayer(world, row);
+      const CampDataVO& room = *local::FindRoom(rival, 1)->room_data;
+      EXPECT_GE(room.set_objects.size(), 5u) << row.name << "'s room is furnished";
+      EXPECT_EQ(local::CheckLayout(rival, 1, room), "") << row.name << "'s room could be saved as it stands";
+      layouts.push_back(SerializeJson(ToJson(room)));
+      EXPECT_EQ(SerializeJson(ToJson(local::ArrangedLayout(world.masters, 7))),
+                SerializeJson(ToJson(local::ArrangedLayout(world.masters, 7))));
+    }
+    EXPECT_NE(layouts[0], layouts[1]) << "each rival arranges a room of their own";
+    EXPECT_TRUE(local::FindRoom(world.AddPlayer(), 1)->room_data->set_objects.empty()) << "a new player's is empty";
   });
 }
 

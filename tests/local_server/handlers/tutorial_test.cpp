@@ -164,9 +164,7 @@ TEST_F(TutorialStepTest, TheSecondSongIsTheOnlyOneListedForItAndNoEventCountsIt)
   Restart();
   const auto listed = [&] {
     MusicSelectProxy& songs = Proxy<MusicSelectProxy>();
-    Result<> answered;
-    songs.RequestMusicsSelect(answered.Setter());
-    Await(answered);
+    EXPECT_TRUE(Await(songs.RequestMusicsSelect()));
     std::vector<std::string> codes;
     for (const auto& profile : songs.GetAllMusicProfiles()) codes.push_back(profile->Code());
     return codes;

@@ -31,8 +31,7 @@ Ids IdsOf(const CardProxy::Cards& cards) {
 class CardProxyTest : public CardsTest {
  protected:
   void LevelUp(int64_t cardId, int points) {
-    Result<Shared<CardLevelUpDTO>> done;
-    Proxy<CardProxy>().RequestCardLevelUp(cardId, points, Login(), done.Setter());
+    const auto done = Proxy<CardProxy>().RequestCardLevelUp(cardId, points, Login());
     EXPECT_EQ(Await(done)->Card(), Login()->GetCard(cardId));
   }
 
@@ -60,8 +59,7 @@ TEST_F(CardProxyTest, LevelAndSkillRiseInPlaceAndLast) {
   EXPECT_EQ(card->ParameterB(), card->CardMaster()->GetParameterB(3));
   EXPECT_EQ(Proxy<CardProxy>().PreviousCard()->Level(), 1);
 
-  Result<Shared<SkillLevelUpDTO>> skill;
-  Proxy<SkillProxy>().RequestSkillLevelUp(1, 100, Login(), skill.Setter());
+  const auto skill = Proxy<SkillProxy>().RequestSkillLevelUp(1, 100, Login());
   EXPECT_TRUE(Await(skill)->Success());
   LevelUp(1, 4500);
 
@@ -94,9 +92,8 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
   Give(
       {{"CardMaster", "card_3102", 1}, {"ItemMaster", "GROWTH_POINT", 20000}, {"ItemMaster", "PROFESSIONAL_POINT", 4}});
   const auto card = Login()->GetCard(6);
-  Result<Shared<CardProfesslonalLvUpDTO>> badges;
-  Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 4)}}, Login(),
-                                                    badges.Setter());
+  const auto badges =
+      Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 4)}}, Login());
   EXPECT_EQ(Await(badges)->Card()->ProfessionalPoint(), 80);
   LevelUp(6, 20000);
   OpenBoard(6);
@@ -104,8 +101,7 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
   EXPECT_EQ(card->LevelText(), "40/50");
   EXPECT_TRUE(card->IsAwakeIllust());
 
-  Result<> changed;
-  Proxy<CardProxy>().RequestChangeAwakeIllust(6, false, Login(), changed.Setter());
+  const auto changed = Proxy<CardProxy>().RequestChangeAwakeIllust(6, false, Login());
   Await(changed);
   EXPECT_FALSE(card->IsAwakeIllust());
 }
@@ -113,9 +109,8 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
 TEST_F(CardProxyTest, APosterIsReceivedOnceForTheCardAndOnceForEachLimitBreak) {
   constexpr int POSTER = 15;
   Give({{"CardMaster", "card_3102", 1}, {"ItemMaster", "PROFESSIONAL_POINT", 6}});
-  Result<Shared<CardProfesslonalLvUpDTO>> badges;
-  Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 6)}}, Login(),
-                                                    badges.Setter());
+  const auto badges =
+      Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 6)}}, Login());
   Await(badges);
   OpenBoard(6);
   for (const int node : {3, 5, 9, 10, POSTER}) Await(Train(6, node, true));

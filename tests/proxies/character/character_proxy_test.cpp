@@ -28,9 +28,7 @@ class CharacterProxyTest : public CardsTest {
   }
 
   void RemoveMark(RemoveNewMarkDTO::Category category, const std::string& code) {
-    Result<> done;
-    Proxy<CollectionProxy>().RequestRemoveNewMark(category, code, Login(), done.Setter());
-    Await(done);
+    EXPECT_TRUE(Await(Proxy<CollectionProxy>().RequestRemoveNewMark(category, code, Login())));
   }
 };
 
@@ -47,10 +45,9 @@ TEST_F(CharacterProxyTest, GiftsRaiseRanksAndUnlockTheirRewards) {
   EXPECT_TRUE(first->m_SituationRewardContents.empty());
 
   EXPECT_EQ(GiveGifts(2, "RANK_UP_S", 1)->m_SituationRewardContents.size(), 1u);
-  Result<std::vector<Shared<SituationCardDTO>>> scenes;
-  Proxy<SituationCardProxy>().RequestSituationCard(scenes.Setter());
-  ASSERT_EQ(Await(scenes).size(), 1u);
-  EXPECT_EQ(scenes.Value()[0]->SituationCardMaster()->RewardMaster()->GetReward().size(), 2u);
+  const auto scenes = *Await(Proxy<SituationCardProxy>().RequestSituationCard());
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0]->SituationCardMaster()->RewardMaster()->GetReward().size(), 2u);
 }
 
 TEST_F(CharacterProxyTest, OnlyAnOwnedCostumeIsWornAndItStaysOn) {

@@ -23,9 +23,7 @@ class DeckProxyTest : public CardsTest {
   Answer<> Save() { return Proxy<DeckProxy>().RequestDeck(Login()); }
 
   std::string Rename(int deckIndex, const std::string& name) {
-    Result<std::string> error;
-    Proxy<DeckProxy>().RequestChangeName(deckIndex, name, error.Setter());
-    return Await(error);
+    return *Await(Proxy<DeckProxy>().RequestChangeName(deckIndex, name));
   }
 };
 
@@ -33,12 +31,11 @@ TEST_F(DeckProxyTest, EditsAreSavedAndCostumesTravelWithTheirCards) {
   Give({{"CostumeMaster", "costume_38_0101_0002", 1}});
   const auto deck = Login()->GetDeck(2);
   EXPECT_EQ(deck->TotalOrderValue(), 5 * 3300 + 2 * 130);
-  Result<Shared<DeckCostumeDTO>> costumes;
-  Edit().RequestDeckCostume(1, costumes.Setter());
+  const auto costumes = Edit().RequestDeckCostume(1);
   EXPECT_THAT(Await(costumes)->UserCostumeMasterCodes(), ElementsAre("costume_38_0101_0001", "costume_38_0101_0002"));
 
   DeckProxy& edit = Proxy<DeckProxy>();
-  edit.ChangeCostume(1, 0, costumes.Value()->CostumeMasterList().at(1));
+  edit.ChangeCostume(1, 0, Await(costumes)->CostumeMasterList().at(1));
   edit.ChangeCard(1, 2, Login()->GetCard(1));
   edit.ChangeCard(1, 4, nullptr);
   edit.SetSelectEditableDeckIndex(1);

@@ -22,25 +22,20 @@ class GachaPickUpTest : public ProxyTest {
   }
 
   Shared<GachaDTO> Gacha(const std::string& code) {
-    Result<Shared<GachasDTO>> list;
-    Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false,
-                                      list.Setter());
+    const auto list =
+        Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false);
     for (const auto& gacha : Await(list)->Gachas()) {
       if (gacha->Code() == code) return gacha;
     }
     return nullptr;
   }
 
-  Result<Shared<GachaResultDTO>> Draw(const Shared<GachaDTO>& gacha, int course = 0) {
-    Result<Shared<GachaResultDTO>> result;
-    Proxy<GachaProxy>().RequestDrawGacha(*gacha->courses()[course], "PULSE_GEM", Login(), false, result.Setter());
-    return result;
+  Answer<Shared<GachaResultDTO>> Draw(const Shared<GachaDTO>& gacha, int course = 0) {
+    return Proxy<GachaProxy>().RequestDrawGacha(*gacha->courses()[course], "PULSE_GEM", Login(), false);
   }
 
   Shared<GachaCardDetailsDTO> Rates(const Shared<GachaDTO>& gacha) {
-    Result<Shared<GachaCardDetailsDTO>> rates;
-    Proxy<GachaProxy>().RequestGachaCardDetail(gacha, rates.Setter());
-    return Await(rates);
+    return *Await(Proxy<GachaProxy>().RequestGachaCardDetail(gacha));
   }
 
   int Gems() {
@@ -68,14 +63,14 @@ TEST_F(GachaPickUpTest, ATargetingDrawNeedsAnOfferedSsrAndSrPickAndPaysNothingOt
   EXPECT_EQ(gacha->Targeting()->TargetSSRCardInfo().size(), 3);
   EXPECT_EQ(gacha->Targeting()->TargetSRCardInfo().size(), 3);
 
-  Draw(gacha);
+  (void)Draw(gacha);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("Pick one SSR card and one SR card"));
   proxy.SaveSelectedCard(Rarity::SSR, group, "card_4201");
-  Draw(gacha);
+  (void)Draw(gacha);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("Pick one SSR card and one SR card"));
   // An SR card that the gacha does not offer is refused, whatever the client lets through.
   proxy.SaveSelectedCard(Rarity::SR, group, "card_2101");
-  Draw(gacha);
+  (void)Draw(gacha);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not on offer"));
   EXPECT_EQ(Gems(), 10000);
 
@@ -105,7 +100,7 @@ TEST_F(GachaPickUpTest, ATermPickUpOffersItsCurrentTermAndRefusesAnother) {
   Server().Serve("/api/gachas", R"({"gachas": [{"gacha": {"code": "GACHA_7", "pick_up_type": 2},
     "term_pick_up": {"code": "TERM_1"}, "course": [{"course_index": 1, "chain_count": 1,
     "use_item_master_code1": "PULSE_GEM", "price1": 250}]}]})");
-  Draw(Gacha("GACHA_7"));
+  (void)Draw(Gacha("GACHA_7"));
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("That pick-up has ended"));
   EXPECT_EQ(Gems(), 10000);
   ASSERT_TRUE(Await(Draw(gacha)));

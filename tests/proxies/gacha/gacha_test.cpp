@@ -21,23 +21,16 @@ using Button = GachaCourseDTO::ButtonPrefabTypes;
 class GachaTest : public ProxyTest {
  protected:
   Shared<GachasDTO> List() {
-    Result<Shared<GachasDTO>> list;
-    Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false,
-                                      list.Setter());
-    return Await(list);
+    return *Await(
+        Proxy<GachaProxy>().RequestGachas(MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, Finder()), false));
   }
 
-  Result<Shared<GachaResultDTO>> Draw(int course) {
-    Result<Shared<GachaResultDTO>> result;
-    Proxy<GachaProxy>().RequestDrawGacha(*List()->Gachas()[0]->courses()[course], "PULSE_GEM", Login(), false,
-                                         result.Setter());
-    return result;
+  Answer<Shared<GachaResultDTO>> Draw(int course) {
+    return Proxy<GachaProxy>().RequestDrawGacha(*List()->Gachas()[0]->courses()[course], "PULSE_GEM", Login(), false);
   }
 
   Shared<GachaCardDetailsDTO> Rates(const Shared<GachaDTO>& gacha) {
-    Result<Shared<GachaCardDetailsDTO>> rates;
-    Proxy<GachaProxy>().RequestGachaCardDetail(gacha, rates.Setter());
-    return Await(rates);
+    return *Await(Proxy<GachaProxy>().RequestGachaCardDetail(gacha));
   }
 };
 
@@ -49,7 +42,7 @@ TEST_F(GachaTest, TenCardsArePaidForKeepTheGuaranteeAndStayOwned) {
   EXPECT_EQ(result->resources()->free_pulse_gem, 100);
   for (const auto& card : result->CollectAddedCardDTOs(*Login())) EXPECT_TRUE(card);
 
-  Draw(1);
+  (void)Draw(1);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("Not enough"));
   QuitClient();
   LogIn();
@@ -59,9 +52,7 @@ TEST_F(GachaTest, TenCardsArePaidForKeepTheGuaranteeAndStayOwned) {
 TEST_F(GachaTest, TheCardsThatADeveloperAsksForAreDrawnFirst) {
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 2500; });
   const std::vector<std::string> codes{"card_4101", "card_1203"};
-  Result<> added;
-  Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes, added.Setter());
-  Await(added);
+  EXPECT_TRUE(Await(Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes)));
   const auto cards = Await(Draw(1))->result()->cards();
   ASSERT_EQ(cards.size(), 10);
   EXPECT_EQ(cards[0]->AddCardVO()->card_master_code, codes[0]);
@@ -72,12 +63,11 @@ TEST_F(GachaTest, APlayersServerRefusesTheDevelopersCardsAsUnknownAndDrawsAsUsua
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 2500; });
   Server().SetCondition(&local::Conditions::isDeveloperServer, false);
   const std::vector<std::string> codes{"card_4101", "card_1203"};
-  Result<> added;
-  Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes, added.Setter());
+  const auto added = Proxy<GachaProxy>().RequestDebugGachaCards(List()->Gachas()[0]->AsOwner().gachaCode, codes);
   const Failure refusal = AwaitFailure();
   EXPECT_EQ(refusal.code, 404);
   EXPECT_EQ(refusal.message, "The server does not know this request.");
-  EXPECT_FALSE(added.HasArrived());
+  EXPECT_FALSE(Await(added));
   const auto cards = Await(Draw(1))->result()->cards();
   ASSERT_EQ(cards.size(), 10);
   EXPECT_FALSE(cards[0]->AddCardVO()->card_master_code == codes[0] &&

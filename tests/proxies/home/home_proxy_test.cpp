@@ -13,17 +13,14 @@ using enum HomeDTO::CategoryTypes;
 class HomeProxyTest : public CardsTest {
  protected:
   Shared<HomeDTO> Load() {
-    Result<Shared<HomeDTO>> home;
-    Proxy<HomeProxy>().RequestHomeSetting(home.Setter());
-    Await(home)->UpdateHomeSettings(*Login(), Finder());
-    return home.Value();
+    const auto home = *Await(Proxy<HomeProxy>().RequestHomeSetting());
+    home->UpdateHomeSettings(*Login(), Finder());
+    return home;
   }
 
   void Change(const std::optional<std::string>& second) {
-    Result<> changed;
-    Proxy<HomeProxy>().RequestHomeUpdate("chara_0102", "costume_0102_02", second, "costume_0201_01", "bg_clubroom",
-                                         Login(), changed.Setter());
-    Await(changed);
+    EXPECT_TRUE(Await(Proxy<HomeProxy>().RequestHomeUpdate("chara_0102", "costume_0102_02", second, "costume_0201_01",
+                                                           "bg_clubroom", Login())));
   }
 };
 
@@ -55,9 +52,7 @@ TEST_F(HomeProxyTest, AOneTimeBonusIsGivenOnce) {
   Restart();
   const auto home = Load();
   ASSERT_TRUE(home->IsPopUp());
-  Result<Shared<HomePopupDTO>> popUp;
-  Proxy<HomeProxy>().RequestPopUp(popUp.Setter());
-  home->SetPopUpData(*Await(popUp));
+  home->SetPopUpData(**Await(Proxy<HomeProxy>().RequestPopUp()));
   EXPECT_EQ(home->OnetimeLoginBonuses().at(0)->Rewards().size(), 2u);
   EXPECT_EQ(home->PresentBoxCount(), 4 + 2);
   EXPECT_FALSE(Load()->IsPopUp());

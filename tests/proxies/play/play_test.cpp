@@ -98,16 +98,12 @@ class PlayTest : public ProxyTest {
   }
 
   MusicSelectProxy& SongList() {
-    Result<> listed;
-    Proxy<MusicSelectProxy>().RequestMusicsSelect(listed.Setter());
-    Await(listed);
+    EXPECT_TRUE(Await(Proxy<MusicSelectProxy>().RequestMusicsSelect()));
     return Proxy<MusicSelectProxy>();
   }
 
   ParadeMusicSelectProxy& Parade() {
-    Result<> listed;
-    Proxy<ParadeMusicSelectProxy>().RequestParadeMusics(listed.Setter(), true);
-    Await(listed);
+    EXPECT_TRUE(Await(Proxy<ParadeMusicSelectProxy>().RequestParadeMusics(true)));
     return Proxy<ParadeMusicSelectProxy>();
   }
 };
@@ -215,11 +211,9 @@ TEST_F(PlayTest, OnlyAnEndThatTheServerDoesNotKnowDropsTheResumeData) {
 }
 
 TEST_F(PlayTest, AutoPlaysCountForFewerGoals) {
-  Result<Shared<AutoTicketListDTO>> offers;
-  Proxy<MusicSelectProxy>().RequestAutoTicketList(offers.Setter());
-  const int held = Await(offers)->HaveTicketQuantity();
-  Result<Shared<ExchangedAutoTicketDTO>> bought;
-  Proxy<MusicSelectProxy>().RequestExchangeAutoTicket(offers.Value()->Products().at(1).goods->Code(), bought.Setter());
+  const auto offers = *Await(Proxy<MusicSelectProxy>().RequestAutoTicketList());
+  const int held = offers->HaveTicketQuantity();
+  const auto bought = Proxy<MusicSelectProxy>().RequestExchangeAutoTicket(offers->Products().at(1).goods->Code());
   EXPECT_EQ(Await(bought)->AutoTicket()->Quantity(), held + 5);
 
   Start({.isAuto = true, .useTicket = true});
@@ -345,9 +339,7 @@ TEST_F(PlayTest, AnAppealMovieWithoutASongLeavesTheParadesSelection) {
 TEST_F(PlayTest, AScoreEntersThisWeeksRankingAmongTheRivals) {
   Start({});
   End(400000, 66);
-  Result<Shared<RankingsDTO>> answer;
-  Proxy<RankingProxy>().RequestRanking(FIRST_SERVE_EASY, answer.Setter());
-  const auto rankings = Await(answer);
+  const auto rankings = *Await(Proxy<RankingProxy>().RequestRanking(FIRST_SERVE_EASY));
   EXPECT_EQ(rankings->Item(0)->MyRank(), 1);
   EXPECT_TRUE(rankings->Item(0)->Ranks().at(0)->IsOwn());
   EXPECT_EQ(rankings->Item(1)->MyRank(), 0);

@@ -112,9 +112,7 @@ TEST_F(RootProxyTest, AnotherApiHostSwitchesServerAndDatabaseOnce) {
 }
 
 TEST_F(RootProxyTest, AsksTheServerAboutItself) {
-  Result<Shared<DailyResetVO>> reset;
-  Root().RequestDailyResetSec(reset.Setter(), false);
-  EXPECT_NEAR(Await(reset)->limit_sec_by_daily_reset, 16 * 60 * 60, 60);
+  EXPECT_NEAR(Await(Root().RequestDailyResetSec(false))->limit_sec_by_daily_reset, 16 * 60 * 60, 60);
 
   Result<> confirmed;
   Root().RequestConfirmTwitter(confirmed.Setter(), {});

@@ -32,11 +32,7 @@ class ShopTest : public ProxyTest {
 
   static bool Agree(const StoreProduct& /*product*/) { return true; }
 
-  Shared<GameShopDTO> List(Shop shop) {
-    Result<Shared<GameShopDTO>> list;
-    Proxy<GameShopProxy>().RequestProductList(shop, list.Setter());
-    return Await(list);
-  }
+  Shared<GameShopDTO> List(Shop shop) { return *Await(Proxy<GameShopProxy>().RequestProductList(shop)); }
 
   /// The server's objection, if any.
   std::string Buy(const GameShopBuysVO& order) {
@@ -158,11 +154,9 @@ TEST_F(ShopTest, DrinksRestoreActionPointsUntilNoneIsLeft) {
   });
   const int before = Login()->User()->CurrentActionPoint();
   const auto drink = [&] {
-    Result<std::string> outcome;
-    Proxy<ItemProxy>().RecoveryActionPointByItem(
-        Login()->User(), {MakeShared<ItemVO>(ItemVO{"AP_DRINK_S", held})},
-        [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
-    return Await(outcome);
+    return Await(Proxy<ItemProxy>().RecoveryActionPointByItem(Login()->User(),
+                                                              {MakeShared<ItemVO>(ItemVO{"AP_DRINK_S", held})}))
+        ->error;
   };
   EXPECT_EQ(drink(), "");
   EXPECT_NE(drink(), "");
@@ -179,16 +173,14 @@ TEST_F(ShopTest, GemsRestoreTheLimitOfActionPointsUpToTwiceTheLimit) {
       user.actionPoints = points;
       user.actionPointsAt = player.world.now;
     });
-    Result<Shared<RecoveryActionPointVO>> recovered;
-    Proxy<ItemProxy>().RecoveryActionPointByPulseGem(Login()->User(), recovered.Setter());
-    return recovered;
+    return Proxy<ItemProxy>().RecoveryActionPointByPulseGem(Login()->User());
   };
   Await(recover(0));
   EXPECT_EQ(Login()->User()->CurrentActionPoint(), limit);
   Await(recover(limit + limit / 2));
   EXPECT_EQ(Login()->User()->CurrentActionPoint(), 2 * limit);
 
-  recover(2 * limit);
+  const auto refused = recover(2 * limit);
   EXPECT_EQ(AwaitFailure().code, 400);
   Server().WithPlayer([](local::Player& player) { EXPECT_EQ(player.State<local::UserState>().freeGems, 1000); });
 }

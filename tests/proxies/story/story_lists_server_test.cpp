@@ -96,8 +96,7 @@ class StoryListsServerTest : public ProxyTest {
 
 TEST_F(StoryListsServerTest, TheMainListHoldsTheEditionsReadableStories) {
   Stories().SelectStoryEditionCode = "first";
-  Result<Shared<MainStoriesDTO>> list;
-  Stories().RequestMainStories(list.Setter());
+  const auto list = Stories().RequestMainStories();
   const auto chapters = Await(list)->GetAllChapters();
   ASSERT_EQ(chapters.size(), 2);
   // A held locked story is read; one outside its window, or before its time, is not among them.
@@ -107,14 +106,13 @@ TEST_F(StoryListsServerTest, TheMainListHoldsTheEditionsReadableStories) {
 
 TEST_F(StoryListsServerTest, AnUnknownEditionIsRefused) {
   Stories().SelectStoryEditionCode = "none";
-  Stories().RequestMainStories({});
+  (void)Stories().RequestMainStories();
   EXPECT_EQ(AwaitFailure().code, 400);
 }
 
 TEST_F(StoryListsServerTest, TheTopNamesNewEditionsKindsBirthdayAndKeys) {
-  Result<Shared<StoryTopDTO>> top;
-  Stories().RequestStoryTop(top.Setter());
-  const auto& story = *Await(top);
+  const auto top = Stories().RequestStoryTop();
+  const auto& story = **Await(top);
   EXPECT_TRUE(story.ContainsNewStoryEdition("first"));
   EXPECT_TRUE(story.ContainsNewStoryEdition("second"));
   EXPECT_TRUE(story.ExistsNewEventStory());
@@ -129,15 +127,13 @@ TEST_F(StoryListsServerTest, TheTopNamesNewEditionsKindsBirthdayAndKeys) {
 TEST_F(StoryListsServerTest, TheBirthdayButtonWaitsForTheDay) {
   Server().SetTime(NOW + DAY);
   Restart();
-  Result<Shared<StoryTopDTO>> top;
-  Stories().RequestStoryTop(top.Setter());
+  const auto top = Stories().RequestStoryTop();
   EXPECT_FALSE(Await(top)->ExistsBirthdayChara());
   EXPECT_EQ(Await(top)->BirthdayChapterCode(), "");
 }
 
 TEST_F(StoryListsServerTest, TheEventListCountsWhatIsOpenInEachChapterOut) {
-  Result<Shared<EventChaptersDTO>> list;
-  Stories().RequestEventChapters(list.Setter());
+  const auto list = Stories().RequestEventChapters();
   std::vector<std::string> chapters;
   for (const auto& chapter : Await(list)->Chapters()) {
     chapters.push_back(fmt::format("{} {}/{}{}", chapter->StoryChapterMaster()->Code(), chapter->ReleasedStoriesCount(),
@@ -150,19 +146,17 @@ TEST_F(StoryListsServerTest, TheEventListCountsWhatIsOpenInEachChapterOut) {
 }
 
 TEST_F(StoryListsServerTest, AChaptersStoriesLockWhatIsNotHeld) {
-  Result<Shared<EventStoriesDTO>> list;
-  Stories().RequestEventStories("event_1", list.Setter());
+  const auto list = Stories().RequestEventStories("event_1");
   EXPECT_THAT(Describe(*Await(list)->Chapter()),
               ElementsAre("event_1_1 new", "event_1_2 locked", "event_1_3 reserved"));
   Server().WithPlayer([](local::Player& player) { local::AddPossession(player, "StoryMaster", "event_1_2"); });
-  Result<Shared<EventStoriesDTO>> again;
-  Stories().RequestEventStories("event_1", again.Setter());
+  const auto again = Stories().RequestEventStories("event_1");
   EXPECT_THAT(Describe(*Await(again)->Chapter()), ElementsAre("event_1_1 new", "event_1_2 new", "event_1_3 reserved"));
 }
 
 TEST_F(StoryListsServerTest, OnlyAnEventListChapterHasADetail) {
   for (const char* chapter : {"nowhere", "main_1"}) {
-    Stories().RequestEventStories(chapter, {});
+    (void)Stories().RequestEventStories(chapter);
     EXPECT_EQ(AwaitFailure().code, 400) << chapter;
   }
 }

@@ -46,8 +46,7 @@ class StoryProxyTest : public ProxyTest {
 
 TEST_F(StoryProxyTest, TheMainStoriesEndWithTheNextOneLocked) {
   Server().Serve("/api/stories/main", R"({"stories": [{"code": "story_2", "is_new": 1}, {"code": "story_1"}]})");
-  Result<Shared<MainStoriesDTO>> list;
-  Story().RequestMainStories(list.Setter());
+  const auto list = Story().RequestMainStories();
   const auto chapters = Await(list)->GetAllChapters();
   ASSERT_EQ(chapters.size(), 2);
   EXPECT_THAT(Describe(*chapters[0]), ElementsAre("story_1", "story_2"));
@@ -57,8 +56,7 @@ TEST_F(StoryProxyTest, TheMainStoriesEndWithTheNextOneLocked) {
 
 TEST_F(StoryProxyTest, AnEventChapterShowsWhatIsReservedAndLocksTheRest) {
   Server().Serve("/api/stories/event_detail", R"({"reserve_stories": ["story_3"]})");
-  Result<Shared<EventStoriesDTO>> list;
-  Story().RequestEventStories("chapter_2", list.Setter());
+  const auto list = Story().RequestEventStories("chapter_2");
   EXPECT_THAT(Describe(*Await(list)->Chapter()), ElementsAre("story_3 reserved", "story_4 locked"));
 }
 

@@ -109,6 +109,19 @@ TEST_F(CampFieldTest, OccupancyCountsCellsInsideTheGridAndWallsCountTowardTheUsa
   EXPECT_EQ(m_field->GetEnableDist(0, 0), corner);
 }
 
+TEST_F(CampFieldTest, ANewPieceComesInOnTheNearestFreeCellsInsideItsArea) {
+  Add({0, 0}, Kind::AREA_S);
+  Add({12, 0}, Kind::AREA_S);
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}), Vec2(5, 5)) << "a free cell is kept";
+  m_field->SetOccupancyCellState(4, 4, 3, 3, true);
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}), Vec2(3, 5)) << "the first of the nearest, beside the taken block";
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {2, 2}), Vec2(5, 7)) << "a larger piece lies wholly on free cells";
+  EXPECT_EQ(m_field->NearestFreeCell({11, 5}, {2, 1}), Vec2(10, 5)) << "and inside one area, not across two";
+  EXPECT_EQ(m_field->NearestFreeCell({5, 20}, {1, 1}), Vec2(5, 11)) << "onto the floor, where no area lies";
+  m_field->SetOccupancyCellState(0, 0, 24, 12, true);
+  EXPECT_EQ(m_field->NearestFreeCell({5, 5}, {1, 1}), Vec2(5, 5)) << "with no room left the piece stays, refused";
+}
+
 TEST_F(CampFieldTest, AnObjectLowersTheCellsInFrontOfItAndOneCellChangesNothing) {
   std::vector<WeightCheckData> single(1);
   single[0].SetCellID({7, 7});

@@ -27,9 +27,7 @@ class CostumeShopTest : public ProxyTest {
   }
 
   std::vector<Shared<GameShopListDTO>> Chibis() {
-    Result<Shared<GameShopDTO>> list;
-    Proxy<GameShopProxy>().RequestProductList(Shop::CHIBI_CHARA_COSTUME, list.Setter());
-    return Await(list)->ShopListData();
+    return Await(Proxy<GameShopProxy>().RequestProductList(Shop::CHIBI_CHARA_COSTUME))->ShopListData();
   }
 
   Shared<GameShopListDTO> Of(const std::vector<Shared<GameShopListDTO>>& entries, const std::string& id) {

@@ -59,12 +59,11 @@ void OrderCostume::OnCostume() {
 
 Task OrderCostume::RequestCostumes(Shared<CardDTO> card, std::string chosenCode) {
   LoadingViewHold loading = HoldLoadingView();
-  const auto answer = AsyncWaitObject<Shared<DeckCostumeDTO>>::Create();
-  GetProxy<DeckProxy>().RequestDeckCostume(card->ID(), answer.Setter());
-  const Shared<DeckCostumeDTO> costumes = co_await answer;
-  loading.Release();
-  OpenCostumeDialog(card, chosenCode, *costumes);
+  const auto costumes = co_await GetProxy<DeckProxy>().RequestDeckCostume(card->ID());
   m_isOnCostume = false;
+  if (!costumes) co_return;
+  loading.Release();
+  OpenCostumeDialog(card, chosenCode, **costumes);
 }
 
 void OrderCostume::OpenCostumeDialog(const Shared<CardDTO>& card, const std::string& chosenCode,

@@ -1,8 +1,31 @@
 #include "screens/cards/deck/order_formation_list.h"
 
+#include "presentation/chibi/chibi_chara_base.h"
+
 namespace tunora {
 
-DESCRIBE(OrderFormationContent) { ACTIONS(OnChangeName); }
+DESCRIBE(OrderFormationContent) {
+  REQUIRED_FIELDS(m_figure, m_figureShadow);
+  ACTIONS(OnChangeName);
+}
+
+void OrderFormationContent::ShowLeaderFigure(const Ref<ChibiCharaBase>& figure) {
+  DropLeaderFigure();
+  if (!figure) return;
+  figure->Owner().SetParent(m_figure);
+  figure->Owner().SetLayerRecursively(m_figure->Layer());
+  figure->SetActive(true);
+  figure->GetTransform().SetLocalScale(1);
+  figure->GetTransform().SetLocalPosition(Vec3(0, 0, -100));
+  m_figureShadow->SetActive(true);
+}
+
+void OrderFormationContent::DropLeaderFigure() {
+  m_figure->DestroyChildren();
+  m_figureShadow->SetActive(false);
+}
+
+bool OrderFormationContent::HasLeaderFigure() const { return m_figure->ChildCount() > 0; }
 
 void OrderFormationContent::OnChangeName() {
   using namespace OrderFormationContentEvent;

@@ -4,6 +4,8 @@
 
 namespace tunora {
 
+class ChibiCharaBase;
+
 namespace OrderFormationContentEvent {
 
 /// Carries a ChangeNameParam.
@@ -17,16 +19,24 @@ struct ChangeNameParam {
 
 }  // namespace OrderFormationContentEvent
 
-/// A deck's panel on the formation page: it can be renamed, and its cards answer a long press.
+/// A deck's panel on the formation page: it can be renamed, its cards answer a long press, and its leader stands on
+/// its court.
 class OrderFormationContent : public OrderContentBase {
   COMPONENT(OrderFormationContent, OrderContentBase);
 
  public:
   void SetSpIconMode(SceneCardIconSp::Mode mode) { m_spIconMode = mode; }
   void OnChangeName();
+  /// In the place of the one before.
+  void ShowLeaderFigure(const Ref<ChibiCharaBase>& figure);
+  void DropLeaderFigure();
+  bool HasLeaderFigure() const;
 
  private:
   void SetOnLongPressed(const Ref<SceneCardIcon>& icon) override;
+
+  Ref<GameObject> m_figure;
+  Ref<GameObject> m_figureShadow;
 };
 
 /// The decks of the formation page.

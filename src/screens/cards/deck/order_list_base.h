@@ -47,6 +47,11 @@ class OrderListBase : public DragMoveBaseView {
   /// Once the panels exist: the costumes that the copies give their cards.
   void ShowEditedCostumes(const DeckProxy& decks);
   void UpdateParam(int index) { m_contentList.at(index)->UpdateParam(); }
+  /// The panel of the deck at `index`, once it exists.
+  Ref<OrderContentBase> Panel(int index) const {
+    return index >= 0 && index < std::ssize(m_contentList) ? m_contentList[index] : nullptr;
+  }
+  int PanelCount() const { return static_cast<int>(m_contentList.size()); }
   void UpdateCard(const Shared<CardDTO>& card, int64_t serverTime);
   void UpdateDeck(int index, std::vector<Shared<DeckDTO>> decks, std::vector<PutDeckDTO> putDecks, int64_t serverTime);
   void SetCostumeIcon(int index, int slot, const Shared<CostumeMasterDTO>& costume, const Ref<UIIconBuilder>& builder);

@@ -1,7 +1,9 @@
 #include "screens/cards/deck/order_voice.h"
 
+#include "presentation/audio/sound_names.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"
+#include "scenes/view/base_page.h"
 
 namespace tunora {
 
@@ -12,6 +14,25 @@ void OrderVoice::RequestVoice(Shared<CardDTO> card, DeckDTO::CardIndex cardIndex
   m_voiceParam = MakeShared<VoiceParam>(cardIndex, card);
   m_playVoiceFunc = std::move(play);
   load(std::move(card), [request = m_voiceParam] { request->isLoaded = true; });
+}
+
+Task OrderVoice::Load(BasePage& scene, Shared<CardDTO> card, DeckDTO::CardIndex cardIndex) {
+  const auto load = [&scene](const Shared<CardDTO>& speaker, Action<> onLoaded) {
+    const Action<> loaded = scene.HoldLoadingView().AsCallback();
+    const PackPaths packs{Voice::GetCpkName(speaker->CharacterMaster()->VoiceCode())};
+    scene.PreloadWithNewBinder(packs, Bind(&scene, [&scene, loaded, onLoaded](Shared<IAssetsBindable> binder) {
+                                 scene.AddAssetsBinderWait(scene.Owner().Name(), std::move(binder), [loaded, onLoaded] {
+                                   loaded();
+                                   onLoaded();
+                                 });
+                               }));
+  };
+  RequestVoice(std::move(card), cardIndex, load,
+               Bind(&scene, [&scene](std::string sheet, std::string cue, Action<> played) {
+                 scene.PlayVoice(sheet, cue, std::move(played));
+               }));
+  const Shared<VoiceParam> request = m_voiceParam;
+  co_await Until{[request] { return request->isLoaded; }};
 }
 
 void OrderVoice::PlayVoice() {

@@ -5,6 +5,8 @@
 
 namespace tunora {
 
+class BasePage;
+
 /// Lets the character whose card has just joined a deck speak, once the deck is back on the screen.
 class OrderVoice : public Component {
   COMPONENT(OrderVoice, Component);
@@ -15,6 +17,9 @@ class OrderVoice : public Component {
 
   /// Replaces any request that has not been played. Bind `play`.
   void RequestVoice(Shared<CardDTO> card, DeckDTO::CardIndex cardIndex, const LoadVoiceFunc& load, PlayVoiceFunc play);
+  /// The same for a card picked in the scene: its voice pack is loaded into the scene under the loading view, and
+  /// the scene plays the voice. Ends once the pack is in.
+  Task Load(BasePage& scene, Shared<CardDTO> card, DeckDTO::CardIndex cardIndex);
   /// Waits for the voice pack if it must. Does nothing without a request.
   void PlayVoice();
 

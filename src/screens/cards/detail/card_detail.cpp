@@ -17,12 +17,6 @@
 #include "screens/cards/detail/card_detail_manager.h"
 
 namespace tunora {
-namespace {
-
-constexpr double GUIDE_PAUSE = 0.5;
-
-}  // namespace
-
 DESCRIBE(CardDetail) {}
 
 Task CardDetail::Prepare() {
@@ -36,8 +30,7 @@ Task CardDetail::Prepare() {
   packs.push_back(Voice::GetCpkName(card->CharacterMaster()->VoiceCode()));
   co_await RequestPreload(packs);
 
-  Answer<Shared<CardStoryDTO>> story;
-  proxy.RequestCardStory(card->ID(), story.Setter());
+  const auto story = proxy.RequestCardStory(card->ID());
   const auto answer = co_await story;
   // The common failure path has told the player; the detail waits for an answer that does come.
   if (!answer) co_return;
@@ -94,13 +87,13 @@ Task CardDetail::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::TrainingPointObtaining || !m_Page) co_return;
   const auto guide = TutorialGuide();
   guide->Show();
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
 
   const auto isOpening = std::make_shared<bool>(true);
   m_Page->LevelUpOpenEnd([isOpening] { *isOpening = false; });
   co_await guide->RequestShowTips(TutorialGuide::Tips::CardLevelUp);
   co_await guide->RequestShowIndicator(m_Page->TutorialLevelUpObj(), {.cursor = TutorialGuide::Cursor::BottomLeft});
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   while (*isOpening) co_await NextFrame{};
   m_Page->LevelUpOpenEnd({});
   const Ref<CardDetailLevelUp> panel = m_Page->LevelUpPanel();
@@ -116,7 +109,7 @@ Task CardDetail::PlayTutorialSequence() {
   co_await guide->RequestShowIndicator(
       m_Page->TutorialLevelUpButtonObj(),
       {.activeTarget = false, .cursor = TutorialGuide::Cursor::BottomRight, .fadeIn = false, .fadeOut = true});
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
 
   Shared<CardLevelUpDTO> levelUp;
   {
@@ -130,7 +123,7 @@ Task CardDetail::PlayTutorialSequence() {
   m_Page->TutorialLevelUp(levelUp->Card());
   while (!m_Page->TutorialLevelUpAnimEnd()) co_await NextFrame{};
   co_await guide->RequestShowIndicator(m_Page->TutorialTrainingObj(), {.cursor = TutorialGuide::Cursor::BottomRight});
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
 }
 
 }  // namespace tunora

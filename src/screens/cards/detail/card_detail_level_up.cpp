@@ -156,9 +156,8 @@ Task CardDetailLevelUp::LevelUp() {
   Shared<CardLevelUpDTO> levelUp;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<Shared<CardLevelUpDTO>> answer;
-    GetProxy<CardProxy>().RequestCardLevelUp(m_CardDTO->ID(), m_UseTotalPoint, GetProxy<UserProxy>().LoginInfo(),
-                                             answer.Setter());
+    const auto answer =
+        GetProxy<CardProxy>().RequestCardLevelUp(m_CardDTO->ID(), m_UseTotalPoint, GetProxy<UserProxy>().LoginInfo());
     PlaySe(SE::COM_OK);
     const auto outcome = co_await answer;
     // A failure has been told by the root; the panel stays with its preview.

@@ -28,7 +28,6 @@ namespace tunora {
 namespace {
 
 constexpr char RAISED[] = "<color=#16ade7>{0}</color>";
-constexpr char MOVE_STATE[] = "Move";
 constexpr char EFFECT_PARAMETER[] = "state";
 
 std::string ValueText(int value, bool isRaised) { return isRaised ? Format(RAISED, value) : std::to_string(value); }
@@ -46,7 +45,7 @@ DESCRIBE(CardDetailManager) {
                   m_TutorialTrainingObj, m_PlayerSkillMask, m_PlayrtSkillAnimation);
   FIELDS(m_TypeTex, m_PlayerSkill, m_SupporterSkill, m_PlayrtSkillWaitTime, m_CardPictureTex);
   ACTIONS(onCardBigButton, onCardSmallButton, onAwakeBefore, onAwakeAfter, onLevelUp, onSpecialTrainingLoad,
-          onCardFirstStory, onCardLatterStory, onSkillUp, onProficiencUp, onPlayerSkillAnimation);
+          onCardFirstStory, onCardLatterStory, onSkillUp, onProficiencUp);
 }
 
 void CardDetailManager::SetData() {
@@ -116,7 +115,7 @@ void CardDetailManager::ShowStory() {
 
 Task CardDetailManager::AllowSkillScroll() {
   co_await Seconds{m_PlayrtSkillWaitTime / 1000.0};
-  m_isPlayerSkillAnimation = false;
+  m_skillNameScroll.Allow();
 }
 
 void CardDetailManager::SetUpdateSkill(const Shared<SkillMasterDTO>& skill) {
@@ -174,10 +173,8 @@ Task CardDetailManager::ChangeIllust(bool isAwakeIllust) {
   m_isChangingIllust = true;
   PlaySe(SE::COM_OK_S);
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<> answer;
-  GetProxy<CardProxy>().RequestChangeAwakeIllust(m_CardDTO->ID(), isAwakeIllust, GetProxy<UserProxy>().LoginInfo(),
-                                                 answer.Setter());
-  const bool isDone = co_await answer;
+  const bool isDone = co_await GetProxy<CardProxy>().RequestChangeAwakeIllust(m_CardDTO->ID(), isAwakeIllust,
+                                                                              GetProxy<UserProxy>().LoginInfo());
   m_isChangingIllust = false;
   // Nothing changes until the server has taken it.
   if (!isDone) co_return;
@@ -257,18 +254,7 @@ void CardDetailManager::OnUpdate() {
     m_startflag = false;
     StartPage();
   }
-  if (m_isPlayerSkillAnimation || m_PlayerSkill.empty()) return;
-  if (m_PlayerSkill[0]->PreferredWidth() <= m_PlayerSkillMask->Size().x) return;
-  m_isPlayerSkillAnimation = true;
-  m_isEndPlayerSkillAnimation = false;
-  m_PlayrtSkillAnimation->onPlay(MOVE_STATE, Bind(this, [this] {
-                                   m_isEndPlayerSkillAnimation = true;
-                                   onPlayerSkillAnimation();
-                                 }));
-}
-
-void CardDetailManager::onPlayerSkillAnimation() {
-  if (m_isEndPlayerSkillAnimation) m_isPlayerSkillAnimation = false;
+  m_skillNameScroll.Update(*this, m_PlayerSkill, m_PlayerSkillMask, m_PlayrtSkillAnimation);
 }
 
 }  // namespace tunora

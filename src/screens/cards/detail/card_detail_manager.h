@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/cards/info/skill_name_scroll.h"
 
 namespace engine {
 class Image;
@@ -54,7 +55,6 @@ class CardDetailManager : public UIBasePage {
   void onCardLatterStory();
   void onSkillUp() {}
   void onProficiencUp() {}
-  void onPlayerSkillAnimation();
 
   Ref<GameObject> TutorialLevelUpObj() const { return m_TutorialLevelUpObj; }
   Ref<GameObject> TutorialLevelUpPlusObj() const;
@@ -109,8 +109,7 @@ class CardDetailManager : public UIBasePage {
   Ref<SceneCardIcon> m_NormalMTexture, m_AwakeMTexture;
   Shared<CardDTO> m_CardDTO;
   bool m_TutorialLevelUpAnimEnd = false;
-  bool m_isPlayerSkillAnimation = true;
-  bool m_isEndPlayerSkillAnimation = false;
+  SkillNameScroll m_skillNameScroll;
   bool m_isChangingIllust = false;
 };
 

@@ -100,8 +100,7 @@ void CardDetailProfesslonalLvUp::SetData(const Shared<CardDTO>& card) {
 }
 
 Task CardDetailProfesslonalLvUp::LoadItems() {
-  Answer<Shared<ItemsDTO>> answer;
-  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::PROFESSIONAL_POINT, answer.Setter());
+  const auto answer = GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::PROFESSIONAL_POINT);
   const auto items = co_await answer;
   if (!items) co_return;
   m_ScrollViewContent->DestroyChildren();
@@ -145,9 +144,8 @@ Task CardDetailProfesslonalLvUp::LevelUp(std::vector<Shared<UseItemVO>> items) {
     UseItemArrayVO request{.card_id = static_cast<int>(m_CardDTO->ID()),
                            .use_items = Array<Shared<UseItemVO>>::Empty()};
     for (auto& item : items) request.use_items.push_back(std::move(item));
-    Answer<Shared<CardProfesslonalLvUpDTO>> answer;
-    GetProxy<CardProxy>().RequestCardProfesslonalLevelUp(request, GetProxy<UserProxy>().LoginInfo(), answer.Setter());
-    const auto outcome = co_await answer;
+    const auto outcome =
+        co_await GetProxy<CardProxy>().RequestCardProfesslonalLevelUp(request, GetProxy<UserProxy>().LoginInfo());
     m_isSending = false;
     if (!outcome) co_return;
     result = *outcome;

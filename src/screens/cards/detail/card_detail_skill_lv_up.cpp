@@ -89,10 +89,8 @@ Task CardDetailSkillLvUp::LevelUp() {
   Shared<SkillLevelUpDTO> result;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<Shared<SkillLevelUpDTO>> answer;
-    GetProxy<SkillProxy>().RequestSkillLevelUp(m_CardDTO->ID(), *Cost(), GetProxy<UserProxy>().LoginInfo(),
-                                               answer.Setter());
-    const auto outcome = co_await answer;
+    const auto outcome = co_await GetProxy<SkillProxy>().RequestSkillLevelUp(m_CardDTO->ID(), *Cost(),
+                                                                             GetProxy<UserProxy>().LoginInfo());
     m_isSending = false;
     if (!outcome) co_return;
     result = *outcome;

@@ -34,12 +34,11 @@ DESCRIBE(CardDetailDialog) {
                   m_playrtSkillAnimation, m_level, m_levelNextExp, m_expBar, m_expMaxIcon, m_spilit, m_aura, m_passion,
                   m_tension, m_luck, m_story, m_voice, m_charaCostume, m_chibiCostume, m_chibi, m_chibiParent);
   FIELDS(m_elements, m_playerSkill, m_supporterSkill, m_playrtSkillWaitTime);
-  ACTIONS(OnCloseButton, OnCardFullButton, OnCardFullBack, OnPlayerSkillAnimation);
+  ACTIONS(OnCloseButton, OnCardFullButton, OnCardFullBack);
 }
 
 namespace {
 
-constexpr char MOVE_STATE[] = "Move";
 constexpr char FIGURE_MOTION[] = "M_H4001_00_00_L_LOOP";
 constexpr char FIGURE_ANIMATOR[] = "Costume";
 constexpr char DIALOG_LAYER[] = "GameDialog";
@@ -182,23 +181,12 @@ void CardDetailDialog::ShowTrainingMarks() {
 
 Task CardDetailDialog::AllowPlayerSkillScroll() {
   co_await Seconds{static_cast<float>(m_playrtSkillWaitTime) / 1000.f};
-  m_isPlayerSkillAnimation = false;
+  m_skillNameScroll.Allow();
 }
 
 void CardDetailDialog::OnUpdate() {
   Super::OnUpdate();
-  if (m_isPlayerSkillAnimation || m_playerSkill.empty()) return;
-  if (m_playerSkill[0]->PreferredWidth() <= m_playerSkillMask->Size().x) return;
-  m_isPlayerSkillAnimation = true;
-  m_isEndPlayerSkillAnimation = false;
-  m_playrtSkillAnimation->onPlay(MOVE_STATE, Bind(this, [this] {
-                                   m_isEndPlayerSkillAnimation = true;
-                                   OnPlayerSkillAnimation();
-                                 }));
-}
-
-void CardDetailDialog::OnPlayerSkillAnimation() {
-  if (m_isEndPlayerSkillAnimation) m_isPlayerSkillAnimation = false;
+  m_skillNameScroll.Update(*this, m_playerSkill, m_playerSkillMask, m_playrtSkillAnimation);
 }
 
 Task CardDetailDialog::CreateChibiChara() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/cards/info/skill_name_scroll.h"
 
 namespace engine {
 class RawImage;
@@ -45,7 +46,6 @@ class CardDetailDialog : public UIBasePage {
   void OnCloseButton();
   void OnCardFullButton();
   void OnCardFullBack();
-  void OnPlayerSkillAnimation();
 
   /// The chibi costume that the dialog dresses the figure in: the training's, else the character's first unlocked
   /// one; none when the character has neither.
@@ -86,8 +86,7 @@ class CardDetailDialog : public UIBasePage {
   Shared<CardMasterDTO> m_cardMaster;
   Shared<CardDTO> m_targetCard;
   Shared<CostumeMasterDTO> m_costumeMaster;
-  bool m_isPlayerSkillAnimation = true;
-  bool m_isEndPlayerSkillAnimation = false;
+  SkillNameScroll m_skillNameScroll;
 };
 
 }  // namespace tunora

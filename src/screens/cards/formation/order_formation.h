@@ -41,7 +41,6 @@ class OrderFormation : public UISceneBase {
   void OnFormationCardClick(OrderFormationPageEvent::CardClickParam param);
   void OnCardPicked(Shared<CardDTO> card);
   Task CardSelectToFormation(Shared<CardDTO> card);
-  Task LoadVoice(Shared<CardDTO> card, Action<> onLoaded);
   void ShowFormationHeader(Action<> onSlideIn);
   void ShowPickerHeader();
   void OnBack();

@@ -12,6 +12,7 @@
 #include "scenes/paging/slide.h"
 #include "screens/cards/deck/event_badges.h"
 #include "screens/cards/deck/order_costume.h"
+#include "screens/cards/deck/order_formation_list.h"
 #include "screens/cards/deck/order_header.h"
 #include "screens/cards/formation/order_edit_dialogs.h"
 #include "screens/cards/status/order_status_dialog.h"
@@ -60,6 +61,27 @@ void OrderFormationPage::OnPageUpdate(int index) {
   const std::vector<PutDeckDTO>& copies = GetProxy<DeckProxy>().PutDecks();
   const PutDeckDTO* copy = index >= 0 && index < std::ssize(copies) ? &copies[index] : nullptr;
   m_breakupDisabledMask->SetActive(!copy || (index == 0 && copy->IsOnlyLeader()) || copy->IsEmpty());
+  ShowLeaderFigure(index);
+}
+
+void OrderFormationPage::ShowLeaderFigure(int index) {
+  const int request = ++m_leaderFigureRequests;
+  for (int each = 0; each < m_list->PanelCount(); ++each) {
+    if (const auto panel = m_list->Panel(each).As<OrderFormationContent>()) panel->DropLeaderFigure();
+  }
+  const auto panel = m_list->Panel(index).As<OrderFormationContent>();
+  const DeckProxy& decks = GetProxy<DeckProxy>();
+  const std::vector<PutDeckDTO>& copies = decks.PutDecks();
+  if (!panel || index >= std::ssize(copies) || copies[index].putCardDTOs.empty()) return;
+  const auto& leader = copies[index].putCardDTOs.front();
+  const auto& cards = GetProxy<UserProxy>().LoginInfo()->Cards();
+  const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->ID() == leader.card_id; });
+  if (leader.card_id <= 0 || card == cards.end() || !(*card)->CharacterMaster()) return;
+  const auto costume = decks.MasterFinder().FindMaster<CostumeMasterDTO>(leader.costume_master_code);
+  RequestFigure(*card, costume, Bind(panel, [panel, request, this](Ref<ChibiCharaBase> figure) {
+    // A figure asked for before the deck changed again is left to go.
+    if (request == m_leaderFigureRequests) panel->ShowLeaderFigure(figure);
+  }));
 }
 
 void OrderFormationPage::OnCreatedOrderList() {
@@ -77,6 +99,7 @@ void OrderFormationPage::OnCreatedOrderList() {
   AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
   AddViewEventHandler(OrderFormationContentEvent::EVENT_ORDERFORMATIONCONTENT_CHANGENAME, &Self::OnEditOrderNameButton);
 
+  ShowLeaderFigure(GetProxy<DeckProxy>().SelectEditableDeckIndex());
   SlideInAnimation();
   DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_PAGEREADY);
 }
@@ -122,12 +145,11 @@ Task OrderFormationPage::RequestChangeName(OrderFormationContentEvent::ChangeNam
     co_return;
   }
   LoadingViewHold loading = HoldLoadingView();
-  const auto answer = AsyncWaitObject<std::string>::Create();
-  decks.RequestChangeName(param.deckIndex, name, answer.Setter());
-  const std::string error = co_await answer;
+  const auto error = co_await decks.RequestChangeName(param.deckIndex, name);
+  if (!error) co_return;
   loading.Release();
-  if (!error.empty()) {
-    DialogBuilder::OpenNoTitleOkDialog(error);
+  if (!error->empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(*error);
     co_return;
   }
   for (const Shared<DeckDTO>& deck : decks.EditableDecks()) {

@@ -87,6 +87,8 @@ class OrderFormationPage : public UIBasePage {
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
   void ShowDeck(int index);
+  /// The leader of the deck at `index` stands on its panel, and on no other.
+  void ShowLeaderFigure(int index);
 
   Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
   Ref<OrderFormationList> m_list;
@@ -103,6 +105,8 @@ class OrderFormationPage : public UIBasePage {
   TaskHandle m_renaming;
   /// A card was held long, and the page is on its way to the card's detail.
   bool m_isLeaving = false;
+  /// Counts the leaders' figures asked for: only the last one asked for is shown.
+  int m_leaderFigureRequests = 0;
 };
 
 }  // namespace tunora

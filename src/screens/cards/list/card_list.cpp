@@ -12,12 +12,6 @@
 #include "screens/cards/list/card_list_manager.h"
 
 namespace tunora {
-namespace {
-
-constexpr double GUIDE_PAUSE = 0.5;
-
-}  // namespace
-
 DESCRIBE(CardList) {}
 
 Task CardList::Prepare() {
@@ -136,7 +130,7 @@ Task CardList::PlayTutorialSequence() {
   const auto guide = TutorialGuide();
   guide->Show();
   while (!m_cardListManager || !m_cardListManager->IsSlideInAnimation()) co_await NextFrame{};
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowIndicator(m_cardListManager->TutorialObj(), {.cursor = TutorialGuide::Cursor::BottomLeft});
 }
 

@@ -8,12 +8,6 @@
 #include "screens/cards/menu/card_menu_manager.h"
 
 namespace tunora {
-namespace {
-
-constexpr double GUIDE_PAUSE = 0.5;
-
-}  // namespace
-
 DESCRIBE(CardMenu) {}
 
 Task CardMenu::Prepare() {
@@ -65,7 +59,7 @@ Task CardMenu::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::TrainingPointObtaining) co_return;
   const auto guide = TutorialGuide();
   guide->Show();
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   while (m_SlideWait) co_await NextFrame{};
   co_await guide->RequestShowIndicator(m_Page->TutorialObj(),
                                        {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = {-70, 25}});

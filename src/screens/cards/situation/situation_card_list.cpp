@@ -12,9 +12,9 @@ DESCRIBE(SituationCardList) {}
 Task SituationCardList::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const auto answer = AsyncWaitObject<std::vector<Shared<SituationCardDTO>>>::Create();
-  GetProxy<SituationCardProxy>().RequestSituationCard(answer.Setter());
-  const std::vector<Shared<SituationCardDTO>> cards = co_await answer;
+  const auto answer = co_await GetProxy<SituationCardProxy>().RequestSituationCard();
+  if (!answer) co_return;
+  const std::vector<Shared<SituationCardDTO>>& cards = *answer;
   PackPaths packs;
   for (const Shared<SituationCardDTO>& card : cards) {
     if (card->SituationCardMaster()) packs.push_back(card->SituationCardMaster()->AssetBundleName());

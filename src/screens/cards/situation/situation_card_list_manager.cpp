@@ -201,15 +201,19 @@ void SituationCardListManager::ShowImageFull(const Ref<SituationCardThumbnail>& 
   });
   PlaySe(SE::COM_OK);
   if (thumbnail->GetNew()) {
-    GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::SituationCardMaster, master->Code(),
-                                                     GetProxy<UserProxy>().LoginInfo(),
-                                                     Bind(thumbnail, [thumbnail] { thumbnail->NewOff(); }));
+    StartTask(MarkSeen(thumbnail, master->Code()));
     auto& shown = m_NowType == Type::EVENT ? m_EventSituationCardDTO : m_NoarmalSituationCardDTO;
     for (const Shared<SituationCardDTO>& card : shown) {
       if (card->SituationCardMaster()->Code() == master->Code()) card->NewOff();
     }
   }
   CheckIsNew();
+}
+
+Task SituationCardListManager::MarkSeen(Ref<SituationCardThumbnail> thumbnail, std::string code) {
+  const bool isSeen = co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(
+      RemoveNewMarkDTO::Category::SituationCardMaster, code, GetProxy<UserProxy>().LoginInfo());
+  if (isSeen && thumbnail) thumbnail->NewOff();
 }
 
 void SituationCardListManager::onFillTextureClose() {

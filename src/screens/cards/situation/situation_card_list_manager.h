@@ -65,6 +65,7 @@ class SituationCardListManager : public UIBasePage {
   /// Loads the pictures of the thumbnails in view and drops the others.
   void onLoadUpdate();
   void ShowImageFull(const Ref<SituationCardThumbnail>& thumbnail);
+  Task MarkSeen(Ref<SituationCardThumbnail> thumbnail, std::string code);
   void onFillTextureClose();
   void ShowUnlock(const Shared<SituationCardMasterDTO>& master);
   void SecretClose();

@@ -141,9 +141,7 @@ Task TrainingPage::OpenNode(TrainingNodeEvent::CardNodeParam param) {
   Outcome<Shared<ItemsDTO>> items;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<Shared<ItemsDTO>> answer;
-    GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CARD_NODE_ITEM, answer.Setter());
-    items = co_await answer;
+    items = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CARD_NODE_ITEM);
   }
   m_isOnNode = false;
   if (!items) co_return;
@@ -332,9 +330,7 @@ void TrainingPage::OnItemList() {
 
 Task TrainingPage::OpenItemList() {
   Action<> opened = HoldLoadingView().AsCallback();
-  Answer<Shared<ItemsDTO>> answer;
-  GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CARD_NODE_ITEM, answer.Setter());
-  const auto items = co_await answer;
+  const auto items = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CARD_NODE_ITEM);
   m_isOnItemList = false;
   if (!items) co_return;
   m_trainingItemListDialog = Clone(m_trainingItemListDialogPrefab, GetObject());

@@ -12,12 +12,6 @@
 #include "screens/characters/detail/character_detail_manager.h"
 
 namespace tunora {
-namespace {
-
-constexpr float GUIDE_PAUSE = 0.5f;
-
-}  // namespace
-
 DESCRIBE(CharacterDetail) {}
 
 Task CharacterDetail::Prepare() {
@@ -67,7 +61,7 @@ Task CharacterDetail::PlayTutorialSequence() {
   if (TutorialStatus() != TutorialStatuses::CharaRankUpItemUse) co_return;
   const auto guide = TutorialGuide();
   guide->Show();
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank2);
   {
     const LoadingViewHold loading = HoldLoadingView();

@@ -16,7 +16,6 @@
 namespace tunora {
 namespace {
 
-constexpr float GUIDE_PAUSE = 0.5f;
 /// Under the card, pointing up at it: beside it the pointer lay over the next card's name.
 constexpr Vec2 CURSOR_OFFSET{0, -110};
 
@@ -89,14 +88,14 @@ Task CharacterList::PlayTutorialSequence() {
   const auto guide = TutorialGuide();
   guide->Show();
   while (!m_IsAnimationEnd) co_await NextFrame{};
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   if (const Ref<GameObject> target = m_Page->TutorialObj()) {
     co_await guide->RequestShowIndicator(
         target, {.cursor = TutorialGuide::Cursor::BottomLeft, .cursorOffset = CURSOR_OFFSET, .fadeIn = true});
   } else {
     guide->Hide();
   }
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
 }
 
 }  // namespace tunora

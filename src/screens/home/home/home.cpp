@@ -69,7 +69,9 @@ const Shared<HomeDTO>& Home::Record() const { return m_HomeProxy->Home(); }
 Task Home::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  co_await RequestHomeSetting();
+  m_HomeProxy = &GetProxy<HomeProxy>();
+  if (!co_await m_HomeProxy->RequestHomeSetting()) co_return;
+  ApplyHomeSetting();
   m_isPlayingAppealAnimation = HandOverMovies();
   if (m_isPlayingAppealAnimation) co_return;
   co_await CheckPopUp();
@@ -84,9 +86,7 @@ Task Home::Prepare() {
   HideBg();
 }
 
-Task Home::RequestHomeSetting() {
-  m_HomeProxy = &GetProxy<HomeProxy>();
-  co_await UntilCalled([&](auto done) { m_HomeProxy->RequestHomeSetting(done); });
+void Home::ApplyHomeSetting() {
   Record()->UpdateHomeSettings(*GetProxy<UserProxy>().LoginInfo(), GetProxy<MasterProxy>());
   for (const Shared<AppealAnimationDTO>& movie : Record()->AppealAnimations()) {
     const Shared<MusicProfileMasterDTO>& song = movie->MusicProfileMaster();
@@ -104,10 +104,7 @@ bool Home::HandOverMovies() {
 
 Task Home::CheckPopUp() {
   if (!Record()->IsPopUp()) co_return;
-  const AsyncWaitObject<Shared<HomePopupDTO>> answer;
-  m_HomeProxy->RequestPopUp(answer.Setter());
-  const Shared<HomePopupDTO> popup = co_await answer;
-  Record()->SetPopUpData(*popup);
+  if (const auto popup = co_await m_HomeProxy->RequestPopUp()) Record()->SetPopUpData(**popup);
 }
 
 Task Home::LoadAssetBundles() {

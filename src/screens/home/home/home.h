@@ -28,7 +28,8 @@ class Home : public UISceneBase {
   Task PlayFirstTimeSequence() override;
 
   const Shared<HomeDTO>& Record() const;
-  Task RequestHomeSetting();
+  /// Once the home settings have come: the characters as the player sets them, and the movies of parade songs.
+  void ApplyHomeSetting();
   /// Returns whether any of them is still to be watched.
   bool HandOverMovies();
   Task CheckPopUp();

@@ -119,12 +119,16 @@ void HomeBgSelect::PushBg(const Ref<BgThumbnail>& thumbnail) {
   FrameSelection();
   PlaySe(SE::COM_OK);
   if (!thumbnail->IsNew()) return OpenPreview();
-  const auto onSeen = Bind(this, [this, thumbnail] {
-    thumbnail->NewDispOFF();
-    OpenPreview();
-  });
-  GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::BgImageMaster, m_SelectBgImage->Code(),
-                                                   GetProxy<UserProxy>().LoginInfo(), onSeen);
+  StartTask(MarkSeenAndOpen(thumbnail));
+}
+
+Task HomeBgSelect::MarkSeenAndOpen(Ref<BgThumbnail> thumbnail) {
+  if (!co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(
+          RemoveNewMarkDTO::Category::BgImageMaster, m_SelectBgImage->Code(), GetProxy<UserProxy>().LoginInfo())) {
+    co_return;
+  }
+  if (thumbnail) thumbnail->NewDispOFF();
+  OpenPreview();
 }
 
 void HomeBgSelect::OpenPreview() {

@@ -58,6 +58,8 @@ class HomeBgSelect : public HomeSettingPopup {
   Ref<GameObject> FrameSelection();
   void PushBg(const Ref<BgThumbnail>& thumbnail);
   void OpenPreview();
+  /// The thumbnail's mark goes once the server has taken it; the preview opens then.
+  Task MarkSeenAndOpen(Ref<BgThumbnail> thumbnail);
   void RestoreSelected();
 
   Ref<HomeBgSelectDetail> m_HomeBgSelectDetail;

@@ -37,13 +37,17 @@ void HomeCostumeList::SelectChange(bool isSelected) {
 
 void HomeCostumeList::onclick() {
   if (!m_New) return m_onClick();
-  const auto onSeen = Bind(this, [this] {
-    m_CostumeIcon->NewOff();
-    m_New = false;
-    m_onClick();
-  });
-  GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::CostumeMaster, m_CostumeDTO->Code(),
-                                                   GetProxy<UserProxy>().LoginInfo(), onSeen);
+  StartTask(MarkSeenAndChoose());
+}
+
+Task HomeCostumeList::MarkSeenAndChoose() {
+  if (!co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(
+          RemoveNewMarkDTO::Category::CostumeMaster, m_CostumeDTO->Code(), GetProxy<UserProxy>().LoginInfo())) {
+    co_return;
+  }
+  m_CostumeIcon->NewOff();
+  m_New = false;
+  m_onClick();
 }
 
 DESCRIBE(HomeCostumeSelect) {

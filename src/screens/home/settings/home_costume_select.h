@@ -24,6 +24,9 @@ class HomeCostumeList : public UIBasePage {
   void onclick();
 
  private:
+  /// The mark goes once the server has taken it; the choice is made then.
+  Task MarkSeenAndChoose();
+
   Ref<GameObject> m_Icon;
   Ref<Text> m_CostumeName;
   Ref<GameObject> m_SelectButton;

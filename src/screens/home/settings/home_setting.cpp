@@ -47,7 +47,7 @@ Task HomeSetting::Prepare() {
   co_await Super::Prepare();
   const Ref<HomeProxy> proxy = &GetProxy<HomeProxy>();
   if (!proxy->Home()) {
-    co_await UntilCalled([&](auto done) { proxy->RequestHomeSetting(done); });
+    if (!co_await proxy->RequestHomeSetting()) co_return;
     proxy->Home()->UpdateHomeSettings(*GetProxy<UserProxy>().LoginInfo(), GetProxy<MasterProxy>());
   }
   const Shared<HomeDTO> home = proxy->Home();

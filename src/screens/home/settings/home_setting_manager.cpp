@@ -130,17 +130,17 @@ Task HomeSettingManager::SaveAndRaise(std::string message) {
   LoadingViewHold loading = HoldLoadingView();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   const std::string background = ChosenBackground()->Code();
-  co_await UntilCalled([&](auto done) {
-    const HomeSettingSlot& first = *m_Slots.at(0);
-    const HomeSettingSlot& second = *m_Slots.at(1);
-    const auto secondCode = second.Character() ? std::optional(second.CharacterCode()) : std::nullopt;
-    GetProxy<HomeProxy>().RequestHomeUpdate(first.CharacterCode(), first.CostumeCode(), secondCode,
-                                            second.CostumeCode(), background, login, done);
-  });
-  co_await UntilCalled([&](auto done) {
-    GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::BgImageMaster, background, login,
-                                                     done);
-  });
+  const HomeSettingSlot& first = *m_Slots.at(0);
+  const HomeSettingSlot& second = *m_Slots.at(1);
+  const auto secondCode = second.Character() ? std::optional(second.CharacterCode()) : std::nullopt;
+  if (!co_await GetProxy<HomeProxy>().RequestHomeUpdate(first.CharacterCode(), first.CostumeCode(), secondCode,
+                                                        second.CostumeCode(), background, login)) {
+    co_return;
+  }
+  if (!co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(RemoveNewMarkDTO::Category::BgImageMaster, background,
+                                                                 login)) {
+    co_return;
+  }
   loading.Release();
   DispatchViewEvent(message, m_HomeDTO);
   SetActive(false);

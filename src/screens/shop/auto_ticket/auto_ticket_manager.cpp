@@ -145,9 +145,9 @@ void AutoTicketManager::Init() {
 
 Task AutoTicketManager::SetUp() {
   const LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<AutoTicketListDTO>> answer;
-  GetProxy<MusicSelectProxy>().RequestAutoTicketList(answer.Setter());
-  m_AutoTicketListDTO = co_await answer;
+  const auto list = co_await GetProxy<MusicSelectProxy>().RequestAutoTicketList();
+  if (!list) co_return;
+  m_AutoTicketListDTO = *list;
   m_HaveTicket = m_AutoTicketListDTO->HaveTicketQuantity();
   PackPaths icons;
   for (const auto& product : m_AutoTicketListDTO->Products()) icons.push_back(product.goods->Reward()->AssetName());
@@ -172,9 +172,9 @@ Task AutoTicketManager::PurchasePulseGem(bool isFromConfirmation) {
 
 Task AutoTicketManager::Exchange(std::string code) {
   const LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<ExchangedAutoTicketDTO>> answer;
-  GetProxy<MusicSelectProxy>().RequestExchangeAutoTicket(code, answer.Setter());
-  const Shared<ExchangedAutoTicketDTO> exchanged = co_await answer;
+  const auto answer = co_await GetProxy<MusicSelectProxy>().RequestExchangeAutoTicket(code);
+  if (!answer) co_return;
+  const Shared<ExchangedAutoTicketDTO> exchanged = *answer;
   m_HaveTicket = exchanged->AutoTicket()->Quantity();
   GetProxy<UserProxy>().LoginInfo()->User()->UpdatePulseGem(exchanged->PGUpdateData());
   UpdateHeader();

@@ -22,16 +22,6 @@
 #include "server/vo/user_vo.h"
 
 namespace tunora {
-namespace {
-
-/// The answer to a purchase: the shop's new list, or the server's reason for refusing.
-struct Bought {
-  Shared<GameShopDTO> shop;
-  std::string error;
-};
-
-}  // namespace
-
 DESCRIBE(CostumeShopManager) {
   REQUIRED_FIELDS(m_SchoolLabels, m_Slide, m_CostumeSelectPage, m_CharaSelectPage, m_ConfirPopup);
 }
@@ -99,9 +89,7 @@ Task CostumeShopManager::Init() {
 
 Task CostumeShopManager::RequestCostumeList() {
   GameShopProxy& proxy = GetProxy<GameShopProxy>();
-  Answer<Shared<GameShopDTO>> answer;
-  proxy.RequestProductList(ShopType(), answer.Setter());
-  const auto shop = co_await answer;
+  const auto shop = co_await proxy.RequestProductList(ShopType());
   if (!shop) co_return;  // the root has told the player
   CostumeProductMap products;
   for (const auto& entry : (*shop)->ShopListData()) {
@@ -167,11 +155,7 @@ Task CostumeShopManager::CoPurchase(ConfirInfo info) {
   std::vector<Shared<ShopProductMasterDTO>> products;
   for (const auto& entry : info.GameShopList()) products.push_back(entry->ShopProductMaster());
   const GameShopBuysVO body = GameShopBuyDTO::BuyCostumeShop(products, *info.Currency());
-  Answer<Bought> answer;
-  GetProxy<GameShopProxy>().RequestBuyShop(
-      body, [give = answer.Setter()](Shared<GameShopDTO> shop) { give(Bought{std::move(shop), ""}); },
-      [give = answer.Setter()](std::string error) { give(Bought{nullptr, std::move(error)}); });
-  const auto bought = co_await answer;
+  const auto bought = co_await GetProxy<GameShopProxy>().RequestBuyShop(body);
   if (!bought) co_return;  // no answer came, and the player let it go
   if (!bought->shop) {
     loading.Release();

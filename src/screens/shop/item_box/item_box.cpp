@@ -12,9 +12,9 @@ DESCRIBE(ItemBox) {}
 Task ItemBox::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const AsyncWaitObject<Shared<ItemsDTO>> answer;
-  GetProxy<ItemProxy>().RequestItemBox(answer.Setter());
-  const Shared<ItemsDTO> items = co_await answer;
+  const auto answer = co_await GetProxy<ItemProxy>().RequestItemBox();
+  if (!answer) co_return;
+  const Shared<ItemsDTO> items = *answer;
   PackPaths packs;
   for (const auto& item : items->Items()) {
     if (item->ItemMaster()) packs.push_back(item->ItemMaster()->AssetBundleName());

@@ -22,9 +22,9 @@ DESCRIBE(ItemPackShop) {}
 Task ItemShop::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const AsyncWaitObject<Shared<GameShopDTO>> answer;
-  RequestList(answer.Setter());
-  const Shared<GameShopDTO> shop = co_await answer;
+  const auto answer = co_await RequestList();
+  if (!answer) co_return;
+  const Shared<GameShopDTO> shop = *answer;
   co_await RequestPreload(RowPacks(*shop));
   m_Page = co_await RequestChangePage<ItemShopManager>(PagePath(), false);
   m_Page->SetData(shop, ShopCategoryMasterDTO::SUB_TYPE::PERIOD);
@@ -38,8 +38,8 @@ void ItemShop::SceneIn() {
   AddViewEventHandler(BuyShopEvent, [this] { StartTask(Refresh()); });
 }
 
-void ItemShop::RequestList(Action<Shared<GameShopDTO>> done) {
-  GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::ITEM, std::move(done));
+Answer<Shared<GameShopDTO>> ItemShop::RequestList() {
+  return GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::ITEM);
 }
 
 PackPaths ItemShop::RowPacks(const GameShopDTO& shop) const {
@@ -57,18 +57,16 @@ void ItemShop::OnBack() {
 
 Task ItemShop::Refresh() {
   const LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<GameShopDTO>> answer;
-  RequestList(answer.Setter());
-  const Shared<GameShopDTO> shop = co_await answer;
+  const auto answer = co_await RequestList();
+  if (!answer) co_return;
+  const Shared<GameShopDTO> shop = *answer;
   // The purchase's answer has brought the funds up to date.
   UpdateHeader();
   co_await RequestPreload(RowPacks(*shop));
   m_Page->SetData(shop, m_Page->TagType());
 }
 
-void ItemPackShop::RequestList(Action<Shared<GameShopDTO>> done) {
-  GetProxy<GameShopProxy>().RequestItemPackShop(std::move(done));
-}
+Answer<Shared<GameShopDTO>> ItemPackShop::RequestList() { return GetProxy<GameShopProxy>().RequestItemPackShop(); }
 
 PackPaths ItemPackShop::RowPacks(const GameShopDTO& shop) const {
   PackPaths packs;

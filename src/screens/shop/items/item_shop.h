@@ -23,7 +23,7 @@ class ItemShop : public UISceneBase {
 
   virtual std::string PagePath() const { return PrefabPath; }
   virtual std::string TitleKey() const { return "item_shop/title"; }
-  virtual void RequestList(Action<Shared<GameShopDTO>> done);
+  virtual Answer<Shared<GameShopDTO>> RequestList();
   /// What the rows show, to be loaded before the list is built.
   virtual PackPaths RowPacks(const GameShopDTO& shop) const;
 
@@ -44,7 +44,7 @@ class ItemPackShop : public ItemShop {
  protected:
   std::string PagePath() const override { return PackPrefabPath; }
   std::string TitleKey() const override { return "item_pack_shop/title"; }
-  void RequestList(Action<Shared<GameShopDTO>> done) override;
+  Answer<Shared<GameShopDTO>> RequestList() override;
   PackPaths RowPacks(const GameShopDTO& shop) const override;
 };
 

@@ -286,7 +286,7 @@ void ItemShopConfirmPopUp::onOpen(const Shared<GameShopListDTO>& product, const 
 void ItemShopConfirmPopUp::onDecision() {
   PlaySe(SE::COM_OK);
   if (m_RemainMoney < 0) return OpenPGShop();
-  Purchase();
+  StartTask(Purchase());
 }
 
 void ItemShopConfirmPopUp::onCancel() {
@@ -294,25 +294,22 @@ void ItemShopConfirmPopUp::onCancel() {
   m_PopUp->onClose2(Bind(this, [this] { SetActive(false); }));
 }
 
-void ItemShopConfirmPopUp::Purchase() {
+Task ItemShopConfirmPopUp::Purchase() {
   BasePage& page = PageOf(*this);
-  // Both answers take the loading view back; so does the end of this dialog, should it come first.
-  const Action<> loaded = HoldLoadingView().AsCallback();
+  LoadingViewHold loading = HoldLoadingView();
   const std::string name = m_GameShopList->ShopProductMaster()->Name();
   const int count = m_BuyCount;
-  page.GetProxy<GameShopProxy>().RequestBuyShop(
-      m_GameShopBuy, page.GetProxy<UserProxy>().LoginInfo(),
-      Bind(this,
-           [this, loaded, name, count](const Shared<GameShopDTO>&) {
-             loaded();
-             const std::string title = !m_BuyMes.empty() ? m_BuyMes[0] : "";
-             const std::string message = m_BuyMes.size() > 1 ? Format(m_BuyMes[1], name, count) : "";
-             DialogBuilder::OpenOkDialog(title, message, Bind(this, &ItemShopConfirmPopUp::AfterPurchase));
-           }),
-      Bind(this, [this, loaded](const std::string& error) {
-        loaded();
-        DialogBuilder::OpenNoTitleOkDialog(error, Bind(this, &ItemShopConfirmPopUp::AfterPurchase));
-      }));
+  const auto bought =
+      co_await page.GetProxy<GameShopProxy>().RequestBuyShop(m_GameShopBuy, page.GetProxy<UserProxy>().LoginInfo());
+  if (!bought) co_return;
+  loading.Release();
+  if (!bought->error.empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(bought->error, Bind(this, &ItemShopConfirmPopUp::AfterPurchase));
+    co_return;
+  }
+  const std::string title = !m_BuyMes.empty() ? m_BuyMes[0] : "";
+  const std::string message = m_BuyMes.size() > 1 ? Format(m_BuyMes[1], name, count) : "";
+  DialogBuilder::OpenOkDialog(title, message, Bind(this, &ItemShopConfirmPopUp::AfterPurchase));
 }
 
 void ItemShopConfirmPopUp::AfterPurchase() {

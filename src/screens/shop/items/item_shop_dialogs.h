@@ -135,7 +135,7 @@ class ItemShopConfirmPopUp : public BaseView {
   std::vector<std::string> m_BuyMes;
 
  private:
-  void Purchase();
+  Task Purchase();
   void OpenPGShop();
   void AfterPurchase();
 };

@@ -38,7 +38,10 @@ void LackAPPage::OnCreate() {
   AddViewEventHandler(RecoveryEvent::ShowUsePulseGem, &LackAPPage::ShowUsePulseGemDialog);
   AddViewEventHandler(RecoveryEvent::UsePulseGem, [this] { StartTask(RecoveryActionPointByPulseGem()); });
   AddViewEventHandler(RecoveryEvent::ShowSelectUseItem, [this] { StartTask(ShowSelectUseItem()); });
-  AddViewEventHandler(SelectUsingItemDialog::RequestUseItemEvent, &LackAPPage::RequestUseItem);
+  AddViewEventHandler(SelectUsingItemDialog::RequestUseItemEvent,
+                      [this](std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held) {
+                        StartTask(UseItems(std::move(chosen), std::move(held)));
+                      });
 }
 
 void LackAPPage::SetCloseAfterUseItemDialogCallback(Action<> callback) {
@@ -65,9 +68,7 @@ void LackAPPage::ShowUsePulseGemDialog() {
 Task LackAPPage::RecoveryActionPointByPulseGem() {
   const int beforeAP = User()->CurrentActionPoint();
   LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<RecoveryActionPointVO>> answer;
-  GetProxy<ItemProxy>().RecoveryActionPointByPulseGem(User(), answer.Setter());
-  co_await answer;
+  if (!co_await GetProxy<ItemProxy>().RecoveryActionPointByPulseGem(User())) co_return;
   loading.Release();
   UpdateHeader();
   m_afterUsePulseGemDialog->Open(RootProxy()->SystemConfig()->ActionPointRecoveryCost(), *User(), beforeAP);
@@ -80,27 +81,25 @@ Task LackAPPage::ShowSelectUseItem() {
   for (const auto& master : masters) icons.push_back(master->AssetBundleName());
   LoadingViewHold loading = HoldLoadingView();
   co_await RequestPreload(icons);
-  const AsyncWaitObject<Shared<ItemsDTO>> answer;
-  proxy.RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM, answer.Setter());
-  const Shared<ItemsDTO> held = co_await answer;
+  const auto held = co_await proxy.RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM);
+  if (!held) co_return;
   loading.Release();
-  m_selectuseItemDialog->Open(masters, held, *IconBuilder(), User()->CurrentActionPoint(),
+  m_selectuseItemDialog->Open(masters, *held, *IconBuilder(), User()->CurrentActionPoint(),
                               User()->UserRankMaster()->ActionPointMax(), ServerTime());
 }
 
-void LackAPPage::RequestUseItem(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held) {
-  m_useItemLoading = HoldLoadingView();
+Task LackAPPage::UseItems(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held) {
+  LoadingViewHold loading = HoldLoadingView();
   const int beforeAP = User()->CurrentActionPoint();
-  const auto onRecovered = [this, held, beforeAP](const Shared<RecoveryActionPointByItemDTO>& result) {
-    m_useItemLoading.Release();
-    m_afterUseItemDialog->Open(*result, *held, *User(), beforeAP);
-    UpdateHeader();
-  };
-  const auto onRefused = [this](const std::string& error) {
-    m_useItemLoading.Release();
-    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("common/error"), error);
-  };
-  GetProxy<ItemProxy>().RecoveryActionPointByItem(User(), chosen, Bind(this, onRecovered), Bind(this, onRefused));
+  const auto recovery = co_await GetProxy<ItemProxy>().RecoveryActionPointByItem(User(), chosen);
+  if (!recovery) co_return;
+  loading.Release();
+  if (!recovery->error.empty()) {
+    DialogBuilder::OpenOkDialog(LocalizationManager::GetText("common/error"), recovery->error);
+    co_return;
+  }
+  m_afterUseItemDialog->Open(*recovery->result, *held, *User(), beforeAP);
+  UpdateHeader();
 }
 
 namespace {

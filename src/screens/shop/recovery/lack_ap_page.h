@@ -35,7 +35,7 @@ class LackAPPage : public UIBasePage {
   void ShowUsePulseGemDialog();
   Task RecoveryActionPointByPulseGem();
   Task ShowSelectUseItem();
-  void RequestUseItem(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held);
+  Task UseItems(std::vector<Shared<ItemVO>> chosen, Shared<ItemsDTO> held);
 
   Ref<LackAPDialog> lackAP;
   Ref<SelectUsingItemDialog> m_selectuseItemDialog;
@@ -43,8 +43,6 @@ class LackAPPage : public UIBasePage {
   Ref<UsePulseGemDialog> m_usePulseGemDialog;
   Ref<AfterUsePulseGemDialog> m_afterUsePulseGemDialog;
   Ref<LackPulseGemDialog> m_lackPulseGemDialog;
-  /// Taken back by the answer, or by the page's end when the scene is left before that comes.
-  LoadingViewHold m_useItemLoading;
 };
 
 }  // namespace tunora

@@ -53,9 +53,9 @@ Task MusicSelectPage::ShowRanking() {
   // The list may go while this waits: it leaves once the opponent has spoken, and a ranking may be asked for meanwhile.
   LoadingViewHold loading = HoldLoadingView();
   const Shared<MusicDTO> music = SelectedMusic();
-  const auto answer = AsyncWaitObject<Shared<RankingsDTO>>::Create();
-  GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code(), answer.Setter());
-  const Shared<RankingsDTO> rankings = co_await answer;
+  const auto answer = co_await GetProxy<RankingProxy>().RequestRanking(music->MusicMaster()->Code());
+  if (!answer) co_return;
+  const Shared<RankingsDTO> rankings = *answer;
 
   PackPaths packs = rankings->CardAssetsBindleNames();
   std::ranges::copy(rankings->DecoraionAssetsBindleNames(), std::back_inserter(packs));

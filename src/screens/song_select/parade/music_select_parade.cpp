@@ -53,7 +53,8 @@ Task MusicSelectParade::Prepare() {
 
   m_paradeProxy = &GetProxy<ParadeMusicSelectProxy>();
   m_proxy = m_paradeProxy;
-  co_await LoadMusics();
+  if (!co_await m_paradeProxy->RequestParadeMusics(PrevSceneName() != SceneName::Result)) co_return;
+  GetProxy<ItemProxy>().SetHasRecoveryItem(m_paradeProxy->IsRecoveryItem());
   if (m_paradeProxy->ParadeMusics().empty()) {
     m_isEmpty = true;
     co_return;
@@ -85,12 +86,6 @@ Task MusicSelectParade::Prepare() {
   const auto& autoMode = m_paradeProxy->AutoMode();
   m_HaveAutoTicket = autoMode && autoMode->AutoTicket() ? autoMode->AutoTicket()->Quantity() : 0;
   SetEffect();
-}
-
-Task MusicSelectParade::LoadMusics() {
-  const bool isRecommendSelect = PrevSceneName() != SceneName::Result;
-  co_await UntilCalled([&](auto done) { m_paradeProxy->RequestParadeMusics(done, isRecommendSelect); });
-  GetProxy<ItemProxy>().SetHasRecoveryItem(m_paradeProxy->IsRecoveryItem());
 }
 
 size_t MusicSelectParade::EffectIndex(const std::vector<int>& days, size_t pathCount, int64_t daysRun) {

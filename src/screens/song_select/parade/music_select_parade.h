@@ -41,7 +41,6 @@ class MusicSelectParade : public MusicSelectSceneBase {
  private:
   void AddHandlers();
   void GoToMusicSelect(MusicTermTypes term);
-  Task LoadMusics();
   void SetEffect();
 
   // music_select_parade_assets.cpp

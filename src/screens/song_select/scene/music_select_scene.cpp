@@ -32,7 +32,6 @@ namespace {
 
 constexpr float CROSS_FADE_SECONDS = 0.5f;
 constexpr Vec2 JACKET_BG_SIZE{1280, 1280};
-constexpr float GUIDE_PAUSE = 0.5f;
 // The tutorial statuses at which the two lessons begin, and the one after them.
 constexpr int PLAY_LESSON = 10;
 constexpr int STORY_LESSON = 30;
@@ -53,7 +52,8 @@ Task MusicSelectScene::Prepare() {
   GetProxy<DeckProxy>().InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
   m_chibiCharaManager = Owner().AddComponent<ChibiCharaManager>();
   m_proxy = &GetProxy<MusicSelectProxy>();
-  co_await LoadMusics();
+  if (!co_await m_proxy->RequestMusicsSelect()) co_return;
+  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
   co_await CheckExpireMusics();
   co_await UntilCalled([&](auto done) { Download(CollectAssetBundleNamesForDownload(), done); });
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
@@ -111,11 +111,6 @@ void MusicSelectScene::ResizeBg(RawImage& image, MusicTermTypes term) {
 
 // The list and its packs
 
-Task MusicSelectScene::LoadMusics() {
-  co_await UntilCalled([&](auto done) { m_proxy->RequestMusicsSelect(done); });
-  GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
-}
-
 PackPaths MusicSelectScene::CollectAssetBundleNamesForDownload() const {
   const auto profiles = m_proxy->GetAllMusicProfiles();
   PackPaths packs;
@@ -161,17 +156,17 @@ Task MusicSelectScene::PlayTutorialSequence() {
   GetProxy<DeckProxy>().SetSelectEditableDeckIndex(0);
   m_proxy->SetLastAutoPlay(false);
   TutorialGuide()->Show();
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await (status < STORY_LESSON ? GuideToFirstPlay() : GuideToStory());
 }
 
 Task MusicSelectScene::GuideToFirstPlay() {
   const auto guide = TutorialGuide();
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowIndicator(Owner().FindDeep("InfoGroup")->FindDeep("ButtonDecide"),
                                        {.cursor = TutorialGuide::Cursor::TopLeft});
   while (!m_orderPage) co_await NextFrame{};
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowTips(TutorialGuide::Tips::Order);
   co_await guide->RequestShowIndicator(Owner().FindDeep("Challenge"), {.cursor = TutorialGuide::Cursor::TopLeft});
 }
@@ -179,11 +174,11 @@ Task MusicSelectScene::GuideToFirstPlay() {
 Task MusicSelectScene::GuideToStory() {
   const auto guide = TutorialGuide();
   co_await guide->RequestShowTips(TutorialGuide::Tips::MusicSelect);
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowIndicator(Header()->MenuButton->GetObject(),
                                        {.cursor = TutorialGuide::Cursor::BottomLeft});
   while (IsLoadingViewShowing()) co_await NextFrame{};
-  co_await Seconds{GUIDE_PAUSE};
+  co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowIndicator(Scene::FindObject("MenuDialog")->FindDeep("Story"),
                                        {.cursor = TutorialGuide::Cursor::BottomRight});
 }

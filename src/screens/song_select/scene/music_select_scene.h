@@ -34,7 +34,6 @@ class MusicSelectScene : public MusicSelectSceneBase {
   Task GuideToFirstPlay();
   Task GuideToStory();
 
-  Task LoadMusics();
   PackPaths CollectAssetBundleNamesForDownload() const;
   PackPaths CollectAssetBundleNamesForPreload(const Shared<EventMasterDTO>& specialEvent);
   void StartPreloadAssetBundleJacketTexture(Shared<MusicDTO> music, Action<> onFinish);

@@ -95,7 +95,6 @@ class MusicSelectSceneBase : public UISceneBase {
   void OnCardClick(MusicSelectEvent::CardClickParam param);
   Task OnCardPicked(Shared<CardDTO> card);
   Task CardSelectToOrderList(Shared<CardDTO> card);
-  Task LoadVoice(Shared<CardDTO> card, Action<> onLoaded);
   void OnBack();
   void OnPlayDeclined();
   bool IsCostumeDialog(const ChibiRequest& request) const;

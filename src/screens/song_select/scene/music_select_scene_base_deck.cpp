@@ -1,6 +1,5 @@
 #include "screens/song_select/scene/music_select_scene_base.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/deck/deck_proxy.h"
@@ -90,25 +89,9 @@ Task MusicSelectSceneBase::OnCardPicked(Shared<CardDTO> card) {
 
 Task MusicSelectSceneBase::CardSelectToOrderList(Shared<CardDTO> card) {
   const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
-  TaskHandle loading;
-  const auto load = [&](Shared<CardDTO> speaker, Action<> onLoaded) {
-    loading = StartTask(LoadVoice(speaker, onLoaded));
-  };
-  m_orderVoice->RequestVoice(card, slot, load,
-                             Bind(this, [this](std::string sheet, std::string cue, Action<> onPlayed) {
-                               PlayVoice(sheet, cue, std::move(onPlayed));
-                             }));
+  TaskHandle loading = StartTask(m_orderVoice->Load(*this, std::move(card), slot));
   if (WaitsForVoice()) co_await loading;
   co_await ChangeOrderPage(true);
-}
-
-Task MusicSelectSceneBase::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
-  LoadingViewHold loading = HoldLoadingView();
-  const PackPaths packs{Voice::GetCpkName(card->CharacterMaster()->VoiceCode())};
-  const Shared<IAssetsBindable> binder = co_await RequestNewBinder(packs);
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Owner().Name(), binder, done); });
-  loading.Release();
-  onLoaded();
 }
 
 void MusicSelectSceneBase::OnBack() {

@@ -12,9 +12,9 @@ DESCRIBE(MusicShop) {}
 Task MusicShop::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const AsyncWaitObject<Shared<GameShopDTO>> answer;
-  GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::MUSIC, answer.Setter());
-  m_GameShopDTO = co_await answer;
+  const auto shop = co_await GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::MUSIC);
+  if (!shop) co_return;
+  m_GameShopDTO = *shop;
   m_MusicShopManager = co_await RequestChangePage<MusicShopManager>(PrefabPath, false);
   co_await m_MusicShopManager->Init(m_GameShopDTO->ShopListData());
 }

@@ -38,7 +38,7 @@ Task MusicShopManager::Init(std::vector<Shared<GameShopListDTO>> products) {
 
   using Check = MusicShopPurchaseCheck;
   AddViewEventHandler(OpenPurchaseCheck, &Self::OpenPurchaseCheckPopup);
-  AddViewEventHandler(Check::BuyMusicEvent, &Self::BuyMusic);
+  AddViewEventHandler(Check::BuyMusicEvent, [this](const GameShopBuyVO& purchase) { StartTask(BuyMusic(purchase)); });
   AddViewEventHandler(Check::Go2MusicSelectMenuEvent, &Self::Go2MusicSelect);
   AddViewEventHandler(PlayMusicIntro, &Self::OnPlayMusic);
   AddViewEventHandler(FinishedMusicIntro, &Self::StopIntro);
@@ -53,15 +53,13 @@ void MusicShopManager::OpenPurchaseCheckPopup(MusicShopPurchaseCheck::BuyType ty
   m_MusicShopPurchaseCheck->OpenCheckPopup(*GetProxy<UserProxy>().LoginInfo()->User(), type, product);
 }
 
-void MusicShopManager::BuyMusic(const GameShopBuyVO& purchase) {
+Task MusicShopManager::BuyMusic(GameShopBuyVO purchase) {
   StopIntro();
   GameShopBuysVO order;
   order.purchases.push_back(MakeShared<GameShopBuyVO>(purchase));
-  m_buyLoading = HoldLoadingView();
-  const std::string code = purchase.shop_product_master_code;
-  GetProxy<GameShopProxy>().RequestBuyShop(
-      order, Bind(this, [this, code](const Shared<GameShopDTO>& answer) { OnBought(code, answer); }),
-      Bind(this, [this](const std::string&) { m_buyLoading.Release(); }));
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto bought = co_await GetProxy<GameShopProxy>().RequestBuyShop(order);
+  if (bought && bought->error.empty()) OnBought(purchase.shop_product_master_code, bought->shop);
 }
 
 void MusicShopManager::OnBought(const std::string& code, const Shared<GameShopDTO>& answer) {
@@ -78,7 +76,6 @@ void MusicShopManager::OnBought(const std::string& code, const Shared<GameShopDT
   m_MusicShopPurchaseCheck->OpenResultPopup(*answer);
   const Shared<ShopProductMasterDTO> bought = BoughtProduct(*answer, code);
   m_MusicShopList->UpdateListItemData(bought ? bought->Code() : code);
-  m_buyLoading.Release();
 }
 
 void MusicShopManager::Go2MusicSelect(const std::string& code) {

@@ -33,7 +33,7 @@ class MusicShopManager : public UIBasePage {
   void OnStart() override;
   void SlideOut();
   void OpenPurchaseCheckPopup(MusicShopPurchaseCheck::BuyType type, const Shared<ShopProductMasterDTO>& product);
-  void BuyMusic(const GameShopBuyVO& purchase);
+  Task BuyMusic(GameShopBuyVO purchase);
   void OnBought(const std::string& code, const Shared<GameShopDTO>& answer);
   void Go2MusicSelect(const std::string& code);
   void OnPlayMusic(const Ref<MusicShopListItem>& item);
@@ -47,8 +47,7 @@ class MusicShopManager : public UIBasePage {
   Ref<Slide> m_slider;
   std::vector<Shared<GameShopListDTO>> m_GameShopListDTOs;
   Ref<MusicShopListItem> m_MusicShopListItem;
-  // Each is taken back by its answer, or by the page's end when the scene is left before that comes.
-  LoadingViewHold m_buyLoading;
+  // Taken back by its answer, or by the page's end when the scene is left before that comes.
   LoadingViewHold m_introLoading;
 };
 

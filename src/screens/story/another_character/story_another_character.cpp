@@ -31,10 +31,8 @@ Task StoryAnotherCharacter::ChangePage() {
 Task StoryAnotherCharacter::InitPage() {
   StoryProxy& proxy = GetProxy<StoryProxy>();
   const Shared<CharacterDTO> character = GetProxy<CharacterProxy>().SelectCharacter();
-  Answer<Shared<CharacterStoriesDTO>> answer;
-  proxy.RequestCharacterStories(character->CharacterMaster()->Code(), GetProxy<UserProxy>().LoginInfo()->User()->Rank(),
-                                answer.Setter());
-  const auto stories = co_await answer;
+  const auto stories = co_await proxy.RequestCharacterStories(character->CharacterMaster()->Code(),
+                                                              GetProxy<UserProxy>().LoginInfo()->User()->Rank());
   if (!stories) co_return;  // the root has told the player, and leads away
 
   const SceneName previous = PrevSceneName();

@@ -31,9 +31,7 @@ Task StoryCharacters::InitCharacters(Action<> callback) {
 
   const LoadingViewHold loading = HoldLoadingView();
   m_Content->DestroyChildren();
-  Answer<std::vector<std::string>> answer;
-  proxy.RequestNewStoryCharacter(answer.Setter());
-  const auto newCodes = co_await answer;
+  const auto newCodes = co_await proxy.RequestNewStoryCharacter();
   if (!newCodes) co_return;  // the root has told the player, and leads away
 
   std::vector<Shared<CharacterDTO>> characters = GetProxy<UserProxy>().LoginInfo()->Characters();

@@ -7,11 +7,8 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/story/story_proxy.h"
 #include "records/event/event_master_dto.h"
-#include "records/story/story_chapter_master_dto.h"
-#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
 #include "screens/events/common/event_story_list_icons.h"
-#include "screens/story/menu/scroll_set_postion.h"
 #include "server/vo/story_vo.h"
 
 namespace tunora {
@@ -20,8 +17,6 @@ namespace {
 using LocalizationManager::GetText;
 using Types = StoryMasterDTO::StoryTypes;
 
-constexpr char IS_ANIMATION_PROCESS_NAME[] = "IsStoryMenuAnimation";
-constexpr char EVENT_SHOW_STORY_TOP[] = "ShowStoryTop";
 constexpr char EVENT_BACK_HOME[] = "OnBackHome";
 constexpr char EVENT_SET_EVENT_BGM[] = "SetEventBGM";
 constexpr char EVENT_SET_STORY_BGM[] = "SetStoryBGM";
@@ -36,8 +31,7 @@ std::string DateText(const DateTime& date) {
 }  // namespace
 
 DESCRIBE(StoryEvent) {
-  REQUIRED_FIELDS(m_Slide, m_EventBg, m_Chapters, m_ChapterNode, m_ChaptersContent, m_Stories, m_StoryNode,
-                  m_StoriesContent, m_ScrollManager, m_ThumnailParent, m_ChapterTitle, m_ChapterPeriod, m_BirthdayIcon);
+  REQUIRED_FIELDS(m_EventBg, m_ChapterNode, m_StoryNode, m_ChapterPeriod, m_BirthdayIcon);
   FIELDS(m_StoryNodeSize, m_Padding, m_Spacing, m_MaxCreateNode);
 }
 
@@ -55,10 +49,10 @@ StoryProxy& StoryEvent::Proxy() {
   return *m_Proxy;
 }
 
+std::string StoryEvent::Title() const { return GetText("common/event_story"); }
+
 Task StoryEvent::GetEventChapters() {
-  const auto chapters = AsyncWaitObject<Shared<EventChaptersDTO>>::Create();
-  Proxy().RequestEventChapters(chapters.Setter());
-  m_EventChapters = co_await chapters;
+  if (const auto chapters = co_await Proxy().RequestEventChapters()) m_EventChapters = *chapters;
 }
 
 Task StoryEvent::InitChapters(bool slideHeader) {
@@ -86,6 +80,7 @@ Task StoryEvent::InitChapters(bool slideHeader) {
 
   const LoadingViewHold loading = HoldLoadingView();
   if (!m_EventChapters) co_await GetEventChapters();
+  if (!m_EventChapters) co_return;  // the root has told the player, and leads away
   const StoryChapters& chapters = m_EventChapters->Chapters();
   const int count = static_cast<int>(chapters.size());
   const int created = std::min(m_MaxCreateNode, count);
@@ -137,7 +132,6 @@ Task StoryEvent::InitStories(std::string chapterCode, std::string storyMasterCod
       m_StoryType = chapter->StoryType();
       co_await LoadEventBg(chapter->EventMaster());
     }
-    UpdateHeader();
     SetHeader(true);
     SlideIn();
     if (callback) callback();
@@ -147,19 +141,13 @@ Task StoryEvent::InitStories(std::string chapterCode, std::string storyMasterCod
   const LoadingViewHold loading = HoldLoadingView();
   m_SelectedChapterCode = chapterCode;
   if (!m_EventChapters) co_await GetEventChapters();
-  const auto answer = AsyncWaitObject<Shared<EventStoriesDTO>>::Create();
-  Proxy().RequestEventStories(chapterCode, answer.Setter());
-  const Shared<EventStoriesDTO> stories = co_await answer;
+  const auto answer = co_await Proxy().RequestEventStories(chapterCode);
+  if (!m_EventChapters || !answer) co_return;
+  const Shared<EventStoriesDTO>& stories = *answer;
 
-  if (m_ThumnailParent->ChildCount() > 0) m_ThumnailParent->Child(0).Destroy();
-  m_StoriesContent->DestroyChildren();
   const Shared<StoryChapterDTO>& chapter = stories->Chapter();
   m_StoryType = chapter->StoryType();
-  if (chapter->StoryChapterMaster()) {
-    IconBuilder()->CreateStoryChapter(m_ThumnailParent, chapter->StoryChapterMaster(),
-                                      StoryChapterMasterDTO::Types::EVENT);
-    m_ChapterTitle->SetText(chapter->StoryChapterMaster()->Title());
-  }
+  ShowChapterHead(chapter, StoryChapterMasterDTO::Types::EVENT);
   const bool isBirthday = m_StoryType == Types::Birthday;
   if (isBirthday) {
     m_ChapterPeriod->SetText(
@@ -169,17 +157,8 @@ Task StoryEvent::InitStories(std::string chapterCode, std::string storyMasterCod
   }
   m_BirthdayIcon->SetActive(isBirthday);
 
-  Ref<Transform> remembered;
-  for (const auto& story : chapter->StoryList()) {
-    const auto row = Clone(m_StoryNode, m_StoriesContent);
-    row->SetActive(true);
-    row->SetData(story, ServerTime());
-    if (story->StoryMaster()->Code() == storyMasterCode) remembered = &row->GetTransform();
-  }
-  co_await NextFrame{};
-  m_ScrollManager->SetPos(remembered);
+  co_await ScrollTo(AddStoryRows(m_StoryNode, *chapter, storyMasterCode, ServerTime()));
   co_await LoadEventBg(chapter->EventMaster());
-  UpdateHeader();
   SetHeader(true);
   SlideIn();
   if (callback) callback();
@@ -201,44 +180,13 @@ Task StoryEvent::LoadEventBg(Shared<EventMasterDTO> eventMaster) {
   Tweens::Fade(Ref<Drawable>(m_EventBg), 1, BG_FADE_SECONDS);
 }
 
-void StoryEvent::SetHeader(bool withAnimation) {
-  Header()->SetLayoutPatternA(GetText("common/event_story"), true, Bind(this, &StoryEvent::OnBack),
-                              withAnimation ? Bind(this, [this] { UpdateHeader(); }) : Action<>{});
-}
-
-void StoryEvent::SlideIn(Action<> then) {
-  m_Slide->onRightIn(Bind(this, [this, then = std::move(then)] {
-    DispatchViewEvent(IS_ANIMATION_PROCESS_NAME);
-    if (then) then();
-  }));
-}
-
 void StoryEvent::OnBack() {
-  const auto toChapters = [this] {
-    m_Slide->onRightOut(Bind(this, [this] {
-      m_Stories->SetActive(false);
-      StartTask(InitChapters(false));
-    }));
-  };
-  if (m_NowPage == Page::Chapters) {
-    Header()->OnOutAnimation();
-    m_Slide->onRightOut(Bind(this, [this] {
-      m_Chapters->SetActive(false);
-      DispatchViewEvent(EVENT_SHOW_STORY_TOP);
-    }));
-    return;
-  }
+  if (m_NowPage == Page::Chapters) return LeaveToTop(m_Chapters);
   if (m_StoryType == Types::Birthday) {
     switch (Proxy().BirthdayStoryRoot) {
       case StoryProxy::BirthdayRoot::BANNER: DispatchViewEvent(EVENT_BACK_HOME); return;
-      case StoryProxy::BirthdayRoot::BIRTHDAY:
-        Header()->OnOutAnimation();
-        m_Slide->onRightOut(Bind(this, [this] {
-          m_Stories->SetActive(false);
-          DispatchViewEvent(EVENT_SHOW_STORY_TOP);
-        }));
-        return;
-      default: toChapters(); return;
+      case StoryProxy::BirthdayRoot::BIRTHDAY: LeaveToTop(m_Stories); return;
+      default: BackToChapters(); return;
     }
   }
   DispatchViewEvent(EVENT_SET_STORY_BGM);
@@ -247,7 +195,7 @@ void StoryEvent::OnBack() {
       m_EventBg->SetTexture(nullptr);
     }));
   }
-  toChapters();
+  BackToChapters();
 }
 
 std::vector<Ref<EventStoryChapterListIcon>> StoryEvent::StoryRows() const {

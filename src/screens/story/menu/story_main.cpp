@@ -1,13 +1,9 @@
 #include "screens/story/menu/story_main.h"
 
 #include "engine/text/text.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/story/story_proxy.h"
-#include "records/story/story_chapter_master_dto.h"
-#include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
-#include "screens/story/menu/scroll_set_postion.h"
 #include "screens/story/menu/story_list_icons.h"
 
 namespace tunora {
@@ -15,28 +11,26 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr char IS_ANIMATION_PROCESS_NAME[] = "IsStoryMenuAnimation";
-
 }  // namespace
 
-DESCRIBE(StoryMain) {
-  REQUIRED_FIELDS(m_Slide, m_Chapters, m_ChapterNode, m_ChaptersContent, m_Stories, m_StoryNode, m_StoriesContent,
-                  m_ScrollManager, m_ThumnailParent, m_ChapterNumber, m_ChapterTitle);
-}
+DESCRIBE(StoryMain) { REQUIRED_FIELDS(m_ChapterNode, m_StoryNode, m_ChapterNumber); }
 
 void StoryMain::OnStart() {
   Super::OnStart();
   AddViewEventHandler(MainStoryListIcon::EVENT_STORY_MAIN_CHAPTER, &StoryMain::ShowStories);
 }
 
-Task StoryMain::RequestMainStories() {
+std::string StoryMain::Title() const { return GetText("story_main/header"); }
+
+Task StoryMain::LoadStories() {
   StoryProxy& proxy = GetProxy<StoryProxy>();
   if (m_SelectedEditionCode == proxy.SelectStoryEditionCode) co_return;
-  m_SelectedEditionCode = proxy.SelectStoryEditionCode;
   const LoadingViewHold loading = HoldLoadingView();
-  const auto stories = AsyncWaitObject<Shared<MainStoriesDTO>>::Create();
-  proxy.RequestMainStories(stories.Setter());
-  m_MainStories = co_await stories;
+  m_MainStories = nullptr;
+  const auto stories = co_await proxy.RequestMainStories();
+  if (!stories) co_return;
+  m_SelectedEditionCode = proxy.SelectStoryEditionCode;
+  m_MainStories = *stories;
 }
 
 Task StoryMain::InitChapters(bool slideHeader) {
@@ -44,7 +38,8 @@ Task StoryMain::InitChapters(bool slideHeader) {
   m_NowPage = Page::Chapters;
   if (m_ChaptersContent->ChildCount() == 0) {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await RequestMainStories();
+    co_await LoadStories();
+    if (!m_MainStories) co_return;  // the root has told the player, and leads away
     for (const auto& chapter : m_MainStories->GetAllChapters()) {
       const auto row = Clone(m_ChapterNode, m_ChaptersContent);
       row->SetActive(true);
@@ -65,37 +60,18 @@ Task StoryMain::InitStories(std::string chapterCode, std::string storyMasterCode
   }
   const LoadingViewHold loading = HoldLoadingView();
   m_SelectedChapterCode = chapterCode;
-  co_await RequestMainStories();
-  if (m_ThumnailParent->ChildCount() > 0) m_ThumnailParent->Child(0).Destroy();
-  m_StoriesContent->DestroyChildren();
+  co_await LoadStories();
+  if (!m_MainStories) co_return;
   const Shared<StoryChapterDTO> chapter = m_MainStories->GetChapter(chapterCode);
+  ShowChapterHead(chapter, StoryChapterMasterDTO::Types::MAIN);
   Ref<Transform> remembered;
   if (chapter) {
-    IconBuilder()->CreateStoryChapter(m_ThumnailParent, chapter->StoryChapterMaster(),
-                                      StoryChapterMasterDTO::Types::MAIN);
     m_ChapterNumber->SetText(GetText("common/chapter", chapter->Chapter()));
-    m_ChapterTitle->SetText(chapter->StoryChapterMaster()->Title());
-    for (const auto& story : chapter->StoryList()) {
-      const auto row = Clone(m_StoryNode, m_StoriesContent);
-      row->SetActive(true);
-      row->SetData(story);
-      if (story->StoryMaster()->Code() == storyMasterCode) remembered = &row->GetTransform();
-    }
+    remembered = AddStoryRows(m_StoryNode, *chapter, storyMasterCode);
   }
-  co_await NextFrame{};
-  m_ScrollManager->SetPos(remembered);
+  co_await ScrollTo(remembered);
   SetHeader(false);
   SlideIn();
-}
-
-void StoryMain::SetHeader(bool withAnimation) {
-  UpdateHeader();
-  Header()->SetLayoutPatternA(GetText("story_main/header"), true, Bind(this, &StoryMain::OnBack),
-                              withAnimation ? Bind(this, [this] { UpdateHeader(); }) : Action<>{});
-}
-
-void StoryMain::SlideIn() {
-  m_Slide->onRightIn(Bind(this, [this] { DispatchViewEvent(IS_ANIMATION_PROCESS_NAME); }));
 }
 
 void StoryMain::ShowStories(const Shared<StoryChapterDTO>& chapter) {
@@ -107,20 +83,11 @@ void StoryMain::ShowStories(const Shared<StoryChapterDTO>& chapter) {
 }
 
 void StoryMain::OnBack() {
-  if (m_NowPage == Page::Chapters) {
-    Header()->OnOutAnimation();
-    m_Slide->onRightOut(Bind(this, [this] {
-      m_SelectedEditionCode.reset();
-      ClearChapters();
-      m_Chapters->SetActive(false);
-      DispatchViewEvent(EVENT_SHOW_STORY_TOP);
-    }));
-    return;
-  }
-  m_Slide->onRightOut(Bind(this, [this] {
-    m_Stories->SetActive(false);
-    StartTask(InitChapters(false));
-  }));
+  if (m_NowPage == Page::Stories) return BackToChapters();
+  LeaveToTop(m_Chapters, [this] {
+    m_SelectedEditionCode.reset();
+    ClearChapters();
+  });
 }
 
 void StoryMain::ClearChapters() {

@@ -64,9 +64,9 @@ Task StoryMenu::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   m_Proxy = &GetProxy<StoryProxy>();
   m_Proxy->UpdateEventChapterCode.clear();
-  const auto top = AsyncWaitObject<Shared<StoryTopDTO>>::Create();
-  m_Proxy->RequestStoryTop(top.Setter());
-  const Shared<StoryTopDTO> storyTop = co_await top;
+  const auto top = co_await m_Proxy->RequestStoryTop();
+  if (!top) co_return;
+  const Shared<StoryTopDTO> storyTop = *top;
 
   PackPaths packs{StoryChapterMasterDTO::MainAssetBundleName, StoryChapterMasterDTO::EventAssetBundleName};
   const auto editions = m_Proxy->MasterFinder().FindAllMasters<StoryEditionMasterDTO>();

@@ -51,9 +51,7 @@ std::string StorySpecialEvent::PeriodText(const DateTime& startAt, const DateTim
 
 Task StorySpecialEvent::GetSpecialEventStories(std::string chapterCode) {
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<Shared<EventStoriesDTO>> answer;
-  GetProxy<StoryProxy>().RequestEventStories(chapterCode, answer.Setter());
-  const auto stories = co_await answer;
+  const auto stories = co_await GetProxy<StoryProxy>().RequestEventStories(chapterCode);
   if (!stories) co_return;  // the root has told the player, and leads away
   m_StartAt = (*stories)->StartAt();
   m_EndAt = (*stories)->EndAt();

@@ -208,11 +208,8 @@ Task ReleaseStoryManager::ReleaseStory(Shared<StoryMasterDTO> story, int afterKe
   StoryProxy& proxy = GetProxy<StoryProxy>();
   const LoadingViewHold loading = HoldLoadingView();
   const std::string itemCode = story->ReleaseItem() ? story->ReleaseItem()->Code() : "";
-  co_await UntilCalled(
-      [&](auto done) { proxy.ReleaseStory(story->Code(), itemCode, story->RequireReleaseItemQuantity(), done); });
-  if (m_IsStoryScene) {
-    co_await UntilCalled([&](auto done) { proxy.RequestStoryTop([done](const Shared<StoryTopDTO>&) { done(); }); });
-  }
+  if (!co_await proxy.ReleaseStory(story->Code(), itemCode, story->RequireReleaseItemQuantity())) co_return;
+  if (m_IsStoryScene && !co_await proxy.RequestStoryTop()) co_return;
   co_await UntilCalled([&](auto done) { m_ReleaseStoryPopUp->Close(done); });
   if (m_UpdateStoryKeys) m_UpdateStoryKeys(itemCode, afterKeys);
   const auto released =

@@ -131,9 +131,9 @@ Task VazararovScene::RequestStoryReward() {
   Shared<StoryRewardsDTO> rewards;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    const auto cleared = AsyncWaitObject<Shared<StoryRewardsDTO>>::Create();
-    m_proxy->RequestStoryReward(m_proxy->StoryMasterCode(), cleared.Setter());
-    rewards = co_await cleared;
+    const auto cleared = co_await m_proxy->RequestStoryReward(m_proxy->StoryMasterCode());
+    if (!cleared) co_return;
+    rewards = *cleared;
     if (m_proxy->IsNew()) {
       co_await GetProxy<CollectionProxy>().RequestRemoveNewMark(
           RemoveNewMarkDTO::Category::StoryMaster, m_proxy->StoryMasterCode(), GetProxy<UserProxy>().LoginInfo());

@@ -249,25 +249,8 @@ void SelectSupporter::OnCardPicked(Shared<CardDTO> card) {
 
 Task SelectSupporter::CardSelectToOrderList(Shared<CardDTO> card) {
   const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
-  TaskHandle loading;
-  const auto load = [&](Shared<CardDTO> speaker, Action<> onLoaded) {
-    loading = StartTask(LoadVoice(std::move(speaker), std::move(onLoaded)));
-  };
-  m_orderVoice->RequestVoice(card, slot, load, Bind(this, [this](std::string sheet, std::string cue, Action<> played) {
-                               PlayVoice(sheet, cue, std::move(played));
-                             }));
-  co_await loading;
+  co_await m_orderVoice->Load(*this, std::move(card), slot);
   co_await ChangeOrderPage();
-}
-
-Task SelectSupporter::LoadVoice(Shared<CardDTO> card, Action<> onLoaded) {
-  LoadingViewHold loading = HoldLoadingView();
-  const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder({Voice::GetCpkName(card->CharacterMaster()->VoiceCode())}, opened.Setter());
-  const Shared<IAssetsBindable> binder = co_await opened;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Owner().Name(), binder, done); });
-  loading.Release();
-  onLoaded();
 }
 
 // Ways out

@@ -66,7 +66,6 @@ class SelectSupporter : public ChibiCharaSceneBase {
   void OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param);
   void OnCardPicked(Shared<CardDTO> card);
   Task CardSelectToOrderList(Shared<CardDTO> card);
-  Task LoadVoice(Shared<CardDTO> card, Action<> onLoaded);
   Task SaveDecks(Action<> action);
   void Leave();
   Task ReturnFromCardDetail(Shared<CardDTO> card);

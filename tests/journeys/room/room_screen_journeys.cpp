@@ -1,0 +1,185 @@
+#include "engine/device/recording_device.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
+#include "local_server/local_server.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/rivals.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/user.h"
+#include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_manager.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/room.h"
+
+namespace tunora::journey {
+namespace {
+
+using ControlState = CampObjectManager::ControlState;
+
+constexpr char TABLE[] = "room_11_100020_00";
+constexpr char PALM[] = "room_12_332010_00";
+/// The cell under the middle of the screen as the room opens.
+constexpr Vec2 MIDDLE{11, 11};
+
+CampObjectManager& Objects() { return *Room()->ObjectManager(); }
+
+Vec2 ScreenPointOf(Vec2 cell) {
+  const Vec3 at = RoomCamera()->WorldToScreenPoint(CampFieldManager::CellPosition(cell));
+  return {at.x, at.y};
+}
+
+/// Tables cover the middle of the floor, cells 4 to 19 each way, where a new object comes in.
+void FillTheMiddleWithTables(local::LocalServer& server) {
+  server.WithPlayer([](local::Player& me) {
+    me.State<local::UserState>().gold = 5000;
+    CampParamVO& room = *local::RoomsOf(me).rooms.front();
+    for (int x = 4; x < 20; x += 2) {
+      for (int y = 4; y < 20; y += 2) {
+        room.room_data->set_objects.push_back(MakeShared<CampSetObjectVO>(CampSetObjectVO{TABLE, x, y, 0, 0}));
+        local::AddPossession(me, local::Category::ROOM_OBJECT, TABLE);
+      }
+    }
+  });
+}
+
+void TryFromShopsPicks(Player& player, const std::string& code) {
+  player.Tap("MainMenu/Shop");
+  player.WaitFor("ShopMenu/MainTabs/Tab1");
+  player.Wait(0.6);
+  player.Tap(fmt::format("ShopMenu/room_cntent_{}/Buy/Button", code.substr(std::string("room_").size())));
+  player.WaitFor("object_info_popup/Try");
+  player.Wait(0.5);
+  player.Tap("object_info_popup/Try");
+  player.WaitUntil("the good in hand",
+                   [] { return Room() && Objects().CurrentControlState() == ControlState::STATE_MOVE; });
+  player.Wait(0.5);
+}
+
+/// The command bar's buttons, 104 units high, lie wholly on the screen and below the header (screen points count
+/// from the foot of the screen).
+void ExpectBarOnScreen(Player& player) {
+  const float unit = std::min(static_cast<float>(Screen::Width()) / 1280, static_cast<float>(Screen::Height()) / 720);
+  for (const char* button : {"Cancel", "Rotate", "Set"}) {
+    const Vec2 at = player.PointOf(fmt::format("camp_object_control_menu/Slot/{}", button));
+    EXPECT_GE(at.y, 50 * unit) << button << " above the foot of the screen";
+    EXPECT_LE(at.y, Screen::Height() - (88 + 50) * unit) << button << " below the header";
+    EXPECT_TRUE(at.x > 0 && at.x < Screen::Width()) << button;
+  }
+}
+
+bool PlaceRefused() { return Shown("camp_object_control_menu/Slot/Set/Disable"); }
+
+}  // namespace
+
+JOURNEY(room_screen, a_good_tried_from_the_shop_comes_in_on_free_cells_and_place_refuses_an_occupied_one) {
+  Play(SettleAtHome);
+  const Vec2 middle = MIDDLE;
+  FillTheMiddleWithTables(Server());
+  Play([middle](Player& player) {
+    EnterRoomFromHome(player);
+    // The room looks at the middle of the tables, as it does when it follows a figure there.
+    CampCameraManager& camera = *Room()->CameraManager();
+    const Vec3 over = CampFieldManager::CellPosition(middle);
+    camera.RegisterCameraMoveCommand({over.x, over.y, RoomCamera()->GetTransform().WorldPosition().z},
+                                     camera.CameraOrthographicSize(), 0.2f, {});
+    player.Wait(0.5);
+    ASSERT_EQ(CampFieldManager::CalcCellID(camera.GetCameraCenterPos()), middle);
+    TryFromShopsPicks(player, PALM);
+    const Ref<CampObject> palm = Objects().CurrentObject();
+    ASSERT_TRUE(palm);
+    EXPECT_FALSE(Room()->FieldManager()->CheckOccupancyCell(static_cast<int>(palm->ReferenceCellID().x),
+                                                            static_cast<int>(palm->ReferenceCellID().y), 1, 1))
+        << "not on a chair";
+    EXPECT_FALSE(PlaceRefused());
+    ExpectBarOnScreen(player);
+    player.Shot("palm_beside_the_tables");
+
+    player.TapAt(ScreenPointOf(middle));
+    player.Wait(0.3);
+    EXPECT_EQ(palm->ReferenceCellID(), middle);
+    EXPECT_TRUE(PlaceRefused()) << "place refuses the chair's cell";
+    player.Shot("palm_on_a_table_refused");
+    player.Tap("camp_object_control_menu/Slot/Set");
+    player.Wait(0.5);
+    EXPECT_EQ(Objects().CurrentControlState(), ControlState::STATE_MOVE) << "the palm stays in hand";
+
+    // Carried to the front corner and to the back one, the palm keeps its bar on the screen.
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(23, 23)}) {
+      player.TapAt(ScreenPointOf(corner));
+      player.Wait(0.3);
+      ExpectBarOnScreen(player);
+      player.Shot(fmt::format("palm_at_{}_{}", corner.x, corner.y));
+    }
+  });
+}
+
+// Visitors find the sample's players in rooms that they furnished, whether a friend's or a random one.
+JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished) {
+  Play(SettleAtHome);
+  std::string friendCode;
+  int64_t myId = 0;
+  Server().WithPlayer([&myId](local::Player& me) { myId = me.id; });
+  Server().WithWorld([&friendCode, myId](local::World& world) {
+    local::AddRivals(world);
+    local::Player& rival = local::RivalPlayer(world, world.masters.All<local::RankingRivalMasterVO>().front());
+    world.State<local::FriendLinksState>().links.push_back(
+        {.from = myId, .to = rival.id, .sentAt = world.now, .acceptedAt = world.now});
+    friendCode = local::DisplayCode(rival);
+  });
+  Play([friendCode](Player& player) {
+    EnterRoomFromHome(player);
+    const auto visit = [&player](const std::function<void()>& step) {
+      const Ref<CampManager> before = Room();
+      step();
+      player.WaitUntil("the room to be left", [&before] { return !before; });
+      WaitForRoom(player, "OtherCamp");
+      player.Wait(1);
+    };
+    visit([&friendCode] { Room()->VisitFriends(friendCode); });
+    EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "the friend's room is furnished";
+    player.Shot("a_friends_room");
+    visit([] { Room()->VisitRandom(); });
+    EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
+    player.Shot("a_random_room");
+  });
+}
+
+JOURNEY(room_screen, a_share_kept_by_a_device_without_a_share_sheet_says_where_the_picture_went) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    RecordingDevice::Current().shareFolder = "/home/player/Shared";
+    const size_t before = RecordingDevice::Current().posts.size();
+    player.Tap("ShareButton");
+    player.WaitForText("saved in /home/player/Shared");
+    EXPECT_EQ(RecordingDevice::Current().posts.size(), before + 1);
+    player.Wait(0.5);
+    player.Shot("share_kept");
+    player.Tap("SystemDialog/Ok");
+    player.WaitUntilGone("SystemDialog");
+  });
+}
+
+// A room not made yet shows its name clear above "Not made yet"; the room's own panels hide the figures behind them.
+JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
+  Play(SettleAtHome);
+  Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().rank = 50; });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    player.Wait(1);
+    player.Shot("room_panels");
+    player.Tap("MySpaceMenu/Toggle");
+    player.Wait(0.3);
+    player.Tap("MySpaceSelector/Frame/Header");
+    player.Wait(0.4);
+    EXPECT_TRUE(Shown("SelectRoom2/Empty"));
+    EXPECT_EQ(player.TextOf("SelectRoom2/Name"), "Room 2");
+    player.Shot("rooms_not_made_yet");
+  });
+}
+
+}  // namespace tunora::journey
