@@ -23,11 +23,10 @@ function(tunora_content name)
     list(APPEND stamps ${server_schema}.stamp)
     list(APPEND ARG_ARGUMENTS --server-schema ${server_schema})
   endif()
-  add_custom_target(${name} ALL
-    COMMAND tunora-content build --root ${PROJECT_SOURCE_DIR} --settings ${PROJECT_SOURCE_DIR}/config/local.json
-            --schema ${schema} ${ARG_ARGUMENTS}
-    DEPENDS ${stamps}
-    COMMENT "Building the content for ${name}")
+  set(build_content tunora-content build --root ${PROJECT_SOURCE_DIR} --settings ${PROJECT_SOURCE_DIR}/config/local.json
+      --schema ${schema} ${ARG_ARGUMENTS})
+  add_custom_target(${name} ALL COMMAND ${build_content} DEPENDS ${stamps} COMMENT "Building the content for ${name}")
+  set(build_content ${build_content} PARENT_SCOPE)
 endfunction()
 
 # tunora_test_content(NAME FOLDERS folders of tests/... [SOURCE_FOLDERS folders of src/...]): the target NAME builds
@@ -40,4 +39,17 @@ function(tunora_test_content name)
     --output ${CONTENT_FOLDER}/tests/${name} --resources ${CONTENT_FOLDER}/resources.pack
     --tests tests/support ${ARG_FOLDERS} ${ARG_SOURCE_FOLDERS})
   add_dependencies(${name} game_content)
+  set(build_content ${build_content} PARENT_SCOPE)
+endfunction()
+
+# tunora_content_after_link(NAME): the program NAME_program, built alone, brings the game's content and its own test
+# content up to date with it, so that it never runs on packs built for the program before it.
+function(tunora_content_after_link name)
+  set(schema ${PROJECT_BINARY_DIR}/schemas/${name}.json)
+  add_dependencies(${name}_program game_content tunora-content)
+  add_custom_command(TARGET ${name}_program POST_BUILD
+    COMMAND ${name}_program --write-schema ${schema}
+    COMMAND ${CMAKE_COMMAND} -E touch ${schema}.stamp
+    COMMAND ${build_content}
+    COMMENT "Building the content for ${name} with its program")
 endfunction()

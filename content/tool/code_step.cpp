@@ -1,9 +1,12 @@
 // The text codes and layout paths that the game's C++ names are checked as those of the layouts are: a code in
-// `GetText("feature/key")` must be in a *.texts.yaml, and a "....prefab" must be a layout of some pack. A part that
+// `GetText("feature/key")`, or in a constant of the same file that GetText is handed (`constexpr char TITLE[] =
+// "feature/key"`), must be in a *.texts.yaml, and a "....prefab" must be a layout of some pack. A part that
 // the code adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for
 // anything, and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the
 // lines after it name, up to the next empty line: the content of a screen that is yet to be built.
+#include <map>
 #include <regex>
+#include <set>
 
 #include "content/tool/build.h"
 #include "content/tool/catalog.h"
@@ -102,6 +105,18 @@ Code Parse(std::string_view source) {
   return code;
 }
 
+/// The literals that the file's `constexpr char NAME[] = "..."` constants hold, by name.
+std::map<std::string, const Literal*> ConstantsOf(const Code& code) {
+  static const std::regex CONSTANT(R"(\bconstexpr\s+char\s+(\w+)\s*\[\s*\]\s*=\s*")");
+  std::map<std::string, const Literal*> constants;
+  for (std::sregex_iterator found(code.text.begin(), code.text.end(), CONSTANT), end; found != end; ++found) {
+    const size_t quote = found->position() + found->length() - 1;
+    const auto literal = std::ranges::find(code.literals, quote, &Literal::begin);
+    if (literal != code.literals.end()) constants[(*found)[1]] = &*literal;
+  }
+  return constants;
+}
+
 /// Whether the code may add to a literal before it and after it.
 struct Surroundings {
   bool isAfterMore = false;
@@ -166,18 +181,31 @@ class CodeCheck {
       m_build.Report(SourceError({InternPath(path), literal.line}, message));
     };
 
+    const auto checkText = [&](const Literal& literal, Surroundings surroundings) {
+      if (const auto pattern = PatternOf(literal, surroundings)) {
+        if (std::ranges::none_of(m_texts, [&](const auto& text) { return std::regex_match(text.first, *pattern); }))
+          fail(literal, fmt::format("no text code fits '{}'", literal.text));
+      } else if (!m_texts.contains(literal.text)) {
+        fail(literal, fmt::format("unknown text code '{}'", literal.text));
+      }
+    };
+    const auto constants = ConstantsOf(code);
+    std::set<const Literal*> checkedConstants;
     static const std::regex GET_TEXT(R"(\bGetText\s*\()");
+    static const std::regex NAME(R"(\b[A-Za-z_]\w*\b)");
     for (std::sregex_iterator call(code.text.begin(), code.text.end(), GET_TEXT), end; call != end; ++call) {
       const size_t open = call->position() + call->length() - 1;
       const size_t close = EndOfFirstArgument(code.text, open);
       for (const Literal& literal : code.literals) {
         if (literal.begin < open || literal.begin >= close) continue;
-        if (const auto pattern = PatternOf(literal, SurroundingsOf(code, literal, open + 1, close))) {
-          if (std::ranges::none_of(m_texts, [&](const auto& text) { return std::regex_match(text.first, *pattern); }))
-            fail(literal, fmt::format("no text code fits '{}'", literal.text));
-        } else if (!m_texts.contains(literal.text)) {
-          fail(literal, fmt::format("unknown text code '{}'", literal.text));
-        }
+        checkText(literal, SurroundingsOf(code, literal, open + 1, close));
+      }
+      const auto first = code.text.cbegin() + static_cast<ptrdiff_t>(open);
+      const auto last = code.text.cbegin() + static_cast<ptrdiff_t>(close);
+      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) {
+        const auto constant = constants.find(name->str());
+        if (constant != constants.end() && checkedConstants.insert(constant->second).second)
+          checkText(*constant->second, {});
       }
     }
 

@@ -35,6 +35,12 @@ TEST_F(CodeNamesTest, TextCodesAndLayoutPathsInTheCodeMustExist) {
       {R"(Load(folder + "/pgae.prefab");)", "no layout of any pack fits '/pgae.prefab'"},
       {R"code(Load(R"(a "quote")" + std::string("out_game/none.prefab"));)code",
        "no pack has the layout 'out_game/none.prefab'"},
+      {"constexpr char TITLE[] = \"common/ok\";\nGetText(TITLE);", ""},
+      {"static constexpr char TITLE[] = \"common/nope\";\nGetText(Self::TITLE);", "unknown text code 'common/nope'"},
+      {"constexpr char ERROR[] = \"shop/error_{}\";\nLabel(GetText(ERROR, part));", ""},
+      {"constexpr char ERROR[] = \"shop/failure_{}\";\nGetText(ERROR, part);\nGetText(ERROR, key);",
+       "no text code fits 'shop/failure_{}'"},
+      {"constexpr char FOLDER[] = \"sound/intro/\";\nLoad(FOLDER + name);", ""},
       {"// Content to come: with the gallery.\nLoad(\"out_game/none.prefab\");\n\nGetText(\"common/nope\");",
        "src/shop/page.cpp:6: unknown text code 'common/nope'"},
   };

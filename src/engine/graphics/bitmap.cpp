@@ -7,6 +7,8 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "engine/graphics/quick_png.h"
+
 namespace engine {
 namespace {
 
@@ -191,6 +193,41 @@ bool ReadJpegInBands(JpegReader& reader, Bytes file, const PixelRect& size, int 
 // SDL_image loads its codecs on first use, and not in a thread-safe way.
 void LoadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+struct PngWriter {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &OnPngError, &OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+  PngWriter() = default;
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+  ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+
+void WritePngBytes(png_structp png, png_bytep data, size_t size) {
+  auto& file = *static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  file.insert(file.end(), data, data + size);
+}
+
+/// As ReadPngInBands, nothing that needs destroying is made in this frame: the file lives in the caller's. The fastest
+/// deflate, and each row given as its difference from the one above, which a screen's flat areas and repeated rows
+/// make small.
+bool WriteQuickPng(const PngWriter& writer, const Bitmap& bitmap, std::vector<uint8_t>& file) {
+  png_structp png = writer.png;
+  png_infop info = writer.info;
+  if (!info || setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_write_fn(png, &file, &WritePngBytes, [](png_structp) {});
+  png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_write_info(png, info);
+  for (int row = 0; row < bitmap.Height(); ++row) {
+    png_write_row(png, reinterpret_cast<png_const_bytep>(&bitmap.At(0, row)));
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
 std::vector<uint8_t> Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
   LoadCodecs();
   Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(),
@@ -283,6 +320,15 @@ bool Bitmap::DecodeInBands(Bytes file, int bandRows, const std::function<void(Bi
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
   return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::vector<uint8_t> EncodeQuickPng(const Bitmap& bitmap) {
+  std::vector<uint8_t> file;
+  const PngWriter writer;
+  if (bitmap.Bounds().IsEmpty() || !WriteQuickPng(writer, bitmap, file)) {
+    throw std::runtime_error(fmt::format("Cannot encode a picture of {}x{}", bitmap.Width(), bitmap.Height()));
+  }
+  return file;
 }
 
 std::vector<uint8_t> Bitmap::EncodeJpeg(int quality) const {

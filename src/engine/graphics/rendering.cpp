@@ -8,6 +8,7 @@
 #include "engine/graphics/gl/gpu.h"
 #include "engine/graphics/masks.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/quick_png.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -103,7 +104,7 @@ Bitmap Rendering::Capture() {
 }
 
 void Rendering::CaptureToPng(const std::filesystem::path& file) {
-  const std::vector<uint8_t> png = Capture().EncodePng();
+  const std::vector<uint8_t> png = EncodeQuickPng(Capture());
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary);
   stream.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)).flush();

@@ -53,7 +53,7 @@ class DeckProxy : public MasterUsableProxy {
 
   // The two saves send nothing, and call back at once, when nothing has changed.
   Answer<> RequestDeck(Shared<LoginDTO> login);
-  void RequestSeriesDeck(const std::string& eventMasterCode, Action<> onFinish);
+  Answer<> RequestSeriesDeck(const std::string& eventMasterCode);
   /// Delivers the server's objection, or "". The caller renames the deck record.
   Answer<std::string> RequestChangeName(int deckIndex, const std::string& name);
   Answer<Shared<DeckCostumeDTO>> RequestDeckCostume(int64_t cardId);

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "foundation/utils/utils.h"
 #include "proxies/deck/deck_proxy.h"
 #include "records/series/series_deck_dto.h"
 #include "server/vo/encounter_vo.h"
@@ -27,16 +26,21 @@ bool DeckProxy::SeriesDeckCheck() const {
          std::ranges::all_of(m_Decks, [](const auto& deck) { return deck->LeaderCard() != nullptr; });
 }
 
-void DeckProxy::RequestSeriesDeck(const std::string& eventMasterCode, Action<> onFinish) {
-  if (IsCompareDecks()) return Utils::Call(onFinish);
-
+Answer<> DeckProxy::RequestSeriesDeck(const std::string& eventMasterCode) {
+  Answer<> saved;
+  if (IsCompareDecks()) {
+    saved.Setter()();
+    return saved;
+  }
   PutSeriesDecksVO payload{eventMasterCode};
   for (const PutDeckDTO& deck : m_PutDecks) payload.decks.push_back(deck.CreatePutDeckVO());
   payload.decks.resize(SeriesDeckDTO::SERIES_DECK_LIMIT);
-  RequestJson("/api/series/update_deck", CreatePutRequest().SetPayload(payload), [this, onFinish, sent = m_PutDecks] {
-    m_prevPutDecks = sent;
-    Utils::Call(onFinish);
-  });
+  RequestJson("/api/series/update_deck", CreatePutRequest().SetPayload(payload),
+              [this, give = saved.Setter(), sent = m_PutDecks] {
+                m_prevPutDecks = sent;
+                give();
+              });
+  return saved;
 }
 
 }  // namespace tunora

@@ -13,6 +13,12 @@ void EncounterProxy::OnExit() {
   m_encounterEventMaster = nullptr;
 }
 
+Answer<> EncounterProxy::RequestInfo(const std::string& eventMasterCode) {
+  Answer<> answer;
+  RequestInfo(eventMasterCode, answer.Setter());
+  return answer;
+}
+
 void EncounterProxy::RequestInfo(const std::string& eventMasterCode, Action<> callback) {
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
   RequestJson<EncounterVO>("/api/event_encounters/info", request, [=, this](Shared<EncounterVO> vo) {
@@ -22,28 +28,29 @@ void EncounterProxy::RequestInfo(const std::string& eventMasterCode, Action<> ca
   });
 }
 
-void EncounterProxy::RequestRetire(const std::string& eventMasterCode, Action<> callback) {
+Answer<> EncounterProxy::RequestRetire(const std::string& eventMasterCode) {
+  Answer<> answer;
   const auto request = CreatePutRequest().AddPayload("event_master_code", eventMasterCode);
-  RequestJson("/api/event_encounters/retire", request, [=, this] {
+  RequestJson("/api/event_encounters/retire", request, [this, give = answer.Setter()] {
     if (m_encounterInfo && m_encounterInfo->EncounterCharacter()) m_encounterInfo->EncounterCharacter()->Retire();
-    Utils::Call(callback);
+    give();
   });
+  return answer;
 }
 
-void EncounterProxy::RequestHistory(const std::string& eventMasterCode,
-                                    Action<Shared<EncounterHistoryListDTO>> callback) {
+Answer<Shared<EncounterHistoryListDTO>> EncounterProxy::RequestHistory(const std::string& eventMasterCode) {
+  Answer<Shared<EncounterHistoryListDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
   RequestJson<EncounterHistoriesVO>("/api/event_encounters/histories", request,
-                                    [=, this](Shared<EncounterHistoriesVO> vo) {
-                                      Utils::Call(callback, MakeShared<EncounterHistoryListDTO>(vo, MasterFinder()));
+                                    [this, give = answer.Setter()](Shared<EncounterHistoriesVO> vo) {
+                                      give(MakeShared<EncounterHistoryListDTO>(vo, MasterFinder()));
                                     });
+  return answer;
 }
 
 Task EncounterProxy::EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback) {
   co_await Seconds{1};
-  const auto hasArrived = std::make_shared<bool>(false);
-  RequestInfo(EncounterEventMasterCode(), [hasArrived] { *hasArrived = true; });
-  co_await Until{[hasArrived] { return *hasArrived; }};
+  if (!co_await RequestInfo(EncounterEventMasterCode())) co_return;
   Utils::Call(IsEncounterPeriod(0) ? onRestartTimer : onEventTermEnd);
   Utils::Call(callback);
 }

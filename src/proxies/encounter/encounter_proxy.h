@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -14,9 +15,10 @@ class EncounterProxy : public MasterUsableProxy {
  public:
   void OnExit() override;
 
+  Answer<> RequestInfo(const std::string& eventMasterCode);
   void RequestInfo(const std::string& eventMasterCode, Action<> callback);
-  void RequestRetire(const std::string& eventMasterCode, Action<> callback);
-  void RequestHistory(const std::string& eventMasterCode, Action<Shared<EncounterHistoryListDTO>> callback);
+  Answer<> RequestRetire(const std::string& eventMasterCode);
+  Answer<Shared<EncounterHistoryListDTO>> RequestHistory(const std::string& eventMasterCode);
   /// For a screen whose timer has run out: fetches the state again, then calls one of the first two and the last.
   Task EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/event/event_master_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -52,9 +53,9 @@ class EventProxy : public MasterUsableProxy {
 
   using Events = std::vector<Shared<EventMasterDTO>>;
   template <class T>
-  using OnRecord = Action<Shared<T>>;
+  using RecordAnswer = Answer<Shared<T>>;
   template <class T>
-  using OnList = Action<std::vector<Shared<T>>>;
+  using ListAnswer = Answer<std::vector<Shared<T>>>;
 
   static constexpr int AdditionalMinutes = 10;
 
@@ -96,48 +97,48 @@ class EventProxy : public MasterUsableProxy {
   int GetEventCoopStage() const;
 
   // The player's state in an event. One path serves them all, so the caller must choose by the event's type.
-  void RequestEventPoint(const std::string& code, OnRecord<EventPointDTO> callback);
-  void RequestEventItem(const std::string& code, OnRecord<EventItemDTO> callback);
-  void RequestEventSpecial(const std::string& code, OnRecord<EventSpecialDTO> callback);
-  void RequestEventReturn(const std::string& code, OnRecord<EventReturnDTO> callback);
-  void RequestEventSeries(const std::string& code, OnRecord<EventSeriesDTO> callback);
+  RecordAnswer<EventPointDTO> RequestEventPoint(const std::string& code);
+  RecordAnswer<EventItemDTO> RequestEventItem(const std::string& code);
+  RecordAnswer<EventSpecialDTO> RequestEventSpecial(const std::string& code);
+  RecordAnswer<EventReturnDTO> RequestEventReturn(const std::string& code);
+  RecordAnswer<EventSeriesDTO> RequestEventSeries(const std::string& code);
   /// Also gives the encounter proxy its state, if it has none or when forced.
-  void RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate,
-                             OnRecord<EventEncounterDTO> callback);
-  void RequestEventCoop(const std::string& code, OnRecord<EventCoopDTO> callback);
+  RecordAnswer<EventEncounterDTO> RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy,
+                                                        bool forceUpdate);
+  RecordAnswer<EventCoopDTO> RequestEventCoop(const std::string& code);
   const Shared<EventSpecialDTO>& EventSpecialData() const { return m_eventSpecialData; }
   const Shared<EventSeriesDTO>& EventSeriesData() const { return m_eventSeriesData; }
   const Shared<EventEncounterDTO>& EventEncounterData() const { return m_eventEncounterData; }
   const Shared<EventCoopDTO>& EventCoopData() const { return m_eventCoopData; }
 
-  void RequestAddStory(const std::string& code, Action<> callback);
-  void RequestEventReturnExchange(const std::string& exchangeRewardCode, OnRecord<RewardDTO> callback);
-  void RequestEventReturnConditionRewardReceived(const std::string& code, OnRecord<RewardsDTO> callback);
-  void RequestTwitterReward(const std::string& code, int condition, OnRecord<RewardsDTO> callback);
+  Answer<> RequestAddStory(const std::string& code);
+  RecordAnswer<RewardDTO> RequestEventReturnExchange(const std::string& exchangeRewardCode);
+  RecordAnswer<RewardsDTO> RequestEventReturnConditionRewardReceived(const std::string& code);
+  RecordAnswer<RewardsDTO> RequestTwitterReward(const std::string& code, int condition);
 
-  void RequestEventCoopUpdatePoint(const std::string& code, Action<int64_t> onTotalPoint);
-  void RequestRecoverAP(const std::string& code, OnRecord<EventRecoverDTO> callback);
-  void RequestCoopEventFinish(const std::string& code, OnRecord<RewardsDTO> callback, Action<> failed);
+  /// The shared total of the co-op event.
+  Answer<int64_t> RequestEventCoopUpdatePoint(const std::string& code);
+  RecordAnswer<EventRecoverDTO> RequestRecoverAP(const std::string& code);
+  RecordAnswer<RewardsDTO> RequestCoopEventFinish(const std::string& code);
 
-  void RequestEventRanking(const std::string& code, int startIndex, OnRecord<EventRankingsDTO> callback);
-  void RequestEventMyRanking(const std::string& code, OnRecord<EventRankingsDTO> callback);
-  void RequestEventHiScoreRanking(const std::string& code, int startIndex, OnRecord<EventRankingsDTO> callback);
-  void RequestEventMyHiScoreRanking(const std::string& code, OnRecord<EventRankingsDTO> callback);
-  void RequestCoopRanking(const std::string& code, OnRecord<EventRankingsDTO> callback);
-  void RequestCoopFriendRanking(const std::string& code, OnRecord<EventRankingsDTO> callback);
-  void RequestEventFriendCharacterRanking(const std::string& code, OnList<EventFriendCharacterRankingDTO> callback);
-  void RequestSubRanking(const std::string& displayCode, const std::string& code, OnList<EventSubRankingDTO> callback);
+  RecordAnswer<EventRankingsDTO> RequestEventRanking(const std::string& code, int startIndex);
+  RecordAnswer<EventRankingsDTO> RequestEventMyRanking(const std::string& code);
+  RecordAnswer<EventRankingsDTO> RequestEventHiScoreRanking(const std::string& code, int startIndex);
+  RecordAnswer<EventRankingsDTO> RequestEventMyHiScoreRanking(const std::string& code);
+  RecordAnswer<EventRankingsDTO> RequestCoopRanking(const std::string& code);
+  RecordAnswer<EventRankingsDTO> RequestCoopFriendRanking(const std::string& code);
+  ListAnswer<EventFriendCharacterRankingDTO> RequestEventFriendCharacterRanking(const std::string& code);
+  ListAnswer<EventSubRankingDTO> RequestSubRanking(const std::string& displayCode, const std::string& code);
 
-  void RequestEventCharacterList(const std::string& code, OnList<EventCharacterListDTO> callback);
-  void RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode,
-                                   OnRecord<EventCharacterDetailDTO> callback);
-  void RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint,
-                       OnRecord<EventUsePointDTO> callback);
+  ListAnswer<EventCharacterListDTO> RequestEventCharacterList(const std::string& code);
+  RecordAnswer<EventCharacterDetailDTO> RequestEventCharacterDetail(const std::string& code,
+                                                                    const std::string& characterMasterCode);
+  RecordAnswer<EventUsePointDTO> RequestUsePoint(const std::string& code, const std::string& characterMasterCode,
+                                                 int usePoint);
 
-  void RequestEventShop(const std::string& code, OnList<EventShopItemDTO> callback);
-  void RequestSpecificCategoryEventShop(const std::string& code, const std::string& category,
-                                        OnList<EventShopItemDTO> callback);
-  void RequestExchange(const std::string& shopMasterCode, int count, OnRecord<EventShopExchangeDTO> callback);
+  ListAnswer<EventShopItemDTO> RequestEventShop(const std::string& code);
+  ListAnswer<EventShopItemDTO> RequestSpecificCategoryEventShop(const std::string& code, const std::string& category);
+  RecordAnswer<EventShopExchangeDTO> RequestExchange(const std::string& shopMasterCode, int count);
 
   // What one event screen leaves for the next.
   EventSubPage SelectEventPage = EventSubPage::PointReward;
@@ -147,12 +148,11 @@ class EventProxy : public MasterUsableProxy {
   std::string LevelBgFileName;
 
  private:
-  /// Passes on a record that is made of the answer and the finder.
-  template <class Answer, class Record>
-  void Fetch(const std::string& url, const ApiRequest& request, OnRecord<Record> callback);
-  void FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback,
-                    Action<> failed = {});
-  void FetchShop(const std::string& url, const ApiRequest& request, OnList<EventShopItemDTO> callback);
+  /// Answers with a record that is made of the answer and the finder.
+  template <class Answered, class Record>
+  RecordAnswer<Record> Fetch(const std::string& url, const ApiRequest& request);
+  RecordAnswer<RewardsDTO> FetchRewards(const std::string& url, const ApiRequest& request);
+  ListAnswer<EventShopItemDTO> FetchShop(const std::string& url, const ApiRequest& request);
 
   std::string GetDispStateEventKey() const;
   /// Of the shown event, or of all when none is shown.

@@ -1,4 +1,3 @@
-#include "foundation/utils/utils.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
 #include "records/coop/event_coop_dto.h"
@@ -36,194 +35,226 @@ std::vector<Shared<Record>> RecordsOf(const Entries& entries, IMasterFinder& fin
 
 }  // namespace
 
-template <class Answer, class Record>
-void EventProxy::Fetch(const std::string& url, const ApiRequest& request, OnRecord<Record> callback) {
-  RequestJson<Answer>(url, request,
-                      [=, this](Shared<Answer> vo) { Utils::Call(callback, MakeShared<Record>(vo, MasterFinder())); });
+template <class Answered, class Record>
+EventProxy::RecordAnswer<Record> EventProxy::Fetch(const std::string& url, const ApiRequest& request) {
+  RecordAnswer<Record> answer;
+  RequestJson<Answered>(url, request, [this, give = answer.Setter()](Shared<Answered> vo) {
+    give(MakeShared<Record>(vo, MasterFinder()));
+  });
+  return answer;
 }
 
-void EventProxy::FetchRewards(const std::string& url, const ApiRequest& request, OnRecord<RewardsDTO> callback,
-                              Action<> failed) {
-  const auto onAnswer = [=, this](Shared<RewardsVO> vo) {
+EventProxy::RecordAnswer<RewardsDTO> EventProxy::FetchRewards(const std::string& url, const ApiRequest& request) {
+  RecordAnswer<RewardsDTO> answer;
+  RequestJson<RewardsVO>(url, request, [this, give = answer.Setter()](Shared<RewardsVO> vo) {
     const auto rewards = MakeShared<RewardsDTO>();
     rewards->SetVO(vo, MasterFinder());
-    Utils::Call(callback, rewards);
-  };
-  RequestJson<RewardsVO>(url, request, onAnswer, std::move(failed));
+    give(rewards);
+  });
+  return answer;
 }
 
-void EventProxy::FetchShop(const std::string& url, const ApiRequest& request, OnList<EventShopItemDTO> callback) {
-  RequestJson<EventShopVO>(url, request, [=, this](Shared<EventShopVO> vo) {
+EventProxy::ListAnswer<EventShopItemDTO> EventProxy::FetchShop(const std::string& url, const ApiRequest& request) {
+  ListAnswer<EventShopItemDTO> answer;
+  RequestJson<EventShopVO>(url, request, [this, give = answer.Setter()](Shared<EventShopVO> vo) {
     auto items = RecordsOf<EventShopItemDTO>(vo->shop_items, MasterFinder());
     std::erase_if(items, [](const auto& item) { return !item->ShopItem(); });
-    Utils::Call(callback, items);
+    give(std::move(items));
   });
+  return answer;
 }
 
-void EventProxy::RequestEventPoint(const std::string& code, OnRecord<EventPointDTO> callback) {
-  RequestJson<EventPointVO>(STATE_PATH, Get(code), [=, this](Shared<EventPointVO> vo) {
-    Utils::Call(callback, MakeShared<EventPointDTO>(vo, code, MasterFinder(), ServerTime()));
+EventProxy::RecordAnswer<EventPointDTO> EventProxy::RequestEventPoint(const std::string& code) {
+  RecordAnswer<EventPointDTO> answer;
+  RequestJson<EventPointVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventPointVO> vo) {
+    give(MakeShared<EventPointDTO>(vo, code, MasterFinder(), ServerTime()));
   });
+  return answer;
 }
 
-void EventProxy::RequestEventItem(const std::string& code, OnRecord<EventItemDTO> callback) {
-  RequestJson<EventItemVO>(STATE_PATH, Get(code), [=, this](Shared<EventItemVO> vo) {
-    Utils::Call(callback, MakeShared<EventItemDTO>(vo, code, MasterFinder(), ServerTime()));
+EventProxy::RecordAnswer<EventItemDTO> EventProxy::RequestEventItem(const std::string& code) {
+  RecordAnswer<EventItemDTO> answer;
+  RequestJson<EventItemVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventItemVO> vo) {
+    give(MakeShared<EventItemDTO>(vo, code, MasterFinder(), ServerTime()));
   });
+  return answer;
 }
 
-void EventProxy::RequestEventSpecial(const std::string& code, OnRecord<EventSpecialDTO> callback) {
-  RequestJson<EventSpecialVO>(STATE_PATH, Get(code), [=, this](Shared<EventSpecialVO> vo) {
+EventProxy::RecordAnswer<EventSpecialDTO> EventProxy::RequestEventSpecial(const std::string& code) {
+  RecordAnswer<EventSpecialDTO> answer;
+  RequestJson<EventSpecialVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventSpecialVO> vo) {
     m_eventSpecialData = MakeShared<EventSpecialDTO>(vo, code, MasterFinder());
-    Utils::Call(callback, m_eventSpecialData);
+    give(m_eventSpecialData);
   });
+  return answer;
 }
 
-void EventProxy::RequestEventReturn(const std::string& code, OnRecord<EventReturnDTO> callback) {
-  Fetch<EventReturnVO>(STATE_PATH, Get(code), std::move(callback));
+EventProxy::RecordAnswer<EventReturnDTO> EventProxy::RequestEventReturn(const std::string& code) {
+  return Fetch<EventReturnVO, EventReturnDTO>(STATE_PATH, Get(code));
 }
 
-void EventProxy::RequestEventSeries(const std::string& code, OnRecord<EventSeriesDTO> callback) {
-  RequestJson<EventSeriesVO>(STATE_PATH, Get(code), [=, this](Shared<EventSeriesVO> vo) {
+EventProxy::RecordAnswer<EventSeriesDTO> EventProxy::RequestEventSeries(const std::string& code) {
+  RecordAnswer<EventSeriesDTO> answer;
+  RequestJson<EventSeriesVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventSeriesVO> vo) {
     m_eventSeriesData = MakeShared<EventSeriesDTO>(vo, code, MasterFinder(), ServerTime());
-    Utils::Call(callback, m_eventSeriesData);
+    give(m_eventSeriesData);
   });
+  return answer;
 }
 
-void EventProxy::RequestEventEncounter(const std::string& code, Ref<EncounterProxy> encounterProxy, bool forceUpdate,
-                                       OnRecord<EventEncounterDTO> callback) {
-  RequestJson<EventEncounterVO>(STATE_PATH, Get(code), [=, this](Shared<EventEncounterVO> vo) {
+EventProxy::RecordAnswer<EventEncounterDTO> EventProxy::RequestEventEncounter(const std::string& code,
+                                                                              Ref<EncounterProxy> encounterProxy,
+                                                                              bool forceUpdate) {
+  RecordAnswer<EventEncounterDTO> answer;
+  RequestJson<EventEncounterVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventEncounterVO> vo) {
     m_eventEncounterData = MakeShared<EventEncounterDTO>(vo, code, MasterFinder(), ServerTime());
     if (forceUpdate || !encounterProxy->EncounterInfo()) {
       encounterProxy->UpdateEncounterInfo(
           MakeShared<EncounterVO>(EncounterVO{vo->event_master_code, vo->total_encounter_count, vo->last_encountered_at,
                                               vo->current_event_encount_character}));
     }
-    Utils::Call(callback, m_eventEncounterData);
+    give(m_eventEncounterData);
   });
+  return answer;
 }
 
-void EventProxy::RequestEventCoop(const std::string& code, OnRecord<EventCoopDTO> callback) {
-  RequestJson<EventCoopVO>(STATE_PATH, Get(code), [=, this](Shared<EventCoopVO> vo) {
+EventProxy::RecordAnswer<EventCoopDTO> EventProxy::RequestEventCoop(const std::string& code) {
+  RecordAnswer<EventCoopDTO> answer;
+  RequestJson<EventCoopVO>(STATE_PATH, Get(code), [=, this, give = answer.Setter()](Shared<EventCoopVO> vo) {
     m_eventCoopData = MakeShared<EventCoopDTO>(vo, code, MasterFinder());
-    Utils::Call(callback, m_eventCoopData);
+    give(m_eventCoopData);
   });
+  return answer;
 }
 
-void EventProxy::RequestAddStory(const std::string& code, Action<> callback) {
-  RequestJson("/api/events/add_playing_event_story", CreatePostRequest().AddPayload(EVENT_KEY, code),
-              std::move(callback));
+Answer<> EventProxy::RequestAddStory(const std::string& code) {
+  Answer<> answer;
+  RequestJson("/api/events/add_playing_event_story", CreatePostRequest().AddPayload(EVENT_KEY, code), answer.Setter());
+  return answer;
 }
 
-void EventProxy::RequestEventReturnExchange(const std::string& exchangeRewardCode, OnRecord<RewardDTO> callback) {
+EventProxy::RecordAnswer<RewardDTO> EventProxy::RequestEventReturnExchange(const std::string& exchangeRewardCode) {
   const auto request = CreatePutRequest().AddPayload("event_exchange_reward_master_code", exchangeRewardCode);
-  Fetch<RewardVO>("/api/event_exchange_rewards", request, std::move(callback));
+  return Fetch<RewardVO, RewardDTO>("/api/event_exchange_rewards", request);
 }
 
-void EventProxy::RequestEventReturnConditionRewardReceived(const std::string& code, OnRecord<RewardsDTO> callback) {
-  FetchRewards("/api/events/condition_reward", Put(code), std::move(callback));
+EventProxy::RecordAnswer<RewardsDTO> EventProxy::RequestEventReturnConditionRewardReceived(const std::string& code) {
+  return FetchRewards("/api/events/condition_reward", Put(code));
 }
 
-void EventProxy::RequestTwitterReward(const std::string& code, int condition, OnRecord<RewardsDTO> callback) {
-  FetchRewards("/api/events/condition_reward", Put(code).AddPayload("require_condition", condition),
-               std::move(callback));
+EventProxy::RecordAnswer<RewardsDTO> EventProxy::RequestTwitterReward(const std::string& code, int condition) {
+  return FetchRewards("/api/events/condition_reward", Put(code).AddPayload("require_condition", condition));
 }
 
-void EventProxy::RequestEventCoopUpdatePoint(const std::string& code, Action<int64_t> onTotalPoint) {
+Answer<int64_t> EventProxy::RequestEventCoopUpdatePoint(const std::string& code) {
+  Answer<int64_t> answer;
   RequestJson<EventCoopVO>("/api/events/coop_total_point", Get(code),
-                           [=](Shared<EventCoopVO> vo) { Utils::Call(onTotalPoint, vo->total_point); });
+                           [give = answer.Setter()](Shared<EventCoopVO> vo) { give(vo->total_point); });
+  return answer;
 }
 
-void EventProxy::RequestRecoverAP(const std::string& code, OnRecord<EventRecoverDTO> callback) {
-  RequestJson<EventRecoverVO>("/api/events/recover_ap_per_day", Put(code), [=](Shared<EventRecoverVO> vo) {
-    Utils::Call(callback, MakeShared<EventRecoverDTO>(vo));
-  });
+EventProxy::RecordAnswer<EventRecoverDTO> EventProxy::RequestRecoverAP(const std::string& code) {
+  RecordAnswer<EventRecoverDTO> answer;
+  RequestJson<EventRecoverVO>(
+      "/api/events/recover_ap_per_day", Put(code),
+      [give = answer.Setter()](Shared<EventRecoverVO> vo) { give(MakeShared<EventRecoverDTO>(vo)); });
+  return answer;
 }
 
-void EventProxy::RequestCoopEventFinish(const std::string& code, OnRecord<RewardsDTO> callback, Action<> failed) {
-  FetchRewards("/api/events/finish_coop", Put(code), std::move(callback), std::move(failed));
+EventProxy::RecordAnswer<RewardsDTO> EventProxy::RequestCoopEventFinish(const std::string& code) {
+  return FetchRewards("/api/events/finish_coop", Put(code));
 }
 
-void EventProxy::RequestEventRanking(const std::string& code, int startIndex, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/ranking", Get(code).AddPayload("start_index", startIndex), std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestEventRanking(const std::string& code, int startIndex) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/ranking",
+                                                  Get(code).AddPayload("start_index", startIndex));
 }
 
-void EventProxy::RequestEventMyRanking(const std::string& code, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/my_ranking", Get(code), std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestEventMyRanking(const std::string& code) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/my_ranking", Get(code));
 }
 
-void EventProxy::RequestEventHiScoreRanking(const std::string& code, int startIndex,
-                                            OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/high_score_ranking", Get(code).AddPayload("start_index", startIndex),
-                         std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestEventHiScoreRanking(const std::string& code,
+                                                                                  int startIndex) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/high_score_ranking",
+                                                  Get(code).AddPayload("start_index", startIndex));
 }
 
-void EventProxy::RequestEventMyHiScoreRanking(const std::string& code, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/high_score_my_ranking", Get(code), std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestEventMyHiScoreRanking(const std::string& code) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/high_score_my_ranking", Get(code));
 }
 
-void EventProxy::RequestCoopRanking(const std::string& code, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/coop_ranking", Get(code), std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestCoopRanking(const std::string& code) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/coop_ranking", Get(code));
 }
 
-void EventProxy::RequestCoopFriendRanking(const std::string& code, OnRecord<EventRankingsDTO> callback) {
-  Fetch<EventRankingsVO>("/api/events/coop_friend_ranking", Get(code), std::move(callback));
+EventProxy::RecordAnswer<EventRankingsDTO> EventProxy::RequestCoopFriendRanking(const std::string& code) {
+  return Fetch<EventRankingsVO, EventRankingsDTO>("/api/events/coop_friend_ranking", Get(code));
 }
 
-void EventProxy::RequestEventFriendCharacterRanking(const std::string& code,
-                                                    OnList<EventFriendCharacterRankingDTO> callback) {
-  const auto onAnswer = [=, this](Shared<EventFriendCharacterRankingsVO> vo) {
-    Utils::Call(callback, RecordsOf<EventFriendCharacterRankingDTO>(vo->friend_ranking_list, MasterFinder()));
-  };
-  RequestJson<EventFriendCharacterRankingsVO>("/api/events/friend_character_ranking_list", Get(code), onAnswer);
+EventProxy::ListAnswer<EventFriendCharacterRankingDTO> EventProxy::RequestEventFriendCharacterRanking(
+    const std::string& code) {
+  ListAnswer<EventFriendCharacterRankingDTO> answer;
+  RequestJson<EventFriendCharacterRankingsVO>(
+      "/api/events/friend_character_ranking_list", Get(code),
+      [this, give = answer.Setter()](Shared<EventFriendCharacterRankingsVO> vo) {
+        give(RecordsOf<EventFriendCharacterRankingDTO>(vo->friend_ranking_list, MasterFinder()));
+      });
+  return answer;
 }
 
-void EventProxy::RequestSubRanking(const std::string& displayCode, const std::string& code,
-                                   OnList<EventSubRankingDTO> callback) {
+EventProxy::ListAnswer<EventSubRankingDTO> EventProxy::RequestSubRanking(const std::string& displayCode,
+                                                                         const std::string& code) {
+  ListAnswer<EventSubRankingDTO> answer;
   const auto request = CreateGetRequest().AddPayload("display_code", displayCode).AddPayload(EVENT_KEY, code);
-  RequestJson<EventSubRankingsVO>("/api/events/character_ranking", request, [=, this](Shared<EventSubRankingsVO> vo) {
-    Utils::Call(callback, RecordsOf<EventSubRankingDTO>(vo->ranking, MasterFinder()));
-  });
+  RequestJson<EventSubRankingsVO>("/api/events/character_ranking", request,
+                                  [this, give = answer.Setter()](Shared<EventSubRankingsVO> vo) {
+                                    give(RecordsOf<EventSubRankingDTO>(vo->ranking, MasterFinder()));
+                                  });
+  return answer;
 }
 
-void EventProxy::RequestEventCharacterList(const std::string& code, OnList<EventCharacterListDTO> callback) {
-  const auto onAnswer = [=, this](Shared<EventCharactertListArrayVO> vo) {
-    std::vector<Shared<EventCharacterListDTO>> characters;
-    for (const auto& entry : vo->characters)
-      characters.push_back(MakeShared<EventCharacterListDTO>(*entry, MasterFinder()));
-    Utils::Call(callback, characters);
-  };
-  RequestJson<EventCharactertListArrayVO>("/api/events/character_list", Get(code), onAnswer);
+EventProxy::ListAnswer<EventCharacterListDTO> EventProxy::RequestEventCharacterList(const std::string& code) {
+  ListAnswer<EventCharacterListDTO> answer;
+  RequestJson<EventCharactertListArrayVO>(
+      "/api/events/character_list", Get(code), [this, give = answer.Setter()](Shared<EventCharactertListArrayVO> vo) {
+        std::vector<Shared<EventCharacterListDTO>> characters;
+        for (const auto& entry : vo->characters)
+          characters.push_back(MakeShared<EventCharacterListDTO>(*entry, MasterFinder()));
+        give(std::move(characters));
+      });
+  return answer;
 }
 
-void EventProxy::RequestEventCharacterDetail(const std::string& code, const std::string& characterMasterCode,
-                                             OnRecord<EventCharacterDetailDTO> callback) {
+EventProxy::RecordAnswer<EventCharacterDetailDTO> EventProxy::RequestEventCharacterDetail(
+    const std::string& code, const std::string& characterMasterCode) {
   const auto request = Get(code).AddPayload("character_master_code", characterMasterCode);
-  Fetch<EventCharacterDetailVO>("/api/events/character_detail", request, std::move(callback));
+  return Fetch<EventCharacterDetailVO, EventCharacterDetailDTO>("/api/events/character_detail", request);
 }
 
-void EventProxy::RequestUsePoint(const std::string& code, const std::string& characterMasterCode, int usePoint,
-                                 OnRecord<EventUsePointDTO> callback) {
+EventProxy::RecordAnswer<EventUsePointDTO> EventProxy::RequestUsePoint(const std::string& code,
+                                                                       const std::string& characterMasterCode,
+                                                                       int usePoint) {
   const auto request =
       Put(code).AddPayload("character_master_code", characterMasterCode).AddPayload("point", std::to_string(usePoint));
-  Fetch<EventUsePointVO>("/api/events/use_point", request, std::move(callback));
+  return Fetch<EventUsePointVO, EventUsePointDTO>("/api/events/use_point", request);
 }
 
-void EventProxy::RequestEventShop(const std::string& code, OnList<EventShopItemDTO> callback) {
-  FetchShop("/api/event_shops", Get(code), std::move(callback));
+EventProxy::ListAnswer<EventShopItemDTO> EventProxy::RequestEventShop(const std::string& code) {
+  return FetchShop("/api/event_shops", Get(code));
 }
 
-void EventProxy::RequestSpecificCategoryEventShop(const std::string& code, const std::string& category,
-                                                  OnList<EventShopItemDTO> callback) {
-  FetchShop("/api/event_shops/specific_list", Get(code).AddPayload("category", category), std::move(callback));
+EventProxy::ListAnswer<EventShopItemDTO> EventProxy::RequestSpecificCategoryEventShop(const std::string& code,
+                                                                                      const std::string& category) {
+  return FetchShop("/api/event_shops/specific_list", Get(code).AddPayload("category", category));
 }
 
-void EventProxy::RequestExchange(const std::string& shopMasterCode, int count,
-                                 OnRecord<EventShopExchangeDTO> callback) {
+EventProxy::RecordAnswer<EventShopExchangeDTO> EventProxy::RequestExchange(const std::string& shopMasterCode,
+                                                                           int count) {
   const auto request = CreatePutRequest()
                            .AddPayload("event_shop_master_code", shopMasterCode)
                            .AddPayload("count", std::to_string(count));
-  Fetch<EventShopExchangeVO>("/api/event_shops", request, std::move(callback));
+  return Fetch<EventShopExchangeVO, EventShopExchangeDTO>("/api/event_shops", request);
 }
 
 }  // namespace tunora

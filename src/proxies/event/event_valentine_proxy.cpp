@@ -1,6 +1,5 @@
 #include "proxies/event/event_valentine_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/event/event_character_dto.h"
 #include "records/event/event_character_master_dto.h"
 #include "records/event/event_master_dto.h"
@@ -14,25 +13,31 @@ constexpr char USER_DATA_KEY[] = "EventValentineUserDataKey";
 
 }  // namespace
 
-void EventValentineProxy::RequestEventValentine(const std::string& code, Action<Shared<EventValentineDTO>> callback) {
+Answer<Shared<EventValentineDTO>> EventValentineProxy::RequestEventValentine(const std::string& code) {
+  Answer<Shared<EventValentineDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("event_master_code", code);
-  RequestJson<EventVlentineVO>("/api/events", request, [=, this](Shared<EventVlentineVO> vo) {
+  RequestJson<EventVlentineVO>("/api/events", request, [=, this, give = answer.Setter()](Shared<EventVlentineVO> vo) {
     m_eventValentineData = MakeShared<EventValentineDTO>(vo, code, MasterFinder());
     LoadValentineUserData(code);
-    Utils::Call(callback, m_eventValentineData);
+    give(m_eventValentineData);
   });
+  return answer;
 }
 
-void EventValentineProxy::RequestEventCharacterListWithExchangeReward(const std::string& code,
-                                                                      Action<std::vector<Shared<Character>>> callback) {
-  using Answer = EventCharacterListWithExchangeRewardArrayVO;
+Answer<EventValentineProxy::Characters> EventValentineProxy::RequestEventCharacterListWithExchangeReward(
+    const std::string& code) {
+  using Answered = EventCharacterListWithExchangeRewardArrayVO;
+  Answer<Characters> answer;
   const auto request = CreateGetRequest().AddPayload("event_master_code", code);
-  RequestJson<Answer>("/api/events/character_list_with_exchange_reward", request, [=, this](Shared<Answer> vo) {
-    std::vector<Shared<Character>> characters;
-    for (const auto& entry : vo->characters)
-      characters.push_back(MakeShared<Character>(*entry, entry->event_exchange_reward_master_code, MasterFinder()));
-    Utils::Call(callback, characters);
-  });
+  RequestJson<Answered>(
+      "/api/events/character_list_with_exchange_reward", request, [this, give = answer.Setter()](Shared<Answered> vo) {
+        Characters characters;
+        for (const auto& entry : vo->characters) {
+          characters.push_back(MakeShared<Character>(*entry, entry->event_exchange_reward_master_code, MasterFinder()));
+        }
+        give(std::move(characters));
+      });
+  return answer;
 }
 
 Shared<EventValentineProxy::Character> EventValentineProxy::CreateEventCharacterListWithExchangeRewardDTO(

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -25,12 +26,12 @@ struct EventValentineUserData {
 class EventValentineProxy : public MasterUsableProxy {
  public:
   using Character = EventCharacterListWithExchangeRewardDTO;
+  using Characters = std::vector<Shared<Character>>;
 
   void OnExit() override { m_ValentineEventMaster = nullptr; }
 
-  void RequestEventValentine(const std::string& code, Action<Shared<EventValentineDTO>> callback);
-  void RequestEventCharacterListWithExchangeReward(const std::string& code,
-                                                   Action<std::vector<Shared<Character>>> callback);
+  Answer<Shared<EventValentineDTO>> RequestEventValentine(const std::string& code);
+  Answer<Characters> RequestEventCharacterListWithExchangeReward(const std::string& code);
   Shared<Character> CreateEventCharacterListWithExchangeRewardDTO(const EventCharacterListDTO& character,
                                                                   const std::string& rewardMasterCode) const;
   const Shared<EventValentineDTO>& EventValentineData() const { return m_eventValentineData; }

@@ -43,28 +43,32 @@ void SeriesProxy::SetDrawnSongs(const SeriesChoiceMusicVO& vo) {
   m_seriesDTO->SeriesMusicList()->SetRandomMusic(codes, MasterFinder());
 }
 
-void SeriesProxy::RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user,
-                                     Action<> resfunc) {
+Answer<> SeriesProxy::RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user) {
+  Answer<> answer;
   const auto request =
       CreateDrawRequest(eventMasterCode).AddPayload("boost_quantity", m_seriesDTO->SelectedBoostQuantity());
-  RequestJson<SeriesChoiceMusicVO>("/api/series/choice_music", request, [=, this](Shared<SeriesChoiceMusicVO> vo) {
-    user->UpdateActionPoint(vo->current_action_point, vo->rest_action_point_recovery_seconds);
-    m_seriesDTO->ResetPlayStatus();
-    SetDrawnSongs(*vo);
-    if (GetSelectedDifficulty() == MusicDifficulties::Invalid)
-      m_seriesDTO->SetSpecialMatchMusic(MusicDifficulties::Invalid);
-    Utils::Call(resfunc);
-  });
+  RequestJson<SeriesChoiceMusicVO>(
+      "/api/series/choice_music", request, [=, this, give = answer.Setter()](Shared<SeriesChoiceMusicVO> vo) {
+        user->UpdateActionPoint(vo->current_action_point, vo->rest_action_point_recovery_seconds);
+        m_seriesDTO->ResetPlayStatus();
+        SetDrawnSongs(*vo);
+        if (GetSelectedDifficulty() == MusicDifficulties::Invalid)
+          m_seriesDTO->SetSpecialMatchMusic(MusicDifficulties::Invalid);
+        give();
+      });
+  return answer;
 }
 
-void SeriesProxy::RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user,
-                                       Action<> resfunc) {
+Answer<> SeriesProxy::RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user) {
+  Answer<> answer;
   const auto request = CreateDrawRequest(eventMasterCode);
-  RequestJson<SeriesChoiceMusicVO>("/api/series/rechoice_music", request, [=, this](Shared<SeriesChoiceMusicVO> vo) {
-    user->UpdateGold(vo->user->gold);
-    SetDrawnSongs(*vo);
-    Utils::Call(resfunc);
-  });
+  RequestJson<SeriesChoiceMusicVO>("/api/series/rechoice_music", request,
+                                   [=, this, give = answer.Setter()](Shared<SeriesChoiceMusicVO> vo) {
+                                     user->UpdateGold(vo->user->gold);
+                                     SetDrawnSongs(*vo);
+                                     give();
+                                   });
+  return answer;
 }
 
 bool SeriesProxy::IsIntervalSeries() const {

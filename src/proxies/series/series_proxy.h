@@ -26,8 +26,8 @@ class SeriesProxy : public MasterUsableProxy {
   Answer<Shared<tunora::SeriesDTO>> RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
                                                   const Shared<Parameters>& roomObjectRates);
   // These two need the series, and send its chosen levels. The first costs action points, a redraw gold.
-  void RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
-  void RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user, Action<> resfunc);
+  Answer<> RequestChoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);
+  Answer<> RequestRechoiceMusic(const std::string& eventMasterCode, const Shared<UserDTO>& user);
 
   const Shared<tunora::SeriesDTO>& SeriesDTO() const { return m_seriesDTO; }
   /// Whether the player is between two songs.

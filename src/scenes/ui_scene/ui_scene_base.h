@@ -112,6 +112,10 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   /// Something was bought in the shop that the header opened.
   virtual void OnPurchased() {}
 
+  /// Until the menu that the header's button opens stands over the scene. A menu whose request was refused never
+  /// does: the root leads to the title instead, and the waiting task ends with the scene.
+  Task UntilMenuStands();
+
   PackPaths ConvertAssetBundleNames(const PackPaths& paths);
   void SetupCommonParts();
   void CreateShop();

@@ -70,11 +70,12 @@ Task Gacha::Prepare() {
     focus = GetProxy<GachaProxy>().CurrentGachaCode();
   }
   GetProxy<GachaProxy>().SetBannerGachaCode(focus);
+  // Refused: the root has told the player and leads to the title; the gacha does not come in without its pages.
   const auto held = co_await tickets;
-  if (!held) co_return;
+  if (!held) co_await Until{[] { return false; }};
   m_ticketsDTO = *held;
 
-  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false)) co_return;
+  if (!co_await GetProxy<GachaProxy>().RequestGachas(m_ticketsDTO, false)) co_await Until{[] { return false; }};
   co_await RequestPreload(CollectAssetBundleNames(GetProxy<GachaProxy>().GetGachas().Get()));
   m_page = co_await RequestChangePage<GachaManager>(GACHA_MANAGER_PREFAB_PATH, true);
 }

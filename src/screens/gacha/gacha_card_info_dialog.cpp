@@ -276,14 +276,13 @@ void GachaCardInfoDialog::SelectTab(Tab tab) {
   m_pickupCardGroup->SetActive(tab == Tab::PICKUP);
   m_cardPercentageGroup->SetActive(tab == Tab::DROP_RATE);
   m_forcePercentageGroup->SetActive(tab == Tab::FORCE);
-  const auto label = [](const Ref<Text>& text, const std::string& key, bool isSelected) {
-    text->SetText(
-        fmt::format("<color=#{}>{}</color>", isSelected ? ACTIVE_COLOR_CODE : INACTIVE_COLOR_CODE, GetText(key)));
+  const auto label = [](const Ref<Text>& text, const std::string& title, bool isSelected) {
+    text->SetText(fmt::format("<color=#{}>{}</color>", isSelected ? ACTIVE_COLOR_CODE : INACTIVE_COLOR_CODE, title));
     text->SetOutlineColor(isSelected ? Color::BLACK : Color::WHITE);
   };
-  label(m_pickupTabText, "gacha_card_info_dialog/pickup_title", tab == Tab::PICKUP);
-  label(m_infoTabText, "gacha_card_info_dialog/info_title", tab == Tab::DROP_RATE);
-  label(m_infoForceTabText, "gacha_card_info_dialog/force_info_title", tab == Tab::FORCE);
+  label(m_pickupTabText, GetText("gacha_card_info_dialog/pickup_title"), tab == Tab::PICKUP);
+  label(m_infoTabText, GetText("gacha_card_info_dialog/info_title"), tab == Tab::DROP_RATE);
+  label(m_infoForceTabText, GetText("gacha_card_info_dialog/force_info_title"), tab == Tab::FORCE);
 }
 
 }  // namespace tunora

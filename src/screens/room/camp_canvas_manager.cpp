@@ -34,6 +34,7 @@ DESCRIBE(CampCanvasManager) {}
 Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas) {
   const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
   if (!parts) return nullptr;
+  m_MainCanvas = mainCanvas;
   m_MainMenu = parts->m_MainMenu;
   m_BaseCanvas = m_MainMenu ? m_MainMenu->GetObject() : nullptr;
   m_PopupManager = std::move(popupManager);
@@ -55,6 +56,7 @@ Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(Ref<PopUpManager> 
                                                               const Ref<GameObject>& mainCanvas) {
   const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
   if (!parts) return nullptr;
+  m_MainCanvas = mainCanvas;
   m_PopupManager = std::move(popupManager);
   m_VisiterMainMenu = parts->m_VisiterMainMenu;
   m_CampUISwitcher = parts->m_UISwitcher;

@@ -63,6 +63,8 @@ class CampCanvasManager : public Component {
 
   void SetCampManager(Ref<CampManager> campManager) { m_CampManager = std::move(campManager); }
   Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
+  /// The main canvas taken at set-up, the owner's or the visitor's.
+  Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
   Ref<CampObjectControlMenu> ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
   /// Whether the whole interface is on.
@@ -79,6 +81,7 @@ class CampCanvasManager : public Component {
   void TakeCommonParts(const CampMainCanvas& parts);
   Ref<CampSelector> Selector() const;
 
+  Ref<GameObject> m_MainCanvas;
   Ref<GameObject> m_BaseCanvas;
   Ref<CampMainMenu> m_MainMenu;
   Ref<PopUpManager> m_PopupManager;

@@ -287,7 +287,6 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
     m_CampChibicharaManager->Initialize(menu);
-    m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
     bool menus = false;
@@ -295,7 +294,6 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                                                   m_CampCameraManager, m_OtherCampOwnerDTO, m_IsFriend,
                                                   [&menus] { menus = true; }));
     co_await Until(menus);
-    m_BaseUI = m_CampCanvasManager->Owner().FindDeep("Base");
   }
 
   co_await Until(objectsLoaded);
@@ -310,7 +308,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   co_await CreateFigures();
 
   if (!m_IsVisiter && m_CaptureCamera) {
-    if (const Ref<GameObject> canvas = m_CampCanvasManager->Owner().FindDeep("MainCanvas")) {
+    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) {
       Rect viewport = m_CaptureCamera->Viewport();
       viewport.size.x = std::max(1280 / canvas->GetTransform().Size().x, 1.0f);
       m_CaptureCamera->SetViewport(viewport);
@@ -358,10 +356,6 @@ void CampManager::OnReady() {
   m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
   if (const auto buy = Header()->HeaderGroup->FindDeep("BuyButton"))
     m_BuyButton = buy->GetComponent<MultiTapPreventionButton>();
-  if (m_BaseUI) {
-    m_BaseUI->SetActive(true);
-    m_BaseUI->GetTransform().SetLocalScale(1);
-  }
   UpdateHeader();
   if (IsTutorial() && !m_IsVisiter) {
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();

@@ -457,7 +457,6 @@ class CampManager : public UISceneBase {
 
   Shared<FriendDTO> m_OtherCampOwnerDTO;
   bool m_IsFriend = false;
-  Ref<GameObject> m_BaseUI;
   Ref<Text> m_CampName;
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;

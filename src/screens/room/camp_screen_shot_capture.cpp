@@ -64,7 +64,7 @@ void CampScreenShotCapture::SetupCamera() {
 void CampScreenShotCapture::InitializeAspectRatio() {
   m_isAspectRatioIntialized = true;
   if (!m_campCanvasManager) return;
-  const Ref<GameObject> canvas = m_campCanvasManager->Owner().FindDeep("MainCanvas");
+  const Ref<GameObject> canvas = m_campCanvasManager->MainCanvas();
   if (!canvas) return;
   const Ref<CanvasScaler> scaler = canvas->GetComponentInParent<CanvasScaler>();
   if (!scaler) return;

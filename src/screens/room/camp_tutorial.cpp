@@ -182,7 +182,7 @@ Task CampManager::PlayTutorialSequence() {
   co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank1);
   co_await Seconds{SHORT_WAIT};
   co_await guide->RequestShowIndicator(TutorialTarget("Header"), {.cursor = Cursor::BottomLeft});
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{SHORT_WAIT};
   // From above on its right, where the pointer leaves the button's name in sight.
   co_await guide->RequestShowIndicator(Under(&Owner(), {"MenuDialog", "Character"}),

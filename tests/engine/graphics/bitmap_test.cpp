@@ -1,5 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
+#include "engine/graphics/quick_png.h"
+
 #include <SDL_image.h>
 
 #include "tests/support/drawing_test.h"
@@ -14,6 +16,7 @@ TEST_F(BitmapTest, PngKeepsEveryPixelAndJpegComesClose) {
   picture.At(0, 0) = {10, 20, 30, 40};
 
   EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(picture.EncodePng()).value().Pixels(), picture.Pixels()));
+  EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(EncodeQuickPng(picture)).value().Pixels(), picture.Pixels()));
   const Bitmap jpeg = Bitmap::Decode(picture.EncodeJpeg(95)).value();
   EXPECT_EQ(jpeg.Bounds(), picture.Bounds());
   EXPECT_THAT(jpeg.At(48, 16), Looks(GREEN));

@@ -44,9 +44,9 @@ class SpecialTabsGallery : public UISceneBase {
   void RequestRecord(Player& player, const std::string& code) {
     EventProxy& events = GetProxy<EventProxy>();
     events.SetEventData(code);
-    bool isIn = false;
-    events.RequestEventSpecial(code, [&isIn](const Shared<EventSpecialDTO>&) { isIn = true; });
-    player.WaitUntil("the record", [&] { return isIn; });
+    const auto record = events.RequestEventSpecial(code);
+    player.WaitUntil("the record", [&] { return record.IsDone(); });
+    EXPECT_TRUE(record.await_resume());
   }
   void Load(Player& player, const PackPaths& packs) {
     const TaskHandle loading = StartTask(RequestPreload(packs));

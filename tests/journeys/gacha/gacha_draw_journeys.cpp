@@ -148,7 +148,8 @@ JOURNEY(gacha_draw, a_draw_that_asks_for_a_review_posts_the_answer) {
     player.Shot("review_popup");
     player.Tap("GachaReviewPopup/Review");
     player.WaitUntilGone("GachaReviewPopup/Review");
-    player.Wait(1.5);
+    player.WaitUntil("the card and its limit break",
+                     [] { return ResultCards().size() == 1 && Player::SeesText("Limit break!"); });
     EXPECT_EQ(ResultCards().size(), 1);
     EXPECT_TRUE(Player::SeesText("Limit break!"));
     BackFromTheResult(player);
@@ -248,7 +249,7 @@ JOURNEY(gacha_draw, a_drawn_card_opens_its_detail_and_back_comes_to_the_result) 
     player.Tap("BackButton");
     player.WaitForScene("Gacha");
     player.WaitUntil("the result again", IsResultShown);
-    player.Wait(1);
+    player.WaitUntil("the header", [] { return Player::CanTap("BackButton"); });
     EXPECT_EQ(ResultCards().size(), 1);
     EXPECT_TRUE(Player::CanTap("BackButton")) << "the header is back";
     player.Shot("result_after_detail");
@@ -309,7 +310,7 @@ JOURNEY(gacha_draw, a_step_up_result_offers_the_next_step) {
     player.Shot("result_next_step");
     player.Tap("NextStep");
     player.WaitUntil("the top page", [] { return Player::CanTap("Courses/Course1"); });
-    player.Wait(1);
+    player.WaitForText("Three steps of ten draws");
     EXPECT_TRUE(Player::SeesText("Three steps of ten draws")) << "the top page opens on the next step";
   });
 }
@@ -394,7 +395,8 @@ JOURNEY(gacha_draw, a_targeting_draw_waits_for_both_picks_and_sends_them_ssr_fir
       player.Wait(1.2);
     }
     player.WaitForText("Pick the SSR card");
-    player.Wait(1);
+    player.WaitUntil("the SSR pick",
+                     [] { return Player::Sees("TargetingFrame/SSR") && !Player::Sees("TargetingFrame/SSR/Empty"); });
     EXPECT_TRUE(Player::Sees("TargetingFrame/SSR"));
     EXPECT_FALSE(Player::Sees("TargetingFrame/SSR/Empty")) << "the SSR pick is shown";
     EXPECT_FALSE(Player::Sees("TargetingFrame/SR/Empty")) << "the SR pick is shown";

@@ -9,6 +9,7 @@
 #include "proxies/user/user_proxy.h"
 #include "records/home/banner_dto.h"
 #include "scenes/control/scene_base.h"
+#include "scenes/root/root.h"
 #include "screens/home/home/home_banner.h"
 #include "screens/home/popups/home_info_manager.h"
 #include "server/master/master_proxy.h"
@@ -296,6 +297,73 @@ JOURNEY(home, a_return_to_the_title_is_not_cut_short_by_home_coming_in) {
     home.ExecuteSceneIn();
     player.WaitForScene("Title");
   });
+}
+
+/// What opens over Home by itself, and what leads on from it.
+constexpr std::array HOME_POP_UPS{std::pair{"Tip", "Tip/Next"}, std::pair{"WebViewManager", "WebViewManager/Close"},
+                                  std::pair{"HomeInfo", "HomeInfo/Next"}, std::pair{"HomeInfo", "HomeInfo/Done"},
+                                  std::pair{"HomeRewardDialog", "HomeRewardDialog/Ok"}};
+
+/// Taps the header's menu button at every moment while Home's pop-ups come, reading each for a moment before going
+/// on, and fails if the menu opens or Home is left before the last has gone; returns the pop-ups in the order shown.
+std::vector<std::string> TapTheMenuWhilePopUpsCome(Player& player) {
+  player.WaitForScene("Home");
+  const Vec2 menuButton = Sight::CenterOf(*player.WaitFor("MenuButton"));
+  std::vector<std::string> shown;
+  for (int tap = 0; tap < 600 && Player::Sees("HomeManager/Cover"); ++tap) {
+    for (const auto& [popUp, wayOn] : HOME_POP_UPS) {
+      if (Player::Sees(popUp) && (shown.empty() || shown.back() != popUp)) shown.push_back(popUp);
+      if (tap % 20 == 19 && Player::CanTap(wayOn)) {
+        player.Tap(wayOn);
+        break;
+      }
+    }
+    player.TapAt(menuButton);
+    EXPECT_FALSE(Player::Sees("MenuDialog")) << "the menu opened after " << fmt::to_string(fmt::join(shown, ", "));
+    if (Player::Sees("MenuDialog") || CurrentScene() != "Home") break;
+  }
+  return shown;
+}
+
+/// Home left for the item box by the menu comes back with none of its pop-ups again.
+void LeaveAndComeBack(Player& player) {
+  // The last tap, after the last pop-up, may have opened the menu already.
+  player.WaitUntil("the loading view to go", [] { return !Root::Get().IsLoadingViewShowing(); });
+  if (!player.Sees("MenuDialog")) player.Tap("MenuButton");
+  player.Tap("MenuDialog/ItemBox");
+  player.WaitForScene("ItemBox");
+  player.PressBack();
+  player.WaitForScene("Home");
+  player.Wait(2);
+  for (const auto& [popUp, wayOn] : HOME_POP_UPS) EXPECT_FALSE(player.Sees(popUp)) << popUp << " came again";
+  EXPECT_TRUE(player.CanTap("MainButtons/Game"));
+}
+
+/// Home's pop-ups, one after the other, against a player who taps the header's menu button at every moment while they
+/// come, on the first day and a week later: each covers the header from its first frame (the loading view while it
+/// opens, its dimmer once it stands) and the next opens on the frame after the last one closes, so neither the menu
+/// nor any other scene can come before the last has gone, and none of them is caught opening by Home going away.
+JOURNEY(home, the_menu_opens_only_once_the_pop_ups_have_gone_and_home_comes_back_without_them) {
+  const auto first = Play([](Player& player) {
+    ReachHome(player);
+    const std::vector<std::string> shown = TapTheMenuWhilePopUpsCome(player);
+    LeaveAndComeBack(player);
+    return shown;
+  });
+  EXPECT_THAT(first, testing::ElementsAre("Tip", "WebViewManager"));
+  AdvanceDate(7 * TimeSpan::DAY);
+  const auto aWeekLater = Play([](Player& player) {
+    ReachScene(player, "Movie");
+    player.WaitForText("Confetti March");
+    player.Tap("TapArea");
+    player.WaitFor("Introduction", 1);
+    player.Wait(1);
+    player.Tap("Introduction/Next");
+    const std::vector<std::string> shown = TapTheMenuWhilePopUpsCome(player);
+    LeaveAndComeBack(player);
+    return shown;
+  });
+  EXPECT_THAT(aWeekLater, testing::ElementsAre("WebViewManager", "HomeInfo", "HomeRewardDialog"));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "tests/journeys/routes/story.h"
 #include "tests/journeys/routes/training.h"
 #include "tests/journeys/routes/valentine.h"
+#include "tests/journeys/tutorial/lessons.h"
 
 /// A monkey: taps, drags and presses back at random on a server that spoils one answer in ten, and now and then
 /// makes its way back to the home screen. Any crash, any logged error (an empty reference among them), any state
@@ -71,6 +72,10 @@ constexpr int DEFAULT_ACTIONS = 200;
 constexpr int TRAINING_ACTIONS = 40;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
+/// The lessons' rounds: random taps, then steps of the way home, which takes the lessons, until home is reached.
+constexpr int MAX_LESSON_ROUNDS = 1000;
+constexpr int ACTIONS_AMONG_LESSONS = 10;
+constexpr int STEPS_BETWEEN_ROUNDS = 25;
 /// Taps from each way in, in the run that starts from all of them.
 constexpr int ACTIONS_FROM_A_WAY_IN = 40;
 /// Game time on the way home without a new call to the server before it counts as stuck: more than the longest that
@@ -135,6 +140,10 @@ class Monkey {
 
   const std::vector<std::string>& ShutDoors() const { return m_shutDoors; }
 
+  /// The way home then takes the lessons, from the very first start.
+  void StartAsANewPlayer() { m_isNewPlayer = true; }
+  bool WasAskedTheName() const { return m_wasAskedTheName; }
+
   void Act() {
     const int roll = Between(1, 100);
     if (roll <= 60) {
@@ -151,6 +160,7 @@ class Monkey {
     }
     m_player.Step(Between(1, MAX_FRAMES_AFTER_ACTION));
     LookForShutDoors();
+    NoteTheNameEntry();
     // Only its key opens the developer menu: no control of the game's screens leads there.
     if (DeveloperMenu::IsOpen())
       throw std::runtime_error(fmt::format("The developer menu opened in {}", CurrentScene()));
@@ -174,11 +184,17 @@ class Monkey {
   void StepTowardsHome() {
     m_player.Step(20);
     LookForShutDoors();
+    NoteTheNameEntry();
     if (IsAtRestAtHome()) return;
     if (Player::SeesText("Quit Tunora?") && Player::CanTap("SystemDialog/No")) {
       return TapTouchable("SystemDialog/No");
     }
     if (Player::CanTap("Bar/Field")) return m_player.Type(PLAYER_NAME);
+    // A new player's way home is the lessons: what the guide points at, its tips, the stories, the songs and the name.
+    if (IsInTheLessons()) {
+      if (Player::CanTap("SystemDialog/Yes")) return TapTouchable("SystemDialog/Yes");
+      return TakeNextLesson(m_player);
+    }
     for (const char* way : WAYS_OUT_OF_A_PLAY) {
       if (Player::CanTap(way)) return TapTouchable(way);
     }
@@ -201,6 +217,11 @@ class Monkey {
     // Now and then the back key, for whatever the names above do not close.
     if (isOnTheWayIn && ++m_stepsOnTheWayIn % 5 != 0) return m_player.TapAt(Screen::Size() / 2.0f);
     m_player.PressBack();
+  }
+
+  /// Steps towards home for a while, as far as it lies within them.
+  void StepTowardsHome(int steps) {
+    for (int step = 0; step < steps && !IsAtRestAtHome(); ++step) StepTowardsHome();
   }
 
   /// Closes the boxes that the home screen shows over itself, and those that taps left open.
@@ -268,6 +289,11 @@ class Monkey {
  private:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
+  /// From the first start of a new player until the last lesson's step has been told to the server.
+  bool IsInTheLessons() const { return m_isNewPlayer && StatusOnDevice() != TutorialStatuses::AllClear; }
+
+  void NoteTheNameEntry() { m_wasAskedTheName = m_wasAskedTheName || Player::Sees("UserNameRegister/NameField"); }
+
   /// Counts each arrival at the unavailable scene, and each box that says that a feature is not available, with the
   /// scene that led there.
   void LookForShutDoors() {
@@ -315,6 +341,8 @@ class Monkey {
   std::string m_lastScene;
   bool m_wasInUnavailable = false;
   bool m_sawUnavailableBox = false;
+  bool m_isNewPlayer = false;
+  bool m_wasAskedTheName = false;
 };
 
 JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
@@ -377,6 +405,52 @@ JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
       "stalled {} and cut {} answers of {}; the unavailable scene {} times. Scenes: {}.\n",
       seed, report.actions, seconds, report.gameSeconds, report.returnsHome, spoiled.failed, spoiled.stalled,
       spoiled.cut, Server().Calls().size(), report.shutDoors.size(), fmt::join(report.scenes, ", "));
+}
+
+struct LessonsReport {
+  /// The tutorial's steps at which the monkey tapped at random.
+  std::vector<std::string> steps;
+  bool wasAskedTheName = false;
+  RECORD_FIELDS(steps, wasAskedTheName)
+};
+
+/// A brand-new player's first day, while the sample's events run, on a failing server: rounds of random taps among the
+/// lessons, which the way home takes as a new player would, through the name that the last of them asks for.
+JOURNEY(monkey, taps_at_random_through_the_lessons_on_a_failing_server_and_finds_home_with_the_name_asked) {
+  SpoilAnswers(DEFAULT_SEED);
+  // The spoiling server starts anew from the sample's clock and its new players' start.
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus,
+                        static_cast<int>(TutorialStatuses::UserRegistration));
+  Server().SetTime(DateTime::Local(2027, 1, 5, 12).UnixSeconds());
+  const auto report = Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    monkey.StartAsANewPlayer();
+    LessonsReport report;
+    for (int round = 0; round < MAX_LESSON_ROUNDS && !IsAtRestAtHome(); ++round) {
+      for (int action = 0; action < ACTIONS_AMONG_LESSONS; ++action) monkey.Act();
+      const std::string step(EnumName(StatusOnDevice()));
+      if (std::ranges::count(report.steps, step) == 0) report.steps.push_back(step);
+      monkey.StepTowardsHome(STEPS_BETWEEN_ROUNDS);
+    }
+    monkey.ReturnHome();
+    report.wasAskedTheName = monkey.WasAskedTheName();
+    return report;
+  });
+  fmt::print("Random taps among the lessons at {}\n", fmt::join(report.steps, ", "));
+  // From the first story to the last lesson before the name.
+  EXPECT_THAT(report.steps,
+              testing::IsSupersetOf({"UserRegistration", "CardObtaining", "CardInstructionEnd", "CharaRankUpItemUse"}));
+  EXPECT_TRUE(report.wasAskedTheName);
+  std::string name;
+  int status = 0;
+  Server().WithPlayer([&](local::Player& me) {
+    name = me.State<local::UserState>().name;
+    status = me.State<local::UserState>().tutorialStatus;
+  });
+  EXPECT_EQ(status, static_cast<int>(TutorialStatuses::AllClear));
+  EXPECT_FALSE(name.empty());
+  EXPECT_NE(name, "Rookie") << "the name that a new player starts with";
 }
 
 /// Each control of the menu and of the shop top, and each of the home screen's banners, tapped in turn from home:

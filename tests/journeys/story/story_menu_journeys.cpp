@@ -159,6 +159,18 @@ JOURNEY(story_menu, back_leads_from_the_chapters_to_the_top_and_home) {
   });
 }
 
+/// A refused request for the menu's top leads to the title, as every refused request does, without the menu coming in.
+JOURNEY(story_menu, a_refused_top_leads_to_the_title) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/stories"); });
+    player.Tap("MainButtons/Story");
+    player.WaitForText("You will return to the title screen.");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+  });
+}
+
 JOURNEY(story_menu, the_event_chapters_scroll_past_their_pool_and_a_chapter_plays_its_event) {
   Play([](Player& player) {
     OpenStoryMenu(player);

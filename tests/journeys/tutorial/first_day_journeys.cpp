@@ -306,5 +306,34 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
       << "the lesson saves the room once";
 }
 
+/// Each lesson that leads through the menu, with the menu's request refused the first time: the refusal leads to the
+/// title, as every refused request does, and the lesson comes back at the next start and goes on.
+JOURNEY(tutorial, a_lesson_whose_menu_is_refused_leads_to_the_title_and_comes_back) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(UserRegistration));
+  const auto refused = Play([](Player& player) {
+    std::vector<std::string> steps;
+    TakeLessonsUntil(player, "the end of the lessons", [&] {
+      const std::string step(EnumName(StatusOnDevice()));
+      if (PointedControl() == "MenuButton" && std::ranges::count(steps, step) == 0) {
+        steps.push_back(step);
+        player.OnServer([](local::LocalServer& server) { server.FailNext("/api/user/new_mark_list"); });
+        // The copy of the button takes taps once the guide has faded in.
+        for (int tap = 0; tap < 100 && !Player::Sees("SystemDialog"); ++tap) {
+          if (Player::CanTap("TutorialGuide/MenuButton")) player.Tap("TutorialGuide/MenuButton");
+          player.Step(3);
+        }
+        player.WaitForText("You will return to the title screen.");
+        player.Tap("SystemDialog/Ok");
+        player.WaitForScene("Title");
+      }
+      return StatusOnDevice() == AllClear;
+    });
+    return steps;
+  });
+  EXPECT_THAT(refused, testing::ElementsAre("CardObtaining", "ResultEnd", "TrainingPointObtaining", "Training",
+                                            "CharaRankUpItemUse"));
+  EXPECT_EQ(ReadBooks(Server()).status, static_cast<int>(AllClear));
+}
+
 }  // namespace
 }  // namespace tunora::journey

@@ -60,9 +60,10 @@ void PlayOn(Player& player) {
 void Act(Player& player) {
   const std::string scene = CurrentScene();
   if (scene == "GameBoot") return player.TapAt(Screen::Size() / 2.0f);
-  if (CanEnter("UserNameRegister/NameField") && !Player::SeesText(PLAYER_NAME)) {
-    Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
-    return player.Tap("UserNameRegister/Ok");
+  // The name may be there already: given before a refused answer, or typed in by hand.
+  if (CanEnter("UserNameRegister/NameField")) {
+    if (!Player::SeesText(PLAYER_NAME)) Enter(player, "UserNameRegister/NameField", PLAYER_NAME);
+    if (Player::CanTap("UserNameRegister/Ok")) return player.Tap("UserNameRegister/Ok");
   }
   if (const std::string control = PointedControl(); !control.empty()) {
     return TapAt(player, "TutorialGuide/" + control);

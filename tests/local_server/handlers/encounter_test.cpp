@@ -97,25 +97,23 @@ class EncounterHandlerTest : public ProxyTest {
   }
 
   void Retire() {
-    Result<> retired;
-    Encounters().RequestRetire(EVENT, retired.Setter());
+    const auto retired = Encounters().RequestRetire(EVENT);
     Await(retired);
   }
 
   void RetireRefused() {
-    Encounters().RequestRetire(EVENT, {});
+    const auto refused = Encounters().RequestRetire(EVENT);
     EXPECT_EQ(AwaitFailure().code, 400);
+    EXPECT_FALSE(Await(refused));
   }
 
   Shared<EventEncounterDTO> EventState() {
-    Result<Shared<EventEncounterDTO>> state;
-    Proxy<EventProxy>().RequestEventEncounter(EVENT, &Encounters(), true, state.Setter());
-    return Await(state);
+    const auto state = Proxy<EventProxy>().RequestEventEncounter(EVENT, &Encounters(), true);
+    return *Await(state);
   }
 
   std::vector<Shared<EncounterHistoryDTO>> Histories() {
-    Result<Shared<EncounterHistoryListDTO>> list;
-    Encounters().RequestHistory(EVENT, list.Setter());
+    const auto list = Encounters().RequestHistory(EVENT);
     return Await(list)->Histories();
   }
 };
@@ -196,8 +194,7 @@ TEST_F(EncounterHandlerTest, OutsideTheEventNothingIsMetAndOnlyTheHistoryIsShown
   EXPECT_EQ(Histories().size(), 1u) << "the partner timed up in the meantime";
 
   Server().AdvanceTime(10 * HOUR);
-  Result<Shared<EncounterHistoryListDTO>> list;
-  Encounters().RequestHistory(EVENT, list.Setter());
+  const auto list = Encounters().RequestHistory(EVENT);
   AwaitFailure();
 }
 
@@ -213,8 +210,7 @@ TEST_F(EncounterHandlerTest, TheEventPageHasThePointsRankAndPartnerAndFollowsThe
   const auto played = EventState();
   EXPECT_GT(played->Point(), 0);
   // Ranked by event points among everyone, rivals too, as the ranking pages show them.
-  Result<Shared<EventRankingsDTO>> ranking;
-  Proxy<EventProxy>().RequestEventMyRanking(EVENT, ranking.Setter());
+  const auto ranking = Proxy<EventProxy>().RequestEventMyRanking(EVENT);
   const auto mine = Await(ranking);
   EXPECT_GT(played->Rank(), 0);
   EXPECT_EQ(mine->MyRank(), played->Rank());

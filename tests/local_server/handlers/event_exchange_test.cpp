@@ -102,41 +102,35 @@ class EventExchangeTest : public ProxyTest {
   EventProxy& Events() { return Proxy<EventProxy>(); }
 
   std::map<std::string, std::pair<int, bool>> Shop(const std::string& category = {}) {
-    Result<std::vector<Shared<EventShopItemDTO>>> items;
-    if (category.empty()) {
-      Events().RequestEventShop("fair", items.Setter());
-    } else {
-      Events().RequestSpecificCategoryEventShop("fair", category, items.Setter());
-    }
+    const auto items = category.empty() ? Events().RequestEventShop("fair")
+                                        : Events().RequestSpecificCategoryEventShop("fair", category);
+    const auto listed = *Await(items);
     std::map<std::string, std::pair<int, bool>> rows;
-    for (const auto& item : Await(items)) rows[item->ShopItem()->Code()] = {item->ExchangedCount, item->CanExchange};
+    for (const auto& item : listed) rows[item->ShopItem()->Code()] = {item->ExchangedCount, item->CanExchange};
     return rows;
   }
 
   Shared<EventShopExchangeDTO> Exchange(const std::string& row, int count) {
-    Result<Shared<EventShopExchangeDTO>> exchanged;
-    Events().RequestExchange(row, count, exchanged.Setter());
-    return Await(exchanged);
+    const auto exchanged = Events().RequestExchange(row, count);
+    return *Await(exchanged);
   }
 
   std::string Refusal(const std::string& row, int count) {
-    Result<Shared<EventShopExchangeDTO>> exchanged;
-    Events().RequestExchange(row, count, exchanged.Setter());
+    const auto exchanged = Events().RequestExchange(row, count);
     const std::string message = AwaitFailure().message;
-    EXPECT_FALSE(exchanged.HasArrived());
+    EXPECT_FALSE(Await(exchanged));
     return message;
   }
 };
 
 TEST_F(EventExchangeTest, TheEventNamesEveryEventItemInItsOrderWithWhatIsHeldNoneToo) {
   Hold("TICKET_000", 0);
-  Result<Shared<EventItemDTO>> state;
-  Events().RequestEventItem("fair", state.Setter());
+  const auto state = Events().RequestEventItem("fair");
   std::vector<std::pair<std::string, int>> items;
   for (const auto& item : Await(state)->EventItems())
     items.emplace_back(item->EventItemData()->Code(), item->Quantity());
   EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{RIBBON, 7}, {BOW, 2}, {"TICKET_000", 0}}));
-  EXPECT_EQ(state.Value()->EventStatus(), EventStatus::OPEN);
+  EXPECT_EQ(Await(state)->EventStatus(), EventStatus::OPEN);
 }
 
 TEST_F(EventExchangeTest, TheShopListsTheEventsReleasedRowsWithWhatWasExchanged) {
@@ -198,8 +192,7 @@ TEST_F(EventExchangeTest, TheShopClosesWhenTheResultsAreNoLongerShown) {
   EXPECT_EQ(Exchange("drinks", 1)->ExchangeCount(), 1);
   Server().AdvanceTime(120);
   EXPECT_THAT(Refusal("drinks", 1), testing::HasSubstr("That exchange is closed."));
-  Result<std::vector<Shared<EventShopItemDTO>>> items;
-  Events().RequestEventShop("fair", items.Setter());
+  const auto items = Events().RequestEventShop("fair");
   AwaitFailure();
 }
 

@@ -175,15 +175,13 @@ class EventPointsTest : public ProxyTest {
   }
 
   Shared<EventRankingsDTO> Ranking(int startIndex) {
-    Result<Shared<EventRankingsDTO>> ranking;
-    Proxy<EventProxy>().RequestEventRanking(EVENT, startIndex, ranking.Setter());
-    return Await(ranking);
+    const auto ranking = Proxy<EventProxy>().RequestEventRanking(EVENT, startIndex);
+    return *Await(ranking);
   }
 
   Shared<EventRankingsDTO> MyRanking() {
-    Result<Shared<EventRankingsDTO>> ranking;
-    Proxy<EventProxy>().RequestEventMyRanking(EVENT, ranking.Setter());
-    return Await(ranking);
+    const auto ranking = Proxy<EventProxy>().RequestEventMyRanking(EVENT);
+    return *Await(ranking);
   }
 
   /// Of the event's 110 hours.
@@ -212,8 +210,7 @@ TEST_F(EventPointsTest, AnEventSongCostsMedalsAndDeliversEachCrossedRewardOnce) 
 
   EXPECT_EQ(PresentCodes(), (std::vector<std::string>{"PULSE_GEM 10", "PULSE_GEM 30", "GOLD 777"}));
 
-  Result<Shared<EventPointDTO>> top;
-  Proxy<EventProxy>().RequestEventPoint(EVENT, top.Setter());
+  const auto top = Proxy<EventProxy>().RequestEventPoint(EVENT);
   EXPECT_EQ(Await(top)->Point(), 300);
   EXPECT_EQ(Await(top)->AcquiredItemCodes(), std::vector<std::string>{"r300"}) << "the top names the earned extra";
   EXPECT_EQ(Await(top)->Medal(), 200 - 3 * MEDALS_PER_PLAY);
@@ -319,13 +316,16 @@ TEST_F(EventPointsAtTheStartTest, NobodyIsRankedAndTheRivalsGatherWithTheClock) 
 }
 
 TEST_F(EventPointsTest, RefusesABadStartAndEventsThatAreNotHeld) {
-  Proxy<EventProxy>().RequestEventRanking(EVENT, -1, [](auto) { ADD_FAILURE() << "a negative start is answered"; });
+  const auto negative = Proxy<EventProxy>().RequestEventRanking(EVENT, -1);
   EXPECT_EQ(AwaitFailure().code, 400);
-  Proxy<EventProxy>().RequestEventRanking("no_such_event", 0, [](auto) { ADD_FAILURE(); });
+  EXPECT_FALSE(Await(negative)) << "a negative start is answered";
+  const auto elsewhere = Proxy<EventProxy>().RequestEventRanking("no_such_event", 0);
   AwaitFailure();
+  EXPECT_FALSE(Await(elsewhere));
   Server().AdvanceTime(300 * HOUR);
-  Proxy<EventProxy>().RequestEventMyRanking(EVENT, [](auto) { ADD_FAILURE() << "the results are over"; });
+  const auto over = Proxy<EventProxy>().RequestEventMyRanking(EVENT);
   AwaitFailure();
+  EXPECT_FALSE(Await(over)) << "the results are over";
 }
 
 }  // namespace

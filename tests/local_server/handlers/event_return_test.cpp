@@ -70,9 +70,8 @@ class EventReturnTest : public ProxyTest {
   EventProxy& Events() { return Proxy<EventProxy>(); }
 
   Shared<EventReturnDTO> State() {
-    Result<Shared<EventReturnDTO>> state;
-    Events().RequestEventReturn("welcome", state.Setter());
-    return Await(state);
+    const auto state = Events().RequestEventReturn("welcome");
+    return *Await(state);
   }
 
   bool Owns(const std::string& category, const std::string& code) {
@@ -92,11 +91,9 @@ TEST_F(EventReturnTest, TheEventListsItsGiftsAndWhatIsDue) {
   EXPECT_EQ(gift.GainMasterCode(), "story_50_0101_0001");
   EXPECT_FALSE(gift.IsExchanged());
 
-  Result<Shared<RewardsDTO>> background;
-  Events().RequestEventReturnConditionRewardReceived("welcome", background.Setter());
+  const auto background = Events().RequestEventReturnConditionRewardReceived("welcome");
   Await(background);
-  Result<Shared<RewardDTO>> received;
-  Events().RequestEventReturnExchange("gift_mio", received.Setter());
+  const auto received = Events().RequestEventReturnExchange("gift_mio");
   Await(received);
   state = State();
   EXPECT_FALSE(state->IsConditionRewardReceive());
@@ -104,36 +101,30 @@ TEST_F(EventReturnTest, TheEventListsItsGiftsAndWhatIsDue) {
 }
 
 TEST_F(EventReturnTest, EachCharactersGiftIsReceivedOnce) {
-  Result<Shared<RewardDTO>> received;
-  Events().RequestEventReturnExchange("gift_mio", received.Setter());
+  const auto received = Events().RequestEventReturnExchange("gift_mio");
   EXPECT_EQ(Await(received)->GainMasterCode(), "story_50_0101_0001");
   EXPECT_TRUE(Owns("StoryMaster", "story_50_0101_0001"));
 
-  Result<Shared<RewardDTO>> again;
-  Events().RequestEventReturnExchange("gift_mio", again.Setter());
+  const auto again = Events().RequestEventReturnExchange("gift_mio");
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("received that already"));
 
-  Result<Shared<RewardDTO>> elsewhere;
-  Events().RequestEventReturnExchange("gift_elsewhere", elsewhere.Setter());
+  const auto elsewhere = Events().RequestEventReturnExchange("gift_elsewhere");
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
   EXPECT_FALSE(Owns("StoryMaster", "story_50_0102_0001"));
 }
 
 TEST_F(EventReturnTest, TheConditionRewardIsGivenOnceAndOnlyWhileTheEventRuns) {
-  Result<Shared<RewardsDTO>> first;
-  Events().RequestEventReturnConditionRewardReceived("welcome", first.Setter());
+  const auto first = Events().RequestEventReturnConditionRewardReceived("welcome");
   ASSERT_EQ(Await(first)->Rewards().size(), 1);
   EXPECT_TRUE(Owns("BgImageMaster", "bg_welcome"));
 
-  Result<Shared<RewardsDTO>> second;
-  Events().RequestEventReturnConditionRewardReceived("welcome", second.Setter());
+  const auto second = Events().RequestEventReturnConditionRewardReceived("welcome");
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("received that already"));
 
   Server().AdvanceTime(2 * HOUR);
   UseDevice("other");
   LogIn();
-  Result<Shared<RewardsDTO>> late;
-  Events().RequestEventReturnConditionRewardReceived("welcome", late.Setter());
+  const auto late = Events().RequestEventReturnConditionRewardReceived("welcome");
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
 }
 
@@ -153,15 +144,12 @@ TEST_F(EventReturnTest, OnlyAPlayerWhoComesBackIsOfferedTheEvent) {
 
   const auto isOffered = [&] {
     const bool isShown = std::ranges::count(BannerEvents(), "welcome") > 0;
-    Result<Shared<EventReturnDTO>> state;
-    Events().RequestEventReturn("welcome", state.Setter());
+    const auto state = Events().RequestEventReturn("welcome");
     if (!isShown) {
       EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
-      Result<Shared<RewardsDTO>> background;
-      Events().RequestEventReturnConditionRewardReceived("welcome", background.Setter());
+      const auto background = Events().RequestEventReturnConditionRewardReceived("welcome");
       EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
-      Result<Shared<RewardDTO>> gift;
-      Events().RequestEventReturnExchange("gift_mio", gift.Setter());
+      const auto gift = Events().RequestEventReturnExchange("gift_mio");
       EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("not being held"));
     } else {
       EXPECT_EQ(Await(state)->RewardList().size(), 1);

@@ -47,8 +47,7 @@ class EventRoomHandlerTest : public ProxyTest {
   }
 
   std::vector<Shared<EventCharacterListWithExchangeRewardDTO>> Characters() {
-    Answer<std::vector<Shared<EventCharacterListWithExchangeRewardDTO>>> list;
-    Proxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(EVENT, list.Setter());
+    const auto list = Proxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(EVENT);
     return *Await(list);
   }
 
@@ -161,8 +160,7 @@ TEST_F(EventRoomHandlerTest, ChocolateGoesPastTheHighestLevelButOnlyAsMuchAsIsHe
   AtTime(START + 86400);
   Server().WithPlayer([](local::Player& me) { me.State<local::EventPointsState>().points[EVENT] = 2000; });
   const auto give = [&](int points, bool isTaken) {
-    Answer<Shared<EventUsePointDTO>> given;
-    Proxy<EventProxy>().RequestUsePoint(EVENT, MEMBER, points, given.Setter());
+    const auto given = Proxy<EventProxy>().RequestUsePoint(EVENT, MEMBER, points);
     if (!isTaken) AwaitFailure();
     return Await(given);
   };

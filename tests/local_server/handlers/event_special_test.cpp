@@ -31,15 +31,13 @@ class EventSpecialHandlerTest : public ProxyTest {
   }
 
   Outcome<Shared<EventUsePointDTO>> Give(const std::string& character, int points, bool isTaken = true) {
-    Answer<Shared<EventUsePointDTO>> given;
-    Events().RequestUsePoint(EVENT, character, points, given.Setter());
+    const auto given = Events().RequestUsePoint(EVENT, character, points);
     if (!isTaken) AwaitFailure();
     return Await(given);
   }
 
   Shared<EventSpecialDTO> Top() {
-    Answer<Shared<EventSpecialDTO>> top;
-    Events().RequestEventSpecial(EVENT, top.Setter());
+    const auto top = Events().RequestEventSpecial(EVENT);
     return *Await(top);
   }
 
@@ -51,8 +49,7 @@ class EventSpecialHandlerTest : public ProxyTest {
 };
 
 TEST_F(EventSpecialHandlerTest, TheListHoldsTheGroupAtRankOneAndTheTopPageKnowsTheDetailAndUsablePoints) {
-  Answer<std::vector<Shared<EventCharacterListDTO>>> list;
-  Events().RequestEventCharacterList(EVENT, list.Setter());
+  const auto list = Events().RequestEventCharacterList(EVENT);
   const auto characters = *Await(list);
   ASSERT_EQ(characters.size(), 6u);
   for (const auto& character : characters) {
@@ -122,8 +119,7 @@ TEST_F(EventSpecialHandlerTest, ACharactersStoriesAreThoseOfTheEventThatNameTheC
   Server().SetTable(stories);
   LogIn();
 
-  Answer<Shared<EventCharacterDetailDTO>> detail;
-  Events().RequestEventCharacterDetail(EVENT, MEMBER, detail.Setter());
+  const auto detail = Events().RequestEventCharacterDetail(EVENT, MEMBER);
   std::vector<std::string> listed;
   for (const auto& shown : (*Await(detail))->Stories()) listed.push_back(shown->StoryMaster()->Code());
   EXPECT_EQ(listed, std::vector<std::string>{"story_70_9000_0001"});

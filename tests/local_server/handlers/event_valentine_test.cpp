@@ -35,8 +35,7 @@ class EventValentineHandlerTest : public ProxyTest {
   }
 
   Shared<EventValentineDTO> Top() {
-    Answer<Shared<EventValentineDTO>> top;
-    Proxy<EventValentineProxy>().RequestEventValentine(EVENT, top.Setter());
+    const auto top = Proxy<EventValentineProxy>().RequestEventValentine(EVENT);
     return *Await(top);
   }
 
@@ -84,8 +83,7 @@ TEST_F(EventValentineHandlerTest, TheTopPageKnowsItsPointsDetailAndOwnStoriesAnd
 TEST_F(EventValentineHandlerTest, ACharactersStoriesAreThoseOfTheEventThatNameIt) {
   Server().WithPlayer([](local::Player& me) { local::UnlockStory(me, "story_70_0301_0101"); });
   const auto storiesOf = [this](const std::string& character) {
-    Answer<Shared<EventCharacterDetailDTO>> detail;
-    Proxy<EventProxy>().RequestEventCharacterDetail(EVENT, character, detail.Setter());
+    const auto detail = Proxy<EventProxy>().RequestEventCharacterDetail(EVENT, character);
     std::vector<std::string> codes;
     for (const auto& story : (*Await(detail))->Stories()) codes.push_back(story->StoryMaster()->Code());
     return codes;
@@ -110,21 +108,19 @@ TEST_F(EventValentineHandlerTest, AnyRankedPlayersCharacterRankingIsShown) {
   Server().WithPlayer([](local::Player& me) {
     me.State<local::SpecialEventState>().characters[EVENT] = {{"chara_0102", 60}, {"chara_0201", 40}};
   });
-  Result<Shared<EventRankingsDTO>> ranking;
-  Proxy<EventProxy>().RequestEventRanking(EVENT, 0, ranking.Setter());
+  const auto ranking = Proxy<EventProxy>().RequestEventRanking(EVENT, 0);
   const auto rows = Await(ranking)->EventRankingList();
   ASSERT_FALSE(rows.empty());
   std::string mine;
   Server().WithPlayer([&](local::Player& me) { mine = local::DisplayCode(me); });
 
-  Result<std::vector<Shared<EventSubRankingDTO>>> characters;
-  Proxy<EventProxy>().RequestSubRanking(mine, EVENT, characters.Setter());
-  const auto own = Await(characters);
+  const auto characters = Proxy<EventProxy>().RequestSubRanking(mine, EVENT);
+  const auto own = *Await(characters);
   ASSERT_EQ(own.size(), 2u);
   EXPECT_EQ(own[0]->CharacterMaster()->Code(), "chara_0102");
 
-  Proxy<EventProxy>().RequestSubRanking(rows.front()->User()->DisplayCode(), EVENT, characters.Setter());
-  EXPECT_FALSE(Await(characters).empty()) << "a rival gives its chocolate too";
+  const auto rivals = Proxy<EventProxy>().RequestSubRanking(rows.front()->User()->DisplayCode(), EVENT);
+  EXPECT_FALSE(Await(rivals)->empty()) << "a rival gives its chocolate too";
 }
 
 }  // namespace

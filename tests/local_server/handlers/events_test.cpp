@@ -60,16 +60,14 @@ class EventsHandlerTest : public ProxyTest {
   }
 
   Shared<EventPointDTO> Load(const std::string& code = EVENT) {
-    Result<Shared<EventPointDTO>> state;
-    Events().RequestEventPoint(code, state.Setter());
-    return Await(state);
+    const auto state = Events().RequestEventPoint(code);
+    return *Await(state);
   }
 
   std::string Refusal(const std::string& code) {
-    Result<Shared<EventPointDTO>> state;
-    Events().RequestEventPoint(code, state.Setter());
+    const auto state = Events().RequestEventPoint(code);
     const auto failure = AwaitFailure();
-    EXPECT_FALSE(state.HasArrived());
+    EXPECT_FALSE(Await(state));
     return failure.message;
   }
 
@@ -155,8 +153,7 @@ TEST_F(EventsHandlerTest, TheStoriesAreTheEventsReadableOnesWithTheirKeysAndTheO
 
   Server().WithPlayer(
       [](local::Player& player) { local::AddPossession(player, local::Category::STORY, "story_test_two", 1); });
-  Result<> added;
-  Events().RequestAddStory(EVENT, added.Setter());
+  const auto added = Events().RequestAddStory(EVENT);
   Await(added);
   auto second = Load();
   EXPECT_FALSE(second->PlayingStory());

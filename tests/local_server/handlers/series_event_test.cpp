@@ -32,9 +32,8 @@ class SeriesEventTest : public ProxyTest {
   }
 
   Shared<EventSeriesDTO> SeriesEvent() {
-    Result<Shared<EventSeriesDTO>> state;
-    Proxy<EventProxy>().RequestEventSeries(EVENT, state.Setter());
-    return Await(state);
+    const auto state = Proxy<EventProxy>().RequestEventSeries(EVENT);
+    return *Await(state);
   }
 
   /// The client's editable decks as the supporter scene starts them from an unsaved series.
@@ -45,8 +44,7 @@ class SeriesEventTest : public ProxyTest {
   }
 
   void Save(DeckProxy& decks) {
-    Result<> saved;
-    decks.RequestSeriesDeck(EVENT, saved.Setter());
+    const auto saved = decks.RequestSeriesDeck(EVENT);
     Await(saved);
   }
 
@@ -63,13 +61,9 @@ class SeriesEventTest : public ProxyTest {
   }
 
   Shared<EventRankingsDTO> HighScorePage(bool own, int start = 0) {
-    Result<Shared<EventRankingsDTO>> page;
-    if (own) {
-      Proxy<EventProxy>().RequestEventMyHiScoreRanking(EVENT, page.Setter());
-    } else {
-      Proxy<EventProxy>().RequestEventHiScoreRanking(EVENT, start, page.Setter());
-    }
-    return Await(page);
+    const auto page = own ? Proxy<EventProxy>().RequestEventMyHiScoreRanking(EVENT)
+                          : Proxy<EventProxy>().RequestEventHiScoreRanking(EVENT, start);
+    return *Await(page);
   }
 };
 

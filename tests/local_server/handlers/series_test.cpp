@@ -100,11 +100,10 @@ class SeriesHandlerTest : public ProxyTest {
   SeriesProxy& Series() { return Proxy<SeriesProxy>(); }
 
   Shared<SeriesDTO> RequestSeries() {
-    Result<Shared<SeriesDTO>> series;
     const auto login = Login();
-    Series().RequestSeries(
-        EVENT, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(), series.Setter());
-    return Await(series);
+    const auto series =
+        Series().RequestSeries(EVENT, [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+    return *Await(series);
   }
 
   void ChooseDraw(int lower, int upper, int boost) {
@@ -116,15 +115,15 @@ class SeriesHandlerTest : public ProxyTest {
 
   void Draw(int lower = 1, int upper = 20, int boost = 0) {
     ChooseDraw(lower, upper, boost);
-    Result<> drawn;
-    Series().RequestChoiceMusic(EVENT, Login()->User(), drawn.Setter());
+    const auto drawn = Series().RequestChoiceMusic(EVENT, Login()->User());
     Await(drawn);
   }
 
   void DrawRefused(int lower, int upper, int boost) {
     ChooseDraw(lower, upper, boost);
-    Series().RequestChoiceMusic(EVENT, Login()->User(), {});
+    const auto refused = Series().RequestChoiceMusic(EVENT, Login()->User());
     EXPECT_EQ(AwaitFailure().code, 400);
+    EXPECT_FALSE(Await(refused));
   }
 
   /// The next song of the run, as the list and the interval store it.
@@ -256,8 +255,7 @@ TEST_F(SeriesHandlerTest, ARedrawCostsGoldAndIsOnlyForSongsNotYetStarted) {
   Draw(5, 9);
   Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD; });
   const auto first = RunOnServer().songs;
-  Result<> redrawn;
-  Series().RequestRechoiceMusic(EVENT, Login()->User(), redrawn.Setter());
+  const auto redrawn = Series().RequestRechoiceMusic(EVENT, Login()->User());
   Await(redrawn);
   EXPECT_EQ(Login()->User()->Gold(), 0);
   EXPECT_EQ(RunOnServer().songs.size(), 3U);
@@ -265,13 +263,15 @@ TEST_F(SeriesHandlerTest, ARedrawCostsGoldAndIsOnlyForSongsNotYetStarted) {
   EXPECT_EQ(RunOnServer().upperLevel, 9);
 
   // Too little gold.
-  Series().RequestRechoiceMusic(EVENT, Login()->User(), {});
+  const auto poor = Series().RequestRechoiceMusic(EVENT, Login()->User());
   EXPECT_EQ(AwaitFailure().code, 400);
+  EXPECT_FALSE(Await(poor));
 
   Server().WithPlayer([](local::Player& me) { me.State<local::UserState>().gold = REDRAW_GOLD; });
   Start();
-  Series().RequestRechoiceMusic(EVENT, Login()->User(), {});
+  const auto playing = Series().RequestRechoiceMusic(EVENT, Login()->User());
   EXPECT_EQ(AwaitFailure().code, 400);
+  EXPECT_FALSE(Await(playing));
   Server().WithPlayer([](local::Player& me) { EXPECT_EQ(me.State<local::UserState>().gold, REDRAW_GOLD); });
 }
 

@@ -140,8 +140,7 @@ TEST_F(DeckProxyTest, SeriesDecksShareNoCardAndAreSavedTogether) {
   EXPECT_TRUE(edit.SeriesDeckCheck());
 
   Server().Serve("/api/series/update_deck", "{}");
-  Result<> saved;
-  edit.RequestSeriesDeck("event", saved.Setter());
+  const auto saved = edit.RequestSeriesDeck("event");
   Await(saved);
   std::vector<int64_t> leaders;
   for (const auto& deck : FromJson<PutSeriesDecksVO>(Server().LastCall("/api/series/update_deck").payload).decks)

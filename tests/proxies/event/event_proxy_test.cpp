@@ -97,17 +97,15 @@ TEST_F(EventProxyTest, TheDeviceRemembersWhatWasShown) {
 TEST_F(EventProxyTest, NumbersTravelAsTheServerWantsThemAndFriendsAreRanked) {
   LogIn();
   Server().Serve("/api/events/use_point", R"({"character": {"rank": 4}, "usable_point": 7})");
-  Result<Shared<EventUsePointDTO>> spent;
-  Events().RequestUsePoint("e", "chara_0101", 30, spent.Setter());
+  const auto spent = Events().RequestUsePoint("e", "chara_0101", 30);
   EXPECT_EQ(Await(spent)->EventCharacterListDTO()->Rank(), 4);
   EXPECT_EQ(Server().LastCall().payload.at("point"), "30");
 
   Server().Serve("/api/events/friend_character_ranking_list",
                  R"({"friend_ranking_list": [{"name": "Mio", "decoration_master_codes": ["deco_rookie"], "ranking": [
     {"rank": 9, "score": 3}, {"rank": 2, "score": 2, "character_master_code": "chara_0102"}, {"rank": 2, "score": 1, "character_master_code": "chara_0101"}]}]})");
-  Result<std::vector<Shared<EventFriendCharacterRankingDTO>>> friends;
-  Events().RequestEventFriendCharacterRanking("e", friends.Setter());
-  const auto mio = Await(friends).at(0);
+  const auto friends = Events().RequestEventFriendCharacterRanking("e");
+  const auto mio = Await(friends)->at(0);
   EXPECT_EQ(mio->UserData()->Name(), "Mio");
   EXPECT_EQ(mio->UserData()->Status(), FriendDTO::STATUS::FRIEND);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(mio->CharacterRanking().at(i)->Score(), i + 1);
@@ -119,8 +117,7 @@ TEST_F(EventProxyTest, TheEventPageFeedsTheEncounterOnlyWhenItHasNoneOrIsForced)
   const auto countAfter = [&](int count, bool forceUpdate) {
     Server().Serve("/api/events",
                    fmt::format(R"({{"event_master_code": "meet", "total_encounter_count": {}}})", count));
-    Result<Shared<EventEncounterDTO>> state;
-    Events().RequestEventEncounter("meet", &encounter, forceUpdate, state.Setter());
+    const auto state = Events().RequestEventEncounter("meet", &encounter, forceUpdate);
     Await(state);
     return encounter.EncounterInfo()->TotalEncounterCount();
   };
@@ -140,15 +137,13 @@ TEST_F(EventProxyTest, ADrawOfSongsEndsTheIntervalOfASeries) {
     "music_profiles": [{"music_master_code": "music_30_0101_0001_1"}, {"music_master_code": "music_30_0101_0001_2"}]})");
   const auto login = Proxy<UserProxy>().LoginInfo();
   SeriesProxy& proxy = Proxy<SeriesProxy>();
-  Result<Shared<SeriesDTO>> loaded;
-  proxy.RequestSeries(
-      "series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(), loaded.Setter());
-  const auto series = Await(loaded);
+  const auto loaded =
+      proxy.RequestSeries("series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+  const auto series = *Await(loaded);
   EXPECT_TRUE(proxy.IsIntervalSeries());
 
   series->SetSelectedMinDifficulty(2);
-  Result<> drawn;
-  proxy.RequestChoiceMusic("series", login->User(), drawn.Setter());
+  const auto drawn = proxy.RequestChoiceMusic("series", login->User());
   Await(drawn);
   EXPECT_EQ(Server().LastCall().payload.at("lower_level"), 2);
   EXPECT_FALSE(proxy.IsIntervalSeries());
@@ -166,8 +161,7 @@ TEST_F(EventProxyTest, TheValentineCalendarAndGrades) {
   Server().Serve("/api/events", R"({"event_detail_master_code": "detail"})");
   EventValentineProxy& proxy = Proxy<EventValentineProxy>();
   const auto daysShownLast = [&] {
-    Result<Shared<EventValentineDTO>> state;
-    proxy.RequestEventValentine("v", state.Setter());
+    const auto state = proxy.RequestEventValentine("v");
     Await(state);
     return proxy.EventValentineUserData()->remain_days;
   };

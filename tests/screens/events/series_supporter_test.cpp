@@ -65,8 +65,8 @@ TEST(SeriesFormatsTest, BoostsAndRanksReadAsThePlayerExpects) {
   const std::pair<float, const char*> boosts[] = {
       {1500, "15%"}, {2000, "20%"}, {0, "0%"}, {1234, "12.34%"}, {333, "3.33%"}};
   for (const auto& [rate, text] : boosts) EXPECT_EQ(EffectValuesHeader::BoostPercentage(rate), text) << rate;
-  EXPECT_EQ(EventSeriesPlayerGroup::RankDisp(0), "---");
-  EXPECT_EQ(EventSeriesPlayerGroup::RankDisp(12345), "12,345");
+  EXPECT_EQ(EventBasePageManager::RankDisp(0), "---");
+  EXPECT_EQ(EventBasePageManager::RankDisp(12345), "12,345");
 }
 
 }  // namespace

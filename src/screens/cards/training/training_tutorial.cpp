@@ -75,7 +75,7 @@ Task Training::PlayTutorialSequence() {
   co_await guide->RequestShowTips(TutorialGuide::Tips::Training2);
   co_await Seconds{SHORT_PAUSE};
   co_await guide->RequestShowIndicator(FindHeaderMenuButton(), {.cursor = TutorialGuide::Cursor::BottomLeft});
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{SHORT_PAUSE};
   co_await guide->RequestShowIndicator(FindMenuDialogMySpaceButton(), {.cursor = TutorialGuide::Cursor::BottomRight});
   {

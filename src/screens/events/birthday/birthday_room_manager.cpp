@@ -48,12 +48,13 @@ constexpr Vec2 LEFT_BUTTON_PIVOT{0.65f, 0};
 constexpr Vec2 RIGHT_BUTTON_PIVOT{0.35f, 0};
 constexpr char CHARACTERS_NODE[] = "Characters";
 constexpr char SPRITE_NODE[] = "chara_sprite";
-constexpr char NEW_MARK_NODE[] = "new_sample_null";
 constexpr char UI_LAYER[] = "UI";
 
 int LineBreaks(const std::string& text) { return static_cast<int>(std::ranges::count(text, '\n')); }
 
 }  // namespace
+
+DESCRIBE(BirthdayScreamer) { REQUIRED_FIELDS(m_newMark); }
 
 DESCRIBE(BirthdayRoomManager) {
   REQUIRED_FIELDS(m_Modal, m_Slide, m_UIOn, m_VoiceMessage, m_Message, m_CharaName, m_Live2dStage, m_ButtonGroup,
@@ -140,7 +141,7 @@ Task BirthdayRoomManager::CreateLive2dButton() {
       mark->SetLayerRecursively(Layers::Index(UI_LAYER));
       mark->GetTransform().SetLocalPosition(isLeft ? ScreamePosLeft : ScreamePosRight);
       mark->GetTransform().SetLocalScale(ScreameScale);
-      const Ref<GameObject> newMark = mark->FindDeep(NEW_MARK_NODE);
+      const Ref<GameObject> newMark = mark->GetComponent<BirthdayScreamer>()->NewMark();
       if (guest->second->AcquiredVoice()) {
         newMark->SetActive(false);
       } else {

@@ -20,6 +20,17 @@ class Slide;
 class UILive2DPlayer;
 class VoiceMasterDTO;
 
+/// The speech mark over a guest who has a birthday line, with the mark of a line not heard yet.
+class BirthdayScreamer : public Component {
+  COMPONENT(BirthdayScreamer, Component);
+
+ public:
+  const Ref<GameObject>& NewMark() const { return m_newMark; }
+
+ private:
+  Ref<GameObject> m_newMark;
+};
+
 /// The page of the birthday room: the room picture with its characters, the guests' buttons and speech marks, the
 /// guest's model with its line, the banner of an obtained voice, the first visit's prologue and the completion.
 class BirthdayRoomManager : public UIBasePage {

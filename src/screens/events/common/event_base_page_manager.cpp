@@ -23,6 +23,15 @@ DESCRIBE(EventBasePageManager) {
   ACTIONS(onInformation, onInformationClose, onGotoMission, onEventGame, onNormalGame);
 }
 
+std::string EventBasePageManager::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
+
+void EventBasePageManager::SetStoryBadge(bool hasStories, int count) {
+  if (!m_StoryButton) return;
+  if (!hasStories) return m_StoryButton->SetActive(false);
+  if (m_StoryBalloon) m_StoryBalloon->SetActive(count > 0);
+  if (m_StoryNumber) m_StoryNumber->SetText(count > 99 ? "99+" : std::to_string(count));
+}
+
 void EventBasePageManager::SetGotoMissionButton(bool active, int count) {
   m_GoToMission->SetActive(active);
   SetMission(count);

@@ -21,6 +21,9 @@ class EventBasePageManager : public UIBasePage {
  public:
   static constexpr char GotoMissionEvent[] = "GotoMission";
 
+  /// A rank of 0 is none yet.
+  static std::string RankDisp(int rank);
+
   void SetGotoMissionButton(bool active, int count);
   void SetMission(int count);
   void SetMissionBoard(bool isAccept);
@@ -42,6 +45,9 @@ class EventBasePageManager : public UIBasePage {
   /// The play buttons take input only while the event is open. An event whose songs cost medals has its event and
   /// normal songs, another its game button; each shown one is covered once the event is over.
   void SetupGameButtons(bool isOpen, bool hasMedal);
+  /// The story button, with the count of stories to read on its badge (99+ above 99); an event without stories shows
+  /// none.
+  void SetStoryBadge(bool hasStories, int count);
 
   Ref<RawImage> m_BgImage;
   Ref<RawImage> m_Title;

@@ -16,9 +16,8 @@ Task FetchCharacterDetail(BasePage& scene, std::string characterMasterCode,
                           Action<Shared<EventCharacterDetailDTO>> keep, Action<bool> newMark, Action<> callback) {
   const LoadingViewHold loading = scene.HoldLoadingView();
   EventProxy& events = scene.GetProxy<EventProxy>();
-  Answer<Shared<EventCharacterDetailDTO>> answer;
-  events.RequestEventCharacterDetail(events.EventMasterData()->Code(), characterMasterCode, answer.Setter());
-  const auto received = co_await answer;
+  const auto received =
+      co_await events.RequestEventCharacterDetail(events.EventMasterData()->Code(), characterMasterCode);
   if (!received) co_return;
   const Shared<EventCharacterDetailDTO> detail = *received;
   if (keep) keep(detail);
@@ -28,10 +27,8 @@ Task FetchCharacterDetail(BasePage& scene, std::string characterMasterCode,
 
 Task UsePointThenRefresh(BasePage& scene, Shared<EventUsePointParam> param, std::function<Task(Action<>)> refresh) {
   const LoadingViewHold loading = scene.HoldLoadingView();
-  Answer<Shared<EventUsePointDTO>> answer;
-  scene.GetProxy<EventProxy>().RequestUsePoint(param->eventCode, param->characterMasterCode, param->usePoint,
-                                               answer.Setter());
-  const auto result = co_await answer;
+  const auto result = co_await scene.GetProxy<EventProxy>().RequestUsePoint(
+      param->eventCode, param->characterMasterCode, param->usePoint);
   if (!result) co_return;
   // The points are given once the server has answered: the page hears so even when the detail does not come.
   co_await refresh({});

@@ -2,7 +2,6 @@
 
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "foundation/async/until_called.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/profile/profile_choice.h"
 #include "records/event/event_master_dto.h"
@@ -46,14 +45,8 @@ Task EventContributionManager::Init(Action<> callback) {
 }
 
 Answer<Shared<EventRankingsDTO>> EventContributionManager::GetRanking(bool FriendFlag) {
-  Answer<Shared<EventRankingsDTO>> answer;
   const std::string& code = m_Proxy->EventMasterData()->Code();
-  if (FriendFlag) {
-    m_Proxy->RequestCoopFriendRanking(code, answer.Setter());
-  } else {
-    m_Proxy->RequestCoopRanking(code, answer.Setter());
-  }
-  return answer;
+  return FriendFlag ? m_Proxy->RequestCoopFriendRanking(code) : m_Proxy->RequestCoopRanking(code);
 }
 
 Task EventContributionManager::CreateContiributionInfo(Ref<GameObject> parent, Ref<GameObject> noUser, bool flag) {
@@ -65,20 +58,8 @@ Task EventContributionManager::CreateContiributionInfo(Ref<GameObject> parent, R
   noUser->SetActive(rows.empty());
   if (rows.empty()) co_return;
 
-  PackPaths packs;
-  for (const auto& row : rows) {
-    if (row->User()->MainCard()) packs.push_back(row->User()->CardAssetBundleName());
-  }
-  for (const auto& row : rows) {
-    if (row->User()->Decoration()) packs.push_back(row->User()->DecorationAssetBundleName());
-  }
-  std::erase(packs, "");
-  Answer<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(packs, loaded.Setter());
-  const auto binder = co_await loaded;
-  if (!binder) co_return;
   const std::string key = AssetsBinderKeys.at(m_KeyIndex);
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, *binder, done); });
+  if (!co_await BindRankingPacks(*this, rows, key)) co_return;
 
   const Shared<IAssetsBinder> held = GetAssetsBinder(key);
   for (const auto& row : rows) {

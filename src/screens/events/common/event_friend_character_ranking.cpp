@@ -1,7 +1,6 @@
 #include "screens/events/common/event_friend_character_ranking.h"
 
 #include "engine/assets/prefab.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sprite.h"
@@ -108,7 +107,7 @@ void EventFriendCharacterRankingNode::OnShowSubRanking() {
 }
 
 DESCRIBE(EventFriendCharacterRanking) {
-  REQUIRED_FIELDS(m_canvas, m_noEventFried, m_friendList, m_scrollRect, m_nodePrefab, m_contentBase, m_userCount,
+  REQUIRED_FIELDS(m_noEventFried, m_friendList, m_scrollRect, m_nodePrefab, m_contentBase, m_userCount,
                   m_sortTargetButton, m_sortTargetButtonCover, m_sortTargetButtonText, m_sortOrderButton,
                   m_sortOrderButtonCover, m_sortOrderButtonAsc, m_sortOrderButtonDesc, m_subRankingPopUp,
                   m_subRankingSprite);
@@ -126,9 +125,8 @@ void EventFriendCharacterRanking::OnStart() {
                       });
 }
 
-Task EventFriendCharacterRanking::Init(Ref<Camera> camera, Action<> callback) {
+Task EventFriendCharacterRanking::Init(Action<> callback) {
   m_eventProxy = &GetProxy<EventProxy>();
-  if (camera) m_canvas->SetWorldCamera(camera);
   co_await Setup();
   SetActive(true);
   co_await Seconds{SETTLE_SECONDS};
@@ -150,9 +148,8 @@ Task EventFriendCharacterRanking::Setup() {
 }
 
 Task EventFriendCharacterRanking::RequestAPI() {
-  Answer<std::vector<Shared<EventFriendCharacterRankingDTO>>> answer;
-  m_eventProxy->RequestEventFriendCharacterRanking(m_eventProxy->EventMasterData()->Code(), answer.Setter());
-  const auto friends = co_await answer;
+  const auto friends =
+      co_await m_eventProxy->RequestEventFriendCharacterRanking(m_eventProxy->EventMasterData()->Code());
   // A failure has been told by the root; the list stays empty.
   if (friends) m_friends = *friends;
 }

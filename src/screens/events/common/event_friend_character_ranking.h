@@ -6,8 +6,6 @@
 
 namespace engine {
 class Button;
-class Camera;
-class Canvas;
 class Image;
 class ScrollView;
 class Sprite;
@@ -63,7 +61,7 @@ class EventFriendCharacterRanking : public UIBasePage {
   static constexpr char SortPrefabName[] = "out_game/friend/friend_sort_dialog.prefab";
 
   /// Builds and shows the list, scrolled to the top, then runs `callback`.
-  Task Init(Ref<Camera> camera, Action<> callback);
+  Task Init(Action<> callback);
   void OnSortTargetButton();
   void OnSortOrderButton();
 
@@ -85,7 +83,6 @@ class EventFriendCharacterRanking : public UIBasePage {
   void UpdateList();
   void OnSortStatusChange();
 
-  Ref<Canvas> m_canvas;
   Ref<GameObject> m_noEventFried;
   Ref<GameObject> m_friendList;
   Ref<ScrollView> m_scrollRect;

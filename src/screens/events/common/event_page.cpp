@@ -116,9 +116,7 @@ void EventPage::OnBack() {
 
 Task EventPage::StartPlayingStory() {
   EventProxy& events = GetProxy<EventProxy>();
-  Answer<> added;
-  events.RequestAddStory(events.EventMasterData()->Code(), added.Setter());
-  if (!co_await added) co_return;
+  if (!co_await events.RequestAddStory(events.EventMasterData()->Code())) co_return;
   StoryStart(m_PlayingStory);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/scroll_view.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/profile/profile_choice.h"
@@ -25,6 +24,22 @@ using RewardType = EventRankingRewardMasterDTO::RewardType;
 constexpr float SETTLE_SECONDS = 0.1f;
 
 }  // namespace
+
+Answer<> BindRankingPacks(BasePage& page, const std::vector<Shared<EventRankingDTO>>& rows, const std::string& key) {
+  PackPaths packs;
+  for (const auto& row : rows) {
+    if (row->User()->MainCard()) packs.push_back(row->User()->CardAssetBundleName());
+  }
+  for (const auto& row : rows) {
+    if (row->User()->Decoration()) packs.push_back(row->User()->DecorationAssetBundleName());
+  }
+  std::erase(packs, "");
+  Answer<> bound;
+  page.PreloadWithNewBinder(packs, Bind(&page, [&page, key, give = bound.Setter()](Shared<IAssetsBindable> binder) {
+                              page.AddAssetsBinderWait(key, std::move(binder), give);
+                            }));
+  return bound;
+}
 
 DESCRIBE(RankingNode) {
   REQUIRED_FIELDS(m_RankValue, m_ProfileIcon, m_DecorationBase, m_UserName, m_PointValue, m_Here);
@@ -88,14 +103,8 @@ Task EventRankingManager::Init(std::vector<Shared<EventRankingRewardMasterDTO>> 
 RewardType EventRankingManager::TierType() const { return RewardType::NORMAL; }
 
 Answer<Shared<EventRankingsDTO>> EventRankingManager::GetRanking(bool searchOwn) {
-  Answer<Shared<EventRankingsDTO>> answer;
   const std::string& code = m_Proxy->EventMasterData()->Code();
-  if (searchOwn) {
-    m_Proxy->RequestEventMyRanking(code, answer.Setter());
-  } else {
-    m_Proxy->RequestEventRanking(code, m_RankingCount, answer.Setter());
-  }
-  return answer;
+  return searchOwn ? m_Proxy->RequestEventMyRanking(code) : m_Proxy->RequestEventRanking(code, m_RankingCount);
 }
 
 Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) {
@@ -115,23 +124,11 @@ Task EventRankingManager::UpdateRankingInfo(bool searchOwn, bool /*useMaster*/) 
     co_return;
   }
 
-  PackPaths packs;
-  for (const auto& row : m_RankingList) {
-    if (row->User()->MainCard()) packs.push_back(row->User()->CardAssetBundleName());
-  }
-  for (const auto& row : m_RankingList) {
-    if (row->User()->Decoration()) packs.push_back(row->User()->DecorationAssetBundleName());
-  }
-  std::erase(packs, "");
-  Answer<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(packs, loaded.Setter());
-  const auto binder = co_await loaded;
-  if (!binder) {
+  const std::string key = BinderKey(m_KeyIndex);
+  if (!co_await BindRankingPacks(*this, m_RankingList, key)) {
     m_RankingCount = m_shownRankingCount;
     co_return;
   }
-  const std::string key = BinderKey(m_KeyIndex);
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, *binder, done); });
 
   DispatchViewEvent(MyRankMessage(), record->MyRank());
   if (searchOwn) m_RankingCount = m_RankingList.front()->Rank() - 1;

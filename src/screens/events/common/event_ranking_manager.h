@@ -17,6 +17,10 @@ class EventRankingDTO;
 class EventRankingsDTO;
 class SelectRankingPopUp;
 
+/// Opens the packs of the ranked players' cards and decorations in a new binder that the page's scene keeps under the
+/// key. It fails once the page has gone.
+Answer<> BindRankingPacks(BasePage& page, const std::vector<Shared<EventRankingDTO>>& rows, const std::string& key);
+
 /// One ranked player: place, name, points, the main card (which opens the player's profile) and a title.
 class RankingNode : public BaseView {
   COMPONENT(RankingNode, BaseView);

@@ -51,6 +51,13 @@ void PointRewardNode::SetExRewardInfo(const Shared<EventPointRewardMasterDTO>& p
   m_ExRewardButton->SetActive(true);
 }
 
+DESCRIBE(RankingRewardLine) { REQUIRED_FIELDS(m_icon, m_name); }
+
+void RankingRewardLine::SetInfo(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& builder) {
+  m_name->SetText(RankingRewardNode::RewardName(*reward));
+  builder->CreateIcon(m_icon, reward, UIIconBuilder::NO_COUNT);
+}
+
 DESCRIBE(RankingRewardNode) { REQUIRED_FIELDS(m_Title, m_RewardNode, m_Spacer); }
 
 std::string RankingRewardNode::RewardName(const RewardDTO& dto) {
@@ -73,12 +80,9 @@ void RankingRewardNode::SetInfo(const std::string& title,
   m_Title->SetText(title);
   const Ref<GameObject> list = Owner().Parent();
   for (const auto& detail : dtos) {
-    const Ref<GameObject> line = m_RewardNode->Clone(list);
+    const Ref<RankingRewardLine> line = Clone(m_RewardNode, list);
     line->SetActive(true);
-    if (const auto name = line->GetComponentInChildren<Text>(Search::IncludeInactive))
-      name->SetText(RewardName(*detail->Reward()));
-    if (const Ref<GameObject> icon = line->FindDeep("RewardIcon"))
-      builder->CreateIcon(icon, detail->Reward(), UIIconBuilder::NO_COUNT);
+    line->SetInfo(detail->Reward(), builder);
   }
   m_Spacer->Clone(list)->SetActive(true);
 }

@@ -38,6 +38,18 @@ class PointRewardNode : public Component {
   Ref<Button> m_ExRewardButton;
 };
 
+/// One reward of a band of ranks: its icon and name.
+class RankingRewardLine : public Component {
+  COMPONENT(RankingRewardLine, Component);
+
+ public:
+  void SetInfo(const Shared<RewardDTO>& reward, const Ref<UIIconBuilder>& builder);
+
+ private:
+  Ref<GameObject> m_icon;
+  Ref<Text> m_name;
+};
+
 /// A band of ranks and its rewards: a title, a line for each reward, and a spacer, laid beside it in its list.
 class RankingRewardNode : public Component {
   COMPONENT(RankingRewardNode, Component);
@@ -51,7 +63,7 @@ class RankingRewardNode : public Component {
 
  private:
   Ref<Text> m_Title;
-  Ref<GameObject> m_RewardNode;
+  Ref<RankingRewardLine> m_RewardNode;
   Ref<GameObject> m_Spacer;
 };
 

@@ -248,9 +248,7 @@ Task EventSubPage::GetEventCharacterChapterImpl(std::string eventCode, std::stri
   m_StoryChapter = MakeShared<StoryChapterDTO>();
   const bool isRequested = PrevSceneName() == SceneName::VazararovScene;
   if (isRequested) {
-    Answer<Shared<EventCharacterDetailDTO>> answer;
-    GetProxy<EventProxy>().RequestEventCharacterDetail(eventCode, characterMasterCode, answer.Setter());
-    const auto fetched = co_await answer;
+    const auto fetched = co_await GetProxy<EventProxy>().RequestEventCharacterDetail(eventCode, characterMasterCode);
     if (!fetched) co_return;
     detail = *fetched;
   }

@@ -16,9 +16,7 @@ class CoopTop : public EventTopKind {
  public:
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventCoopDTO>> answer;
-    events.RequestEventCoop(events.EventMasterData()->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventCoop(events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     scene.SetEventStatus(m_record->EventStatus());

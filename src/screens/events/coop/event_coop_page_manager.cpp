@@ -398,35 +398,39 @@ void EventCoopPageManager::OnTapBalloon() {
 
 void EventCoopPageManager::OnPointUpdate() {
   PlaySe(SE::COM_OK_S);
-  GetProxy<EventProxy>().RequestEventCoopUpdatePoint(
-      m_dto->Code(), Bind(this, [this](int64_t total) {
-        EventProxy& events = GetProxy<EventProxy>();
-        StartTask(DisableUpdateButton());
-        m_previousTotalPoint = m_dto->TotalPoint();
-        m_dto->SetTotalPoint(total);
-        m_previousLevel = events.GetEventCoopLevel(m_previousTotalPoint);
-        m_currentLevel = events.GetEventCoopLevel(total);
-        m_previousStage = m_dto->Stage();
-        m_currentStage = events.GetEventCoopStage(total);
-        events.SetEventCoopPoint(total, m_dto->Point(), m_currentLevel, m_currentStage);
-        m_allReachPoint->Setup(m_previousTotalPoint, CountNumber::FormatType::Comma);
-        SetAllReward();
+  StartTask(UpdatePoint());
+}
 
-        const bool totalRose = m_previousTotalPoint < m_dto->TotalPoint();
-        if (!totalRose && m_previousOwnPoint >= m_dto->Point()) return;
-        const char* flag = nullptr;
-        if (totalRose && m_previousLevel < m_currentLevel && m_previousStage == m_currentStage) {
-          flag = EventCoopAnimation::LARGE;
-        } else {
-          m_previousOwnPoint = events.GetEventCoopOwnPoint();
-          if ((totalRose && m_previousLevel >= m_dto->Level()) || m_previousOwnPoint < m_dto->Point())
-            flag = EventCoopAnimation::IN_AIR;
-        }
-        const auto balloon = Balloon();
-        if (!flag || !balloon) return;
-        balloon->ChangeActiveState(flag);
-        CountUp();
-      }));
+Task EventCoopPageManager::UpdatePoint() {
+  EventProxy& events = GetProxy<EventProxy>();
+  const auto answered = co_await events.RequestEventCoopUpdatePoint(m_dto->Code());
+  if (!answered) co_return;
+  const int64_t total = *answered;
+  StartTask(DisableUpdateButton());
+  m_previousTotalPoint = m_dto->TotalPoint();
+  m_dto->SetTotalPoint(total);
+  m_previousLevel = events.GetEventCoopLevel(m_previousTotalPoint);
+  m_currentLevel = events.GetEventCoopLevel(total);
+  m_previousStage = m_dto->Stage();
+  m_currentStage = events.GetEventCoopStage(total);
+  events.SetEventCoopPoint(total, m_dto->Point(), m_currentLevel, m_currentStage);
+  m_allReachPoint->Setup(m_previousTotalPoint, CountNumber::FormatType::Comma);
+  SetAllReward();
+
+  const bool totalRose = m_previousTotalPoint < m_dto->TotalPoint();
+  if (!totalRose && m_previousOwnPoint >= m_dto->Point()) co_return;
+  const char* flag = nullptr;
+  if (totalRose && m_previousLevel < m_currentLevel && m_previousStage == m_currentStage) {
+    flag = EventCoopAnimation::LARGE;
+  } else {
+    m_previousOwnPoint = events.GetEventCoopOwnPoint();
+    if ((totalRose && m_previousLevel >= m_dto->Level()) || m_previousOwnPoint < m_dto->Point())
+      flag = EventCoopAnimation::IN_AIR;
+  }
+  const auto balloon = Balloon();
+  if (!flag || !balloon) co_return;
+  balloon->ChangeActiveState(flag);
+  CountUp();
 }
 
 Task EventCoopPageManager::DisableUpdateButton() {
@@ -442,21 +446,31 @@ Task EventCoopPageManager::DisableUpdateButton() {
 void EventCoopPageManager::TapBalloon() {
   if (!m_tapEnable) return;
   m_tapEnable = false;
-  GetProxy<EventProxy>().RequestCoopEventFinish(
-      m_dto->Code(),
-      Bind(this,
-           [this](Shared<RewardsDTO>) {
-             if (const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo()) info->SetForceEventTop(false);
-             // Only the burst animation goes on with the tap and ends in the result page; the loop of a balloon
-             // that was not filled never ends, so the page follows at once.
-             const auto balloon = m_dto->IsClear() ? Balloon() : nullptr;
-             if (balloon) {
-               balloon->Tap();
-             } else {
-               SetupFirstResultPage();
-             }
-           }),
-      {});
+  auto finished = GetProxy<EventProxy>().RequestCoopEventFinish(m_dto->Code());
+  // A visit that finishes by itself asks while its page is still being set up, and takes the answer in once it shows.
+  if (IsActiveAndEnabled()) {
+    StartTask(FinishParty(std::move(finished)));
+  } else {
+    m_pendingFinish = std::move(finished);
+  }
+}
+
+void EventCoopPageManager::OnEnable() {
+  if (m_pendingFinish) StartTask(FinishParty(*std::exchange(m_pendingFinish, std::nullopt)));
+}
+
+Task EventCoopPageManager::FinishParty(Answer<Shared<RewardsDTO>> finished) {
+  // A refusal leaves the balloon untouched.
+  if (!co_await finished) co_return;
+  if (const auto& info = GetProxy<UserProxy>().LoginInfo()->EventInfo()) info->SetForceEventTop(false);
+  // Only the burst animation goes on with the tap and ends in the result page; the loop of a balloon that was not
+  // filled never ends, so the page follows at once.
+  const auto balloon = m_dto->IsClear() ? Balloon() : nullptr;
+  if (balloon) {
+    balloon->Tap();
+  } else {
+    SetupFirstResultPage();
+  }
 }
 
 void EventCoopPageManager::ShowSimpleChara() {
@@ -551,28 +565,29 @@ void EventCoopPageManager::OnShareNotSaved() {
 void EventCoopPageManager::OnShareConfirmed() {
   m_shareLoading.reset();
   m_capture->FinishAPIRequest();
+  StartTask(ReceiveShareBonus());
+}
+
+Task EventCoopPageManager::ReceiveShareBonus() {
   EventProxy& events = GetProxy<EventProxy>();
   if (m_dto->EventStatus() == EventStatus::OPEN) {
-    events.RequestRecoverAP(m_dto->Code(), Bind(this, [this](Shared<EventRecoverDTO> recover) {
-                              if (!recover->IsRecoverAP()) return;
-                              const Shared<UserDTO>& user = GetProxy<UserProxy>().LoginInfo()->User();
-                              OpenTwitterAPRecoverPopup(recover->RecoveredCurrentAP(), *user);
-                              user->UpdateActionPoint(recover->RecoveredCurrentAP(),
-                                                      recover->RestActionPointRecoverySeconds());
-                              UpdateHeader();
-                              m_apRecoverPopup->SetActive(false);
-                            }));
-    return;
+    const auto recover = co_await events.RequestRecoverAP(m_dto->Code());
+    if (!recover || !(*recover)->IsRecoverAP()) co_return;
+    const Shared<UserDTO>& user = GetProxy<UserProxy>().LoginInfo()->User();
+    OpenTwitterAPRecoverPopup((*recover)->RecoveredCurrentAP(), *user);
+    user->UpdateActionPoint((*recover)->RecoveredCurrentAP(), (*recover)->RestActionPointRecoverySeconds());
+    UpdateHeader();
+    m_apRecoverPopup->SetActive(false);
+    co_return;
   }
-  if (!m_dto->CanReceiveReward() && !m_itemReceivePopup->IsActiveSelf()) return;
-  events.RequestTwitterReward(m_dto->Code(), 2, Bind(this, [this](Shared<RewardsDTO> rewards) {
-                                if (rewards->Rewards().empty() || !rewards->Rewards().front()) return;
-                                const Shared<RewardDTO> reward = rewards->Rewards().front();
-                                Preload({reward->AssetName()}, Bind(this, [this, reward] {
-                                          OpenTwitterRewardPopup(reward);
-                                          m_itemReceivePopup->SetActive(false);
-                                        }));
-                              }));
+  if (!m_dto->CanReceiveReward() && !m_itemReceivePopup->IsActiveSelf()) co_return;
+  const auto rewards = co_await events.RequestTwitterReward(m_dto->Code(), 2);
+  if (!rewards || (*rewards)->Rewards().empty() || !(*rewards)->Rewards().front()) co_return;
+  const Shared<RewardDTO> reward = (*rewards)->Rewards().front();
+  Preload({reward->AssetName()}, Bind(this, [this, reward] {
+            OpenTwitterRewardPopup(reward);
+            m_itemReceivePopup->SetActive(false);
+          }));
 }
 
 void EventCoopPageManager::OpenTwitterAPRecoverPopup(int recoveredCurrentAP, const UserDTO& user) {

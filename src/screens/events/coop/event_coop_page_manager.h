@@ -24,6 +24,7 @@ class UserDTO;
 class EventCoopSimpleChara;
 class EventDetailMasterDTO;
 class RewardDTO;
+class RewardsDTO;
 class UIIcon;
 
 /// The co-op event's top page: the balloon that everybody's points fill, the figures beside it, the player's own
@@ -76,6 +77,9 @@ class EventCoopPageManager : public EventBasePageManager {
   void ShowSimpleChara();
   void SetupFirstResultPage();
 
+ protected:
+  void OnEnable() override;
+
  private:
   void SetPlayButtons(EventStatus status);
   void SetBackground();
@@ -93,6 +97,9 @@ class EventCoopPageManager : public EventBasePageManager {
   void SwitchUI(bool isActive);
   void SetButtonsInteractable(bool interactable);
   Task DisableUpdateButton();
+  Task UpdatePoint();
+  /// Once the event is finished for the player, bursts the balloon.
+  Task FinishParty(Answer<Shared<RewardsDTO>> finished);
   void OnLoopPlayVoice();
   void PlayCharaVoice(Shared<EventCoopCharacterMasterDTO> chara, int voiceIndex, Action<> finish);
   void PlayCharaAnimation(Ref<EventCoopSimpleChara> chara);
@@ -102,6 +109,7 @@ class EventCoopPageManager : public EventBasePageManager {
   void PrepareInset();
   void SetResultPage();
   void OnShareConfirmed();
+  Task ReceiveShareBonus();
   void OnShareNotSaved();
 
   Shared<EventCoopDTO> m_dto;
@@ -127,6 +135,8 @@ class EventCoopPageManager : public EventBasePageManager {
   int m_currentStage = -1;
   /// From the share's picture until the server has confirmed it.
   std::optional<LoadingViewHold> m_shareLoading;
+  /// The finish that the page asked for before it was active.
+  std::optional<Answer<Shared<RewardsDTO>>> m_pendingFinish;
 
   Ref<EventCoopScreenShotCapture> m_capture;
   Ref<EventCoopTwitterRecoverApPopup> m_twitterPopup;

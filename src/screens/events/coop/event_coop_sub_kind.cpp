@@ -14,9 +14,7 @@ class CoopSub : public EventSubKind {
  public:
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventCoopDTO>> answer;
-    events.RequestEventCoop(events.EventMasterData()->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventCoop(events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     scene.SetTitle(page == Page::CoopReward ? "event_coop_sub/reward_title" : "event_coop_sub/contribution_title");

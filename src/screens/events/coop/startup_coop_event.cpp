@@ -41,9 +41,7 @@ Task StartupCoopEvent::Prepare() {
   }
   SetBgmCode(m_event->BgmName());
   PackPaths packs{m_event->AssetBundleName()};
-  Answer<Shared<EventCoopDTO>> answer;
-  events.RequestEventCoop(m_event->Code(), answer.Setter());
-  const auto record = co_await answer;
+  const auto record = co_await events.RequestEventCoop(m_event->Code());
   if (!record) co_return;  // the root has told the player and leads away
   m_EventStatus = (*record)->EventStatus();
   const auto figures = CoopFigures(**record);

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "foundation/async/async_wait_object.h"
+#include "foundation/async/answer.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "records/encounter/encounter_history_dto.h"
 #include "scenes/dialog/pop_up.h"
@@ -45,9 +45,9 @@ void EncounterHistoryDialog::Open(std::string eventMasterCode, Tab tab) {
 
 Task EncounterHistoryDialog::Initialize(std::string eventMasterCode) {
   LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<EncounterHistoryListDTO>> answer;
-  GetProxy<EncounterProxy>().RequestHistory(eventMasterCode, answer.Setter());
-  const Shared<EncounterHistoryListDTO> list = co_await answer;
+  const auto answered = co_await GetProxy<EncounterProxy>().RequestHistory(eventMasterCode);
+  if (!answered) co_return;  // the root has told the player
+  const Shared<EncounterHistoryListDTO> list = *answered;
   co_await RequestPreload(list->GetCharacterCardAssetBundleNames());
   loading.Release();
 

@@ -38,9 +38,8 @@ Task Encounter::Prepare() {
   m_IsPlayIntroduction = PrevSceneName() == SceneName::Result;
 
   EncounterProxy& encounters = GetProxy<EncounterProxy>();
-  Answer<> answered;
-  encounters.RequestInfo(m_EventMaster->Code(), answered.Setter());
-  if (!co_await answered) co_return;  // the root has told the player and leads away
+  if (!co_await encounters.RequestInfo(m_EventMaster->Code()))
+    co_return;  // the root has told the player and leads away
   const auto& info = encounters.EncounterInfo();
   if (!info || !info->EncounterCharacter()) co_return ChangeScene(SceneName::TransitionToHome, false);
   const EncounterCharacterDTO& character = *info->EncounterCharacter();
@@ -92,9 +91,7 @@ Task Encounter::Retire() {
   bool isRetired = false;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<> retired;
-    GetProxy<EncounterProxy>().RequestRetire(m_EventMaster->Code(), retired.Setter());
-    isRetired = co_await retired;
+    isRetired = co_await GetProxy<EncounterProxy>().RequestRetire(m_EventMaster->Code());
   }
   if (isRetired) GotoEventTop();
 }

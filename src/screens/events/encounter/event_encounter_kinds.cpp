@@ -20,9 +20,8 @@ class EncounterTop : public EventRecordTopKind<EventEncounterDTO, EventEncounter
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const Ref<EncounterProxy> encounters = &scene.GetProxy<EncounterProxy>();
-    Answer<Shared<EventEncounterDTO>> answer;
-    events.RequestEventEncounter(events.EventMasterData()->Code(), encounters, true, answer.Setter());
-    if (!Keep(scene, co_await answer)) co_return;
+    if (!Keep(scene, co_await events.RequestEventEncounter(events.EventMasterData()->Code(), encounters, true)))
+      co_return;
     if (const auto& next = m_record->NextPointReward()) scene.AddAsset(next->Reward()->AssetName());
   }
 };
@@ -37,9 +36,7 @@ class EncounterSub : public EventSubKind {
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const std::string code = events.EventMasterData()->Code();
-    Answer<Shared<EventEncounterDTO>> answer;
-    events.RequestEventEncounter(code, &scene.GetProxy<EncounterProxy>(), false, answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventEncounter(code, &scene.GetProxy<EncounterProxy>(), false);
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     if (const auto& medal = m_record->MedalItem()) scene.AddAsset(medal->AssetBundleName());

@@ -43,10 +43,6 @@ std::string PeriodText(const DateTime& start, const DateTime& end) {
 
 }  // namespace
 
-std::string EventEncounterPageManager::RankDisp(int rank) {
-  return rank == 0 ? "---" : FormatNumber(static_cast<int64_t>(rank), "#,0");
-}
-
 void EventEncounterPageManager::SetData(Shared<EventEncounterDTO> eventEncounter) {
   m_eventEncounter = std::move(eventEncounter);
   SetGotoMissionButton(m_eventEncounter->IsWithMission(), m_eventEncounter->CompleteMissionCount());
@@ -56,7 +52,7 @@ void EventEncounterPageManager::SetData(Shared<EventEncounterDTO> eventEncounter
   if (m_BgEffect && AssetsBinder()->HasAsset(effect))
     Instantiate(AssetsBinder()->LoadAsset<Prefab>(effect), m_BgEffect);
   SetRankingButton();
-  SetStoryButton();
+  SetStoryBadge(static_cast<bool>(m_eventEncounter->EventChapter()), m_eventEncounter->StoryCount());
   SetPlayButtons();
   SetPeriod();
   SetPointAndRank();
@@ -80,16 +76,6 @@ void EventEncounterPageManager::SetRankingButton() {
   const bool isCounting = m_eventEncounter->EventStatus() == EventStatus::COUNT;
   m_rankingButton->SetInteractable(!isCounting);
   m_rankingButtonCover->SetActive(isCounting);
-}
-
-void EventEncounterPageManager::SetStoryButton() {
-  if (!m_eventEncounter->EventChapter()) {
-    m_StoryButton->SetActive(false);
-    return;
-  }
-  const int count = m_eventEncounter->StoryCount();
-  m_StoryBalloon->SetActive(count > 0);
-  m_StoryNumber->SetText(count >= 100 ? "99+" : std::to_string(count));
 }
 
 void EventEncounterPageManager::SetPlayButtons() {
@@ -182,9 +168,7 @@ Task EventEncounterPageManager::TermOver() {
   co_await Seconds{1};
   const Ref<EncounterProxy> encounter = &GetProxy<EncounterProxy>();
   const std::string code = m_eventEncounter->EventMasterData()->Code();
-  Answer<Shared<EventEncounterDTO>> answer;
-  GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true, answer.Setter());
-  const auto reloaded = co_await answer;
+  const auto reloaded = co_await GetProxy<EventProxy>().RequestEventEncounter(code, encounter, true);
   if (!reloaded) co_return;  // the root has told the player and leads away
   m_eventEncounter = *reloaded;
   SetRankingButton();

@@ -28,7 +28,6 @@ class EventEncounterPageManager : public EventBasePageManager {
   void OnReward();
   void OnContactButton();
   /// "---" for 0.
-  static std::string RankDisp(int rank);
 
  protected:
   void OnStart() override;
@@ -39,7 +38,6 @@ class EventEncounterPageManager : public EventBasePageManager {
   void OpenHistoryDialog();
   void SetImages();
   void SetRankingButton();
-  void SetStoryButton();
   void SetPlayButtons();
   void SetPeriod();
   void SetPointAndRank();

@@ -21,41 +21,19 @@
 namespace tunora {
 
 DESCRIBE(EventEncounterSubPageManager) {
-  REQUIRED_FIELDS(m_bgImage, m_medalValue, m_pointValue, m_rankingValue, m_aggregateCover, m_medalIcon,
-                  m_eventStoryManager, m_eventRankingManager, m_eventRewardManager);
+  REQUIRED_FIELDS(m_medalValue, m_medalIcon, m_eventRankingManager, m_eventRewardManager);
 }
 
 void EventEncounterSubPageManager::SetHeaderInfo(const Shared<EventEncounterDTO>& eventEncounter, Action<> callback) {
   m_eventEncounter = eventEncounter;
-  LoadAssetAsync<Texture>(eventEncounter->EventMasterData()->OtherTextureName(),
-                          [this, callback = std::move(callback)](Shared<Texture> texture) {
-                            m_bgImage->SetTexture(texture);
-                            if (callback) callback();
-                          });
+  SetUpBar(*eventEncounter->EventMasterData(), eventEncounter->EventStatus(), eventEncounter->Point(),
+           eventEncounter->Rank(), std::move(callback));
   if (const auto& medal = eventEncounter->MedalItem()) {
     const std::string name = medal->TextureName(SizeType::SIZE_S);
     if (AssetsBinder()->HasAsset(name)) m_medalIcon->SetSprite(AssetsBinder()->LoadAsset<Sprite>(name));
   }
-  AddViewEventHandler(EventSubMessage::UpdateMyRank, &EventEncounterSubPageManager::UpdateMyRank);
-
   const bool isOpen = eventEncounter->EventStatus() == EventStatus::OPEN;
-  m_medalValue->SetText(isOpen ? std::to_string(eventEncounter->Medal()) : noValue);
-  m_pointValue->SetText(Format(commaSeparatedFormat, eventEncounter->Point()));
-  const bool isCounting = eventEncounter->EventStatus() == EventStatus::COUNT;
-  if (isCounting) {
-    Transform& place = m_rankingValue->GetTransform();
-    place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{COUNTING_SHIFT, 0});
-    m_rankingValue->SetAlignment(TextAnchor::MiddleCenter);
-    m_rankingValue->SetText(LocalizationManager::GetText("event_point_sub_page_manager/calculating"));
-  } else {
-    UpdateMyRank(eventEncounter->Rank());
-  }
-  m_aggregateCover->SetActive(isCounting);
-}
-
-void EventEncounterSubPageManager::ShowEventStory(std::vector<Shared<StoryDTO>> stories,
-                                                  std::map<std::string, int> storyKeys, Action<> callback) {
-  StartTask(m_eventStoryManager->Init(std::move(stories), std::move(storyKeys), std::move(callback)));
+  m_medalValue->SetText(isOpen ? std::to_string(eventEncounter->Medal()) : "---");
 }
 
 void EventEncounterSubPageManager::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> rankingRewards,
@@ -68,10 +46,6 @@ void EventEncounterSubPageManager::ShowEventReward(std::vector<Shared<EventPoint
                                                    Shared<EventRepeatMasterDTO> repeatReward, Action<> callback) {
   StartTask(m_eventRewardManager->Init(std::move(pointRewards), std::move(rankingRewards), std::move(repeatReward),
                                        m_eventEncounter->Point(), std::move(callback)));
-}
-
-void EventEncounterSubPageManager::UpdateMyRank(int rank) {
-  m_rankingValue->SetText(rank == 0 ? std::string(noValue) : Format(commaSeparatedFormat, rank));
 }
 
 }  // namespace tunora

@@ -11,9 +11,7 @@ class ItemTop : public EventRecordTopKind<EventItemDTO, EventItemPageManager> {
  public:
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventItemDTO>> answer;
-    events.RequestEventItem(events.EventMasterData()->Code(), answer.Setter());
-    if (!Keep(scene, co_await answer)) co_return;
+    if (!Keep(scene, co_await events.RequestEventItem(events.EventMasterData()->Code()))) co_return;
     for (const auto& item : m_record->EventItems()) {
       if (item->EventItemData()) scene.AddAsset(item->EventItemData()->AssetBundleName());
     }

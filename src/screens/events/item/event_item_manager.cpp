@@ -122,9 +122,7 @@ void EventItemManager::OnBack() {
 
 Task EventItemManager::Exchange(std::string shopItemCode, int count) {
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<Shared<EventShopExchangeDTO>> answer;
-  GetProxy<EventProxy>().RequestExchange(shopItemCode, count, answer.Setter());
-  const auto exchanged = co_await answer;
+  const auto exchanged = co_await GetProxy<EventProxy>().RequestExchange(shopItemCode, count);
   if (!exchanged) co_return;  // the root has told the player; nothing was exchanged
   const EventShopExchangeDTO& result = **exchanged;
 

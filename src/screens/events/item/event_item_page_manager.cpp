@@ -15,7 +15,6 @@ namespace tunora {
 namespace {
 
 constexpr int MANY_ITEMS = 4;
-constexpr int BADGE_LIMIT = 99;
 constexpr char MISSING_ROW[] =
     "アセットバンドルの更新待ちです\nm_ItemGroup1 / m_ItemGroup2 / m_ItemNode のいずれかが設定されていません";
 
@@ -66,13 +65,7 @@ void EventItemPageManager::SetData(const Shared<EventItemDTO>& record) {
     Log::Error(MISSING_ROW);
   }
 
-  if (!record->EventChapter()) {
-    if (m_StoryButton) m_StoryButton->SetActive(false);
-    return;
-  }
-  const int count = record->StoryCount();
-  if (m_StoryNumber) m_StoryNumber->SetText(count > BADGE_LIMIT ? "99+" : std::to_string(count));
-  if (m_StoryBalloon) m_StoryBalloon->SetActive(count > 0);
+  SetStoryBadge(static_cast<bool>(record->EventChapter()), record->StoryCount());
 }
 
 void EventItemPageManager::onStory() { GoToSub(EventProxy::EventSubPage::ItemStory); }

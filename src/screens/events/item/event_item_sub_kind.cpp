@@ -48,9 +48,7 @@ class ItemSub : public EventSubKind {
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const Shared<EventMasterDTO> event = events.EventMasterData();
-    Answer<Shared<EventItemDTO>> answer;
-    events.RequestEventItem(event->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventItem(event->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
 
@@ -64,13 +62,8 @@ class ItemSub : public EventSubKind {
       if (item->EventItemData()) scene.AddAsset(item->EventItemData()->AssetBundleName());
     }
     const std::string& category = event->EventShopSpecificCategory();
-    Answer<std::vector<Shared<EventShopItemDTO>>> shop;
-    if (category.empty()) {
-      events.RequestEventShop(event->Code(), shop.Setter());
-    } else {
-      events.RequestSpecificCategoryEventShop(event->Code(), category, shop.Setter());
-    }
-    const auto items = co_await shop;
+    const auto items = co_await (category.empty() ? events.RequestEventShop(event->Code())
+                                                  : events.RequestSpecificCategoryEventShop(event->Code(), category));
     if (!items) {
       m_record = nullptr;
       co_return;

@@ -12,9 +12,7 @@ class PointTop : public EventRecordTopKind<EventPointDTO, EventPointPageManager>
  public:
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventPointDTO>> answer;
-    events.RequestEventPoint(events.EventMasterData()->Code(), answer.Setter());
-    if (!Keep(scene, co_await answer)) co_return;
+    if (!Keep(scene, co_await events.RequestEventPoint(events.EventMasterData()->Code()))) co_return;
     if (const auto& next = m_record->NextPointReward()) {
       const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
       if (reward) scene.AddAsset(reward->AssetName());

@@ -20,8 +20,6 @@ DESCRIBE(EventPointPageManager) {
   ACTIONS(onStory, onRanking, onRewardList);
 }
 
-std::string EventPointPageManager::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
-
 void EventPointPageManager::SetData(const Shared<EventPointDTO>& dto) {
   const EventMasterDTO& event = *dto->EventMasterData();
   SetGotoMissionButton(dto->IsWithMission(), dto->CompleteMissionCount());
@@ -40,7 +38,7 @@ void EventPointPageManager::SetData(const Shared<EventPointDTO>& dto) {
   EventNextRewardWidgets{m_RemainingPoint, m_RewardName, m_ItemIcon, &m_ItemIconSprites, m_NextBullloon}.Show(
       dto->NextPointReward(), dto->RepeatReward(), dto->Point(), IconBuilder());
   m_EventItemNumber->SetText(std::to_string(dto->Medal()));
-  SetStoryBadge(*dto);
+  SetStoryBadge(static_cast<bool>(dto->EventChapter()), dto->StoryCount());
 }
 
 void EventPointPageManager::SetWidgets(tunora::EventStatus status, bool hasMedal, int rank) {
@@ -55,17 +53,6 @@ void EventPointPageManager::SetWidgets(tunora::EventStatus status, bool hasMedal
   m_RankingButton->SetInteractable(!isCounting);
   SetupGameButtons(isOpen, hasMedal);
   m_MedalObject->SetActive(hasMedal && isOpen);
-}
-
-void EventPointPageManager::SetStoryBadge(const EventPointDTO& dto) {
-  if (!m_StoryButton) return;
-  if (!dto.EventChapter()) {
-    m_StoryButton->SetActive(false);
-    return;
-  }
-  const int count = dto.StoryCount();
-  if (m_StoryBalloon) m_StoryBalloon->SetActive(count != 0);
-  if (m_StoryNumber) m_StoryNumber->SetText(count >= 100 ? "99+" : std::to_string(count));
 }
 
 void EventPointPageManager::onStory() { GoToSubPage(EventProxy::EventSubPage::PointStory); }

@@ -17,7 +17,6 @@ class EventPointPageManager : public EventBasePageManager {
 
  public:
   void SetData(const Shared<EventPointDTO>& dto);
-  static std::string RankDisp(int rank);
 
   void onStory();
   void onRanking();
@@ -25,7 +24,6 @@ class EventPointPageManager : public EventBasePageManager {
 
  private:
   void SetWidgets(tunora::EventStatus status, bool hasMedal, int rank);
-  void SetStoryBadge(const EventPointDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);
 
   Ref<Text> m_Ranking;

@@ -17,9 +17,7 @@ class PointSub : public EventSubKind {
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const std::string code = events.EventMasterData()->Code();
-    Answer<Shared<EventPointDTO>> answer;
-    events.RequestEventPoint(code, answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventPoint(code);
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     m_rankingRewards = scene.GatherPointPage(page, m_record->EventChapter(), &m_record->AcquiredItemCodes());

@@ -17,20 +17,11 @@
 
 namespace tunora {
 
-DESCRIBE(EventPointSubPageManager) {
-  REQUIRED_FIELDS(m_MedalValue, m_PointValue, m_RankingValue, m_EventStoryManager, m_EventRankingManager,
-                  m_EventRewardManager);
-  FIELDS(m_BgImage, m_AggregateCover);
-}
+DESCRIBE(EventPointSubPageManager) { REQUIRED_FIELDS(m_MedalValue, m_EventRankingManager, m_EventRewardManager); }
 
 void EventPointSubPageManager::SetHeaderInfo(const Shared<EventPointDTO>& dto, Action<> callback) {
   m_Dto = dto;
-  LoadAssetAsync<Texture>(dto->EventMasterData()->OtherTextureName(),
-                          [this, callback = std::move(callback)](Shared<Texture> texture) {
-                            if (m_BgImage) m_BgImage->SetTexture(texture);
-                            if (callback) callback();
-                          });
-  AddViewEventHandler(EventSubMessage::UpdateMyRank, &EventPointSubPageManager::UpdateMyRank);
+  SetUpBar(*dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank(), std::move(callback));
   const Ref<GameObject> medalBox = m_MedalValue->Owner().Parent();
   if (!dto->MedalItem()) {
     // Without a medal item the page keeps the rest as laid out, and shows no medal box.
@@ -39,21 +30,6 @@ void EventPointSubPageManager::SetHeaderInfo(const Shared<EventPointDTO>& dto, A
   const bool isCounting = dto->EventStatus() == EventStatus::COUNT;
   const bool isOver = isCounting || dto->EventStatus() == EventStatus::RESULT;
   m_MedalValue->SetText(isOver ? "---" : std::to_string(dto->Medal()));
-  m_PointValue->SetText(Format("{0:#,0}", dto->Point()));
-  if (isCounting) {
-    Transform& place = m_RankingValue->GetTransform();
-    place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{15, 0});
-    m_RankingValue->SetAlignment(TextAnchor::MiddleCenter);
-    m_RankingValue->SetText(LocalizationManager::GetText("event_point_sub_page_manager/calculating"));
-  } else {
-    m_RankingValue->SetText(EventPointPageManager::RankDisp(dto->Rank()));
-  }
-  if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
-}
-
-void EventPointSubPageManager::ShowEventStory(std::vector<Shared<StoryDTO>> dtos,
-                                              std::map<std::string, int> haveStoryKeys, Action<> callback) {
-  StartTask(m_EventStoryManager->Init(std::move(dtos), std::move(haveStoryKeys), std::move(callback)));
 }
 
 void EventPointSubPageManager::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos,
@@ -66,10 +42,6 @@ void EventPointSubPageManager::ShowEventReward(std::vector<Shared<EventPointRewa
                                                Shared<EventRepeatMasterDTO> repeatPointReward, Action<> callback) {
   StartTask(m_EventRewardManager->Init(std::move(points), std::move(rankings), std::move(repeatPointReward),
                                        m_Dto->Point(), std::move(callback)));
-}
-
-void EventPointSubPageManager::UpdateMyRank(int nowRank) {
-  m_RankingValue->SetText(EventPointPageManager::RankDisp(nowRank));
 }
 
 }  // namespace tunora

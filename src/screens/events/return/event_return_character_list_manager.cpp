@@ -26,7 +26,6 @@ namespace {
 using LocalizationManager::GetText;
 using Type = RewardDTO::Type;
 
-constexpr char EFFECT_ANIMATION[] = "Animation";
 constexpr char EFFECT_WAIT[] = "event_wd2018_story_open_wait";
 constexpr char EFFECT_END[] = "event_wd2018_story_open_end";
 constexpr char DIALOG_LAYER[] = "Dialog";
@@ -91,6 +90,12 @@ void EventReturnCharacterIcon::OnReceive() {
 
 // ---- The release
 
+DESCRIBE(EventReturnReleaseEffect) { REQUIRED_FIELDS(m_animator); }
+
+void EventReturnReleaseEffect::Play(const std::string& state) {
+  if (m_animator->HasState(state)) m_animator->Play(state);
+}
+
 DESCRIBE(EventReturnReleaseDialog) {
   REQUIRED_FIELDS(m_ReadStoryButtonWord, m_ReadAfterButtonWord, m_StoryTitleText, m_ReadStoryButtonText,
                   m_ReadAfterButtonText, m_ButtonGroup, m_EffectParent, m_ReleaseEffectPrefab, m_TapPlaceButton);
@@ -100,7 +105,7 @@ DESCRIBE(EventReturnReleaseDialog) {
 void EventReturnReleaseDialog::Preset() {
   if (m_releaseEffect) return;
   m_releaseEffect = Clone(m_ReleaseEffectPrefab, m_EffectParent);
-  m_releaseEffect->SetLayerRecursively(Layers::Index(DIALOG_LAYER));
+  m_releaseEffect->Owner().SetLayerRecursively(Layers::Index(DIALOG_LAYER));
   m_releaseEffect->SetActive(false);
 }
 
@@ -147,9 +152,7 @@ Task EventReturnReleaseDialog::FadeButtons(float from, float to) {
 }
 
 void EventReturnReleaseDialog::PlayEffectState(const std::string& state) {
-  const auto animation = m_releaseEffect ? m_releaseEffect->FindDeep(EFFECT_ANIMATION) : nullptr;
-  const auto animator = animation ? animation->GetComponent<Animator>() : nullptr;
-  if (animator && animator->HasState(state)) animator->Play(state);
+  if (m_releaseEffect) m_releaseEffect->Play(state);
 }
 
 void EventReturnReleaseDialog::OnTapPlace() {
@@ -278,12 +281,10 @@ Task EventReturnCharacterListManager::Announce() {
 }
 
 Task EventReturnCharacterListManager::Receive(EventReturnCharacterListManagerEvent::ReceiveParam param) {
-  Answer<Shared<RewardDTO>> answer;
   Outcome<Shared<RewardDTO>> received;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    GetProxy<EventProxy>().RequestEventReturnExchange(param.eventReturnReward->Code(), answer.Setter());
-    received = co_await answer;
+    received = co_await GetProxy<EventProxy>().RequestEventReturnExchange(param.eventReturnReward->Code());
   }
   if (!received) co_return;
   OpenReleaseDialog(param.eventReturnReward, [finished = param.finishedCallback, reward = *received] {

@@ -8,6 +8,10 @@
 #include "scenes/icons/ui_icon.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace tunora {
 
 class EventInfo;
@@ -52,6 +56,18 @@ class EventReturnCharacterIcon : public UIIcon {
 };
 
 /// Plays the opening effect of a received story, then offers to read it now or later.
+/// The effect that opens a received story, played by the states of its animator.
+class EventReturnReleaseEffect : public Component {
+  COMPONENT(EventReturnReleaseEffect, Component);
+
+ public:
+  /// A state that the animator lacks leaves it as it is.
+  void Play(const std::string& state);
+
+ private:
+  Ref<Animator> m_animator;
+};
+
 class EventReturnReleaseDialog : public BaseDialog {
   COMPONENT(EventReturnReleaseDialog, BaseDialog);
 
@@ -80,9 +96,9 @@ class EventReturnReleaseDialog : public BaseDialog {
   Ref<Text> m_StoryTitleText, m_ReadStoryButtonText, m_ReadAfterButtonText;
   Ref<GameObject> m_ButtonGroup;
   Ref<GameObject> m_EffectParent;
-  Ref<GameObject> m_ReleaseEffectPrefab;
+  Ref<EventReturnReleaseEffect> m_ReleaseEffectPrefab;
   Ref<GameObject> m_TapPlaceButton;
-  Ref<GameObject> m_releaseEffect;
+  Ref<EventReturnReleaseEffect> m_releaseEffect;
   Shared<EventReturnRewardDTO> m_EventReturnReward;
   bool m_IsSkip = false;
   Action<> m_closed;

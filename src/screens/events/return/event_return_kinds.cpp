@@ -16,15 +16,11 @@ class ReturnTop : public EventTopKind {
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
     const std::string code = events.EventMasterData()->Code();
-    Answer<Shared<EventReturnDTO>> answer;
-    events.RequestEventReturn(code, answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventReturn(code);
     if (!record) co_return;  // the root has told the player and leads away
     scene.SetEventStatus((*record)->EventStatus());
     if ((*record)->IsConditionRewardReceive()) {
-      Answer<Shared<RewardsDTO>> given;
-      events.RequestEventReturnConditionRewardReceived(code, given.Setter());
-      const auto rewards = co_await given;
+      const auto rewards = co_await events.RequestEventReturnConditionRewardReceived(code);
       if (!rewards) co_return;
       for (const auto& reward : (*rewards)->Rewards()) {
         if (reward->MasterType() != RewardDTO::Type::BG) continue;

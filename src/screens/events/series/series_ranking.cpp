@@ -13,14 +13,9 @@ DESCRIBE(EventSeriesRanking) { FIELDS(m_RankingSwitchFlag); }
 
 Answer<Shared<EventRankingsDTO>> EventSeriesRanking::GetRanking(bool searchOwn) {
   if (!m_RankingSwitchFlag) return Super::GetRanking(searchOwn);
-  Answer<Shared<EventRankingsDTO>> answer;
   const std::string& code = m_Proxy->EventMasterData()->Code();
-  if (searchOwn) {
-    m_Proxy->RequestEventMyHiScoreRanking(code, answer.Setter());
-  } else {
-    m_Proxy->RequestEventHiScoreRanking(code, RankingCount(), answer.Setter());
-  }
-  return answer;
+  return searchOwn ? m_Proxy->RequestEventMyHiScoreRanking(code)
+                   : m_Proxy->RequestEventHiScoreRanking(code, RankingCount());
 }
 
 RewardType EventSeriesRanking::TierType() const {

@@ -18,37 +18,15 @@
 namespace tunora {
 
 DESCRIBE(EventSeriesSubPageManager) {
-  REQUIRED_FIELDS(m_HiSocreRankingValue, m_PointValue, m_RankingValue, m_EventStoryManager, m_EventRankingManager,
-                  m_EventRewardManager);
-  FIELDS(m_BgImage, m_AggregateCover);
+  REQUIRED_FIELDS(m_HiSocreRankingValue, m_EventRankingManager, m_EventRewardManager);
 }
 
 void EventSeriesSubPageManager::SetHeaderInfo(const Shared<EventSeriesDTO>& dto, Action<> callback) {
   m_Dto = dto;
-  LoadAssetAsync<Texture>(dto->EventMasterData()->OtherTextureName(),
-                          [this, callback = std::move(callback)](Shared<Texture> texture) {
-                            if (m_BgImage) m_BgImage->SetTexture(texture);
-                            if (callback) callback();
-                          });
-  AddViewEventHandler(EventSubMessage::UpdateMyRank, &Self::UpdateMyRank);
+  SetUpBar(*dto->EventMasterData(), dto->EventStatus(), dto->Point(), dto->Rank(), std::move(callback));
   AddViewEventHandler(EventSeriesRanking::UpdateMyHiScoreRank, &Self::UpdateMyHiScoreRank);
-  m_PointValue->SetText(Format("{0:#,0}", dto->Point()));
-  const bool isCounting = dto->EventStatus() == EventStatus::COUNT;
-  if (isCounting) {
-    Transform& place = m_RankingValue->GetTransform();
-    place.SetAnchoredPosition(place.AnchoredPosition() + Vec2{15, 0});
-    m_RankingValue->SetAlignment(TextAnchor::MiddleCenter);
-    m_RankingValue->SetText(LocalizationManager::GetText("event_point_sub_page_manager/calculating"));
-  } else {
-    m_RankingValue->SetText(EventSeriesPlayerGroup::RankDisp(dto->Rank()));
-    m_HiSocreRankingValue->SetText(EventSeriesPlayerGroup::RankDisp(dto->HiScoreRank()));
-  }
-  if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
-}
-
-void EventSeriesSubPageManager::ShowEventStory(std::vector<Shared<StoryDTO>> dtos,
-                                               std::map<std::string, int> haveStoryKeys, Action<> callback) {
-  StartTask(m_EventStoryManager->Init(std::move(dtos), std::move(haveStoryKeys), std::move(callback)));
+  // While the ranks are counted the high score's place keeps what the layout shows.
+  if (dto->EventStatus() != EventStatus::COUNT) UpdateMyHiScoreRank(dto->HiScoreRank());
 }
 
 void EventSeriesSubPageManager::ShowEventRanking(std::vector<Shared<EventRankingRewardMasterDTO>> dtos,
@@ -62,12 +40,8 @@ void EventSeriesSubPageManager::ShowEventReward(std::vector<Shared<EventPointRew
   StartTask(m_EventRewardManager->Init(std::move(points), std::move(rankings), m_Dto->Point(), std::move(callback)));
 }
 
-void EventSeriesSubPageManager::UpdateMyRank(int nowRank) {
-  m_RankingValue->SetText(EventSeriesPlayerGroup::RankDisp(nowRank));
-}
-
 void EventSeriesSubPageManager::UpdateMyHiScoreRank(int nowRank) {
-  m_HiSocreRankingValue->SetText(EventSeriesPlayerGroup::RankDisp(nowRank));
+  m_HiSocreRankingValue->SetText(EventBasePageManager::RankDisp(nowRank));
 }
 
 }  // namespace tunora

@@ -23,9 +23,7 @@ class SeriesSub : public EventSubKind {
  public:
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventSeriesDTO>> answer;
-    events.RequestEventSeries(events.EventMasterData()->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventSeries(events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     m_rankingRewards = scene.GatherPointPage(GatheredAs(page), m_record->EventChapter(), nullptr);

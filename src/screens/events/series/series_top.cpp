@@ -34,13 +34,11 @@ DESCRIBE(EventSeriesPlayerGroup) {
                   m_NextBullloon, m_EventCount);
 }
 
-std::string EventSeriesPlayerGroup::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
-
 void EventSeriesPlayerGroup::DispRank(const EventSeriesDTO& dto, int rank) {
   const bool isCounting = dto.EventStatus() == EventStatus::COUNT;
   m_EventCount->SetActive(isCounting);
   m_Ranking->SetActive(!isCounting);
-  if (!isCounting) m_Ranking->SetText(RankDisp(rank));
+  if (!isCounting) m_Ranking->SetText(EventBasePageManager::RankDisp(rank));
 }
 
 void EventSeriesPlayerGroup::DispTotalScore(const Shared<EventSeriesDTO>& dto) {
@@ -98,7 +96,7 @@ void EventSeriesPageManager::SetData(const Shared<EventSeriesDTO>& dto) {
 
   SetButtons(dto->EventStatus(), dto->NeedEntry());
   SetDuration(event, dto->EventStatus());
-  SetStoryBadge(*dto);
+  SetStoryBadge(static_cast<bool>(dto->EventChapter()), dto->StoryCount());
 
   m_TotalScoreGroup->DispTotalScore(dto);
   m_HiScoreDispGroup->DispHiScore(dto);
@@ -118,17 +116,6 @@ void EventSeriesPageManager::SetButtons(EventStatus status, bool needEntry) {
   m_SeriesOrderClose->SetActive(!isOpen || needEntry || GetProxy<SeriesProxy>().IsIntervalSeries());
   m_SeriesGameButton->SetInteractable(isOpen);
   m_SeriesGameClose->SetActive(!isOpen);
-}
-
-void EventSeriesPageManager::SetStoryBadge(const EventSeriesDTO& dto) {
-  if (!m_StoryButton) return;
-  if (!dto.EventChapter()) {
-    m_StoryButton->SetActive(false);
-    return;
-  }
-  const int count = dto.StoryCount();
-  if (m_StoryBalloon) m_StoryBalloon->SetActive(count != 0);
-  if (m_StoryNumber) m_StoryNumber->SetText(count > 99 ? "99+" : std::to_string(count));
 }
 
 void EventSeriesPageManager::onStory() { GoToSubPage(EventProxy::EventSubPage::SeriesStory); }
@@ -180,9 +167,14 @@ void EventSeriesPageManager::GoToScene(SceneName scene) {
 }
 
 Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
-  Answer<> loaded;
-  GetSeries(loaded.Setter());
-  if (!co_await loaded) {
+  bool isLoaded = false;
+  {
+    const LoadingViewHold loading = HoldLoadingView();
+    const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
+    isLoaded = static_cast<bool>(co_await GetProxy<SeriesProxy>().RequestSeries(
+        m_EventMaster->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates()));
+  }
+  if (!isLoaded) {
     m_isLeaving = false;  // the root has told the player, who stays on the page
     co_return;
   }
@@ -192,16 +184,6 @@ Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
     co_return DispatchViewEvent(EventPageEvent::CONFIR_SERIES_INTERVAL);
   }
   FadeOut(Bind(this, [this, scene] { CallScene(scene, false); }));
-}
-
-void EventSeriesPageManager::GetSeries(Action<> callback) {
-  const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
-  GetProxy<SeriesProxy>().RequestSeries(
-      m_EventMaster->Code(), [login](int64_t cardId) { return login->GetCard(cardId); }, login->RoomObjectRates(),
-      [hold = HoldLoadingView().AsCallback(), callback = std::move(callback)](const Shared<SeriesDTO>&) {
-        hold();
-        if (callback) callback();
-      });
 }
 
 }  // namespace tunora

@@ -21,7 +21,6 @@ class EventSeriesPlayerGroup : public UIBasePage {
   void DispTotalScore(const Shared<EventSeriesDTO>& dto);
   void DispHiScore(const Shared<EventSeriesDTO>& dto);
   /// "---" while unranked.
-  static std::string RankDisp(int rank);
 
  private:
   void DispRank(const EventSeriesDTO& dto, int rank);
@@ -56,11 +55,9 @@ class EventSeriesPageManager : public EventBasePageManager {
   void GotoSelectSupporter();
   void GotoMusicList();
   /// Loads the player's series, which the next scene reads from its proxy. Bind the callback.
-  void GetSeries(Action<> callback);
 
  private:
   void SetButtons(EventStatus status, bool needEntry);
-  void SetStoryBadge(const EventSeriesDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);
   void GoToScene(SceneName scene);
   Task LoadSeriesAndCall(SceneName scene);

@@ -14,9 +14,7 @@ class SeriesTop : public EventTopKind {
  public:
   Task Request(EventPage& scene) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<EventSeriesDTO>> answer;
-    events.RequestEventSeries(events.EventMasterData()->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await events.RequestEventSeries(events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     scene.SetPlayingStory(m_record->PlayingStory());

@@ -22,9 +22,8 @@ template <class Kind>
 class GiftEventTop : public EventRecordTopKind<typename Kind::Record, typename Kind::TopPage> {
  public:
   Task Request(EventPage& scene) override {
-    Answer<Shared<typename Kind::Record>> answer;
-    Kind::Request(scene, scene.GetProxy<EventProxy>().EventMasterData()->Code(), answer.Setter());
-    if (!this->Keep(scene, co_await answer)) co_return;
+    if (!this->Keep(scene, co_await Kind::Request(scene, scene.GetProxy<EventProxy>().EventMasterData()->Code())))
+      co_return;
     if (const auto& next = this->m_record->NextPointReward()) {
       const Shared<RewardDTO>& reward = next->ExReward() ? next->ExReward() : next->Reward();
       if (reward) scene.AddAsset(reward->AssetName());
@@ -39,9 +38,7 @@ class GiftEventSub : public EventSubKind {
 
   Task Gather(EventSubPage& scene, Page page) override {
     EventProxy& events = scene.GetProxy<EventProxy>();
-    Answer<Shared<typename Kind::Record>> answer;
-    Kind::Request(scene, events.EventMasterData()->Code(), answer.Setter());
-    const auto record = co_await answer;
+    const auto record = co_await Kind::Request(scene, events.EventMasterData()->Code());
     if (!record) co_return;  // the root has told the player and leads away
     m_record = *record;
     m_page = page;
@@ -72,11 +69,7 @@ class GiftEventSub : public EventSubKind {
     const Shared<EventMasterDTO>& event = m_record->EventMasterData();
     co_await m_manager->SetupHeader(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
                                     event->HeaderTextureName());
-    // Only an event whose songs cost medals shows them.
-    if (const auto& header = m_manager->Header()) {
-      if (const Ref<GameObject> medals = header->Owner().FindDeep("Medals"))
-        medals->SetActive(static_cast<bool>(m_record->MedalItem()));
-    }
+    if (const auto& header = m_manager->Header()) header->ShowMedals(static_cast<bool>(m_record->MedalItem()));
     const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
     co_await m_manager->SetupBg(detail ? detail->OtherTextureName() : event->OtherTextureName());
   }
@@ -108,7 +101,7 @@ class GiftEventSub : public EventSubKind {
 // What one gift event is made of: its record and pages, the proxy that asks for the record and holds the chosen
 // character, and the sub pages and chapter request of that character.
 template <class RecordT, class TopPageT, class SubPageT, class Proxy,
-          void (Proxy::*RequestRecord)(const std::string&, Action<Shared<RecordT>>), EventProxy::EventSubPage Reward,
+          Answer<Shared<RecordT>> (Proxy::*RequestRecord)(const std::string&), EventProxy::EventSubPage Reward,
           EventProxy::EventSubPage Story, Task (EventSubPage::*RequestChapter)()>
 struct GiftKind {
   using Record = RecordT;
@@ -117,8 +110,8 @@ struct GiftKind {
   static constexpr EventProxy::EventSubPage CharacterReward = Reward;
   static constexpr EventProxy::EventSubPage CharacterStory = Story;
 
-  static void Request(BasePage& scene, const std::string& code, Action<Shared<Record>> answer) {
-    (scene.GetProxy<Proxy>().*RequestRecord)(code, std::move(answer));
+  static Answer<Shared<Record>> Request(BasePage& scene, const std::string& code) {
+    return (scene.GetProxy<Proxy>().*RequestRecord)(code);
   }
   static Shared<EventCharacterListDTO> SelectCharacter(BasePage& scene) {
     return scene.GetProxy<Proxy>().SelectCharacter;

@@ -25,9 +25,7 @@ Task EventSpecialCharacterList::Prepare() {
     co_return;
   }
   SetBgmCode(event->BgmName());
-  Answer<std::vector<Shared<EventCharacterListDTO>>> answer;
-  events.RequestEventCharacterList(event->Code(), answer.Setter());
-  const auto entries = co_await answer;
+  const auto entries = co_await events.RequestEventCharacterList(event->Code());
   if (!entries) co_return;  // the root has told the player and leads away
 
   co_await RequestPreload(CharacterListPacks(*event, *record, *entries));

@@ -17,7 +17,9 @@ std::string RankText(int rank) { return rank < 1 ? "---" : Format("{0:#,0}", ran
 
 }  // namespace
 
-DESCRIBE(EventSpecialHeader) { FIELDS(m_Header, m_MedalValue, m_TotalPointValue, m_RankValue, m_AggregateCover); }
+DESCRIBE(EventSpecialHeader) {
+  FIELDS(m_Header, m_Medals, m_MedalValue, m_TotalPointValue, m_RankValue, m_AggregateCover);
+}
 DESCRIBE(EventValentineHeader) {}
 DESCRIBE(EventSpecialTotalPossession) {
   FIELDS(m_titleWord, m_unitWord, m_unitFontSize);
@@ -79,6 +81,10 @@ void EventSpecialHeader::UpdateTotalPoint(int totalPoint) {
 
 void EventSpecialHeader::UpdateRank(int rank) {
   if (m_RankValue) m_RankValue->SetText(RankText(rank));
+}
+
+void EventSpecialHeader::ShowMedals(bool isShown) {
+  if (m_Medals) m_Medals->SetActive(isShown);
 }
 
 void EventSpecialHeader::SetOffsetX(float x) {

@@ -29,6 +29,8 @@ class EventSpecialHeader : public BaseView {
   void UpdateMedal(int medal);
   void UpdateTotalPoint(int totalPoint);
   void UpdateRank(int rank);
+  /// Only an event whose songs cost medals shows them.
+  void ShowMedals(bool isShown);
   void SetOffsetX(float x);
   void SetOffsetY(float y);
 
@@ -39,6 +41,7 @@ class EventSpecialHeader : public BaseView {
 
  private:
   Ref<Image> m_Header;
+  Ref<GameObject> m_Medals;
   Ref<Text> m_MedalValue;
   Ref<Text> m_TotalPointValue;
   Ref<Text> m_RankValue;

@@ -23,8 +23,6 @@ DESCRIBE(EventSpecialPageManager) {
   ACTIONS(onStory, onRanking, onRewardList, OnFriendRankingButton, onCharacterGift);
 }
 
-std::string EventSpecialPageManager::RankDisp(int rank) { return rank == 0 ? "---" : Format("{0:#,0}", rank); }
-
 void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
   m_EventSpecial = dto;
   SetGotoMissionButton(dto->IsWithMission(), dto->CompleteMissionCount());
@@ -34,7 +32,7 @@ void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
   if (m_BgEffect && AssetsBinder()->HasAsset(event.TopEffectName()))
     Instantiate(AssetsBinder()->LoadAsset<Prefab>(event.TopEffectName()), m_BgEffect);
   SetupStatus(*dto);
-  SetupStoryButton(*dto);
+  SetStoryBadge(dto->EventChapter() && dto->EventChapter()->MaxStoriesCount() != 0, dto->StoryCount());
   SetDuration(event, dto->EventStatus());
   m_TotalPoint->SetText(Format("{0:#,0}", dto->Point()));
   m_EventItemNumber->SetText(std::to_string(dto->Medal()));
@@ -78,17 +76,6 @@ void EventSpecialPageManager::SetupStatus(const EventSpecialDTO& dto) {
   m_Ranking->SetActive(!isCounting);
   if (!isCounting) m_Ranking->SetText(RankDisp(dto.Rank()));
   m_MedalObject->SetActive(isOpen && hasMedal);
-}
-
-void EventSpecialPageManager::SetupStoryButton(const EventSpecialDTO& dto) {
-  if (!m_StoryButton) return;
-  if (!dto.EventChapter() || dto.EventChapter()->MaxStoriesCount() == 0) {
-    m_StoryButton->SetActive(false);
-    return;
-  }
-  const int count = dto.StoryCount();
-  if (m_StoryBalloon) m_StoryBalloon->SetActive(count > 0);
-  if (m_StoryNumber) m_StoryNumber->SetText(count > 99 ? "99+" : std::to_string(count));
 }
 
 void EventSpecialPageManager::SetupEventWords(const EventSpecialDTO& dto) {

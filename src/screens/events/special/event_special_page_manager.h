@@ -19,7 +19,6 @@ class EventSpecialPageManager : public EventBasePageManager {
 
  public:
   void SetData(const Shared<EventSpecialDTO>& dto);
-  static std::string RankDisp(int rank);
 
   void onStory();
   void onRanking();
@@ -36,7 +35,6 @@ class EventSpecialPageManager : public EventBasePageManager {
  private:
   void SetupImages(const EventSpecialDTO& dto);
   void SetupStatus(const EventSpecialDTO& dto);
-  void SetupStoryButton(const EventSpecialDTO& dto);
   void SetupEventWords(const EventSpecialDTO& dto);
   void SetupFriendRankingButton(const EventSpecialDTO& dto);
   void GoToSubPage(EventProxy::EventSubPage page);

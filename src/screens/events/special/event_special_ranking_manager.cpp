@@ -111,9 +111,7 @@ Shared<EventDetailMasterDTO> EventSpecialRankingManager::DetailMaster() {
 Task EventSpecialRankingManager::SetUpSubRanking(Shared<EventRankingUserDTO> userInfo) {
   const LoadingViewHold loading = HoldLoadingView();
   EventProxy& events = GetProxy<EventProxy>();
-  Answer<std::vector<Shared<EventSubRankingDTO>>> answer;
-  events.RequestSubRanking(userInfo->DisplayCode(), events.EventMasterData()->Code(), answer.Setter());
-  const auto rows = co_await answer;
+  const auto rows = co_await events.RequestSubRanking(userInfo->DisplayCode(), events.EventMasterData()->Code());
   if (!rows) co_return;  // the root has told the player
   std::vector<Shared<EventSubRankingDTO>> kept;
   PackPaths packs;

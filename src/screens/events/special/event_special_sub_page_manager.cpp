@@ -1,6 +1,5 @@
 #include "screens/events/special/event_special_sub_page_manager.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "foundation/async/answer.h"
@@ -90,8 +89,7 @@ void EventSpecialSubPageManager::ShowSubReward(std::string eventMasterCode, int 
 
 void EventSpecialSubPageManager::ShowFriendCharacterRanking(Action<> callback) {
   const Ref<EventFriendCharacterRanking> ranking = Clone(m_friendCharacterRankingPrefab, GetObject());
-  const Ref<GameObject> camera = GetObject()->FindDeep("Main Camera", Search::ActiveOnly);
-  StartTask(ranking->Init(camera ? camera->GetComponent<Camera>() : Ref<Camera>(), std::move(callback)));
+  StartTask(ranking->Init(std::move(callback)));
 }
 
 void EventSpecialSubPageManager::UpdateMyRank(int nowRank) {

@@ -117,9 +117,7 @@ Task EventValentineCharacterList::Prepare() {
     co_return;
   }
   SetBgmCode(event->BgmName());
-  Answer<std::vector<Shared<EventCharacterListWithExchangeRewardDTO>>> answer;
-  valentine.RequestEventCharacterListWithExchangeReward(event->Code(), answer.Setter());
-  const auto answered = co_await answer;
+  const auto answered = co_await valentine.RequestEventCharacterListWithExchangeReward(event->Code());
   if (!answered) co_return;  // the root has told the player and leads away
 
   std::vector<Shared<EventCharacterListDTO>> entries(answered->begin(), answered->end());

@@ -116,9 +116,7 @@ Task EventValentineRoomCharacterSelect::Prepare() {
   m_RoomProxy = &GetProxy<EventRoomProxy>();
   auto& finder = m_RoomProxy->MasterFinder();
   const std::string eventCode = m_RoomProxy->EventMasterCode();
-  Answer<std::vector<Shared<EventCharacterListWithExchangeRewardDTO>>> list;
-  GetProxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(eventCode, list.Setter());
-  auto characters = co_await list;
+  auto characters = co_await GetProxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(eventCode);
   if (!characters) co_return;  // the root has told the player and leads away
   std::vector<Shared<EventCharacterListWithExchangeRewardDTO>> sorted = *characters;
   SortForRoomSelect(sorted);

@@ -78,7 +78,7 @@ void MissionDetailDialog::Setup(UIIconBuilder& icons, const Shared<MissionDTO>& 
       break;
   }
 
-  m_taskText->SetText(MissionText::TaskLine(*mission, MUSIC_TITLE));
+  m_taskText->SetText(MissionText::TaskLine(*mission, GetText(MUSIC_TITLE)));
   CreateRewardIcon(icons, m_itemIcon, reward);
   m_rewardItemName->SetText(MissionText::RewardNameLine(*reward));
 
@@ -95,7 +95,7 @@ DESCRIBE(MissionReceveItem) { REQUIRED_FIELDS(m_itemIcon, m_itemName, m_taskText
 
 void MissionReceveItem::SetUP(UIIconBuilder& icons, const MissionDTO& mission) {
   const auto& reward = MissionText::ShownReward(*mission.MissionMaster());
-  m_taskText->SetText(MissionText::TaskLine(mission, MUSIC_TITLE));
+  m_taskText->SetText(MissionText::TaskLine(mission, GetText(MUSIC_TITLE)));
   CreateRewardIcon(icons, m_itemIcon, reward);
   m_itemName->SetText(MissionText::RewardNameLine(*reward));
   Owner().SetActive(true);

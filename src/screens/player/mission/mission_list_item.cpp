@@ -25,9 +25,9 @@ std::string RewardNameLine(const RewardDTO& reward) {
   return isCounted ? fmt::format("{}×{}", reward.Name(), reward.IconGainQuantity()) : reward.Name();
 }
 
-std::string TaskLine(const MissionDTO& mission, std::string_view musicTitleCode) {
+std::string TaskLine(const MissionDTO& mission, std::string_view musicTitleFormat) {
   std::string line = mission.MissionMaster()->Description();
-  if (const auto& song = mission.MusicProfileMaster()) line += GetText(musicTitleCode, song->Title());
+  if (const auto& song = mission.MusicProfileMaster()) line += Format(musicTitleFormat, song->Title());
   return line;
 }
 
@@ -64,7 +64,7 @@ void MissionListItem::Setup(UIIconBuilder& icons, Shared<tunora::MissionDTO> mis
     SetLimitTime(*m_timeLimitLabel, shown);
   }
   m_daily->SetActive(shown.IsEventDailyMission());
-  m_itemTitle->SetText(MissionText::TaskLine(shown, "mission_list_item/music_title"));
+  m_itemTitle->SetText(MissionText::TaskLine(shown, GetText("mission_list_item/music_title")));
 
   m_progressValue->SetText(fmt::format("{}/{}", shown.CompleteCount(), master->CompleteCount()));
   Transform& gauge = m_gaugeMask->GetTransform();
@@ -93,11 +93,13 @@ void MissionListItem::SetLimitTime(GameObject& label, const tunora::MissionDTO& 
   const auto text = label.Find("Text")->GetComponent<Text>();
   text->SetText("");
   using Status = tunora::MissionDTO::MissionStatus;
-  std::string_view code;
-  if (mission.Status() == Status::Challenging) code = "common/expired_at";
-  if (mission.Status() == Status::RewardUnReceived) code = "mission_list_item/reward_limit";
-  if (code.empty() || mission.LimitTime() < 1) return;
-  text->SetText(GetText(code, MissionText::Date(mission.LimitTime())));
+  if (mission.LimitTime() < 1) return;
+  const std::string date = MissionText::Date(mission.LimitTime());
+  if (mission.Status() == Status::RewardUnReceived) {
+    text->SetText(GetText("mission_list_item/reward_limit", date));
+  } else if (mission.Status() == Status::Challenging) {
+    text->SetText(GetText("common/expired_at", date));
+  }
 }
 
 void MissionListItem::SetExRewardButton(const Shared<MissionMasterDTO>& master) {

@@ -40,8 +40,8 @@ namespace MissionText {
 const Shared<RewardDTO>& ShownReward(const MissionMasterDTO& master);
 /// The name, with "×" and the count for items and room objects.
 std::string RewardNameLine(const RewardDTO& reward);
-/// The description, and the song when the mission names one (`musicTitleCode` formats its title).
-std::string TaskLine(const MissionDTO& mission, std::string_view musicTitleCode);
+/// The description, and the song when the mission names one (`musicTitleFormat`, a text, formats its title).
+std::string TaskLine(const MissionDTO& mission, std::string_view musicTitleFormat);
 std::string Date(int64_t unixTime);
 /// The filled share of a gauge: min(done / required, 1), and 0 when nothing is required.
 float GaugeRate(int done, int required);

@@ -10,8 +10,8 @@ namespace tunora {
 
 DESCRIBE(ChangeUserInfoDialogBase) {
   FIELDS(m_TitleWord, m_DescriptionWord, m_DecideWord, m_CancelWord, m_TitleText, m_DescriptionText, m_DecideText,
-         m_CancelText, m_DisableCover);
-  REQUIRED_FIELDS(m_EditText, m_OKButton);
+         m_CancelText);
+  REQUIRED_FIELDS(m_EditText, m_OKButton, m_DisableCover);
   ACTIONS(OnClickShowKeyboard);
 }
 
@@ -40,7 +40,6 @@ Action<> ChangeUserInfoDialogBase::CloseAction() {
 void ChangeUserInfoDialogBase::Open(const std::string& currentText) {
   SetActive(true);
   m_Keyboard = GetComponent<CommonKeyboard>();
-  if (!m_DisableCover) m_DisableCover = m_OKButton->Owner().FindDeep("DisableCover");
   EnableOk(false);
   m_OpenedStr = currentText;
   m_CurrentStr = currentText;

@@ -70,10 +70,11 @@ void EditProfile::OnStart() {
   AddViewEventHandler(EVENT_EDITPROFILECARDLISTPAGE_CARDCLICK, &EditProfile::OnCardListCardClick);
   AddViewEventHandler(EVENT_EDITPROFILEPAGE_DECIDE_COSTUME, &EditProfile::OnDecideCostume);
   AddViewEventHandler(EVENT_EDITPROFILECARDLISTPAGE_PAGEREADY,
-                      [this] { ShowHeaderOf("edit_profile/select_scene_card"); });
-  AddViewEventHandler(EVENT_EDITPROFILEPAGE_PAGEREADY, [this] { ShowHeaderOf("common/profile"); });
+                      [this] { ShowHeaderOf(LocalizationManager::GetText("edit_profile/select_scene_card")); });
+  AddViewEventHandler(EVENT_EDITPROFILEPAGE_PAGEREADY,
+                      [this] { ShowHeaderOf(LocalizationManager::GetText("common/profile")); });
   AddViewEventHandler(DecorationPageEvent::EVENT_DECORATIONPAGE_PAGEREADY,
-                      [this] { ShowHeaderOf("edit_profile/decoration_list"); });
+                      [this] { ShowHeaderOf(LocalizationManager::GetText("edit_profile/decoration_list")); });
   AddViewEventHandler(EVENT_EDITPROFILEPAGE_GET_SERVER_TIME, [this](const Action<int64_t>& answer) {
     if (answer) answer(GetProxy<ProfileProxy>().ServerTime().UnixSeconds());
   });
@@ -92,8 +93,8 @@ void EditProfile::SceneOut() {
   OrvexUtils::SetDragThreshold(OrvexUtils::DRAG_THRESHOLD_NORMAL);
 }
 
-void EditProfile::ShowHeaderOf(const std::string& titleCode) {
-  Header()->SetLayoutPatternA(LocalizationManager::GetText(titleCode), true, Bind(this, &EditProfile::OnBack), [] {});
+void EditProfile::ShowHeaderOf(const std::string& title) {
+  Header()->SetLayoutPatternA(title, true, Bind(this, &EditProfile::OnBack), [] {});
 }
 
 void EditProfile::StartPageTask(Page page, int decorationSlot) { StartTask(PageTask(page, decorationSlot)); }

@@ -35,7 +35,7 @@ class EditProfile : public ChibiCharaSceneBase {
   void SceneIn() override;
   void SceneOut() override;
 
-  void ShowHeaderOf(const std::string& titleCode);
+  void ShowHeaderOf(const std::string& title);
   void StartPageTask(Page page, int decorationSlot = 0);
   Task PageTask(Page page, int decorationSlot);
   void OnBack();

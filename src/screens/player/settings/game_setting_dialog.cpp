@@ -110,11 +110,12 @@ void GameSettingDialog::OnEndDragSeSlider() {
 }
 
 void GameSettingDialog::OnMusicSpeed() {
-  ConfirmReset("game_setting_dialog/music_speed", [this] { m_musicSpeed->SetValue(GameSettingVO::DefaultMusicSpeed); });
+  ConfirmReset(LocalizationManager::GetText("game_setting_dialog/music_speed"),
+               [this] { m_musicSpeed->SetValue(GameSettingVO::DefaultMusicSpeed); });
 }
 
 void GameSettingDialog::OnVolume() {
-  ConfirmReset("game_setting_dialog/volume", [this] {
+  ConfirmReset(LocalizationManager::GetText("game_setting_dialog/volume"), [this] {
     m_seVolume->Reset(DefaultVolume::Se);
     m_voiceVolume->Reset(DefaultVolume::Voice);
     m_songVolume->Reset(DefaultVolume::Song);
@@ -122,11 +123,11 @@ void GameSettingDialog::OnVolume() {
 }
 
 void GameSettingDialog::OnTapTimming() {
-  ConfirmReset("common/tap_timing", [this] { m_timing->SetValue(0); });
+  ConfirmReset(LocalizationManager::GetText("common/tap_timing"), [this] { m_timing->SetValue(0); });
 }
 
-void GameSettingDialog::ConfirmReset(const std::string& textCode, Action<> reset) {
-  m_confirInit->Open(LocalizationManager::GetText(textCode), Bind(this, std::move(reset)));
+void GameSettingDialog::ConfirmReset(const std::string& question, Action<> reset) {
+  m_confirInit->Open(question, Bind(this, std::move(reset)));
   OnPlaySe();
 }
 

@@ -35,7 +35,7 @@ class GameSettingDialog : public BaseDialog {
 
   void ListenToOptions();
   void PreviewTapSound();
-  void ConfirmReset(const std::string& textCode, Action<> reset);
+  void ConfirmReset(const std::string& question, Action<> reset);
 
   Ref<SteppedSlider> m_musicSpeed;
   Ref<SteppedSlider> m_timing;

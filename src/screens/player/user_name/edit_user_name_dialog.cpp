@@ -13,7 +13,7 @@ constexpr int MAX_NAME_LENGTH = 12;
 }  // namespace
 
 DESCRIBE(EditUserNameDialog) {
-  REQUIRED_FIELDS(m_EditName, m_OKButton);
+  REQUIRED_FIELDS(m_EditName, m_OKButton, m_DisableCover);
   ACTIONS(OnClickShowKeyboard);
 }
 
@@ -49,7 +49,7 @@ void EditUserNameDialog::OnNameEntered(std::string name) {
 
 void EditUserNameDialog::EnableOk(bool isEnabled) {
   m_OKButton->SetInteractable(isEnabled);
-  m_OKButton->Owner().FindDeep("DisableCover")->SetActive(!isEnabled);
+  m_DisableCover->SetActive(!isEnabled);
 }
 
 void EditUserNameDialog::UpdateUserName() {

@@ -35,6 +35,8 @@ class EditUserNameDialog : public BaseDialog {
 
   Ref<Text> m_EditName;
   Ref<Button> m_OKButton;
+  /// Over the OK button while it cannot be pressed.
+  Ref<GameObject> m_DisableCover;
   std::string m_CurrentUserName;
   Ref<Text> m_UserName;
 };

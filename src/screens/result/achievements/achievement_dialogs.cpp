@@ -14,9 +14,9 @@ using RewardUnitDTO = ResultDTO::GameRewardDTO::RewardUnitDTO;
 
 std::string ConditionText(const RewardUnitDTO& unit) {
   const MusicMissionTypes type = unit.RewardMaster()->MusicMissionType();
-  const char* code = type == MusicMissionTypes::Clear ? "common/achievement_dialog_condition_times"
-                                                      : "common/achievement_dialog_condition";
-  return GetText(code, ResultDTO::ResultKinds[static_cast<int>(type)], unit.Value());
+  return GetText(type == MusicMissionTypes::Clear ? "common/achievement_dialog_condition_times"
+                                                  : "common/achievement_dialog_condition",
+                 ResultDTO::ResultKinds[static_cast<int>(type)], unit.Value());
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ Task CostumeShopScene::Prepare() {
 void CostumeShopScene::SceneIn() {
   Super::SceneIn();
   ShowBg();
-  Header()->SetLayoutPatternD(LocalizationManager::GetText(TitleKey()), true, Bind(this, &CostumeShopScene::OnBack),
-                              [] {});
+  Header()->SetLayoutPatternD(Title(), true, Bind(this, &CostumeShopScene::OnBack), [] {});
   UpdateHeader();
 }
 
@@ -50,6 +49,12 @@ void CostumeShopScene::ReloadShop() {
 
 DESCRIBE(ChibiCharaCostumeShop) {}
 
+std::string ChibiCharaCostumeShop::Title() const {
+  return LocalizationManager::GetText("chibi_chara_costume_shop/title");
+}
+
 DESCRIBE(Live2DCostumeShop) {}
+
+std::string Live2DCostumeShop::Title() const { return LocalizationManager::GetText("live2d_costume_shop/title"); }
 
 }  // namespace tunora

@@ -29,7 +29,7 @@ class CostumeShopScene : public UISceneBase {
 
  protected:
   virtual std::string PrefabPath() const = 0;
-  virtual std::string TitleKey() const = 0;
+  virtual std::string Title() const = 0;
 
  private:
   Task Prepare() override;
@@ -53,7 +53,7 @@ class ChibiCharaCostumeShop : public CostumeShopScene {
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }
-  std::string TitleKey() const override { return "chibi_chara_costume_shop/title"; }
+  std::string Title() const override;
 };
 
 class Live2DCostumeShop : public CostumeShopScene {
@@ -66,7 +66,7 @@ class Live2DCostumeShop : public CostumeShopScene {
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }
-  std::string TitleKey() const override { return "live2d_costume_shop/title"; }
+  std::string Title() const override;
 };
 
 }  // namespace tunora

@@ -33,10 +33,12 @@ Task ItemShop::Prepare() {
 void ItemShop::SceneIn() {
   Super::SceneIn();
   ShowBg();
-  Header()->SetLayoutPatternD(LocalizationManager::GetText(TitleKey()), true, Bind(this, &ItemShop::OnBack), [] {});
+  Header()->SetLayoutPatternD(Title(), true, Bind(this, &ItemShop::OnBack), [] {});
   UpdateHeader();
   AddViewEventHandler(BuyShopEvent, [this] { StartTask(Refresh()); });
 }
+
+std::string ItemShop::Title() const { return LocalizationManager::GetText("item_shop/title"); }
 
 Answer<Shared<GameShopDTO>> ItemShop::RequestList() {
   return GetProxy<GameShopProxy>().RequestProductList(ShopCategoryMasterDTO::MAIN_TYPE::ITEM);
@@ -65,6 +67,8 @@ Task ItemShop::Refresh() {
   co_await RequestPreload(RowPacks(*shop));
   m_Page->SetData(shop, m_Page->TagType());
 }
+
+std::string ItemPackShop::Title() const { return LocalizationManager::GetText("item_pack_shop/title"); }
 
 Answer<Shared<GameShopDTO>> ItemPackShop::RequestList() { return GetProxy<GameShopProxy>().RequestItemPackShop(); }
 

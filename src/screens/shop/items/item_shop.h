@@ -22,7 +22,7 @@ class ItemShop : public UISceneBase {
   void SceneIn() override;
 
   virtual std::string PagePath() const { return PrefabPath; }
-  virtual std::string TitleKey() const { return "item_shop/title"; }
+  virtual std::string Title() const;
   virtual Answer<Shared<GameShopDTO>> RequestList();
   /// What the rows show, to be loaded before the list is built.
   virtual PackPaths RowPacks(const GameShopDTO& shop) const;
@@ -43,7 +43,7 @@ class ItemPackShop : public ItemShop {
 
  protected:
   std::string PagePath() const override { return PackPrefabPath; }
-  std::string TitleKey() const override { return "item_pack_shop/title"; }
+  std::string Title() const override;
   Answer<Shared<GameShopDTO>> RequestList() override;
   PackPaths RowPacks(const GameShopDTO& shop) const override;
 };

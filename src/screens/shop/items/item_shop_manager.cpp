@@ -47,9 +47,8 @@ DESCRIBE(ItemShopNode) {
   ACTIONS(onBuyButton);
 }
 
-std::string ItemShopNode::PeriodText(const DateTime& time, const std::string& key) {
-  return Format("{0}/{1}/{2} {3}:{4:D2}", time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute()) +
-         LocalizationManager::GetText(key);
+std::string ItemShopNode::PeriodText(const DateTime& time, const std::string& after) {
+  return Format("{0}/{1}/{2} {3}:{4:D2}", time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute()) + after;
 }
 
 std::string ItemShopNode::ResetText(const std::vector<std::string>& texts, LIMIT_TYPE type) {
@@ -63,7 +62,7 @@ void ItemShopNode::SetData(const Shared<GameShopListDTO>& product, int64_t now, 
   const bool isPeriod =
       master.ShopCategoryMaster() && master.ShopCategoryMaster()->SubType() == ShopCategoryMasterDTO::SUB_TYPE::PERIOD;
   m_Period->SetActive(isPeriod);
-  if (isPeriod) m_PeriodText->SetText(PeriodText(master.ReleaseEndTime(), "common/till"));
+  if (isPeriod) m_PeriodText->SetText(PeriodText(master.ReleaseEndTime(), LocalizationManager::GetText("common/till")));
   m_Icon->DestroyChildren();
   if (master.Reward())
     GetComponentInParent<UIBasePage>()->IconBuilder()->CreateIcon(m_Icon, master.Reward(), UIIconBuilder::NO_COUNT);
@@ -213,13 +212,16 @@ void ItemPackShopNode::SetData(const Shared<GameShopListDTO>& product, int64_t n
   m_Period->SetActive(true);
   const auto& config = GetComponentInParent<BasePage>()->RootProxy()->SystemConfig();
   if (master.IsPeriodLimited()) {
-    m_PeriodText->SetText(PeriodText(master.ReleaseEndTime(), "common/till"));
+    m_PeriodText->SetText(PeriodText(master.ReleaseEndTime(), LocalizationManager::GetText("common/till")));
   } else if (master.Limit_type() == LIMIT_TYPE::DAY && config) {
-    m_PeriodText->SetText(PeriodText(config->DailyResetDateTime(), "item_pack_shop/item_pack_node/reset_description"));
+    m_PeriodText->SetText(PeriodText(config->DailyResetDateTime(),
+                                     LocalizationManager::GetText("item_pack_shop/item_pack_node/reset_description")));
   } else if (master.Limit_type() == LIMIT_TYPE::WEEK && config) {
-    m_PeriodText->SetText(PeriodText(config->WeeklyResetTime(), "item_pack_shop/item_pack_node/reset_description"));
+    m_PeriodText->SetText(PeriodText(config->WeeklyResetTime(),
+                                     LocalizationManager::GetText("item_pack_shop/item_pack_node/reset_description")));
   } else if (master.Limit_type() == LIMIT_TYPE::MONTH && config) {
-    m_PeriodText->SetText(PeriodText(config->MonthlyResetTime(), "item_pack_shop/item_pack_node/reset_description"));
+    m_PeriodText->SetText(PeriodText(config->MonthlyResetTime(),
+                                     LocalizationManager::GetText("item_pack_shop/item_pack_node/reset_description")));
   } else {
     m_Period->SetActive(false);
   }

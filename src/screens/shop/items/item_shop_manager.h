@@ -34,7 +34,8 @@ class ItemShopNode : public BaseView {
   const Shared<GameShopListDTO>& GameShopList() const { return m_GameShopList; }
 
   /// "{0}/{1}/{2} {3}:{4:D2}" in the device's time, then the text of the key.
-  static std::string PeriodText(const DateTime& time, const std::string& key);
+  /// The date and time, and the text after it.
+  static std::string PeriodText(const DateTime& time, const std::string& after);
   /// The reset text for a limit type, or none for a type that the list does not hold.
   static std::string ResetText(const std::vector<std::string>& texts, ShopProductMasterDTO::LIMIT_TYPE type);
 

@@ -77,11 +77,11 @@ void RankingDialog::Open(Shared<MusicDTO> music, Shared<RankingsDTO> rankings, R
   m_builder = std::move(builder);
   m_assetsBinder = std::move(binder);
 
-  const auto tabText = [this](const char* code, int period) {
-    return GetText(code, m_rankings->Item(period)->StartAtStr(), m_rankings->Item(period)->EndAtStr());
+  const auto tabText = [this](const std::string& format, int period) {
+    return Format(format, m_rankings->Item(period)->StartAtStr(), m_rankings->Item(period)->EndAtStr());
   };
-  m_thisWeekLabel->SetText(tabText("ranking_dialog/this_week", THIS_WEEK));
-  m_lastWeekLabel->SetText(tabText("ranking_dialog/last_week", LAST_WEEK));
+  m_thisWeekLabel->SetText(tabText(GetText("ranking_dialog/this_week"), THIS_WEEK));
+  m_lastWeekLabel->SetText(tabText(GetText("ranking_dialog/last_week"), LAST_WEEK));
   UpdateRanking();
   BaseDialog::Open();
 }

@@ -177,9 +177,9 @@ Task MusicSelectScene::GuideToStory() {
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowIndicator(Header()->MenuButton->GetObject(),
                                        {.cursor = TutorialGuide::Cursor::BottomLeft});
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  co_await guide->RequestShowIndicator(Scene::FindObject("MenuDialog")->FindDeep("Story"),
+  co_await guide->RequestShowIndicator(Owner().FindDeep("MenuDialog")->FindDeep("Story"),
                                        {.cursor = TutorialGuide::Cursor::BottomRight});
 }
 

@@ -65,7 +65,8 @@ Task StoryMenu::Prepare() {
   m_Proxy = &GetProxy<StoryProxy>();
   m_Proxy->UpdateEventChapterCode.clear();
   const auto top = co_await m_Proxy->RequestStoryTop();
-  if (!top) co_return;
+  // Refused: the root has told the player and leads to the title; the menu does not come in without its pages.
+  if (!top) co_await Until{[] { return false; }};
   const Shared<StoryTopDTO> storyTop = *top;
 
   PackPaths packs{StoryChapterMasterDTO::MainAssetBundleName, StoryChapterMasterDTO::EventAssetBundleName};
@@ -203,7 +204,7 @@ Task StoryMenu::PlayTutorialSequence1() {
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindMenuGameButton());
 }
@@ -226,7 +227,7 @@ Task StoryMenu::PlayTutorialSequence3() {
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());
-  while (IsLoadingViewShowing()) co_await NextFrame{};
+  co_await UntilMenuStands();
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindMenuDialogCardButton());
 }

@@ -37,19 +37,15 @@ Task MusicInterval::Prepare() {
   co_await Super::Prepare();
   const LoadingViewHold loading = HoldLoadingView();
   MusicSelectProxy& songs = GetProxy<MusicSelectProxy>();
-  Answer<> catalogue;
-  songs.RequestMusics(catalogue.Setter());
-  if (!co_await catalogue) co_return;  // the root has told the player and leads away
+  if (!co_await songs.RequestMusics()) co_return;  // the root has told the player and leads away
   GetProxy<ItemProxy>().SetHasRecoveryItem(songs.IsRecoveryItem());
   GetProxy<StoryProxy>().Clear();
 
   const auto event = CurrentSeriesEvent(GetProxy<EventProxy>());
   if (!event) co_return ChangeScene(SceneName::TransitionToHome, false);
   const auto& login = GetProxy<UserProxy>().LoginInfo();
-  Answer<Shared<SeriesDTO>> series;
-  GetProxy<SeriesProxy>().RequestSeries(
-      event->Code(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(), series.Setter());
-  const auto answered = co_await series;
+  const auto answered = co_await GetProxy<SeriesProxy>().RequestSeries(
+      event->Code(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
   if (!answered) co_return;
   // A run that is no longer between two songs has nothing to show here.
   if (!MusicIntervalManager::NextSong(**answered)) co_return ChangeScene(SceneName::EventPage, false);

@@ -176,12 +176,10 @@ void MusicLotteryPage::UpdateRequiredAPText() {
 }
 
 Task MusicLotteryPage::CountRecoverItems() {
-  Answer<Shared<ItemsDTO>> items;
   {
     const LoadingViewHold loading = HoldLoadingView();
     m_hasRecoverItemNum = 0;
-    GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM, items.Setter());
-    const auto held = co_await items;
+    const auto held = co_await GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::AP_RECOVER_ITEM);
     if (held) {
       for (const auto& item : (*held)->Items()) m_hasRecoverItemNum += item->Quantity();
     }

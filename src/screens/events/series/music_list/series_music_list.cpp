@@ -72,9 +72,7 @@ Task SeriesMusicList::Prepare() {
   co_await RequestPreload(m_assetList);
 
   MusicSelectProxy& songs = GetProxy<MusicSelectProxy>();
-  Answer<> catalogue;
-  songs.RequestMusics(catalogue.Setter());
-  if (!co_await catalogue) co_return;  // the root has told the player and leads away
+  if (!co_await songs.RequestMusics()) co_return;  // the root has told the player and leads away
   GetProxy<ItemProxy>().SetHasRecoveryItem(songs.IsRecoveryItem());
   GetProxy<StoryProxy>().Clear();
   m_eventMaster = CurrentSeriesEvent(GetProxy<EventProxy>());
@@ -206,13 +204,8 @@ Task SeriesMusicList::Draw(bool isRedraw) {
   bool isDrawn = false;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    Answer<> drawn;
-    if (isRedraw) {
-      series.RequestRechoiceMusic(m_eventMaster->Code(), user, drawn.Setter());
-    } else {
-      series.RequestChoiceMusic(m_eventMaster->Code(), user, drawn.Setter());
-    }
-    isDrawn = co_await drawn;
+    isDrawn = co_await (isRedraw ? series.RequestRechoiceMusic(m_eventMaster->Code(), user)
+                                 : series.RequestChoiceMusic(m_eventMaster->Code(), user));
   }
   // A refused draw leaves the player where they were, with nothing paid.
   if (!isDrawn) co_return;

@@ -284,7 +284,7 @@ void SelectSupporter::RequestDeck(Action<> action) { StartTask(SaveDecks(std::mo
 Task SelectSupporter::SaveDecks(Action<> action) {
   LoadingViewHold loading = HoldLoadingView();
   DeckProxy& decks = GetProxy<DeckProxy>();
-  co_await UntilCalled([&](auto done) { decks.RequestSeriesDeck(m_eventMaster->Code(), done); });
+  if (!co_await decks.RequestSeriesDeck(m_eventMaster->Code())) co_return;  // the root has told the player
   loading.Release();
   // The song list and the play read the decks from the series record.
   GetProxy<SeriesProxy>().UpdateSeriesDecks(decks.EditableDecks(), GetProxy<UserProxy>().LoginInfo()->RoomObjectRates(),
