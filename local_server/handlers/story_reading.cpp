@@ -46,7 +46,7 @@ StoryRewardsVO ClearStory(Call& call) {
 }
 
 /// The keys are the story's own: a body that names other items or another amount is refused. A story that is open
-/// already costs nothing, and one that follows another opens only once that one is open.
+/// already costs nothing, and one that follows another opens only once that one has been read.
 void UseStoryKeys(Call& call) {
   Player& player = call.Me();
   const UseStoryKeyVO body = call.Payload<UseStoryKeyVO>();
@@ -61,10 +61,8 @@ void UseStoryKeys(Call& call) {
   Require(body.use_item && body.use_item->item_master_code == story->require_item_master_code &&
               body.use_item->quantity == story->require_item_quantity,
           "Those are not the keys of this story.");
-  // As the client offers it: once the story before it is open, read or not.
-  const StoryMasterVO* before = call.masters.Find<StoryMasterVO>(story->require_story_master_code);
-  Require(story->require_story_master_code.empty() || (before && IsStoryUnlocked(player, *before)),
-          "Open the story before it first.");
+  Require(story->require_story_master_code.empty() || HasReadStory(player, story->require_story_master_code),
+          "Read the story before it first.");
   Require(ItemCount(player, story->require_item_master_code) >= story->require_item_quantity,
           "You do not have enough keys.");
   PayItem(player, story->require_item_master_code, story->require_item_quantity);

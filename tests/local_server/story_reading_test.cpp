@@ -120,7 +120,7 @@ TEST_F(StoryReadingTest, AStoryThatCannotBeReadIsRefusedAndPaysNothing) {
   EXPECT_TRUE(Of<bool>([](local::Player& player) { return player.State<local::StoryReadState>().read.empty(); }));
 }
 
-TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOpen) {
+TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsRead) {
   GiveKeys(3);
   struct Refused {
     const char* why;
@@ -138,6 +138,9 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOp
     EXPECT_FALSE(AwaitFailure().message.empty()) << refused.why;
   }
   Clear("story_1");  // opens story_2, which is left unread
+  (void)Story().ReleaseStory("story_key", "STORY_KEY", 2);
+  EXPECT_EQ(AwaitFailure().message, "Read the story before it first.") << "the story before it is open but unread";
+  Clear("story_2");
   for (const Refused& refused : std::vector<Refused>{{"other items", "story_key", "AP_DRINK_S", 2},
                                                      {"another amount", "story_key", "STORY_KEY", 1}}) {
     (void)Story().ReleaseStory(refused.code, refused.item, refused.quantity);
@@ -157,6 +160,7 @@ TEST_F(StoryReadingTest, KeysUnlockAStoryInsideItsWindowOnceTheStoryBeforeItIsOp
 TEST_F(StoryReadingTest, TooFewKeysUnlockNothing) {
   GiveKeys(1);
   Clear("story_1");
+  Clear("story_2");
   (void)Story().ReleaseStory("story_key", "STORY_KEY", 2);
   EXPECT_FALSE(AwaitFailure().message.empty());
   EXPECT_EQ(Keys(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -8,8 +9,8 @@ namespace tunora {
 /// Claims this login's bonuses and keeps them for the screens that show them.
 class LoginBonusProxy : public MasterUsableProxy {
  public:
-  /// Delivers none when there is nothing to show.
-  void RequestLoginBonus(Action<Shared<LoginBonusListDTO>> onFinish);
+  /// Answers none when there is nothing to show.
+  Answer<Shared<LoginBonusListDTO>> RequestLoginBonus();
 
   /// None before the first answer.
   const Shared<LoginBonusListDTO>& LoginBonusList() const { return m_list; }

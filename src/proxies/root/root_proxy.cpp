@@ -192,12 +192,15 @@ void RootProxy::CreateServerConfigs(const Shared<SystemConfigVO>& vo) {
   m_loadProxy->SetCdnServerHost(m_systemConfig->CdnHost());
 }
 
-void RootProxy::RequestMaintenance(Action<Shared<MaintenanceVO>> callback) {
+Answer<Shared<MaintenanceVO>> RootProxy::RequestMaintenance() {
+  Answer<Shared<MaintenanceVO>> answer;
   const auto request = ApiRequest::CreateGet(false);
-  RequestJson<MaintenanceVO>("/api/information/maintenance", request, [=, this](Shared<MaintenanceVO> vo) {
-    m_isMaintenance = vo->is_maintenance != 0;
-    Utils::Call(callback, vo);
-  });
+  RequestJson<MaintenanceVO>("/api/information/maintenance", request,
+                             [this, give = answer.Setter()](Shared<MaintenanceVO> vo) {
+                               m_isMaintenance = vo->is_maintenance != 0;
+                               give(vo);
+                             });
+  return answer;
 }
 
 void RootProxy::CheckVersion(Action<> onFinish) {

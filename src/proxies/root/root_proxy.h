@@ -37,7 +37,7 @@ class RootProxy : public BaseProxy {
   void LoadForAssets(Action<> onFinish);
   void LoadSystemConfig(Action<> callback);
 
-  void RequestMaintenance(Action<Shared<MaintenanceVO>> callback);
+  Answer<Shared<MaintenanceVO>> RequestMaintenance();
   void CheckVersion(Action<> onFinish);
   Answer<Shared<DailyResetVO>> RequestDailyResetSec(bool isInterruptIgnored);
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);

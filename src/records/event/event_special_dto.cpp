@@ -11,7 +11,8 @@ EventSpecialDTO::EventSpecialDTO(Shared<EventSpecialVO> vo, const std::string& e
       m_next(eventCode, m_vo->point, finder),
       m_eventDetailMaster(finder.FindMaster<EventDetailMasterDTO>(m_vo->event_detail_master_code)) {
   SetEventChapter(MakeShared<StoryChapterDTO>());
-  for (const auto& story : CreateStories(m_vo->story, finder)) EventChapter()->AddStory(story);
+  const Stories owned = CreateStories(m_vo->story, finder);
+  for (const auto& story : owned) EventChapter()->AddStory(story);
 
   const auto isOwned = [this](const std::string& code) {
     return std::ranges::any_of(m_vo->story, [&](const auto& story) { return story->code == code; });
@@ -21,7 +22,7 @@ EventSpecialDTO::EventSpecialDTO(Shared<EventSpecialVO> vo, const std::string& e
         isOwned(master->Code()))
       continue;
     const auto locked = MakeShared<StoryDTO>(master, false);
-    if (!master->RequireStoryCode().empty()) locked->SetCanRelease(isOwned(master->RequireStoryCode()));
+    if (!master->RequireStoryCode().empty()) locked->SetCanRelease(IsReadAmong(master->RequireStoryCode(), owned));
     EventChapter()->AddStory(locked);
   }
 }

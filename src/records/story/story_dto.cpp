@@ -22,15 +22,18 @@ Stories CreateStories(const std::vector<Shared<StoryVO>>& vos, IMasterFinder& fi
   return stories;
 }
 
+bool IsReadAmong(const std::string& code, const Stories& stories) {
+  return std::ranges::any_of(
+      stories, [&](const auto& story) { return story->StoryMaster()->Code() == code && story->IsRead(); });
+}
+
 Shared<StoryDTO> OwnedOrLockedStory(const Shared<StoryMasterDTO>& master, const Stories& owned) {
-  const auto find = [&owned](const std::string& code) {
-    return std::ranges::find(owned, code, [](const auto& story) { return story->StoryMaster()->Code(); });
-  };
-  if (const auto story = find(master->Code()); story != owned.end()) return *story;
+  const auto story =
+      std::ranges::find(owned, master->Code(), [](const auto& story) { return story->StoryMaster()->Code(); });
+  if (story != owned.end()) return *story;
   const auto locked = MakeShared<StoryDTO>(master, false);
-  // The story it requires must have been read, as the server asks before it takes keys: open but still new is unread.
-  const auto required = find(master->RequireStoryCode());
-  locked->SetCanRelease(master->RequireStoryCode().empty() || (required != owned.end() && !(*required)->IsNew()));
+  // As the server asks before it takes keys: the story it requires open but still new is unread.
+  locked->SetCanRelease(master->RequireStoryCode().empty() || IsReadAmong(master->RequireStoryCode(), owned));
   return locked;
 }
 

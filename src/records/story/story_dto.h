@@ -24,6 +24,8 @@ class StoryDTO {
   bool IsNew() const { return m_vo && m_vo->is_new > 0; }
   /// It may be unlocked now: the story that it requires has been read.
   bool IsRelease() const { return m_canRelease; }
+  /// The player has it and has read it to its end (its new mark goes then).
+  bool IsRead() const { return m_vo && !IsNew(); }
   void SetCanRelease(bool canRelease) { m_canRelease = canRelease; }
   /// Its code, when the player has it.
   std::string Collection() const { return m_vo ? m_vo->code : ""; }
@@ -43,8 +45,10 @@ using Stories = std::vector<Shared<StoryDTO>>;
 
 /// Those of the records that have a master.
 Stories CreateStories(const std::vector<Shared<StoryVO>>& vos, IMasterFinder& finder);
+/// Whether the story of that code is among `stories` and read: keys unlock the story that requires it only then.
+bool IsReadAmong(const std::string& code, const Stories& stories);
 /// The story of that master among `owned`; failing that a locked one, releasable if its required story is among them
-/// and read (no longer new).
+/// and read.
 Shared<StoryDTO> OwnedOrLockedStory(const Shared<StoryMasterDTO>& master, const Stories& owned);
 
 class StoryRewardsDTO {

@@ -81,8 +81,8 @@ void CampObjectEffectContent::UpdateContentType(int menuType, int roomIndex) {
 }
 
 DESCRIBE(CampObjectEffectMenu) {
-  REQUIRED_FIELDS(m_TitleText, effectObject, m_ControlAlert, m_ControlAlertText, m_ScrollView, m_SettingMenuManager,
-                  m_ControlButtons);
+  REQUIRED_FIELDS(m_TitleText, effectObject, m_ControlAlert, m_ControlAlertText, m_ScrollView, m_ScrollContent,
+                  m_SettingMenuManager, m_ControlButtons);
   FIELDS(m_TitleStrings, m_AlertStrings, m_AlertText);
   ACTIONS(CloseMenu);
 }
@@ -103,7 +103,7 @@ void CampObjectEffectMenu::ContentSetUp() {
     if (row) row->Owner().Destroy();
   m_Contents.clear();
   if (!CampManager::StaticCampDTO) return;
-  const Ref<GameObject> content = m_ScrollView->Owner().FindDeep("Content");
+  const Ref<GameObject>& content = m_ScrollContent;
   const int64_t now = UnixTime::Now();
   for (const auto& [code, owned] : CampManager::StaticCampDTO->PossessionObjectDictionary) {
     if (!owned || owned->RoomObjectUseStatus() < 1 || !owned->RoomObjectMaster()) continue;
@@ -160,8 +160,7 @@ void CampObjectEffectMenu::OpenMenu(int menuType, const std::optional<std::vecto
   }
   SetControlButtonState(menuType);
   m_ScrollView->SetSizeDelta(Vec2(width, height));
-  if (const Ref<GameObject> content = m_ScrollView->Owner().FindDeep("Content"))
-    content->GetTransform().SetLocalPosition(Vec3(0));
+  m_ScrollContent->GetTransform().SetLocalPosition(Vec3(0));
 }
 
 void CampObjectEffectMenu::CloseMenu() { m_PopupManager->EffectClose(); }

@@ -73,6 +73,8 @@ class CampObjectEffectMenu : public BasePage {
   Ref<Text> m_ControlAlertText;
   std::vector<std::string> m_AlertStrings;
   Ref<Transform> m_ScrollView;
+  /// What the list scrolls, which holds the rows.
+  Ref<GameObject> m_ScrollContent;
   float m_ScrollViewDefaultHeight = 0;
   Ref<GameObject> m_AlertText;
   Ref<CampSettingMenuManager> m_SettingMenuManager;

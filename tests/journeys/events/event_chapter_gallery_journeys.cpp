@@ -65,7 +65,7 @@ void AddCharacterStories(local::LocalServer& server) {
 Shared<EventCharacterDetailDTO> Detail(IMasterFinder& finder) {
   return MakeShared<EventCharacterDetailDTO>(
       MakeShared<EventCharacterDetailVO>(
-          EventCharacterDetailVO{.story = {MakeShared<StoryVO>(StoryVO{.code = "story_side_1", .is_new = 1})},
+          EventCharacterDetailVO{.story = {MakeShared<StoryVO>(StoryVO{.code = "story_side_1", .is_new = 0})},
                                  .reserve_story = {"story_side_2"}}),
       finder);
 }

@@ -31,7 +31,9 @@ constexpr int64_t EVENT_START = 1832976000;
 constexpr int64_t EVENT_END = 1834185599;
 constexpr int64_t RESULT_START = 1834272000;
 constexpr int64_t RESULT_END = 1834790399;
+constexpr char EPISODE_1[] = "story_70_0302_0001";
 constexpr char EPISODE_2[] = "story_70_0302_0002";
+constexpr char EPISODE_3[] = "story_70_0302_0003";
 
 /// From home, with that much chocolate made, to the top page and on to one of its sub pages by a tap.
 void OpenSubPage(Player& player, int points, const std::string& button, const std::string& ready) {
@@ -249,7 +251,31 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
   });
 }
 
-JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_lets_the_next_one_open) {
+/// Leaves the story tab for the top page and comes back to it.
+void BackToTheStories(Player& player) {
+  player.PressBack();
+  player.WaitForScene("EventPage");
+  player.WaitUntil("the top page", [] { return Player::CanTap("Story"); });
+  player.Wait(0.6);
+  player.Tap("Story");
+  player.WaitForScene("EventSubPage");
+  player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
+  player.Wait(0.6);
+}
+
+/// Whether the keys would unlock that row's story now, closing its pop-up again.
+bool KeysWouldUnlock(Player& player, const std::string& row) {
+  OpenKeyRelease(player, row);
+  const bool reacts = Reacts(KeyRelease("Release"));
+  player.Tap("SpecialUnlockPopUp/Close");
+  player.WaitUntilGone("SpecialUnlockPopUp/ReleaseGroup");
+  return reacts;
+}
+
+// Keys unlock an episode only once the one before it has been read: open but unread is not enough, neither while
+// the first episode waits nor right after the second is unlocked, and the row reads the same after leaving the tab
+// and coming back; once the second is read, the third opens with what is left.
+JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_and_opens_with_enough_once_the_one_before_is_read) {
   Server().SetTime(EVENT_START + 86400);
   PutEventBannerFirst(Server(), EVENT);
   Play(SettleAtHome);
@@ -265,19 +291,24 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_le
   });
   EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
 
-  // The first episode is open but unread: that is enough for the keys.
   Server().WithPlayer([](local::Player& me) { local::AddItem(me, "STORY_KEY", 3); });
   Play([](Player& player) {
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
-    OpenKeyRelease(player, "Stories/Row#4");
-    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "the second episode is locked";
-    EXPECT_TRUE(player.Sees(KeyRelease("Condition")));
-    player.Shot("valentine_before_it_is_locked");
-    player.Tap("SpecialUnlockPopUp/Close");
-    player.WaitUntilGone("SpecialUnlockPopUp/ReleaseGroup");
-
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×4");
+    EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "the first episode is open but unread";
+    EXPECT_TRUE(player.Sees(KeyRelease("Condition")));
+    player.Shot("valentine_before_it_is_read");
+    player.Tap("SpecialUnlockPopUp/Close");
+    player.WaitUntilGone("SpecialUnlockPopUp/ReleaseGroup");
+    EXPECT_FALSE(KeysWouldUnlock(player, "Stories/Row#4")) << "the second episode is locked";
+  });
+  EXPECT_TRUE(Server().Calls("/api/stories/use_item").empty());
+
+  Server().WithPlayer([](local::Player& me) { local::MarkStoryRead(me, EPISODE_1); });
+  Play([](Player& player) {
+    OpenSubPage(player, 100, "Story", "Stories/Row#4");
+    OpenKeyRelease(player, "Stories/Row#3");
     ASSERT_TRUE(Reacts(KeyRelease("Release")));
     player.Shot("valentine_unlock");
     player.Tap(KeyRelease("Release"));
@@ -288,18 +319,28 @@ JOURNEY(valentine_tabs, a_key_story_shows_the_keys_held_opens_with_enough_and_le
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitUntilGone("ReleaseStoryPopUp/Cancel");
 
-    // The next one may now be opened with what is left.
+    EXPECT_FALSE(KeysWouldUnlock(player, "Stories/Row#4")) << "right after the unlock the second is unread";
+    BackToTheStories(player);
+    EXPECT_FALSE(KeysWouldUnlock(player, "Stories/Row#4")) << "nor after leaving and coming back";
+  });
+
+  Server().WithPlayer([](local::Player& me) { local::MarkStoryRead(me, EPISODE_2); });
+  Play([](Player& player) {
+    OpenSubPage(player, 100, "Story", "Stories/Row#4");
     OpenKeyRelease(player, "Stories/Row#4");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×2");
-    EXPECT_TRUE(Reacts(KeyRelease("Release")));
+    EXPECT_TRUE(Reacts(KeyRelease("Release"))) << "the second episode is read";
     player.Shot("valentine_next_can_open");
+    player.Tap(KeyRelease("Release"));
+    SpendStoryKeys(player);
   });
   const auto used = Server().Calls("/api/stories/use_item");
-  ASSERT_EQ(used.size(), 1u);
+  ASSERT_EQ(used.size(), 2u);
   EXPECT_EQ(used.front().payload.at("story_master_code").as_string(), EPISODE_2);
+  EXPECT_EQ(used.back().payload.at("story_master_code").as_string(), EPISODE_3);
   int keys = 0;
   Server().WithPlayer([&](local::Player& me) { keys = local::ItemCount(me, "STORY_KEY"); });
-  EXPECT_EQ(keys, 2);
+  EXPECT_EQ(keys, 1);
 }
 
 }  // namespace

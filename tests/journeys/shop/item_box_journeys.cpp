@@ -55,5 +55,26 @@ JOURNEY(item_box, lists_what_is_held_by_kind) {
   });
 }
 
+/// A refused box leads to the title, as every refused request does, without the box coming in empty; it opens again
+/// afterwards.
+JOURNEY(item_box, a_refused_box_leads_to_the_title_and_opens_again) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/items/item_box"); });
+    player.Tap("MenuButton");
+    player.Tap("Tools/ItemBox");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Item Box");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Tools/ItemBox");
+    player.WaitForScene("ItemBox");
+    player.WaitFor("Tabs/Training");
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

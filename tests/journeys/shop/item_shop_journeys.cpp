@@ -226,6 +226,26 @@ JOURNEY(item_shop, a_purchase_whose_answer_is_lost_or_cut_is_sent_again_and_paid
   });
 }
 
+/// A refused list leads to the title, as every refused request does, without the shop coming in with no rows; the
+/// shop opens again afterwards.
+JOURNEY(item_shop, a_refused_list_leads_to_the_title_and_the_shop_opens_again) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Destinations/Shop");
+    player.WaitForScene("GameShop");
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/game_shops/shop_list"); });
+    player.Tap("Shops/Items");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    EXPECT_FALSE(Player::SeesText("Item Shop")) << "the shop came in behind the refusal";
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    EnterItemShop(player, "Items", "ItemShop");
+    player.WaitFor(Row(AUTO_TICKETS, "ByGold"));
+  });
+}
+
 JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_month) {
   Play(SettleAtHome);
   Server().WithPlayer([](local::Player& account) {
@@ -259,12 +279,14 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.WaitFor("NumberSelect/Buttons/Ok");
     player.Wait(0.6);
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/Before"), "0");
+    EXPECT_EQ(player.TextOf("NumberSelect/Item/Name"), "Training Pack") << "a pack is named alone, with no count";
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "1 more can be bought");
     Photograph(player, "item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
     player.Wait(0.6);
     EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
+    EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
     Photograph(player, "item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
     player.Tap("Products/Buy");

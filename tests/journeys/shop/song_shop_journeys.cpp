@@ -10,6 +10,7 @@
 #include "records/user/user_dto.h"
 #include "scenes/root/root.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
 
 namespace tunora::journey {
@@ -139,6 +140,31 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     const auto& user = account.State<local::UserState>();
     EXPECT_EQ(user.gold, 0);
     EXPECT_EQ(user.freeGems + user.paidGems, 400);
+  });
+}
+
+/// A refused list leads to the title, as every refused request does, without the shop coming in with no songs; the
+/// shop opens again afterwards.
+JOURNEY(song_shop, a_refused_list_leads_to_the_title_and_the_shop_opens_again) {
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Destinations/Shop");
+    player.WaitForScene("GameShop");
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/game_shops/shop_list"); });
+    player.Tap("Shops/Songs");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Song Shop");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    SettleAtHome(player);
+    player.Tap("MenuButton");
+    player.Tap("Destinations/Shop");
+    player.WaitForScene("GameShop");
+    player.Tap("Shops/Songs");
+    player.WaitForScene("MusicShop");
+    player.WaitFor(GOLDEN_DEUCE);
   });
 }
 

@@ -188,5 +188,68 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
   EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 1u);
 }
 
+constexpr int64_t VALENTINE_START = 1832976000;  // 1 February 2028, as the sample's valentine event begins
+constexpr char VALENTINE_FIRST[] = "story_70_0302_0001";
+
+/// The valentine chapter's own stories, from the characters' page of the chapter shown.
+void OpenTheChaptersStories(Player& player) {
+  player.Tap("SpecialEvent/Frame/Characters/Panel/MainButton");
+  player.WaitUntil("the event's stories", [] { return Player::CanTap(std::string(EVENT_ROWS) + "#4"); });
+  player.Wait(SLIDE_SECONDS);
+}
+
+/// Whether the keys would unlock that row's story now, closing its pop-up again.
+bool KeysWouldUnlock(Player& player, int row) {
+  player.Tap(std::string(EVENT_ROWS) + "#" + std::to_string(row));
+  player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
+  player.Wait(0.8);
+  const bool reacts = player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable();
+  player.Tap("EventSpecialStoryUnlockPopUp/Close");
+  player.WaitUntilGone("EventSpecialStoryUnlockPopUp/Release");
+  player.Wait(0.5);
+  return reacts;
+}
+
+// Right after its second episode is unlocked, the third, which requires it, is not offered to the keys while the
+// second is unread, and reads the same after the way back to the characters and in again.
+JOURNEY(special_stories, the_story_after_one_just_unlocked_waits_for_it_to_be_read_before_and_after_the_way_back) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Server().SetTime(VALENTINE_START + 86400);
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) {
+    local::MarkStoryRead(player, VALENTINE_FIRST);
+    local::AddItem(player, "STORY_KEY", 3);
+  });
+  Play([](Player& player) {
+    OpenStoryMenu(player);
+    player.Tap("Menu/event");
+    player.WaitForText("Sweet Rally");
+    player.Wait(SLIDE_SECONDS);
+    player.TapText("Sweet Rally");
+    player.WaitUntil("the chapter's characters", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    OpenTheChaptersStories(player);
+
+    player.Tap(std::string(EVENT_ROWS) + "#3");
+    player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
+    player.Wait(0.8);
+    player.Tap("EventSpecialStoryUnlockPopUp/Release");
+    SpendStoryKeys(player);
+    player.Tap("ReleaseStoryPopUp/Cancel");
+    player.WaitUntilGone("ReleaseStoryPopUp/Ok");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees(std::string(EVENT_ROWS) + "#3/LockCover")) << "the second episode is open";
+    EXPECT_FALSE(KeysWouldUnlock(player, 4)) << "right after the unlock";
+    player.Shot("valentine_chapter_after_the_unlock");
+
+    player.PressBack();
+    player.WaitUntil("the characters again", [] { return Player::CanTap(CHARACTERS); });
+    player.Wait(SLIDE_SECONDS);
+    OpenTheChaptersStories(player);
+    EXPECT_FALSE(KeysWouldUnlock(player, 4)) << "after the way back";
+  });
+  EXPECT_EQ(Server().Calls("/api/stories/use_item").size(), 1u);
+}
+
 }  // namespace
 }  // namespace tunora::journey

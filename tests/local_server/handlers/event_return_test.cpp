@@ -53,11 +53,7 @@ class EventReturnTest : public ProxyTest {
     ClaimLoginBonuses();
   }
 
-  void ClaimLoginBonuses() {
-    Result<Shared<LoginBonusListDTO>> bonuses;
-    Proxy<LoginBonusProxy>().RequestLoginBonus(bonuses.Setter());
-    Await(bonuses);
-  }
+  void ClaimLoginBonuses() { EXPECT_TRUE(Await(Proxy<LoginBonusProxy>().RequestLoginBonus())); }
 
   /// The events that the home screen's banners lead to.
   std::vector<std::string> BannerEvents() {

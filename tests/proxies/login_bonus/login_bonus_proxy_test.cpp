@@ -10,11 +10,7 @@ namespace {
 
 class LoginBonusProxyTest : public ProxyTest {
  protected:
-  Shared<LoginBonusListDTO> Claim() {
-    Result<Shared<LoginBonusListDTO>> list;
-    Proxy<LoginBonusProxy>().RequestLoginBonus(list.Setter());
-    return Await(list);
-  }
+  Shared<LoginBonusListDTO> Claim() { return *Await(Proxy<LoginBonusProxy>().RequestLoginBonus()); }
 };
 
 TEST_F(LoginBonusProxyTest, EachGameDayStampsOnePanelAndTheSheetStartsOver) {

@@ -123,9 +123,7 @@ TEST_F(RootProxyTest, AsksTheServerAboutItself) {
   EXPECT_EQ(Await(objection), "Not today.");
 
   Server().SetCondition(&local::Conditions::maintenance, "Back at noon.");
-  Result<Shared<MaintenanceVO>> notice;
-  Root().RequestMaintenance(notice.Setter());
-  EXPECT_EQ(Await(notice)->message, "Back at noon.");
+  EXPECT_EQ(Await(Root().RequestMaintenance())->message, "Back at noon.");
   EXPECT_TRUE(Root().IsMaintenance());
   Root().CheckVersion({});
   EXPECT_EQ(AwaitFailure().code, 1000);

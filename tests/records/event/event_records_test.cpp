@@ -84,16 +84,25 @@ TEST(EventRecords, ASpecialEventListsOwnedStoriesOnceAndLocksTheRest) {
       StoryMasterVO{.code = "two", .target_master_code = "e", .story_type = 7, .require_story_master_code = "one"});
   masters.Add(
       StoryMasterVO{.code = "three", .target_master_code = "e", .story_type = 7, .require_story_master_code = "two"});
+  const auto listed = [&](int isNew) {
+    const EventSpecialDTO event(
+        Read<EventSpecialVO>(fmt::format(R"({{"story": [{{"code": "one", "is_new": {}}}]}})", isNew)), "e", masters);
+    std::vector<std::string> shown;
+    for (const auto& story : event.EventChapter()->StoryList()) {
+      shown.push_back(story->StoryMaster()->Code() + (!story->IsLock()     ? ""
+                                                      : story->IsRelease() ? " next"
+                                                                           : " locked"));
+    }
+    return shown;
+  };
+  // Keys open a story only once the one that it requires has been read.
+  EXPECT_EQ(listed(1), (std::vector<std::string>{"one", "two locked", "three locked"}));
+  EXPECT_EQ(listed(0), (std::vector<std::string>{"one", "two next", "three locked"}));
+
   EventSpecialDTO event(
       Read<EventSpecialVO>(
           R"({"story": [{"code": "one", "is_new": 1}], "story_keys": [{"item_master_code": "KEY", "quantity": 2}]})"),
       "e", masters);
-
-  std::vector<std::string> shown;
-  for (const auto& story : event.EventChapter()->StoryList()) {
-    shown.push_back(story->StoryMaster()->Code() + (!story->IsLock() ? "" : story->IsRelease() ? " next" : " locked"));
-  }
-  EXPECT_EQ(shown, (std::vector<std::string>{"one", "two next", "three locked"}));
   EXPECT_EQ(event.StoryCount(), 1);
 
   event.UpdateStoryKeys("KEY", 1);

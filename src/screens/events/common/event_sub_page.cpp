@@ -260,15 +260,12 @@ Task EventSubPage::GetEventCharacterChapterImpl(std::string eventCode, std::stri
     return std::ranges::any_of(m_StoryChapter->StoryList(),
                                [&](const auto& story) { return story->StoryMaster()->Code() == code; });
   };
-  const auto isObtained = [&](const std::string& code) {
-    return std::ranges::any_of(detail->Stories(),
-                               [&](const auto& story) { return story->StoryMaster()->Code() == code; });
-  };
   IMasterFinder& finder = GetProxy<MasterProxy>();
   for (const auto& master : finder.FindMasters<StoryMasterDTO>("target_sub_master_code", characterMasterCode)) {
     if (master->TargetMasterCode() != eventCode || isListed(master->Code())) continue;
     const auto story = MakeShared<StoryDTO>(master, false);
-    if (!master->RequireStoryCode().empty()) story->SetCanRelease(isObtained(master->RequireStoryCode()));
+    if (!master->RequireStoryCode().empty())
+      story->SetCanRelease(IsReadAmong(master->RequireStoryCode(), detail->Stories()));
     m_StoryChapter->AddStory(story);
   }
   if (isRequested && completion) completion(detail);

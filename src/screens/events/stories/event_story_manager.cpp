@@ -81,13 +81,7 @@ void EventStoryManager::UpdateEventStories(const Shared<StoryDTO>& released) {
   const auto releasedRow =
       std::ranges::find_if(rows, [&](const auto& row) { return row->Story()->StoryMaster()->Code() == code; });
   if (releasedRow != rows.end()) (*releasedRow)->SetData(released, now);
-  const auto waitingRow = std::ranges::find_if(
-      rows, [&](const auto& row) { return row->Story()->StoryMaster()->RequireStoryCode() == code; });
-  if (waitingRow != rows.end()) {
-    const Shared<StoryDTO> story = (*waitingRow)->Story();
-    story->SetCanRelease(true);
-    (*waitingRow)->SetData(story, now);
-  }
+  // The story that waits for this one stays shut to keys until this one has been read: a fresh list shows it then.
 }
 
 }  // namespace tunora

@@ -30,7 +30,7 @@ class EventStoryManager : public UIBasePage {
   void ShowReleaseStoryPopup(const Shared<StoryDTO>& story, int haveStoryKeys);
   /// Only for a key that the list knows.
   virtual void UpdateStoryKeys(const std::string& itemMasterCode, int quantity);
-  /// Refills the released story's row, and makes the one that waited for it releasable.
+  /// Refills the released story's row.
   void UpdateEventStories(const Shared<StoryDTO>& released);
 
   const std::map<std::string, int>& HaveStoryKeys() const { return m_HaveStoryKeys; }

@@ -28,7 +28,7 @@ DESCRIBE(LoadingSwitcher) {}
 Task LoadingSwitcher::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  co_await UntilCalled([&](auto done) { GetProxy<LoginBonusProxy>().RequestLoginBonus(done); });
+  if (!co_await GetProxy<LoginBonusProxy>().RequestLoginBonus()) co_return;
   co_await LearnOfSeriesRun();
   m_SceneName = ChooseNextScene();
 }

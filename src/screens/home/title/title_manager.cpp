@@ -125,13 +125,16 @@ std::string TitleManager::GetTitleVoiceCode() {
 // Maintenance
 
 void TitleManager::CheckMaintenance() {
-  if (!RootProxy()->IsMaintenance()) return;
-  RootProxy()->RequestMaintenance(
-      Bind(this, [this, answered = HoldLoadingView().AsCallback()](Shared<MaintenanceVO> maintenance) {
-        answered();
-        if (maintenance && maintenance->is_maintenance == 1) return ShowMaintenancePopup(*maintenance);
-        if (m_maintenancePopup) m_maintenancePopup->Hide();
-      }));
+  if (RootProxy()->IsMaintenance()) StartTask(AskForMaintenance());
+}
+
+Task TitleManager::AskForMaintenance() {
+  LoadingViewHold loading = HoldLoadingView();
+  const auto maintenance = co_await RootProxy()->RequestMaintenance();
+  loading.Release();
+  if (!maintenance) co_return;
+  if (*maintenance && (*maintenance)->is_maintenance == 1) co_return ShowMaintenancePopup(**maintenance);
+  if (m_maintenancePopup) m_maintenancePopup->Hide();
 }
 
 void TitleManager::ShowMaintenancePopup(const MaintenanceVO& maintenance) {

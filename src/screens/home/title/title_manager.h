@@ -56,6 +56,7 @@ class TitleManager : public SceneBase {
   std::string GetTitleVoiceCode();
 
   void CheckMaintenance();
+  Task AskForMaintenance();
   void ShowMaintenancePopup(const MaintenanceVO& maintenance);
   void ShowMaintenanceAnnouncement();
 

@@ -13,7 +13,8 @@ Task ItemBox::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const auto answer = co_await GetProxy<ItemProxy>().RequestItemBox();
-  if (!answer) co_return;
+  // Refused: the root has told the player and leads to the title; the box does not come in empty.
+  if (!answer) co_await Until{[] { return false; }};
   const Shared<ItemsDTO> items = *answer;
   PackPaths packs;
   for (const auto& item : items->Items()) {

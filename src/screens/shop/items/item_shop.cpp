@@ -23,7 +23,8 @@ Task ItemShop::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const auto answer = co_await RequestList();
-  if (!answer) co_return;
+  // Refused: the root has told the player and leads to the title; the shop does not come in without its rows.
+  if (!answer) co_await Until{[] { return false; }};
   const Shared<GameShopDTO> shop = *answer;
   co_await RequestPreload(RowPacks(*shop));
   m_Page = co_await RequestChangePage<ItemShopManager>(PagePath(), false);

@@ -57,7 +57,7 @@ DESCRIBE(ItemShopNumberSelect) {
   REQUIRED_FIELDS(m_PopUp, m_ItemNameText, m_RemainingText, m_HaveMaxText, m_MoneyName, m_HaveMoneyText, m_UseMoneyText,
                   m_HaveItemText, m_KeyboardText, m_Icon, m_MoneyList, m_ExchangeSlider, m_ExchangePulsButton,
                   m_ExchangeMinusButton, m_YesButton, m_ItemShopConfirmPopUp);
-  FIELDS(m_RemainingMes, m_HaveMaxMes);
+  FIELDS(m_ItemNameMes, m_RemainingMes, m_HaveMaxMes);
   ACTIONS(onCountButton, OnValueChanged, onKeyboard, onDecision, onCancel, onClose);
 }
 
@@ -112,7 +112,7 @@ void ItemShopNumberSelect::onOpen(const Shared<GameShopListDTO>& product, const 
   m_GameShopListDTO = product;
   m_GameShopCurrencyDTO = currency;
   const ShopProductMasterDTO& master = *product->ShopProductMaster();
-  m_ItemNameText->SetText(Format("{0} ×{1}", master.Name(), master.GainQuantity()));
+  m_ItemNameText->SetText(Format(m_ItemNameMes, master.Name(), master.GainQuantity()));
   m_RemainingText->SetText(Format(m_RemainingMes, product->LestQuantity()));
   BuildIcon();
 

@@ -88,6 +88,8 @@ class ItemShopNumberSelect : public BaseView {
   int32_t m_HaveItem = 0;
   int32_t m_HaveItemMax = 0;
   int32_t m_Gainnumber = 0;
+  /// The product's name line; {0} is its name, {1} the units that one purchase brings.
+  std::string m_ItemNameMes;
   std::string m_RemainingMes;
   std::string m_HaveMaxMes;
 

@@ -391,12 +391,7 @@ void StoryAnotherCharacterManager::UpdateEventStories(const Shared<StoryDTO>& st
       break;
     }
   }
-  for (const auto& row : rows) {
-    if (row->Story()->StoryMaster()->RequireStoryCode() != unlocked.Code()) continue;
-    row->Story()->SetCanRelease(true);
-    row->SetData(row->Story(), ServerTime());
-    break;
-  }
+  // The story that waits for this one stays shut to keys until this one has been read: a fresh list shows it then.
 }
 
 std::vector<Ref<StoryAnotherCharacterChapterListIcon>> StoryAnotherCharacterManager::RowsOf(List list) const {

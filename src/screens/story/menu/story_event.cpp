@@ -228,12 +228,7 @@ void StoryEvent::UpdateEventStories(const Shared<StoryDTO>& story) {
       (*epilogue)->SetData(MakeShared<StoryDTO>(vo, Proxy().MasterFinder()), ServerTime());
     }
   }
-  const auto follower = std::ranges::find_if(
-      rows, [&](const auto& row) { return row->Story()->StoryMaster()->RequireStoryCode() == code; });
-  if (follower != rows.end()) {
-    (*follower)->Story()->SetCanRelease(true);
-    (*follower)->SetData((*follower)->Story(), ServerTime());
-  }
+  // The story that waits for this one stays shut to keys until this one has been read: a fresh list shows it then.
 }
 
 }  // namespace tunora

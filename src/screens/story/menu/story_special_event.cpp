@@ -270,7 +270,7 @@ void StorySpecialEvent::UpdateEventStories(const Shared<StoryDTO>& story) {
       if (unlocked.ChapterMaster()) GetProxy<StoryProxy>().UpdateEventChapterCode = unlocked.ChapterMaster()->Code();
       row->SetData(story, ServerTime());
       UpdateStory(story);
-      SetCanRelease(rows, story);
+      // The story that waits for this one stays shut to keys until this one has been read: a fresh list shows it then.
       if (!isPrologue) return;
       continue;
     }
@@ -290,16 +290,6 @@ void StorySpecialEvent::UpdateStory(const Shared<StoryDTO>& story) {
   for (const auto& listed : group->second->StoryList()) {
     if (listed->StoryMaster()->Code() != story->StoryMaster()->Code()) continue;
     listed->UpdateStory(*story);
-    return;
-  }
-}
-
-void StorySpecialEvent::SetCanRelease(const std::vector<Ref<EventStoryChapterListIcon>>& rows,
-                                      const Shared<StoryDTO>& story) {
-  for (const auto& row : rows) {
-    if (row->Story()->StoryMaster()->RequireStoryCode() != story->StoryMaster()->Code()) continue;
-    row->Story()->SetCanRelease(true);
-    row->SetData(row->Story(), ServerTime());
     return;
   }
 }

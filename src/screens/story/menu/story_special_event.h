@@ -52,7 +52,6 @@ class StorySpecialEvent : public UIBasePage {
   Task ShowStories(Page page, std::string chapterCode, std::string groupKey, std::string storyCode, Action<> action);
   std::vector<Shared<CharacterMasterDTO>> EventCharacters() const;
   void UpdateStory(const Shared<StoryDTO>& story);
-  void SetCanRelease(const std::vector<Ref<EventStoryChapterListIcon>>& rows, const Shared<StoryDTO>& story);
   std::vector<Ref<EventStoryChapterListIcon>> RowsOf(const Ref<Transform>& content) const;
   void OnPushIcon(const std::string& characterCode);
   void OnMainStories();
