@@ -11,10 +11,8 @@ namespace tunora {
 using Rarity = CardMasterDTO::RarityEnum;
 
 DESCRIBE(GachaCardAnimation) {
-  REQUIRED_FIELDS(m_animator, m_cardImages, m_cardNameImages, m_cardBGSprite, m_newMarkParent, m_frame_N_R, m_frame_N_B,
-                  m_frame_N_G, m_frame_R_R, m_frame_R_B, m_frame_R_G, m_frame_SR_R, m_frame_SR_B, m_frame_SR_G,
-                  m_frame_SSR_R, m_frame_SSR_B, m_frame_SSR_G, m_frameImages, m_quoteImage, m_quoteBlurR, m_quoteBlurB,
-                  m_quoteBlurG, m_quoteFogR, m_quoteFogB, m_quoteFogG);
+  REQUIRED_FIELDS(m_animator, m_cardImages, m_cardNameImages, m_cardBGSprite, m_newMarkParent, m_frames, m_frameImages,
+                  m_quoteImage, m_quoteBlurR, m_quoteBlurB, m_quoteBlurG, m_quoteFogR, m_quoteFogB, m_quoteFogG);
   ACTIONS(WaitLoadComplete, SSRShowFrameTiming, OnShowQuotePart, OnPlayVoiceTiming, SSRPause, OnQuoteParticlesOffTiming,
           OnShowCardPart, OnShowSSRCardPart, ShowNameImage, ShowNewMark, HideNewMark, PlayGetSE, PlaySE,
           OnCompleteCardAnimation, OnPermissioningToSkip, OnBlockingToSkip, OnPartChanged);
@@ -167,23 +165,14 @@ Task GachaCardAnimation::LoadCard() {
 }
 
 void GachaCardAnimation::SetFrame() {
+  constexpr int FEELS = 3;
   const GachaAnimParam* card = CurrentCard();
   Shared<Sprite> frame;
   if (card) {
-    const auto pick = [&](const Shared<Sprite>& red, const Shared<Sprite>& blue, const Shared<Sprite>& green) {
-      switch (card->CardMaster()->FeelType()) {
-        case CardFeelTypes::Red: return red;
-        case CardFeelTypes::Blue: return blue;
-        case CardFeelTypes::Green: return green;
-      }
-      return Shared<Sprite>();
-    };
-    switch (card->Rarity()) {
-      case Rarity::N: frame = pick(m_frame_N_R, m_frame_N_B, m_frame_N_G); break;
-      case Rarity::R: frame = pick(m_frame_R_R, m_frame_R_B, m_frame_R_G); break;
-      case Rarity::SR: frame = pick(m_frame_SR_R, m_frame_SR_B, m_frame_SR_G); break;
-      case Rarity::SSR: frame = pick(m_frame_SSR_R, m_frame_SSR_B, m_frame_SSR_G); break;
-    }
+    const int rarity = static_cast<int>(card->Rarity()) - static_cast<int>(Rarity::N);
+    const int feel = static_cast<int>(card->CardMaster()->FeelType()) - static_cast<int>(CardFeelTypes::Red);
+    const int index = rarity * FEELS + feel;
+    if (rarity >= 0 && feel >= 0 && feel < FEELS && index < static_cast<int>(m_frames.size())) frame = m_frames[index];
   }
   for (const auto& image : m_frameImages) image->SetSprite(frame);
 }

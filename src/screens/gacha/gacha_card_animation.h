@@ -98,10 +98,8 @@ class GachaCardAnimation : public BaseView {
   std::vector<Ref<engine::Image>> m_cardNameImages;
   Ref<engine::Image> m_cardBGSprite;
   Ref<GameObject> m_newMarkParent;
-  Shared<engine::Sprite> m_frame_N_R, m_frame_N_B, m_frame_N_G;
-  Shared<engine::Sprite> m_frame_R_R, m_frame_R_B, m_frame_R_G;
-  Shared<engine::Sprite> m_frame_SR_R, m_frame_SR_B, m_frame_SR_G;
-  Shared<engine::Sprite> m_frame_SSR_R, m_frame_SSR_B, m_frame_SSR_G;
+  /// The card's frames by rarity (N, R, SR, SSR), each by feel (red, blue, green).
+  std::vector<Shared<engine::Sprite>> m_frames;
   std::vector<Ref<engine::Image>> m_frameImages;
   Ref<engine::Image> m_quoteImage;
   Ref<GameObject> m_quoteBlurR, m_quoteBlurB, m_quoteBlurG;

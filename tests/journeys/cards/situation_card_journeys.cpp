@@ -5,6 +5,7 @@
 #include "records/card/situation_card_master_dto.h"
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
@@ -154,6 +155,22 @@ JOURNEY(situation_cards, locked_cards_tell_their_conditions_and_one_won_by_ranks
     player.WaitForScene("CardMenu");
     player.WaitFor("Buttons/SituationCard");
     EXPECT_FALSE(player.Sees("SituationCard/New")) << "every card has been seen";
+  });
+}
+
+/// A refused list leads to the title, as every refused request does, without the list coming in empty; it opens again
+/// afterwards.
+JOURNEY(situation_cards, a_refused_list_leads_to_the_title_and_opens_again) {
+  Play([](Player& player) {
+    ReachCardMenu(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/collections/situation_card"); });
+    player.Tap("Buttons/SituationCard");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Situation Cards");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    OpenSituationCards(player);
   });
 }
 

@@ -20,8 +20,6 @@
 namespace tunora::journey {
 namespace {
 
-using training = Journey;
-
 /// A new player's blue card, whose nodes take blue balls.
 constexpr char BLUE_CARD[] = "card_1101";
 
@@ -44,7 +42,7 @@ std::vector<local::Request> Puts(local::LocalServer& server, const std::string& 
   return puts;
 }
 
-TEST_F(training, nodes_are_trained_with_items_and_with_gems) {
+JOURNEY(training, nodes_are_trained_with_items_and_with_gems) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
     OpenTraining(player, BLUE_CARD);
@@ -162,7 +160,7 @@ int HeldBlueBalls(local::LocalServer& server) {
   return held;
 }
 
-TEST_F(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
+JOURNEY(training, a_lost_answer_is_paid_once_and_a_refusal_changes_nothing) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play([](Player& player) {
     OpenTraining(player, BLUE_CARD);
@@ -220,7 +218,7 @@ void TrainAndWaitForReward(Player& player, int node, const std::string& reward) 
   player.Wait(0.5);
 }
 
-TEST_F(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awakening) {
+JOURNEY(training, reward_nodes_give_voices_costumes_posters_stories_and_the_awakening) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play(ReachHome);
   Server().WithPlayer(GiveTrainedSrCard);

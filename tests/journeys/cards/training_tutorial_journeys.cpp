@@ -15,8 +15,6 @@
 namespace tunora::journey {
 namespace {
 
-using training_tutorial = Journey;
-
 int ServerTutorialStatus(Player& player) {
   return player.OnServer([](local::LocalServer& server) {
     int status = 0;
@@ -56,7 +54,7 @@ int TimesTrained(local::LocalServer& server) {
   return times;
 }
 
-TEST_F(training_tutorial, trains_the_first_node_for_free_and_leads_to_the_room_through_the_menu) {
+JOURNEY(training_tutorial, trains_the_first_node_for_free_and_leads_to_the_room_through_the_menu) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, static_cast<int>(TutorialStatuses::CardLevelUp));
   const int spirit = Play([](Player& player) {
     // A lesson left at the level-up goes on in the training of the first deck's leader.

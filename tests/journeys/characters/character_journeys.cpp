@@ -13,8 +13,6 @@
 namespace tunora::journey {
 namespace {
 
-using characters = Journey;
-
 /// Long enough for a model to load, appear and start its first line.
 constexpr double MODEL_SECONDS = 3;
 

@@ -14,8 +14,6 @@
 namespace tunora::journey {
 namespace {
 
-using developer_tools = Journey;
-
 void PressMenuKey(Player& player) {
   RawInput::KeyDown(DeveloperMenu::KEY);
   player.Step();
@@ -41,7 +39,7 @@ void WithGems(local::Player& player, int gems) {
   player.State<local::UserState>().paidGems = 0;
 }
 
-TEST_F(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_scene_panel) {
+JOURNEY(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_scene_panel) {
   Play([](Player& player) {
     SettleAtHome(player);
     PressMenuKey(player);
@@ -69,7 +67,7 @@ TEST_F(developer_tools, the_menu_opens_by_its_key_and_switches_the_scripted_scen
   });
 }
 
-TEST_F(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_are_short) {
+JOURNEY(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_are_short) {
   Play(ReachHome);
   Server().WithPlayer([](local::Player& player) { WithGems(player, 49); });
   Play([](Player& player) {
@@ -138,7 +136,7 @@ TEST_F(developer_tools, the_pause_dialogs_lead_to_the_gem_shop_only_when_gems_ar
   });
 }
 
-TEST_F(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
+JOURNEY(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "GachaViewer", "GachaAnimationViewer");
@@ -179,7 +177,7 @@ TEST_F(developer_tools, the_gacha_viewer_chooses_a_gacha_and_up_to_ten_cards) {
   });
 }
 
-TEST_F(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_their_files) {
+JOURNEY(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_their_files) {
   Play([](Player& player) {
     SettleAtHome(player);
     DeveloperMenu::InstallKey();
@@ -212,7 +210,7 @@ TEST_F(developer_tools, the_viewer_tables_come_from_the_server_with_and_without_
   });
 }
 
-TEST_F(developer_tools, a_players_server_refuses_the_viewer_tables) {
+JOURNEY(developer_tools, a_players_server_refuses_the_viewer_tables) {
   Server().SetCondition(&local::Conditions::isDeveloperServer, false);
   Play([](Player& player) {
     SettleAtHome(player);
@@ -228,7 +226,7 @@ TEST_F(developer_tools, a_players_server_refuses_the_viewer_tables) {
   });
 }
 
-TEST_F(developer_tools, the_test_scenes_open_and_lead_back_home) {
+JOURNEY(developer_tools, the_test_scenes_open_and_lead_back_home) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "TutorialTest", "TutorialTest");
@@ -261,7 +259,7 @@ TEST_F(developer_tools, the_test_scenes_open_and_lead_back_home) {
   });
 }
 
-TEST_F(developer_tools, the_motion_tester_walks_school_character_and_uniform_and_plays_the_table) {
+JOURNEY(developer_tools, the_motion_tester_walks_school_character_and_uniform_and_plays_the_table) {
   Play([](Player& player) {
     SettleAtHome(player);
     OpenTool(player, "MotionTester", "MotionTesterApp");

@@ -66,9 +66,7 @@ float BoxHeight(Player& player) { return player.WaitFor("VoiceMessage")->GetTran
 
 bool ShowsNewMarks() { return Player::Sees("Characters/chara_sprite/Mark/new_sample_null"); }
 
-class birthday_room : public Journey {};
-
-TEST_F(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_room_completes) {
+JOURNEY(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_room_completes) {
   Play(ReachHome);
   AdvanceDate(Until(8, 3));
   Play([](Player& player) {
@@ -146,7 +144,7 @@ TEST_F(birthday_room, the_guests_of_milos_birthday_give_their_lines_and_the_room
   EXPECT_TRUE(Server().Calls(COMMENT).empty());
 }
 
-TEST_F(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_refused) {
+JOURNEY(birthday_room, tobys_prologue_is_skipped_and_a_room_not_open_today_is_refused) {
   Play(ReachHome);
   AdvanceDate(Until(10, 5));
   const std::string home = Play([](Player& player) {
@@ -195,7 +193,7 @@ namespace {
 
 /// What nothing in the game leads to: the room's developer menu, which the page hides as it starts, and the way into
 /// the room from itself, which asks no server and shows the room of the fixed code as on a first visit.
-TEST_F(birthday_room, its_developer_menu_replays_the_prologue_and_the_completion_and_it_reenters_itself) {
+JOURNEY(birthday_room, its_developer_menu_replays_the_prologue_and_the_completion_and_it_reenters_itself) {
   Play(ReachHome);
   AdvanceDate(Until(8, 3));
   Play([](Player& player) {

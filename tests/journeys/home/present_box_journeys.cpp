@@ -8,8 +8,6 @@
 namespace tunora::journey {
 namespace {
 
-using present_box = Journey;
-
 /// Twenty-five presents of gems, the oldest of 1001, and an empty purse.
 void FillBox(local::Player& player) {
   player.State<local::PresentsState>().presents.clear();
@@ -18,7 +16,7 @@ void FillBox(local::Player& player) {
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
 
-TEST_F(present_box, is_paged_sorted_and_emptied) {
+JOURNEY(present_box, is_paged_sorted_and_emptied) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play(ReachHome);
   Server().WithPlayer(FillBox);

@@ -13,8 +13,6 @@
 namespace tunora::journey {
 namespace {
 
-using friends = Journey;
-
 void OpenFriends(Player& player) {
   SettleAtHome(player);
   player.Tap("MenuButton");

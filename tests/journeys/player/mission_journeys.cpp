@@ -12,8 +12,6 @@
 namespace tunora::journey {
 namespace {
 
-using mission = Journey;
-
 std::vector<std::string> Codes(const local::Request& call) {
   return FromJson<std::vector<std::string>>(call.payload.at("mission_master_codes"));
 }

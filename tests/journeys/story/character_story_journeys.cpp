@@ -14,8 +14,6 @@
 namespace tunora::journey {
 namespace {
 
-using character_stories = Journey;
-
 void OpenHarusStories(Player& player) {
   SettleAtHome(player);
   OpenCharacterDetail(player, "Haru Aoki");

@@ -14,8 +14,6 @@
 namespace tunora::journey {
 namespace {
 
-using special_stories = Journey;
-
 constexpr double SLIDE_SECONDS = 1;
 constexpr char CHARACTERS[] = "SpecialEvent/Frame/Characters/Panel/Grid/Content/CharacterIcon";
 constexpr char CHARACTER_ROWS[] = "SpecialEvent/Frame/CharacterStories/Panel/List/Content/EventStoryChapterListIcon";

@@ -13,7 +13,8 @@ Task SituationCardList::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   const auto answer = co_await GetProxy<SituationCardProxy>().RequestSituationCard();
-  if (!answer) co_return;
+  // Refused: the root has told the player and leads to the title; the list does not come in empty.
+  if (!answer) co_await Until{[] { return false; }};
   const std::vector<Shared<SituationCardDTO>>& cards = *answer;
   PackPaths packs;
   for (const Shared<SituationCardDTO>& card : cards) {
