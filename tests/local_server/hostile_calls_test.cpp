@@ -215,7 +215,7 @@ TEST_F(HostileCallsTest, ARetryIsAnsweredFromTheTableWhateverOthersCalledBetween
   EXPECT_EQ(Gold(), 4000) << "paid once";
 }
 
-TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAFinishedOneStaysFinished) {
+TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAFinishedTutorialIsNotTakenAgain) {
   Server().SetCondition(&Conditions::newPlayerTutorialStatus, 0);
   Join("device-a");
   int status = 0;
@@ -229,8 +229,16 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAFinishedOneStays
     EXPECT_EQ(response.status, 400) << bad;
     EXPECT_EQ(statusOnServer(), 5) << bad;
   }
-  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 90})").status, 200);
-  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 60})").status, 200) << "a resumed lesson follows it back";
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 30})").status, 200);
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 10})").status, 200) << "a resumed lesson follows it back";
+  // Never back into a lesson that has been passed, whose steps have been paid for.
+  for (const auto& [furthest, passed] : {std::pair(10, 9), {10, 0}, {90, 80}, {90, 60}, {90, 29}}) {
+    ASSERT_EQ(Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", furthest)).status, 200);
+    const HttpResponse back = Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", passed));
+    EXPECT_EQ(back.status, 400) << passed;
+    EXPECT_EQ(ErrorOf(back), "You have finished that lesson already.");
+    EXPECT_EQ(statusOnServer(), furthest) << passed;
+  }
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 999, "name": "Ada"})").status, 200);
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 5})").status, 400);
   EXPECT_EQ(statusOnServer(), 999);
