@@ -317,5 +317,22 @@ JOURNEY(mission, training_two_cards_clears_the_panel_cell_of_training) {
   EXPECT_THAT(Codes(claims.front()), testing::Contains("panel_cell_1_7"));
 }
 
+/// A refused list leads to the title, as every refused request does, without the missions' header coming in over no
+/// page; the missions open again afterwards.
+JOURNEY(mission, a_refused_list_leads_to_the_title_and_opens_again) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/missions"); });
+    player.Tap("Mission");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Missions");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    OpenMissions(player);
+  });
+}
+
 }  // namespace
 }  // namespace tunora::journey

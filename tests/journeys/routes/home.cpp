@@ -48,8 +48,13 @@ void ReachHome(Player& player) {
   player.WaitForScene("Home");
 }
 
-void ReachScene(Player& player, const std::string& scene) {
+void ReachSceneStart(Player& player, const std::string& scene) {
   for (int step = 0; step < MAX_STEPS && CurrentScene() != scene; ++step) StepTowardsHome(player);
+  player.WaitUntil("the start of the scene " + scene, [&] { return CurrentScene() == scene; });
+}
+
+void ReachScene(Player& player, const std::string& scene) {
+  ReachSceneStart(player, scene);
   player.WaitForScene(scene);
 }
 

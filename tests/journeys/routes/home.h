@@ -12,6 +12,8 @@ inline constexpr char PLAYER_NAME[] = "Ace";
 void ReachHome(Player& player);
 /// The same way, as far as a scene that lies on it.
 void ReachScene(Player& player, const std::string& scene);
+/// The same, as far as the start of that scene, before it has prepared and come in.
+void ReachSceneStart(Player& player, const std::string& scene);
 /// ReachHome, and on through the home screen's tips and pop-ups until its buttons can be used.
 void SettleAtHome(Player& player);
 /// From the home screen, and past the tips that the present box shows on the first visit.
