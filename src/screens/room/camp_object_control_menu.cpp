@@ -16,13 +16,14 @@ DESCRIBE(CampObjectControlMenu) {
   REQUIRED_FIELDS(m_CommandSlot, m_CommandFolder, m_MoveCommand, m_InfoCommand, m_ReceiptCommand,
                   m_ReceiptCoomandDisable, m_CancelCommand, m_CancelCoomandDisable, m_RotateCommand,
                   m_RotateCoomandDisable, m_SpinCommand, m_SetCommand, m_SetCoomandDisable, m_LevelupCommand,
-                  m_LevelupCancelCommand, m_LevelupCompleteCommand, m_ImageChange, m_ObjectName, m_ObjectEffect);
+                  m_LevelupCancelCommand, m_LevelupCompleteCommand, m_ImageChange, m_NewImage, m_ObjectName,
+                  m_ObjectEffect);
   FIELDS(m_ContentWidth, m_TopMargin, m_TutorialCommand);
   ACTIONS(SetState, OnImageChangeDown);
 }
 
-void CampObjectControlMenu::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectManager> objectManager) {
-  m_MainMenu = std::move(mainMenu);
+void CampObjectControlMenu::Initialize(Action<> changeImage, Ref<CampObjectManager> objectManager) {
+  m_changeImage = std::move(changeImage);
   m_ObjectManager = std::move(objectManager);
 }
 
@@ -89,11 +90,7 @@ void CampObjectControlMenu::SetObjectData(const Shared<CampObjectData>& data) {
   m_ObjectEffect->SetText(effect);
 }
 
-void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) {
-  if (const auto picture = m_ImageChange->FindDeep("NewImage")) {
-    if (const auto image = picture->GetComponent<RawImage>()) image->SetTexture(texture);
-  }
-}
+void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) { m_NewImage->SetTexture(texture); }
 
 void CampObjectControlMenu::FollowObject(float x, float y, const Ref<Camera>& /*camera*/) {
   const Ref<GameObject> parent = Owner().Parent();
@@ -134,7 +131,7 @@ Task CampObjectControlMenu::CommandLock() {
 }
 
 void CampObjectControlMenu::OnImageChangeDown() {
-  if (m_MainMenu) m_MainMenu->ActivateImageChangeObject();
+  if (m_changeImage) m_changeImage();
 }
 
 }  // namespace tunora
