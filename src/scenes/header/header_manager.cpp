@@ -26,8 +26,8 @@ void SetWidth(Transform& fill, float width) { fill.SetSize({width, fill.Size().y
 }  // namespace
 
 DESCRIBE(HeaderManager) {
-  REQUIRED_FIELDS(BackButton, m_BackDisableMask, MenuButton, m_MenuDisableMask, HeaderGroup, TitleGroup, TitleText,
-                  RankText, ApText, GoldText, m_goldGroup, GrowthText, m_growthGroup, GemText, ApRemainText,
+  REQUIRED_FIELDS(BackButton, m_BackDisableMask, MenuButton, m_MenuDisableMask, HeaderGroup, BuyButton, TitleGroup,
+                  TitleText, RankText, ApText, GoldText, m_goldGroup, GrowthText, m_growthGroup, GemText, ApRemainText,
                   ApGaugeMask, RankGaugeMask, ApGauge, RankGauge, m_SlideAnimator, m_GaugeMaxAnim, m_WindowCover,
                   m_GoldText2, m_PulseGemText, m_SolbriteCoin, m_ShopSale, m_ShopBonus, m_HeaderGroupBgs);
   ACTIONS(OnBack, OnMenu, OnBuy, onPlayEnd);

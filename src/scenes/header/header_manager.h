@@ -67,8 +67,9 @@ class HeaderManager : public BaseView {
   // For the tutorial to point at.
   Ref<Button> BackButton;
   Ref<Button> MenuButton;
-  /// Its child "BuyButton" opens the shop.
   Ref<GameObject> HeaderGroup;
+  /// In the header group: opens the shop.
+  Ref<Button> BuyButton;
 
  private:
   /// One for each background variant: the normal one, and the home screen's on a 4:3 screen.

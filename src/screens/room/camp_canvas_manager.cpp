@@ -170,8 +170,8 @@ void CampCanvasManager::OnLateUpdate() {
   m_UIOffRequeest = false;
   const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
   if (isVisit || !m_PopupManager ||
-      !(m_PopupManager->ShopIsActive() || m_PopupManager->WareHouseIsActive() ||
-        m_PopupManager->CharaSettingIsActive() || m_PopupManager->GiftSelectIsActive()))
+      !m_PopupManager->IsAnyOpen(
+          {CampPopup::Shop, CampPopup::Warehouse, CampPopup::CharaSetting, CampPopup::GiftSelect}))
     SetUIState(false);
 }
 

@@ -94,10 +94,10 @@ void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPicture
 
 void CampDataControlMenu::OnClose() {
   if (m_NowUIType == UI_DISCLOSURE_SETTING) {
-    UpdateDisclosureSetting(Bind(this, [this] { m_PopupManager->MySpaceControlMenuClose(); }));
+    UpdateDisclosureSetting(Bind(this, [this] { m_PopupManager->Close(CampPopup::ControlMenu); }));
     return;
   }
-  m_PopupManager->MySpaceControlMenuClose();
+  m_PopupManager->Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlMenu::SetUIType(int uiType, int roomIndex, Action<> ready) {
@@ -308,7 +308,7 @@ void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictur
     m_ControlButtons[UI_COPY_NEW]->OnClick().Add(this, [this] { OnCopy(true); });
   bind(UI_FAVORITE, &CampDataControlCheck::OnMakeMain);
   if (m_ControlButtons.size() > 5)
-    m_ControlButtons[5]->OnClick().Add(this, [this] { m_PopupManager->MySpaceControlCheckClose(); });
+    m_ControlButtons[5]->OnClick().Add(this, [this] { m_PopupManager->Close(CampPopup::ControlCheck); });
 }
 
 void CampDataControlCheck::PutThumbnail(size_t slot, const Shared<Sprite>& sprite) {
@@ -402,8 +402,8 @@ std::vector<int> CampDataControlCheck::GetPLevelupObjectList(int roomIndex) {
 }
 
 void CampDataControlCheck::CloseBoth() {
-  m_PopupManager->MySpaceControlCheckClose();
-  m_PopupManager->MySpaceControlMenuClose();
+  m_PopupManager->Close(CampPopup::ControlCheck);
+  m_PopupManager->Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlCheck::OnReset() {

@@ -601,7 +601,7 @@ void CampGiftMenu::SetRankPopups(bool show) {
 
 void CampGiftMenu::ListSteps() {
   m_SelectPopUp->ContentsAdjust();
-  m_PopUpManager->GiftSelectOpen();
+  m_PopUpManager->Open(CampPopup::GiftSelect);
   m_IsCameraMoveEnable = false;
 }
 
@@ -613,17 +613,17 @@ void CampGiftMenu::OpenPage(int page) {
       ListSteps();
       break;
     case PAGE_INFO:
-      m_PopUpManager->GiftInfoOpen();
+      m_PopUpManager->Open(CampPopup::GiftInfo);
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_TARGET:
-      m_PopUpManager->GiftTargetSelectOpen();
+      m_PopUpManager->Open(CampPopup::GiftTargetSelect);
       m_CampManager->SetHeaderActivity(false);
       SetRankPopups(true);
       m_IsCameraMoveEnable = true;
       break;
     case PAGE_CHECK:
-      m_PopUpManager->GiftCheckOpen();
+      m_PopUpManager->Open(CampPopup::GiftCheck);
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_REACTION:
@@ -634,7 +634,7 @@ void CampGiftMenu::OpenPage(int page) {
       m_CampManager->SetHeaderActivity(true);
       m_GiftCheckPopUp->SetIsPresented(false);
       if (m_GiftResultPopUp->IsRankup() || m_CampManager->IsTutorial()) {
-        m_PopUpManager->GiftRewardItemOpen();
+        m_PopUpManager->Open(CampPopup::GiftRewardItem);
         m_IsCameraMoveEnable = false;
       } else {
         ListSteps();
@@ -650,28 +650,28 @@ void CampGiftMenu::OpenPage(int page) {
 
 void CampGiftMenu::ClosePage() {
   PopUpManager& popups = *m_PopUpManager;
-  if (popups.GiftSelectIsActive()) popups.GiftSelectClose();
-  if (popups.GiftTargetSelectIsActive()) {
+  if (popups.IsOpen(CampPopup::GiftSelect)) popups.Close(CampPopup::GiftSelect);
+  if (popups.IsOpen(CampPopup::GiftTargetSelect)) {
     SetRankPopups(false);
-    popups.GiftTargetSelectClose();
+    popups.Close(CampPopup::GiftTargetSelect);
   }
-  if (popups.GiftCheckIsActive()) {
+  if (popups.IsOpen(CampPopup::GiftCheck)) {
     m_GiftCheckPopUp->End();
-    popups.GiftCheckClose(m_GiftCheckPopUp->TakePresentLoading().AsCallback());
+    popups.Close(CampPopup::GiftCheck, m_GiftCheckPopUp->TakePresentLoading().AsCallback());
   }
-  if (popups.GiftRewardItemIsActive()) popups.GiftRewardItemClose();
-  if (popups.GiftRewardCardIsActive()) {
-    popups.GiftRewardCardClose(Bind(this, [this] {
-      if (m_GiftRewardCardPopup->HasCards()) GiftRewardCardOpen();
-    }));
+  if (popups.IsOpen(CampPopup::GiftRewardItem)) popups.Close(CampPopup::GiftRewardItem);
+  if (popups.IsOpen(CampPopup::GiftRewardCard)) {
+    popups.Close(CampPopup::GiftRewardCard, Bind(this, [this] {
+                   if (m_GiftRewardCardPopup->HasCards()) GiftRewardCardOpen();
+                 }));
   }
-  if (popups.GiftInfoIsActive()) popups.GiftInfoClose();
+  if (popups.IsOpen(CampPopup::GiftInfo)) popups.Close(CampPopup::GiftInfo);
   m_IsCameraMoveEnable = true;
 }
 
 void CampGiftMenu::GiftRewardCardOpen() {
   m_GiftRewardCardPopup->Setup();
-  m_PopUpManager->GiftRewardCardOpen();
+  m_PopUpManager->Open(CampPopup::GiftRewardCard);
 }
 
 }  // namespace tunora

@@ -191,71 +191,73 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       break;
     case CampMenuType::CAMP_MENU_SHOP_2_RETURN: ShopRoute(pattern); break;
     case CampMenuType::CAMP_MENU_PURCHASE:
-      if (m_PopupManager->PurchaseCheckIsActive()) {
-        m_PopupManager->PurchaseCheckClose();
+      if (m_PopupManager->IsOpen(CampPopup::PurchaseCheck)) {
+        m_PopupManager->Close(CampPopup::PurchaseCheck);
       } else if (m_PurchaseCheckMenu) {
         m_PurchaseCheckMenu->Setup(pattern == 0, m_CampManager->GoldNum(), m_CampManager->PulseGemNum(),
                                    m_FieldManager);
-        m_PopupManager->PurchaseCheckOpen();
+        m_PopupManager->Open(CampPopup::PurchaseCheck);
       }
       break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: ChibiCharaSettingRoute(pattern); break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: ChibiCharaSelectRoute(false); break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: SwitchChibiCharaBatchSelectPopup(); break;
     case CampMenuType::CAMP_MENU_COSTUME_CHANGE: CostumeChangeRoute(pattern); break;
-    case CampMenuType::CAMP_MENU_GIFT_MENU: ChangeGiftPage(m_PopupManager->GiftSelectIsActive() ? -1 : 0); break;
+    case CampMenuType::CAMP_MENU_GIFT_MENU:
+      ChangeGiftPage(m_PopupManager->IsOpen(CampPopup::GiftSelect) ? -1 : 0);
+      break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU: SwitchObjectLevelupMenu(2); break;
     case CampMenuType::CAMP_MENU_PURCHASE_RESULT:
-      if (!m_PopupManager->PurchaseResultIsActive()) {
-        m_PopupManager->PurchaseResultOpen();
+      if (!m_PopupManager->IsOpen(CampPopup::PurchaseResult)) {
+        m_PopupManager->Open(CampPopup::PurchaseResult);
       } else {
-        m_PopupManager->PurchaseResultClose();
+        m_PopupManager->Close(CampPopup::PurchaseResult);
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
       break;
     case CampMenuType::CAMP_MENU_SETTING:
-      if (m_PopupManager->MyCampMenuIsActive()) {
-        m_PopupManager->MyCampMenuClose();
+      if (m_PopupManager->IsOpen(CampPopup::MyCampMenu)) {
+        m_PopupManager->Close(CampPopup::MyCampMenu);
       } else {
         PlaySe(100002);
-        m_PopupManager->MyCampMenuOpen();
+        m_PopupManager->Open(CampPopup::MyCampMenu);
       }
       break;
     case CampMenuType::CAMP_FRIEND_LIST:
-      if (m_PopupManager->CampFriendListIsActive()) {
-        m_PopupManager->CampFriendListClose();
+      if (m_PopupManager->IsOpen(CampPopup::FriendList)) {
+        m_PopupManager->Close(CampPopup::FriendList);
       } else {
-        m_PopupManager->CampFriendListOpen();
+        m_PopupManager->Open(CampPopup::FriendList);
       }
       break;
-    case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->VisitRandomCampOpen(); break;
+    case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->Open(CampPopup::RandomVisit); break;
     case CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU:
-      if (m_PopupManager->CollectItemPopupIsActive()) {
-        m_PopupManager->CollectItemClose();
+      if (m_PopupManager->IsOpen(CampPopup::CollectItem)) {
+        m_PopupManager->Close(CampPopup::CollectItem);
       } else {
         m_PopupManager->CollectItemOpen(pattern, {});
       }
       break;
     case CampMenuType::CAMP_GOOD_LIST:
-      m_PopupManager->CampNiceListOpen();
+      m_PopupManager->Open(CampPopup::NiceList);
       m_isMentionChecked = true;
       m_Mention->SetActive(false);
       m_NiceMention->SetActive(false);
       break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
-      if (m_PopupManager->MySpaceNameEntryIsActive()) m_PopupManager->MySpaceNameEntryClose();
+      if (m_PopupManager->IsOpen(CampPopup::NameEntry)) m_PopupManager->Close(CampPopup::NameEntry);
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
     case CampMenuType::CAMP_MENU_TIPS:
-      if (m_PopupManager->CampTipsIsActive()) {
-        m_PopupManager->CampTipsClose({});
+      if (m_PopupManager->IsOpen(CampPopup::Tips)) {
+        m_PopupManager->Close(CampPopup::Tips);
       } else {
-        m_PopupManager->CampTipsOpen();
+        m_PopupManager->Open(CampPopup::Tips);
       }
       break;
     default:
@@ -265,38 +267,39 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
 }
 
 void CampMainMenu::WarehouseRoute(int pattern) {
-  if (!m_PopupManager->WareHouseIsActive()) {
+  if (!m_PopupManager->IsOpen(CampPopup::Warehouse)) {
     if (!m_Warehouse) return;
     m_Warehouse->OpenList(pattern < 0);
-    m_PopupManager->WareHouseOpen([] {}, pattern < 0);
-  } else if (!m_PopupManager->ObjectInfoIsActive()) {
-    m_PopupManager->WareHouseClose();
+    m_PopupManager->Open(CampPopup::Warehouse);
+  } else if (!m_PopupManager->IsOpen(CampPopup::ObjectInfo)) {
+    m_PopupManager->Close(CampPopup::Warehouse);
   }
 }
 
 void CampMainMenu::ShopRoute(int pattern) {
-  if (m_PopupManager->ShopIsActive()) {
-    if (m_PopupManager->ObjectInfoIsActive()) return;
-    m_PopupManager->ShopClose();
+  if (m_PopupManager->IsOpen(CampPopup::Shop)) {
+    if (m_PopupManager->IsOpen(CampPopup::ObjectInfo)) return;
+    m_PopupManager->Close(CampPopup::Shop);
     if (m_ObjectManager) m_ObjectManager->SetIsShopObjectControl(false);
     return;
   }
   if (!m_ShopMenu) return;
   m_ShopMenu->OpenList(pattern < 0);
-  m_PopupManager->ShopOpen([] {}, pattern < 0);
+  m_PopupManager->Open(CampPopup::Shop);
 }
 
 bool CampMainMenu::IsMenuOpen() {
   if (!m_ObjectManager) return true;
   const PopUpManager& popups = *m_PopupManager;
-  if (popups.ShopIsActive() || popups.WareHouseIsActive() || popups.ObjectInfoIsActive() ||
-      popups.PurchaseCheckIsActive() || popups.CharaSettingIsActive() || popups.CharacterSelectIsActive() ||
-      popups.CharacterSelectCheckIsActive() || popups.CharacterSelectWarningIsActive() || !popups.IsCameraMoveEnable())
+  if (popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::ObjectInfo, CampPopup::PurchaseCheck,
+                        CampPopup::CharaSetting, CampPopup::CharacterSelect, CampPopup::CharacterSelectCheck,
+                        CampPopup::CharacterSelectWarning}) ||
+      !popups.IsCameraMoveEnable())
     return true;
-  if (m_CampManager->IsDialogOpen() || popups.PurchaseResultIsActive() || popups.ObjectLevelupCheckIsActive() ||
-      popups.ObjectLevelupAbortIsActive() || popups.ObjectLevelupCompleteIsActive() ||
-      popups.SellCheckPopupControllerIsActive() || popups.SellResultPopupControllerIsActive() ||
-      popups.ReceiptIsActive() || popups.ReceiptAllIsActive() || popups.ObjectSetAlartIsActive())
+  if (m_CampManager->IsDialogOpen() ||
+      popups.IsAnyOpen({CampPopup::PurchaseResult, CampPopup::LevelupCheck, CampPopup::LevelupAbort,
+                        CampPopup::LevelupComplete, CampPopup::SellCheck, CampPopup::SellResult, CampPopup::Receipt,
+                        CampPopup::ReceiptAll, CampPopup::ObjectSetAlart}))
     return true;
   const auto floor = m_ObjectManager->CurrentFloorData();
   const auto wall = m_ObjectManager->CurrentWallData();
@@ -483,9 +486,9 @@ namespace tunora {
 // ---- The object's popups
 
 void CampMainMenu::SwitchObjectInfo(bool fromController) {
-  if (m_PopupManager->ObjectInfoIsActive()) {
+  if (m_PopupManager->IsOpen(CampPopup::ObjectInfo)) {
     const bool wasFromController = m_ObjectInfo->ToObjectController();
-    m_PopupManager->ObjectInfoClose(Bind(this, [this] { m_ObjectInfo->Reset(); }));
+    m_PopupManager->Close(CampPopup::ObjectInfo, Bind(this, [this] { m_ObjectInfo->Reset(); }));
     if (wasFromController) {
       m_ObjectInfo->SetToObjectController(false);
       SwitchObjectControlMenu(m_BeforeStep);
@@ -496,7 +499,7 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
   m_ObjectInfo->SetToObjectController(fromController);
   if (!fromController) {
     if (m_PopupManager->ShopIsMove() || m_PopupManager->WareHouseIsMove()) return;
-    m_PopupManager->ObjectInfoOpen();
+    m_PopupManager->Open(CampPopup::ObjectInfo);
     return;
   }
   if (!m_ObjectManager) return;
@@ -507,7 +510,7 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     data = floor->ObjectData();
   }
   if (!data) return;
-  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->ObjectInfoOpen(); }));
+  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->Open(CampPopup::ObjectInfo); }));
 }
 
 void CampMainMenu::SwitchObjectLevelupMenu(int page) {
@@ -547,16 +550,16 @@ void CampMainMenu::CloseLevelupPages() {
 }
 
 void CampMainMenu::SwitchSellCheckMenu() {
-  if (m_PopupManager->SellCheckPopupControllerIsActive()) {
-    m_PopupManager->SellCheckClose();
+  if (m_PopupManager->IsOpen(CampPopup::SellCheck)) {
+    m_PopupManager->Close(CampPopup::SellCheck);
   } else {
-    m_PopupManager->SellCheckOpen();
+    m_PopupManager->Open(CampPopup::SellCheck);
   }
 }
 
 void CampMainMenu::SwitchSellResultMenu() {
-  if (m_PopupManager->SellResultPopupControllerIsActive()) {
-    m_PopupManager->SellResultClose();
+  if (m_PopupManager->IsOpen(CampPopup::SellResult)) {
+    m_PopupManager->Close(CampPopup::SellResult);
     return;
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
@@ -565,9 +568,9 @@ void CampMainMenu::SwitchSellResultMenu() {
   m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
                                        Bind(this,
                                             [this, data](const Shared<CampShopBuyDTO>& sold) {
-                                              m_PopupManager->SellCheckClose();
+                                              m_PopupManager->Close(CampPopup::SellCheck);
                                               if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-                                              m_PopupManager->SellResultOpen();
+                                              m_PopupManager->Open(CampPopup::SellResult);
                                               m_ObjectSellPopup->Reset();
                                             }),
                                        {});
@@ -587,20 +590,20 @@ void CampMainMenu::UpdateTotalObjectNum() {
 }
 
 void CampMainMenu::SwitchReceipttPopup() {
-  if (m_PopupManager->ReceiptIsActive()) {
-    m_PopupManager->ReceiptClose();
+  if (m_PopupManager->IsOpen(CampPopup::Receipt)) {
+    m_PopupManager->Close(CampPopup::Receipt);
     return;
   }
   if (!m_ReceiptPopup || !m_ObjectManager) return;
   const auto object = m_ObjectManager->CurrentObject();
   m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
-  m_PopupManager->ReceiptOpen();
+  m_PopupManager->Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
   if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
   const auto close = Bind(this, [this] {
-    m_PopupManager->ReceiptAllClose();
+    m_PopupManager->Close(CampPopup::ReceiptAll);
     m_ReceiptAllMenu->Close();
   });
   m_ReceiptAllMenu->Open(Bind(this,
@@ -615,14 +618,14 @@ void CampMainMenu::ReceiptAllCampObject() {
                               }),
                          close);
   UpdateTotalObjectNum();
-  m_PopupManager->ReceiptAllOpen();
+  m_PopupManager->Open(CampPopup::ReceiptAll);
 }
 
 void CampMainMenu::SwitchObjectSetAlart() {
-  if (m_PopupManager->ObjectSetAlartIsActive()) {
-    m_PopupManager->ObjectSetAlartClose();
+  if (m_PopupManager->IsOpen(CampPopup::ObjectSetAlart)) {
+    m_PopupManager->Close(CampPopup::ObjectSetAlart);
   } else {
-    m_PopupManager->ObjectSetAlartOpen();
+    m_PopupManager->Open(CampPopup::ObjectSetAlart);
   }
 }
 

@@ -25,11 +25,11 @@ void CampMainMenu::InitializeCharacterMenus() {
 
 void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
   if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
-  if (!m_PopupManager->CharaSettingIsActive()) {
-    m_PopupManager->CharaSettingOpen();
+  if (!m_PopupManager->IsOpen(CampPopup::CharaSetting)) {
+    m_PopupManager->Open(CampPopup::CharaSetting);
     return;
   }
-  m_PopupManager->CharaSettingClose();
+  m_PopupManager->Close(CampPopup::CharaSetting);
   // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.
   std::vector<std::string> codes(CampChibiCharaSetting::SLOT_NUM);
   int found = 0;
@@ -55,10 +55,10 @@ void CampMainMenu::ChibiCharaSelectRoute(bool batch) {
   if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
   m_ChibiCharaSettingPopup->CharacterSelectPopup()->SetBatchSelectMode(batch);
   if (m_ChibiCharaSettingPopup->IsSelectPopUpActove()) {
-    m_PopupManager->CharaSettingOpen();
+    m_PopupManager->Open(CampPopup::CharaSetting);
     m_ChibiCharaSettingPopup->CloseSelectPopUp();
   } else {
-    m_PopupManager->CharaSettingClose();
+    m_PopupManager->Close(CampPopup::CharaSetting);
     m_ChibiCharaSettingPopup->OpenSelectPopUp(batch);
   }
 }
@@ -132,7 +132,7 @@ void CampMainMenu::ChangeGiftPage(int page) {
       figures->SetPickupUnit(nullptr);
       figures->SetGiftCheckState(-1);
     }
-    m_PopupManager->GiftSelectClose();
+    m_PopupManager->Close(CampPopup::GiftSelect);
     if (m_GiftMenu) m_GiftMenu->SetIsCameraMoveEnable(true);
   } else {
     if (page == 2 && figures && figures->PickupUnit()) {

@@ -354,8 +354,7 @@ void CampManager::OnReady() {
   m_CampChibicharaManager->StartAppealTimer();
   Header()->SetLayoutPatternCamp(m_IsVisiter, Bind(this, [this] { Return(false); }));
   m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
-  if (const auto buy = Header()->HeaderGroup->FindDeep("BuyButton"))
-    m_BuyButton = buy->GetComponent<MultiTapPreventionButton>();
+  m_BuyButton = Header()->BuyButton.As<MultiTapPreventionButton>();
   UpdateHeader();
   if (IsTutorial() && !m_IsVisiter) {
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();

@@ -176,7 +176,7 @@ void CampManager::SetCollectItemMenu(const std::vector<int>& objectIds, std::vec
               if (!popup) return;
               popup->SetIsPresentBox(presentBox);
               popup->Setup(IconBuilder(), totals, points, EventRewardStep(eventRewards));
-              popups->CampReceiveAllPopupOpen();
+              popups->Open(CampPopup::ReceiveAll);
             }));
   } else if (!isReceiveAll && !items.empty() && popups && popups->CollectItemMenu() && m_CampCanvasManager &&
              m_CampCanvasManager->MainMenu()) {

@@ -70,6 +70,8 @@ class CampObject : public Component {
   void SetCampFieldManager(Ref<CampFieldManager> fieldManager) { m_FieldManager = std::move(fieldManager); }
   /// The look for the way it faces.
   Ref<CampObjectPartsGroup> GetCurrentGroup() const;
+  /// The object's pictures: one group, or one for each way it faces.
+  const std::vector<Ref<CampObjectPartsGroup>>& PartsGroups() const { return m_ObjectPratsGroup; }
   bool FacesLeft() const;
   /// One step round; an ordinary object only alternates between ROTATE_0 and ROTATE_90. Without `viewer` it then
   /// moves to its new reference cell.

@@ -26,7 +26,7 @@ DESCRIBE(CampObjectContent) {
   REQUIRED_FIELDS(m_Content, m_ObjectName, m_ObjectNum, m_IconNode, m_EffectDescription, m_InfoButton);
   FIELDS(m_ObjectNumBox, m_ObjectMaxNum, m_CurrencyIcons, m_ObjectValue, m_SetButton, m_BuyButton, m_DisableCovers,
          m_FavoriteButton, m_FavoriteOn, m_NewIcon, m_LimitedIcon, m_ActionIcon, m_EffectIcon, m_SpecialIcon,
-         m_AlartText, m_CharaName);
+         m_AlartText, m_CharaName, m_ConstraintText);
   ACTIONS(OnInfo);
 }
 
@@ -93,11 +93,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
       ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
     } else if (r.isLock) {
       ShowCover(DISABLE_CONSTRAINT);
-      if (static_cast<int>(m_DisableCovers.size()) > DISABLE_CONSTRAINT) {
-        if (const auto constraint = m_DisableCovers[DISABLE_CONSTRAINT]->FindDeep("Constraint")) {
-          if (const auto text = constraint->GetComponent<Text>()) text->SetText(r.unlockDescription);
-        }
-      }
+      if (m_ConstraintText) m_ConstraintText->SetText(r.unlockDescription);
     } else if (isGold && r.purchaseGoldValue > gold) {
       ShowCover(DISABLE_GOLD_SHORTAGE);
     } else {

@@ -74,6 +74,8 @@ class CampObjectContent : public BaseView {
   Ref<GameObject> m_BuyButton;
   /// By DisableCoverPattern; the warehouse's none-left cover is the first.
   std::vector<Ref<GameObject>> m_DisableCovers;
+  /// On the locked cover of a shop card: what unlocks the object.
+  Ref<Text> m_ConstraintText;
   Ref<Button> m_InfoButton;
   Ref<Button> m_FavoriteButton;
   /// Shown while the object is one of the player's favourites.

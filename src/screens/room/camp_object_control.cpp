@@ -17,6 +17,7 @@
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_shop_menu_popup.h"
@@ -674,12 +675,11 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
     if (!alternate) SetBaseUI(true);
     // The size marker lifts the pictures of the object in hand; with the hand empty they must come down here.
     DestroySizeObject();
-    for (const char* name : {"LR", "L", "R"}) {
-      if (const Ref<GameObject> image = object->Owner().FindDeep(name)) {
-        Vec3 local = image->GetTransform().LocalPosition();
-        local.x = local.y = 0;
-        image->GetTransform().SetLocalPosition(local);
-      }
+    for (const Ref<CampObjectPartsGroup>& group : object->PartsGroups()) {
+      if (!group) continue;
+      Vec3 local = group->GetTransform().LocalPosition();
+      local.x = local.y = 0;
+      group->GetTransform().SetLocalPosition(local);
     }
   }
   m_ControlState = State::STATE_SELECT;

@@ -16,7 +16,8 @@ DESCRIBE(CampObjectControlMenu) {
   REQUIRED_FIELDS(m_CommandSlot, m_CommandFolder, m_MoveCommand, m_InfoCommand, m_ReceiptCommand,
                   m_ReceiptCoomandDisable, m_CancelCommand, m_CancelCoomandDisable, m_RotateCommand,
                   m_RotateCoomandDisable, m_SpinCommand, m_SetCommand, m_SetCoomandDisable, m_LevelupCommand,
-                  m_LevelupCancelCommand, m_LevelupCompleteCommand, m_ImageChange, m_ObjectName, m_ObjectEffect);
+                  m_LevelupCancelCommand, m_LevelupCompleteCommand, m_ImageChange, m_NewImage, m_ObjectName,
+                  m_ObjectEffect);
   FIELDS(m_ContentWidth, m_TopMargin, m_TutorialCommand);
   ACTIONS(SetState, OnImageChangeDown);
 }
@@ -89,11 +90,7 @@ void CampObjectControlMenu::SetObjectData(const Shared<CampObjectData>& data) {
   m_ObjectEffect->SetText(effect);
 }
 
-void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) {
-  if (const auto picture = m_ImageChange->FindDeep("NewImage")) {
-    if (const auto image = picture->GetComponent<RawImage>()) image->SetTexture(texture);
-  }
-}
+void CampObjectControlMenu::SetFloorImage(const Shared<Texture>& texture) { m_NewImage->SetTexture(texture); }
 
 void CampObjectControlMenu::FollowObject(float x, float y, const Ref<Camera>& /*camera*/) {
   const Ref<GameObject> parent = Owner().Parent();

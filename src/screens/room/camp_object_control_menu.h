@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 class HorizontalLayout;
+class RawImage;
 class Text;
 class Texture;
 }  // namespace engine
@@ -94,6 +95,8 @@ class CampObjectControlMenu : public BaseView {
   Ref<GameObject> m_LevelupCancelCommand;
   Ref<GameObject> m_LevelupCompleteCommand;
   Ref<GameObject> m_ImageChange;
+  /// The new floor or wallpaper that the change button shows.
+  Ref<RawImage> m_NewImage;
   Ref<Text> m_ObjectName;
   Ref<Text> m_ObjectEffect;
   float m_ContentWidth = 112;

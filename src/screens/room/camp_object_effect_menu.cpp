@@ -163,7 +163,7 @@ void CampObjectEffectMenu::OpenMenu(int menuType, const std::optional<std::vecto
   m_ScrollContent->GetTransform().SetLocalPosition(Vec3(0));
 }
 
-void CampObjectEffectMenu::CloseMenu() { m_PopupManager->EffectClose(); }
+void CampObjectEffectMenu::CloseMenu() { m_PopupManager->Close(CampPopup::Effect); }
 
 void CampObjectEffectMenu::SetControlButtonState(int menuType) {
   if (m_ControlButtons.size() < 3 || menuType < UI_ALL || menuType > UI_COPY_ALERT_TO_LEVELUP) return;
@@ -176,9 +176,9 @@ void CampObjectEffectMenu::SetControlButtonState(int menuType) {
 void CampObjectEffectMenu::Proceed() {
   const int target = m_TargetRoomIndex;
   DispatchViewEvent(CampManager::ResetCamp, target, Action<>(Bind(this, [this, target] {
-                      m_PopupManager->EffectClose();
-                      m_PopupManager->MySpaceControlCheckClose();
-                      m_PopupManager->MySpaceControlMenuClose();
+                      m_PopupManager->Close(CampPopup::Effect);
+                      m_PopupManager->Close(CampPopup::ControlCheck);
+                      m_PopupManager->Close(CampPopup::ControlMenu);
                       if (target >= 1) DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
                     })));
 }

@@ -95,11 +95,10 @@ void CampObjectLevelupPopup::CompletePop() {
 }
 
 void CampObjectLevelupPopup::SetOtherCollider2D() {
-  const Ref<GameObject> complete = GetObject()->FindDeep("Complete");
-  if (!complete || !m_ParentCampObject) return;
+  if (!m_ParentCampObject) return;
   const Vec3 popupAt = GetTransform().LocalPosition();
-  const Vec3 childAt = complete->GetTransform().LocalPosition();
-  m_ParentCampObject->GiveTouchShape(complete, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
+  const Vec3 childAt = m_CompletePop->GetTransform().LocalPosition();
+  m_ParentCampObject->GiveTouchShape(m_CompletePop, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
 }
 
 }  // namespace tunora

@@ -20,6 +20,7 @@
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_wall.h"
 #include "screens/room/camp_wall_data.h"
@@ -617,7 +618,8 @@ void CampObjectManager::RotateSizePanel(Vec3 pos) {
   scale.x = -scale.x;
   m_SizeObject->GetTransform().SetLocalScale(scale);
   if (m_CurrentObject) {
-    if (const Ref<GameObject> popup = m_CurrentObject->Owner().FindDeep("ItemReceivePopup(Clone)")) {
+    const Ref<CampObjectPresentBox>& box = m_CurrentObject->ObjectPresentBox();
+    if (const Ref<CampObjectReceiveItemPopup> popup = box ? box->Popup() : nullptr) {
       Vec3 local = popup->GetTransform().LocalPosition();
       local.x = -local.x;
       popup->GetTransform().SetLocalPosition(local);
@@ -645,22 +647,21 @@ void CampObjectManager::ObjectPickupState(bool up) {
   if (!m_CurrentObject) return;
   const bool wall = m_CurrentObject->IsWallObject();
   const bool onRightWall = static_cast<int>(m_CurrentObject->ReferenceCellID().y) == GRID;
-  for (const char* name : {"LR", "L", "R"}) {
-    const Ref<GameObject> image = m_CurrentObject->Owner().FindDeep(name);
-    if (!image) continue;
-    Vec3 local = image->GetTransform().LocalPosition();
+  // One group faces both ways; of two, the first faces left and the second right.
+  const std::vector<Ref<CampObjectPartsGroup>>& groups = m_CurrentObject->PartsGroups();
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (!groups[i]) continue;
+    Vec3 local = groups[i]->GetTransform().LocalPosition();
     if (!up) {
       local.x = local.y = 0;
     } else if (!wall) {
       local.y = PICKUP_LIFT;
-    } else if (std::string_view(name) == "L") {
-      local.x = -PICKUP_LIFT;
-    } else if (std::string_view(name) == "R") {
-      local.x = PICKUP_LIFT;
+    } else if (groups.size() >= 2) {
+      local.x = i == 0 ? -PICKUP_LIFT : PICKUP_LIFT;
     } else {
       local.x = onRightWall ? -PICKUP_LIFT : PICKUP_LIFT;
     }
-    image->GetTransform().SetLocalPosition(local);
+    groups[i]->GetTransform().SetLocalPosition(local);
   }
 }
 

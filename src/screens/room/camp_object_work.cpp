@@ -18,6 +18,7 @@
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/pop_up_manager.h"
 #include "screens/room/time_limit_receive_popup.h"
@@ -165,7 +166,8 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
   const Ref<CampObject> object = m_CurrentObject;
   if (m_LvUpEffect) {
     Vec3 offset = CenterOffset(*object);
-    if (const Ref<GameObject> image = target->FindDeep("LR")) offset.x *= image->GetTransform().LocalScale().x;
+    const std::vector<Ref<CampObjectPartsGroup>>& groups = targetObject->PartsGroups();
+    if (groups.size() == 1 && groups[0]) offset.x *= groups[0]->GetTransform().LocalScale().x;
     const Vec3 at = object->GetTransform().WorldPosition() + offset;
     m_LvUpEffect->GetTransform().SetWorldPosition(Vec3(at.x, at.y, CampManager::CAMP_Z_LIMIT - 10));
     m_LvUpEffect->SetActive(true);
@@ -312,7 +314,7 @@ void CampObjectManager::CheckCollectItem() {
                          Bind(this, [this, popups, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
                            if (!popups->TimeLimitReceivePopup()) return;
                            popups->TimeLimitReceivePopup()->Init(reward, next, m_CampManager->IconBuilder());
-                           popups->CampTimeLimitReceivePopupOpen();
+                           popups->Open(CampPopup::TimeLimitReceive);
                          }));
                  if (!limited) return;
                  limited->InactivePopup();
@@ -329,7 +331,7 @@ void CampObjectManager::CheckCollectItem() {
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
     const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
     if (box && box->ReceiveWait() && !CampObjectPresentBox::IsCollecting() &&
-        !(popups && popups->CollectItemPopupIsActive()))
+        !(popups && popups->IsOpen(CampPopup::CollectItem)))
       RequestReceiveCollectItem(box);
   }
 }

@@ -23,15 +23,14 @@ void CampReceiptPopup::SwitchCampMenuState(int type) {
 }
 
 DESCRIBE(CampReceiptAllMenu) {
-  REQUIRED_FIELDS(m_CheckBoxList, m_YesButton, m_YesModal, m_NoButton, m_TotalUseNum, m_TotalUseLimit);
+  REQUIRED_FIELDS(m_CheckBoxOn, m_CheckBoxOff, m_YesButton, m_YesModal, m_NoButton, m_TotalUseNum, m_TotalUseLimit);
   ACTIONS(SwitchCheckBoxState, ExecuteYesFunc, ExecuteNoFunc);
 }
 
 void CampReceiptAllMenu::OnCreate() {
   BaseView::OnCreate();
   m_CheckBoxStatusList = m_DefaulyStatusList;
-  for (size_t i = 0; i < m_CheckBoxList.size() && i < m_CheckBoxStatusList.size(); ++i)
-    ShowCheckBox(m_CheckBoxList[i], m_CheckBoxStatusList[i]);
+  for (size_t i = 0; i < m_CheckBoxStatusList.size(); ++i) ShowCheckBox(i, m_CheckBoxStatusList[i]);
   UpateModal();
 }
 
@@ -57,19 +56,15 @@ void CampReceiptAllMenu::UpdateTotalUseNum(int count, int limit) {
 }
 
 void CampReceiptAllMenu::SwitchCheckBoxState(int index) {
-  if (index < 0 || index >= static_cast<int>(m_CheckBoxStatusList.size()) ||
-      index >= static_cast<int>(m_CheckBoxList.size()))
-    return;
+  if (index < 0 || index >= static_cast<int>(m_CheckBoxStatusList.size())) return;
   const auto at = static_cast<size_t>(index);
   m_CheckBoxStatusList[at] = !m_CheckBoxStatusList[at];
-  ShowCheckBox(m_CheckBoxList[at], m_CheckBoxStatusList[at]);
+  ShowCheckBox(at, m_CheckBoxStatusList[at]);
 }
 
-void CampReceiptAllMenu::ShowCheckBox(const Ref<GameObject>& box, bool state) {
-  if (const Ref<GameObject> status = box ? box->FindDeep("Status") : nullptr) {
-    if (const auto on = status->Find("Enable")) on->SetActive(state);
-    if (const auto off = status->Find("Disable")) off->SetActive(!state);
-  }
+void CampReceiptAllMenu::ShowCheckBox(size_t index, bool state) {
+  if (index < m_CheckBoxOn.size() && m_CheckBoxOn[index]) m_CheckBoxOn[index]->SetActive(state);
+  if (index < m_CheckBoxOff.size() && m_CheckBoxOff[index]) m_CheckBoxOff[index]->SetActive(!state);
   UpateModal();
 }
 

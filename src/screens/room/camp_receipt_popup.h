@@ -47,10 +47,12 @@ class CampReceiptAllMenu : public BaseView {
   void OnCreate() override;
 
  private:
-  void ShowCheckBox(const Ref<GameObject>& box, bool state);
+  void ShowCheckBox(size_t index, bool state);
   void UpateModal();
 
-  std::vector<Ref<GameObject>> m_CheckBoxList;
+  /// What each tick box shows when ticked and when not: the floor, the wall and the effects.
+  std::vector<Ref<GameObject>> m_CheckBoxOn;
+  std::vector<Ref<GameObject>> m_CheckBoxOff;
   std::array<bool, 3> m_CheckBoxStatusList{};
   std::array<bool, 3> m_DefaulyStatusList{true, true, false};
   Ref<Button> m_YesButton;

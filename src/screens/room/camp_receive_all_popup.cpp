@@ -54,7 +54,7 @@ void CampReceiveAllPopup::Setup(const Ref<UIIconBuilder>& builder,
 }
 
 void CampReceiveAllPopup::Close() {
-  if (m_PopUpManager) m_PopUpManager->CampReceiveAllPopupClose();
+  if (m_PopUpManager) m_PopUpManager->Close(CampPopup::ReceiveAll);
 }
 
 void CampReceiveAllPopup::OnOpen() { m_ScrollRect->SetEnabled(true); }

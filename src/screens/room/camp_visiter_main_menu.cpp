@@ -138,7 +138,7 @@ void CampVisiterMainMenu::OnNice() {
 
 void CampVisiterMainMenu::OnNiceInfo() {
   PlaySe(100002);
-  m_PopupManager->CampNiceListOpen();
+  m_PopupManager->Open(CampPopup::NiceList);
   CheckMention();
 }
 
@@ -150,17 +150,17 @@ void CampVisiterMainMenu::SwitchUserPR() {
 }
 
 void CampVisiterMainMenu::SwitchFriendList() {
-  if (m_PopupManager->CampFriendListIsActive()) {
-    m_PopupManager->CampFriendListClose();
+  if (m_PopupManager->IsOpen(CampPopup::FriendList)) {
+    m_PopupManager->Close(CampPopup::FriendList);
     return;
   }
   PlaySe(100002);
-  m_PopupManager->CampFriendListOpen();
+  m_PopupManager->Open(CampPopup::FriendList);
 }
 
 void CampVisiterMainMenu::GoToNextRandamCamp() {
   PlaySe(100002);
-  m_PopupManager->VisitRandomCampOpen();
+  m_PopupManager->Open(CampPopup::RandomVisit);
 }
 
 void CampVisiterMainMenu::ReturnToMineCamp() {

@@ -4,7 +4,6 @@
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
-#include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
@@ -285,6 +284,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.receiptPopup = m_CampReceiptMenuPopup->m_CampReceiptMenu;
   menus.chibiCharaSettingPopup = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
+  RegisterOwnRoom();
+  RegisterVisitParts();
   m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
   if (done) done();
 }
@@ -299,11 +300,6 @@ Ref<GameObject> PopUpManager::AttachVisitPart(const std::string& key, const Shar
     m_CampNiceListManager = object->GetComponent<CampNiceListManager>();
   } else if (key == "random_visit_popup") {
     m_VisitRandomCampDialog = object->GetComponent<PopUpController>();
-    if (const Ref<GameObject> yes = object->FindDeep("Yes"))
-      yes->GetComponent<MultiTapPreventionButton>()->OnClick().Add(
-          this, [this] { DispatchViewEvent(CampManager::VisitRandomCamp); });
-    if (const Ref<GameObject> no = object->FindDeep("No"))
-      no->GetComponent<MultiTapPreventionButton>()->OnClick().Add(this, &PopUpManager::VisitRandomCampClose);
   }
   return object;
 }
@@ -340,6 +336,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     object->SetParent(GetObject());
     object->SetActive(true);
   }
+  RegisterVisitParts();
   if (done) done();
 }
 
@@ -366,105 +363,178 @@ void PopUpManager::ClearCampUI() {
   drop(m_CampTipsPopup, &CampTipsPopup::m_CampTips);
 }
 
-// ---- Opening and closing
+// ---- The table
 
-void PopUpManager::CharaSettingOpen() {
-  if (const auto view = ChibiCharaSettingPopup()) view->ChibiCharaSetting()->UpdateContents();
-  if (m_CampChibiCharaSettingMenuPopup) OpenPopup(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
-}
-
-void PopUpManager::CharaSettingClose() {
-  if (m_CampChibiCharaSettingMenuPopup) ClosePopup(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
+void PopUpManager::Register(CampPopup popup, Ref<PopUpController> controller) {
+  Register(popup, {[controller](Action<> finish) { OpenPopup(controller, std::move(finish)); },
+                   [controller](Action<> finish) { ClosePopup(controller, std::move(finish)); },
+                   [controller] { return IsActive(controller); }});
 }
 
-bool PopUpManager::CharaSettingIsActive() const {
-  return m_CampChibiCharaSettingMenuPopup && IsActive(m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController);
+void PopUpManager::RegisterOwnRoom() {
+  const auto register_list = [this](CampPopup popup, Ref<CampObjectListBase> list) {
+    Register(popup, {[list](Action<> finish) {
+                       if (list) list->OpenMenu(std::move(finish));
+                     },
+                     [list](Action<> finish) {
+                       if (list) list->CloseMenu(std::move(finish));
+                     },
+                     [list] { return list && list->IsOpen(); }});
+  };
+  register_list(CampPopup::Shop, m_CampShopPopup->m_CampShopPopup->CampShopMenu());
+  Register(CampPopup::PurchaseCheck, m_CampShopPopup->m_PurchaseCheckPopupController);
+  Register(CampPopup::PurchaseResult, m_CampShopPopup->m_PurchaseResultPopupController);
+  register_list(CampPopup::Warehouse, m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu());
+  Register(CampPopup::ObjectInfo, m_CampObjectInfoPopup->m_ObjectInfoPopupController);
+  Register(CampPopup::SellCheck, m_CampSellPopup->m_SellCheckPopupController);
+  Register(CampPopup::SellResult, m_CampSellPopup->m_SellResultPopupController);
+  Register(CampPopup::LevelupCheck, m_CampObjectLevelupPopup->m_LevelUpCheck);
+  Register(CampPopup::LevelupAbort, m_CampObjectLevelupPopup->m_LevelupAbort);
+  Register(CampPopup::LevelupComplete, m_CampObjectLevelupPopup->m_LevelupComplete);
+  Register(CampPopup::ReceiptAll, m_CampReceiptAllMenuPopup->m_AllReceiptPopupController);
+  Register(CampPopup::Receipt, m_CampReceiptMenuPopup->m_ReceiptPopupController);
+  Register(CampPopup::ObjectSetAlart, m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
+  Register(CampPopup::Tips, m_CampTipsPopup->m_CampTipsPopupController);
+
+  // The setting page opens its list once it stands, and closes it before it goes.
+  const Ref<CampSettingMenuManager> setting = m_CampSettingMenuPopup->m_CampSettingMenuManager;
+  const Ref<PopUpController> settingController = m_CampSettingMenuPopup->m_SettingMenuController;
+  Register(CampPopup::MyCampMenu, {[setting, settingController](Action<> finish) {
+                                     OpenPopup(settingController, [setting, finish = std::move(finish)] {
+                                       if (setting) setting->SettingMenu()->OpenMenu();
+                                       if (finish) finish();
+                                     });
+                                   },
+                                   [setting, settingController](Action<> finish) {
+                                     if (setting) setting->SettingMenu()->CloseMenu();
+                                     ClosePopup(settingController, std::move(finish));
+                                   },
+                                   [settingController] { return IsActive(settingController); }});
+  Register(CampPopup::Effect, m_CampSettingMenuPopup->m_EffectMenuController);
+  Register(CampPopup::NameEntry, m_CampSettingMenuPopup->m_NameEntryController);
+  Register(CampPopup::ControlMenu, m_CampSettingMenuPopup->m_ControlMenuController);
+  Register(CampPopup::ControlCheck, m_CampSettingMenuPopup->m_ControlCheckController);
+
+  const Ref<CampCollectItemMenu> collect = m_CollectItemSlidePopup->m_CampCollectItemMenu;
+  Register(CampPopup::CollectItem, {[collect](Action<> finish) {
+                                      if (collect) collect->Open(std::move(finish), {});
+                                    },
+                                    [collect](Action<> finish) {
+                                      if (collect) collect->Close();
+                                      if (finish) finish();
+                                    },
+                                    [collect] { return collect && collect->Owner().IsActiveSelf(); }});
+  Register(CampPopup::ReceiveInfo, ControllerOf(m_CampReceiveInfoPopup));
+  // The totals fill their rows once the popup stands, and let them go before it closes.
+  const Ref<CampReceiveAllPopup> receiveAll = m_CampReceiveAllPopup;
+  const Ref<PopUpController> receiveAllController = ControllerOf(receiveAll);
+  Register(CampPopup::ReceiveAll, {[receiveAll, receiveAllController](Action<> finish) {
+                                     OpenPopup(receiveAllController, [receiveAll, finish = std::move(finish)] {
+                                       if (receiveAll) receiveAll->OnOpen();
+                                       if (finish) finish();
+                                     });
+                                   },
+                                   [receiveAll, receiveAllController](Action<> finish) {
+                                     if (receiveAll) receiveAll->OnClose();
+                                     ClosePopup(receiveAllController, std::move(finish));
+                                   },
+                                   [receiveAllController] { return IsActive(receiveAllController); }});
+  Register(CampPopup::TimeLimitReceive, ControllerOf(m_TimeLimitReceivePopup));
+
+  // The slots show their characters as they are at each opening.
+  const Ref<CampChibiCharaSettingPopup> chara = m_CampChibiCharaSettingMenuPopup->m_CampChibiCharaSettingPopup;
+  const Ref<PopUpController> charaController = m_CampChibiCharaSettingMenuPopup->m_CharaSettingPopupController;
+  Register(CampPopup::CharaSetting,
+           {[chara, charaController](Action<> finish) {
+              if (chara) chara->ChibiCharaSetting()->UpdateContents();
+              OpenPopup(charaController, std::move(finish));
+            },
+            [charaController](Action<> finish) { ClosePopup(charaController, std::move(finish)); },
+            [charaController] { return IsActive(charaController); }});
+  // The setting page opens these itself; the table tells only whether they are open.
+  Register(CampPopup::CharacterSelect, {{}, {}, [chara] { return chara && chara->IsSelectPopUpActove(); }});
+  Register(CampPopup::CharacterSelectCheck, {{}, {}, [chara] { return chara && chara->IsSelectCheckActive(); }});
+  Register(CampPopup::CharacterSelectWarning, {{}, {}, [chara] { return chara && chara->IsSelectWarningActive(); }});
+
+  Register(CampPopup::GiftSelect, m_CampGiftPopup->m_GiftSelectPopupController);
+  // The room's menus step aside while the receiver is chosen.
+  const Ref<PopUpController> target = m_CampGiftPopup->m_GiftTargetSelectPopupController;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  Register(CampPopup::GiftTargetSelect, {[target, canvas](Action<> finish) {
+                                           OpenPopup(target, std::move(finish));
+                                           if (canvas) canvas->SetBaseUIEnableState(false);
+                                         },
+                                         [target, canvas](Action<> finish) {
+                                           ClosePopup(target, std::move(finish));
+                                           if (canvas) canvas->SetBaseUIEnableState(true);
+                                         },
+                                         [target] { return IsActive(target); }});
+  Register(CampPopup::GiftCheck, m_CampGiftPopup->m_GiftCheckPopupController);
+  Register(CampPopup::GiftRewardItem, m_CampGiftPopup->m_GiftRewardItemPopupController);
+  Register(CampPopup::GiftRewardCard, m_CampGiftPopup->m_GiftRewardCardPopupController);
+  Register(CampPopup::GiftInfo, m_CampGiftPopup->m_GiftInfoPopupController);
 }
 
-bool PopUpManager::CharacterSelectIsActive() const {
-  const auto view = ChibiCharaSettingPopup();
-  return view && view->IsSelectPopUpActove();
+void PopUpManager::RegisterVisitParts() {
+  const Ref<CampFriendListManager> friends = m_CampFriendListMgr;
+  Register(CampPopup::FriendList, {[friends](Action<> finish) {
+                                     if (friends) friends->Open();
+                                     if (finish) finish();
+                                   },
+                                   [friends](Action<> finish) {
+                                     if (friends) friends->Close();
+                                     if (finish) finish();
+                                   },
+                                   [friends] { return friends && friends->IsActive(); }});
+  const Ref<CampNiceListManager> likes = m_CampNiceListManager;
+  Register(CampPopup::NiceList, {[likes](Action<> finish) {
+                                   if (likes) likes->Open();
+                                   if (finish) finish();
+                                 },
+                                 [likes](Action<> finish) {
+                                   if (likes) likes->Close();
+                                   if (finish) finish();
+                                 },
+                                 [likes] { return likes && likes->IsActive(); }});
+  Register(CampPopup::RandomVisit, m_VisitRandomCampDialog);
+  const Ref<CampNiceRewardPopup> reward = m_CampNiceRewardPopup;
+  Register(CampPopup::NiceReward, {[reward](Action<> finish) {
+                                     if (reward) reward->Open(std::move(finish), {});
+                                   },
+                                   [reward](Action<> finish) {
+                                     if (reward) ClosePopup(reward->Controller(), std::move(finish));
+                                   },
+                                   [reward] { return reward && IsActive(reward->Controller()); }});
 }
 
-bool PopUpManager::CharacterSelectCheckIsActive() const {
-  const auto view = ChibiCharaSettingPopup();
-  return view && view->IsSelectCheckActive();
+void PopUpManager::Open(CampPopup popup, Action<> finish) {
+  const auto entry = m_popups.find(popup);
+  if (entry != m_popups.end() && entry->second.open) entry->second.open(std::move(finish));
 }
 
-bool PopUpManager::CharacterSelectWarningIsActive() const {
-  const auto view = ChibiCharaSettingPopup();
-  return view && view->IsSelectWarningActive();
+void PopUpManager::Close(CampPopup popup, Action<> finish) {
+  const auto entry = m_popups.find(popup);
+  if (entry != m_popups.end() && entry->second.close) entry->second.close(std::move(finish));
 }
 
-void PopUpManager::GiftSelectOpen() {
-  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftSelectPopupController);
+bool PopUpManager::IsOpen(CampPopup popup) const {
+  const auto entry = m_popups.find(popup);
+  return entry != m_popups.end() && entry->second.isOpen && entry->second.isOpen();
 }
 
-void PopUpManager::GiftSelectClose() {
-  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftSelectPopupController);
+bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
+  return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
 }
 
-void PopUpManager::GiftTargetSelectOpen() {
-  if (!m_CampGiftPopup) return;
-  OpenPopup(m_CampGiftPopup->m_GiftTargetSelectPopupController);
-  if (m_CampCanvasManager) m_CampCanvasManager->SetBaseUIEnableState(false);
+bool PopUpManager::ShopIsMove() const {
+  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
+         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsMoving();
 }
 
-void PopUpManager::GiftTargetSelectClose() {
-  if (!m_CampGiftPopup) return;
-  ClosePopup(m_CampGiftPopup->m_GiftTargetSelectPopupController);
-  if (m_CampCanvasManager) m_CampCanvasManager->SetBaseUIEnableState(true);
-}
-
-void PopUpManager::GiftCheckOpen() {
-  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftCheckPopupController);
-}
-
-void PopUpManager::GiftCheckClose(Action<> closed) {
-  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftCheckPopupController, std::move(closed));
-}
-
-void PopUpManager::GiftRewardItemOpen() {
-  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftRewardItemPopupController);
-}
-
-void PopUpManager::GiftRewardItemClose() {
-  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftRewardItemPopupController);
-}
-
-void PopUpManager::GiftRewardCardOpen() {
-  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftRewardCardPopupController);
-}
-
-void PopUpManager::GiftRewardCardClose(Action<> closed) {
-  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftRewardCardPopupController, std::move(closed));
-}
-
-void PopUpManager::GiftInfoOpen() {
-  if (m_CampGiftPopup) OpenPopup(m_CampGiftPopup->m_GiftInfoPopupController);
-}
-
-void PopUpManager::GiftInfoClose() {
-  if (m_CampGiftPopup) ClosePopup(m_CampGiftPopup->m_GiftInfoPopupController);
-}
-
-bool PopUpManager::GiftSelectIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftSelectPopupController);
-}
-bool PopUpManager::GiftTargetSelectIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftTargetSelectPopupController);
-}
-bool PopUpManager::GiftCheckIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftCheckPopupController);
-}
-bool PopUpManager::GiftRewardItemIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftRewardItemPopupController);
-}
-bool PopUpManager::GiftRewardCardIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftRewardCardPopupController);
-}
-bool PopUpManager::GiftInfoIsActive() const {
-  return m_CampGiftPopup && IsActive(m_CampGiftPopup->m_GiftInfoPopupController);
+bool PopUpManager::WareHouseIsMove() const {
+  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
+         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsMoving();
 }
 
 bool PopUpManager::IsCameraMoveEnable() const {
@@ -472,77 +542,15 @@ bool PopUpManager::IsCameraMoveEnable() const {
   return view && view->IsCameraMoveEnable();
 }
 
-void PopUpManager::ShopOpen(Action<> finish, bool /*resetScroll*/) {
-  m_CampShopPopup->m_CampShopPopup->CampShopMenu()->OpenMenu(std::move(finish));
-}
-void PopUpManager::ShopClose() { m_CampShopPopup->m_CampShopPopup->CampShopMenu()->CloseMenu({}); }
-void PopUpManager::PurchaseCheckOpen() { OpenPopup(m_CampShopPopup->m_PurchaseCheckPopupController); }
-void PopUpManager::PurchaseCheckClose() { ClosePopup(m_CampShopPopup->m_PurchaseCheckPopupController); }
-void PopUpManager::PurchaseResultOpen() { OpenPopup(m_CampShopPopup->m_PurchaseResultPopupController); }
-void PopUpManager::PurchaseResultClose() { ClosePopup(m_CampShopPopup->m_PurchaseResultPopupController); }
-void PopUpManager::WareHouseOpen(Action<> finish, bool /*resetScroll*/) {
-  m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->OpenMenu(std::move(finish));
-}
-void PopUpManager::WareHouseClose() { m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->CloseMenu({}); }
-void PopUpManager::ObjectInfoOpen() { OpenPopup(m_CampObjectInfoPopup->m_ObjectInfoPopupController); }
-void PopUpManager::ObjectInfoClose(Action<> finish) {
-  ClosePopup(m_CampObjectInfoPopup->m_ObjectInfoPopupController, std::move(finish));
-}
-void PopUpManager::SellCheckOpen() { OpenPopup(m_CampSellPopup->m_SellCheckPopupController); }
-void PopUpManager::SellCheckClose() { ClosePopup(m_CampSellPopup->m_SellCheckPopupController); }
-void PopUpManager::SellResultOpen() { OpenPopup(m_CampSellPopup->m_SellResultPopupController); }
-void PopUpManager::SellResultClose() { ClosePopup(m_CampSellPopup->m_SellResultPopupController); }
+// ---- The popups that are filled before they open
 
-void PopUpManager::ReceiptAllOpen() { OpenPopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
-void PopUpManager::ReceiptAllClose() { ClosePopup(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController); }
-void PopUpManager::ReceiptOpen() { OpenPopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
-void PopUpManager::ReceiptClose() { ClosePopup(m_CampReceiptMenuPopup->m_ReceiptPopupController); }
-void PopUpManager::ObjectSetAlartOpen() {
-  OpenPopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
-}
-void PopUpManager::ObjectSetAlartClose() {
-  ClosePopup(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
-}
-
-// ---- Queries
-
-bool PopUpManager::ShopIsActive() const {
-  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
-         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsOpen();
-}
-bool PopUpManager::ShopIsMove() const {
-  return m_CampShopPopup && m_CampShopPopup->m_CampShopPopup && m_CampShopPopup->m_CampShopPopup->CampShopMenu() &&
-         m_CampShopPopup->m_CampShopPopup->CampShopMenu()->IsMoving();
-}
-bool PopUpManager::WareHouseIsActive() const {
-  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsOpen();
-}
-bool PopUpManager::WareHouseIsMove() const {
-  return m_CampWarehousePopup && m_CampWarehousePopup->m_CampWarehousePopup &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu() &&
-         m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu()->IsMoving();
-}
-bool PopUpManager::PurchaseCheckIsActive() const {
-  return m_CampShopPopup && IsActive(m_CampShopPopup->m_PurchaseCheckPopupController);
-}
-bool PopUpManager::PurchaseResultIsActive() const {
-  return m_CampShopPopup && IsActive(m_CampShopPopup->m_PurchaseResultPopupController);
-}
-bool PopUpManager::ObjectInfoIsActive() const {
-  return m_CampObjectInfoPopup && IsActive(m_CampObjectInfoPopup->m_ObjectInfoPopupController);
-}
 void PopUpManager::CollectItemOpen(int pattern, Action<> callback) {
   const Ref<CampCollectItemMenu> menu = CollectItemMenu();
   if (!menu) return;
   if (pattern < 0) return menu->Open(std::move(callback), {});
-  CollectItemDetailOpen();
-  menu->Open(std::move(callback), Bind(this, [this] { CollectItemDetailClose(); }));
+  Open(CampPopup::ReceiveInfo);
+  menu->Open(std::move(callback), Bind(this, [this] { Close(CampPopup::ReceiveInfo); }));
 }
-void PopUpManager::CollectItemDetailOpen() { OpenPopup(ControllerOf(m_CampReceiveInfoPopup)); }
-void PopUpManager::CollectItemDetailClose() { ClosePopup(ControllerOf(m_CampReceiveInfoPopup)); }
-bool PopUpManager::ReceiveInfoPopupIsActive() const { return IsActive(ControllerOf(m_CampReceiveInfoPopup)); }
 
 void PopUpManager::EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards) {
   if (rewards.empty() || !m_EventPointRewardDialog) return;
@@ -550,82 +558,14 @@ void PopUpManager::EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO
   m_EventPointRewardDialog->Setup(rewards, m_MainMenu ? m_MainMenu->IconBuilder() : nullptr, nullptr);
   m_EventPointRewardDialog->Open();
 }
-void PopUpManager::CollectItemClose() {
-  if (const Ref<CampCollectItemMenu> menu = CollectItemMenu()) menu->Close();
-}
-void PopUpManager::CampTimeLimitReceivePopupOpen() { OpenPopup(ControllerOf(m_TimeLimitReceivePopup)); }
-void PopUpManager::CampTimeLimitReceivePopupClose() { ClosePopup(ControllerOf(m_TimeLimitReceivePopup)); }
-
-void PopUpManager::CampReceiveAllPopupOpen() {
-  if (!m_CampReceiveAllPopup) return;
-  OpenPopup(ControllerOf(m_CampReceiveAllPopup), Bind(this, [this] { m_CampReceiveAllPopup->OnOpen(); }));
-}
-void PopUpManager::CampReceiveAllPopupClose() {
-  if (!m_CampReceiveAllPopup) return;
-  m_CampReceiveAllPopup->OnClose();
-  ClosePopup(ControllerOf(m_CampReceiveAllPopup));
-}
-bool PopUpManager::CampReceiveAllPopupIsActive() const {
-  return m_CampReceiveAllPopup && IsActive(ControllerOf(m_CampReceiveAllPopup));
-}
-
-bool PopUpManager::CollectItemPopupIsActive() const {
-  const Ref<CampCollectItemMenu> menu = CollectItemMenu();
-  return menu && menu->Owner().IsActiveSelf();
-}
-
-bool PopUpManager::ObjectLevelupCheckIsActive() const {
-  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelUpCheck);
-}
-bool PopUpManager::ObjectLevelupAbortIsActive() const {
-  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelupAbort);
-}
-bool PopUpManager::ObjectLevelupCompleteIsActive() const {
-  return m_CampObjectLevelupPopup && IsActive(m_CampObjectLevelupPopup->m_LevelupComplete);
-}
-bool PopUpManager::SellCheckPopupControllerIsActive() const {
-  return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellCheckPopupController);
-}
-bool PopUpManager::SellResultPopupControllerIsActive() const {
-  return m_CampSellPopup && IsActive(m_CampSellPopup->m_SellResultPopupController);
-}
-
-bool PopUpManager::ReceiptAllIsActive() const {
-  return m_CampReceiptAllMenuPopup && IsActive(m_CampReceiptAllMenuPopup->m_AllReceiptPopupController);
-}
-bool PopUpManager::ReceiptIsActive() const {
-  return m_CampReceiptMenuPopup && IsActive(m_CampReceiptMenuPopup->m_ReceiptPopupController);
-}
-bool PopUpManager::ObjectSetAlartIsActive() const {
-  return m_CampObjectSetAlertPopup && IsActive(m_CampObjectSetAlertPopup->m_MySpaceObjectSetAlartPopupController);
-}
-
-}  // namespace tunora
-
-namespace tunora {
-
-// The room setting page.
 
 Ref<CampSettingMenuManager> PopUpManager::SettingMenuManager() const {
   return m_CampSettingMenuPopup ? m_CampSettingMenuPopup->m_CampSettingMenuManager : nullptr;
 }
 
-void PopUpManager::MyCampMenuOpen() {
-  if (!m_CampSettingMenuPopup) return;
-  OpenPopup(m_CampSettingMenuPopup->m_SettingMenuController, Bind(this, [this] {
-              if (const auto manager = SettingMenuManager()) manager->SettingMenu()->OpenMenu();
-            }));
-}
-
-void PopUpManager::MyCampMenuClose() {
-  if (!m_CampSettingMenuPopup) return;
-  if (const auto manager = SettingMenuManager()) manager->SettingMenu()->CloseMenu();
-  ClosePopup(m_CampSettingMenuPopup->m_SettingMenuController);
-}
-
 void PopUpManager::EffectOpen(int uiType, const std::optional<std::vector<int>>& roomObjectIds, int targetRoomIndex) {
   if (!m_CampSettingMenuPopup) return;
-  OpenPopup(m_CampSettingMenuPopup->m_EffectMenuController);
+  Open(CampPopup::Effect);
   const Ref<CampObjectEffectMenu> menu = SettingMenuManager()->EffectMenu();
   if (!menu) return;
   if (roomObjectIds) {
@@ -635,87 +575,23 @@ void PopUpManager::EffectOpen(int uiType, const std::optional<std::vector<int>>&
   }
 }
 
-void PopUpManager::EffectClose() {
-  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_EffectMenuController);
-}
-
 void PopUpManager::MySpaceNameEntryOpen(int roomIndex, Ref<Text> nameText, const std::string& currentName) {
   if (!m_CampSettingMenuPopup) return;
-  OpenPopup(m_CampSettingMenuPopup->m_NameEntryController);
+  Open(CampPopup::NameEntry);
   SettingMenuManager()->NameEntry()->Setup(roomIndex, std::move(nameText), currentName);
-}
-
-void PopUpManager::MySpaceNameEntryClose() {
-  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_NameEntryController);
 }
 
 void PopUpManager::MySpaceControlMenuOpen(int uiType, int roomIndex) {
   if (!m_CampSettingMenuPopup) return;
-  SettingMenuManager()->ControlMenu()->SetUIType(
-      uiType, roomIndex, Bind(this, [this] { OpenPopup(m_CampSettingMenuPopup->m_ControlMenuController); }));
-}
-
-void PopUpManager::MySpaceControlMenuClose() {
-  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_ControlMenuController);
+  SettingMenuManager()->ControlMenu()->SetUIType(uiType, roomIndex,
+                                                 Bind(this, [this] { Open(CampPopup::ControlMenu); }));
 }
 
 void PopUpManager::MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex) {
   if (!m_CampSettingMenuPopup) return;
   SettingMenuManager()->ControlCheck()->SetUIType(uiType, roomIndex, targetRoomIndex);
-  OpenPopup(m_CampSettingMenuPopup->m_ControlCheckController);
+  Open(CampPopup::ControlCheck);
 }
-
-void PopUpManager::MySpaceControlCheckClose() {
-  if (m_CampSettingMenuPopup) ClosePopup(m_CampSettingMenuPopup->m_ControlCheckController);
-}
-
-bool PopUpManager::MyCampMenuIsActive() const {
-  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_SettingMenuController);
-}
-
-bool PopUpManager::MyCampMenuEffectIsActive() const {
-  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_EffectMenuController);
-}
-
-bool PopUpManager::MySpaceNameEntryIsActive() const {
-  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_NameEntryController);
-}
-
-bool PopUpManager::MySpaceControlMenuIsActive() const {
-  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_ControlMenuController);
-}
-
-bool PopUpManager::MySpaceControlCheckIsActive() const {
-  return m_CampSettingMenuPopup && IsActive(m_CampSettingMenuPopup->m_ControlCheckController);
-}
-
-}  // namespace tunora
-
-namespace tunora {
-
-// Visits and likes.
-
-void PopUpManager::CampFriendListOpen() {
-  if (m_CampFriendListMgr) m_CampFriendListMgr->Open();
-}
-
-void PopUpManager::CampFriendListClose() {
-  if (m_CampFriendListMgr) m_CampFriendListMgr->Close();
-}
-
-bool PopUpManager::CampFriendListIsActive() const { return m_CampFriendListMgr && m_CampFriendListMgr->IsActive(); }
-
-void PopUpManager::CampNiceListOpen() {
-  if (m_CampNiceListManager) m_CampNiceListManager->Open();
-}
-
-bool PopUpManager::CampNiceListIsActive() const { return m_CampNiceListManager && m_CampNiceListManager->IsActive(); }
-
-void PopUpManager::VisitRandomCampOpen() { OpenPopup(m_VisitRandomCampDialog); }
-
-void PopUpManager::VisitRandomCampClose() { ClosePopup(m_VisitRandomCampDialog); }
-
-bool PopUpManager::CampRandomVisitPopupIsActive() const { return IsActive(m_VisitRandomCampDialog); }
 
 void PopUpManager::NiceRewardOpen(Action<> callback) {
   if (!m_CampNiceRewardPopup) return;
@@ -726,27 +602,11 @@ void PopUpManager::NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed) {
   if (m_CampNiceRewardPopup) m_CampNiceRewardPopup->Open(std::move(onOpened), std::move(onClosed));
 }
 
-void PopUpManager::NiceRewardDetailClose() {
-  if (m_CampNiceRewardPopup) ClosePopup(m_CampNiceRewardPopup->Controller());
-}
-
 void PopUpManager::NextFunction() {
   if (m_functions.empty()) return;
   const Action<> step = std::move(m_functions.front());
   m_functions.pop_front();
   if (step) step();
-}
-
-void PopUpManager::CampTipsOpen() {
-  if (m_CampTipsPopup) OpenPopup(m_CampTipsPopup->m_CampTipsPopupController);
-}
-
-void PopUpManager::CampTipsClose(Action<> callback) {
-  if (m_CampTipsPopup) ClosePopup(m_CampTipsPopup->m_CampTipsPopupController, std::move(callback));
-}
-
-bool PopUpManager::CampTipsIsActive() const {
-  return m_CampTipsPopup && IsActive(m_CampTipsPopup->m_CampTipsPopupController);
 }
 
 }  // namespace tunora

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 
 #include "foundation/async/async_wait_object.h"
@@ -47,8 +50,54 @@ class CampTips;
 class CampWarehouseMenuPopup;
 class PopUpController;
 
-/// Holds every popup and slide-in list of the room's interface once it has loaded, with one operation to open each,
-/// one to close it and one to ask whether it is open. Which may be open together is the main menu's choice.
+/// The room's popups and slide-in lists, each opened and closed by `PopUpManager` under its key.
+enum class CampPopup {
+  Shop,
+  PurchaseCheck,
+  PurchaseResult,
+  Warehouse,
+  ObjectInfo,
+  SellCheck,
+  SellResult,
+  LevelupCheck,
+  LevelupAbort,
+  LevelupComplete,
+  ReceiptAll,
+  Receipt,
+  ObjectSetAlart,
+  Tips,
+  // The room setting page and its popups.
+  MyCampMenu,
+  Effect,
+  NameEntry,
+  ControlMenu,
+  ControlCheck,
+  // What the objects hand out.
+  CollectItem,
+  ReceiveInfo,
+  ReceiveAll,
+  TimeLimitReceive,
+  // The characters' setting; the setting page opens its own selection, check and warning.
+  CharaSetting,
+  CharacterSelect,
+  CharacterSelectCheck,
+  CharacterSelectWarning,
+  // The gifts.
+  GiftSelect,
+  GiftTargetSelect,
+  GiftCheck,
+  GiftRewardItem,
+  GiftRewardCard,
+  GiftInfo,
+  // Visits and likes, in both rooms.
+  FriendList,
+  NiceList,
+  RandomVisit,
+  NiceReward,
+};
+
+/// Holds every popup and slide-in list of the room's interface once it has loaded: one operation opens any of them by
+/// its key, one closes it and one tells whether it is open. Which may be open together is the main menu's choice.
 class PopUpManager : public BaseView {
   COMPONENT(PopUpManager, BaseView);
 
@@ -131,126 +180,61 @@ class PopUpManager : public BaseView {
   /// At scene exit: drops the popups' views.
   void ClearCampUI();
 
-  void ShopOpen(Action<> finish, bool resetScroll);
-  void ShopClose();
-  void PurchaseCheckOpen();
-  void PurchaseCheckClose();
-  void PurchaseResultOpen();
-  void PurchaseResultClose();
-  void WareHouseOpen(Action<> finish, bool resetScroll);
-  void WareHouseClose();
-  void ObjectInfoOpen();
-  void ObjectInfoClose(Action<> finish);
-  void SellCheckOpen();
-  void SellCheckClose();
-  void SellResultOpen();
-  void SellResultClose();
-  // The room setting page and its popups.
-  void MyCampMenuOpen();
-  void MyCampMenuClose();
+  /// Opens, closes or asks after one popup by its key. A popup that this room has not (a visit has no shop) opens and
+  /// closes nothing and is never open; `finish` runs once the popup has opened or closed, where it animates.
+  void Open(CampPopup popup, Action<> finish = {});
+  void Close(CampPopup popup, Action<> finish = {});
+  bool IsOpen(CampPopup popup) const;
+  /// Whether any of `popups` is open.
+  bool IsAnyOpen(std::initializer_list<CampPopup> popups) const;
+  bool ShopIsMove() const;
+  bool WareHouseIsMove() const;
+
+  // The popups that are filled before they open.
   /// With objects, the effect menu warns about them and takes the room; without, it lists every running effect.
   void EffectOpen(int uiType, const std::optional<std::vector<int>>& roomObjectIds, int targetRoomIndex);
-  void EffectClose();
   void MySpaceNameEntryOpen(int roomIndex, Ref<Text> nameText, const std::string& currentName);
-  void MySpaceNameEntryClose();
   /// Opens once the menu has been filled.
   void MySpaceControlMenuOpen(int uiType, int roomIndex);
-  void MySpaceControlMenuClose();
   void MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex);
-  void MySpaceControlCheckClose();
-  // Visits and likes, in both rooms.
-  void CampFriendListOpen();
-  void CampFriendListClose();
-  void CampNiceListOpen();
-  void VisitRandomCampOpen();
-  void VisitRandomCampClose();
-  /// The like reward's notice; `callback` runs once it has opened.
+  /// The like reward's notice with the list of collected items; `callback` runs once it has opened.
   void NiceRewardOpen(Action<> callback);
+  /// The like reward's notice alone.
   void NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed);
-  void NiceRewardDetailClose();
+  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in. With a pattern
+  /// of 0 or more the event points come with it, and go with it.
+  void CollectItemOpen(int pattern, Action<> callback);
+  /// The rewards that event points have reached; nothing without any.
+  void EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards);
+
   /// Steps that run one after another: each step arranges for NextFunction to run the next.
   void AddFunction(Action<> step) { m_functions.push_back(std::move(step)); }
   void NextFunction();
 
-  void ReceiptAllOpen();
-  void ReceiptAllClose();
-  void ReceiptOpen();
-  void ReceiptClose();
-  void ObjectSetAlartOpen();
-  void ObjectSetAlartClose();
-  /// The list of what was just collected, which closes by itself; `callback` runs once it is all in. With a pattern
-  /// of 0 or more the event points come with it, and go with it.
-  void CollectItemOpen(int pattern, Action<> callback);
-  void CollectItemClose();
-  void CollectItemDetailOpen();
-  void CollectItemDetailClose();
-  bool ReceiveInfoPopupIsActive() const;
-  /// The rewards that event points have reached; nothing without any.
-  void EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards);
   /// The gift picture of the event that the room's objects gather points for; none without one. Set before the
   /// interface is built.
   void SetEventItemIconTexture(Shared<engine::Texture> texture) { m_EventItemIconTexture = std::move(texture); }
-  void CampTimeLimitReceivePopupOpen();
-  void CampTimeLimitReceivePopupClose();
-  void CampReceiveAllPopupOpen();
-  void CampReceiveAllPopupClose();
-  void CampTipsOpen();
-  /// `callback` (may be empty) runs once the tips have closed.
-  void CampTipsClose(Action<> callback);
 
-  bool ShopIsActive() const;
-  bool ShopIsMove() const;
-  bool WareHouseIsActive() const;
-  bool WareHouseIsMove() const;
-  bool PurchaseCheckIsActive() const;
-  bool PurchaseResultIsActive() const;
-  bool ObjectInfoIsActive() const;
-  bool ObjectLevelupCheckIsActive() const;
-  bool ObjectLevelupAbortIsActive() const;
-  bool ObjectLevelupCompleteIsActive() const;
-  bool SellCheckPopupControllerIsActive() const;
-  bool SellResultPopupControllerIsActive() const;
-  bool MyCampMenuIsActive() const;
-  bool CampFriendListIsActive() const;
-  bool CampNiceListIsActive() const;
-  bool CampRandomVisitPopupIsActive() const;
-  bool MyCampMenuEffectIsActive() const;
-  bool MySpaceNameEntryIsActive() const;
-  bool MySpaceControlMenuIsActive() const;
-  bool MySpaceControlCheckIsActive() const;
-  bool ReceiptAllIsActive() const;
-  bool ReceiptIsActive() const;
-  bool ObjectSetAlartIsActive() const;
-  bool CollectItemPopupIsActive() const;
-  bool CampReceiveAllPopupIsActive() const;
-  bool CampTipsIsActive() const;
-  // The characters' setting and the gifts.
-  /// The slots show their characters as they are now.
-  void CharaSettingOpen();
-  void CharaSettingClose();
-  void GiftSelectOpen();
-  void GiftSelectClose();
-  /// The room's menus step aside while the receiver is chosen.
-  void GiftTargetSelectOpen();
-  void GiftTargetSelectClose();
-  void GiftCheckOpen();
-  void GiftCheckClose(Action<> closed);
-  void GiftRewardItemOpen();
-  void GiftRewardItemClose();
-  void GiftRewardCardOpen();
-  void GiftRewardCardClose(Action<> closed);
-  void GiftInfoOpen();
-  void GiftInfoClose();
-  bool CharaSettingIsActive() const;
-  bool CharacterSelectIsActive() const;
-  bool CharacterSelectCheckIsActive() const;
-  bool CharacterSelectWarningIsActive() const;
-  bool GiftSelectIsActive() const;
-  bool GiftTargetSelectIsActive() const;
-  bool GiftCheckIsActive() const;
-  bool GiftRewardItemIsActive() const;
-  bool GiftRewardCardIsActive() const;
-  bool GiftInfoIsActive() const;
+  // The names under which the tests ask after the popups that they wait for.
+  bool ShopIsActive() const { return IsOpen(CampPopup::Shop); }
+  bool CharaSettingIsActive() const { return IsOpen(CampPopup::CharaSetting); }
+  bool GiftSelectIsActive() const { return IsOpen(CampPopup::GiftSelect); }
+  bool GiftCheckIsActive() const { return IsOpen(CampPopup::GiftCheck); }
+  bool GiftRewardItemIsActive() const { return IsOpen(CampPopup::GiftRewardItem); }
+  bool GiftRewardCardIsActive() const { return IsOpen(CampPopup::GiftRewardCard); }
+  bool GiftInfoIsActive() const { return IsOpen(CampPopup::GiftInfo); }
+  bool CollectItemPopupIsActive() const { return IsOpen(CampPopup::CollectItem); }
+  bool ReceiveInfoPopupIsActive() const { return IsOpen(CampPopup::ReceiveInfo); }
+  bool CampReceiveAllPopupIsActive() const { return IsOpen(CampPopup::ReceiveAll); }
+  bool CampTipsIsActive() const { return IsOpen(CampPopup::Tips); }
+  bool CampFriendListIsActive() const { return IsOpen(CampPopup::FriendList); }
+  bool CampNiceListIsActive() const { return IsOpen(CampPopup::NiceList); }
+  bool CampRandomVisitPopupIsActive() const { return IsOpen(CampPopup::RandomVisit); }
+  bool MyCampMenuIsActive() const { return IsOpen(CampPopup::MyCampMenu); }
+  bool MySpaceNameEntryIsActive() const { return IsOpen(CampPopup::NameEntry); }
+  bool MySpaceControlMenuIsActive() const { return IsOpen(CampPopup::ControlMenu); }
+  bool MySpaceControlCheckIsActive() const { return IsOpen(CampPopup::ControlCheck); }
+
   /// Whether the gift menu lets the camera move.
   bool IsCameraMoveEnable() const;
   Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const {
@@ -320,6 +304,18 @@ class PopUpManager : public BaseView {
   Ref<CampNiceRewardPopup> m_CampNiceRewardPopup;
   Ref<PopUpController> m_VisitRandomCampDialog;
   std::deque<Action<>> m_functions;
+  /// How each popup opens, closes and tells that it is open, filled as the interface loads.
+  struct Entry {
+    Action<Action<>> open;
+    Action<Action<>> close;
+    std::function<bool()> isOpen;
+  };
+  std::map<CampPopup, Entry> m_popups;
+  void Register(CampPopup popup, Entry entry) { m_popups[popup] = std::move(entry); }
+  /// A popup that its controller opens and closes.
+  void Register(CampPopup popup, Ref<PopUpController> controller);
+  void RegisterOwnRoom();
+  void RegisterVisitParts();
   std::unique_ptr<CampReceiptAllMenuPopup> m_CampReceiptAllMenuPopup;
   std::unique_ptr<CampReceiptMenuPopup> m_CampReceiptMenuPopup;
   std::unique_ptr<CampObjectSetAlertPopup> m_CampObjectSetAlertPopup;

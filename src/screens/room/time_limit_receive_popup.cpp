@@ -19,7 +19,7 @@ DESCRIBE(TimeLimitReceivePopup) {
 void TimeLimitReceivePopup::Initialize(Ref<PopUpManager> popups) { m_PopUpManager = std::move(popups); }
 
 void TimeLimitReceivePopup::Close() {
-  if (m_PopUpManager) m_PopUpManager->CampTimeLimitReceivePopupClose();
+  if (m_PopUpManager) m_PopUpManager->Close(CampPopup::TimeLimitReceive);
 }
 
 void TimeLimitReceivePopup::Init(const Shared<RewardDTO>& reward, int64_t time, const Ref<UIIconBuilder>& builder) {

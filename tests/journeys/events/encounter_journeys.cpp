@@ -1,4 +1,5 @@
 #include "engine/format/date_time.h"
+#include "engine/graphics/raycast.h"
 #include "local_server/core/world.h"
 #include "local_server/rules/encounter.h"
 #include "local_server/rules/event_points.h"
@@ -150,6 +151,8 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
   OpenTheEvent(Server());
   Play(SettleAtHome);
   Meet(Server());
+  // Past the S rank of the partner's level.
+  Server().WithPlayer([](local::Player& me) { local::EncounterStateOf(me, EVENT).partner.point = 2389; });
   Play([](Player& player) {
     OpenEncounterTop(player);
     EXPECT_EQ(player.TextOf("Contact/Status"), "In contact");
@@ -168,6 +171,11 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
     player.WaitForScene("Encounter");
     player.WaitUntil("the partner's line", [&] { return !player.TextOf("Balloon/Line").empty(); });
     EXPECT_FALSE(player.Sees("Introduction")) << "only a play that met the partner introduces them";
+    EXPECT_EQ(player.TextOf("Score/Value"), "2389");
+    EXPECT_EQ(player.TextOf("Score/Max"), "2000");
+    const Rect gauge = ScreenRectOf(player.WaitFor("Score/Gauge")->GetTransform());
+    const Rect fill = ScreenRectOf(player.WaitFor("Score/Gauge/Mask")->GetTransform());
+    EXPECT_NEAR(fill.size.x, gauge.size.x, 1) << "a score past the S rank fills the bar, and no further";
     player.Shot("detail_from_top");
     player.Tap("Panel/Play");
     player.WaitForScene("MusicSelect");

@@ -198,8 +198,7 @@ void HandOver(Player& player, bool isSkipped) {
     player.Drag("Tray/Choco", {300, 260});
     player.Wait(0.3);
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray) << "a miss springs back";
-    const Vec2 desk = Sight::CenterOf(*Sight::FindAll("Desk/DropArea").front());
-    player.Drag("Tray/Choco", desk - tray);
+    DragOnto(player, "Tray/Choco", "Desk/DropArea");
     player.Wait(3.5);
   }
   player.WaitForScene("VazararovScene");

@@ -1,6 +1,7 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/event_characters.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
 // The valentine room as the login offers it once the event's countdown has run out.
@@ -99,8 +100,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     player.Wait(0.3);
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray);
 
-    const Vec2 desk = Sight::CenterOf(*Sight::FindAll("Desk/DropArea").front());
-    player.Drag("Tray/Choco", desk - tray);
+    DragOnto(player, "Tray/Choco", "Desk/DropArea");
     player.Wait(0.6);
     player.Shot("on_the_desk");
     player.Wait(3);

@@ -4,6 +4,7 @@
 
 #include "engine/format/date_time.h"
 #include "engine/format/format.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "local_server/core/world.h"
@@ -138,6 +139,14 @@ std::string EventPeriodText(int64_t startAt, int64_t endAt) {
 bool Reacts(const std::string& path) {
   const auto found = Sight::FindAll(path);
   return !found.empty() && found.front()->GetComponent<Button>()->Interactable();
+}
+
+void DragOnto(Player& player, const std::string& path, const std::string& target) {
+  const Vec2 from = player.PointOf(path);
+  const Vec2 to = Sight::CenterOf(*player.WaitFor(target));
+  // Drag takes layout units, which a screen of another size scales.
+  const float scale = std::min(Screen::Size().x / Screen::REFERENCE_WIDTH, Screen::Size().y / Screen::REFERENCE_HEIGHT);
+  player.Drag(path, (to - from) / scale);
 }
 
 }  // namespace tunora::journey

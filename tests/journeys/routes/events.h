@@ -42,5 +42,7 @@ void RefuseGiftWithTwoYeses(Player& player, const std::string& eventCode, int le
 std::string EventPeriodText(int64_t startAt, int64_t endAt);
 /// The first button at that path is there and takes taps.
 bool Reacts(const std::string& path);
+/// Drags the object at `path` until its centre lies on the centre of the one at `target`, on a screen of any shape.
+void DragOnto(Player& player, const std::string& path, const std::string& target);
 
 }  // namespace tunora::journey

@@ -1,3 +1,4 @@
+#include "engine/graphics/raycast.h"
 #include "screens/story/stage/vazararov_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
@@ -82,7 +83,9 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     player.Tap("TopMenu/ShowHide");
     player.Wait(0.5);
     player.Shot("menu_aside");
-    EXPECT_LT(skipAt(), 0) << "slid off the screen's edge";
+    // The picture's edge is the screen's, but for the backdrop beside it on a wider screen.
+    const float edge = ScreenRectOf(Sight::FindAll("TapPanel").at(0)->GetTransform()).min.x;
+    EXPECT_LT(skipAt(), edge) << "slid off the picture's edge";
     EXPECT_TRUE(Player::CanTap("TopMenu/ShowHide")) << "all but the strip of its toggle";
     player.Tap("TopMenu/ShowHide");
     player.Wait(0.5);
