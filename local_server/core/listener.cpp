@@ -7,25 +7,36 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 
-#include <charconv>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "local_server/core/framing.h"
 
 namespace tunora::local {
 namespace {
 
-/// More than the client ever has in flight, so that stalled answers hold up no others.
-constexpr size_t THREADS = 16;
-constexpr size_t MAX_BODY_BYTES = 16 << 20;
-/// Headers longer than this are not waited for: they go to the library as they are, which refuses them.
-constexpr size_t MAX_HEADER_BYTES = 64 << 10;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t MAX_REQUEST_BYTES = RequestFraming::MAX_HEADER_BYTES + RequestFraming::MAX_BODY_BYTES;
 constexpr std::string_view JSON_SUFFIX = ".json";
 /// What a paced answer sends at a time.
 constexpr size_t PACED_BYTES = 16 << 10;
-/// How long a connection has, from when it is accepted, to send its request, headers and body, however it spreads
-/// the bytes. The client sends a request at once; the requests are read whole before a thread takes them up, so a
-/// slow sender holds no thread from the others.
-constexpr std::chrono::seconds READING_DEADLINE{5};
+/// How long a connection that has been answered, or refused, is read from and what it sends thrown away before it is
+/// closed, so that its caller reads the answer rather than a reset.
+constexpr std::chrono::seconds LINGER{1};
+/// How long the reading waits after the system failed to tell it which connections have sent something.
+constexpr std::chrono::milliseconds POLL_RETRY{100};
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view TIMED_OUT = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+/// A 503 that the client's retry shows the player, with when to retry.
+std::string BusyAnswer() {
+  const std::string body = Reply::Error(Status::UNAVAILABLE, "The server is busy. Please try again in a moment.").body;
+  return fmt::format(
+      "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+      "Connection: close\r\n\r\n{}",
+      body.size(), body);
+}
 
 /// Spreads what all the connections send over time, as one line of that speed would.
 class Pacer {
@@ -34,7 +45,6 @@ class Pacer {
 
   /// Returns when the line would have carried these bytes.
   void Take(size_t bytes) {
-    using Clock = std::chrono::steady_clock;
     const std::chrono::duration<double> length(static_cast<double>(bytes) / m_bytesPerSecond);
     Clock::time_point done;
     {
@@ -49,94 +59,38 @@ class Pacer {
   double m_bytesPerSecond;
   std::mutex m_mutex;
   /// When the line has sent all that it was given.
-  std::chrono::steady_clock::time_point m_free;
+  Clock::time_point m_free;
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-/// Where a chunked body ends, once it has arrived whole. A body that cannot be read as chunks, or too long a chunk,
-/// ends where it stands: the library refuses it.
-std::optional<size_t> ChunkedLength(std::string_view body) {
-  size_t at = 0;
-  while (true) {
-    const size_t lineEnd = body.find("\r\n", at);
-    if (lineEnd == std::string_view::npos) return std::nullopt;
-    size_t size = 0;
-    if (std::from_chars(body.data() + at, body.data() + lineEnd, size, 16).ec != std::errc() || size > MAX_BODY_BYTES) {
-      return body.size();
-    }
-    if (size == 0) {
-      // Then the trailers, up to an empty line.
-      const size_t end = body.find("\r\n\r\n", lineEnd);
-      return end == std::string_view::npos ? std::nullopt : std::optional(end + 4);
-    }
-    at = lineEnd + 2 + size + 2;
-    if (at > body.size()) return std::nullopt;
-  }
-}
-
-/// How much of a request has arrived.
-struct Arrival {
-  /// Nothing more is waited for: the request is whole, or is refused as it stands.
-  bool isWhole = false;
-  /// Where the line "Expect: 100-continue" is, from its start to past its end, once the headers are in.
-  std::optional<std::pair<size_t, size_t>> expectation;
-};
-
-Arrival Examine(std::string_view bytes) {
-  const size_t headersEnd = bytes.find("\r\n\r\n");
-  if (headersEnd == std::string_view::npos) return {.isWhole = bytes.size() > MAX_HEADER_BYTES};
-  if (bytes.size() > MAX_HEADER_BYTES + MAX_BODY_BYTES) return {.isWhole = true};
-
-  Arrival arrival;
-  std::optional<std::string_view> length;
-  bool isChunked = false;
-  for (size_t at = bytes.find("\r\n") + 2; at < headersEnd + 2;) {
-    const size_t end = bytes.find("\r\n", at);
-    const std::string_view line = bytes.substr(at, end - at);
-    const size_t colon = line.find(':');
-    const std::string_view name = line.substr(0, colon);
-    const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(line.substr(colon + 1));
-    if (SameName(name, "Content-Length")) length = value;
-    if (SameName(name, "Transfer-Encoding")) isChunked = SameName(value, "chunked");
-    if (SameName(name, "Expect") && SameName(value, "100-continue")) arrival.expectation = {at, end + 2};
-    at = end + 2;
-  }
-  const std::string_view body = bytes.substr(headersEnd + 4);
-  if (isChunked) {
-    arrival.isWhole = ChunkedLength(body).has_value();
-  } else if (length) {
-    size_t size = 0;
-    const bool isNumber = std::from_chars(length->data(), length->data() + length->size(), size).ec == std::errc();
-    // A length that is no number, or too long a body, is refused by the library without the body.
-    arrival.isWhole = !isNumber || size > MAX_BODY_BYTES || body.size() >= size;
-  } else {
-    arrival.isWhole = true;
-  }
-  return arrival;
-}
 
 void SendAtOnce(int socket, std::string_view bytes) {
   send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-void SetBlocking(int socket, bool isBlocking) {
-  const int flags = fcntl(socket, F_GETFL);
-  fcntl(socket, F_SETFL, isBlocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
+void SetNonBlocking(int socket) { fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK); }
+
+/// Reads what has arrived, up to a bound so that a fast sender holds up no other connection, and throws it away.
+/// Returns whether the caller has hung up, or the connection failed.
+bool ThrowAwayWhatArrived(int socket) {
+  std::array<char, 16 << 10> buffer{};
+  for (int round = 0; round < 16; ++round) {
+    const ssize_t count = recv(socket, buffer.data(), buffer.size(), 0);
+    if (count > 0) continue;
+    if (count < 0 && errno == EINTR) continue;
+    return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+  return false;
 }
 
-void Hang(int socket) {
-  ::shutdown(socket, SHUT_RDWR);
-  close(socket);
+int MakeWakeEvent() {
+  const int event = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (event < 0) throw std::runtime_error(fmt::format("no event for the listener: {}", std::strerror(errno)));
+  return event;
+}
+
+int PollTimeout(Clock::time_point nearest, std::chrono::milliseconds longest) {
+  if (nearest == Clock::time_point::max()) return -1;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now());
+  return static_cast<int>(std::clamp<int64_t>(wait.count(), 0, longest.count()));
 }
 
 void AddressOf(int socket, bool isRemote, std::string& ip, int& port) {
@@ -151,14 +105,15 @@ void AddressOf(int socket, bool isRemote, std::string& ip, int& port) {
   port = ntohs(address.sin_port);
 }
 
-/// A connection whose request has been read whole: the library reads it from here and writes its answer to the socket,
-/// which waits as long as the socket's send timeout.
+/// A connection whose request has been read whole: the library reads it from here and writes its answer to the socket.
+/// The writing may wait for the caller to take the bytes only so long in all, however they are taken.
 class Connection final : public httplib::Stream {
  public:
-  Connection(int socket, const std::string& request) : m_socket(socket), m_request(request) {}
+  Connection(int socket, const std::string& request, std::chrono::milliseconds writing)
+      : m_socket(socket), m_request(request), m_waitLeft(writing) {}
 
   bool is_readable() const override { return m_read < m_request.size(); }
-  bool is_writable() const override { return true; }
+  bool is_writable() const override { return m_waitLeft > Clock::duration::zero(); }
 
   ssize_t read(char* ptr, size_t size) override {
     const size_t count = std::min(size, m_request.size() - m_read);
@@ -169,10 +124,12 @@ class Connection final : public httplib::Stream {
 
   ssize_t write(const char* ptr, size_t size) override {
     for (size_t sent = 0; sent < size;) {
-      const ssize_t count = send(m_socket, ptr + sent, size - sent, MSG_NOSIGNAL);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) return -1;
-      sent += static_cast<size_t>(count);
+      const ssize_t count = send(m_socket, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (count > 0) {
+        sent += static_cast<size_t>(count);
+      } else if (count < 0 && errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilWritable())) {
+        return -1;
+      }
     }
     return static_cast<ssize_t>(size);
   }
@@ -182,9 +139,21 @@ class Connection final : public httplib::Stream {
   socket_t socket() const override { return m_socket; }
 
  private:
+  /// Returns false once the caller has left the answer waiting for all the time that it has.
+  bool WaitUntilWritable() {
+    if (m_waitLeft <= Clock::duration::zero()) return false;
+    pollfd polled{.fd = m_socket, .events = POLLOUT};
+    const auto start = Clock::now();
+    const int ready =
+        poll(&polled, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(m_waitLeft).count()));
+    m_waitLeft -= Clock::now() - start;
+    return ready > 0 || (ready < 0 && errno == EINTR);
+  }
+
   int m_socket;
   const std::string& m_request;
   size_t m_read = 0;
+  Clock::duration m_waitLeft;
 };
 
 /// The socket of the connection whose request the thread is answering.
@@ -198,11 +167,13 @@ class AtOnce final : public httplib::TaskQueue {
 };
 
 /// Reads every connection's request whole on one thread, within the deadline from its acceptance, and only then gives
-/// it to one of the threads that answer. A connection that misses the deadline is answered 408 and closed.
+/// it to one of the threads that answer. A connection that misses the deadline is answered 408, and one that the
+/// server has no room for, in its memory or among the requests waiting for a thread, 503. Every connection is closed
+/// on this thread too, once its caller has had the time to read what it was sent.
 class ReadingServer final : public httplib::Server {
  public:
-  ReadingServer() : m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_answering(THREADS) {
-    if (m_wake < 0) throw std::runtime_error("no event for the listener");
+  explicit ReadingServer(const ListenerLimits& limits)
+      : m_limits(limits), m_busy(BusyAnswer()), m_wake(MakeWakeEvent()), m_answering(limits.threads) {
     new_task_queue = [] { return new AtOnce; };
     m_reading = std::jthread([this](const std::stop_token& stop) { Read(stop); });
   }
@@ -212,26 +183,39 @@ class ReadingServer final : public httplib::Server {
     Wake();
     m_reading.join();
     m_answering.shutdown();
+    std::lock_guard lock(m_mutex);
+    for (const Pending& connection : m_accepted) close(connection.socket);
+    for (const Pending& connection : m_answered) close(connection.socket);
     close(m_wake);
   }
 
  private:
+  /// A connection that the reading has been handed, to read its request or to close it.
+  struct Pending {
+    int socket = -1;
+    Clock::time_point deadline;
+  };
   struct Incoming {
     int socket = -1;
-    std::chrono::steady_clock::time_point deadline;
+    Clock::time_point deadline;
     std::string bytes;
+    RequestFraming framing;
     bool isContinued = false;
   };
 
   /// Called by the library with each connection that it accepts.
   bool process_and_close_socket(socket_t socket) override {
-    SetBlocking(socket, false);
+    SetNonBlocking(socket);
+    HandOver(m_accepted, {.socket = socket, .deadline = Clock::now() + m_limits.reading});
+    return true;
+  }
+
+  void HandOver(std::vector<Pending>& to, Pending connection) {
     {
       std::lock_guard lock(m_mutex);
-      m_accepted.push_back({.socket = socket, .deadline = std::chrono::steady_clock::now() + READING_DEADLINE});
+      to.push_back(connection);
     }
     Wake();
-    return true;
   }
 
   void Wake() const {
@@ -245,93 +229,155 @@ class ReadingServer final : public httplib::Server {
     while (!stop.stop_requested()) {
       {
         std::lock_guard lock(m_mutex);
-        std::ranges::move(m_accepted, std::back_inserter(incoming));
+        for (const Pending& accepted : m_accepted) {
+          incoming.push_back({.socket = accepted.socket, .deadline = accepted.deadline});
+        }
+        std::ranges::move(m_answered, std::back_inserter(m_lingering));
         m_accepted.clear();
+        m_answered.clear();
       }
       polled.assign(1, {.fd = m_wake, .events = POLLIN});
-      auto nearest = std::chrono::steady_clock::time_point::max();
+      auto nearest = Clock::time_point::max();
       for (const Incoming& connection : incoming) {
         polled.push_back({.fd = connection.socket, .events = POLLIN});
         nearest = std::min(nearest, connection.deadline);
       }
-      int timeout = -1;
-      if (!incoming.empty()) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nearest - std::chrono::steady_clock::now());
-        timeout =
-            static_cast<int>(std::clamp<int64_t>(wait.count(), 0, READING_DEADLINE / std::chrono::milliseconds(1)));
+      for (const Pending& connection : m_lingering) {
+        polled.push_back({.fd = connection.socket, .events = POLLIN});
+        nearest = std::min(nearest, connection.deadline);
       }
-      if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) break;
+      if (poll(polled.data(), polled.size(),
+               PollTimeout(nearest, std::max<std::chrono::milliseconds>(m_limits.reading, LINGER))) < 0) {
+        // The deadlines still hold while the system cannot say what has arrived.
+        for (pollfd& connection : polled) connection.revents = 0;
+        if (errno != EINTR) {
+          Log::Error("server: the listener cannot wait for its connections: {}", std::strerror(errno));
+          std::this_thread::sleep_for(POLL_RETRY);
+        }
+      }
       if (polled[0].revents != 0) {
         uint64_t wakes = 0;
         [[maybe_unused]] const ssize_t drained = ::read(m_wake, &wakes, sizeof wakes);
       }
 
-      const auto now = std::chrono::steady_clock::now();
+      const auto now = Clock::now();
+      std::vector<Pending> lingering;
+      for (size_t index = 0; index < m_lingering.size(); ++index) {
+        const Pending& connection = m_lingering[index];
+        const bool hasArrived = polled[1 + incoming.size() + index].revents != 0;
+        if ((hasArrived && ThrowAwayWhatArrived(connection.socket)) || now >= connection.deadline) {
+          close(connection.socket);
+        } else {
+          lingering.push_back(connection);
+        }
+      }
+      m_lingering = std::move(lingering);
+
       std::vector<Incoming> waiting;
       for (size_t index = 0; index < incoming.size(); ++index) {
         Incoming& connection = incoming[index];
-        const bool isWaiting = polled[index + 1].revents == 0 || Receive(connection);
+        const bool isWaiting = polled[1 + index].revents == 0 || Receive(connection);
         if (isWaiting && now >= connection.deadline) {
-          SendAtOnce(connection.socket, TIMED_OUT);
-          Hang(connection.socket);
+          Refuse(connection, TIMED_OUT);
         } else if (isWaiting) {
           waiting.push_back(std::move(connection));
         }
       }
       incoming = std::move(waiting);
     }
-    for (const Incoming& connection : incoming) Hang(connection.socket);
+    for (const Incoming& connection : incoming) close(connection.socket);
+    for (const Pending& connection : m_lingering) close(connection.socket);
   }
 
   /// Takes what has arrived; returns whether more is to be waited for, having handed the request on or closed the
   /// connection if not.
   bool Receive(Incoming& connection) {
     std::array<char, 16 << 10> buffer{};
+    const size_t before = connection.bytes.size();
     bool isEnded = false;
-    while (connection.bytes.size() <= MAX_HEADER_BYTES + MAX_BODY_BYTES) {
+    while (connection.bytes.size() <= MAX_REQUEST_BYTES) {
       const ssize_t count = recv(connection.socket, buffer.data(), buffer.size(), 0);
       if (count > 0) {
-        connection.bytes.append(buffer.data(), static_cast<size_t>(count));
+        const auto size = static_cast<size_t>(count);
+        // Only this thread adds to what is held, so what it finds here cannot grow before it adds.
+        if (m_held.load() + size > m_limits.heldBytes) {
+          Refuse(connection, m_busy);
+          return false;
+        }
+        m_held += size;
+        connection.bytes.append(buffer.data(), size);
         continue;
       }
       if (count < 0 && errno == EINTR) continue;
       isEnded = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
       break;
     }
-    const Arrival arrival = Examine(connection.bytes);
+    if (connection.bytes.size() > before) connection.framing.Arrived(connection.bytes);
     if (connection.bytes.empty() && isEnded) {
-      Hang(connection.socket);
+      close(connection.socket);
       return false;
     }
+    const auto expectation = connection.framing.Expectation();
     // The caller that stops sending halfway has its request refused by the library as it stands.
-    if (!arrival.isWhole && !isEnded) {
-      if (arrival.expectation && !connection.isContinued) SendAtOnce(connection.socket, CONTINUE);
-      connection.isContinued = connection.isContinued || arrival.expectation.has_value();
+    if (!connection.framing.IsWhole() && !isEnded) {
+      if (expectation && !connection.isContinued) SendAtOnce(connection.socket, CONTINUE);
+      connection.isContinued = connection.isContinued || expectation.has_value();
       return true;
     }
-    // Told to go on, or not waiting to be: the library must not say so again.
-    if (arrival.expectation) {
-      const auto [start, end] = *arrival.expectation;
-      connection.bytes.erase(start, end - start);
+    if (m_waiting.load() >= m_limits.waitingRequests) {
+      Refuse(connection, m_busy);
+      return false;
     }
-    SetBlocking(connection.socket, true);
+    // Told to go on, or not waiting to be: the library must not say so again.
+    if (expectation) {
+      const auto [start, end] = *expectation;
+      connection.bytes.erase(start, end - start);
+      m_held -= end - start;
+    }
+    ++m_waiting;
     m_answering.enqueue(
         [this, socket = connection.socket, bytes = std::move(connection.bytes)] { Answer(socket, bytes); });
     return false;
   }
 
+  /// Answers the connection at once, and lets go of its request.
+  void Refuse(Incoming& connection, std::string_view answer) {
+    SendAtOnce(connection.socket, answer);
+    m_held -= connection.bytes.size();
+    connection.bytes = {};
+    Linger(connection.socket);
+  }
+
+  /// The caller is sent the end of what it has been sent, and has a moment to read it before the connection closes.
+  void Linger(int socket) {
+    ::shutdown(socket, SHUT_WR);
+    m_lingering.push_back({.socket = socket, .deadline = Clock::now() + LINGER});
+  }
+
   void Answer(int socket, const std::string& request) {
-    Connection connection(socket, request);
+    --m_waiting;
+    Connection connection(socket, request, m_limits.writing);
     bool isClosed = false;
     t_socket = socket;
     process_request(connection, true, isClosed, nullptr);
     t_socket = -1;
-    Hang(socket);
+    m_held -= request.size();
+    ::shutdown(socket, SHUT_WR);
+    HandOver(m_answered, {.socket = socket, .deadline = Clock::now() + LINGER});
   }
 
+  const ListenerLimits m_limits;
+  const std::string m_busy;
   int m_wake;
   std::mutex m_mutex;
-  std::vector<Incoming> m_accepted;
+  /// Handed to the reading by the thread that accepts and the threads that answer.
+  std::vector<Pending> m_accepted;
+  std::vector<Pending> m_answered;
+  /// Of the reading alone.
+  std::vector<Pending> m_lingering;
+  /// The bytes of the requests that are being read, wait for a thread or are being answered.
+  std::atomic<size_t> m_held = 0;
+  std::atomic<size_t> m_waiting = 0;
   httplib::ThreadPool m_answering;
   std::jthread m_reading;
 };
@@ -374,7 +420,8 @@ void Send(Listener::Delivery delivery, httplib::Response& response, const std::s
   });
 }
 
-std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Handler handler) {
+std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Handler handler,
+                                            const ListenerLimits& limits) {
   const auto pacer = bytesPerSecond > 0 ? std::make_shared<Pacer>(bytesPerSecond) : nullptr;
   const auto serve = [handler = std::move(handler), pacer](const httplib::Request& received,
                                                            httplib::Response& response) {
@@ -388,9 +435,9 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Ha
     Send(handler(request, hasHungUp), response, pacer);
   };
 
-  auto server = std::make_unique<ReadingServer>();
+  auto server = std::make_unique<ReadingServer>(limits);
   server->Get(".*", serve).Put(".*", serve).Post(".*", serve);
-  server->set_payload_max_length(MAX_BODY_BYTES);
+  server->set_payload_max_length(RequestFraming::MAX_BODY_BYTES);
   server->set_tcp_nodelay(true);
   // The library's default would let a second server share the port.
   server->set_socket_options([](socket_t socket) {
@@ -423,8 +470,8 @@ Request ReadRequest(const httplib::Request& received) {
   return request;
 }
 
-Listener::Listener(int port, int64_t bytesPerSecond, Handler handler)
-    : m_server(MakeServer(bytesPerSecond, std::move(handler))),
+Listener::Listener(int port, int64_t bytesPerSecond, Handler handler, const ListenerLimits& limits)
+    : m_server(MakeServer(bytesPerSecond, std::move(handler), limits)),
       m_port(BindPort(*m_server, port)),
       m_thread([this] { m_server->listen_after_bind(); }) {
   // Stopping has no effect on a server that has not begun to run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <thread>
 
 #include "local_server/core/exchange.h"
@@ -10,6 +11,22 @@ struct Request;
 }  // namespace httplib
 
 namespace tunora::local {
+
+/// What the listener allows those who call it, which a busy or slow caller cannot go past.
+struct ListenerLimits {
+  /// The threads that answer: more than the client ever has in flight, so that stalled answers hold up no others.
+  size_t threads = 16;
+  /// What the requests being read, waiting or answered may hold together. A request that would go past it is answered
+  /// 503, as is one that finds this many waiting for a thread.
+  size_t heldBytes = 64 << 20;
+  size_t waitingRequests = 64;
+  /// How long a connection has, from when it is accepted, to send its request, headers and body, however it spreads
+  /// the bytes; it is then answered 408.
+  std::chrono::milliseconds reading{5000};
+  /// How long the writing of an answer may wait in all for its caller to take the bytes; the connection is then
+  /// closed.
+  std::chrono::milliseconds writing{10000};
+};
 
 /// Speaks HTTP on loopback, on threads of its own, for as long as it lives.
 class Listener {
@@ -28,7 +45,7 @@ class Listener {
 
   /// Port 0 takes any free one, and a rate of 0 sends as fast as it can. Throws std::runtime_error when the port is in
   /// use.
-  Listener(int port, int64_t bytesPerSecond, Handler handler);
+  Listener(int port, int64_t bytesPerSecond, Handler handler, const ListenerLimits& limits = {});
   ~Listener();
 
   int Port() const { return m_port; }

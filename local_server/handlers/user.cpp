@@ -61,9 +61,28 @@ bool IsTutorialStatus(int status) {
   return std::ranges::find(named, static_cast<TutorialStatuses>(status)) != named.end();
 }
 
-/// A tutorial resumed at its scene goes through its earlier steps again, and the status follows it back; those steps
-/// are answered again but pay nothing twice. A finished tutorial, whose end has been paid with the player's name,
-/// stays finished. The step is raised as an event, so that the feature that it teaches can answer it.
+/// The first step of each lesson, which the tutorial takes up again from there in the lesson's own scene: the first
+/// story and its song, the second song and story, the cards, the room, the characters, the name, and the end.
+constexpr std::array LESSON_STARTS{TutorialStatuses::UserRegistration,
+                                   TutorialStatuses::CardObtaining,
+                                   TutorialStatuses::TrainingPointObtaining,
+                                   TutorialStatuses::CardInstructionEnd,
+                                   TutorialStatuses::CharaRankUpItemUse,
+                                   TutorialStatuses::CharaInstructionEnd,
+                                   TutorialStatuses::AllClear};
+
+int LessonStart(int status) {
+  int start = 0;
+  for (const TutorialStatuses lesson : LESSON_STARTS) {
+    if (static_cast<int>(lesson) <= status) start = static_cast<int>(lesson);
+  }
+  return start;
+}
+
+/// A lesson resumed at its scene goes through its earlier steps again, and the status follows it back; those steps
+/// are answered again but pay nothing twice. A lesson that the player has gone past, with all that it paid, is not
+/// taken again, and a finished tutorial, whose end has been paid with the player's name, stays finished. The step is
+/// raised as an event, so that the feature that it teaches can answer it.
 Json ReportTutorialStep(Call& call) {
   Player& player = call.Me();
   int& status = player.State<UserState>().tutorialStatus;
@@ -72,6 +91,7 @@ Json ReportTutorialStep(Call& call) {
   TutorialStep step{.status = call.Int("new_status")};
   Require(IsTutorialStatus(step.status), "That is no step of the tutorial.");
   Require(step.status == TUTORIAL_DONE || furthest < TUTORIAL_DONE, "You have finished the tutorial already.");
+  Require(step.status >= LessonStart(furthest), "You have finished that lesson already.");
   step.isFirst = step.status > furthest;
   if (step.status == TUTORIAL_DONE) {
     const UpdateNameResponseVO answer = Rename(player, call.Text("name"));

@@ -215,7 +215,7 @@ TEST_F(HostileCallsTest, ARetryIsAnsweredFromTheTableWhateverOthersCalledBetween
   EXPECT_EQ(Gold(), 4000) << "paid once";
 }
 
-TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAFinishedOneStaysFinished) {
+TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAFinishedTutorialIsNotTakenAgain) {
   Server().SetCondition(&Conditions::newPlayerTutorialStatus, 0);
   Join("device-a");
   int status = 0;
@@ -229,8 +229,16 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAFinishedOneStays
     EXPECT_EQ(response.status, 400) << bad;
     EXPECT_EQ(statusOnServer(), 5) << bad;
   }
-  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 90})").status, 200);
-  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 60})").status, 200) << "a resumed lesson follows it back";
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 30})").status, 200);
+  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 10})").status, 200) << "a resumed lesson follows it back";
+  // Never back into a lesson that has been passed, whose steps have been paid for.
+  for (const auto& [furthest, passed] : {std::pair(10, 9), {10, 0}, {90, 80}, {90, 60}, {90, 29}}) {
+    ASSERT_EQ(Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", furthest)).status, 200);
+    const HttpResponse back = Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", passed));
+    EXPECT_EQ(back.status, 400) << passed;
+    EXPECT_EQ(ErrorOf(back), "You have finished that lesson already.");
+    EXPECT_EQ(statusOnServer(), furthest) << passed;
+  }
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 999, "name": "Ada"})").status, 200);
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 5})").status, 400);
   EXPECT_EQ(statusOnServer(), 999);
@@ -302,6 +310,48 @@ TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUpAndAre
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7)) << "each had 5 seconds";
   done = true;
+}
+
+TEST_F(HostileCallsTest, LargeRequestsPastWhatTheServerHoldsAreAnsweredBusyAndHoldUpNoCall) {
+  // Four bodies nearly as large as a body may be, and left unfinished; a fifth takes the server past what it holds.
+  const std::string headers =
+      "POST /auth/registers HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+      "Content-Length: 16000000\r\n\r\n";
+  const std::string part = R"({"unique_id": ")" + std::string(15'000'000, 'x');
+  std::vector<int> unfinished;
+  for (int i = 0; i < 4; ++i) {
+    unfinished.push_back(Connect());
+    ASSERT_EQ(send(unfinished.back(), (headers + part).data(), headers.size() + part.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(headers.size() + part.size()));
+  }
+  const int refused = Connect();
+  send(refused, (headers + part.substr(0, 8'000'000)).data(), headers.size() + 8'000'000, MSG_NOSIGNAL);
+  const std::string answer = ReadAll(refused);
+  close(refused);
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 503 ")) << answer.substr(0, 200);
+  EXPECT_THAT(answer, HasSubstr("Retry-After: "));
+  EXPECT_THAT(answer, HasSubstr("The server is busy."));
+
+  // Their callers give up, and what they held is let go of.
+  for (const int socket : unfinished) close(socket);
+  const auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  while ((status = Send("GET", "/api/system_configs.json", "").status) == 503 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(status, 200);
+  const HttpResponse registered = Send("POST", "/auth/registers", R"({"unique_id": "after them"})");
+  EXPECT_EQ(registered.status, 200);
+}
+
+// The server answers as soon as it knows, without the rest of the body: its caller, which stops sending once it
+// reads the answer, reads the answer rather than a reset.
+TEST_F(HostileCallsTest, ARequestRefusedBeforeItsBodyEndsIsAnsweredRatherThanReset) {
+  for (int call = 0; call < 5; ++call) {
+    const HttpResponse response = Send("POST", "/auth/registers", std::string(20'000'000, 'x'));
+    EXPECT_EQ(response.status, 413) << call;
+  }
 }
 
 // The client sends a request at once; other clients spread it, or wait to be told to go on with the body.

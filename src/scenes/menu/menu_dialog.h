@@ -25,6 +25,8 @@ class MenuDialog : public BaseDialog {
   COMPONENT(MenuDialog, BaseDialog);
 
  public:
+  /// The characters' tile, for a lesson to point at.
+  Ref<GameObject> CharacterButton() const { return m_CharacterButton; }
   struct Marks {
     bool music = false;
     bool room = false;
@@ -56,6 +58,7 @@ class MenuDialog : public BaseDialog {
   Ref<GameObject> m_MusicNewLabel;
   Ref<GameObject> m_RoomNewLabel;
   Ref<GameObject> m_CharacterNewLabel;
+  Ref<GameObject> m_CharacterButton;
   Ref<GameObject> m_CardNewLabel;
   Ref<GameObject> m_StoryNewLabel;
   Ref<GameObject> m_FriendNewLabel;

@@ -11,7 +11,6 @@
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_selector.h"
 #include "screens/room/camp_visiter_main_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -31,13 +30,13 @@ DESCRIBE(CampMainCanvas) {
 
 DESCRIBE(CampCanvasManager) {}
 
-Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas) {
+Ref<CampMainMenu> CampCanvasManager::Initialize(CampPopups popups, const Ref<GameObject>& mainCanvas) {
   const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
   if (!parts) return nullptr;
   m_MainCanvas = mainCanvas;
   m_MainMenu = parts->m_MainMenu;
   m_BaseCanvas = m_MainMenu ? m_MainMenu->GetObject() : nullptr;
-  m_PopupManager = std::move(popupManager);
+  m_Popups = std::move(popups);
   m_CampSettingMenu = parts->m_SettingMenu;
   m_CampVisiterInfo = parts->m_VisiterInfo;
   m_CampSelector = parts->m_Selector;
@@ -52,12 +51,11 @@ Ref<CampMainMenu> CampCanvasManager::Initialize(Ref<PopUpManager> popupManager, 
   return m_MainMenu;
 }
 
-Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(Ref<PopUpManager> popupManager,
-                                                              const Ref<GameObject>& mainCanvas) {
+Ref<CampVisiterMainMenu> CampCanvasManager::InitializeVisiter(CampPopups popups, const Ref<GameObject>& mainCanvas) {
   const Ref<CampMainCanvas> parts = mainCanvas->GetComponent<CampMainCanvas>();
   if (!parts) return nullptr;
   m_MainCanvas = mainCanvas;
-  m_PopupManager = std::move(popupManager);
+  m_Popups = std::move(popups);
   m_VisiterMainMenu = parts->m_VisiterMainMenu;
   m_CampUISwitcher = parts->m_UISwitcher;
   if (m_CampUISwitcher) {
@@ -169,9 +167,8 @@ void CampCanvasManager::OnLateUpdate() {
   if (!m_UIOffRequeest) return;
   m_UIOffRequeest = false;
   const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
-  if (isVisit || !m_PopupManager ||
-      !m_PopupManager->IsAnyOpen(
-          {CampPopup::Shop, CampPopup::Warehouse, CampPopup::CharaSetting, CampPopup::GiftSelect}))
+  if (isVisit ||
+      !m_Popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::CharaSetting, CampPopup::GiftSelect}))
     SetUIState(false);
 }
 

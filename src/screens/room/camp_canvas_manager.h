@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,6 @@ class CampManager;
 class CampObjectControlMenu;
 class CampSelector;
 class CampVisiterMainMenu;
-class PopUpManager;
 class VoiceSubtitlePanel;
 
 /// The pieces of a main canvas, the owner's or the visitor's, as its layout binds them; those that a canvas lacks
@@ -42,9 +42,9 @@ class CampCanvasManager : public Component {
 
  public:
   /// The owner's room: takes the pieces of the main canvas and builds the tap mask. Gives out the main menu.
-  Ref<CampMainMenu> Initialize(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
+  Ref<CampMainMenu> Initialize(CampPopups popups, const Ref<GameObject>& mainCanvas);
   /// A visit: takes the visitor's menu. Gives it out.
-  Ref<CampVisiterMainMenu> InitializeVisiter(Ref<PopUpManager> popupManager, const Ref<GameObject>& mainCanvas);
+  Ref<CampVisiterMainMenu> InitializeVisiter(CampPopups popups, const Ref<GameObject>& mainCanvas);
   Ref<CampVisiterMainMenu> VisiterMainMenu() const { return m_VisiterMainMenu; }
 
   /// Hides the room menus while an object or a gift's target is handled, and shows them again. The header and the
@@ -84,7 +84,7 @@ class CampCanvasManager : public Component {
   Ref<GameObject> m_MainCanvas;
   Ref<GameObject> m_BaseCanvas;
   Ref<CampMainMenu> m_MainMenu;
-  Ref<PopUpManager> m_PopupManager;
+  CampPopups m_Popups;
   Ref<CampManager> m_CampManager;
   Ref<GameObject> m_CampSettingMenu;
   Ref<GameObject> m_CampVisiterInfo;

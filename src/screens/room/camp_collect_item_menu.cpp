@@ -24,7 +24,7 @@ constexpr float ROW_START_X = 500;
 
 }  // namespace
 
-DESCRIBE(CampCollectionItemContent) { REQUIRED_FIELDS(m_CampCollectItemMenu, m_NumText); }
+DESCRIBE(CampCollectionItemContent) { REQUIRED_FIELDS(m_NumText); }
 DESCRIBE(CampCollectItemMenu) {
   REQUIRED_FIELDS(m_ContentFrame, m_ContentParent, m_BaseContent, m_Description);
   ACTIONS(SkipCloseWait);
@@ -32,8 +32,8 @@ DESCRIBE(CampCollectItemMenu) {
 
 // ---- A row
 
-void CampCollectionItemContent::Setup(int index, const Shared<ItemMasterDTO>& item, int num) {
-  const Ref<UIIconBuilder> builder = m_CampCollectItemMenu->IconBuilder();
+void CampCollectionItemContent::Setup(int index, const Shared<ItemMasterDTO>& item, int num,
+                                      const Ref<UIIconBuilder>& builder) {
   const Ref<ItemIcon> icon =
       builder ? builder->CreateItem(GetObject(), item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L) : nullptr;
   if (!icon) return;
@@ -80,9 +80,7 @@ void CampCollectionItemContent::OnUpdate() {
 
 // ---- The panel
 
-void CampCollectItemMenu::Initialize(Ref<PopUpManager> /*popups*/, Ref<CampMainMenu> mainMenu) {
-  m_MainMenu = std::move(mainMenu);
-}
+void CampCollectItemMenu::Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
 
 Ref<UIIconBuilder> CampCollectItemMenu::IconBuilder() const { return m_MainMenu ? m_MainMenu->IconBuilder() : nullptr; }
 
@@ -98,7 +96,7 @@ void CampCollectItemMenu::Setup(const std::vector<CampObjectReceiveItemDTO>& ite
     row->GetTransform().SetPivot(Vec2(0, 0));
     row->GetTransform().SetLocalScale(Vec3(1, 1, 1));
     row->GetTransform().SetSizeDelta(Vec2(side, side));
-    row->Setup(index++, item.ItemMaster, item.quantity);
+    row->Setup(index++, item.ItemMaster, item.quantity, IconBuilder());
     row->GetTransform().SetAnchoredPosition(Vec2(ROW_START_X, 0));
     m_Contents.push_back(row);
   }

@@ -13,7 +13,6 @@ namespace tunora {
 class CampCollectItemMenu;
 class CampMainMenu;
 class ItemMasterDTO;
-class PopUpManager;
 class UIIconBuilder;
 
 /// One item of the list: its icon and count, which slide in from the right and fade in on the way.
@@ -21,7 +20,7 @@ class CampCollectionItemContent : public BaseView {
   COMPONENT(CampCollectionItemContent, BaseView);
 
  public:
-  void Setup(int index, const Shared<ItemMasterDTO>& item, int num);
+  void Setup(int index, const Shared<ItemMasterDTO>& item, int num, const Ref<UIIconBuilder>& builder);
   void SlideIn(Action<> half, Action<> end);
   Vec3 EndPosition() const { return m_EndPosition; }
 
@@ -31,7 +30,6 @@ class CampCollectionItemContent : public BaseView {
  private:
   void SetAlpha(float alpha);
 
-  Ref<CampCollectItemMenu> m_CampCollectItemMenu;
   Ref<Text> m_NumText;
   Ref<CanvasGroup> m_ItemIcon;
   bool m_SlideIn = false;
@@ -50,7 +48,7 @@ class CampCollectItemMenu : public BaseView {
  public:
   static constexpr float AUTO_CLOSE_SECONDS = 5;
 
-  void Initialize(Ref<PopUpManager> popups, Ref<CampMainMenu> mainMenu);
+  void Initialize(Ref<CampMainMenu> mainMenu);
   const Ref<CampMainMenu>& MainMenu() const { return m_MainMenu; }
   Ref<UIIconBuilder> IconBuilder() const;
 

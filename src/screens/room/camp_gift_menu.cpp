@@ -21,7 +21,6 @@
 #include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
-#include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -48,7 +47,7 @@ void Replace(Ref<UIIcon>& icon, Ref<UIIcon> made) {
 // ---- A row of the list
 
 DESCRIBE(CampGiftContent) {
-  REQUIRED_FIELDS(m_GiftName, m_GiftNum, m_IconNode, m_PresentModal);
+  REQUIRED_FIELDS(m_GiftName, m_GiftNum, m_IconNode, m_PresentModal, m_GiveButton);
   ACTIONS(Present, OpenInfo);
 }
 
@@ -219,7 +218,7 @@ void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> compl
 DESCRIBE(CampGiftCheck) {
   REQUIRED_FIELDS(m_ChibiCharaNode, m_GiftCheckLabel, m_GiftItemIcon, m_GiftItemName, m_GiftUseNum, m_DisablePlus,
                   m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue, m_MaxRankValue,
-                  m_ExpGauge, m_CampResult, m_PlusButton, m_MinusButton);
+                  m_ExpGauge, m_CampResult, m_PlusButton, m_MinusButton, m_GiveButton);
   ACTIONS(UseNumPlus, UseNumMinus, Present);
 }
 
@@ -444,8 +443,8 @@ bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
 const std::string& CampRewardContent::CategoryText() const { return m_CategoryName->GetText(); }
 
 DESCRIBE(CampGiftResult) {
-  REQUIRED_FIELDS(m_IconNode, m_CharacterName, m_BeforeRank, m_AfterRank, m_Contents, m_ContentObject,
-                  m_GiftRewardCard);
+  REQUIRED_FIELDS(m_IconNode, m_CharacterName, m_BeforeRank, m_AfterRank, m_Contents, m_ContentObject, m_GiftRewardCard,
+                  m_OkButton);
   ACTIONS(OnClick);
 }
 
@@ -560,10 +559,10 @@ DESCRIBE(CampGiftMenu) {
   ACTIONS(ChangeGiftPage, SwitchCampMenuState);
 }
 
-void CampGiftMenu::Initialize(Ref<CampMainMenu> mainMenu, Ref<PopUpManager> popups, Ref<CampChibiCharaManager> figures,
+void CampGiftMenu::Initialize(Ref<CampMainMenu> mainMenu, CampPopups popups, Ref<CampChibiCharaManager> figures,
                               Ref<CampManager> campManager) {
   m_CampMainMenu = std::move(mainMenu);
-  m_PopUpManager = std::move(popups);
+  m_Popups = std::move(popups);
   m_ChibiCharaManager = std::move(figures);
   m_CampManager = std::move(campManager);
   m_GiftInfoPopup->Initialize(m_CampMainMenu);
@@ -601,7 +600,7 @@ void CampGiftMenu::SetRankPopups(bool show) {
 
 void CampGiftMenu::ListSteps() {
   m_SelectPopUp->ContentsAdjust();
-  m_PopUpManager->Open(CampPopup::GiftSelect);
+  m_Popups.Open(CampPopup::GiftSelect);
   m_IsCameraMoveEnable = false;
 }
 
@@ -613,17 +612,17 @@ void CampGiftMenu::OpenPage(int page) {
       ListSteps();
       break;
     case PAGE_INFO:
-      m_PopUpManager->Open(CampPopup::GiftInfo);
+      m_Popups.Open(CampPopup::GiftInfo);
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_TARGET:
-      m_PopUpManager->Open(CampPopup::GiftTargetSelect);
+      m_Popups.Open(CampPopup::GiftTargetSelect);
       m_CampManager->SetHeaderActivity(false);
       SetRankPopups(true);
       m_IsCameraMoveEnable = true;
       break;
     case PAGE_CHECK:
-      m_PopUpManager->Open(CampPopup::GiftCheck);
+      m_Popups.Open(CampPopup::GiftCheck);
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_REACTION:
@@ -634,7 +633,7 @@ void CampGiftMenu::OpenPage(int page) {
       m_CampManager->SetHeaderActivity(true);
       m_GiftCheckPopUp->SetIsPresented(false);
       if (m_GiftResultPopUp->IsRankup() || m_CampManager->IsTutorial()) {
-        m_PopUpManager->Open(CampPopup::GiftRewardItem);
+        m_Popups.Open(CampPopup::GiftRewardItem);
         m_IsCameraMoveEnable = false;
       } else {
         ListSteps();
@@ -649,7 +648,7 @@ void CampGiftMenu::OpenPage(int page) {
 }
 
 void CampGiftMenu::ClosePage() {
-  PopUpManager& popups = *m_PopUpManager;
+  const CampPopups& popups = m_Popups;
   if (popups.IsOpen(CampPopup::GiftSelect)) popups.Close(CampPopup::GiftSelect);
   if (popups.IsOpen(CampPopup::GiftTargetSelect)) {
     SetRankPopups(false);
@@ -671,7 +670,7 @@ void CampGiftMenu::ClosePage() {
 
 void CampGiftMenu::GiftRewardCardOpen() {
   m_GiftRewardCardPopup->Setup();
-  m_PopUpManager->Open(CampPopup::GiftRewardCard);
+  m_Popups.Open(CampPopup::GiftRewardCard);
 }
 
 }  // namespace tunora

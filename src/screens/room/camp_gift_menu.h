@@ -3,6 +3,7 @@
 #include <map>
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Text;
@@ -25,7 +26,6 @@ class CharacterMasterDTO;
 class ItemDTO;
 class LongPressButton;
 class ItemMasterDTO;
-class PopUpManager;
 class RawImage;
 class RewardContentsDTO;
 class RewardDTO;
@@ -38,6 +38,8 @@ class CampGiftContent : public BaseView {
   COMPONENT(CampGiftContent, BaseView);
 
  public:
+  /// For the lesson to point at.
+  Ref<GameObject> GiveButton() const { return m_GiveButton; }
   void Setup(const Shared<ItemDTO>& item, Ref<CampMainMenu> mainMenu);
   void UpdateQuantity(int change);
   void UpdateQuantity(const Shared<ItemDTO>& item);
@@ -55,6 +57,7 @@ class CampGiftContent : public BaseView {
   int EffectValue() const;
 
  private:
+  Ref<GameObject> m_GiveButton;
   void WriteQuantity();
 
   Ref<CampMainMenu> m_MainMenu;
@@ -126,6 +129,8 @@ class CampGiftCheck : public BaseView {
   COMPONENT(CampGiftCheck, BaseView);
 
  public:
+  /// For the lesson to point at.
+  Ref<GameObject> GiveButton() const { return m_GiveButton; }
   static constexpr char m_LayerName[] = "UI";
 
   void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager, Ref<CampChibiCharaManager> figures);
@@ -156,6 +161,7 @@ class CampGiftCheck : public BaseView {
   bool MinusDisabled() const;
 
  private:
+  Ref<GameObject> m_GiveButton;
   /// Lets go of a held plus or minus, which stops counting.
   void LongTapEnd();
   void WriteUseNum();
@@ -226,6 +232,8 @@ class CampGiftResult : public BaseView {
   COMPONENT(CampGiftResult, BaseView);
 
  public:
+  /// For the lesson to point at.
+  Ref<GameObject> OkButton() const { return m_OkButton; }
   struct RewardSituationCardStruct {
     Shared<SituationCardMasterDTO> SituationCardMaster;
     int PulseGem = 0;
@@ -244,6 +252,7 @@ class CampGiftResult : public BaseView {
   std::vector<Ref<CampRewardContent>> Rows() const;
 
  private:
+  Ref<GameObject> m_OkButton;
   Ref<GameObject> m_IconNode;
   Ref<Text> m_CharacterName;
   Ref<Text> m_BeforeRank;
@@ -288,7 +297,7 @@ class CampGiftMenu : public BaseView {
  public:
   enum Page { PAGE_LIST, PAGE_INFO, PAGE_TARGET, PAGE_CHECK, PAGE_REACTION, PAGE_RESULT, PAGE_CARD };
 
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<PopUpManager> popups, Ref<CampChibiCharaManager> figures,
+  void Initialize(Ref<CampMainMenu> mainMenu, CampPopups popups, Ref<CampChibiCharaManager> figures,
                   Ref<CampManager> campManager);
   void OpenPage(int page);
   void ClosePage();
@@ -319,7 +328,7 @@ class CampGiftMenu : public BaseView {
   Ref<CampGiftRewardCard> m_GiftRewardCardPopup;
   Ref<CampGiftInfo> m_GiftInfoPopup;
   Ref<CampMainMenu> m_CampMainMenu;
-  Ref<PopUpManager> m_PopUpManager;
+  CampPopups m_Popups;
   Ref<CampChibiCharaManager> m_ChibiCharaManager;
   Ref<CampManager> m_CampManager;
   bool m_IsCameraMoveEnable = true;

@@ -10,6 +10,7 @@
 #include "records/user/user_dto.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
+#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -27,7 +28,6 @@
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_wall_data.h"
 #include "screens/room/camp_warehouse_menu.h"
-#include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -46,9 +46,10 @@ bool IsShown(const Ref<GameObject>& panel) { return glm::length(panel->GetTransf
 }  // namespace
 
 DESCRIBE(CampMainMenu) {
-  REQUIRED_FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName,
-                  m_ObjectSetAlart, m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts,
-                  m_Mention, m_MentionText, m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
+  REQUIRED_FIELDS(m_ShopButton, m_GiftButton);
+  FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName, m_ObjectSetAlart,
+         m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts, m_Mention, m_MentionText,
+         m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
   FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector, m_ItemReceiveButton);
   ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
           OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
@@ -61,11 +62,11 @@ void CampMainMenu::OnStart() {
 }
 
 void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
-                              Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
+                              CampPopups popups, Ref<CampChibiCharaManager> chibiCharaManager,
                               Ref<CampFieldManager> fieldManager, const Menus& menus) {
   m_CampManager = std::move(campManager);
   m_ObjectManager = std::move(objectManager);
-  m_PopupManager = std::move(popupManager);
+  m_Popups = std::move(popups);
   m_CampChibiCharaManager = std::move(chibiCharaManager);
   m_FieldManager = std::move(fieldManager);
   m_ObjectInfo = menus.objectInfo;
@@ -191,73 +192,71 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       break;
     case CampMenuType::CAMP_MENU_SHOP_2_RETURN: ShopRoute(pattern); break;
     case CampMenuType::CAMP_MENU_PURCHASE:
-      if (m_PopupManager->IsOpen(CampPopup::PurchaseCheck)) {
-        m_PopupManager->Close(CampPopup::PurchaseCheck);
+      if (m_Popups.IsOpen(CampPopup::PurchaseCheck)) {
+        m_Popups.Close(CampPopup::PurchaseCheck);
       } else if (m_PurchaseCheckMenu) {
         m_PurchaseCheckMenu->Setup(pattern == 0, m_CampManager->GoldNum(), m_CampManager->PulseGemNum(),
                                    m_FieldManager);
-        m_PopupManager->Open(CampPopup::PurchaseCheck);
+        m_Popups.Open(CampPopup::PurchaseCheck);
       }
       break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: ChibiCharaSettingRoute(pattern); break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: ChibiCharaSelectRoute(false); break;
     case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: SwitchChibiCharaBatchSelectPopup(); break;
     case CampMenuType::CAMP_MENU_COSTUME_CHANGE: CostumeChangeRoute(pattern); break;
-    case CampMenuType::CAMP_MENU_GIFT_MENU:
-      ChangeGiftPage(m_PopupManager->IsOpen(CampPopup::GiftSelect) ? -1 : 0);
-      break;
+    case CampMenuType::CAMP_MENU_GIFT_MENU: ChangeGiftPage(m_Popups.IsOpen(CampPopup::GiftSelect) ? -1 : 0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU: SwitchObjectLevelupMenu(2); break;
     case CampMenuType::CAMP_MENU_PURCHASE_RESULT:
-      if (!m_PopupManager->IsOpen(CampPopup::PurchaseResult)) {
-        m_PopupManager->Open(CampPopup::PurchaseResult);
+      if (!m_Popups.IsOpen(CampPopup::PurchaseResult)) {
+        m_Popups.Open(CampPopup::PurchaseResult);
       } else {
-        m_PopupManager->Close(CampPopup::PurchaseResult);
+        m_Popups.Close(CampPopup::PurchaseResult);
         if (m_ShopMenu) m_ShopMenu->SaveCheck();
       }
       break;
     case CampMenuType::CAMP_MENU_SETTING:
-      if (m_PopupManager->IsOpen(CampPopup::MyCampMenu)) {
-        m_PopupManager->Close(CampPopup::MyCampMenu);
+      if (m_Popups.IsOpen(CampPopup::MyCampMenu)) {
+        m_Popups.Close(CampPopup::MyCampMenu);
       } else {
         PlaySe(100002);
-        m_PopupManager->Open(CampPopup::MyCampMenu);
+        m_Popups.Open(CampPopup::MyCampMenu);
       }
       break;
     case CampMenuType::CAMP_FRIEND_LIST:
-      if (m_PopupManager->IsOpen(CampPopup::FriendList)) {
-        m_PopupManager->Close(CampPopup::FriendList);
+      if (m_Popups.IsOpen(CampPopup::FriendList)) {
+        m_Popups.Close(CampPopup::FriendList);
       } else {
-        m_PopupManager->Open(CampPopup::FriendList);
+        m_Popups.Open(CampPopup::FriendList);
       }
       break;
-    case CampMenuType::CAMP_RANDOM_VISIT: m_PopupManager->Open(CampPopup::RandomVisit); break;
+    case CampMenuType::CAMP_RANDOM_VISIT: m_Popups.Open(CampPopup::RandomVisit); break;
     case CampMenuType::CAMP_MENU_COLLECT_ITEM_MENU:
-      if (m_PopupManager->IsOpen(CampPopup::CollectItem)) {
-        m_PopupManager->Close(CampPopup::CollectItem);
+      if (m_Popups.IsOpen(CampPopup::CollectItem)) {
+        m_Popups.Close(CampPopup::CollectItem);
       } else {
-        m_PopupManager->CollectItemOpen(pattern, {});
+        m_Popups.Open(pattern < 0 ? CampPopup::CollectItem : CampPopup::CollectItemWithPoints);
       }
       break;
     case CampMenuType::CAMP_GOOD_LIST:
-      m_PopupManager->Open(CampPopup::NiceList);
+      m_Popups.Open(CampPopup::NiceList);
       m_isMentionChecked = true;
       m_Mention->SetActive(false);
       m_NiceMention->SetActive(false);
       break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
-      if (m_PopupManager->IsOpen(CampPopup::NameEntry)) m_PopupManager->Close(CampPopup::NameEntry);
+      if (m_Popups.IsOpen(CampPopup::NameEntry)) m_Popups.Close(CampPopup::NameEntry);
       break;
     case CampMenuType::CAMP_MENU_SELL: SwitchSellCheckMenu(); break;
     case CampMenuType::CAMP_MENU_SELL_RESULT: SwitchSellResultMenu(); break;
     case CampMenuType::CAMP_MENU_RECEIPT: SwitchReceipttPopup(); break;
     case CampMenuType::CAMP_OBJECT_SET_ALART: SwitchObjectSetAlart(); break;
     case CampMenuType::CAMP_MENU_TIPS:
-      if (m_PopupManager->IsOpen(CampPopup::Tips)) {
-        m_PopupManager->Close(CampPopup::Tips);
+      if (m_Popups.IsOpen(CampPopup::Tips)) {
+        m_Popups.Close(CampPopup::Tips);
       } else {
-        m_PopupManager->Open(CampPopup::Tips);
+        m_Popups.Open(CampPopup::Tips);
       }
       break;
     default:
@@ -267,34 +266,34 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
 }
 
 void CampMainMenu::WarehouseRoute(int pattern) {
-  if (!m_PopupManager->IsOpen(CampPopup::Warehouse)) {
+  if (!m_Popups.IsOpen(CampPopup::Warehouse)) {
     if (!m_Warehouse) return;
     m_Warehouse->OpenList(pattern < 0);
-    m_PopupManager->Open(CampPopup::Warehouse);
-  } else if (!m_PopupManager->IsOpen(CampPopup::ObjectInfo)) {
-    m_PopupManager->Close(CampPopup::Warehouse);
+    m_Popups.Open(CampPopup::Warehouse);
+  } else if (!m_Popups.IsOpen(CampPopup::ObjectInfo)) {
+    m_Popups.Close(CampPopup::Warehouse);
   }
 }
 
 void CampMainMenu::ShopRoute(int pattern) {
-  if (m_PopupManager->IsOpen(CampPopup::Shop)) {
-    if (m_PopupManager->IsOpen(CampPopup::ObjectInfo)) return;
-    m_PopupManager->Close(CampPopup::Shop);
+  if (m_Popups.IsOpen(CampPopup::Shop)) {
+    if (m_Popups.IsOpen(CampPopup::ObjectInfo)) return;
+    m_Popups.Close(CampPopup::Shop);
     if (m_ObjectManager) m_ObjectManager->SetIsShopObjectControl(false);
     return;
   }
   if (!m_ShopMenu) return;
   m_ShopMenu->OpenList(pattern < 0);
-  m_PopupManager->Open(CampPopup::Shop);
+  m_Popups.Open(CampPopup::Shop);
 }
 
 bool CampMainMenu::IsMenuOpen() {
   if (!m_ObjectManager) return true;
-  const PopUpManager& popups = *m_PopupManager;
+  const CampPopups& popups = m_Popups;
   if (popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::ObjectInfo, CampPopup::PurchaseCheck,
                         CampPopup::CharaSetting, CampPopup::CharacterSelect, CampPopup::CharacterSelectCheck,
                         CampPopup::CharacterSelectWarning}) ||
-      !popups.IsCameraMoveEnable())
+      !(m_GiftMenu && m_GiftMenu->IsCameraMoveEnable()))
     return true;
   if (m_CampManager->IsDialogOpen() ||
       popups.IsAnyOpen({CampPopup::PurchaseResult, CampPopup::LevelupCheck, CampPopup::LevelupAbort,
@@ -486,9 +485,9 @@ namespace tunora {
 // ---- The object's popups
 
 void CampMainMenu::SwitchObjectInfo(bool fromController) {
-  if (m_PopupManager->IsOpen(CampPopup::ObjectInfo)) {
+  if (m_Popups.IsOpen(CampPopup::ObjectInfo)) {
     const bool wasFromController = m_ObjectInfo->ToObjectController();
-    m_PopupManager->Close(CampPopup::ObjectInfo, Bind(this, [this] { m_ObjectInfo->Reset(); }));
+    m_Popups.Close(CampPopup::ObjectInfo, Bind(this, [this] { m_ObjectInfo->Reset(); }));
     if (wasFromController) {
       m_ObjectInfo->SetToObjectController(false);
       SwitchObjectControlMenu(m_BeforeStep);
@@ -498,8 +497,8 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
   }
   m_ObjectInfo->SetToObjectController(fromController);
   if (!fromController) {
-    if (m_PopupManager->ShopIsMove() || m_PopupManager->WareHouseIsMove()) return;
-    m_PopupManager->Open(CampPopup::ObjectInfo);
+    if ((m_ShopMenu && m_ShopMenu->IsMoving()) || (m_Warehouse && m_Warehouse->IsMoving())) return;
+    m_Popups.Open(CampPopup::ObjectInfo);
     return;
   }
   if (!m_ObjectManager) return;
@@ -510,7 +509,7 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     data = floor->ObjectData();
   }
   if (!data) return;
-  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_PopupManager->Open(CampPopup::ObjectInfo); }));
+  m_ObjectInfo->SetObjectData(false, data, Bind(this, [this] { m_Popups.Open(CampPopup::ObjectInfo); }));
 }
 
 void CampMainMenu::SwitchObjectLevelupMenu(int page) {
@@ -550,16 +549,16 @@ void CampMainMenu::CloseLevelupPages() {
 }
 
 void CampMainMenu::SwitchSellCheckMenu() {
-  if (m_PopupManager->IsOpen(CampPopup::SellCheck)) {
-    m_PopupManager->Close(CampPopup::SellCheck);
+  if (m_Popups.IsOpen(CampPopup::SellCheck)) {
+    m_Popups.Close(CampPopup::SellCheck);
   } else {
-    m_PopupManager->Open(CampPopup::SellCheck);
+    m_Popups.Open(CampPopup::SellCheck);
   }
 }
 
 void CampMainMenu::SwitchSellResultMenu() {
-  if (m_PopupManager->IsOpen(CampPopup::SellResult)) {
-    m_PopupManager->Close(CampPopup::SellResult);
+  if (m_Popups.IsOpen(CampPopup::SellResult)) {
+    m_Popups.Close(CampPopup::SellResult);
     return;
   }
   if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
@@ -568,9 +567,9 @@ void CampMainMenu::SwitchSellResultMenu() {
   m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
                                        Bind(this,
                                             [this, data](const Shared<CampShopBuyDTO>& sold) {
-                                              m_PopupManager->Close(CampPopup::SellCheck);
+                                              m_Popups.Close(CampPopup::SellCheck);
                                               if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-                                              m_PopupManager->Open(CampPopup::SellResult);
+                                              m_Popups.Open(CampPopup::SellResult);
                                               m_ObjectSellPopup->Reset();
                                             }),
                                        {});
@@ -590,20 +589,20 @@ void CampMainMenu::UpdateTotalObjectNum() {
 }
 
 void CampMainMenu::SwitchReceipttPopup() {
-  if (m_PopupManager->IsOpen(CampPopup::Receipt)) {
-    m_PopupManager->Close(CampPopup::Receipt);
+  if (m_Popups.IsOpen(CampPopup::Receipt)) {
+    m_Popups.Close(CampPopup::Receipt);
     return;
   }
   if (!m_ReceiptPopup || !m_ObjectManager) return;
   const auto object = m_ObjectManager->CurrentObject();
   m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
-  m_PopupManager->Open(CampPopup::Receipt);
+  m_Popups.Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
   if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
   const auto close = Bind(this, [this] {
-    m_PopupManager->Close(CampPopup::ReceiptAll);
+    m_Popups.Close(CampPopup::ReceiptAll);
     m_ReceiptAllMenu->Close();
   });
   m_ReceiptAllMenu->Open(Bind(this,
@@ -618,14 +617,14 @@ void CampMainMenu::ReceiptAllCampObject() {
                               }),
                          close);
   UpdateTotalObjectNum();
-  m_PopupManager->Open(CampPopup::ReceiptAll);
+  m_Popups.Open(CampPopup::ReceiptAll);
 }
 
 void CampMainMenu::SwitchObjectSetAlart() {
-  if (m_PopupManager->IsOpen(CampPopup::ObjectSetAlart)) {
-    m_PopupManager->Close(CampPopup::ObjectSetAlart);
+  if (m_Popups.IsOpen(CampPopup::ObjectSetAlart)) {
+    m_Popups.Close(CampPopup::ObjectSetAlart);
   } else {
-    m_PopupManager->Open(CampPopup::ObjectSetAlart);
+    m_Popups.Open(CampPopup::ObjectSetAlart);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Text;
@@ -37,7 +38,6 @@ class CampShopMenu;
 class CampShopPurchaseCheck;
 class CampShopPurchaseResult;
 class CampWarehouseMenu;
-class PopUpManager;
 class UIIconBuilder;
 class UserDTO;
 struct CampObjectData;
@@ -103,15 +103,17 @@ class CampMainMenu : public BaseView {
     Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
     Ref<CampGiftMenu> giftMenu;
   };
-  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
-                  Ref<PopUpManager> popupManager, Ref<CampChibiCharaManager> chibiCharaManager,
-                  Ref<CampFieldManager> fieldManager, const Menus& menus);
+  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager, CampPopups popups,
+                  Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager, const Menus& menus);
 
   Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
-  Ref<PopUpManager> CampPopUpManager() const { return m_PopupManager; }
+  const CampPopups& CampPopUpManager() const { return m_Popups; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
   int CurrentGiftPage() const { return m_CurrentGiftPage; }
   Ref<CampGiftMenu> GiftMenu() const { return m_GiftMenu; }
+  /// The buttons that the lesson points at.
+  Ref<GameObject> ShopButton() const { return m_ShopButton; }
+  Ref<GameObject> GiftButton() const { return m_GiftButton; }
   Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_ChibiCharaSettingPopup; }
   bool IsNewItemCheck() const { return m_IsNewItemCheck; }
   void SetIsNewItemCheck(bool isNew);
@@ -124,6 +126,9 @@ class CampMainMenu : public BaseView {
   static std::string GetValueText(int64_t value);
 
   void SwitchCampMenuState(CampMenuType type, int pattern = -1);
+  /// SwitchCampMenuState as a callback, for the parts that ask the menu for a state.
+  using StateSwitch = Action<CampMenuType, int>;
+  StateSwitch StateSwitcher() { return Bind(Ref<CampMainMenu>(this), &CampMainMenu::SwitchCampMenuState); }
   /// Shows the command bar for that step, or hides it when it is shown.
   void SwitchObjectControlMenu(int step);
   /// Pressing down on the command bar's image-change button starts dragging the new tile.
@@ -219,6 +224,8 @@ class CampMainMenu : public BaseView {
   void CostumeChangeRoute(int slotIndex);
 
   Ref<tunora::CampManager> m_CampManager;
+  Ref<GameObject> m_ShopButton;
+  Ref<GameObject> m_GiftButton;
   Ref<GameObject> m_MainMenu;
   Ref<GameObject> m_MainMenuArrow;
   Ref<GameObject> m_LoadingWait;
@@ -226,7 +233,7 @@ class CampMainMenu : public BaseView {
   bool m_IsNewItemCheck = false;
   Ref<CampObjectManager> m_ObjectManager;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
-  Ref<PopUpManager> m_PopupManager;
+  CampPopups m_Popups;
   Ref<CampChibiCharaManager> m_CampChibiCharaManager;
   Ref<CampFieldManager> m_FieldManager;
   std::vector<Ref<GameObject>> m_InvisibleObjectList;

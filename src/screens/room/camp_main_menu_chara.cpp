@@ -10,7 +10,6 @@
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_manager.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 
@@ -25,11 +24,11 @@ void CampMainMenu::InitializeCharacterMenus() {
 
 void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
   if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
-  if (!m_PopupManager->IsOpen(CampPopup::CharaSetting)) {
-    m_PopupManager->Open(CampPopup::CharaSetting);
+  if (!m_Popups.IsOpen(CampPopup::CharaSetting)) {
+    m_Popups.Open(CampPopup::CharaSetting);
     return;
   }
-  m_PopupManager->Close(CampPopup::CharaSetting);
+  m_Popups.Close(CampPopup::CharaSetting);
   // A slot's copy keeps no slot of its own, so the characters go in the order of their slots.
   std::vector<std::string> codes(CampChibiCharaSetting::SLOT_NUM);
   int found = 0;
@@ -55,10 +54,10 @@ void CampMainMenu::ChibiCharaSelectRoute(bool batch) {
   if (!m_ChibiCharaSettingPopup || !m_ChibiCharaSettingPopup->IsSetupEnd()) return;
   m_ChibiCharaSettingPopup->CharacterSelectPopup()->SetBatchSelectMode(batch);
   if (m_ChibiCharaSettingPopup->IsSelectPopUpActove()) {
-    m_PopupManager->Open(CampPopup::CharaSetting);
+    m_Popups.Open(CampPopup::CharaSetting);
     m_ChibiCharaSettingPopup->CloseSelectPopUp();
   } else {
-    m_PopupManager->Close(CampPopup::CharaSetting);
+    m_Popups.Close(CampPopup::CharaSetting);
     m_ChibiCharaSettingPopup->OpenSelectPopUp(batch);
   }
 }
@@ -132,7 +131,7 @@ void CampMainMenu::ChangeGiftPage(int page) {
       figures->SetPickupUnit(nullptr);
       figures->SetGiftCheckState(-1);
     }
-    m_PopupManager->Close(CampPopup::GiftSelect);
+    m_Popups.Close(CampPopup::GiftSelect);
     if (m_GiftMenu) m_GiftMenu->SetIsCameraMoveEnable(true);
   } else {
     if (page == 2 && figures && figures->PickupUnit()) {

@@ -8,7 +8,6 @@ namespace tunora {
 
 DESCRIBE(CampNameEntryPopup) {
   REQUIRED_FIELDS(m_InputFieldText, m_UpdateModal);
-  FIELDS(m_CampSettingMenuManager);
   ACTIONS(OpenKeyboard);
 }
 

@@ -8,7 +8,6 @@ class Text;
 
 namespace tunora {
 
-class CampSettingMenuManager;
 class CommonKeyboard;
 
 /// The popup that holds a room's new name while the player types it: it opens the keyboard at once, shows what was
@@ -37,7 +36,6 @@ class CampNameEntryPopup : public BaseView {
  private:
   void ShowName(const std::string& name);
 
-  Ref<CampSettingMenuManager> m_CampSettingMenuManager;
   Ref<Text> m_InputFieldText;
   Ref<GameObject> m_UpdateModal;
   Ref<CommonKeyboard> m_Keyboard;

@@ -16,7 +16,6 @@ namespace {
 
 Ref<RawImage> PictureOf(const Ref<GameObject>& icon) {
   if (!icon) return nullptr;
-  if (const auto named = icon->FindDeep("icon")) return named->GetComponent<RawImage>();
   return icon->GetComponentInChildren<RawImage>(Search::IncludeInactive);
 }
 

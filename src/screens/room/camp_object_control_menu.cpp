@@ -22,8 +22,8 @@ DESCRIBE(CampObjectControlMenu) {
   ACTIONS(SetState, OnImageChangeDown);
 }
 
-void CampObjectControlMenu::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectManager> objectManager) {
-  m_MainMenu = std::move(mainMenu);
+void CampObjectControlMenu::Initialize(Action<> changeImage, Ref<CampObjectManager> objectManager) {
+  m_changeImage = std::move(changeImage);
   m_ObjectManager = std::move(objectManager);
 }
 
@@ -131,7 +131,7 @@ Task CampObjectControlMenu::CommandLock() {
 }
 
 void CampObjectControlMenu::OnImageChangeDown() {
-  if (m_MainMenu) m_MainMenu->ActivateImageChangeObject();
+  if (m_changeImage) m_changeImage();
 }
 
 }  // namespace tunora

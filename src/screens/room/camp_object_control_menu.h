@@ -46,8 +46,12 @@ class CampObjectControlMenu : public BaseView {
     COMMAND_TUTORIAL_STEP,
   };
 
-  /// Keeps the placement controller, which the buttons' presses go to.
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectManager> objectManager);
+  /// Keeps the placement controller, which the buttons' presses go to; `changeImage` shows the floor or wallpaper
+  /// that the change button offers.
+  void Initialize(Action<> changeImage, Ref<CampObjectManager> objectManager);
+  /// The set button, which the lesson points at, and the cover that shows it disabled.
+  Ref<GameObject> SetCommand() const { return m_SetCommand; }
+  Ref<GameObject> SetCommandCover() const { return m_SetCoomandDisable; }
 
   /// Lays out the buttons of that step; a value that names no step only empties the slot.
   void SetCommandState(int command);
@@ -76,7 +80,7 @@ class CampObjectControlMenu : public BaseView {
  private:
   Task CommandLock();
 
-  Ref<CampMainMenu> m_MainMenu;
+  Action<> m_changeImage;
   Ref<CampObjectManager> m_ObjectManager;
   Ref<GameObject> m_CommandSlot;
   Ref<GameObject> m_CommandFolder;

@@ -34,7 +34,7 @@ DESCRIBE(CampObjectEffectContent) {
   REQUIRED_FIELDS(m_ItemTitle, m_ItemDescription, m_LevelText, m_LevelArrow, m_MySpaceName);
 }
 
-void CampObjectEffectContent::InitializeObjectContent(const Ref<CampSettingMenuManager>& manager,
+void CampObjectEffectContent::InitializeObjectContent(const Ref<UIIconBuilder>& builder,
                                                       const Shared<CampPossessionObjectDTO>& possession) {
   m_RoomObjectMasterCode = possession->RoomObjectMasterCode();
   m_RoomObjectID = possession->RoomObjectID();
@@ -50,7 +50,6 @@ void CampObjectEffectContent::InitializeObjectContent(const Ref<CampSettingMenuM
                                  : GetText("camp_object_effect_content/none"));
   m_LevelText->SetText(Format("LV.{0}", level));
   m_LevelArrow->SetActive(false);
-  const Ref<UIIconBuilder> builder = manager && manager->MainMenu() ? manager->MainMenu()->IconBuilder() : nullptr;
   if (!builder) return;
   GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
       GetObject(), master, grade, Bind(this, [](const Ref<UIIcon>& icon) {
@@ -82,13 +81,14 @@ void CampObjectEffectContent::UpdateContentType(int menuType, int roomIndex) {
 
 DESCRIBE(CampObjectEffectMenu) {
   REQUIRED_FIELDS(m_TitleText, effectObject, m_ControlAlert, m_ControlAlertText, m_ScrollView, m_ScrollContent,
-                  m_SettingMenuManager, m_ControlButtons);
+                  m_ControlButtons);
   FIELDS(m_TitleStrings, m_AlertStrings, m_AlertText);
   ACTIONS(CloseMenu);
 }
 
-void CampObjectEffectMenu::Initialize(Ref<PopUpManager> popupManager) {
+void CampObjectEffectMenu::Initialize(Ref<PopUpManager> popupManager, Ref<UIIconBuilder> icons) {
   m_PopupManager = std::move(popupManager);
+  m_icons = std::move(icons);
   if (m_ControlButtons.size() > 2) {
     m_ControlButtons[2]->OnClick().RemoveAll();
     m_ControlButtons[2]->OnClick().Add(this, &CampObjectEffectMenu::Proceed);
@@ -111,7 +111,7 @@ void CampObjectEffectMenu::ContentSetUp() {
     if (start <= 0 || start > now) continue;
     const Ref<CampObjectEffectContent> row = Clone(effectObject, content ? content : m_ScrollView->GetObject());
     row->Owner().SetName(code);
-    row->InitializeObjectContent(m_SettingMenuManager, owned);
+    row->InitializeObjectContent(m_icons, owned);
     m_Contents.push_back(row);
   }
 }

@@ -12,7 +12,7 @@ class Text;
 namespace tunora {
 
 class CampPossessionObjectDTO;
-class CampSettingMenuManager;
+class UIIconBuilder;
 class PopUpManager;
 
 /// One owned object of the effect list: its picture, name, effect, level and the room where it stands.
@@ -20,8 +20,7 @@ class CampObjectEffectContent : public BaseView {
   COMPONENT(CampObjectEffectContent, BaseView);
 
  public:
-  void InitializeObjectContent(const Ref<CampSettingMenuManager>& manager,
-                               const Shared<CampPossessionObjectDTO>& possession);
+  void InitializeObjectContent(const Ref<UIIconBuilder>& builder, const Shared<CampPossessionObjectDTO>& possession);
   /// The level line for a warning about upgrades, or the room line for the full list.
   void UpdateContentType(int menuType, int roomIndex);
 
@@ -54,7 +53,7 @@ class CampObjectEffectMenu : public BasePage {
     UI_COPY_ALERT_TO_LEVELUP = 5,
   };
 
-  void Initialize(Ref<PopUpManager> popupManager);
+  void Initialize(Ref<PopUpManager> popupManager, Ref<UIIconBuilder> icons);
   void OpenMenu(int menuType, const std::vector<int>& ids, int roomIndex);
   /// Without objects the target room stays as it was.
   void OpenMenu(int menuType, const std::optional<std::vector<int>>& ids);
@@ -77,7 +76,7 @@ class CampObjectEffectMenu : public BasePage {
   Ref<GameObject> m_ScrollContent;
   float m_ScrollViewDefaultHeight = 0;
   Ref<GameObject> m_AlertText;
-  Ref<CampSettingMenuManager> m_SettingMenuManager;
+  Ref<UIIconBuilder> m_icons;
   std::vector<Ref<Button>> m_ControlButtons;
   Ref<PopUpManager> m_PopupManager;
   int m_TargetRoomIndex = 0;

@@ -38,8 +38,9 @@ DESCRIBE(CampObjectInfo) {
   ACTIONS(OnClose, OnTry);
 }
 
-void CampObjectInfo::Initialize(Ref<CampMainMenu> mainMenu) {
-  m_MainMenu = std::move(mainMenu);
+void CampObjectInfo::Initialize(CampMainMenu::StateSwitch switchState, Ref<UIIconBuilder> icons) {
+  m_switchState = std::move(switchState);
+  m_icons = std::move(icons);
   pink = ParseColor(TextColor, pink);
 }
 
@@ -110,10 +111,10 @@ void CampObjectInfo::SetValue(bool isShop, int gold, int gem) {
 void CampObjectInfo::SetOwnNumber(int number) { m_OwnNumber->SetText(fmt::format("×{}", number)); }
 
 void CampObjectInfo::SetIconTexture(Action<> onReady) {
-  if (!m_ObjectData || !m_MainMenu) return;
+  if (!m_ObjectData) return;
   const Shared<CampObjectData> data = m_ObjectData;
   if (!m_LoadObjectInfo) {
-    const auto builder = m_MainMenu->IconBuilder();
+    const Ref<UIIconBuilder> builder = m_icons;
     if (!builder) return;
     m_LoadObjectInfo = true;
     GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
@@ -126,31 +127,30 @@ void CampObjectInfo::SetIconTexture(Action<> onReady) {
         }));
     return;
   }
-  m_MainMenu->GetIconTexture(data->IconTextureName(),
-                             Bind(this, [this, onReady = std::move(onReady)](const Shared<Texture>& texture) {
-                               if (m_IconObject) {
-                                 if (const auto named = m_IconObject->FindDeep("icon")) {
-                                   if (const auto picture = named->GetComponent<RawImage>())
-                                     picture->SetTexture(texture);
-                                 }
-                               }
-                               if (onReady) onReady();
-                             }));
+  LoadAssetAsync<Texture>(data->IconTextureName(),
+                          Bind(this, [this, onReady = std::move(onReady)](const Shared<Texture>& texture) {
+                            if (m_IconObject) {
+                              if (const auto named = m_IconObject->FindDeep("icon")) {
+                                if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
+                              }
+                            }
+                            if (onReady) onReady();
+                          }));
 }
 
 void CampObjectInfo::SetTryAction(Action<> action) { m_TryAction = std::move(action); }
 
 void CampObjectInfo::OnTry() {
   // The information makes way for the room, where the good is tried.
-  if (m_MainMenu) m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
+  if (m_switchState) m_switchState(CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT, -1);
   if (m_TryAction) m_TryAction();
 }
 
 void CampObjectInfo::OnClose() {
-  if (m_MainMenu)
-    m_MainMenu->SwitchCampMenuState(m_ToObjectController
-                                        ? CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU
-                                        : CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT);
+  if (m_switchState)
+    m_switchState(m_ToObjectController ? CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU
+                                       : CampMainMenu::CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT,
+                  -1);
 }
 
 void CampObjectInfo::Reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
+class UIIconBuilder;
 
 /// One object explained: picture, name, size, effect, owned count and price. It opens over the shop and the warehouse
 /// and over the command bar; in the shop it offers a try, which starts the purchase with a preview in the room.
@@ -18,7 +19,7 @@ class CampObjectInfo : public BaseView {
   COMPONENT(CampObjectInfo, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu);
+  void Initialize(CampMainMenu::StateSwitch switchState, Ref<UIIconBuilder> icons);
   /// Fills the popup; `onReady` runs once the picture is in place, and opens it.
   void SetObjectData(bool isShop, const Shared<CampObjectData>& data, Action<> onReady);
   void SetObjectName(const std::string& name);
@@ -34,6 +35,7 @@ class CampObjectInfo : public BaseView {
   bool ToObjectController() const { return m_ToObjectController; }
   void SetToObjectController(bool value) { m_ToObjectController = value; }
   const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
+  const Ref<Button>& TryButton() const { return m_SetTry; }
 
   // Bound to the popup's buttons.
   void OnClose();
@@ -64,7 +66,8 @@ class CampObjectInfo : public BaseView {
   Ref<Button> m_SetTry;
   Ref<GameObject> m_Trade;
   Ref<GameObject> m_OwnNumberBox;
-  Ref<CampMainMenu> m_MainMenu;
+  CampMainMenu::StateSwitch m_switchState;
+  Ref<UIIconBuilder> m_icons;
   Ref<GameObject> m_IconObject;
   Shared<CampObjectData> m_ObjectData;
   bool m_LoadObjectInfo = false;

@@ -33,9 +33,11 @@ DESCRIBE(CampObjectLevelupMenu) {
   ACTIONS(SwitchCampMenuState, ExecuteObjectLevelup, ExecuteObjectLevelupCancel, ExecuteObjectLevelupComplete);
 }
 
-void CampObjectLevelupMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampMainMenu> mainMenu) {
+void CampObjectLevelupMenu::Initialize(Ref<tunora::CampManager> campManager, Answers answers,
+                                       Ref<UIIconBuilder> icons) {
   m_CampManager = std::move(campManager);
-  m_MainManu = std::move(mainMenu);
+  m_answers = std::move(answers);
+  m_icons = std::move(icons);
 }
 
 std::string CampObjectLevelupMenu::RemainingTimeText(int seconds) {
@@ -43,20 +45,19 @@ std::string CampObjectLevelupMenu::RemainingTimeText(int seconds) {
 }
 
 void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {
-  if (!m_MainManu) return;
   if (!m_Icon) {
-    const auto builder = m_MainManu->IconBuilder();
+    const Ref<UIIconBuilder> builder = m_icons;
     if (!builder) return;
     GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
         m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
         Bind(this, [this](const Ref<UIIcon>& icon) { m_Icon = icon->GetObject(); }));
     return;
   }
-  m_MainManu->GetIconTexture(data->IconTextureName(), Bind(this, [this](const Shared<Texture>& texture) {
-                               if (const auto named = m_Icon ? m_Icon->FindDeep("icon") : nullptr) {
-                                 if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
-                               }
-                             }));
+  LoadAssetAsync<Texture>(data->IconTextureName(), [this](const Shared<Texture>& texture) {
+    if (const auto named = m_Icon ? m_Icon->FindDeep("icon") : nullptr) {
+      if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
+    }
+  });
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page) {
@@ -141,17 +142,17 @@ bool CampObjectLevelupMenu::IsCheckBlocked() const { return m_CheckDisableMask->
 bool CampObjectLevelupMenu::IsCompleteBlocked() const { return m_CompleteDisableMask->IsActiveSelf(); }
 
 void CampObjectLevelupMenu::SwitchCampMenuState(int type) {
-  if (m_MainManu) m_MainManu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
+  if (m_answers.switchState) m_answers.switchState(static_cast<CampMainMenu::CampMenuType>(type), -1);
 }
 
 void CampObjectLevelupMenu::ExecuteObjectLevelup() {
-  if (m_MainManu) m_MainManu->ExecuteObjectLevelup();
+  if (m_answers.levelup) m_answers.levelup();
 }
 void CampObjectLevelupMenu::ExecuteObjectLevelupCancel() {
-  if (m_MainManu) m_MainManu->ExecuteObjectLevelupCancel();
+  if (m_answers.cancel) m_answers.cancel();
 }
 void CampObjectLevelupMenu::ExecuteObjectLevelupComplete() {
-  if (m_MainManu) m_MainManu->ExecuteObjectLevelupComplete();
+  if (m_answers.complete) m_answers.complete();
 }
 
 }  // namespace tunora

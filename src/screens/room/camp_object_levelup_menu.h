@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
+class UIIconBuilder;
 class CampManager;
 class PopUpController;
 
@@ -19,7 +20,14 @@ class CampObjectLevelupMenu : public BaseView {
   COMPONENT(CampObjectLevelupMenu, BaseView);
 
  public:
-  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampMainMenu> mainMenu);
+  /// Where the answers go: the main menu routes them.
+  struct Answers {
+    CampMainMenu::StateSwitch switchState;
+    Action<> levelup;
+    Action<> cancel;
+    Action<> complete;
+  };
+  void Initialize(Ref<tunora::CampManager> campManager, Answers answers, Ref<UIIconBuilder> icons);
   /// What the player has, against which the pages weigh an upgrade.
   struct Funds {
     int gold = 0;
@@ -75,7 +83,8 @@ class CampObjectLevelupMenu : public BaseView {
   Ref<Text> m_PulseGemBeforeComplete;
   Ref<Text> m_PulseGemAfterComplete;
   Ref<tunora::CampManager> m_CampManager;
-  Ref<CampMainMenu> m_MainManu;
+  Answers m_answers;
+  Ref<UIIconBuilder> m_icons;
   Ref<GameObject> m_Icon;
 };
 

@@ -777,7 +777,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(-1);
     return false;
   }
-  m_FieldManager->SetOccupancyWallState(right, index, wid, true);
+  SetCellsInHand(true);
   RebuildActionOrdersOnTurn(obj);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);

@@ -17,10 +17,7 @@ DESCRIBE(CampObjectSellCheckPopup) {
   ACTIONS(SellNumPlus, SellNumMinus, OnSellClick);
 }
 
-DESCRIBE(CampObjectSellResultPopup) {
-  REQUIRED_FIELDS(m_ObjectSellPopup, m_ObjectName);
-  ACTIONS(OnClick);
-}
+DESCRIBE(CampObjectSellResultPopup) { REQUIRED_FIELDS(m_ObjectName); }
 
 DESCRIBE(CampObjectSellPopup) {
   REQUIRED_FIELDS(m_SellCheckPopup, m_SellResultPopup);
@@ -111,11 +108,6 @@ void CampObjectSellCheckPopup::OnSellClick() {
 
 void CampObjectSellResultPopup::Setup(const std::string& name) {
   m_ObjectName->SetText(LocalizationManager::GetText("camp_object_sell_result_popup/name", name));
-}
-
-void CampObjectSellResultPopup::OnClick() {
-  if (const auto menu = m_ObjectSellPopup->MainMenu())
-    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SELL_RESULT);
 }
 
 // ---- The group

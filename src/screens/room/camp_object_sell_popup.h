@@ -52,16 +52,14 @@ class CampObjectSellCheckPopup : public BaseView {
   bool m_IsSold = true;
 };
 
-/// The word after a sale.
+/// The word after a sale; its button closes it through the sale's group.
 class CampObjectSellResultPopup : public BaseView {
   COMPONENT(CampObjectSellResultPopup, BaseView);
 
  public:
   void Setup(const std::string& name);
-  void OnClick();
 
  private:
-  Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<Text> m_ObjectName;
 };
 

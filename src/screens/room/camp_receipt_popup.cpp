@@ -19,7 +19,7 @@ void CampReceiptPopup::SetDiscription(const std::string& objectName) {
 }
 
 void CampReceiptPopup::SwitchCampMenuState(int type) {
-  if (m_CampMainMenu) m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type), -1);
+  if (m_switchState) m_switchState(static_cast<CampMainMenu::CampMenuType>(type), -1);
 }
 
 DESCRIBE(CampReceiptAllMenu) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_main_menu.h"
 
 namespace engine {
 class Button;
@@ -9,20 +10,18 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
-
 /// Says which object went into the storage.
 class CampReceiptPopup : public BaseView {
   COMPONENT(CampReceiptPopup, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_CampMainMenu = std::move(mainMenu); }
+  void Initialize(CampMainMenu::StateSwitch switchState) { m_switchState = std::move(switchState); }
   void SetDiscription(const std::string& objectName);
   void SwitchCampMenuState(int type);
 
  private:
   Ref<Text> m_Discription;
-  Ref<CampMainMenu> m_CampMainMenu;
+  CampMainMenu::StateSwitch m_switchState;
 };
 
 /// The question before everything placed goes into the storage, with three boxes: floor objects, wall objects, and

@@ -7,7 +7,6 @@
 #include "records/item/item_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 
@@ -19,8 +18,8 @@ DESCRIBE(CampReceiveAllPopup) {
   ACTIONS(Close);
 }
 
-void CampReceiveAllPopup::Initialize(Ref<PopUpManager> popups, const Shared<Texture>& texture) {
-  m_PopUpManager = std::move(popups);
+void CampReceiveAllPopup::Initialize(Action<> close, const Shared<Texture>& texture) {
+  m_close = std::move(close);
   for (const Ref<RawImage>& icon : m_Icons) {
     if (!icon) continue;
     icon->SetTexture(texture);
@@ -54,7 +53,7 @@ void CampReceiveAllPopup::Setup(const Ref<UIIconBuilder>& builder,
 }
 
 void CampReceiveAllPopup::Close() {
-  if (m_PopUpManager) m_PopUpManager->Close(CampPopup::ReceiveAll);
+  if (m_close) m_close();
 }
 
 void CampReceiveAllPopup::OnOpen() { m_ScrollRect->SetEnabled(true); }

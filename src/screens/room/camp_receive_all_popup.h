@@ -15,7 +15,6 @@ class Texture;
 namespace tunora {
 
 class ItemMasterDTO;
-class PopUpManager;
 class UIIconBuilder;
 
 /// What collecting from every object at once has brought: the event points it has brought the player to, a row for
@@ -25,7 +24,8 @@ class CampReceiveAllPopup : public BaseView {
 
  public:
   /// The event-point icons show the event's gift picture; without one they keep their own.
-  void Initialize(Ref<PopUpManager> popups, const Shared<engine::Texture>& texture);
+  /// `close` closes the popup.
+  void Initialize(Action<> close, const Shared<engine::Texture>& texture);
   void SetIsPresentBox(bool isPresentBox) { m_isPresentBox = isPresentBox; }
   /// `points` are the event's total and usable points, the line shown only above a total of 0. `eventCallback` runs
   /// when the popup closes.
@@ -48,7 +48,7 @@ class CampReceiveAllPopup : public BaseView {
   Ref<ScrollView> m_ScrollRect;
   Ref<GameObject> m_ContentParent;
   Ref<GameObject> m_BaseContent;
-  Ref<PopUpManager> m_PopUpManager;
+  Action<> m_close;
   std::vector<Ref<GameObject>> m_Rows;
   Action<> m_EventCallback;
   bool m_isPresentBox = false;

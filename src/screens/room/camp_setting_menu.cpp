@@ -86,8 +86,7 @@ void CampControlContent::UpdateContent() {
 // ---- The list
 
 DESCRIBE(CampSettingMenu) {
-  REQUIRED_FIELDS(m_CampSettingMenuManager, m_DisclosureSettingButton, m_ScrollRect, m_ContentParent,
-                  m_ControlContentBase);
+  REQUIRED_FIELDS(m_DisclosureSettingButton, m_ScrollRect, m_ContentParent, m_ControlContentBase);
   FIELDS(m_EffectObjectMenuButton);
 }
 
@@ -154,7 +153,7 @@ void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<Camp
   AddViewEventHandler(UpdateContentData, [this](int roomIndex) { m_SettingMenu->UpdateContent(roomIndex); });
   const RoomPictureOf pictureOf = m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{};
   m_SettingMenu->Initialize(m_PopupManager, pictureOf);
-  if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager);
+  if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager, m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr);
   m_NameEntry->Initialize(m_KeyBoard);
   m_ControlMenu->Initialize(m_PopupManager, pictureOf);
   m_ControlCheck->Initialize(m_PopupManager, pictureOf,

@@ -68,7 +68,6 @@ class CampSettingMenu : public BaseView {
   void CloseMenu();
 
  private:
-  Ref<CampSettingMenuManager> m_CampSettingMenuManager;
   Ref<Button> m_DisclosureSettingButton;
   Ref<Button> m_EffectObjectMenuButton;
   Ref<ScrollView> m_ScrollRect;

@@ -21,7 +21,7 @@ Ref<GameObject> CloneIconInto(const Ref<GameObject>& icon, const Ref<GameObject>
 
 DESCRIBE(CampShopPurchaseResult) {
   REQUIRED_FIELDS(m_PulseGemPurchaseIcon, m_Infomation, m_ObjectName, m_ObjectNum, m_CirrencyIcons, m_AfterFund,
-                  m_ObjectImage);
+                  m_ObjectImage, m_CloseButton);
 }
 
 void CampShopPurchaseResult::Setup(Ref<CampMainMenu> mainMenu, bool setPattern, const std::string& name, int num,

@@ -23,10 +23,12 @@ class CampShopPurchaseResult : public BaseView {
   void UpdateFund(int fund);
   bool IsBuyAndSet() const { return m_BuyAndSet; }
   void SetIsBuyAndSet(bool value) { m_BuyAndSet = value; }
+  Ref<GameObject> CloseButton() const { return m_CloseButton; }
 
  private:
   Ref<CampMainMenu> m_MainMenu;
   Ref<GameObject> m_PulseGemPurchaseIcon;
+  Ref<GameObject> m_CloseButton;
   Ref<Text> m_Infomation;
   Ref<Text> m_ObjectName;
   Ref<Text> m_ObjectNum;

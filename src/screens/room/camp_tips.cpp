@@ -2,7 +2,6 @@
 
 #include "engine/graphics/raw_image.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 
@@ -39,16 +38,16 @@ void CampTips::LoadContents() {
 }
 
 void CampTips::OnButtonClick() {
-  if (!m_MainMenu || !m_MainMenu->CampPopUpManager()) return;
-  m_MainMenu->CampPopUpManager()->Close(CampPopup::Tips, Bind(this, [this] {
-                                          if (const auto* pictures = TextureList(); pictures && !pictures->empty()) {
-                                            LoadContents();
-                                            m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS,
-                                                                            -1);
-                                          } else if (m_Callback) {
-                                            m_Callback();
-                                          }
-                                        }));
+  if (!m_MainMenu) return;
+  m_MainMenu->CampPopUpManager().Close(CampPopup::Tips, Bind(this, [this] {
+                                         if (const auto* pictures = TextureList(); pictures && !pictures->empty()) {
+                                           LoadContents();
+                                           m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS,
+                                                                           -1);
+                                         } else if (m_Callback) {
+                                           m_Callback();
+                                         }
+                                       }));
 }
 
 }  // namespace tunora

@@ -9,6 +9,7 @@
 #include "records/room/camp_dto.h"
 #include "records/user/tutorial_statuses.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
@@ -46,13 +47,11 @@ constexpr Vec2 CHARACTER_CURSOR_OFFSET{50, 20};
 /// The open wait: ten frames at the target rate.
 double OpenWait() { return 10.0 / std::max(FrameLoop::TargetRate(), 1); }
 
-Ref<GameObject> Under(const Ref<GameObject>& root, std::initializer_list<std::string_view> path) {
-  Ref<GameObject> found = root;
-  for (const std::string_view name : path) {
-    if (!found) return nullptr;
-    found = found->FindDeep(name);
-  }
-  return found;
+/// The node of `copy` in the place that `original` has among the children of `base`, of which `copy` is a clone.
+Ref<GameObject> InCopy(const GameObject& base, const Ref<GameObject>& original, const GameObject& copy) {
+  for (int i = 0; i < base.ChildCount() && i < copy.ChildCount(); ++i)
+    if (original == &base.Child(i)) return &copy.Child(i);
+  return nullptr;
 }
 
 template <class T>
@@ -62,15 +61,16 @@ Ref<GameObject> ObjectOf(const Ref<T>& component) {
 
 }  // namespace
 
-// The targets, by the names that the lesson uses. The buttons are found in the room's own templates.
+// The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
 void CampManager::CollectTutorialTargets() {
-  const Ref<GameObject> canvas = ObjectOf(m_CampCanvasManager);
   const Ref<tunora::PopUpManager>& popups = m_PopupManager;
   auto& targets = m_TutorialTargets;
-  targets["Shop"] = Under(canvas, {"Shop"});
-  targets["Gift"] = Under(canvas, {"Gift"});
+  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
+    targets["Shop"] = menu->ShopButton();
+    targets["Gift"] = menu->GiftButton();
+  }
   if (const Ref<CampObjectControlMenu> bar = m_CampCanvasManager->ObjectControlMenu())
-    targets["SetObject"] = Under(ObjectOf(bar), {"Folder", "Set"});
+    targets["SetObject"] = bar->SetCommand();
   if (const auto* shop = popups->ShopPopup(); shop && shop->m_CampShopPopup) {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
     targets["BuyObject"] = nullptr;
@@ -78,18 +78,23 @@ void CampManager::CollectTutorialTargets() {
       if (card->ObjectData() && card->ObjectData()->master_code == TUTORIAL_OBJECT && card->GetBuyButton())
         targets["BuyObject"] = &card->GetBuyButton()->Owner();
     }
-    targets["BuyButton"] = Under(ObjectOf(shop->m_CampShopPopup->CampShopPurchaseCheck()), {"Buttons", "Gold"});
-    targets["CloseButton"] = Under(ObjectOf(shop->m_CampShopPopup->CampShopPurchaseResult()), {"Close"});
+    const Ref<CampShopPurchaseCheck> check = shop->m_CampShopPopup->CampShopPurchaseCheck();
+    targets["BuyButton"] = check && !check->TypeButtons().empty() ? check->TypeButtons()[0] : nullptr;
+    const Ref<CampShopPurchaseResult> result = shop->m_CampShopPopup->CampShopPurchaseResult();
+    targets["CloseButton"] = result ? result->CloseButton() : nullptr;
   }
   if (const auto* info = popups->ObjectInfoPopup(); info && info->m_CampObjectInfo)
-    targets["Try"] = Under(ObjectOf(info->m_CampObjectInfo), {"Try"});
+    targets["Try"] = ObjectOf(info->m_CampObjectInfo->TryButton());
   if (const Ref<CampGiftMenu> gifts = popups->GiftMenu()) {
     // A gift's row is there only while the player has a gift.
-    targets["GiftItem"] = Under(ObjectOf(gifts->SelectPopUp()), {"Row(Clone)", "Give"});
-    targets["GiftPresent"] = Under(ObjectOf(gifts->GiftCheckPopUp()), {"Give"});
-    targets["GiftRewardOK"] = Under(ObjectOf(gifts->GiftResultPopUp()), {"Ok"});
+    const Ref<CampGiftSelectMenu> list = gifts->SelectPopUp();
+    targets["GiftItem"] = list && !list->GiftContents().empty() && list->GiftContents()[0]
+                              ? list->GiftContents()[0]->GiveButton()
+                              : nullptr;
+    targets["GiftPresent"] = gifts->GiftCheckPopUp() ? gifts->GiftCheckPopUp()->GiveButton() : nullptr;
+    targets["GiftRewardOK"] = gifts->GiftResultPopUp() ? gifts->GiftResultPopUp()->OkButton() : nullptr;
   }
-  targets["Header"] = Header() ? Under(&Header()->Owner(), {"MenuButton"}) : nullptr;
+  targets["Header"] = Header() ? ObjectOf(Header()->MenuButton) : nullptr;
 }
 
 Ref<GameObject> CampManager::TutorialTarget(const std::string& name) {
@@ -185,7 +190,8 @@ Task CampManager::PlayTutorialSequence() {
   co_await UntilMenuStands();
   co_await Seconds{SHORT_WAIT};
   // From above on its right, where the pointer leaves the button's name in sight.
-  co_await guide->RequestShowIndicator(Under(&Owner(), {"MenuDialog", "Character"}),
+  const Ref<MenuDialog> globalMenu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
+  co_await guide->RequestShowIndicator(globalMenu ? globalMenu->CharacterButton() : nullptr,
                                        {.cursor = Cursor::TopRight, .cursorOffset = CHARACTER_CURSOR_OFFSET});
 }
 
@@ -201,10 +207,11 @@ Task CampManager::TutorialSetObject() {
     co_return;
   }
   const Ref<GameObject> holder = base->Parent()->Parent();
-  const auto seeThrough = [holder](const Ref<GameObject>& copy) {
+  const Ref<GameObject> cover = m_CampCanvasManager->ObjectControlMenu()->SetCommandCover();
+  const auto seeThrough = [holder, base, cover](const Ref<GameObject>& copy) {
     copy->SetParent(holder);
     for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
-    if (const auto disabled = copy->FindDeep("Disable")) disabled->SetActive(false);
+    if (const auto disabled = InCopy(*base, cover, *copy)) disabled->SetActive(false);
     return copy;
   };
   const Ref<GameObject> spare = seeThrough(base->Clone(holder));

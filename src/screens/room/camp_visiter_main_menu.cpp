@@ -11,7 +11,6 @@
 #include "records/room/camp_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_manager.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -38,9 +37,9 @@ DESCRIBE(CampVisiterMainMenu) {
   ACTIONS(OnNice, OnNiceInfo, SwitchUserPR, SwitchFriendList, GoToNextRandamCamp, ReturnToMineCamp, GoToProfile);
 }
 
-void CampVisiterMainMenu::Initialize(Ref<PopUpManager> popupManager, const std::string& mySpaceName,
-                                     const Shared<FriendDTO>& owner, bool isFriend, int niceCount, Action<> ready) {
-  m_PopupManager = std::move(popupManager);
+void CampVisiterMainMenu::Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner,
+                                     bool isFriend, int niceCount, Action<> ready) {
+  m_Popups = std::move(popups);
   m_UserPR->SetText("");
   m_NiceEffect->SetActive(false);
   if (!owner || owner->Name().empty()) {
@@ -138,7 +137,7 @@ void CampVisiterMainMenu::OnNice() {
 
 void CampVisiterMainMenu::OnNiceInfo() {
   PlaySe(100002);
-  m_PopupManager->Open(CampPopup::NiceList);
+  m_Popups.Open(CampPopup::NiceList);
   CheckMention();
 }
 
@@ -150,17 +149,17 @@ void CampVisiterMainMenu::SwitchUserPR() {
 }
 
 void CampVisiterMainMenu::SwitchFriendList() {
-  if (m_PopupManager->IsOpen(CampPopup::FriendList)) {
-    m_PopupManager->Close(CampPopup::FriendList);
+  if (m_Popups.IsOpen(CampPopup::FriendList)) {
+    m_Popups.Close(CampPopup::FriendList);
     return;
   }
   PlaySe(100002);
-  m_PopupManager->Open(CampPopup::FriendList);
+  m_Popups.Open(CampPopup::FriendList);
 }
 
 void CampVisiterMainMenu::GoToNextRandamCamp() {
   PlaySe(100002);
-  m_PopupManager->Open(CampPopup::RandomVisit);
+  m_Popups.Open(CampPopup::RandomVisit);
 }
 
 void CampVisiterMainMenu::ReturnToMineCamp() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "scenes/ui_scene/ui_base_page.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Animator;
@@ -12,7 +13,6 @@ class Text;
 namespace tunora {
 
 class FriendDTO;
-class PopUpManager;
 
 /// The menu of a visit to another player's room: whose room it is, their comment, the room's name and likes; a like,
 /// the likes list, the friend list, another random room, the owner's profile and the way back to the own room.
@@ -20,8 +20,8 @@ class CampVisiterMainMenu : public UIBasePage {
   COMPONENT(CampVisiterMainMenu, UIBasePage);
 
  public:
-  void Initialize(Ref<PopUpManager> popupManager, const std::string& mySpaceName, const Shared<FriendDTO>& owner,
-                  bool isFriend, int niceCount, Action<> ready);
+  void Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner, bool isFriend,
+                  int niceCount, Action<> ready);
   /// "1,234".
   void SetNiceCount(int count);
   void SetNicedButtonImage(bool done);
@@ -52,7 +52,7 @@ class CampVisiterMainMenu : public UIBasePage {
   Task AdjustTextBox();
   Task PlayNiceEffect();
 
-  Ref<PopUpManager> m_PopupManager;
+  CampPopups m_Popups;
   Ref<Text> m_MySpaceName;
   Ref<GameObject> m_IconNode;
   Ref<GameObject> m_AwardNode;

@@ -109,15 +109,16 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
     canvasManager->SetCampManager(campManager);
-    m_MainMenu = canvasManager->Initialize(this, m_MainCanvas);
+    m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
     campManager->SetCampName(m_MainMenu->MySpaceName());
-    if (const auto bar = canvasManager->ObjectControlMenu()) bar->Initialize(m_MainMenu, objectManager);
+    if (const auto bar = canvasManager->ObjectControlMenu())
+      bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject), objectManager);
     if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
     const auto view = object->GetComponent<CampObjectInfo>();
-    view->Initialize(m_MainMenu);
+    view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
     m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
     attach["object_info_popup"] = object;
   }
@@ -136,7 +137,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
         ControllerOf(view->GiftCheckPopUp()), ControllerOf(view->GiftResultPopUp()),
         ControllerOf(view->GiftRewardCardPopup()), ControllerOf(view->GiftInfoPopup())});
-    view->Initialize(m_MainMenu, this, chibiCharaManager, campManager);
+    view->Initialize(m_MainMenu, Popups(), chibiCharaManager, campManager);
     attach["camp_gift_popup"] = object;
   }
   {
@@ -174,14 +175,18 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIPT_PATH), "receipt_popup");
     const auto view = object->GetComponent<CampReceiptPopup>();
-    view->Initialize(m_MainMenu);
+    view->Initialize(m_MainMenu->StateSwitcher());
     m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{view, ControllerOf(view)});
     attach["receipt_popup"] = object;
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
-    view->Initialize(campManager, m_MainMenu);
+    view->Initialize(campManager,
+                     {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
+                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
+                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
+                     campManager->IconBuilder());
     m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
         CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
     attach["object_levelup_meu"] = object;
@@ -189,7 +194,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
     const auto view = object->GetComponent<CampCollectItemMenu>();
-    view->Initialize(this, m_MainMenu);
+    view->Initialize(m_MainMenu);
     m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
     attach["gift_slide_popup"] = object;
   }
@@ -231,7 +236,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
     m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
-    m_CampReceiveAllPopup->Initialize(this, m_EventItemIconTexture);
+    m_CampReceiveAllPopup->Initialize(Bind(this, [this] { Close(CampPopup::ReceiveAll); }), m_EventItemIconTexture);
     attach["receive_all_item_popup"] = object;
   }
   {
@@ -246,7 +251,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const Ref<GameObject> object =
         InstantiateHidden(co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
     m_TimeLimitReceivePopup = object->GetComponent<tunora::TimeLimitReceivePopup>();
-    m_TimeLimitReceivePopup->Initialize(this);
+    m_TimeLimitReceivePopup->Initialize(Bind(this, [this] { Close(CampPopup::TimeLimitReceive); }));
     attach["time_limit_receive_popup"] = object;
   }
 
@@ -286,7 +291,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
   RegisterOwnRoom();
   RegisterVisitParts();
-  m_MainMenu->Initialize(campManager, objectManager, this, chibiCharaManager, fieldManager, menus);
+  m_MainMenu->Initialize(campManager, objectManager, Popups(), chibiCharaManager, fieldManager, menus);
   if (done) done();
 }
 
@@ -315,12 +320,12 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
     canvasManager->SetCampManager(campManager);
-    m_VisiterMainMenu = canvasManager->InitializeVisiter(this, m_MainCanvas);
+    m_VisiterMainMenu = canvasManager->InitializeVisiter(Popups(), m_MainCanvas);
     const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
     const std::string name = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
     bool ready = false;
     if (m_VisiterMainMenu) {
-      m_VisiterMainMenu->Initialize(this, name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
+      m_VisiterMainMenu->Initialize(Popups(), name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
                                     Bind(this, [&ready] { ready = true; }));
       while (!ready) co_await NextFrame();
     }
@@ -425,6 +430,17 @@ void PopUpManager::RegisterOwnRoom() {
                                     },
                                     [collect] { return collect && collect->Owner().IsActiveSelf(); }});
   Register(CampPopup::ReceiveInfo, ControllerOf(m_CampReceiveInfoPopup));
+  const Ref<PopUpController> points = ControllerOf(m_CampReceiveInfoPopup);
+  Register(CampPopup::CollectItemWithPoints, {[collect, points](Action<> finish) {
+                                                if (!collect) return;
+                                                OpenPopup(points);
+                                                collect->Open(std::move(finish), [points] { ClosePopup(points); });
+                                              },
+                                              [collect](Action<> finish) {
+                                                if (collect) collect->Close();
+                                                if (finish) finish();
+                                              },
+                                              [collect] { return collect && collect->Owner().IsActiveSelf(); }});
   // The totals fill their rows once the popup stands, and let them go before it closes.
   const Ref<CampReceiveAllPopup> receiveAll = m_CampReceiveAllPopup;
   const Ref<PopUpController> receiveAllController = ControllerOf(receiveAll);
@@ -522,6 +538,13 @@ bool PopUpManager::IsOpen(CampPopup popup) const {
   return entry != m_popups.end() && entry->second.isOpen && entry->second.isOpen();
 }
 
+CampPopups PopUpManager::Popups() {
+  const Ref<PopUpManager> self = this;
+  return {Bind(self, [this](CampPopup popup, Action<> finish) { Open(popup, std::move(finish)); }),
+          Bind(self, [this](CampPopup popup, Action<> finish) { Close(popup, std::move(finish)); }),
+          [self](CampPopup popup) { return self && self->IsOpen(popup); }};
+}
+
 bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {
   return std::any_of(popups.begin(), popups.end(), [this](CampPopup popup) { return IsOpen(popup); });
 }
@@ -545,11 +568,7 @@ bool PopUpManager::IsCameraMoveEnable() const {
 // ---- The popups that are filled before they open
 
 void PopUpManager::CollectItemOpen(int pattern, Action<> callback) {
-  const Ref<CampCollectItemMenu> menu = CollectItemMenu();
-  if (!menu) return;
-  if (pattern < 0) return menu->Open(std::move(callback), {});
-  Open(CampPopup::ReceiveInfo);
-  menu->Open(std::move(callback), Bind(this, [this] { Close(CampPopup::ReceiveInfo); }));
+  Open(pattern < 0 ? CampPopup::CollectItem : CampPopup::CollectItemWithPoints, std::move(callback));
 }
 
 void PopUpManager::EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards) {

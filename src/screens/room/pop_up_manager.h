@@ -8,6 +8,7 @@
 
 #include "foundation/async/async_wait_object.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Prefab;
@@ -49,52 +50,6 @@ class CampShopMenuPopup;
 class CampTips;
 class CampWarehouseMenuPopup;
 class PopUpController;
-
-/// The room's popups and slide-in lists, each opened and closed by `PopUpManager` under its key.
-enum class CampPopup {
-  Shop,
-  PurchaseCheck,
-  PurchaseResult,
-  Warehouse,
-  ObjectInfo,
-  SellCheck,
-  SellResult,
-  LevelupCheck,
-  LevelupAbort,
-  LevelupComplete,
-  ReceiptAll,
-  Receipt,
-  ObjectSetAlart,
-  Tips,
-  // The room setting page and its popups.
-  MyCampMenu,
-  Effect,
-  NameEntry,
-  ControlMenu,
-  ControlCheck,
-  // What the objects hand out.
-  CollectItem,
-  ReceiveInfo,
-  ReceiveAll,
-  TimeLimitReceive,
-  // The characters' setting; the setting page opens its own selection, check and warning.
-  CharaSetting,
-  CharacterSelect,
-  CharacterSelectCheck,
-  CharacterSelectWarning,
-  // The gifts.
-  GiftSelect,
-  GiftTargetSelect,
-  GiftCheck,
-  GiftRewardItem,
-  GiftRewardCard,
-  GiftInfo,
-  // Visits and likes, in both rooms.
-  FriendList,
-  NiceList,
-  RandomVisit,
-  NiceReward,
-};
 
 /// Holds every popup and slide-in list of the room's interface once it has loaded: one operation opens any of them by
 /// its key, one closes it and one tells whether it is open. Which may be open together is the main menu's choice.
@@ -187,6 +142,8 @@ class PopUpManager : public BaseView {
   bool IsOpen(CampPopup popup) const;
   /// Whether any of `popups` is open.
   bool IsAnyOpen(std::initializer_list<CampPopup> popups) const;
+  /// The three operations as callbacks, for the parts that open and close popups.
+  CampPopups Popups();
   bool ShopIsMove() const;
   bool WareHouseIsMove() const;
 

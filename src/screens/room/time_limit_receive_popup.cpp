@@ -5,7 +5,6 @@
 #include "foundation/utils/unix_time.h"
 #include "records/reward/reward_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 
@@ -16,10 +15,8 @@ DESCRIBE(TimeLimitReceivePopup) {
   ACTIONS(Close);
 }
 
-void TimeLimitReceivePopup::Initialize(Ref<PopUpManager> popups) { m_PopUpManager = std::move(popups); }
-
 void TimeLimitReceivePopup::Close() {
-  if (m_PopUpManager) m_PopUpManager->Close(CampPopup::TimeLimitReceive);
+  if (m_close) m_close();
 }
 
 void TimeLimitReceivePopup::Init(const Shared<RewardDTO>& reward, int64_t time, const Ref<UIIconBuilder>& builder) {

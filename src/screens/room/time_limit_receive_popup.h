@@ -9,7 +9,6 @@ class Text;
 
 namespace tunora {
 
-class PopUpManager;
 class RewardDTO;
 class UIIconBuilder;
 
@@ -18,7 +17,8 @@ class TimeLimitReceivePopup : public BaseView {
   COMPONENT(TimeLimitReceivePopup, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popups);
+  /// `close` closes the popup.
+  void Initialize(Action<> close) { m_close = std::move(close); }
   /// `time`: the next reward's Unix seconds; none at 0 or less.
   void Init(const Shared<RewardDTO>& reward, int64_t time, const Ref<UIIconBuilder>& builder);
   void SetText();
@@ -36,7 +36,7 @@ class TimeLimitReceivePopup : public BaseView {
   Ref<GameObject> m_RewardIcon;
   Ref<Text> m_rewardText;
   Ref<Text> m_NextDate;
-  Ref<PopUpManager> m_PopUpManager;
+  Action<> m_close;
 };
 
 }  // namespace tunora

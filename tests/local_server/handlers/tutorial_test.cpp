@@ -32,6 +32,17 @@ constexpr std::array STEPS{MusicClear1,   StoryEnd1,        CardObtaining,      
                            StoryEnd2,     CardLevelUp,      TrainingPointObtaining, Training,    CardInstructionEnd,
                            RoomObjectPut, CharaGiftPresent, CharaRankUpItemUse};
 
+/// Where the lesson of each of the steps begins, as an index of the steps: the first story and its song, the second
+/// song and story, the cards, the room, the characters.
+size_t LessonStart(size_t step) {
+  constexpr std::array FIRST_STEPS{MusicClear1, CardObtaining, CardLevelUp, CardInstructionEnd, CharaRankUpItemUse};
+  size_t start = 0;
+  for (size_t index = 0; index <= step; ++index) {
+    if (std::ranges::count(FIRST_STEPS, STEPS[index]) > 0) start = index;
+  }
+  return start;
+}
+
 constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
 constexpr char SECOND_STORY[] = "story_20_0001_0002";
 
@@ -119,12 +130,21 @@ class TutorialStepTest : public ProxyTest {
   }
 };
 
-TEST_F(TutorialStepTest, EachStepPaysOnceAndAResumedTutorialMayReportItsStepsAgain) {
+TEST_F(TutorialStepTest, EachStepPaysOnceAndAResumedLessonMayReportItsStepsAgain) {
   ASSERT_EQ(User()->TutorialStatus(), UserRegistration);
   std::vector<Json> booksAfter;
-  for (const TutorialStatuses status : STEPS) {
-    Report(status);
+  for (size_t index = 0; index < STEPS.size(); ++index) {
+    Report(STEPS[index]);
     booksAfter.push_back(Books());
+    // As the lesson does when it is resumed at its scene: its steps again from its start, up to this one. The end of
+    // the first story even begins before it.
+    for (size_t again = LessonStart(index); again <= index; ++again) {
+      SCOPED_TRACE(EnumName(STEPS[index]) + ", then " + EnumName(STEPS[again]));
+      EXPECT_EQ(Report(STEPS[again]), 0) << "an answer that gains nothing";
+      EXPECT_EQ(User()->TutorialStatus(), STEPS[again]);
+      EXPECT_EQ(StatusOnServer(), static_cast<int>(STEPS[again])) << "the status follows the lesson back";
+      EXPECT_EQ(Books(), booksAfter.back());
+    }
   }
   EXPECT_NE(booksAfter[1], booksAfter[0]) << "the first story pays";
   EXPECT_NE(booksAfter[3], booksAfter[2]) << "the second song pays";
@@ -134,16 +154,6 @@ TEST_F(TutorialStepTest, EachStepPaysOnceAndAResumedTutorialMayReportItsStepsAga
   EXPECT_NE(booksAfter[10], booksAfter[9]) << "the room's chair is bought";
   EXPECT_NE(booksAfter[11], booksAfter[10]) << "the gift raises the lessons' character";
   EXPECT_NE(booksAfter[12], booksAfter[11]) << "the room's other characters come in";
-
-  // Each step again, as a tutorial that is resumed at a step's scene reports the steps from there on; a resume at the
-  // end of the first story even begins before it.
-  for (const TutorialStatuses status : STEPS) {
-    SCOPED_TRACE(EnumName(status));
-    EXPECT_EQ(Report(status), 0) << "an answer that gains nothing";
-    EXPECT_EQ(User()->TutorialStatus(), status);
-    EXPECT_EQ(StatusOnServer(), static_cast<int>(status)) << "the status follows the tutorial back";
-    EXPECT_EQ(Books(), booksAfter.back());
-  }
 }
 
 TEST_F(TutorialStepTest, TheFirstStoryAndTheSecondSongAnswerWithWhatTheyGave) {

@@ -1,0 +1,200 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+
+#include "local_server/core/framing.h"
+#include "local_server/core/listener.h"
+
+// The listener under callers that take more than their share: many at once, large requests, answers left unread.
+namespace tunora::local {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A connection of the test's own, which gives up reading after a while rather than waiting for ever.
+class Line {
+ public:
+  explicit Line(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  }
+  ~Line() { close(m_socket); }
+
+  void Send(std::string_view bytes) const {
+    ASSERT_EQ(send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  }
+
+  /// All that arrives until the server closes the connection.
+  std::string ReadAll() const {
+    std::string received;
+    std::array<char, 64 << 10> buffer{};
+    ssize_t count = 0;
+    while ((count = recv(m_socket, buffer.data(), buffer.size(), 0)) > 0) received.append(buffer.data(), count);
+    return received;
+  }
+
+ private:
+  int m_socket;
+};
+
+std::string Get(std::string_view path) { return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path); }
+
+/// The headers of a POST and a JSON body of that size.
+std::pair<std::string, std::string> Post(size_t size) {
+  std::string body = R"({"a": ")" + std::string(size - 9, 'x') + R"("})";
+  return {fmt::format("POST /a HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", body.size()),
+          std::move(body)};
+}
+
+Listener::Delivery Answered(std::string body = "{}") { return {.reply = {.body = std::move(body)}}; }
+
+void ExpectBusy(const std::string& answer) {
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 503 "));
+  EXPECT_THAT(answer, HasSubstr("Retry-After: 1\r\n"));
+  EXPECT_THAT(answer, HasSubstr(R"({"error":"The server is busy. Please try again in a moment."})"));
+}
+
+TEST(ListenerTest, ARequestThatFindsTooManyWaitingIsAnsweredBusyAndTheOthersInTurn) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int started = 0;
+  bool isOpen = false;
+  Listener listener(0, 0,
+                    [&](const Request&, const Listener::HasHungUp&) {
+                      std::unique_lock lock(mutex);
+                      ++started;
+                      changed.notify_all();
+                      changed.wait(lock, [&] { return isOpen; });
+                      return Answered();
+                    },
+                    {.threads = 1, .waitingRequests = 1});
+
+  const Line answering(listener.Port());
+  answering.Send(Get("/first"));
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return started == 1; });
+  }
+  const Line waiting(listener.Port());
+  waiting.Send(Get("/second"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const Line refused(listener.Port());
+  refused.Send(Get("/third"));
+  ExpectBusy(refused.ReadAll());
+
+  {
+    std::lock_guard lock(mutex);
+    isOpen = true;
+  }
+  changed.notify_all();
+  EXPECT_THAT(answering.ReadAll(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(waiting.ReadAll(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_EQ(started, 2);
+}
+
+TEST(ListenerTest, ARequestPastWhatTheRequestsMayHoldTogetherIsAnsweredBusyUntilTheyAreAnswered) {
+  Listener listener(0, 0, [&](const Request&, const Listener::HasHungUp&) { return Answered(); },
+                    {.heldBytes = 1 << 20});
+  const auto [bigHeaders, bigBody] = Post(900'000);
+  const Line big(listener.Port());
+  big.Send(bigHeaders + bigBody.substr(0, 800'000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  const auto [headers, body] = Post(300'000);
+  const Line refused(listener.Port());
+  refused.Send(headers + body);
+  ExpectBusy(refused.ReadAll());
+
+  big.Send(bigBody.substr(800'000));
+  EXPECT_THAT(big.ReadAll(), StartsWith("HTTP/1.1 200 "));
+  const Line later(listener.Port());
+  later.Send(headers + body);
+  EXPECT_THAT(later.ReadAll(), StartsWith("HTTP/1.1 200 ")) << "the big request's bytes were let go of";
+}
+
+TEST(ListenerTest, AnAnswerThatItsCallerStopsReadingHoldsItsThreadOnlyUntilTheWritingDeadline) {
+  constexpr size_t LARGE = 64 << 20;
+  Listener listener(0, 0,
+                    [&](const Request& request, const Listener::HasHungUp&) {
+                      return Answered(request.path == "/large" ? std::string(LARGE, 'x') : "{}");
+                    },
+                    {.threads = 1, .writing = std::chrono::milliseconds(500)});
+  const Line unread(listener.Port());
+  unread.Send(Get("/large"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  const auto start = std::chrono::steady_clock::now();
+  const Line other(listener.Port());
+  other.Send(Get("/small"));
+  EXPECT_THAT(other.ReadAll(), StartsWith("HTTP/1.1 200 "));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(unread.ReadAll().size(), LARGE) << "cut off";
+}
+
+// Whether each request is whole, and where the go-ahead is asked for, as its bytes arrive one by one and at once.
+TEST(RequestFramingTest, ARequestIsWholeAtItsEndHoweverItArrives) {
+  const std::string head = "POST /a HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string longHeaders = head + "X: " + std::string(RequestFraming::MAX_HEADER_BYTES, 'y');
+  const struct {
+    const char* name;
+    std::string bytes;
+    /// How many of the bytes have come when nothing more is waited for; past the end when more would be.
+    size_t wholeAt;
+  } requests[] = {
+      {"by length", head + "content-length: 5\r\n\r\nhello", head.size() + 26},
+      {"without a body", head + "\r\n", head.size() + 2},
+      {"in chunks", head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", head.size() + 45},
+      {"in chunks with trailers", head + "Transfer-Encoding: Chunked\r\n\r\n2;x=1\r\nhi\r\n0\r\nT: 1\r\n\r\n",
+       head.size() + 52},
+      {"in chunks, not yet ended", head + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n", SIZE_MAX},
+      {"with a body still to come", head + "Content-Length: 6\r\n\r\nhello", SIZE_MAX},
+      {"with a length that is no number", head + "Content-Length: many\r\n\r\nhello", head.size() + 24},
+      {"with too long a body", head + "Content-Length: 99999999\r\n\r\n", head.size() + 28},
+      {"with a chunk that is no number", head + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello", head.size() + 34},
+      {"with headers that do not end", longHeaders, RequestFraming::MAX_HEADER_BYTES + 1},
+  };
+  for (const auto& [name, bytes, wholeAt] : requests) {
+    SCOPED_TRACE(name);
+    RequestFraming atOnce;
+    atOnce.Arrived(bytes);
+    EXPECT_EQ(atOnce.IsWhole(), wholeAt <= bytes.size());
+
+    RequestFraming oneByOne;
+    size_t whole = SIZE_MAX;
+    for (size_t size = 1; size <= bytes.size() && whole == SIZE_MAX; ++size) {
+      oneByOne.Arrived(std::string_view(bytes).substr(0, size));
+      if (oneByOne.IsWhole()) whole = size;
+    }
+    EXPECT_EQ(whole, wholeAt);
+  }
+
+  const std::string expecting = head + "Content-Length: 2\r\nExpect: 100-continue\r\n\r\nhi";
+  RequestFraming framing;
+  framing.Arrived(std::string_view(expecting).substr(0, expecting.size() - 2));
+  EXPECT_FALSE(framing.IsWhole());
+  const auto [start, end] = framing.Expectation().value();
+  EXPECT_EQ(expecting.substr(start, end - start), "Expect: 100-continue\r\n");
+}
+
+TEST(RequestFramingTest, EachPieceIsReadOnce) {
+  // The smallest chunks, as many as a body may hold, sent as a slow line would: each arrival looks only at its bytes.
+  std::string request = "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (size_t chunks = 0; chunks < (8 << 20) / 6; ++chunks) request += "1\r\nx\r\n";
+  request += "0\r\n\r\n";
+  RequestFraming framing;
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t size = 4096; !framing.IsWhole() && size < request.size() + 4096; size += 4096) {
+    framing.Arrived(std::string_view(request).substr(0, std::min(size, request.size())));
+  }
+  EXPECT_TRUE(framing.IsWhole());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+}  // namespace
+}  // namespace tunora::local
