@@ -15,17 +15,14 @@ void EncounterProxy::OnExit() {
 
 Answer<> EncounterProxy::RequestInfo(const std::string& eventMasterCode) {
   Answer<> answer;
-  RequestInfo(eventMasterCode, answer.Setter());
-  return answer;
-}
-
-void EncounterProxy::RequestInfo(const std::string& eventMasterCode, Action<> callback) {
   const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
-  RequestJson<EncounterVO>("/api/event_encounters/info", request, [=, this](Shared<EncounterVO> vo) {
-    m_encounterInfo = MakeShared<EncounterDTO>(vo, ServerTime(), MasterFinder());
-    UpdateEncounterEventMaster(eventMasterCode);
-    Utils::Call(callback);
-  });
+  RequestJson<EncounterVO>("/api/event_encounters/info", request,
+                           [=, this, give = answer.Setter()](Shared<EncounterVO> vo) {
+                             m_encounterInfo = MakeShared<EncounterDTO>(vo, ServerTime(), MasterFinder());
+                             UpdateEncounterEventMaster(eventMasterCode);
+                             give();
+                           });
+  return answer;
 }
 
 Answer<> EncounterProxy::RequestRetire(const std::string& eventMasterCode) {

@@ -16,7 +16,6 @@ class EncounterProxy : public MasterUsableProxy {
   void OnExit() override;
 
   Answer<> RequestInfo(const std::string& eventMasterCode);
-  void RequestInfo(const std::string& eventMasterCode, Action<> callback);
   Answer<> RequestRetire(const std::string& eventMasterCode);
   Answer<Shared<EncounterHistoryListDTO>> RequestHistory(const std::string& eventMasterCode);
   /// For a screen whose timer has run out: fetches the state again, then calls one of the first two and the last.

@@ -76,8 +76,10 @@ Answer<Shared<GachaResultDTO>> GachaProxy::RequestDrawGacha(const GachaCourseDTO
   return answer;
 }
 
-void GachaProxy::RequestPostReview(int selectType) {
-  RequestJson("/api/gacha_review", CreatePostRequest().AddPayload("select_type", selectType), {});
+Answer<> GachaProxy::RequestPostReview(int selectType) {
+  Answer<> posted;
+  RequestJson("/api/gacha_review", CreatePostRequest().AddPayload("select_type", selectType), posted.Setter());
+  return posted;
 }
 
 Answer<> GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode,

@@ -30,7 +30,7 @@ class GachaProxy : public MasterUsableProxy {
   Answer<Shared<GachaResultDTO>> RequestDrawGacha(const GachaCourseDTO& course, const std::string& itemMasterCode,
                                                   const Shared<LoginDTO>& login, bool isSkipAnimation);
   /// 1 when the player went to the store's review, else 0.
-  void RequestPostReview(int selectType);
+  Answer<> RequestPostReview(int selectType);
   /// For the developers' animation viewer.
   Answer<> RequestDebugGachaCards(const std::string& gachaMasterCode, const std::vector<std::string>& cardMasterCodes);
 

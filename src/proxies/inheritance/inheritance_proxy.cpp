@@ -1,7 +1,6 @@
 #include "proxies/inheritance/inheritance_proxy.h"
 
 #include "foundation/device/device_info.h"
-#include "foundation/utils/utils.h"
 #include "records/inheritance/inheritance_dto.h"
 #include "server/vo/inheritance_vo.h"
 
@@ -19,29 +18,35 @@ Shared<InheritanceDeviceVO> DescribeDevice(const std::string& uniqueId) {
 
 }  // namespace
 
-void InheritanceProxy::IssueInheritanceCode(const std::string& password, TextCallback onSuccess, TextCallback onError) {
+Answer<InheritanceProxy::Issued> InheritanceProxy::IssueInheritanceCode(const std::string& password) {
+  Answer<Issued> answer;
   const auto request = CreatePostRequest().AddPayload("password", password);
-  RequestJson<InheritanceCodeVO>("/api/transfer", request, [=](Shared<InheritanceCodeVO> vo) {
-    if (!vo->error.empty()) return Utils::Call(onError, vo->error);
-    Utils::Call(onSuccess, InheritanceCodeDTO(*vo).InheritanceCode());
+  RequestJson<InheritanceCodeVO>("/api/transfer", request, [give = answer.Setter()](Shared<InheritanceCodeVO> vo) {
+    if (!vo->error.empty()) return give({.error = vo->error});
+    give({.code = InheritanceCodeDTO(*vo).InheritanceCode()});
   });
+  return answer;
 }
 
-void InheritanceProxy::GetInheritanceCode(TextCallback onSuccess) {
-  RequestJson<InheritanceCodeVO>("/api/transfer", [=](Shared<InheritanceCodeVO> vo) {
-    Utils::Call(onSuccess, InheritanceCodeDTO(*vo).InheritanceCode());
+Answer<std::string> InheritanceProxy::GetInheritanceCode() {
+  Answer<std::string> answer;
+  RequestJson<InheritanceCodeVO>("/api/transfer", [give = answer.Setter()](Shared<InheritanceCodeVO> vo) {
+    give(InheritanceCodeDTO(*vo).InheritanceCode());
   });
+  return answer;
 }
 
-void InheritanceProxy::RequestInheritance(const std::string& uniqueId, const std::string& code,
-                                          const std::string& password, Action<Shared<InheritanceDTO>> onSuccess,
-                                          TextCallback onError) {
+Answer<InheritanceProxy::Moved> InheritanceProxy::RequestInheritance(const std::string& uniqueId,
+                                                                     const std::string& code,
+                                                                     const std::string& password) {
+  Answer<Moved> answer;
   const auto request =
       CreatePostRequest().SetPayload(InheritanceDeviceInfoVO{code, password, DescribeDevice(uniqueId)});
-  RequestJson<InheritanceVO>("/api/transfer/change", request, [=](Shared<InheritanceVO> vo) {
-    if (!vo->error.empty()) return Utils::Call(onError, vo->error);
-    Utils::Call(onSuccess, MakeShared<InheritanceDTO>(*vo));
+  RequestJson<InheritanceVO>("/api/transfer/change", request, [give = answer.Setter()](Shared<InheritanceVO> vo) {
+    if (!vo->error.empty()) return give({.error = vo->error});
+    give({.account = MakeShared<InheritanceDTO>(*vo)});
   });
+  return answer;
 }
 
 }  // namespace tunora

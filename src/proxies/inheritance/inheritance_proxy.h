@@ -1,22 +1,30 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
 
 class InheritanceDTO;
 
-/// Moves an account to another device by a code and a password. `onError` is given the server's refusal.
+/// Moves an account to another device by a code and a password. An answer's `error` is the server's refusal, to be
+/// shown; it is empty when the server agreed.
 class InheritanceProxy : public MasterUsableProxy {
  public:
-  using TextCallback = Action<const std::string&>;
+  struct Issued {
+    std::string code;
+    std::string error;
+  };
+  struct Moved {
+    Shared<InheritanceDTO> account;
+    std::string error;
+  };
 
-  void IssueInheritanceCode(const std::string& password, TextCallback onSuccess, TextCallback onError);
+  Answer<Issued> IssueInheritanceCode(const std::string& password);
   /// The code is empty when none has been issued.
-  void GetInheritanceCode(TextCallback onSuccess);
+  Answer<std::string> GetInheritanceCode();
   /// On success the caller goes on with RootProxy::Inherit.
-  void RequestInheritance(const std::string& uniqueId, const std::string& code, const std::string& password,
-                          Action<Shared<InheritanceDTO>> onSuccess, TextCallback onError);
+  Answer<Moved> RequestInheritance(const std::string& uniqueId, const std::string& code, const std::string& password);
 };
 
 }  // namespace tunora

@@ -30,7 +30,6 @@ class MusicSelectProxy : public MasterUsableProxy {
   void OnExit() override;
 
   Answer<> RequestMusics();
-  void RequestMusics(Action<> resfunc);
   /// The same for the song selection, with the categories and IsParadeNew.
   Answer<> RequestMusicsSelect();
   Answer<Shared<AutoTicketListDTO>> RequestAutoTicketList();

@@ -45,13 +45,9 @@ std::vector<int> ShownBonusTypes(const std::vector<Shared<WeekdayBonus>>& bonuse
 
 Answer<> MusicSelectProxy::RequestMusics() {
   Answer<> answer;
-  RequestMusics(answer.Setter());
-  return answer;
-}
-
-void MusicSelectProxy::RequestMusics(Action<> resfunc) {
   const auto apply = [this](Shared<MusicProfileArrayVO> answer) { ApplyStandardList(*answer); };
-  RequestJsonOnBgThread<MusicProfileArrayVO>("/api/musics", CreateGetRequest(), apply, std::move(resfunc));
+  RequestJsonOnBgThread<MusicProfileArrayVO>("/api/musics", CreateGetRequest(), apply, answer.Setter());
+  return answer;
 }
 
 Answer<> MusicSelectProxy::RequestMusicsSelect() {

@@ -239,12 +239,15 @@ void MusicalProxy::RequestStoryGameEnd(const std::string& storyMasterCode, Actio
   });
 }
 
-void MusicalProxy::RequestRhythmContinue(Shared<UserDTO> user, Action<> resfunc) {
+Answer<> MusicalProxy::RequestRhythmContinue(Shared<UserDTO> user) {
+  Answer<> paid;
   const std::string url = IsEventSeries() ? "/api/series/continue" : "/api/musics/continue";
-  RequestJson<PulseGemUpdatedVO>(url, CreatePutRequest(), [=](Shared<PulseGemUpdatedVO> answer) {
-    user->UpdatePulseGem(answer);
-    Utils::Call(resfunc);
-  });
+  RequestJson<PulseGemUpdatedVO>(url, CreatePutRequest(),
+                                 [user, give = paid.Setter()](Shared<PulseGemUpdatedVO> answer) {
+                                   user->UpdatePulseGem(answer);
+                                   give();
+                                 });
+  return paid;
 }
 
 std::string MusicalProxy::CreateLog(const IMusicalGameData& gameData, const GameSettingDTO& gameSetting) {

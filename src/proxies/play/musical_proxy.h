@@ -100,7 +100,7 @@ class MusicalProxy : public MasterUsableProxy {
   void RequestStoryGameStart(const std::string& storyMasterCode, Action<> onFinish);
   void RequestStoryGameEnd(const std::string& storyMasterCode, Action<> onFinish);
   /// Pays premium currency to go on with a play that was lost.
-  void RequestRhythmContinue(Shared<UserDTO> user, Action<> resfunc);
+  Answer<> RequestRhythmContinue(Shared<UserDTO> user);
   /// Gives the interrupted series run up on the server.
   Answer<> RequestSeriesCancel();
 

@@ -156,6 +156,12 @@ void RootProxy::LoadFull(Action<> onFinish) {
   LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAllMasters(logIn); }));
 }
 
+Answer<> RootProxy::LoadFull() {
+  Answer<> loaded;
+  LoadFull(loaded.Setter());
+  return loaded;
+}
+
 void RootProxy::OnLoggedIn() {
   m_isLoaded = true;
   const Shared<UserDTO>& user = m_userProxy->LoginInfo()->User();
@@ -165,6 +171,12 @@ void RootProxy::OnLoggedIn() {
 
 void RootProxy::LoadForAssets(Action<> onFinish) {
   LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAssetsMasters(onFinish); }));
+}
+
+Answer<> RootProxy::LoadForAssets() {
+  Answer<> loaded;
+  LoadForAssets(loaded.Setter());
+  return loaded;
 }
 
 void RootProxy::LoadSystemConfig(Action<> callback) {
@@ -192,6 +204,12 @@ void RootProxy::CreateServerConfigs(const Shared<SystemConfigVO>& vo) {
   m_loadProxy->SetCdnServerHost(m_systemConfig->CdnHost());
 }
 
+Answer<> RootProxy::LoadSystemConfig() {
+  Answer<> loaded;
+  LoadSystemConfig(loaded.Setter());
+  return loaded;
+}
+
 Answer<Shared<MaintenanceVO>> RootProxy::RequestMaintenance() {
   Answer<Shared<MaintenanceVO>> answer;
   const auto request = ApiRequest::CreateGet(false);
@@ -203,8 +221,10 @@ Answer<Shared<MaintenanceVO>> RootProxy::RequestMaintenance() {
   return answer;
 }
 
-void RootProxy::CheckVersion(Action<> onFinish) {
-  RequestJson("/api/check_version", CreateGetRequest(), std::move(onFinish));
+Answer<> RootProxy::CheckVersion() {
+  Answer<> checked;
+  RequestJson("/api/check_version", CreateGetRequest(), checked.Setter());
+  return checked;
 }
 
 Answer<Shared<DailyResetVO>> RootProxy::RequestDailyResetSec(bool isInterruptIgnored) {
@@ -221,9 +241,17 @@ void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::st
   });
 }
 
-void RootProxy::RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback) {
+Answer<std::string> RootProxy::RequestConfirmTwitter() {
+  Answer<std::string> objection;
+  RequestConfirmTwitter([confirmed = objection.Setter()] { confirmed({}); }, objection.Setter());
+  return objection;
+}
+
+Answer<std::vector<Shared<ServerNameVO>>> RootProxy::RequestDebugServers() {
+  Answer<std::vector<Shared<ServerNameVO>>> servers;
   RequestJson<ServerNamesVO>("/api/debug/get_branches", ApiRequest::CreateGet(false),
-                             [=](Shared<ServerNamesVO> vo) { Utils::Call(callback, vo->list); });
+                             [give = servers.Setter()](Shared<ServerNamesVO> vo) { give(vo->list); });
+  return servers;
 }
 
 void RootProxy::Reset() {

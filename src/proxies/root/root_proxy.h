@@ -33,15 +33,20 @@ class RootProxy : public BaseProxy {
 
   /// The configuration, the changed master tables and the login. Calls back at once when that is already done.
   void LoadFull(Action<> onFinish);
+  Answer<> LoadFull();
   /// The configuration and the asset list, without a login.
   void LoadForAssets(Action<> onFinish);
+  Answer<> LoadForAssets();
   void LoadSystemConfig(Action<> callback);
+  Answer<> LoadSystemConfig();
 
   Answer<Shared<MaintenanceVO>> RequestMaintenance();
-  void CheckVersion(Action<> onFinish);
+  Answer<> CheckVersion();
   Answer<Shared<DailyResetVO>> RequestDailyResetSec(bool isInterruptIgnored);
   void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
-  void RequestDebugServers(Action<const std::vector<Shared<ServerNameVO>>&> callback);
+  /// The server's objection to a post, to be shown; empty when it has none.
+  Answer<std::string> RequestConfirmTwitter();
+  Answer<std::vector<Shared<ServerNameVO>>> RequestDebugServers();
 
   // After any of these five the next LoadFull runs in full.
   void Reset();

@@ -10,23 +10,18 @@
 
 namespace tunora {
 
-void SeriesProxy::RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
-                                const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc) {
-  const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
-  RequestJson<SeriesVO>("/api/series", request, [=, this](Shared<SeriesVO> vo) {
-    const auto event = MasterFinder().FindMaster<EventMasterDTO>(eventMasterCode);
-    const auto series = MakeShared<tunora::SeriesDTO>();
-    series->SetVO(vo, findCard, roomObjectRates, MasterFinder(), *event, GetSelectedDifficulty());
-    m_seriesDTO = series;
-    Utils::Call(resfunc, series);
-  });
-}
-
 Answer<Shared<tunora::SeriesDTO>> SeriesProxy::RequestSeries(const std::string& eventMasterCode,
                                                              DeckDTO::CardFinder findCard,
                                                              const Shared<Parameters>& roomObjectRates) {
   Answer<Shared<tunora::SeriesDTO>> answer;
-  RequestSeries(eventMasterCode, std::move(findCard), roomObjectRates, answer.Setter());
+  const auto request = CreateGetRequest().AddPayload("event_master_code", eventMasterCode);
+  RequestJson<SeriesVO>("/api/series", request, [=, this, give = answer.Setter()](Shared<SeriesVO> vo) {
+    const auto event = MasterFinder().FindMaster<EventMasterDTO>(eventMasterCode);
+    const auto series = MakeShared<tunora::SeriesDTO>();
+    series->SetVO(vo, findCard, roomObjectRates, MasterFinder(), *event, GetSelectedDifficulty());
+    m_seriesDTO = series;
+    give(series);
+  });
   return answer;
 }
 

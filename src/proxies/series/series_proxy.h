@@ -21,8 +21,6 @@ class SeriesProxy : public MasterUsableProxy {
 
   void OnExit() override { m_seriesDTO = nullptr; }
 
-  void RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
-                     const Shared<Parameters>& roomObjectRates, Action<Shared<tunora::SeriesDTO>> resfunc);
   Answer<Shared<tunora::SeriesDTO>> RequestSeries(const std::string& eventMasterCode, DeckDTO::CardFinder findCard,
                                                   const Shared<Parameters>& roomObjectRates);
   // These two need the series, and send its chosen levels. The first costs action points, a redraw gold.

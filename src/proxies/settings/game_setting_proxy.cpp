@@ -9,9 +9,11 @@ void GameSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
                                    std::move(onFinish), std::move(onFailed));
 }
 
-void GameSettingProxy::Reset(Action<> onFinish) {
+Answer<> GameSettingProxy::Reset() {
+  Answer<> saved;
   m_gameSetting = MakeShared<GameSettingDTO>();
-  Save(std::move(onFinish));
+  Save(saved.Setter());
+  return saved;
 }
 
 }  // namespace tunora

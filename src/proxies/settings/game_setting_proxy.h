@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/settings/game_setting_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -16,7 +17,7 @@ class GameSettingProxy : public MasterUsableProxy {
   /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
   void Save(Action<> onFinish = {}, Action<> onFailed = {});
   /// Replaces the record by one with the defaults, and saves that.
-  void Reset(Action<> onFinish = {});
+  Answer<> Reset();
 
  private:
   Shared<GameSettingDTO> m_gameSetting;

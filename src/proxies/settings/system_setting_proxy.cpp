@@ -9,9 +9,11 @@ void SystemSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
                                    std::move(onFinish), std::move(onFailed));
 }
 
-void SystemSettingProxy::Reset(Action<> onFinish) {
+Answer<> SystemSettingProxy::Reset() {
+  Answer<> saved;
   *m_systemSetting = SystemSettingDTO();
-  Save(std::move(onFinish));
+  Save(saved.Setter());
+  return saved;
 }
 
 }  // namespace tunora

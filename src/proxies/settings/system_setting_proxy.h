@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/settings/system_setting_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -21,7 +22,7 @@ class SystemSettingProxy : public MasterUsableProxy {
   /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
   void Save(Action<> onFinish = {}, Action<> onFailed = {});
   /// Goes back to the defaults, and saves them.
-  void Reset(Action<> onFinish = {});
+  Answer<> Reset();
 
  private:
   Shared<SystemSettingDTO> m_systemSetting;

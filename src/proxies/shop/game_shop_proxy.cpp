@@ -1,6 +1,5 @@
 #include "proxies/shop/game_shop_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "proxies/shop/game_shop_save.h"
 #include "records/shop/game_shop_dto.h"
 #include "records/user/login_dto.h"
@@ -38,20 +37,14 @@ Answer<Shared<GameShopDTO>> GameShopProxy::RequestItemPackShop() {
 Answer<GameShopProxy::Purchase> GameShopProxy::RequestBuyShop(const GameShopBuysVO& data,
                                                               const Shared<LoginDTO>& login) {
   Answer<Purchase> answer;
-  RequestBuyShop(
-      data, login, [give = answer.Setter()](Shared<GameShopDTO> shop) { give(Purchase{.shop = std::move(shop)}); },
-      [give = answer.Setter()](std::string error) { give(Purchase{.error = std::move(error)}); });
-  return answer;
-}
-
-void GameShopProxy::RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,
-                                   Action<std::string> errfunc) {
   const auto request = CreatePostRequest().SetPayload(data);
-  RequestJson<GameShopVO>("/api/game_shops/purchase", request, [=, this](Shared<GameShopVO> vo) {
-    if (!vo->error.empty()) return Utils::Call(errfunc, vo->error);
-    Utils::Call(resfunc, MakeShared<GameShopDTO>(vo, MasterFinder()));
-    if (login) login->UpdateUser(vo->user, MasterFinder());
-  });
+  RequestJson<GameShopVO>("/api/game_shops/purchase", request,
+                          [=, this, give = answer.Setter()](Shared<GameShopVO> vo) {
+                            if (!vo->error.empty()) return give(Purchase{.error = vo->error});
+                            give(Purchase{.shop = MakeShared<GameShopDTO>(vo, MasterFinder())});
+                            if (login) login->UpdateUser(vo->user, MasterFinder());
+                          });
+  return answer;
 }
 
 void GameShopProxy::MarkSeen(const GameShopDTO& shop) {

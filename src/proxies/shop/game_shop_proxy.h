@@ -13,7 +13,6 @@ class LoginDTO;
 /// Serves the shops that sell for the game's own currencies. What they list counts as seen.
 class GameShopProxy : public MasterUsableProxy {
  public:
-  using ShopCallback = Action<Shared<GameShopDTO>>;
   /// How a purchase ended: the server's reason for a refusal, to be shown, or the shop as it is after it.
   struct Purchase {
     std::string error;
@@ -24,9 +23,6 @@ class GameShopProxy : public MasterUsableProxy {
   Answer<Shared<GameShopDTO>> RequestItemPackShop();
   /// Updates the user's record when it is handed in, and else leaves it to the caller.
   Answer<Purchase> RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login = nullptr);
-  /// Updates the user's record, but only after `resfunc`.
-  void RequestBuyShop(const GameShopBuysVO& data, const Shared<LoginDTO>& login, ShopCallback resfunc,
-                      Action<std::string> errfunc);
 
   bool IsAlreadyShowChibiCosGuide() const;
   void SaveShowChibiCosGuideState(bool state);

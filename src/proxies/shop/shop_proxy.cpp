@@ -194,12 +194,12 @@ Shared<ShopProductDTO> ShopProxy::GetProdcut(const std::string& productId) const
   return PurselyManager::Instance().FindProduct(productId).As<ShopProductDTO>();
 }
 
-void ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded,
-                                   Action<> onFailed) {
+Answer<bool> ShopProxy::RequestShopConfirm(const Shared<ShopProductDTO>& product) {
+  Answer<bool> canBuy;
   const auto request = CreateGetRequest().AddPayload("shop_master_code", product->ShopMasterCode());
-  RequestJson<ShopConfirmVO>("/api/shop/confirm", request, [=](Shared<ShopConfirmVO> vo) {
-    vo->can_buy ? Utils::Call(onSucceeded, product->ProductId()) : Utils::Call(onFailed);
-  });
+  RequestJson<ShopConfirmVO>("/api/shop/confirm", request,
+                             [give = canBuy.Setter()](Shared<ShopConfirmVO> vo) { give(vo->can_buy); });
+  return canBuy;
 }
 
 void ShopProxy::RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/format/date_time.h"
+#include "foundation/async/answer.h"
 #include "proxies/shop/pursely.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -40,8 +41,8 @@ class ShopProxy : public MasterUsableProxy {
   bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
   Shared<ShopProductDTO> GetProdcut(const std::string& productId) const;
 
-  /// Whether the product may be bought now. `onSucceeded` gets its id in the store.
-  void RequestShopConfirm(const Shared<ShopProductDTO>& product, Action<std::string> onSucceeded, Action<> onFailed);
+  /// Whether the product may be bought now.
+  Answer<bool> RequestShopConfirm(const Shared<ShopProductDTO>& product);
   void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
   /// `login` may be none.
   void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,

@@ -86,13 +86,19 @@ std::optional<CommpressedData> EventTrackingProxy::CreateRequestData(SystemSetti
   return CommpressedData{BinaryCompressor::CompressAndEncodeBase64(ToJsonText(result))};
 }
 
-void EventTrackingProxy::Dump(const Shared<SystemSettingDTO>& systemSettings, Action<> onFinish) {
+Answer<> EventTrackingProxy::Dump(const Shared<SystemSettingDTO>& systemSettings) {
+  Answer<> uploaded;
+  const Action<> onFinish = uploaded.Setter();
   const std::optional<CommpressedData> data = CreateRequestData(*systemSettings);
-  if (!data) return Utils::Call(onFinish);
+  if (!data) {
+    onFinish();
+    return uploaded;
+  }
   RequestJson("/api/client_event_tracks", CreatePostRequest().SetPayload(*data), [this, onFinish] {
     OrvexUtils::PerformOnBgThread([&masters = Masters()] { masters.DropMasterTable<EventTrackingMasterDTO>(); },
                                   onFinish);
   });
+  return uploaded;
 }
 
 }  // namespace tunora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/record.h"
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -25,8 +26,8 @@ class EventTrackingProxy : public MasterUsableProxy {
 
   /// Ignored until the server has told its time.
   void PushEvent(TrackCategories category, const std::string& masterCode);
-  /// Calls back after the upload, or at once when there are too few counters for one.
-  void Dump(const Shared<SystemSettingDTO>& systemSettings, Action<> onFinish);
+  /// Answered after the upload, or at once when there are too few counters for one.
+  Answer<> Dump(const Shared<SystemSettingDTO>& systemSettings);
 
  private:
   std::optional<CommpressedData> CreateRequestData(SystemSettingDTO& systemSettings) const;

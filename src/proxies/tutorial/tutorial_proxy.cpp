@@ -77,15 +77,16 @@ void TutorialProxy::UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFi
   UpdateTutorialStatus(user, TutorialStatuses::CharaRankUpItemUse, std::move(onFinish));
 }
 
-void TutorialProxy::UpdateUserName(const Shared<UserDTO>& user, const std::string& name, Action<std::string> onSuccess,
-                                   Action<std::string> onError) {
+Answer<std::string> TutorialProxy::UpdateUserName(const Shared<UserDTO>& user, const std::string& name) {
+  Answer<std::string> refusal;
   const auto request = StepRequest(TutorialStatuses::AllClear).AddPayload("name", name);
-  RequestJson<UpdateNameResponseVO>(PATH, request, [=, this](Shared<UpdateNameResponseVO> vo) {
-    if (vo && !vo->error.empty()) return Utils::Call(onError, vo->error);
+  RequestJson<UpdateNameResponseVO>(PATH, request, [=, this, give = refusal.Setter()](Shared<UpdateNameResponseVO> vo) {
+    if (vo && !vo->error.empty()) return give(vo->error);
     SaveTutorialStatus(user, TutorialStatuses::AllClear);
     user->UpdateUserName(name);
-    Utils::Call(onSuccess, name);
+    give({});
   });
+  return refusal;
 }
 
 void TutorialProxy::SaveTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "records/user/login_dto.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -30,9 +31,9 @@ class TutorialProxy : public MasterUsableProxy {
   void UpdateCharaGiftPresent(const Shared<LoginDTO>& login, const Shared<UserDTO>& user,
                               Action<Shared<CharacterRankupRewardsDTO>> onFinish);
   void UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFinish);
-  /// The last step. A refused name leaves the tutorial where it was.
-  void UpdateUserName(const Shared<UserDTO>& user, const std::string& name, Action<std::string> onSuccess,
-                      Action<std::string> onError);
+  /// The last step. The answer is the server's refusal of the name, empty when it took it; a refused name leaves the
+  /// tutorial where it was.
+  Answer<std::string> UpdateUserName(const Shared<UserDTO>& user, const std::string& name);
 
   void SaveTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status);
   /// Also true while nothing is stored.

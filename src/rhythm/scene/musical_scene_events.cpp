@@ -54,11 +54,10 @@ std::optional<SeriesRules> MusicalSceneManager::SeriesRulesOfPlay() {
 
 Task MusicalSceneManager::RefreshSeries() {
   const Shared<LoginDTO> login = LoginInfo();
-  const auto series = AsyncWaitObject<Shared<SeriesDTO>>::Create();
-  GetProxy<SeriesProxy>().RequestSeries(
-      Proxy().EventMasterCode(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
-      series.Setter());
-  co_await series;
+  const auto series = co_await GetProxy<SeriesProxy>().RequestSeries(
+      Proxy().EventMasterCode(), [login](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+  // Refused: the root has told the player and leads to the title; the play goes no further.
+  if (!series) co_await Until{[] { return false; }};
 }
 
 Task MusicalSceneManager::EndSeriesPlay(MusicalProxy::PlayEnd end) {

@@ -52,9 +52,8 @@ bool MusicalSceneManager::IsResumeDataWritable() { return !IsDuringTutorial() &&
 Task MusicalSceneManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const auto checked = AsyncWaitObject<bool>::Create();
-  RootProxy()->CheckVersion([checked] { checked.Setter()(true); });
-  co_await checked;
+  // Refused: the root has told the player and leads to the title; the play does not come in.
+  if (!co_await RootProxy()->CheckVersion()) co_await Until{[] { return false; }};
   GoUtil::CreateGo<BaseSystem>()->Setup(this);
   const Shared<SystemConfigDTO> config = RootProxy()->SystemConfig();
   if (config && !IsDuringTutorial()) m_continueStoneNum = config->GameContinueCost();
@@ -220,16 +219,18 @@ void MusicalSceneManager::CallDialog(DialogType type) {
   }
 }
 
+Task MusicalSceneManager::Continue() {
+  const auto paying = HoldLoadingView();
+  if (co_await Proxy().RequestRhythmContinue(LoginInfo()->User())) m_musical->Continue();
+}
+
 void MusicalSceneManager::ContinueOrShowShop(bool canContinue) {
   if (IsDuringTutorial()) {
     m_musical->Continue();
     return;
   }
   if (canContinue) {
-    Proxy().RequestRhythmContinue(LoginInfo()->User(), Bind(this, [this, paid = HoldLoadingView().AsCallback()] {
-                                    paid();
-                                    m_musical->Continue();
-                                  }));
+    StartTask(Continue());
     return;
   }
   const auto& openGemShop = FeatureHooks::Get().openGemShop;

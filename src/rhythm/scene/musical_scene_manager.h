@@ -55,6 +55,7 @@ class MusicalSceneManager : public InGameSceneBase {
   void CallDialog(DialogType type);
   Action<> ToDialog(DialogType type);
   void ContinueOrShowShop(bool canContinue);
+  Task Continue();
 
   void EndGame(bool isClear);
   Task RequestEndGame(bool isClear);

@@ -12,6 +12,7 @@
 #include "foundation/scene_name/scene_name.h"
 #include "foundation/utils/orvex_utils.h"
 #include "foundation/widgets/android_back_key_checker.h"
+#include "scenes/control/window_dimmer.h"
 #include "scenes/overlays/fade.h"
 #include "scenes/overlays/loading_view.h"
 #include "scenes/overlays/tap_layer.h"
@@ -52,6 +53,7 @@ void SceneControlManager::OnCreate() {
   m_dummyCamera = InstantiateResource("Common/DummyCamera", GetObject());
   m_dummyCamera->SetActive(false);
   m_besideBackdrop = InstantiateResource("Common/BaseBG", GetObject())->Find("Beside");
+  m_besideDimmer = m_besideBackdrop->Find("Dimmer")->GetComponent<BesideDimmer>();
   m_coroutineHolder = Owner().AddComponent<CoroutineHolder>();
 }
 
@@ -294,7 +296,7 @@ void SceneControlManager::UpdatePillarbox() {
   // Beside the narrowed cameras the window shows the backdrop of the menus, rather than a plain band.
   if (m_besideBackdrop->IsActiveSelf() != (margin > 0)) m_besideBackdrop->SetActive(margin > 0);
   std::erase_if(m_narrowedCameras, [](const Ref<Camera>& camera) { return !camera; });
-  if (margin == 0 && m_narrowedCameras.empty()) return;
+  if (margin == 0 && m_narrowedCameras.empty()) return m_besideDimmer->Follow({}, 0);
 
   for (const Ref<Camera>& camera : Camera::All()) {
     const auto narrowed = std::ranges::find(m_narrowedCameras, camera);
@@ -313,6 +315,12 @@ void SceneControlManager::UpdatePillarbox() {
       m_narrowedCameras.push_back(camera);
     }
   }
+  // A dialog's dimmer in a narrowed camera dims only the middle; the window beside it is dimmed here as much.
+  std::vector<Ref<WindowDimmer>> dimmers;
+  std::ranges::copy_if(WindowDimmer::Shown(), std::back_inserter(dimmers), [this](const Ref<WindowDimmer>& dimmer) {
+    return std::ranges::find(m_narrowedCameras, dimmer->FilmedBy()) != m_narrowedCameras.end();
+  });
+  m_besideDimmer->Follow(dimmers, margin);
 }
 
 void SceneControlManager::StartExternalCoroutine(Task task) {

@@ -10,6 +10,7 @@ class Camera;
 
 namespace tunora {
 
+class BesideDimmer;
 class Fade;
 class LoadingView;
 class TapLayer;
@@ -124,6 +125,7 @@ class SceneControlManager : public Component {
   Ref<GameObject> m_dummyCamera;
   /// The backdrop shown beside the narrowed cameras of a wide screen.
   Ref<GameObject> m_besideBackdrop;
+  Ref<BesideDimmer> m_besideDimmer;
   Ref<CoroutineHolder> m_coroutineHolder;
   Ref<TapLayer> m_tapLayer;
   bool m_isBootMode = false;

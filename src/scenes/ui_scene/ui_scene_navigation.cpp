@@ -15,6 +15,7 @@
 #include "scenes/menu/menu_manager.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/web_view/web_view_manager.h"
 
 namespace tunora {
@@ -39,8 +40,7 @@ Task UISceneBase::OpenMenu() {
     if (!co_await GetProxy<UserProxy>().RequestNewList()) co_return;
     m_IsLoadedNewList = true;
   }
-  Answer<Shared<Prefab>> loaded;
-  AssetsBinder()->LoadAssetAsync<Prefab>(MenuManager::PrefabName, loaded.Setter());
+  const auto loaded = AssetAnswer<Prefab>(*this, MenuManager::PrefabName);
   const auto prefab = co_await loaded;
   if (!prefab || !*prefab) co_return;
   MenuManager::CreateMenuDialog(*prefab, GetObject())

@@ -63,6 +63,19 @@ class BasePage : public BaseView, public IViewEventListener {
     AddTypedHandler(message, std::function(std::move(handler)));
   }
 
+  /// For a declared event: a handler whose parameters do not take its arguments does not compile.
+  template <class... Args, class Page, class... Parameters>
+  void AddViewEventHandler(const ViewEvent<Args...>& event, void (Page::*handler)(Parameters...)) {
+    static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),
+                  "the handler's parameters do not take the view event's arguments");
+    AddViewEventHandler(std::string(event.name), handler);
+  }
+  template <class... Args, class Function>
+    requires std::is_class_v<Function>
+  void AddViewEventHandler(const ViewEvent<Args...>& event, Function handler) {
+    AddDeclaredHandler(event, std::function(std::move(handler)));
+  }
+
   Ref<BasePage> GetRootPage();
   /// From and to black, in 0.2 s.
   void FadeIn(Action<> onFinish = {});
@@ -70,6 +83,12 @@ class BasePage : public BaseView, public IViewEventListener {
   bool IsBgmPlaying();
 
  private:
+  template <class... Args, class... Parameters>
+  void AddDeclaredHandler(const ViewEvent<Args...>& event, std::function<void(Parameters...)> handler) {
+    static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),
+                  "the handler's parameters do not take the view event's arguments");
+    AddTypedHandler(std::string(event.name), Action<Parameters...>(std::move(handler)));
+  }
   template <class... Parameters>
   void AddTypedHandler(const std::string& message, Action<Parameters...> handler) {
     const size_t arity = std::max<size_t>(sizeof...(Parameters), 1);

@@ -50,12 +50,22 @@ class BaseView : public Component {
     if (!SendUp(message, std::array{ViewEventArgument(std::move(arguments))...}))
       ReportUnhandled(message, sizeof...(Args));
   }
+  /// A declared event, with exactly its arguments.
+  template <class... Args>
+  void DispatchViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
+    DispatchViewEvent(std::string(event.name), std::move(arguments)...);
+  }
   /// The same for news that only some of the screens where this view is used want: unhandled, it is dropped.
   void DispatchOptionalViewEvent(const std::string& message) { DispatchOptionalViewEvent(message, this); }
   template <class... Args>
     requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
   void DispatchOptionalViewEvent(const std::string& message, Args... arguments) {
     SendUp(message, std::array{ViewEventArgument(std::move(arguments))...});
+  }
+
+  template <class... Args>
+  void DispatchOptionalViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
+    DispatchOptionalViewEvent(std::string(event.name), std::move(arguments)...);
   }
 
   void SetRootView(Ref<BaseView> view) { m_rootView = std::move(view); }

@@ -41,7 +41,6 @@ inline constexpr char OrderPagePrepare[] = "OrderPagePrepare";
 /// Carries the auto tickets held after an exchange. The scene hands its count to each order page that it opens.
 inline constexpr char UpdateHaveAutoTicket[] = "UpdateHaveAutoTicket";
 inline constexpr char RankingItemClick[] = "RankingItemClick";
-inline constexpr char GetOrderEncounterInfo[] = "GetOrderEncounterInfo";
 inline constexpr char OnEncounterSpInfoButton[] = "OnEncounterSpInfoButton";
 inline constexpr char OrderPageEventEncounterTermOver[] = "OrderPageEventEncounterTermOver";
 inline constexpr char ParadeSceneChange[] = "ParadeSceneChange";

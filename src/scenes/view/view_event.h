@@ -2,6 +2,7 @@
 
 #include <any>
 #include <span>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
@@ -75,6 +76,56 @@ class ViewEventArgument {
 };
 
 using ViewEventArguments = std::span<const ViewEventArgument>;
+
+namespace view_event_detail {
+
+template <class Sent, class Taken>
+inline constexpr bool TAKES = std::is_same_v<Sent, Taken>;
+/// A view or a record may be taken as one of its bases.
+template <class Sent, class Taken>
+inline constexpr bool TAKES<Ref<Sent>, Ref<Taken>> = std::is_convertible_v<Sent*, Taken*>;
+template <class Sent, class Taken>
+inline constexpr bool TAKES<Shared<Sent>, Shared<Taken>> = std::is_convertible_v<Sent*, Taken*>;
+
+template <class T>
+inline constexpr bool IS_REF = false;
+template <class T>
+inline constexpr bool IS_REF<Ref<T>> = true;
+
+}  // namespace view_event_detail
+
+/// A view event, declared once in its feature's events header with the types of its arguments, which are sent and
+/// taken as they are (a view or a record may be taken as one of its bases):
+///   inline constexpr ViewEvent<int, std::string> Picked{"Picked"};
+/// Dispatching it, or handling it, with another number of arguments or other types does not compile. An event
+/// declared with no arguments carries the view that sent it, which a handler may take or leave.
+template <class... Args>
+struct ViewEvent {
+  static_assert(sizeof...(Args) <= 3, "a view event has at most three arguments");
+  static_assert((std::is_same_v<Args, std::remove_cvref_t<Args>> && ...),
+                "a view event's arguments are declared as values, not references");
+
+  /// Whether a handler with these parameters takes the event's arguments.
+  template <class... Parameters>
+  static constexpr bool IsTakenBy() {
+    using namespace view_event_detail;
+    if constexpr (sizeof...(Args) == 0) {
+      if constexpr (sizeof...(Parameters) == 0) {
+        return true;
+      } else if constexpr (sizeof...(Parameters) == 1) {
+        return (IS_REF<std::remove_cvref_t<Parameters>> && ...);
+      } else {
+        return false;
+      }
+    } else if constexpr (sizeof...(Args) != sizeof...(Parameters)) {
+      return false;
+    } else {
+      return (TAKES<Args, std::remove_cvref_t<Parameters>> && ...);
+    }
+  }
+
+  const char* name;
+};
 
 /// Receives the view events that are raised below its object.
 class IViewEventListener {

@@ -137,16 +137,12 @@ void Gacha::AddEventHandlers() {
   AddViewEventHandler(GachaEvent::RefreshGachas,
                       [this](const Action<>& callback) { StartTask(RefreshGachas(callback)); });
   AddViewEventHandler(GachaEvent::DecideReview, [this](const Ref<BaseView>&) { StartTask(DecideReview()); });
-  AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { CancelReview(); });
+  AddViewEventHandler(GachaEvent::CancelReview, [this](const Ref<BaseView>&) { StartTask(CancelReview()); });
   AddViewEventHandler(GachaEvent::OnPurchased, [this](const Ref<BaseView>&) { OnPurchased(); });
   AddViewEventHandler(GachaEvent::SaveSelectedCard,
                       [this](Rarity rarity, const std::string& groupCode, const std::string& cardCode) {
                         GetProxy<GachaProxy>().SaveSelectedCard(rarity, groupCode, cardCode);
                       });
-  AddViewEventHandler(GachaEvent::LoadSelectedCard, [this](Rarity rarity, const std::string& groupCode,
-                                                           const Action<Shared<CardMasterDTO>>& callback) {
-    if (callback) callback(GetProxy<GachaProxy>().LoadSelectedCard(rarity, groupCode));
-  });
 }
 
 void Gacha::ShowHeaderEvent(bool isShow) {
@@ -270,13 +266,14 @@ Task Gacha::PlayCardVoice(Shared<CardVoiceDataContainer> record) {
 
 Task Gacha::DecideReview() {
   LoadingViewHold loading = HoldLoadingView();
-  GetProxy<GachaProxy>().RequestPostReview(1);
+  // The answer is not waited for beyond a second: the review page opens either way.
+  const auto posted = GetProxy<GachaProxy>().RequestPostReview(1);
   co_await Seconds{1};
   loading.Release();
   GoToReview();
 }
 
-void Gacha::CancelReview() { GetProxy<GachaProxy>().RequestPostReview(0); }
+Task Gacha::CancelReview() { co_await GetProxy<GachaProxy>().RequestPostReview(0); }
 
 void Gacha::GoToReview() {
   const std::string& url = RootProxy()->SystemConfig()->ReviewUrl();

@@ -48,7 +48,7 @@ class Gacha : public UISceneBase {
   void SetDefaultHeader();
   void SetGachaResultHeader();
   Task DecideReview();
-  void CancelReview();
+  Task CancelReview();
   void GoToReview();
   void ShowHeaderEvent(bool isShow);
   void StoreBinder(const std::string& key, const PackPaths& packs, Action<Shared<IAssetsBindable>> done);

@@ -2,41 +2,54 @@
 
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
+#include "records/card/card_master_dto.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
+class CardAnimationContentsDataContainer;
+class CardVoiceDataContainer;
 class GachaCourseDTO;
 class GachaStepUpDTO;
+struct GachaCardFullDataContainer;
+struct GachaCardSelectContainer;
+struct GachaIconDataContainer;
+struct GachaItemIconDataContainer;
+struct GachaPickupDataContainer;
+struct GachaQuoteDataContainer;
 
-/// The names of the view events of the gacha screens. Each text is the name of its constant.
+/// The view events of the gacha screens. Each name is the name of its constant.
 namespace GachaEvent {
-inline constexpr char CreateCardTextures[] = "CreateCardTextures";
-inline constexpr char ShowReviewPopup[] = "ShowReviewPopup";
-inline constexpr char CancelReview[] = "CancelReview";
-inline constexpr char DecideReview[] = "DecideReview";
-inline constexpr char CreateFullCardTextures[] = "CreateFullCardTextures";
-inline constexpr char CreateQuoteTextures[] = "CreateQuoteTextures";
-inline constexpr char ShowHeader[] = "ShowHeader";
-inline constexpr char LoadPickupAssetBundle[] = "LoadPickupAssetBundle";
-inline constexpr char CreateCardAnimTextures[] = "CreateCardAnimTextures";
-inline constexpr char HeaderOnBack[] = "HeaderOnBack";
-inline constexpr char LoadVoiceData[] = "LoadVoiceData";
-inline constexpr char PlayVoice[] = "PlayVoice";
-inline constexpr char RefreshGachas[] = "RefreshGachas";
-inline constexpr char ReturnScene[] = "ReturnScene";
-inline constexpr char LoadItemIconBinder[] = "LoadItemIconBinder";
-inline constexpr char OnPurchased[] = "OnPurchased";
-inline constexpr char ShowCardInfo[] = "ShowCardInfo";
-inline constexpr char ShowGachaInfo[] = "ShowGachaInfo";
-inline constexpr char CallEventShop[] = "CallEventShop";
-inline constexpr char SaveSelectedCard[] = "SaveSelectedCard";
-inline constexpr char LoadSelectedCard[] = "LoadSelectedCard";
-inline constexpr char LoadCardSelectAssetBundle[] = "LoadCardSelectAssetBundle";
-inline constexpr char ShowCardSelectDialog[] = "ShowCardSelectDialog";
-inline constexpr char ChangeCardSelectPage[] = "ChangeCardSelectPage";
-inline constexpr char ChangeCardRatePage[] = "ChangeCardRatePage";
-inline constexpr char UpdateCardSelectDialogHeader[] = "UpdateCardSelectDialogHeader";
-inline constexpr char ShowItemListDialog[] = "ShowItemListDialog";
+using Rarity = CardMasterDTO::RarityEnum;
+inline constexpr ViewEvent<Shared<GachaIconDataContainer>> CreateCardTextures{"CreateCardTextures"};
+inline constexpr ViewEvent<> ShowReviewPopup{"ShowReviewPopup"};
+inline constexpr ViewEvent<> CancelReview{"CancelReview"};
+inline constexpr ViewEvent<> DecideReview{"DecideReview"};
+inline constexpr ViewEvent<Shared<GachaCardFullDataContainer>> CreateFullCardTextures{"CreateFullCardTextures"};
+inline constexpr ViewEvent<Shared<GachaQuoteDataContainer>> CreateQuoteTextures{"CreateQuoteTextures"};
+inline constexpr ViewEvent<bool> ShowHeader{"ShowHeader"};
+inline constexpr ViewEvent<Shared<GachaPickupDataContainer>> LoadPickupAssetBundle{"LoadPickupAssetBundle"};
+inline constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{"CreateCardAnimTextures"};
+inline constexpr ViewEvent<> HeaderOnBack{"HeaderOnBack"};
+inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> LoadVoiceData{"LoadVoiceData"};
+inline constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
+/// The callback runs once the gachas are listed again.
+inline constexpr ViewEvent<Action<>> RefreshGachas{"RefreshGachas"};
+inline constexpr ViewEvent<> ReturnScene{"ReturnScene"};
+inline constexpr ViewEvent<Shared<GachaItemIconDataContainer>> LoadItemIconBinder{"LoadItemIconBinder"};
+inline constexpr ViewEvent<> OnPurchased{"OnPurchased"};
+inline constexpr ViewEvent<> ShowCardInfo{"ShowCardInfo"};
+inline constexpr ViewEvent<> ShowGachaInfo{"ShowGachaInfo"};
+inline constexpr ViewEvent<> CallEventShop{"CallEventShop"};
+/// The rarity, the targeting group and the card picked for it, none for an empty code.
+inline constexpr ViewEvent<Rarity, std::string, std::string> SaveSelectedCard{"SaveSelectedCard"};
+inline constexpr ViewEvent<Shared<GachaCardSelectContainer>> LoadCardSelectAssetBundle{"LoadCardSelectAssetBundle"};
+/// The callback gets the card picked, or none.
+inline constexpr ViewEvent<Rarity, Action<Shared<CardMasterDTO>>> ShowCardSelectDialog{"ShowCardSelectDialog"};
+inline constexpr ViewEvent<std::vector<Shared<CardMasterDTO>>> ChangeCardSelectPage{"ChangeCardSelectPage"};
+inline constexpr ViewEvent<Shared<CardMasterDTO>> ChangeCardRatePage{"ChangeCardRatePage"};
+inline constexpr ViewEvent<std::string> UpdateCardSelectDialogHeader{"UpdateCardSelectDialogHeader"};
+inline constexpr ViewEvent<> ShowItemListDialog{"ShowItemListDialog"};
 }  // namespace GachaEvent
 
 /// The enumerations that the gacha screens share.

@@ -274,7 +274,12 @@ void GachaManager::SetupPageContents(const Shared<Sprite>& payItemIcon, const Ga
   m_gachaTopPage->SetupButtons(*gacha, m_userDTO, icons);
   m_gachaTopPage->GachaExplain()->Setup(*gacha, *m_userDTO, payItemIcon, TicketQuantity());
   m_gachaTopPage->SetupLeaveCount(*gacha);
-  if (const auto frame = m_gachaTopPage->TargetingFrame()) frame->Setup(gacha, IconBuilder());
+  if (const auto frame = m_gachaTopPage->TargetingFrame()) {
+    using enum CardMasterDTO::RarityEnum;
+    const std::string group = gacha->Targeting() ? gacha->Targeting()->TargetingGroupCode() : "";
+    const GachaProxy& picks = GetProxy<GachaProxy>();
+    frame->Setup(gacha, IconBuilder(), {picks.LoadSelectedCard(SSR, group), picks.LoadSelectedCard(SR, group)});
+  }
 }
 
 void GachaManager::OnShowCardSelectDialog(CardMasterDTO::RarityEnum rarity, Action<Shared<CardMasterDTO>> callback) {
@@ -449,7 +454,7 @@ void GachaManager::OnDialogPurchaseClick(const Ref<GameObject>& /*parent*/) {
       AssetsBinder(), root, Bind(this, [this, opened](const Ref<PGShopManager>& shop) {
         opened();
         if (!shop) return;
-        shop->SetOnPurchased(Bind(this, [this] { DispatchViewEvent(GachaEvent::OnPurchased, this); }));
+        shop->SetOnPurchased(Bind(this, [this] { DispatchViewEvent(GachaEvent::OnPurchased); }));
       }));
   HideDialogs();
   PlaySe(SE::COM_OK);

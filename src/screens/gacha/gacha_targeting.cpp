@@ -33,7 +33,8 @@ std::string GachaTargetingCardSelectFrame::GroupCode() const {
   return m_gacha && m_gacha->Targeting() ? m_gacha->Targeting()->TargetingGroupCode() : "";
 }
 
-void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder) {
+void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder,
+                                          const Picks& picks) {
   if (!gacha || !gacha->IsTargeting()) {
     SetActive(false);
     return;
@@ -46,7 +47,8 @@ void GachaTargetingCardSelectFrame::Setup(const Shared<GachaDTO>& gacha, const R
   m_isInitialized = false;
   m_builder = builder;
   m_gacha = gacha;
-  SetupSelectedCards();
+  UpdateSelectedCard(Rarity::SSR, picks.ssr);
+  UpdateSelectedCard(Rarity::SR, picks.sr);
   m_isInitialized = true;
   FadeIn();
 }
@@ -69,19 +71,6 @@ void GachaTargetingCardSelectFrame::FadeOut(Action<> callback) {
         SetActive(false);
         if (callback) callback();
       }));
-}
-
-void GachaTargetingCardSelectFrame::SetupSelectedCards() {
-  SetupSelectedCard(Rarity::SSR);
-  SetupSelectedCard(Rarity::SR);
-}
-
-void GachaTargetingCardSelectFrame::SetupSelectedCard(Rarity rarity) {
-  if (!IsValidRarity(rarity)) return;
-  DispatchViewEvent(GachaEvent::LoadSelectedCard, rarity, GroupCode(),
-                    Action<Shared<CardMasterDTO>>(Bind(this, [this, rarity](const Shared<CardMasterDTO>& card) {
-                      UpdateSelectedCard(rarity, card);
-                    })));
 }
 
 void GachaTargetingCardSelectFrame::UpdateSelectedCard(Rarity rarity, const Shared<CardMasterDTO>& card) {

@@ -24,7 +24,13 @@ class GachaTargetingCardSelectFrame : public BaseView {
  public:
   using Rarity = CardMasterDTO::RarityEnum;
 
-  void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder);
+  /// The cards that were picked for the gacha's targeting group, none where none was.
+  struct Picks {
+    Shared<CardMasterDTO> ssr;
+    Shared<CardMasterDTO> sr;
+  };
+
+  void Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder, const Picks& picks);
   void FadeIn();
   void FadeOut(Action<> callback);
   void OnSSRSelectButton() { OpenCharacterSelectDialog(Rarity::SSR); }
@@ -33,8 +39,6 @@ class GachaTargetingCardSelectFrame : public BaseView {
   const Shared<CardMasterDTO>& SelectedCardSR() const { return m_selectedCardSR; }
   bool IsAlreadySelected() const { return m_selectedCardSSR && m_selectedCardSR; }
   void UpdateSelectedCard(Rarity rarity, const Shared<CardMasterDTO>& card);
-  void SetupSelectedCard(Rarity rarity);
-  void SetupSelectedCards();
   static bool IsValidRarity(Rarity rarity) { return rarity == Rarity::SR || rarity == Rarity::SSR; }
 
  private:

@@ -75,7 +75,7 @@ void GachaTopPage::Setup(int startIndex, const Shared<GachasDTO>& gachas, int ga
   m_showDialogFunc = std::move(showDialogFunc);
   m_onChangePageCallback = std::move(onChangePageCallback);
 
-  const std::pair<Ref<Button>, const char*> buttons[] = {{m_cardInfoButton, GachaEvent::ShowCardInfo},
+  const std::pair<Ref<Button>, ViewEvent<>> buttons[] = {{m_cardInfoButton, GachaEvent::ShowCardInfo},
                                                          {m_gachaInfoButton, GachaEvent::ShowGachaInfo},
                                                          {m_eventShopButton, GachaEvent::CallEventShop},
                                                          {m_itemListButton, GachaEvent::ShowItemListDialog}};

@@ -84,9 +84,8 @@ JOURNEY(special_tabs_gallery, the_header_reads_by_status_and_moves_by_its_offset
     scene.Load(player, {"out_game/out_game_ui.orvex3d"});
     const Ref<EventSpecialHeader> header = scene.MakeHeader(player);
     ASSERT_TRUE(header);
-    bool isDone = false;
-    header->Init(EventStatus::OPEN, 12, 1234567, 0, "", [&] { isDone = true; });
-    EXPECT_TRUE(isDone) << "without a picture the header is ready at once";
+    const TaskHandle init = header->StartTask(header->Init(EventStatus::OPEN, 12, 1234567, 0, ""));
+    EXPECT_FALSE(init.IsRunning()) << "without a picture the header is ready at once";
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "12");
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "1,234,567");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "unranked";
@@ -102,11 +101,11 @@ JOURNEY(special_tabs_gallery, the_header_reads_by_status_and_moves_by_its_offset
     EXPECT_FLOAT_EQ(after.y, before.y - 50);
     player.Shot("header_open");
 
-    header->Init(EventStatus::COUNT, 12, 500, 3, "", [] {});
+    header->StartTask(header->Init(EventStatus::COUNT, 12, 500, 3, ""));
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    header->Init(EventStatus::RESULT, 12, 500, 3, "", [] {});
+    header->StartTask(header->Init(EventStatus::RESULT, 12, 500, 3, ""));
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "3");
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));

@@ -1488,17 +1488,15 @@ JOURNEY(monkey, finds_home_from_the_series_song_list_and_interval) {
           player.OnServer([](local::LocalServer& server) { RestInASeries(server); });
         Proxy<EventProxy>().SetEventData(SERIES_EVENT);
         const auto login = Proxy<UserProxy>().LoginInfo();
-        auto isLoaded = std::make_shared<bool>(false);
-        Proxy<SeriesProxy>().RequestSeries(
-            SERIES_EVENT, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
-            [isLoaded](const Shared<SeriesDTO>&) { *isLoaded = true; });
-        for (int step = 0; step < 600 && !*isLoaded && CurrentScene() == "Home"; ++step) {
+        const auto series = Proxy<SeriesProxy>().RequestSeries(
+            SERIES_EVENT, [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+        for (int step = 0; step < 600 && !series.IsDone() && CurrentScene() == "Home"; ++step) {
           if (const auto found = Sight::FindAll("SystemDialog/Yes");
               !found.empty() && Sight::IsTouchable(*found.front()))
             player.TapAt(Sight::CenterOf(*found.front()));
           player.Step(5);
         }
-        if (!*isLoaded) continue;
+        if (!series.IsDone() || !series.await_resume()) continue;
         Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(start, true);
         for (int step = 0; step < 600 && CurrentScene() != name; ++step) {
           if (const auto found = Sight::FindAll("SystemDialog/Yes");

@@ -292,7 +292,7 @@ JOURNEY(result, an_encounter_adds_its_page) {
   Play({.firstScene = "Unavailable"}, [](Player& player) {
     player.WaitForScene("Unavailable");
     const Ref<SceneBase> scene = Scene::FindComponent<SceneBase>();
-    scene->GetProxy<EncounterProxy>().RequestInfo(EVENT, {});
+    const auto met = scene->GetProxy<EncounterProxy>().RequestInfo(EVENT);
     player.WaitUntil("a partner is met", [&] { return scene->GetProxy<EncounterProxy>().ExistsActiveContact(); });
     scene->GetProxy<MusicalProxy>().SetMusicMasterCode(EASY_SONG, EVENT, 1, "", false, false, false, 1, "");
     scene->FadeOutAndChangeScene(SceneName::MusicalScene, false);

@@ -223,7 +223,8 @@ void Journey::RunGame(const PlayOptions& options, const JsonScript& script, cons
   MainThread::SetStepped([&player] {
     return player.OnHost([](Journey& journey) { return journey.m_server ? journey.m_server->StalledCount() : 0; });
   });
-  Screen::SetSize(options.width, options.height);
+  const ScreenSize screen = options.width || options.height ? ScreenSize() : JourneyScreen();
+  Screen::SetSize(options.width.value_or(screen.width), options.height.value_or(screen.height));
   Device::Install(std::make_unique<RecordingDevice>(DeviceFolders::Under(DeviceFolder(options.device))));
   Settings settings = Settings::Load(Settings::DefaultFile());
   settings.apiPort = m_port;

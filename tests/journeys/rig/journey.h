@@ -53,8 +53,10 @@ struct PlayOptions {
   std::string firstScene;
   /// Another name is another device, with data of its own.
   std::string device = "device";
-  int width = JourneyScreen().width;
-  int height = JourneyScreen().height;
+  /// The screen's size. A journey that names one side alone gets the other side of 1280x720, against which it chose
+  /// that side; one that names neither gets JourneyScreen().
+  std::optional<int> width;
+  std::optional<int> height;
 };
 
 /// The test process hosts the server. Each run of the game is a child process, since the game has process-wide state.

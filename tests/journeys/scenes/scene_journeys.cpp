@@ -29,7 +29,10 @@ class GalleryScene : public SceneBase {
     m_status->SetText(ReceiveSceneParams<std::string>().value_or("No parameters"));
   }
   void OnPut() { RootProxy()->RequestJson("/api/user/login", BaseProxy::CreatePutRequest(), Show("Put done")); }
-  void OnGet() { RootProxy()->CheckVersion(Show("Get done")); }
+  void OnGet() { StartTask(Get()); }
+  Task Get() {
+    if (co_await RootProxy()->CheckVersion()) m_status->SetText("Get done");
+  }
   void OnLoad() { Preload({"out_game/tips.orvex3d"}, Show("Load done")); }
   Action<> Show(std::string status) {
     return Bind(this, [this, status] { m_status->SetText(status); });

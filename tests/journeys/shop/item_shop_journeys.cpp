@@ -45,11 +45,8 @@ void BuyDirectly(Player& player, const std::string& product, int quantity, int g
       .quantity = quantity,
       .currency = MakeShared<GameShopCurrencyVO>(GameShopCurrencyVO{"GOLD", 3, gold}),
   }));
-  bool isDone = false;
-  Proxy<GameShopProxy>().RequestBuyShop(
-      order, Proxy<UserProxy>().LoginInfo(), [&](const Shared<GameShopDTO>&) { isDone = true; },
-      [&](const std::string&) { isDone = true; });
-  player.WaitUntil("the direct purchase", [&] { return isDone; });
+  const auto bought = Proxy<GameShopProxy>().RequestBuyShop(order, Proxy<UserProxy>().LoginInfo());
+  player.WaitUntil("the direct purchase", [&] { return bought.IsDone(); });
 }
 
 JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfalls_are_told) {

@@ -385,11 +385,9 @@ JOURNEY(parade, waits_for_the_answer_about_a_series_under_way_before_any_movie) 
         "special_match_music_info": {"music_profile_master_code": "music_profile_30_0101_0001"}})");
     });
     const auto login = Proxy<UserProxy>().LoginInfo();
-    bool isLoaded = false;
-    Proxy<SeriesProxy>().RequestSeries(
-        "series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates(),
-        [&](const Shared<SeriesDTO>&) { isLoaded = true; });
-    player.WaitUntil("the series", [&] { return isLoaded; });
+    const auto series = Proxy<SeriesProxy>().RequestSeries(
+        "series", [=](int64_t id) { return login->GetCard(id); }, login->RoomObjectRates());
+    player.WaitUntil("the series", [&] { return series.IsDone(); });
     ASSERT_TRUE(Proxy<SeriesProxy>().IsIntervalSeries());
 
     player.Wait(1);

@@ -1,4 +1,6 @@
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/raycast.h"
+#include "engine/graphics/rendering.h"
 #include "screens/story/stage/vazararov_manager.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
@@ -134,6 +136,32 @@ TEST_F(stage_menu, skip_asks_first_and_leads_through_the_reward_card) {
     player.Wait(2);  // its prompt comes after 1.8 s
     player.Shot("reward_after_skip");
     player.TapAt({80, 80});  // beside the card
+    player.WaitForScene("LoginBonus");
+  });
+}
+
+TEST_F(stage_menu, on_a_wide_screen_the_reward_card_dims_the_window_beside_the_picture_and_a_tap_there_leads_on) {
+  ComeBackInSpring();
+  Play({.width = 1440, .height = 720}, [](Player& player) {
+    // The picture keeps to the 16:9 middle, and the menus' backdrop fills the 80 pixels on either side.
+    const auto brightnessBeside = [] {
+      const Bitmap frame = Rendering::Capture();
+      const Pixel left = frame.At(20, frame.Height() / 2);
+      const Pixel right = frame.At(frame.Width() - 21, frame.Height() / 2);
+      return std::pair{left.r + left.g + left.b, right.r + right.g + right.b};
+    };
+    ReachFirstLine(player);
+    const auto [leftBefore, rightBefore] = brightnessBeside();
+    player.Tap("TopMenu/Skip");
+    player.WaitFor("skip_zizodozev_dialog/Ok");
+    player.Tap("skip_zizodozev_dialog/Ok");
+    player.WaitFor("login_bonus_story_reward");
+    player.Wait(2);
+    const auto [leftAfter, rightAfter] = brightnessBeside();
+    EXPECT_LT(leftAfter, leftBefore / 2) << "the card's dimmer reaches the window's left edge";
+    EXPECT_LT(rightAfter, rightBefore / 2) << "and its right edge";
+    player.Shot("wide_reward");
+    player.TapAt({20, 360});
     player.WaitForScene("LoginBonus");
   });
 }

@@ -69,9 +69,7 @@ class EncounterHandlerTest : public ProxyTest {
   EncounterProxy& Encounters() { return Proxy<EncounterProxy>(); }
 
   Shared<EncounterDTO> Info() {
-    Result<> answered;
-    Encounters().RequestInfo(EVENT, answered.Setter());
-    Await(answered);
+    EXPECT_TRUE(Await(Encounters().RequestInfo(EVENT)));
     return Encounters().EncounterInfo();
   }
 
@@ -187,8 +185,7 @@ TEST_F(EncounterHandlerTest, APartnerWhoseTimeRanOutIsTimedUpOnce) {
 TEST_F(EncounterHandlerTest, OutsideTheEventNothingIsMetAndOnlyTheHistoryIsShownDuringTheResults) {
   Play();
   Server().AdvanceTime(12 * HOUR);
-  Result<> info;
-  Encounters().RequestInfo(EVENT, info.Setter());
+  const auto info = Encounters().RequestInfo(EVENT);
   AwaitFailure();
   RetireRefused();
   EXPECT_EQ(Histories().size(), 1u) << "the partner timed up in the meantime";

@@ -27,17 +27,14 @@ class InheritanceTest : public ProxyTest {
 
   /// The code, or the refusal.
   std::string Issue(const std::string& password) {
-    Result<std::string> answer;
-    Proxy<InheritanceProxy>().IssueInheritanceCode(password, answer.Setter(), answer.Setter());
-    return Await(answer);
+    const auto issued = Await(Proxy<InheritanceProxy>().IssueInheritanceCode(password));
+    return issued->error.empty() ? issued->code : issued->error;
   }
 
   /// The user's id, or the refusal.
   std::string TakeOver(const std::string& code, const std::string& password) {
-    Result<std::string> answer;
-    const auto onSuccess = [answer](Shared<InheritanceDTO> account) { answer.Setter()(account->UserId()); };
-    Proxy<InheritanceProxy>().RequestInheritance(Root().UniqueId(), code, password, onSuccess, answer.Setter());
-    return Await(answer);
+    const auto moved = Await(Proxy<InheritanceProxy>().RequestInheritance(Root().UniqueId(), code, password));
+    return moved->error.empty() ? moved->account->UserId() : moved->error;
   }
 
   void LogInOn(const std::string& device) {
@@ -61,9 +58,7 @@ TEST_F(InheritanceTest, AnAccountMovesToASecondDevice) {
   const std::string displayCode = Root().GetDisplayCode();
   EXPECT_THAT(Issue("short"), HasSubstr("at least 8"));
   const std::string code = Issue(PASSWORD);
-  Result<std::string> shown;
-  Proxy<InheritanceProxy>().GetInheritanceCode(shown.Setter());
-  EXPECT_EQ(Await(shown), code);
+  EXPECT_EQ(*Await(Proxy<InheritanceProxy>().GetInheritanceCode()), code);
 
   LogInOn("second_device");
   EXPECT_NE(Root().GetDisplayCode(), displayCode);
@@ -84,7 +79,7 @@ TEST_F(InheritanceTest, AnAccountMovesToASecondDevice) {
 
 TEST_F(InheritanceTest, NoSecretReachesALogOrAFileEvenWhenCallsFail) {
   Server().Serve("/api/transfer", fmt::format(R"({{"code": ["{}"]}})", PASSWORD));
-  Proxy<InheritanceProxy>().IssueInheritanceCode(PASSWORD, {}, {});
+  const auto failed = Proxy<InheritanceProxy>().IssueInheritanceCode(PASSWORD);
   const Failure failure = AwaitFailure();
   TakeErrors();
   Server().StopServing("/api/transfer");

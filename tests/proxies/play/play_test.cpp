@@ -170,9 +170,7 @@ TEST_F(PlayTest, ContinuingCostsGemsAndGivingUpGainsNothing) {
   Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().freeGems = 70; });
   const int gold = Login()->User()->Gold();
   Start({});
-  Result<> continued;
-  Play().RequestRhythmContinue(Login()->User(), continued.Setter());
-  Await(continued);
+  EXPECT_TRUE(Await(Play().RequestRhythmContinue(Login()->User())));
   EXPECT_EQ(Login()->User()->FreePulseGem(), 20);
 
   EXPECT_FALSE(End(5000, 3, false)->IsClear());

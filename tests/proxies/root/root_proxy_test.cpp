@@ -114,18 +114,14 @@ TEST_F(RootProxyTest, AnotherApiHostSwitchesServerAndDatabaseOnce) {
 TEST_F(RootProxyTest, AsksTheServerAboutItself) {
   EXPECT_NEAR(Await(Root().RequestDailyResetSec(false))->limit_sec_by_daily_reset, 16 * 60 * 60, 60);
 
-  Result<> confirmed;
-  Root().RequestConfirmTwitter(confirmed.Setter(), {});
-  Await(confirmed);
+  EXPECT_EQ(*Await(Root().RequestConfirmTwitter()), "");
   Server().Serve("/confirm_twitter", R"({"error": "Not today."})");
-  Result<std::string> objection;
-  Root().RequestConfirmTwitter({}, objection.Setter());
-  EXPECT_EQ(Await(objection), "Not today.");
+  EXPECT_EQ(*Await(Root().RequestConfirmTwitter()), "Not today.");
 
   Server().SetCondition(&local::Conditions::maintenance, "Back at noon.");
   EXPECT_EQ(Await(Root().RequestMaintenance())->message, "Back at noon.");
   EXPECT_TRUE(Root().IsMaintenance());
-  Root().CheckVersion({});
+  const auto refused = Root().CheckVersion();
   EXPECT_EQ(AwaitFailure().code, 1000);
 }
 

@@ -27,7 +27,7 @@ TEST_F(SettingProxiesTest, SavedSettingsOutliveTheRunAndTheMasterData) {
   QuitClient();
   EXPECT_EQ(System().BgmVolume(), 0);
   EXPECT_FLOAT_EQ(Game().TapTimingSeconds(), -0.035f);
-  Proxy<GameSettingProxy>().Reset();
+  EXPECT_TRUE(Await(Proxy<GameSettingProxy>().Reset()));
   QuitClient();
   EXPECT_EQ(Game().TapTiming(), 0);
 }

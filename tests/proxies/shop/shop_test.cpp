@@ -36,10 +36,7 @@ class ShopTest : public ProxyTest {
 
   /// The server's objection, if any.
   std::string Buy(const GameShopBuysVO& order) {
-    Result<std::string> outcome;
-    Proxy<GameShopProxy>().RequestBuyShop(
-        order, Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
-    return Await(outcome);
+    return Await(Proxy<GameShopProxy>().RequestBuyShop(order, Login()))->error;
   }
 
   /// The error's detail, if any.

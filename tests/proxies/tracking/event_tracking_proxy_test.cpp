@@ -11,9 +11,7 @@ class EventTrackingTest : public ProxyTest {
  protected:
   /// How many uploads there have been in all.
   size_t Dump() {
-    Result<> done;
-    Proxy<EventTrackingProxy>().Dump(Proxy<SystemSettingProxy>().SystemSetting(), done.Setter());
-    Await(done);
+    EXPECT_TRUE(Await(Proxy<EventTrackingProxy>().Dump(Proxy<SystemSettingProxy>().SystemSetting())));
     return Server().Calls("/api/client_event_tracks").size();
   }
 

@@ -26,18 +26,15 @@ TEST_F(TutorialProxyTest, AStatusIsStoredOnlyOnceTheServerHasTakenIt) {
   ASSERT_TRUE(user->IsDuringTutorial());
   const TutorialStatuses before = user->TutorialStatus();
 
-  Result<std::string> accepted;
-  Result<std::string> refused;
-  Tutorial().UpdateUserName(user, " ", accepted.Setter(), refused.Setter());
-  EXPECT_NE(Await(refused), "");
+  EXPECT_NE(*Await(Tutorial().UpdateUserName(user, " ")), "");
   EXPECT_TRUE(Tutorial().EqualsTutorialStatusForTitle(before));
 
   Server().FailNext("/api/tutorials", 500);
-  Tutorial().UpdateUserName(user, "Robin", accepted.Setter(), {});
+  const auto accepted = Tutorial().UpdateUserName(user, "Robin");
   const Failure failure = AwaitFailure();
   EXPECT_EQ(user->TutorialStatus(), before);
   failure.retry();
-  Await(accepted);
+  EXPECT_EQ(*Await(accepted), "");
   EXPECT_EQ(user->Name(), "Robin");
   EXPECT_EQ(user->TutorialSceneName(), SceneName::TransitionToHome);
 

@@ -47,17 +47,12 @@ class CostumeShopTest : public ProxyTest {
 
   /// The server's objection, if any.
   std::string Buy(const std::vector<std::string>& ids) {
-    Result<std::string> outcome;
-    Proxy<GameShopProxy>().RequestBuyShop(
-        Order(ids), Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
-    return Await(outcome);
+    return Await(Proxy<GameShopProxy>().RequestBuyShop(Order(ids), Login()))->error;
   }
 
   /// An order that the server turns down as no player could have sent it: the root tells of it.
   void Refused(const GameShopBuysVO& body) {
-    Result<std::string> outcome;
-    Proxy<GameShopProxy>().RequestBuyShop(
-        body, Login(), [done = outcome.Setter()](auto) { done(""); }, outcome.Setter());
+    const auto refused = Proxy<GameShopProxy>().RequestBuyShop(body, Login());
     AwaitFailure();
   }
 

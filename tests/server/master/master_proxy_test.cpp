@@ -38,11 +38,7 @@ class MasterProxyTest : public ProxyTest {
 
   void SetTips(const std::vector<TipsMasterVO>& tips) { Server().SetTable(tips); }
 
-  void LearnServerTime() {
-    Result<> answered;
-    Root().CheckVersion(answered.Setter());
-    Await(answered);
-  }
+  void LearnServerTime() { EXPECT_TRUE(Await(Root().CheckVersion())); }
 };
 
 TEST_F(MasterProxyTest, FetchesEveryTableFourAtATimeAndLaterOnlyWhatChanged) {
@@ -94,7 +90,7 @@ TEST_F(MasterProxyTest, AChangeDuringTheDownloadIsNotMistakenForStored) {
   Server().ReleaseStalled();
   Await(loaded);
 
-  Root().CheckVersion({});
+  const auto refused = Root().CheckVersion();
   EXPECT_EQ(AwaitFailure().code, 1001);
   LogIn();
   EXPECT_THAT(TipCodes(), ElementsAre("late"));

@@ -23,20 +23,18 @@ DESCRIBE(OrderContent) {
 
 void OrderContent::Setup(MusicFeelTypes feelType, int deckIndex, const Shared<DeckDTO>& deck, int64_t serverTime,
                          const Ref<UIIconBuilder>& iconBuilder, Ref<OrderList> orderList,
-                         Shared<Sprite> specialEventSpSprite, SceneCardIconSp::Mode spIconMode) {
+                         Shared<Sprite> specialEventSpSprite, SceneCardIconSp::Mode spIconMode,
+                         const Ref<OrderEncounterInfo>& encounterInfo) {
   m_orderList = std::move(orderList);
   m_feelType = feelType;
   m_spIconMode = spIconMode;
   SetDeck(deckIndex, deck, deck->Name(), serverTime, iconBuilder, std::move(specialEventSpSprite));
   m_cautionText->SetActive(!deck->LeaderCard());
-  SetupOrderEncounterInfo();
+  SetupOrderEncounterInfo(encounterInfo);
   m_previousChibiChara.reset();
 }
 
-void OrderContent::SetupOrderEncounterInfo() {
-  Ref<OrderEncounterInfo> info;
-  const Action<Ref<OrderEncounterInfo>> keep = [&info](Ref<OrderEncounterInfo> answer) { info = answer; };
-  DispatchViewEvent(MusicSelectEvent::GetOrderEncounterInfo, keep);
+void OrderContent::SetupOrderEncounterInfo(const Ref<OrderEncounterInfo>& info) {
   const bool isShown = info && info->IsEncounterEvent() && m_deck->LeaderCard();
   m_orderEncounterInfoContent->SetActive(isShown);
   if (isShown) m_orderEncounterInfoContent->Setup(info, m_deck->TotalOrderValue());

@@ -5,6 +5,7 @@
 
 namespace tunora {
 
+class OrderEncounterInfo;
 class OrderEncounterInfoContent;
 class OrderList;
 
@@ -15,7 +16,7 @@ class OrderContent : public OrderContentBase {
  public:
   void Setup(MusicFeelTypes feelType, int deckIndex, const Shared<DeckDTO>& deck, int64_t serverTime,
              const Ref<UIIconBuilder>& iconBuilder, Ref<OrderList> orderList, Shared<Sprite> specialEventSpSprite,
-             SceneCardIconSp::Mode spIconMode);
+             SceneCardIconSp::Mode spIconMode, const Ref<OrderEncounterInfo>& encounterInfo);
   /// Unless forced, a request for the figure that was last asked for is dropped.
   void CreateChibiChara(const Shared<CostumeMasterDTO>& costumeMaster, bool force);
   void AddChibiCharacter(Ref<ChibiCharaBase> figure, std::string motionName);
@@ -24,7 +25,7 @@ class OrderContent : public OrderContentBase {
 
  private:
   void AttachObjects(const std::vector<Shared<CardDTO>>& cards) override;
-  void SetupOrderEncounterInfo();
+  void SetupOrderEncounterInfo(const Ref<OrderEncounterInfo>& info);
   bool IsRequested(const CardDTO& leader, const Shared<CostumeMasterDTO>& costumeMaster) const;
 
   Ref<GameObject> m_chibiCharaBase;

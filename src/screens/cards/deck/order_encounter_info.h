@@ -13,7 +13,7 @@ class EncounterDTO;
 class EncounterTimer;
 class MusicMasterDTO;
 
-/// What the order page knows of an encounter event. Its deck panels ask for it with GetOrderEncounterInfo.
+/// What the order page knows of an encounter event. The page hands it to its decks' panels.
 class OrderEncounterInfo : public BaseView {
   COMPONENT(OrderEncounterInfo, BaseView);
 

@@ -6,8 +6,9 @@ namespace tunora {
 
 DESCRIBE(OrderList) {}
 
-void OrderList::CreateOrderList(MusicFeelTypes feelType, Params params) {
+void OrderList::CreateOrderList(MusicFeelTypes feelType, Params params, Ref<OrderEncounterInfo> encounterInfo) {
   m_feelType = feelType;
+  m_encounterInfo = std::move(encounterInfo);
   m_leaderCostumeMasters.assign(params.decks.size(), nullptr);
   OrderListBase::CreateOrderList(std::move(params));
 }
@@ -58,7 +59,7 @@ Ref<OrderContentBase> OrderList::CreateItem(int index, const Ref<GameObject>& in
   const Ref<OrderContent> panel = instance->GetComponent<OrderContent>();
   const Shared<DeckDTO>& deck = m_params.decks[index];
   panel->Setup(m_feelType, deck->DeckIndex(), deck, m_params.serverTime, m_params.iconBuilder, this,
-               m_params.specialEventSpSprite, m_params.spIconMode);
+               m_params.specialEventSpSprite, m_params.spIconMode, m_encounterInfo);
   return panel;
 }
 

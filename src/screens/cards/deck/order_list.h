@@ -6,6 +6,7 @@
 namespace tunora {
 
 class OrderContent;
+class OrderEncounterInfo;
 
 /// The decks of the order page. Only the one in view has its leader's figure.
 class OrderList : public OrderListBase {
@@ -15,7 +16,8 @@ class OrderList : public OrderListBase {
   /// By slot; none where the deck record's costume stands.
   using DeckCostumes = std::array<Shared<CostumeMasterDTO>, DeckDTO::CardIndexes.size()>;
 
-  void CreateOrderList(MusicFeelTypes feelType, Params params);
+  /// The page's encounter panel, which the decks' panels show, may be none.
+  void CreateOrderList(MusicFeelTypes feelType, Params params, Ref<OrderEncounterInfo> encounterInfo);
   /// Once the panels exist: shows the costumes as they have been edited, and the selected deck's figure.
   void CreatedOrderList(const std::vector<DeckCostumes>& deckCostumes, const Ref<UIIconBuilder>& iconBuilder,
                         int selectedDeckIndex);
@@ -35,6 +37,7 @@ class OrderList : public OrderListBase {
 
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
   std::vector<Shared<CostumeMasterDTO>> m_leaderCostumeMasters;
+  Ref<OrderEncounterInfo> m_encounterInfo;
 };
 
 }  // namespace tunora

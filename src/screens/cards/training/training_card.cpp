@@ -8,6 +8,7 @@
 #include "records/card/card_master_dto.h"
 #include "scenes/icons/scene_card_thumbnail.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 
 namespace tunora {
 
@@ -66,9 +67,8 @@ void TrainingEvolution::Setup(const Shared<CardDTO>& card, Action<> playedCallba
 
 Task TrainingEvolution::LoadImage(Shared<CardDTO> card) {
   const auto master = card->CardMaster();
-  Answer<Shared<Texture>> before, after;
-  LoadAssetAsync<Texture>(master->FullTextureNormalName(), before.Setter());
-  LoadAssetAsync<Texture>(master->FullTextureAwakeName(), after.Setter());
+  const auto before = AssetAnswer<Texture>(*this, master->FullTextureNormalName());
+  const auto after = AssetAnswer<Texture>(*this, master->FullTextureAwakeName());
   const auto normal = co_await before;
   const auto awake = co_await after;
   if (normal) m_beforeImage->SetTexture(*normal);

@@ -18,6 +18,7 @@
 #include "records/item/item_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/cards/training/training_card.h"
 #include "screens/cards/training/training_item_list_dialog.h"
 
@@ -72,8 +73,7 @@ Task TrainingPage::Load() {
   const Shared<CardDTO> card = Card();
   TrainingProxy& proxy = GetProxy<TrainingProxy>();
 
-  Answer<Shared<Prefab>> mapTemplate;
-  LoadAssetAsync<Prefab>(card->CardMaster()->TrainingMapPath(), mapTemplate.Setter());
+  const auto mapTemplate = AssetAnswer<Prefab>(*this, card->CardMaster()->TrainingMapPath());
   const auto map = co_await mapTemplate;
   if (!map || !*map) co_return;
   const auto state = co_await proxy.RequestReleasedCardNord(card->ID());
@@ -303,8 +303,7 @@ bool TrainingPage::IsMaxRewardReceived(const CardNodeMasterDTO& master) {
 }
 
 Task TrainingPage::EvolutionCo(Shared<CardDTO> card, Action<> callback) {
-  Answer<Shared<Texture>> picture;
-  LoadAssetAsync<Texture>(card->CardMaster()->SmallTextureAwakeName(), picture.Setter());
+  const auto picture = AssetAnswer<Texture>(*this, card->CardMaster()->SmallTextureAwakeName());
   if (const auto texture = co_await picture) m_awakeCardTex = *texture;
   m_trainingEvolution = Clone(m_trainingEvolutionPrefab, m_effectGroup);
   Transform& transform = m_trainingEvolution->GetTransform();

@@ -23,6 +23,7 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/icons/scene_card_icon.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/common/sub_ranking_pop_up.h"
 #include "screens/player/friend/friend_node.h"
@@ -157,8 +158,7 @@ Task EventFriendCharacterRanking::RequestAPI() {
 Task EventFriendCharacterRanking::LoadSubRankingSprite() {
   const Shared<EventMasterDTO> event = m_eventProxy->EventMasterData();
   if (!event->ExistsRankingButtonTex(*AssetsBinder())) co_return;
-  Answer<Shared<Sprite>> loaded;
-  LoadAssetAsync<Sprite>(event->RankingButtonTextureName(), loaded.Setter());
+  const auto loaded = AssetAnswer<Sprite>(*this, event->RankingButtonTextureName());
   if (const auto sprite = co_await loaded; sprite && *sprite) m_subRankingSprite = *sprite;
 }
 
@@ -180,8 +180,7 @@ Task EventFriendCharacterRanking::PreloadAssets() {
 }
 
 Task EventFriendCharacterRanking::InitSort() {
-  Answer<Shared<Prefab>> loaded;
-  LoadAssetAsync<Prefab>(SortPrefabName, loaded.Setter());
+  const auto loaded = AssetAnswer<Prefab>(*this, SortPrefabName);
   const auto prefab = co_await loaded;
   if (!prefab || !*prefab) co_return;
   m_friendSort = Instantiate<FriendSort>(*prefab, GetObject());

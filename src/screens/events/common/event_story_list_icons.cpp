@@ -5,6 +5,7 @@
 #include "records/story/story_chapter_master_dto.h"
 #include "scenes/icons/collection_icons.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/story_events.h"
 
 namespace tunora {
 
@@ -64,14 +65,15 @@ void EventStoryChapterListIcon::onClick() {
   PlaySe(SE::COM_OK);
   if (m_Story->IsLock() || m_Story->IsReserve()) {
     const bool isSpecial = m_Story->StoryMaster()->StoryType() == StoryTypes::Special_Event;
-    return DispatchViewEvent(isSpecial ? "SpecialUnLockPopupOpen" : "UnLockPopupOpen", m_Story);
+    return DispatchViewEvent(isSpecial ? StoryListEvent::SpecialUnlockPopupOpen : StoryListEvent::UnlockPopupOpen,
+                             m_Story);
   }
-  DispatchViewEvent("gotoVazararov", m_Story);
+  DispatchViewEvent(StoryListEvent::GoToVazararov, m_Story);
 }
 
 void EventStoryChapterListIcon::onCharacterClick() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent("characterpopup", m_Story);
+  DispatchViewEvent(StoryListEvent::CharacterPopup, m_Story);
 }
 
 DESCRIBE(EventStoryListIcon) {
@@ -123,7 +125,7 @@ void EventStoryListIcon::SetData(const Shared<StoryChapterDTO>& chapter) {
 
 void EventStoryListIcon::onClick() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent("StoryEventChapter", m_StoryChapter);
+  DispatchViewEvent(StoryListEvent::StoryEventChapter, m_StoryChapter);
 }
 
 }  // namespace tunora

@@ -16,6 +16,7 @@
 #include "records/story/story_chapter_dto.h"
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
+#include "scenes/view/story_events.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -83,7 +84,7 @@ void EventSubPage::SetTitle(const std::string& textCode) {
 }
 
 void EventSubPage::OnStart() {
-  AddViewEventHandler("gotoVazararov", &EventSubPage::OnGotoVazararov);
+  AddViewEventHandler(StoryListEvent::GoToVazararov, &EventSubPage::OnGotoVazararov);
   AddViewEventHandler(EventSubMessage::ReturnScene, [this] { FadeOut(Bind(this, [this] { ReturnScene(false); })); });
 }
 

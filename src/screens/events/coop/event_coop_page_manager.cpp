@@ -542,18 +542,21 @@ void EventCoopPageManager::PostTwitter() {
       break;
     default: break;
   }
-  m_capture->ShareEventCaptureImage(
-      Bind(this,
-           [this] {
-             m_shareLoading = HoldLoadingView();
-             const Action<> confirmed = Bind(this, &EventCoopPageManager::OnShareConfirmed);
-             RootProxy()->RequestConfirmTwitter(confirmed, Bind(this, [this, confirmed](const std::string& error) {
-                                                  m_shareLoading.reset();
-                                                  DialogBuilder::OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"),
-                                                                              confirmed);
-                                                }));
-           }),
-      Bind(this, &EventCoopPageManager::OnShareNotSaved));
+  m_capture->ShareEventCaptureImage(Bind(this, [this] { StartTask(ConfirmShare()); }),
+                                    Bind(this, &EventCoopPageManager::OnShareNotSaved));
+}
+
+Task EventCoopPageManager::ConfirmShare() {
+  m_shareLoading = HoldLoadingView();
+  const auto objection = co_await RootProxy()->RequestConfirmTwitter();
+  if (!objection) {
+    m_shareLoading.reset();
+    co_return;
+  }
+  if (objection->empty()) co_return OnShareConfirmed();
+  m_shareLoading.reset();
+  DialogBuilder::OpenOkDialog(" ", ReplaceAll(*objection, "\\n", "\n"),
+                              Bind(this, &EventCoopPageManager::OnShareConfirmed));
 }
 
 void EventCoopPageManager::OnShareNotSaved() {

@@ -108,6 +108,7 @@ class EventCoopPageManager : public EventBasePageManager {
   bool IsFirstResult();
   void PrepareInset();
   void SetResultPage();
+  Task ConfirmShare();
   void OnShareConfirmed();
   Task ReceiveShareBonus();
   void OnShareNotSaved();

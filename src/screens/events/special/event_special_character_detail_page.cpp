@@ -1,6 +1,7 @@
 #include "screens/events/special/event_special_character_detail_page.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/prefab.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/image.h"
@@ -25,6 +26,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_character_detail_requests.h"
 #include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_detail_dialogs.h"
@@ -131,15 +133,11 @@ void EventSpecialCharacterDetailPage::LoadPicture(const std::string& name, Actio
 Task EventSpecialCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMaster,
                                                 Shared<EventDetailMasterDTO> eventDetailMaster,
                                                 Shared<EventCharacterListDTO> character) {
-  Answer<Ref<EventSpecialHeader>> header;
-  EventSpecialHeader::Create(AssetsBinder(), m_slide->GetObject(), header.Setter());
-  const auto created = co_await header;
-  if (!created) co_return;
-  m_header = *created;
-  Answer<> initialised;
-  m_header->Init(m_eventSpecialDTO->EventStatus(), m_eventSpecialDTO->Medal(), m_eventSpecialDTO->Point(),
-                 m_eventSpecialDTO->Rank(), eventMaster->HeaderTextureName(), initialised.Setter());
-  co_await initialised;
+  const auto prefab = co_await AssetAnswer<Prefab>(*this, EventSpecialHeader::AssetPath);
+  if (!prefab || !*prefab) co_return;
+  m_header = Instantiate<EventSpecialHeader>(*prefab, m_slide->GetObject());
+  co_await m_header->Init(m_eventSpecialDTO->EventStatus(), m_eventSpecialDTO->Medal(), m_eventSpecialDTO->Point(),
+                          m_eventSpecialDTO->Rank(), eventMaster->HeaderTextureName());
 
   const auto setTexture = [](const Ref<RawImage>& image) {
     return [image](Shared<Texture> texture) {
@@ -153,9 +151,8 @@ Task EventSpecialCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMast
   LoadPicture<Texture>(eventMaster->CharacterDetailEventFrameSTextureName(), setTexture(m_nextRewardBalloonImage));
   LoadPicture<Texture>(eventMaster->CharacterDetailEventFrameMTextureName(), setTexture(m_sendGroupBgImage));
   LoadPicture<Texture>(eventMaster->CharacterDetailEventRankMTextureName(), setTexture(m_levelIconImage));
-  Answer<Shared<Sprite>> title;
-  AssetsBinder()->LoadAssetAsync<Sprite>(eventMaster->CharacterDetailEventRewardTitleTextureName(), title.Setter());
-  if (const auto sprite = co_await title) m_eventSpecialLevelupRewardDialog->Preset(*sprite);
+  const auto title = co_await AssetAnswer<Sprite>(*this, eventMaster->CharacterDetailEventRewardTitleTextureName());
+  if (title) m_eventSpecialLevelupRewardDialog->Preset(*title);
   if (m_totalPossession) {
     LoadPicture<Texture>(eventMaster->IconGiftTextureName(),
                          Bind(this, [this](Shared<Texture> texture) { m_totalPossession->SetupIcon(texture); }));

@@ -175,11 +175,12 @@ void EventSpecialCharacterListManager::SetData(std::vector<Shared<EventCharacter
 
   SetupCaptions();
 
-  EventSpecialHeader::Create(AssetsBinder(), m_Slide->GetObject(), Bind(this, [this](Ref<EventSpecialHeader> header) {
-                               m_Header = header;
-                               header->Init(m_record->EventStatus(), m_record->Medal(), m_record->Point(),
-                                            m_record->Rank(), m_record->EventMasterData()->HeaderTextureName());
-                             }));
+  EventSpecialHeader::Create(
+      AssetsBinder(), m_Slide->GetObject(), Bind(this, [this](Ref<EventSpecialHeader> header) {
+        m_Header = header;
+        StartTask(header->Init(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
+                               m_record->EventMasterData()->HeaderTextureName()));
+      }));
 }
 
 void EventSpecialCharacterListManager::SetupCaptions() {

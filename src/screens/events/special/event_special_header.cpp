@@ -9,6 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "scenes/view/asset_answer.h"
 
 namespace tunora {
 namespace {
@@ -48,8 +49,7 @@ void EventValentineHeader::Create(const Shared<IAssetsBinder>& binder, const Ref
   CreateFrom<EventValentineHeader>(AssetPath, binder, parent, std::move(callback));
 }
 
-void EventSpecialHeader::Init(EventStatus status, int medal, int totalPoint, int rank, const std::string& headerTexName,
-                              Action<> callback) {
+Task EventSpecialHeader::Init(EventStatus status, int medal, int totalPoint, int rank, std::string headerTexName) {
   const bool isCounting = status == EventStatus::COUNT;
   if (m_MedalValue) {
     m_MedalValue->SetText(isCounting || status == EventStatus::RESULT ? "---" : std::to_string(medal));
@@ -60,15 +60,11 @@ void EventSpecialHeader::Init(EventStatus status, int medal, int totalPoint, int
     if (!isCounting) m_RankValue->SetText(RankText(rank));
   }
   if (m_AggregateCover) m_AggregateCover->SetActive(isCounting);
-  if (headerTexName.empty() || !m_Header || !AssetsBinder()->HasAsset(headerTexName)) {
-    if (callback) callback();
-    return;
-  }
-  LoadAssetAsync<Sprite>(headerTexName, [this, callback = std::move(callback)](Shared<Sprite> sprite) {
-    m_Header->SetSprite(sprite);
-    m_Header->SetEnabled(true);
-    if (callback) callback();
-  });
+  if (headerTexName.empty() || !m_Header || !AssetsBinder()->HasAsset(headerTexName)) co_return;
+  const auto sprite = co_await AssetAnswer<Sprite>(*this, headerTexName);
+  if (!sprite) co_return;
+  m_Header->SetSprite(*sprite);
+  m_Header->SetEnabled(true);
 }
 
 void EventSpecialHeader::UpdateMedal(int medal) {

@@ -24,8 +24,8 @@ class EventSpecialHeader : public BaseView {
   static void Create(const Shared<IAssetsBinder>& binder, const Ref<GameObject>& parent,
                      Action<Ref<EventSpecialHeader>> callback);
 
-  void Init(EventStatus status, int medal, int totalPoint, int rank, const std::string& headerTexName,
-            Action<> callback = {});
+  /// Ends once the header's picture is in.
+  Task Init(EventStatus status, int medal, int totalPoint, int rank, std::string headerTexName);
   void UpdateMedal(int medal);
   void UpdateTotalPoint(int totalPoint);
   void UpdateRank(int rank);

@@ -11,6 +11,7 @@
 #include "records/event/event_ranking_reward_master_dto.h"
 #include "records/event/event_rankings_dto.h"
 #include "records/event/event_special_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/sub_ranking_pop_up.h"
 #include "server/master/master_proxy.h"
 
@@ -77,13 +78,11 @@ Task EventSpecialRankingManager::LoadSpecialButtonLabel() {
   if (m_IsLoadSpecialSpr) co_return;
   const Shared<EventMasterDTO> event = GetProxy<EventProxy>().EventMasterData();
   if (event && event->ExistsRankingLabelTex(*AssetsBinder())) {
-    Answer<Shared<Sprite>> label;
-    LoadAssetAsync<Sprite>(event->RankingLabelTextureName(), label.Setter());
+    const auto label = AssetAnswer<Sprite>(*this, event->RankingLabelTextureName());
     if (const auto sprite = co_await label) m_LabelSpr = *sprite;
   }
   if (event && event->ExistsRankingButtonTex(*AssetsBinder())) {
-    Answer<Shared<Sprite>> button;
-    LoadAssetAsync<Sprite>(event->RankingButtonTextureName(), button.Setter());
+    const auto button = AssetAnswer<Sprite>(*this, event->RankingButtonTextureName());
     if (const auto sprite = co_await button) m_ButtonSpr = *sprite;
   }
   m_IsLoadSpecialSpr = true;

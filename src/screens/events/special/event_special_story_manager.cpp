@@ -13,6 +13,7 @@
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/story/menu/scroll_set_postion.h"
 #include "screens/story/scene/event_special_story_unlock_popup.h"
@@ -32,7 +33,7 @@ DESCRIBE(EventSpecialStoryManager) {
 
 void EventSpecialStoryManager::OnStart() {
   Super::OnStart();
-  AddViewEventHandler("SpecialUnLockPopupOpen", &EventSpecialStoryManager::ShowUnlockPopup);
+  AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen, &EventSpecialStoryManager::ShowUnlockPopup);
 }
 
 std::string EventSpecialStoryManager::PeriodText(const StoryChapterDTO& chapter) {

@@ -1,13 +1,14 @@
 #include "screens/events/special/event_special_sub_page_manager.h"
 
+#include "engine/assets/prefab.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "foundation/async/answer.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/character/character_master_dto.h"
 #include "records/event/event_character_dto.h"
 #include "records/story/story_chapter_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_friend_character_ranking.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/special/event_special_header.h"
@@ -30,24 +31,18 @@ void EventSpecialSubPageManager::OnStart() {
 
 Task EventSpecialSubPageManager::SetupHeader(EventStatus evSt, int medal, int totalPoint, int rank,
                                              std::string headerTexName) {
-  Answer<Ref<EventSpecialHeader>> made;
-  CreateHeader(m_HeaderParent, made.Setter());
-  const auto header = co_await made;
-  if (!header || !*header) co_return;
-  m_Header = *header;
-  co_await UntilCalled([&](auto done) { m_Header->Init(evSt, medal, totalPoint, rank, headerTexName, done); });
+  const auto prefab = co_await AssetAnswer<Prefab>(*this, HeaderPath());
+  if (!prefab || !*prefab) co_return;
+  m_Header = Instantiate<EventSpecialHeader>(*prefab, m_HeaderParent);
+  co_await m_Header->Init(evSt, medal, totalPoint, rank, headerTexName);
 }
 
 Task EventSpecialSubPageManager::SetupBg(std::string bgTexName) {
   if (bgTexName.empty() || !AssetsBinder()->HasAsset(bgTexName)) co_return;
-  Answer<Shared<Texture>> loaded;
-  LoadAssetAsync<Texture>(bgTexName, loaded.Setter());
-  if (const auto texture = co_await loaded) m_Bg->SetTexture(*texture);
+  if (const auto texture = co_await AssetAnswer<Texture>(*this, bgTexName)) m_Bg->SetTexture(*texture);
 }
 
-void EventSpecialSubPageManager::CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made) {
-  EventSpecialHeader::Create(AssetsBinder(), parent, std::move(made));
-}
+std::string EventSpecialSubPageManager::HeaderPath() const { return EventSpecialHeader::AssetPath; }
 
 std::string EventSpecialSubPageManager::GetHeaderTitle(Page selectSubPage) {
   switch (selectSubPage) {

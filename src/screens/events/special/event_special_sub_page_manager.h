@@ -42,7 +42,8 @@ class EventSpecialSubPageManager : public UIBasePage {
  protected:
   void OnStart() override;
   /// Makes the header of the page's kind under `parent`.
-  virtual void CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made);
+  /// The header's template.
+  virtual std::string HeaderPath() const;
 
  private:
   Task RankingTask(Action<> callback);

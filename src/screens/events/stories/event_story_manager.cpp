@@ -5,6 +5,7 @@
 #include "records/item/item_master_dto.h"
 #include "records/story/story_dto.h"
 #include "records/story/story_master_dto.h"
+#include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/story/menu/scroll_set_postion.h"
 #include "screens/story/menu/story_character_popup.h"
@@ -17,9 +18,10 @@ DESCRIBE(EventStoryManager) {
 }
 
 void EventStoryManager::OnStart() {
-  AddViewEventHandler("UnLockPopupOpen", &EventStoryManager::ShowUnlockPopup);
-  AddViewEventHandler("characterpopup", [this](const Shared<StoryDTO>& story) { m_StoryCharPopUp->SetData(story); });
-  AddViewEventHandler("ReleaseStoryPopup", &EventStoryManager::ShowReleaseStoryPopup);
+  AddViewEventHandler(StoryListEvent::UnlockPopupOpen, &EventStoryManager::ShowUnlockPopup);
+  AddViewEventHandler(StoryListEvent::CharacterPopup,
+                      [this](const Shared<StoryDTO>& story) { m_StoryCharPopUp->SetData(story); });
+  AddViewEventHandler(StoryListEvent::ReleaseStoryPopup, &EventStoryManager::ShowReleaseStoryPopup);
 }
 
 Task EventStoryManager::Init(std::vector<Shared<StoryDTO>> stories, std::map<std::string, int> haveStoryKeys,

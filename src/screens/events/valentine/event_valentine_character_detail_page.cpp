@@ -1,6 +1,7 @@
 #include "screens/events/valentine/event_valentine_character_detail_page.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/prefab.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/image.h"
@@ -24,6 +25,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_character_detail_requests.h"
 #include "screens/events/common/event_send_amount.h"
 #include "screens/events/special/event_special_character_detail_page.h"
@@ -130,27 +132,21 @@ void EventValentineCharacterDetailPage::Setup(const Shared<EventValentineDTO>& r
 
 Task EventValentineCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMaster,
                                                   Shared<EventDetailMasterDTO> eventDetailMaster) {
-  Answer<Ref<EventValentineHeader>> header;
-  EventValentineHeader::Create(AssetsBinder(), m_slide->GetObject(), header.Setter());
-  const auto created = co_await header;
-  if (!created) co_return;
-  m_header = *created;
-  Answer<> initialised;
-  m_header->Init(m_eventValentineDTO->EventStatus(), m_eventValentineDTO->Medal(), m_eventValentineDTO->Point(),
-                 m_eventValentineDTO->Rank(), eventMaster->HeaderTextureName(), initialised.Setter());
-  co_await initialised;
+  const auto prefab = co_await AssetAnswer<Prefab>(*this, EventValentineHeader::AssetPath);
+  if (!prefab || !*prefab) co_return;
+  m_header = Instantiate<EventValentineHeader>(*prefab, m_slide->GetObject());
+  co_await m_header->Init(m_eventValentineDTO->EventStatus(), m_eventValentineDTO->Medal(),
+                          m_eventValentineDTO->Point(), m_eventValentineDTO->Rank(), eventMaster->HeaderTextureName());
 
-  Answer<Shared<Texture>> bg;
-  AssetsBinder()->LoadAssetAsync<Texture>(
-      eventDetailMaster ? eventDetailMaster->OtherTextureName() : eventMaster->OtherTextureName(), bg.Setter());
-  if (const auto texture = co_await bg; texture && *texture) {
-    m_bg->SetTexture(*texture);
+  const auto bg = co_await AssetAnswer<Texture>(
+      *this, eventDetailMaster ? eventDetailMaster->OtherTextureName() : eventMaster->OtherTextureName());
+  if (bg && *bg) {
+    m_bg->SetTexture(*bg);
     m_bg->SetEnabled(true);
   }
   if (m_totalPossession) {
-    Answer<Shared<Texture>> icon;
-    AssetsBinder()->LoadAssetAsync<Texture>(eventMaster->IconGiftTextureName(), icon.Setter());
-    if (const auto texture = co_await icon; texture && *texture) m_totalPossession->SetupIcon(*texture);
+    const auto icon = co_await AssetAnswer<Texture>(*this, eventMaster->IconGiftTextureName());
+    if (icon && *icon) m_totalPossession->SetupIcon(*icon);
   }
   if (m_LevelupEffectPrefab) {
     m_LevelupEffect = Clone(m_LevelupEffectPrefab, m_LevelupEffectParent);

@@ -69,12 +69,12 @@ void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterL
     m_StringList[0] = Format(m_StringList[0]);
   SetCaptions(m_StringList, m_TextList, m_TextColors);
 
-  EventValentineHeader::Create(AssetsBinder(), m_Slide->GetObject(),
-                               Bind(this, [this](Ref<EventValentineHeader> header) {
-                                 m_Header = header;
-                                 header->Init(m_record->EventStatus(), m_record->Medal(), m_record->Point(),
-                                              m_record->Rank(), m_record->EventMasterData()->HeaderTextureName());
-                               }));
+  EventValentineHeader::Create(
+      AssetsBinder(), m_Slide->GetObject(), Bind(this, [this](Ref<EventValentineHeader> header) {
+        m_Header = header;
+        StartTask(header->Init(m_record->EventStatus(), m_record->Medal(), m_record->Point(), m_record->Rank(),
+                               m_record->EventMasterData()->HeaderTextureName()));
+      }));
 }
 
 void EventValentineCharacterListPage::CreateIcons() {

@@ -37,10 +37,7 @@ std::string EventValentineSubPageManager::GetHeaderTitle(EventProxy::EventSubPag
   }
 }
 
-void EventValentineSubPageManager::CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made) {
-  EventValentineHeader::Create(AssetsBinder(), parent,
-                               [made = std::move(made)](Ref<EventValentineHeader> header) { made(header); });
-}
+std::string EventValentineSubPageManager::HeaderPath() const { return EventValentineHeader::AssetPath; }
 
 std::map<std::string, int> EventValentineStoryManager::RecordKeys() {
   return Record(*this) ? Record(*this)->StoryKeys() : std::map<std::string, int>{};

@@ -16,7 +16,7 @@ class EventValentineSubPageManager : public EventSpecialSubPageManager {
   static std::string GetHeaderTitle(EventProxy::EventSubPage selectSubPage);
 
  protected:
-  void CreateHeader(const Ref<GameObject>& parent, Action<Ref<EventSpecialHeader>> made) override;
+  std::string HeaderPath() const override;
 };
 
 /// The story tab, whose keys are those of the valentine event's record.

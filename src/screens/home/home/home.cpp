@@ -132,7 +132,8 @@ Task Home::CheckEncounterEvent() {
     const auto event = IsEventCode(code) ? GetProxy<MasterProxy>().FindMaster<EventMasterDTO>(code) : nullptr;
     return event && event->EventType() == EventMasterDTO::Types::ENCOUNTER;
   });
-  if (held != codes.end()) co_await UntilCalled([&](auto done) { encounter->RequestInfo(*held, done); });
+  // Refused: the root has told the player and leads to the title; home does not come in without the event.
+  if (held != codes.end() && !co_await encounter->RequestInfo(*held)) co_await Until{[] { return false; }};
 }
 
 Task Home::CreatePage() {
@@ -148,7 +149,7 @@ Task Home::CreatePage() {
 
 Task Home::DumpEventLog() {
   const auto settings = GetProxy<SystemSettingProxy>().SystemSetting();
-  co_await UntilCalled([&](auto done) { GetProxy<EventTrackingProxy>().Dump(settings, done); });
+  co_await GetProxy<EventTrackingProxy>().Dump(settings);
 }
 
 void Home::SceneIn() {

@@ -65,7 +65,8 @@ DESCRIBE(Loading) {
 
 Task Loading::Prepare() {
   co_await UntilCalled([&](auto done) { SoundPlayer()->InitForTitle(done); });
-  co_await UntilCalled([&](auto done) { RootProxy()->LoadForAssets(done); });
+  // Refused: the root has told the player and leads to the title; the loading goes no further.
+  if (!co_await RootProxy()->LoadForAssets()) co_await Until{[] { return false; }};
   co_await PreloadCharaReccomendAssets();
 
   m_isForceMode = GetProxy<MasterProxy>().IsEmpty();
@@ -109,9 +110,10 @@ void Loading::PlayPageVoice(int index) {
 // What to download
 
 Task Loading::CheckSkip() {
-  co_await UntilCalled([&](auto done) { RootProxy()->LoadFull(done); });
+  // Refused: the root has told the player and leads to the title; the loading goes no further.
+  if (!co_await RootProxy()->LoadFull()) co_await Until{[] { return false; }};
   auto& musics = GetProxy<MusicSelectProxy>();
-  co_await UntilCalled([&](auto done) { musics.RequestMusics(done); });
+  if (!co_await musics.RequestMusics()) co_await Until{[] { return false; }};
   GetProxy<ItemProxy>().SetHasRecoveryItem(musics.IsRecoveryItem());
 
   if (RootProxy::IsTutorial()) {
@@ -200,8 +202,9 @@ Task Loading::GoToNextScene() {
 
 Task Loading::PrepareForTutorial() {
   auto& settings = GetProxy<SystemSettingProxy>();
-  const auto gameSaved = UntilCalled([&](auto done) { GetProxy<GameSettingProxy>().Reset(done); });
-  const auto systemSaved = UntilCalled([&](auto done) { settings.Reset(done); });
+  // The defaults hold for this run even if they cannot be stored.
+  const auto gameSaved = GetProxy<GameSettingProxy>().Reset();
+  const auto systemSaved = settings.Reset();
   SoundPlayer()->SetBgmVolume(settings.SystemSetting()->BgmVolume());
   SoundPlayer()->SetSeVolume(settings.SystemSetting()->SeVolume());
   SoundPlayer()->SetVoiceVolume(settings.SystemSetting()->VoiceVolume());

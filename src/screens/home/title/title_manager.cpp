@@ -201,7 +201,7 @@ Task TitleManager::CheckTutorialStatus() {
 
 Task TitleManager::RequestSystemConfig() {
   const LoadingViewHold loading = HoldLoadingView();
-  co_await UntilCalled([&](auto done) { LoadSystemConfig(done); });
+  if (!RootProxy()->SystemConfig()) co_await RootProxy()->LoadSystemConfig();
 }
 
 AsyncWaitObject<bool> TitleManager::RequestForShowAgreement(bool remind) {
@@ -230,12 +230,12 @@ void TitleManager::OpenUserNameRegister() { m_userNameRegister->Open(m_userNameT
 Task TitleManager::RequestUserStatus(std::string userName, Action<> onSuccessCallback) {
   const LoadingViewHold loading = HoldLoadingView();
   RootProxy::SetIsTutorial(false);
-  co_await UntilCalled([&](auto done) { RootProxy()->LoadFull(done); });
+  if (!co_await RootProxy()->LoadFull()) co_return;  // the root has told the player and leads away
 
-  const auto refusal = AsyncWaitObject<std::string>::Create();
-  GetProxy<TutorialProxy>().UpdateUserName(GetProxy<UserProxy>().LoginInfo()->User(), userName, refusal.Setter(""),
-                                           refusal.Setter());
-  if (const std::string error = co_await refusal; error.empty()) {
+  const auto refusal =
+      co_await GetProxy<TutorialProxy>().UpdateUserName(GetProxy<UserProxy>().LoginInfo()->User(), userName);
+  if (!refusal) co_return;
+  if (const std::string& error = *refusal; error.empty()) {
     EventTracker::Send(EventTypes::TutorialClear);
     Utils::Call(onSuccessCallback);
     m_isRegistNameSuccess = true;

@@ -22,13 +22,6 @@ void InheritancePage::ShowError(const std::string& message) {
   m_ErrorDialog->ShowAndOpen();
 }
 
-Action<const std::string&> InheritancePage::OnRefusal(Action<> answered) {
-  return Bind(this, [this, answered = std::move(answered)](const std::string& message) {
-    ShowError(message);
-    answered();
-  });
-}
-
 DESCRIBE(InheritanceManager) { REQUIRED_FIELDS(m_InputInheritance, m_Success); }
 
 void InheritanceManager::Create(const Ref<GameObject>& parent, const Action<Ref<InheritanceManager>>& callback) {
@@ -37,19 +30,20 @@ void InheritanceManager::Create(const Ref<GameObject>& parent, const Action<Ref<
 }
 
 void InheritanceManager::Init(Action<> createdCallback) {
-  AddViewEventHandler(InheritanceEvent::CheckInheritanceData, &InheritanceManager::CheckInheritanceData);
+  AddViewEventHandler(InheritanceEvent::CheckInheritanceData,
+                      [this](const std::string& code, const std::string& password) {
+                        StartTask(CheckInheritanceData(code, password));
+                      });
   AddViewEventHandler(InheritanceEvent::NotInputCorrectly, [this](const std::string& text) { ShowError(text); });
   m_InputInheritance->ShowAndOpen(std::move(createdCallback));
 }
 
-void InheritanceManager::CheckInheritanceData(const std::string& code, const std::string& password) {
-  const Action<> answered = HoldLoadingView().AsCallback();
-  const auto onAccepted = Bind(this, [this, answered](Shared<InheritanceDTO>) {
-    OnInherited();
-    answered();
-  });
-  GetProxy<InheritanceProxy>().RequestInheritance(RootProxy()->UniqueId(), code, password, onAccepted,
-                                                  OnRefusal(answered));
+Task InheritanceManager::CheckInheritanceData(std::string code, std::string password) {
+  const auto shown = HoldLoadingView();
+  const auto moved = co_await GetProxy<InheritanceProxy>().RequestInheritance(RootProxy()->UniqueId(), code, password);
+  if (!moved) co_return;
+  if (!moved->error.empty()) co_return ShowError(moved->error);
+  OnInherited();
 }
 
 void InheritanceManager::OnInherited() {
@@ -72,28 +66,30 @@ void InheritanceSettingManager::Init(Action<> createdCallback) {
   AddViewEventHandler(InheritanceEvent::NotInputCorrectly,
                       [this] { ShowError(LocalizationManager::GetText("inheritance_setting_manager/error")); });
   AddViewEventHandler(InheritanceEvent::Copy, [this] { m_Copy->ShowAndOpen(); });
-  AddViewEventHandler(InheritanceEvent::IssueInheritanceCode, &InheritanceSettingManager::IssueInheritanceCode);
+  AddViewEventHandler(InheritanceEvent::IssueInheritanceCode,
+                      [this](const std::string& password) { StartTask(IssueInheritanceCode(password)); });
   m_Copy->HideOnCancel();
-
-  const auto onCode = [this, createdCallback, answered = HoldLoadingView().AsCallback()](const std::string& code) {
-    m_Init = code.empty();
-    if (m_Init) {
-      m_SettingPassword->ShowAndOpen(createdCallback);
-    } else {
-      m_ResetPassword->Open(code, createdCallback);
-    }
-    answered();
-  };
-  GetProxy<InheritanceProxy>().GetInheritanceCode(Bind(this, onCode));
+  StartTask(ShowCode(std::move(createdCallback)));
 }
 
-void InheritanceSettingManager::IssueInheritanceCode(const std::string& password) {
-  const Action<> answered = HoldLoadingView().AsCallback();
-  const auto onIssued = Bind(this, [this, password, answered](const std::string& code) {
-    ShowConfirmation(code, password);
-    answered();
-  });
-  GetProxy<InheritanceProxy>().IssueInheritanceCode(password, onIssued, OnRefusal(answered));
+Task InheritanceSettingManager::ShowCode(Action<> createdCallback) {
+  const auto shown = HoldLoadingView();
+  const auto code = co_await GetProxy<InheritanceProxy>().GetInheritanceCode();
+  if (!code) co_return;
+  m_Init = code->empty();
+  if (m_Init) {
+    m_SettingPassword->ShowAndOpen(createdCallback);
+  } else {
+    m_ResetPassword->Open(*code, createdCallback);
+  }
+}
+
+Task InheritanceSettingManager::IssueInheritanceCode(std::string password) {
+  const auto shown = HoldLoadingView();
+  const auto issued = co_await GetProxy<InheritanceProxy>().IssueInheritanceCode(password);
+  if (!issued) co_return;
+  if (!issued->error.empty()) co_return ShowError(issued->error);
+  ShowConfirmation(issued->code, password);
 }
 
 void InheritanceSettingManager::ShowConfirmation(const std::string& code, const std::string& password) {

@@ -22,8 +22,6 @@ class InheritancePage : public UIBasePage {
   void OnCreate() override;
   /// Over the dialog that is open, which stays for another try.
   void ShowError(const std::string& message);
-  /// For a request during which the loading view shows.
-  Action<const std::string&> OnRefusal(Action<> answered);
 
  private:
   Ref<BaseDialog> m_ErrorDialog;
@@ -42,7 +40,7 @@ class InheritanceManager : public InheritancePage {
   void Init(Action<> createdCallback);
 
  private:
-  void CheckInheritanceData(const std::string& code, const std::string& password);
+  Task CheckInheritanceData(std::string code, std::string password);
   void OnInherited();
 
   Ref<InputInheritanceDialog> m_InputInheritance;
@@ -62,7 +60,8 @@ class InheritanceSettingManager : public InheritancePage {
   void Init(Action<> createdCallback);
 
  private:
-  void IssueInheritanceCode(const std::string& password);
+  Task ShowCode(Action<> createdCallback);
+  Task IssueInheritanceCode(std::string password);
   void ShowConfirmation(const std::string& code, const std::string& password);
 
   Ref<SettingPasswordDialog> m_SettingPassword;

@@ -12,6 +12,7 @@
 #include "scenes/icons/decoration_icon.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/player/profile/decoration_frame.h"
 
 namespace tunora {
@@ -280,8 +281,7 @@ void DecorationPage::Setup(const Shared<ProfileDTO>& profile, int slot, Ref<Deco
 }
 
 Task DecorationPage::SetupSync() {
-  Answer<Shared<Prefab>> dialogTemplate;
-  LoadAssetAsync<Prefab>(m_DecorationDetailDialogPrefabPath, dialogTemplate.Setter());
+  const auto dialogTemplate = AssetAnswer<Prefab>(*this, m_DecorationDetailDialogPrefabPath);
   const auto prefab = co_await dialogTemplate;
   if (prefab && *prefab) {
     m_DecorationDetailDialog = Instantiate<DecorationDetailDialog>(*prefab, GetObject());

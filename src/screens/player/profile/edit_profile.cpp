@@ -75,9 +75,6 @@ void EditProfile::OnStart() {
                       [this] { ShowHeaderOf(LocalizationManager::GetText("common/profile")); });
   AddViewEventHandler(DecorationPageEvent::EVENT_DECORATIONPAGE_PAGEREADY,
                       [this] { ShowHeaderOf(LocalizationManager::GetText("edit_profile/decoration_list")); });
-  AddViewEventHandler(EVENT_EDITPROFILEPAGE_GET_SERVER_TIME, [this](const Action<int64_t>& answer) {
-    if (answer) answer(GetProxy<ProfileProxy>().ServerTime().UnixSeconds());
-  });
   StartPageTask(Page::Edit);
 }
 

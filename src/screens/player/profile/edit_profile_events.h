@@ -10,8 +10,6 @@ inline constexpr char EVENT_EDITPROFILEPAGE_SELECTCARD[] = "EVENT_EDITPROFILEPAG
 inline constexpr char EVENT_EDITPROFILEPAGE_SELECTDECORATION[] = "EVENT_EDITPROFILEPAGE_SELECTDECORATION";
 /// With the page's card in its new costume (a Shared<ProfileCardDTO>).
 inline constexpr char EVENT_EDITPROFILEPAGE_DECIDE_COSTUME[] = "EVENT_EDITPROFILEPAGE_DECIDE_COSTUME";
-/// With an Action<int64_t>, which the scene calls at once with the server's time in Unix seconds.
-inline constexpr char EVENT_EDITPROFILEPAGE_GET_SERVER_TIME[] = "EVENT_EDITPROFILEPAGE_GET_SERVER_TIME";
 }  // namespace EditProfilePageEvent
 
 /// What the card list asks of its scene.

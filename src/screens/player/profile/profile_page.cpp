@@ -1,6 +1,7 @@
 #include "screens/player/profile/profile_page.h"
 
 #include <cmath>
+#include "scenes/view/asset_answer.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/text/text.h"
@@ -209,8 +210,7 @@ Task ProfilePage::SetupSync(Ref<UIIconBuilder> iconBuilder) {
   m_sceneCardThumbnail = iconBuilder->CreateCardThumbnailM(m_CardObj, m_CardMasterDTO, m_IsAwake,
                                                            m_ShowProfileDTO->LimitBreak(), loaded.Setter());
   co_await loaded;
-  Answer<Shared<Prefab>> dialogTemplate;
-  LoadAssetAsync<Prefab>(m_DecorationDetailDialogPrefabPath, dialogTemplate.Setter());
+  const auto dialogTemplate = AssetAnswer<Prefab>(*this, m_DecorationDetailDialogPrefabPath);
   const auto prefab = co_await dialogTemplate;
   if (!prefab || !*prefab) co_return;
   m_DecorationDetailDialog = Instantiate<DecorationDetailDialog>(*prefab, GetObject());

@@ -4,6 +4,7 @@
 #include "presentation/chibi/create_chibi_chara_event.h"
 #include "proxies/character/character_proxy.h"
 #include "proxies/character/costume_proxy.h"
+#include "proxies/profile/profile_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/card/card_master_dto.h"
 #include "records/character/character_dto.h"
@@ -81,9 +82,7 @@ void SelectCostume::ShowDialog(const Shared<ProfileCardDTO>& card, const LoginDT
   };
   const Shared<CostumeMasterDTO> chosen = card->CostumeMaster();
   const std::string selectedCode = chosen ? chosen->Code() : "";
-  int64_t serverTime = 0;
-  DispatchViewEvent(EditProfilePageEvent::EVENT_EDITPROFILEPAGE_GET_SERVER_TIME,
-                    Action<int64_t>([&serverTime](int64_t time) { serverTime = time; }));
+  const int64_t serverTime = GetProxy<ProfileProxy>().ServerTime().UnixSeconds();
   m_CostumeDialog->Setup(*m_CurrentCostumeDataPack, selectedCode, iconBuilder,
                          Bind(this,
                               [this](const Shared<CostumeMasterDTO>& costume) {

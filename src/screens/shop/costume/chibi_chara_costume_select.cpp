@@ -10,6 +10,7 @@
 #include "records/profile/school_master_dto.h"
 #include "records/shop/shop_product_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/shop/costume/costume_shop.h"
 
 namespace tunora {
@@ -179,9 +180,7 @@ Task ChibiCharaCostumeSelect::ChangePreview(std::string productCode) {
   const bool hasFace = !data.faceAttachAssetName.empty();
   const bool hasCap = !data.capAssetName.empty();
   const auto load = [&](const char* folder, const std::string& name) {
-    Answer<Shared<Prefab>> part;
-    binder->LoadAssetAsync<Prefab>(PartPath(folder, name), part.Setter());
-    return part;
+    return AssetAnswer<Prefab>(*binder, PartPath(folder, name));
   };
   const auto bodyLoad = load(Manager::BodyAssetBundlePath, data.bodyAssetName);
   const auto headLoad = load(Manager::HeadAssetBundlePath, data.headAssetName);

@@ -12,6 +12,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/shop/costume/costume_confirm_popup.h"
 #include "screens/shop/costume/costume_list.h"
 #include "screens/shop/costume/costume_select.h"
@@ -80,8 +81,7 @@ Task CostumeShopManager::Init() {
 
   m_PriceIcons.clear();
   for (const auto& item : priceItems) {
-    Answer<Shared<Sprite>> icon;
-    AssetsBinder()->LoadAssetAsync<Sprite>(item->TextureName(SizeType::SIZE_S), icon.Setter());
+    const auto icon = AssetAnswer<Sprite>(*this, item->TextureName(SizeType::SIZE_S));
     if (const auto loaded = co_await icon; loaded && *loaded) m_PriceIcons[item->Code()] = *loaded;
   }
   m_CostumeSelectPage->Init(m_ProductList, ServerTime(), m_PriceIcons);

@@ -8,6 +8,7 @@
 #include "foundation/async/answer.h"
 #include "records/profile/school_master_dto.h"
 #include "records/shop/shop_product_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/shop/costume/costume_shop.h"
 
 namespace tunora {
@@ -52,8 +53,7 @@ Task Live2DCostumeSelect::Setup(ProductInfo info) {
     const Shared<CharacterMasterDTO> character = CharacterOf(*entry);
     Shared<Sprite> picture;
     if (character) {
-      Answer<Shared<Sprite>> card;
-      binder->LoadAssetAsync<Sprite>(character->CharacterCardSmallTextureName(), card.Setter());
+      const auto card = AssetAnswer<Sprite>(*binder, character->CharacterCardSmallTextureName());
       if (const auto loaded = co_await card) picture = *loaded;
     }
     const auto node = AddNode(entry).As<Live2DCostumeSelectNode>();
@@ -63,8 +63,7 @@ Task Live2DCostumeSelect::Setup(ProductInfo info) {
     }
     const std::string& sample = entry->ShopProductMaster()->SampleCostumeFileName();
     if (sample.empty()) continue;
-    Answer<Shared<Texture>> texture;
-    binder->LoadAssetAsync<Texture>(Format(SampleTexturePathFormat, sample), texture.Setter());
+    const auto texture = AssetAnswer<Texture>(*binder, Format(SampleTexturePathFormat, sample));
     if (const auto loaded = co_await texture; loaded && *loaded) m_SampleTextures[node->ProductCode()] = *loaded;
   }
 }

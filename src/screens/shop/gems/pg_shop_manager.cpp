@@ -145,19 +145,22 @@ void PGShopManager::CheckPurchase(Shared<ShopProductDTO> product) {
 
 void PGShopManager::Purchase(Shared<ShopProductDTO> product) {
   if (m_IsClosing) return;
+  StartTask(ConfirmAndPurchase(std::move(product)));
+}
+
+Task PGShopManager::ConfirmAndPurchase(Shared<ShopProductDTO> product) {
   m_purchaseLoading = HoldLoadingView();
-  const auto buy = [this](const std::string& productId) {
-    GetProxy<ShopProxy>().Purchase(productId, GetProxy<UserProxy>().LoginInfo(),
-                                   Bind(this, &PGShopManager::OnPurchased),
-                                   Bind(this, &PGShopManager::OnPurchaseError));
-  };
-  const auto refuse = [this] {
-    m_purchaseLoading.Release();
+  const auto canBuy = co_await GetProxy<ShopProxy>().RequestShopConfirm(product);
+  if (!canBuy || !*canBuy) m_purchaseLoading.Release();
+  if (!canBuy) co_return;
+  if (!*canBuy) {
     DialogBuilder::OpenOkDialog(GetText("pg_shop_manager/confirmation_failure_dialog_title"),
                                 GetText("pg_shop_manager/confirmation_failure_dialog_message"),
                                 Bind(this, &PGShopManager::UpdateShopList));
-  };
-  GetProxy<ShopProxy>().RequestShopConfirm(product, Bind(this, buy), Bind(this, refuse));
+    co_return;
+  }
+  GetProxy<ShopProxy>().Purchase(product->ProductId(), GetProxy<UserProxy>().LoginInfo(),
+                                 Bind(this, &PGShopManager::OnPurchased), Bind(this, &PGShopManager::OnPurchaseError));
 }
 
 void PGShopManager::OnPurchased(const Shared<ShopProductDTO>& product) {

@@ -45,6 +45,7 @@ class PGShopManager : public UIBasePage {
   void OpenAgeInput();
   void CheckPurchase(Shared<ShopProductDTO> product);
   void Purchase(Shared<ShopProductDTO> product);
+  Task ConfirmAndPurchase(Shared<ShopProductDTO> product);
   void OnPurchased(const Shared<ShopProductDTO>& product);
   void OnPurchaseError(ShopProxy::PurchaseErrors error, const std::string& detail);
   void OnProductZero();

@@ -106,8 +106,6 @@ void OrderPage::Setup() {
   m_UserDto = GetProxy<UserProxy>().LoginInfo()->User();
   PullMusicData(1, "");
   m_encounter->Setup(GetSelectedMusic());
-  AddViewEventHandler(MusicSelectEvent::GetOrderEncounterInfo,
-                      [this](const Action<Ref<OrderEncounterInfo>>& answer) { answer(m_encounter->EncounterInfo()); });
   AddViewEventHandler(MusicSelectEvent::OnEncounterSpInfoButton,
                       [this] { m_encounter->OpenEncounterSpDialog(m_loadedCard); });
   CreateDeckPanels();
@@ -151,7 +149,7 @@ void OrderPage::CreateDeckPanels() {
   const auto keepMark = [&params](Shared<Sprite> mark) { params.specialEventSpSprite = std::move(mark); };
   DispatchViewEvent(MusicSelectEvent::OrderPagePrepare, MusicSelectEvent::PrepareParam{keepMark});
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnListCreated);
-  m_list->CreateOrderList(m_feelType, std::move(params));
+  m_list->CreateOrderList(m_feelType, std::move(params), m_encounter->EncounterInfo());
 }
 
 void OrderPage::OnListCreated() {

@@ -9,6 +9,7 @@
 #include "records/story/character_stories_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "scenes/view/story_events.h"
 #include "screens/story/another_character/story_another_character_manager.h"
 
 namespace tunora {
@@ -45,7 +46,7 @@ Task StoryAnotherCharacter::InitPage() {
 void StoryAnotherCharacter::SceneIn() {
   Super::SceneIn();
   if (!m_Page) return;
-  AddViewEventHandler("gotoVazararov", &StoryAnotherCharacter::OnGotoVazararov);
+  AddViewEventHandler(StoryListEvent::GoToVazararov, &StoryAnotherCharacter::OnGotoVazararov);
   AddViewEventHandler(StoryAnotherCharacterManager::EventReturnMenu, [this] { SetTitleHeader(false); });
   StartTask(ScrollToReturnStory());
 }

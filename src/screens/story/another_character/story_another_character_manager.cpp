@@ -1,6 +1,7 @@
 #include "screens/story/another_character/story_another_character_manager.h"
 
 #include <algorithm>
+#include "scenes/view/story_events.h"
 
 #include "foundation/localization/localization_manager.h"
 #include "proxies/character/character_proxy.h"
@@ -95,15 +96,15 @@ void StoryAnotherCharacterChapterListIcon::SetData(const Shared<StoryDTO>& story
 
 void StoryAnotherCharacterChapterListIcon::onClick() {
   PlaySe(SE::COM_OK);
-  if (!m_Story->IsLock() && !m_Story->IsReserve()) return DispatchViewEvent("gotoVazararov", m_Story);
+  if (!m_Story->IsLock() && !m_Story->IsReserve()) return DispatchViewEvent(StoryListEvent::GoToVazararov, m_Story);
   const StoryMasterDTO& master = *m_Story->StoryMaster();
   const bool isSpecial = master.StoryType() == StoryTypes::Special_Event && master.CharacterMaster();
-  DispatchViewEvent(isSpecial ? "SpecialUnLockPopupOpen" : "UnLockPopupOpen", m_Story);
+  DispatchViewEvent(isSpecial ? StoryListEvent::SpecialUnlockPopupOpen : StoryListEvent::UnlockPopupOpen, m_Story);
 }
 
 void StoryAnotherCharacterChapterListIcon::onCharacterClick() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent("characterpopup", m_Story);
+  DispatchViewEvent(StoryListEvent::CharacterPopup, m_Story);
 }
 
 DESCRIBE(StoryAnotherCharacterManager) {
@@ -155,11 +156,13 @@ void StoryAnotherCharacterManager::SetData(const Shared<CharacterStoriesDTO>& dt
   m_CharacterName->SetText(GetText("story_another_character_manager/story", character->Name()));
   MoveCharacterFrame(m_TitleFrameIcon);
 
-  AddViewEventHandler("characterpopup",
+  AddViewEventHandler(StoryListEvent::CharacterPopup,
                       [this](const Shared<StoryDTO>& story) { m_StoryCharacterPopUp->SetData(story); });
-  AddViewEventHandler("UnLockPopupOpen", [this](const Shared<StoryDTO>& story) { ShowUnlockPopup(story); });
-  AddViewEventHandler("SpecialUnLockPopupOpen", [this](const Shared<StoryDTO>& story) { ShowUnlockPopup(story); });
-  AddViewEventHandler("ReleaseStoryPopup", &StoryAnotherCharacterManager::ShowReleaseStoryPopup);
+  AddViewEventHandler(StoryListEvent::UnlockPopupOpen,
+                      [this](const Shared<StoryDTO>& story) { ShowUnlockPopup(story); });
+  AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen,
+                      [this](const Shared<StoryDTO>& story) { ShowUnlockPopup(story); });
+  AddViewEventHandler(StoryListEvent::ReleaseStoryPopup, &StoryAnotherCharacterManager::ShowReleaseStoryPopup);
 
   m_ReturnVazararovFilag = false;
   if (!returnStory) return;

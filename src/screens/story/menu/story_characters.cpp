@@ -1,6 +1,7 @@
 #include "screens/story/menu/story_characters.h"
 
 #include <algorithm>
+#include "scenes/view/story_events.h"
 
 #include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
@@ -81,7 +82,7 @@ void StoryCharacters::OnPushIcon(const Shared<CharacterDTO>& character) {
   Header()->OnOutAnimation();
   m_Slide->onRightOut(Bind(this, [this, character] {
     GetProxy<CharacterProxy>().SetSelectCharacter(character);
-    DispatchViewEvent(EventGoToStoryAnotherCharacter);
+    DispatchViewEvent(StoryListEvent::GoToStoryAnotherCharacter);
   }));
 }
 

@@ -13,7 +13,6 @@ class StoryCharacters : public UIBasePage {
   COMPONENT(StoryCharacters, UIBasePage);
 
  public:
-  static constexpr char EventGoToStoryAnotherCharacter[] = "GoToStoryAnotherCharacter";
   static constexpr char EventShowStoryTop[] = "ShowStoryTop";
 
   /// Shows the list, built once a visit of the menu, and calls back once it is shown.

@@ -8,6 +8,8 @@
 #include "proxies/story/story_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "server/vo/story_vo.h"
 
@@ -18,8 +20,6 @@ using LocalizationManager::GetText;
 using Types = StoryMasterDTO::StoryTypes;
 
 constexpr char EVENT_BACK_HOME[] = "OnBackHome";
-constexpr char EVENT_SET_EVENT_BGM[] = "SetEventBGM";
-constexpr char EVENT_SET_STORY_BGM[] = "SetStoryBGM";
 constexpr float BG_FADE_SECONDS = 0.5f;
 constexpr int PROLOGUE = 0;
 constexpr int EPILOGUE = 999;
@@ -37,7 +37,7 @@ DESCRIBE(StoryEvent) {
 
 void StoryEvent::OnStart() {
   Super::OnStart();
-  AddViewEventHandler(EVENT_STORY_EVENT_CHAPTER, &StoryEvent::ShowStories);
+  AddViewEventHandler(StoryListEvent::StoryEventChapter, &StoryEvent::ShowStories);
 }
 
 void StoryEvent::OnUpdate() {
@@ -172,11 +172,10 @@ Task StoryEvent::LoadEventBg(Shared<EventMasterDTO> eventMaster) {
     co_await RequestPreload({pack});
     m_EventBgCaches.push_back(pack);
   }
-  const auto texture = AsyncWaitObject<Shared<Texture>>::Create();
-  AssetsBinder()->LoadAssetAsync<Texture>(eventMaster->OtherTextureName(), texture.Setter());
-  m_EventBg->SetTexture(co_await texture);
+  const auto texture = co_await AssetAnswer<Texture>(*this, eventMaster->OtherTextureName());
+  m_EventBg->SetTexture(texture ? *texture : nullptr);
   m_EventBg->SetActive(true);
-  DispatchViewEvent(EVENT_SET_EVENT_BGM, eventMaster->BgmName());
+  DispatchViewEvent(StoryListEvent::SetEventBgm, eventMaster->BgmName());
   Tweens::Fade(Ref<Drawable>(m_EventBg), 1, BG_FADE_SECONDS);
 }
 
@@ -189,7 +188,7 @@ void StoryEvent::OnBack() {
       default: BackToChapters(); return;
     }
   }
-  DispatchViewEvent(EVENT_SET_STORY_BGM);
+  DispatchViewEvent(StoryListEvent::SetStoryBgm);
   if (m_EventBg->Texture()) {
     Tweens::Fade(Ref<Drawable>(m_EventBg), 0, BG_FADE_SECONDS).OnComplete(Bind(this, [this] {
       m_EventBg->SetTexture(nullptr);

@@ -20,7 +20,6 @@ class StoryEvent : public StoryChapterLists {
   COMPONENT(StoryEvent, StoryChapterLists);
 
  public:
-  static constexpr char EVENT_STORY_EVENT_CHAPTER[] = "StoryEventChapter";
   static constexpr char EVENT_SHOW_SPECIAL_EVENT_CHARACTERS[] = "ShowSpecialEventCharacters";
 
   Task InitChapters(bool slideHeader) override;

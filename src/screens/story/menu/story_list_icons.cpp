@@ -5,6 +5,7 @@
 #include "presentation/audio/se.h"
 #include "records/story/story_chapter_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/story_events.h"
 
 namespace tunora {
 
@@ -51,12 +52,12 @@ void MainStoryChapterListIcon::SetData(const Shared<StoryDTO>& story) {
 
 void MainStoryChapterListIcon::onClick() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent(m_Story->IsLock() ? EVENT_UNLOCK_POPUP_OPEN : EVENT_GOTO_VAZARAROV, m_Story);
+  DispatchViewEvent(m_Story->IsLock() ? StoryListEvent::UnlockPopupOpen : StoryListEvent::GoToVazararov, m_Story);
 }
 
 void MainStoryChapterListIcon::onCharacterClick() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent(EVENT_CHARACTER_POPUP, m_Story);
+  DispatchViewEvent(StoryListEvent::CharacterPopup, m_Story);
 }
 
 }  // namespace tunora

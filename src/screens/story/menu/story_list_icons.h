@@ -33,10 +33,6 @@ class MainStoryChapterListIcon : public UIBasePage {
   COMPONENT(MainStoryChapterListIcon, UIBasePage);
 
  public:
-  static constexpr char EVENT_UNLOCK_POPUP_OPEN[] = "UnLockPopupOpen";
-  static constexpr char EVENT_GOTO_VAZARAROV[] = "gotoVazararov";
-  static constexpr char EVENT_CHARACTER_POPUP[] = "characterpopup";
-
   void SetData(const Shared<StoryDTO>& story);
   const Shared<StoryDTO>& Story() const { return m_Story; }
   void onClick();

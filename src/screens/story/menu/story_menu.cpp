@@ -11,6 +11,8 @@
 #include "records/user/tutorial_statuses.h"
 #include "scenes/header/ui_back_image.h"
 #include "scenes/tutorial/tutorial_guide.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/view/story_events.h"
 #include "screens/story/menu/story_list_icons.h"
 #include "screens/story/menu/story_main.h"
 #include "screens/story/menu/story_menu_manager.h"
@@ -51,12 +53,12 @@ void StoryMenu::OnStart() {
   const Types played = GetProxy<StoryProxy>().StoryType();
   if (PrevSceneName() == SceneName::VazararovScene && (played == Types::Event || played == Types::Special_Event))
     SoundPlayer()->StopBgm(0);
-  AddViewEventHandler(MainStoryChapterListIcon::EVENT_GOTO_VAZARAROV, &StoryMenu::GoToVazararov);
-  AddViewEventHandler("GoToStoryAnotherCharacter", [this] { GoToStoryAnotherCharacter(); });
+  AddViewEventHandler(StoryListEvent::GoToVazararov, &StoryMenu::GoToVazararov);
+  AddViewEventHandler(StoryListEvent::GoToStoryAnotherCharacter, [this] { GoToStoryAnotherCharacter(); });
   AddViewEventHandler(StoryTop::EVENT_BACK_HOME, [this] { OnBack(); });
   AddViewEventHandler(IsAnimationProcessName, [this] { m_IsSlideAnimation = false; });
-  AddViewEventHandler("SetEventBGM", &StoryMenu::SetEventBGM);
-  AddViewEventHandler("SetStoryBGM", [this] { SetStoryBGM(); });
+  AddViewEventHandler(StoryListEvent::SetEventBgm, &StoryMenu::SetEventBGM);
+  AddViewEventHandler(StoryListEvent::SetStoryBgm, [this] { SetStoryBGM(); });
 }
 
 Task StoryMenu::Prepare() {
@@ -76,9 +78,8 @@ Task StoryMenu::Prepare() {
   if (storyTop->ExistsBirthdayChara()) packs.push_back(storyTop->BirthdayChara()->CharacterCardAssetBundleName());
   co_await RequestPreload(packs);
 
-  const auto background = AsyncWaitObject<Shared<Prefab>>::Create();
-  AssetsBinder()->LoadAssetAsync<Prefab>(UIBackImage::StoryMenuBgPrefabName, background.Setter());
-  BgImage()->CreateStoryMenu(co_await background);
+  const auto background = co_await AssetAnswer<Prefab>(*this, UIBackImage::StoryMenuBgPrefabName);
+  BgImage()->CreateStoryMenu(background ? *background : nullptr);
 
   m_Manager = co_await RequestChangePage<StoryMenuManager>(ManagerPrefabPath, false);
   co_await m_Manager->InitStoryTop();
@@ -92,9 +93,8 @@ Task StoryMenu::Prepare() {
 void StoryMenu::SceneIn() { StartTask(SceneInSequence()); }
 
 Task StoryMenu::SceneInSequence() {
-  const auto background = AsyncWaitObject<Shared<Prefab>>::Create();
-  AssetsBinder()->LoadAssetAsync<Prefab>(UIBackImage::StoryMenuBgPrefabName, background.Setter());
-  BgImage()->CreateStoryMenu(co_await background);
+  const auto background = co_await AssetAnswer<Prefab>(*this, UIBackImage::StoryMenuBgPrefabName);
+  BgImage()->CreateStoryMenu(background ? *background : nullptr);
   ShowBg();
   BgImage()->StoryBgIn();
   // The character list is built anew once a visit; back from a character's stories, where reading a story clears

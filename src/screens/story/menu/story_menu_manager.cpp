@@ -12,6 +12,8 @@
 #include "records/user/user_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
+#include "scenes/view/story_events.h"
 #include "screens/story/menu/select_edition_popup.h"
 #include "screens/story/menu/story_character_popup.h"
 #include "screens/story/menu/story_characters.h"
@@ -45,13 +47,14 @@ void StoryMenuManager::OnStart() {
   AddViewEventHandler(StoryTop::EVENT_SHOW_MAIN_CHAPTERS, &StoryMenuManager::ShowMainChapters);
   AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_CHAPTERS, &StoryMenuManager::ShowEventChapters);
   AddViewEventHandler(StoryTop::EVENT_SHOW_EVENT_STORIES, &StoryMenuManager::ShowEventStories);
-  AddViewEventHandler("UnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
-  AddViewEventHandler("SpecialUnLockPopupOpen", &StoryMenuManager::OnUnlockPopupOpen);
-  AddViewEventHandler("ReleaseStoryPopup", &StoryMenuManager::ShowReleaseStoryPopup);
+  AddViewEventHandler(StoryListEvent::UnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
+  AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen, &StoryMenuManager::OnUnlockPopupOpen);
+  AddViewEventHandler(StoryListEvent::ReleaseStoryPopup, &StoryMenuManager::ShowReleaseStoryPopup);
   AddViewEventHandler(StoryTop::EVENT_SHOW_STORY_CHARACTERS, &StoryMenuManager::ShowStoryCharacters);
   AddViewEventHandler(StoryEvent::EVENT_SHOW_SPECIAL_EVENT_CHARACTERS, &StoryMenuManager::ShowSpecialEventCharacters);
   AddViewEventHandler(StorySpecialEvent::EventShowEventChapters, &StoryMenuManager::ShowEventChapters);
-  AddViewEventHandler("characterpopup", [this](const Shared<StoryDTO>& story) { m_AdventCharaPopup->SetData(story); });
+  AddViewEventHandler(StoryListEvent::CharacterPopup,
+                      [this](const Shared<StoryDTO>& story) { m_AdventCharaPopup->SetData(story); });
 }
 
 void StoryMenuManager::ShowOnly(const Ref<UIBasePage>& page) {
@@ -196,9 +199,8 @@ Task StoryMenuManager::LoadEditionIcons(std::vector<Shared<StoryEditionMasterDTO
   if (missing.empty()) co_return;
   const LoadingViewHold loading = HoldLoadingView();
   for (const auto& edition : missing) {
-    const auto icon = AsyncWaitObject<Shared<Sprite>>::Create();
-    AssetsBinder()->LoadAssetAsync<Sprite>(edition->IconTextureName(), icon.Setter());
-    m_EditionIcons[edition->Code()] = co_await icon;
+    const auto icon = co_await AssetAnswer<Sprite>(*this, edition->IconTextureName());
+    m_EditionIcons[edition->Code()] = icon ? *icon : nullptr;
   }
 }
 

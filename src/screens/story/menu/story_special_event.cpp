@@ -1,6 +1,8 @@
 #include "screens/story/menu/story_special_event.h"
 
 #include <algorithm>
+#include "scenes/view/asset_answer.h"
+#include "scenes/view/story_events.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/format/format.h"
@@ -198,13 +200,12 @@ Task StorySpecialEvent::LoadEventBg() {
     co_await RequestPreload({pack});
     m_EventBgCaches.push_back(pack);
   }
-  Answer<Shared<Texture>> texture;
-  LoadAssetAsync<Texture>(m_eventMaster->OtherTextureName(), texture.Setter());
+  const auto texture = AssetAnswer<Texture>(*this, m_eventMaster->OtherTextureName());
   const auto loaded = co_await texture;
   if (!loaded || !*loaded) co_return;
   m_EventBg->SetTexture(*loaded);
   m_EventBg->Owner().SetActive(true);
-  DispatchViewEvent(EventSetEventBGM, m_eventMaster->BgmName());
+  DispatchViewEvent(StoryListEvent::SetEventBgm, m_eventMaster->BgmName());
   engine::Tweens::Fade(m_EventBg, 1, BG_FADE_SECONDS);
 }
 
@@ -239,7 +240,7 @@ void StorySpecialEvent::OnBack() {
     });
   }
   Header()->OnOutAnimation();
-  DispatchViewEvent(EventSetStoryBGM);
+  DispatchViewEvent(StoryListEvent::SetStoryBgm);
   if (m_EventBg->Texture()) {
     engine::Tweens::Fade(m_EventBg, 0, BG_FADE_SECONDS).OnComplete(Bind(this, [this] {
       m_EventBg->SetTexture(nullptr);

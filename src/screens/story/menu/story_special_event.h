@@ -27,8 +27,6 @@ class StorySpecialEvent : public UIBasePage {
   enum class Page { Characters, MainStories, CharacterStories };
   /// The group of the stories without a character.
   static constexpr char MainStoryKey[] = "Main";
-  static constexpr char EventSetEventBGM[] = "SetEventBGM";
-  static constexpr char EventSetStoryBGM[] = "SetStoryBGM";
   static constexpr char EventShowEventChapters[] = "ShowEventChapters";
 
   Task InitCharacters(std::string chapterCode);

@@ -5,6 +5,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/item/item_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/story_events.h"
 #include "scenes/widgets/button_helpers.h"
 
 namespace tunora {
@@ -88,7 +89,7 @@ void EventSpecialStoryUnlockPopUp::ReleaseSetting(int64_t now, UIIconBuilder& bu
 void EventSpecialStoryUnlockPopUp::OnReleaseStory() {
   PlaySe(SE::COM_OK);
   Close(Bind(this, [this] {
-    DispatchViewEvent("ReleaseStoryPopup", m_Story, m_HaveStoryKeys);
+    DispatchViewEvent(StoryListEvent::ReleaseStoryPopup, m_Story, m_HaveStoryKeys);
     SetActive(false);
   }));
 }

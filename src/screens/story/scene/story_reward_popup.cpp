@@ -75,7 +75,7 @@ Task StoryRewardPopup::Preload(Shared<StoryRewardsDTO> dto, Ref<UIIconBuilder> i
     // A message or an unknown row has no icon to load.
     if (std::string pack = reward->AssetName(); !pack.empty()) packs.push_back(std::move(pack));
   }
-  DispatchViewEvent("PreloadAssetBundle",
+  DispatchViewEvent(StoryRewardEvent::PreloadAssetBundle,
                     MakeShared<PreloadParam>(Bind(this, [&isLoading] { isLoading = false; }), std::move(packs)));
   co_await Until{[&] { return !isLoading; }};
 
@@ -129,7 +129,7 @@ Ref<ScrollView> StoryRewardPopup::GetScrollRect(Transform& transform) {
 
 void StoryRewardPopup::GoToGame() {
   PlaySe(SE::COM_OK);
-  DispatchViewEvent("gotoGame", m_musicProfileMaster);
+  DispatchViewEvent(StoryRewardEvent::GoToGame, m_musicProfileMaster);
 }
 
 void StoryRewardPopup::SetTutorialDescription() {

@@ -13,8 +13,15 @@ class Texture;
 namespace tunora {
 
 class MusicProfileMasterDTO;
+class PreloadParam;
 class StoryRewardsDTO;
 class UIIconBuilder;
+
+/// What the reward pop-up asks of the story scene: the rewards' packs, and the play of the song that the story opened.
+namespace StoryRewardEvent {
+inline constexpr ViewEvent<Shared<PreloadParam>> PreloadAssetBundle{"PreloadAssetBundle"};
+inline constexpr ViewEvent<Shared<MusicProfileMasterDTO>> GoToGame{"gotoGame"};
+}  // namespace StoryRewardEvent
 
 /// One row of the reward pop-up: a reward's icon and name, or one difficulty of a song that the story opened.
 class StoryRewardNode : public Component {

@@ -11,6 +11,7 @@
 #include "records/story/story_chapter_master_dto.h"
 #include "scenes/dialog/pop_up.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/story_events.h"
 #include "scenes/widgets/button_helpers.h"
 #include "server/vo/story_vo.h"
 
@@ -109,7 +110,7 @@ void StoryUnLockPopUp::ReleaseSetting() {
 void StoryUnLockPopUp::OnReleaseStory() {
   PlaySe(SE::COM_OK);
   m_PopUp->onClose(Bind(this, [this] {
-    DispatchViewEvent("ReleaseStoryPopup", m_Story, m_HaveStoryKeys);
+    DispatchViewEvent(StoryListEvent::ReleaseStoryPopup, m_Story, m_HaveStoryKeys);
     SetActive(false);
   }));
 }
@@ -169,14 +170,14 @@ void ReleaseStoryPopUp::ReleasedSetup(const Shared<StoryDTO>& story) {
 
 void ReleaseStoryPopUp::OnDecide() {
   if (m_Type == PopupType::Check)
-    return DispatchViewEvent("ReleaseStory", m_Story->StoryMaster(), m_AfterHaveStoryKeys);
-  DispatchViewEvent("gotoVazararov", m_Story);
+    return DispatchViewEvent(ReleaseStoryEvent::ReleaseStory, m_Story->StoryMaster(), m_AfterHaveStoryKeys);
+  DispatchViewEvent(StoryListEvent::GoToVazararov, m_Story);
 }
 
 void ReleaseStoryPopUp::OnCancel() {
   const Ref<GameObject> page = GetObject()->Parent();
   Close(Bind(this, [this, page] {
-    if (m_Type == PopupType::Check) DispatchViewEvent("CheckCancel", m_Story);
+    if (m_Type == PopupType::Check) DispatchViewEvent(ReleaseStoryEvent::CheckCancel, m_Story);
     if (page) page->Destroy();
   }));
 }
@@ -192,7 +193,7 @@ void ReleaseStoryManager::Create(const Shared<IAssetsBinder>& binder, const Ref<
 }
 
 void ReleaseStoryManager::OnStart() {
-  AddViewEventHandler("ReleaseStory", [this](Shared<StoryMasterDTO> story, int afterKeys) {
+  AddViewEventHandler(ReleaseStoryEvent::ReleaseStory, [this](Shared<StoryMasterDTO> story, int afterKeys) {
     StartTask(ReleaseStory(std::move(story), afterKeys));
   });
 }
@@ -201,7 +202,7 @@ void ReleaseStoryManager::Init(const Shared<StoryDTO>& story, int haveStoryKeys,
                                Action<Shared<StoryDTO>> checkCancel) {
   m_IsStoryScene = isStoryScene;
   m_ReleaseStoryPopUp->CheckSetup(story, haveStoryKeys, *IconBuilder());
-  AddViewEventHandler("CheckCancel", std::move(checkCancel));
+  AddViewEventHandler(ReleaseStoryEvent::CheckCancel, std::move(checkCancel));
 }
 
 Task ReleaseStoryManager::ReleaseStory(Shared<StoryMasterDTO> story, int afterKeys) {

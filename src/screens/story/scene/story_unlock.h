@@ -16,6 +16,12 @@ class CommonButton;
 class PopUp;
 class UIIconBuilder;
 
+/// Between the release dialog and its page: the story to unlock with the keys left after it, and a check put away.
+namespace ReleaseStoryEvent {
+inline constexpr ViewEvent<Shared<StoryMasterDTO>, int> ReleaseStory{"ReleaseStory"};
+inline constexpr ViewEvent<Shared<StoryDTO>> CheckCancel{"CheckCancel"};
+}  // namespace ReleaseStoryEvent
+
 /// Why a tapped story is locked, and, when its keys may open it now, the keys held, the cost and the way to spend
 /// them. The release raises "ReleaseStoryPopup" (story, keys held) for the page to answer.
 class StoryUnLockPopUp : public UIBasePage {

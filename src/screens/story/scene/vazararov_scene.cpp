@@ -58,8 +58,8 @@ void VazararovScene::OnStart() {
     return;
   }
   PushStoryReadingEvent();
-  AddViewEventHandler("PreloadAssetBundle", &VazararovScene::OnPreloadAssetBundle);
-  AddViewEventHandler("gotoGame", &VazararovScene::OnGotoGame);
+  AddViewEventHandler(StoryRewardEvent::PreloadAssetBundle, &VazararovScene::OnPreloadAssetBundle);
+  AddViewEventHandler(StoryRewardEvent::GoToGame, &VazararovScene::OnGotoGame);
   CreateVazararovSystem();
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/indicators/icon_image_table.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_bg.h"
 #include "screens/events/series/interval/music_interval.h"
 #include "screens/events/series/music_list/series_song_download.h"
@@ -112,8 +113,7 @@ Task MusicIntervalManager::Init(Shared<SeriesDTO> seriesDto) {
 
   const EventMasterDTO& event = *GetProxy<EventProxy>().EventMasterData();
   {
-    Answer<Shared<Sprite>> picture;
-    LoadAssetAsync<Sprite>(event.OtherTextureName(), picture.Setter());
+    const auto picture = AssetAnswer<Sprite>(*this, event.OtherTextureName());
     if (const auto sprite = co_await picture) {
       m_Bg->SetSprite(*sprite);
       CoverParent(*m_Bg);
@@ -177,8 +177,7 @@ Task MusicIntervalManager::Init(Shared<SeriesDTO> seriesDto) {
 }
 
 Task MusicIntervalManager::LoadPicture(std::string name, Ref<Image> image) {
-  Answer<Shared<Sprite>> loaded;
-  LoadAssetAsync<Sprite>(name, loaded.Setter());
+  const auto loaded = AssetAnswer<Sprite>(*this, name);
   if (const auto sprite = co_await loaded) {
     image->SetSprite(*sprite);
     image->SetEnabled(true);

@@ -19,6 +19,7 @@
 #include "records/series/series_deck_dto.h"
 #include "records/series/series_dto.h"
 #include "records/user/login_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/cards/deck/order_costume.h"
 #include "screens/cards/deck/order_voice.h"
 #include "screens/cards/picker/order_icon_manager.h"
@@ -101,8 +102,7 @@ Task SelectSupporter::LoadBg() {
   if (!prefab) co_return;
   m_EventBg = Instantiate(prefab, GetObject())->GetComponentInChildren<EventBg>();
   if (!m_EventBg) co_return;
-  Answer<Shared<Sprite>> sprite;
-  AssetsBinder()->LoadAssetAsync<Sprite>(m_eventMaster->OtherTextureName(), sprite.Setter());
+  const auto sprite = AssetAnswer<Sprite>(*this, m_eventMaster->OtherTextureName());
   if (const auto loaded = co_await sprite; loaded && *loaded) m_EventBg->Setup(*loaded);
 }
 
