@@ -156,6 +156,12 @@ void DatabaseAccessor::ReplaceTable(const Table& table, const std::string& index
 
 void DatabaseAccessor::SetRecord(const Table& table, const void* record) { SetRecords(table, {&record, 1}); }
 
+void DatabaseAccessor::SetRecordsTogether(const Table& table, std::span<const void* const> records) {
+  SqliteDatabase::Transaction transaction(Store(table.store));
+  SetRecords(table, records);
+  transaction.Commit();
+}
+
 void DatabaseAccessor::SetRecords(const Table& table, std::span<const void* const> records) {
   const std::string columns = JoinColumns(table.type, [](const RecordField& field) { return Quoted(field.name); });
   const std::string marks = JoinColumns(table.type, [](const RecordField&) { return "?"; });

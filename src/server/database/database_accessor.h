@@ -39,6 +39,8 @@ class DatabaseAccessor {
   /// Drops the table and creates it with these records, all or nothing. Of two with one index value the last stays.
   void ReplaceTable(const Table& table, const std::string& indexColumn, std::span<const void* const> records);
   void SetRecord(const Table& table, const void* record);
+  /// Inserts or replaces the records in one transaction: all of them are stored, or none.
+  void SetRecordsTogether(const Table& table, std::span<const void* const> records);
 
   bool HasTable(const Table& table);
   SqliteDatabase::Table GetRecords(const Table& table, const std::optional<Condition>& condition);

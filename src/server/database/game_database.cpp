@@ -78,6 +78,12 @@ void GameDatabase::SetMaster(const RecordType& type, const BaseMasterVO& row) {
   m_databaseAccessor.SetRecord(TableOf(type), &row);
 }
 
+void GameDatabase::SetMasters(const RecordType& type, std::span<const BaseMasterVO* const> rows) {
+  const std::vector<const void*> records(rows.begin(), rows.end());
+  std::lock_guard lock(m_lock);
+  m_databaseAccessor.SetRecordsTogether(TableOf(type), records);
+}
+
 SqliteDatabase::Table GameDatabase::Select(const DatabaseAccessor::Table& table,
                                            const std::optional<Condition>& condition) {
   std::lock_guard lock(m_lock);

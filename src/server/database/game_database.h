@@ -31,6 +31,8 @@ class GameDatabase {
   void CreateMasterTableAndRecords(const RecordType& type, const Rows& rows);
   /// Inserts the row, or replaces the one with its code.
   void SetMaster(const RecordType& type, const BaseMasterVO& row);
+  /// The same for several rows, in one write: all of them are stored, or none.
+  void SetMasters(const RecordType& type, std::span<const BaseMasterVO* const> rows);
   /// In the order in which they were stored.
   Rows GetMasters(const RecordType& type, RowFactory create, const std::optional<Condition>& condition = {});
   int GetMasterNum(const RecordType& type);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "server/master/master_dto.h"
 #include "server/vo/local_master_vo.h"
 
 namespace tunora {
+
+class MasterProxy;
 
 /// The version of a downloaded file that is on the device. There is a row only for a file that was stored whole.
 class LocalAssetsMasterDTO : public MasterDTO<LocalAssetsMasterVO>,
@@ -13,6 +18,14 @@ class LocalAssetsMasterDTO : public MasterDTO<LocalAssetsMasterVO>,
   void UpdateVersion(const std::string& version, IMasterWriter& writer);
   /// For a record that has no row yet.
   void UpdateVersion(const std::string& key, const std::string& version, IMasterWriter& writer);
+  /// Gives each record its row, in one write; when that fails, every record keeps the row it had.
+  static void UpdateVersions(std::span<const Shared<LocalAssetsMasterDTO>> records,
+                             std::span<const LocalAssetsMasterVO> rows, MasterProxy& masters);
+
+ private:
+  using Write = std::function<void(std::span<const LocalAssetsMasterVO* const>)>;
+  static void WriteWithRows(std::span<const Shared<LocalAssetsMasterDTO>> records,
+                            std::span<const LocalAssetsMasterVO> rows, const Write& write);
 };
 
 /// A file that the content host offers. Its code is its name, with ".e" for an encrypted pack.
@@ -21,8 +34,8 @@ class AssetsMasterDTO : public MasterDTO<AssetsMasterVO> {
   int FileSize() const { return m_vo->file_size; }
   const std::string& Signature() const { return m_vo->signature; }
   bool NeedsToUpdate() const { return !m_local || m_local->Version() != m_vo->version; }
-  /// Records that the listed version is now stored.
-  void UpdateLocalVersion(IMasterWriter& writer);
+  /// Records that the listed versions of these files are now stored, in one write: all of them, or none.
+  static void UpdateLocalVersions(std::span<const Shared<AssetsMasterDTO>> entries, MasterProxy& masters);
 
  private:
   void ResolveCodes(IMasterFinder& finder) override;

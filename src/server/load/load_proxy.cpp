@@ -15,6 +15,7 @@
 #include "server/load/cpk_bindable.h"
 #include "server/load/download_mode.h"
 #include "server/load/load_vo.h"
+#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -126,6 +127,7 @@ void LoadProxy::Abandon() {
   m_isAsking = false;
   m_requests.clear();
   m_progress.Abort();
+  StoreArrivedVersions();
 }
 
 std::deque<std::string> LoadProxy::ListDownloads(const std::vector<std::string>& names) {
@@ -170,6 +172,7 @@ Task LoadProxy::DownloadFiles(std::deque<std::string> files, Failure failure) {
     co_await Until{[running] { return *running < DownloadStreamNum; }};
   }
   co_await Until{[running, failure] { return *running == 0 || *failure; }};
+  if (auto error = StoreArrivedVersions(); error && !*failure) *failure = std::move(error);
 }
 
 std::optional<LoadErrorInfo> LoadProxy::StartDownload(const std::string& file,
@@ -205,9 +208,21 @@ std::optional<LoadErrorInfo> LoadProxy::CheckDownload(const std::string& file, c
       Debug::LogErrorFormat("FileSize {0}!={1}", entry->FileSize(), received);
       return {{FileSizeVerification, "", UrlOf(file)}};
     }
-    entry->UpdateLocalVersion(MasterWriter());
+    m_arrived.push_back(entry);
   } catch (const std::exception& error) {
     return {{FailedToUpdateLocalAssetVersion, error.what(), file}};
+  }
+  return std::nullopt;
+}
+
+std::optional<LoadErrorInfo> LoadProxy::StoreArrivedVersions() {
+  const std::vector<Shared<AssetsMasterDTO>> arrived = std::exchange(m_arrived, {});
+  if (arrived.empty()) return std::nullopt;
+  try {
+    AssetsMasterDTO::UpdateLocalVersions(arrived, Masters());
+  } catch (const std::exception& error) {
+    for (const Shared<AssetsMasterDTO>& entry : arrived) DeleteAsset(entry->Code());
+    return LoadErrorInfo{FailedToUpdateLocalAssetVersion, error.what(), arrived.front()->Code()};
   }
   return std::nullopt;
 }

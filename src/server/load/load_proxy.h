@@ -12,6 +12,7 @@
 namespace tunora {
 
 class AesCryptography;
+class AssetsMasterDTO;
 class ICpkBindable;
 
 /// Brings packs from the content host into the downloads folder and opens them into holders. It runs one load at a
@@ -84,6 +85,7 @@ class LoadProxy : public MasterUsableProxy {
   Task DownloadFiles(std::deque<std::string> files, Failure failure);
   std::optional<LoadErrorInfo> StartDownload(const std::string& file, Action<std::optional<LoadErrorInfo>> onDone);
   std::optional<LoadErrorInfo> CheckDownload(const std::string& file, const HttpResponse& response);
+  std::optional<LoadErrorInfo> StoreArrivedVersions();
 
   Task OpenAndReport(LoadRequest request);
   Task OpenPacks(std::vector<std::string> names, Shared<IAssetsHoldable> holder, Failure failure);
@@ -106,6 +108,9 @@ class LoadProxy : public MasterUsableProxy {
   TaskHandle m_load;
   Ref<ICpkBindable> m_cpkBinder;
   tunora::DownloadProgress m_progress;
+  /// The files that arrived whole and whose versions are not stored yet: they are stored together, since each write
+  /// waits for the disk. Until then a file counts as missing.
+  std::vector<Shared<AssetsMasterDTO>> m_arrived;
   std::shared_ptr<const AesCryptography> m_decryptor;
 };
 

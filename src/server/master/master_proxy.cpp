@@ -132,6 +132,13 @@ void MasterProxy::WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO
   m_masterMaps[kind.type].AddMaster(record);
 }
 
+void MasterProxy::WriteRecords(const MasterKind& kind, std::span<const Shared<BaseMasterDTO>> records,
+                               std::span<const BaseMasterVO* const> rows) {
+  std::lock_guard lock(m_cacheLock);
+  m_database->SetMasters(kind.row, rows);
+  for (const Shared<BaseMasterDTO>& record : records) m_masterMaps[kind.type].AddMaster(record);
+}
+
 void MasterProxy::DropTable(const MasterKind& kind) {
   std::lock_guard lock(m_cacheLock);
   m_database->CreateMasterTable(kind.row, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <span>
 
 #include "server/master/master_cache.h"
 #include "server/proxy/base_proxy.h"
@@ -54,6 +55,15 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
   std::string GetPersistentUserDefault(const std::string& key) const;
   void SetPersistentUserDefault(const std::string& key, const std::string& value);
 
+  /// As WriteMaster, for several records of one class, each with its row, in one write: all of them are stored, or
+  /// none.
+  template <class T>
+  void WriteMasters(std::span<const Shared<T>> records, std::span<const typename T::Row* const> rows) {
+    const std::vector<Shared<BaseMasterDTO>> bases(records.begin(), records.end());
+    const std::vector<const BaseMasterVO*> baseRows(rows.begin(), rows.end());
+    WriteRecords(MasterKind::Of<T>(), bases, baseRows);
+  }
+
  private:
   struct Download;
 
@@ -62,6 +72,8 @@ class MasterProxy : public BaseProxy, public IMasterFinder, public IMasterWriter
                                                  bool hasTimeLimit) override;
   int CountRecords(const MasterKind& kind) override;
   void WriteRecord(const MasterKind& kind, const Shared<BaseMasterDTO>& record, const BaseMasterVO& row) override;
+  void WriteRecords(const MasterKind& kind, std::span<const Shared<BaseMasterDTO>> records,
+                    std::span<const BaseMasterVO* const> rows);
   std::vector<Shared<BaseMasterDTO>> BuildRecords(const MasterKind& kind, const std::optional<Column>& column);
   void DropTable(const MasterKind& kind);
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/core/json.h"
@@ -141,27 +142,39 @@ TEST_F(GameDatabaseTest, AnOwnStoreThatCannotBeReadIsKeptAsideAndBegunAgain) {
   }
 }
 
-TEST_F(GameDatabaseTest, AKillInTheMiddleOfAnUpdateLeavesTheOldTableWhole) {
-  Open().CreateMasterTableAndRecords(type, NumberedRows(10, 1));
-  const std::filesystem::path file = Device::Current().Folders().cache / "link_cache";
-  const uintmax_t sizeBefore = file_size(file);
-
-  // More than SQLite holds in memory, so that part of the new table is in the file when the process dies.
+// A table replaced at once, and many rows written together over the ten that are there (whose codes they have).
+TEST_F(GameDatabaseTest, AKillInTheMiddleOfAWriteLeavesTheOldRowsWhole) {
+  // More than SQLite holds in memory, so that part of the new rows is in the file when the process dies.
   const GameDatabase::Rows update = NumberedRows(200'000, 2);
-  const pid_t child = fork();
-  if (child == 0) {
-    Open().CreateMasterTableAndRecords(type, update);
-    _exit(0);
-  }
-  int status = 0;
-  while (file_size(file) == sizeBefore) ASSERT_EQ(waitpid(child, &status, WNOHANG), 0);
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
+  std::vector<const BaseMasterVO*> updateRows;
+  for (const Shared<BaseMasterVO>& row : update) updateRows.push_back(&*row);
+  const std::pair<const char*, std::function<void(GameDatabase&)>> writes[] = {
+      {"the table replaced", [&](GameDatabase& database) { database.CreateMasterTableAndRecords(type, update); }},
+      {"rows written together", [&](GameDatabase& database) { database.SetMasters(type, updateRows); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = Device::Current().Folders().cache / "link_cache";
+    std::filesystem::remove(file);  // or the free pages that the last case left would take the new rows
+    Open().CreateMasterTableAndRecords(type, NumberedRows(10, 1));
+    const uintmax_t sizeBefore = file_size(file);
 
-  GameDatabase database = Open();
-  const int count = database.GetMasterNum(type);
-  EXPECT_THAT(count, testing::AnyOf(10, 200'000));
-  EXPECT_EQ(database.GetMasters(type, CreateSample, {{"index", "1"}}).size(), count == 10 ? 10u : 0u);
+    const pid_t child = fork();
+    if (child == 0) {
+      GameDatabase database = Open();
+      write(database);
+      _exit(0);
+    }
+    int status = 0;
+    while (file_size(file) == sizeBefore) ASSERT_EQ(waitpid(child, &status, WNOHANG), 0);
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+
+    GameDatabase database = Open();
+    const int count = database.GetMasterNum(type);
+    EXPECT_THAT(count, testing::AnyOf(10, 200'000));
+    EXPECT_EQ(database.GetMasters(type, CreateSample, {{"index", "1"}}).size(), count == 10 ? 10u : 0u);
+  }
 }
 
 }  // namespace
