@@ -70,7 +70,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
     player.Wait(0.8);
-    player.Shot("information");
+    player.Shot("coop_information");
     // The counters wait for the information.
     EXPECT_EQ(player.TextOf("All/Points"), "0");
     player.Tap("Info/Next");
@@ -85,7 +85,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     EXPECT_EQ(player.TextOf("Personal/Next/Name"), "Pulse Gem");
     EXPECT_EQ(player.TextOf("Personal/Next/Remaining"), "100 lemons");
     EXPECT_EQ(player.TextOf("Personal/Unit"), "lemons");
-    player.Shot("top");
+    player.Shot("coop_top");
 
     // A co-op song adds the player's own lemons, which the next visit counts up from where the last one ended.
     player.Tap("EventPlay");
@@ -108,7 +108,7 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     const int64_t after = AnsweredTotal();
     EXPECT_GT(after, total);
     WaitForCounts(player, own, after);
-    player.Shot("top_after_play");
+    player.Shot("coop_top_after_play");
 
     // An hour later the rivals have added more: the refresh moves the total and rests for ten seconds.
     player.OnServer([](local::LocalServer& server) { server.AdvanceTime(3600); });

@@ -165,7 +165,7 @@ JOURNEY(encounter, the_top_page_counts_down_the_contact_and_leads_to_the_partner
     EXPECT_TRUE(player.Sees("Period/Held"));
     EXPECT_FALSE(player.Sees("Scores/Counting") || player.Sees("Ranking/Cover") || player.Sees("Closed"));
     EXPECT_FALSE(player.Sees("Buttons/Story")) << "the event has no chapter of stories";
-    player.Shot("top");
+    player.Shot("encounter_top");
 
     player.Tap("Contact");
     player.WaitForScene("Encounter");
@@ -226,7 +226,7 @@ JOURNEY(encounter, while_the_results_are_counted_the_top_covers_the_ranking_and_
     EXPECT_FALSE(player.Sees("Scores/Medals"));
     EXPECT_TRUE(player.Sees("Period/Result"));
     EXPECT_EQ(player.TextOf("Period/Value"), PeriodOf(EVENT_END + 3600, RESULT_END));
-    player.Shot("counting");
+    player.Shot("encounter_counting");
 
     // The reward page's header counts too: no medals, and the counting text in place of the rank.
     OpenSubPage(player, "Reward", "Rewards/Tabs");
@@ -381,7 +381,7 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
     OpenSubPage(player, "Reward", "Rewards/Tabs");
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "500");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
-    player.Shot("rewards");
+    player.Shot("encounter_rewards");
     player.Tap("Tabs/Ranks");
     player.Wait(0.3);
     EXPECT_TRUE(player.SeesText("Pulse Gem ×300")) << "the first place's reward";
@@ -394,7 +394,7 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
 
     OpenSubPage(player, "Ranking", "Ranking/Paging");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
-    player.Shot("ranking");
+    player.Shot("encounter_ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
   });

@@ -57,13 +57,13 @@ std::vector<std::string> RewardPresents(local::LocalServer& server) {
   return rewards;
 }
 
-/// From the event's top page through the song list to the order page of its first song.
-void ChooseEventSong(Player& player) {
+/// From the event's top page through the song list, photographed under that name, to the order page of its first song.
+void ChooseEventSong(Player& player, const std::string& shot) {
   player.Tap("EventPlay");
   player.WaitForScene("MusicSelect");
   player.WaitUntil("a song can be chosen", [] { return Player::CanTap("InfoGroup/Frame/Detail"); });
   player.Wait(0.6);
-  player.Shot("point_event_songs");
+  player.Shot(shot);
   OpenOrderPage(player);
 }
 
@@ -93,7 +93,7 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     OpenEventTop(player, POINT_EVENT);
 
     // Without medals the order page sends the player back to the songs.
-    ChooseEventSong(player);
+    ChooseEventSong(player, "point_event_songs");
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Event) << "the event-song button opens the event's songs";
     player.Tap("Challenge");
     player.WaitFor("LackMedal/Ok");
@@ -115,7 +115,7 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     BackToTop(player);
     EXPECT_EQ(player.TextOf("Medals/Count"), std::to_string(MEDAL_DROP));
     const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOnServer(server); });
-    ChooseEventSong(player);
+    ChooseEventSong(player, "point_event_songs_with_medals");
     player.Tap("Challenge");
     player.WaitForScene("MusicalScene");
     FinishSong(player);

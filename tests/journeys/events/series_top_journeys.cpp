@@ -53,7 +53,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     player.WaitForScene("EventPage");
     player.WaitFor("Info/Next");
     player.Wait(0.8);
-    player.Shot("information");
+    player.Shot("series_information");
     EXPECT_FALSE(player.CanTap("BackButton")) << "the information lies over the header";
     CloseInformation(player);
 
@@ -64,7 +64,7 @@ JOURNEY(series_top, a_banner_opens_the_series_which_explains_itself_once_and_fli
     EXPECT_FALSE(player.Sees("Standing/HiScore"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed")) << "a new player has not entered the series yet";
     EXPECT_FALSE(player.Sees("Series/Game/Closed"));
-    player.Shot("top");
+    player.Shot("series_top");
     // Until then the supporters' button says that it is closed, and a tap on it opens nothing.
     player.Tap("Series/Supporters");
     player.Wait(1.5);
@@ -422,7 +422,7 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.WaitForScene("EventSubPage");
     player.WaitForText("Episode 1");
     player.Wait(1);
-    player.Shot("stories");
+    player.Shot("series_stories");
   });
 }
 
@@ -436,7 +436,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
     EXPECT_TRUE(player.Sees("Period/Result"));
-    player.Shot("counting");
+    player.Shot("series_counting");
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
@@ -444,7 +444,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "---") << "left as it was";
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("counting_sub_header");
+    player.Shot("series_counting_sub_header");
   });
   Server().SetTime(SERIES_RESULT_START + 60);
   Play([](Player& player) {
@@ -452,7 +452,7 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     EXPECT_TRUE(Reacts("Standing/Buttons/Ranking") && !player.Sees("Standing/Buttons/Ranking/Cover"));
     EXPECT_TRUE(player.Sees("Series/Supporters/Closed") && !Reacts("Series/Supporters"));
     EXPECT_TRUE(player.Sees("Series/Game/Closed") && !Reacts("Series/Game"));
-    player.Shot("results");
+    player.Shot("series_results");
   });
 }
 

@@ -36,7 +36,7 @@ JOURNEY(special_event, its_banner_opens_the_top_page_with_the_period_points_rank
     EXPECT_TRUE(Reacts("Buttons/Ranking"));
     EXPECT_FALSE(player.Sees("Standing/Counting"));
     EXPECT_TRUE(player.Sees("FriendRanking")) << "the event has a friends' ranking";
-    player.Shot("top");
+    player.Shot("special_top");
   });
   const auto calls = Server().Calls("/api/events");
   ASSERT_EQ(calls.size(), 1u);
@@ -73,7 +73,7 @@ JOURNEY(special_event, while_the_results_are_counted_the_ranking_is_covered_and_
     EXPECT_TRUE(player.Sees("Buttons/Ranking/Cover"));
     EXPECT_FALSE(Reacts("Buttons/Ranking"));
     EXPECT_FALSE(Reacts("GamePlay")) << "no songs are played once the event has ended";
-    player.Shot("counting");
+    player.Shot("special_counting");
   });
 }
 
@@ -89,14 +89,14 @@ JOURNEY(special_event, the_ranking_and_reward_buttons_open_their_sub_pages_under
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "600");
     EXPECT_FALSE(player.Sees("Bar/Medals")) << "the event's songs cost no medals";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
-    player.Shot("rewards");
+    player.Shot("special_rewards");
     player.PressBack();
     player.WaitForScene("EventPage");
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
     player.Wait(1);
-    player.Shot("ranking");
+    player.Shot("special_ranking");
     player.PressBack();
     player.WaitForScene("EventPage");
   });

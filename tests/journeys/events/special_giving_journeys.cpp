@@ -123,7 +123,7 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     player.Tap("ConfirmDialog/Window/Body/Buttons/Send");
     player.WaitFor("RewardDialog/Window", 10);
     player.Wait(0.5);
-    player.Shot("rewards");
+    player.Shot("special_giving_rewards");
     // Levels 2, 3 and 5 pay; level 4 pays nothing.
     EXPECT_EQ(player.TextOf("RewardDialog/Achievement#1"), "Cheer Lv2 reached");
     EXPECT_EQ(player.TextOf("RewardDialog/Achievement#2"), "Cheer Lv3 reached");
@@ -222,7 +222,7 @@ JOURNEY(special_giving, the_story_and_reward_buttons_lead_to_the_characters_sub_
     player.Tap("Panel/Reward");
     player.WaitForScene("EventSubPage");
     player.Wait(1);
-    player.Shot("rewards");
+    player.Shot("special_giving_rewards");
     player.PressBack();
     player.WaitForScene("EventSpecialCharacterDetail");
     player.WaitUntil("the page", [] { return Player::CanTap("Panel/Story"); });

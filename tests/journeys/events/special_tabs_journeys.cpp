@@ -54,7 +54,7 @@ JOURNEY(special_tabs, the_ranking_pages_by_hundreds_and_shows_any_players_favour
     EXPECT_FALSE(Reacts("Paging/Previous"));
     EXPECT_EQ(player.TextOf("Players/EventSpecialRankingNode/Points/Unit"), " pt");
     EXPECT_TRUE(player.Sees("Players/EventSpecialRankingNode/Favourites")) << "the event draws the button";
-    player.Shot("ranking");
+    player.Shot("special_tabs_ranking");
 
     PageRankingByHundreds(player, "Players/EventSpecialRankingNode", "ranking_next");
 
@@ -99,7 +99,7 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     OpenSubPage(player, 100, "Story", "Stories/Row#4");
     EXPECT_EQ(player.TextOf("Stories/Main/Chapter/Title"), "Cheer Week");
     EXPECT_TRUE(player.Sees("Stories/Row#3/LockCover") && player.Sees("Stories/Row#4/LockCover"));
-    player.Shot("stories");
+    player.Shot("special_tabs_stories");
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×1");
     EXPECT_FALSE(Reacts(KeyRelease("Release"))) << "two keys are needed";
@@ -113,12 +113,12 @@ JOURNEY(special_tabs, a_key_story_shows_the_keys_held_and_opens_only_with_enough
     OpenKeyRelease(player, "Stories/Row#3");
     EXPECT_EQ(player.TextOf(KeyRelease("Held")), "×3");
     ASSERT_TRUE(Reacts(KeyRelease("Release")));
-    player.Shot("unlock");
+    player.Shot("special_tabs_unlock");
     player.Tap(KeyRelease("Release"));
     SpendStoryKeys(player);
     EXPECT_FALSE(Player::Sees("Stories/Row#3/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees("Stories/Row#3/New"));
-    player.Shot("released");
+    player.Shot("special_tabs_released");
   });
   const auto used = Server().Calls("/api/stories/use_item");
   ASSERT_EQ(used.size(), 1u);

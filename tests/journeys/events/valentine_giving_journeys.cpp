@@ -51,14 +51,14 @@ bool IsOn(const std::string& path) {
 
 std::string Amount(Player& player) { return player.TextOf("Send/Number/Value"); }
 
-/// Through the rewards of the levels passed, when there are any, to the end of the gift, when the header takes taps
-/// again.
-void WaitForPageAfterGift(Player& player) {
+/// Through the rewards of the levels passed, when there are any, photographed under that name, to the end of the gift,
+/// when the header takes taps again.
+void WaitForPageAfterGift(Player& player, const std::string& rewardsShot = "rewards") {
   const auto isRewarded = [] { return Player::CanTap("RewardDialog/Window/Body/Ok"); };
   player.WaitUntil("the end of the gift", [&] { return Player::CanTap("Bar/BackButton") || isRewarded(); }, 15);
   if (isRewarded()) {
     player.Wait(0.4);
-    player.Shot("rewards");
+    player.Shot(rewardsShot);
     player.Tap("RewardDialog/Window/Body/Ok");
     player.WaitUntilGone("RewardDialog/Window");
   }
@@ -187,7 +187,7 @@ void HandOver(Player& player, bool isSkipped) {
   player.Tap("ChocolateOverLayer/Present");
   player.WaitForText("Hand over your chocolate now?");
   player.Wait(0.4);
-  player.Shot("hand_over");
+  player.Shot(isSkipped ? "hand_over_to_skip" : "hand_over");
   player.TapText("Yes");
   player.WaitForScene("EventValentineRoom");
   player.WaitFor("ValentineRoom/Tray/Choco");
@@ -230,7 +230,7 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     EnterSendAmount(player, "300");
     Make(player);
     player.WaitFor("Canvas/Flash", 10);
-    WaitForPageAfterGift(player);
+    WaitForPageAfterGift(player, "rewards_on_the_day");
     EXPECT_TRUE(IsOn("ChocolateOverLayer/Present"));
     EXPECT_FALSE(player.Sees("Lock/Words"));
     player.Shot("ready");

@@ -109,7 +109,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     EXPECT_FALSE(player.Sees("Tray/Choco"));
     player.Shot("walking");
     player.WaitForScene("VazararovScene");
-    player.Shot("story");
+    player.Shot("valentine_story");
     for (int tap = 0; tap < 60 && CurrentScene() == "VazararovScene"; ++tap) {
       player.Wait(0.7);
       if (Player::CanTap("TapPanel")) player.Tap("TapPanel");

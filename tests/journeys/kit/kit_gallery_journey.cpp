@@ -98,7 +98,7 @@ void ReadThePopupTwice(Player& player) {
   for (int i = 0; i < 2; ++i) {
     player.Tap("Details");
     player.Wait(0.3);
-    player.Shot("popup");
+    player.Shot(i == 0 ? "popup" : "popup_read_again");
     player.Tap("Popup/Close");
     player.WaitUntilGone("Popup");
   }

@@ -1,5 +1,7 @@
 #include "tests/journeys/rig/sight.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/scene.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/raycast.h"
@@ -12,23 +14,24 @@ namespace {
 
 using Objects = std::vector<Ref<GameObject>>;
 
-std::string_view PlainName(const GameObject& object) {
+bool HasPlainName(const GameObject& object, std::string_view plainName) {
   const std::string_view name = object.Name();
-  return name.substr(0, name.find("(Clone)"));
+  // Most names differ from the start, and the search for "(Clone)" is left to those that do not.
+  return name.starts_with(plainName) && name.substr(0, name.find("(Clone)")) == plainName;
 }
 
-void CollectNamed(const Objects& subtrees, std::string_view name, Objects& found) {
-  for (const Ref<GameObject>& object : subtrees) {
-    if (!object->IsActiveSelf()) continue;
-    if (PlainName(*object) == name && std::ranges::find(found, object) == found.end()) found.push_back(object);
-    CollectNamed(object->Children(), name, found);
-  }
+/// Walks the hierarchy in place: a path is looked for many times a frame, in trees of thousands of objects, and only
+/// the objects found are held.
+void CollectNamed(GameObject& object, std::string_view name, Objects& found) {
+  if (!object.IsActiveSelf()) return;
+  if (HasPlainName(object, name) && std::ranges::find(found, &object) == found.end()) found.emplace_back(&object);
+  for (int i = 0; i < object.ChildCount(); ++i) CollectNamed(object.Child(i), name, found);
 }
 
-Objects FindSegment(const Objects& subtrees, std::string_view segment) {
+Objects FindSegment(const std::vector<GameObject*>& subtrees, std::string_view segment) {
   const size_t hash = segment.find('#');
   Objects found;
-  CollectNamed(subtrees, segment.substr(0, hash), found);
+  for (GameObject* subtree : subtrees) CollectNamed(*subtree, segment.substr(0, hash), found);
   if (hash == std::string_view::npos) return found;
   const size_t number = std::stoul(std::string(segment.substr(hash + 1)));
   return number >= 1 && number <= found.size() ? Objects{found[number - 1]} : Objects();
@@ -55,14 +58,17 @@ void Describe(const GameObject& object, int depth, std::string& lines) {
 }  // namespace
 
 Objects FindAll(std::string_view path) {
-  Objects subtrees = Scene::AllRoots();
+  std::vector<GameObject*> subtrees;
+  for (const Ref<GameObject>& root : Scene::AllRoots()) subtrees.push_back(root.Get());
   while (true) {
     const size_t slash = path.find('/');
     const Objects found = FindSegment(subtrees, path.substr(0, slash));
     if (slash == std::string_view::npos) return found;
     path.remove_prefix(slash + 1);
     subtrees.clear();
-    for (const Ref<GameObject>& object : found) std::ranges::copy(object->Children(), std::back_inserter(subtrees));
+    for (const Ref<GameObject>& object : found) {
+      for (int i = 0; i < object->ChildCount(); ++i) subtrees.push_back(&object->Child(i));
+    }
   }
 }
 
