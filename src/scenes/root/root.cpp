@@ -146,9 +146,8 @@ Task Root::LoadCommonAssets() {
   co_await NextFrame{};  // the scene that asks is still being created
   const bool isFirstLoad = !m_isLoaded;
   if (isFirstLoad) {
-    const auto loggedIn = AsyncWaitObject<>::Create();
-    m_rootProxy->LoadFull(loggedIn.Setter(true));
-    co_await loggedIn;
+    // Refused: the player has been told and is led to the title; the scene that asked goes no further.
+    if (!co_await m_rootProxy->LoadFull()) co_await Until{[] { return false; }};
     co_await PreloadCommonAssets();
   }
   co_await WaitForTitleMusic();

@@ -28,12 +28,12 @@ void UISceneBase::CangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
 
 void UISceneBase::OnMenu() { StartTask(OpenMenu()); }
 
-// The header's menu button still works while the header slides away, towards another scene. Until the menu stands,
-// the loading view's show belongs to this task, which ends with the scene, going or cached, and then to the menu.
 Task UISceneBase::UntilMenuStands() {
   while (IsLoadingViewShowing() || !Owner().FindDeep("MenuDialog")) co_await NextFrame{};
 }
 
+// The header's menu button still works while the header slides away, towards another scene. Until the menu stands,
+// the loading view's show belongs to this task, which ends with the scene, going or cached, and then to the menu.
 Task UISceneBase::OpenMenu() {
   LoadingViewHold loading = HoldLoadingView();
   if (!m_IsLoadedNewList) {

@@ -1,6 +1,5 @@
 #include "screens/room/camp_object_info.h"
 
-#include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "foundation/localization/localization_manager.h"
@@ -113,29 +112,23 @@ void CampObjectInfo::SetOwnNumber(int number) { m_OwnNumber->SetText(fmt::format
 void CampObjectInfo::SetIconTexture(Action<> onReady) {
   if (!m_ObjectData) return;
   const Shared<CampObjectData> data = m_ObjectData;
-  if (!m_LoadObjectInfo) {
-    const Ref<UIIconBuilder> builder = m_icons;
-    if (!builder) return;
-    m_LoadObjectInfo = true;
-    GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
-        m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
-        Bind(this, [this, onReady = std::move(onReady)](const Ref<UIIcon>& icon) {
-          icon->GetTransform().SetLocalPosition(Vec3(0));
-          icon->GetTransform().SetLocalScale(1);
-          m_IconObject = icon->GetObject();
-          if (onReady) onReady();
-        }));
+  // The icon is made once; each object opened after that is drawn into it.
+  if (m_Icon) {
+    m_Icon->SetData(data->RoomObjectMasterDto(), data->roomObjectGrade - 1, Bind(this, [onReady = std::move(onReady)] {
+                      if (onReady) onReady();
+                    }));
     return;
   }
-  LoadAssetAsync<Texture>(data->IconTextureName(),
-                          Bind(this, [this, onReady = std::move(onReady)](const Shared<Texture>& texture) {
-                            if (m_IconObject) {
-                              if (const auto named = m_IconObject->FindDeep("icon")) {
-                                if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
-                              }
-                            }
-                            if (onReady) onReady();
-                          }));
+  const Ref<UIIconBuilder> builder = m_icons;
+  if (!builder) return;
+  const Ref<UIIcon> icon = GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
+      m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
+      Bind(this, [onReady = std::move(onReady)](const Ref<UIIcon>& made) {
+        made->GetTransform().SetLocalPosition(Vec3(0));
+        made->GetTransform().SetLocalScale(1);
+        if (onReady) onReady();
+      }));
+  m_Icon = icon->GetComponent<UIObjectsIcon>();
 }
 
 void CampObjectInfo::SetTryAction(Action<> action) { m_TryAction = std::move(action); }

@@ -12,6 +12,7 @@ class Text;
 namespace tunora {
 
 class UIIconBuilder;
+class UIObjectsIcon;
 
 /// One object explained: picture, name, size, effect, owned count and price. It opens over the shop and the warehouse
 /// and over the command bar; in the shop it offers a try, which starts the purchase with a preview in the room.
@@ -68,9 +69,8 @@ class CampObjectInfo : public BaseView {
   Ref<GameObject> m_OwnNumberBox;
   CampMainMenu::StateSwitch m_switchState;
   Ref<UIIconBuilder> m_icons;
-  Ref<GameObject> m_IconObject;
+  Ref<UIObjectsIcon> m_Icon;
   Shared<CampObjectData> m_ObjectData;
-  bool m_LoadObjectInfo = false;
   std::string TextColor = "#D9035EFF";
   Color pink{0.85f, 0.01f, 0.37f, 1};
   Action<> m_TryAction;

@@ -1,6 +1,5 @@
 #include "screens/room/camp_object_levelup_menu.h"
 
-#include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/room/camp_dto.h"
@@ -45,19 +44,16 @@ std::string CampObjectLevelupMenu::RemainingTimeText(int seconds) {
 }
 
 void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {
-  if (!m_Icon) {
-    const Ref<UIIconBuilder> builder = m_icons;
-    if (!builder) return;
-    GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
-        m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
-        Bind(this, [this](const Ref<UIIcon>& icon) { m_Icon = icon->GetObject(); }));
+  // The icon is made once; each object asked about after that is drawn into it.
+  if (m_Icon) {
+    m_Icon->SetData(data->RoomObjectMasterDto(), data->roomObjectGrade - 1, {});
     return;
   }
-  LoadAssetAsync<Texture>(data->IconTextureName(), [this](const Shared<Texture>& texture) {
-    if (const auto named = m_Icon ? m_Icon->FindDeep("icon") : nullptr) {
-      if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
-    }
-  });
+  const Ref<UIIconBuilder> builder = m_icons;
+  if (!builder) return;
+  m_Icon = GetIconFamily<RoomIconBuilder>(builder)
+               ->CreateRoomObjectM(m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade, {})
+               ->GetComponent<UIObjectsIcon>();
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page) {

@@ -11,6 +11,7 @@ class Text;
 namespace tunora {
 
 class UIIconBuilder;
+class UIObjectsIcon;
 class CampManager;
 class PopUpController;
 
@@ -85,7 +86,7 @@ class CampObjectLevelupMenu : public BaseView {
   Ref<tunora::CampManager> m_CampManager;
   Answers m_answers;
   Ref<UIIconBuilder> m_icons;
-  Ref<GameObject> m_Icon;
+  Ref<UIObjectsIcon> m_Icon;
 };
 
 }  // namespace tunora

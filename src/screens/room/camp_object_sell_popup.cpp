@@ -1,6 +1,5 @@
 #include "screens/room/camp_object_sell_popup.h"
 
-#include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/widgets/long_press_button.h"
@@ -41,24 +40,21 @@ void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
   m_DisablePlus->SetActive(m_SellNum >= m_PossessionNum);
   m_DisableMinus->SetActive(m_SellNum < 2);
 
-  const Ref<CampMainMenu> menu = m_ObjectSellPopup->MainMenu();
-  if (!m_Icon) {
-    if (const auto builder = menu ? menu->IconBuilder() : nullptr) {
-      GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectM(
-          m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
-          Bind(this, [this, onReady = std::move(onReady)](const Ref<UIIcon>& icon) {
-            m_Icon = icon->GetObject();
-            if (onReady) onReady();
-          }));
+  // The icon is made once; each object sold after that is drawn into it.
+  if (m_Icon) {
+    m_Icon->SetData(data->RoomObjectMasterDto(), data->roomObjectGrade - 1, Bind(this, [onReady = std::move(onReady)] {
+                      if (onReady) onReady();
+                    }));
+  } else if (const Ref<CampMainMenu> menu = m_ObjectSellPopup->MainMenu()) {
+    if (const auto builder = menu->IconBuilder()) {
+      m_Icon = GetIconFamily<RoomIconBuilder>(builder)
+                   ->CreateRoomObjectM(m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
+                                       Bind(this,
+                                            [onReady = std::move(onReady)](const Ref<UIIcon>&) {
+                                              if (onReady) onReady();
+                                            }))
+                   ->GetComponent<UIObjectsIcon>();
     }
-  } else if (menu) {
-    menu->GetIconTexture(data->IconTextureName(),
-                         Bind(this, [this, onReady = std::move(onReady)](const Shared<Texture>& texture) {
-                           if (const auto named = m_Icon->FindDeep("icon")) {
-                             if (const auto picture = named->GetComponent<RawImage>()) picture->SetTexture(texture);
-                           }
-                           if (onReady) onReady();
-                         }));
   }
   m_IsSold = false;
 }

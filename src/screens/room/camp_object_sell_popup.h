@@ -13,6 +13,7 @@ namespace tunora {
 class CampMainMenu;
 class CampObjectSellPopup;
 class LongPressButton;
+class UIObjectsIcon;
 
 /// What the player receives for selling some pieces of an object: the count is stepped with plus and minus, which
 /// repeat while held.
@@ -48,7 +49,7 @@ class CampObjectSellCheckPopup : public BaseView {
   int m_SellNum = 1;
   int m_PossessionNum = 0;
   int m_BeforePossessionMoney = 0;
-  Ref<GameObject> m_Icon;
+  Ref<UIObjectsIcon> m_Icon;
   bool m_IsSold = true;
 };
 

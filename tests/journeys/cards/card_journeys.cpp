@@ -15,6 +15,7 @@
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/cards.h"
 #include "tests/journeys/routes/home.h"
 
@@ -372,6 +373,24 @@ JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_i
     OpenCardDetail(player, AWAKENED);
     EXPECT_TRUE(player.Sees("Awake/Disabled"));
     EXPECT_FALSE(player.Sees("Awake/After"));
+  });
+}
+
+/// A refused story of the card leads to the title, as every refused request does, without the detail's header coming
+/// in over no page; the detail opens again afterwards.
+JOURNEY(cards, a_refused_card_story_leads_to_the_title_and_the_detail_opens_again) {
+  Play([](Player& player) {
+    ReachCardList(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/cards/story"); });
+    TapListedCard(player, LESSONS_CARD);
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Card Detail");
+    EXPECT_FALSE(Player::Sees("Actions/LevelUp"));
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    ReachCardList(player);
+    OpenCardDetail(player, LESSONS_CARD);
   });
 }
 

@@ -3,6 +3,8 @@
 #include "engine/input/event_system.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
+#include "local_server/local_server.h"
+#include "scenes/control/scene_control_manager.h"
 #include "screens/events/valentine/valentine_calender.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/common.h"
@@ -243,6 +245,24 @@ JOURNEY(valentine_giving, on_the_day_the_hand_over_waits_for_the_level_then_lead
     EXPECT_EQ(call.payload, ParseJson(R"({"event_exchange_reward_master_code": "event_valentine_01_exchange_0101"})"))
         << "the code is kept through the gift";
   }
+}
+
+/// A refused list of the characters leads to the title, as every refused request does, without the list's scene coming
+/// in empty; the list opens again afterwards.
+JOURNEY(valentine_giving, a_refused_character_list_leads_to_the_title_and_opens_again) {
+  Server().SetTime(EVENT_START + DAY);
+  Play([](Player& player) {
+    OpenEventTopWithPoints(player, EVENT, 300);
+    player.OnServer(
+        [](local::LocalServer& server) { server.FailNext("/api/events/character_list_with_exchange_reward"); });
+    player.Tap("Gift");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    EXPECT_TRUE(Root::Get().SceneController()->IsLoading()) << "the list came in empty";
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    OpenList(player, 300);
+  });
 }
 
 }  // namespace

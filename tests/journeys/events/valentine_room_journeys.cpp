@@ -1,6 +1,8 @@
 #include "local_server/local_server.h"
 #include "local_server/rules/event_characters.h"
+#include "scenes/control/scene_control_manager.h"
 #include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/common.h"
 #include "tests/journeys/routes/events.h"
 #include "tests/journeys/routes/home.h"
 
@@ -154,6 +156,42 @@ JOURNEY(valentine_room, the_skip_leads_to_the_story_once) {
   });
   EXPECT_EQ(stories, 1);
   EXPECT_EQ(Server().Calls("/api/event_rooms/exchange_reward_info").size(), 1u);
+}
+
+/// Whether the scene has come in: prepared, with the loading view gone.
+bool HasComeIn() { return !Root::Get().SceneController()->IsLoading(); }
+
+/// A refused list of the room's choice at login leads to the title as every refused request does, without the choice
+/// coming in empty. A failed reward of the room asks whether to try again: declined, it leads to the title without the
+/// room coming in without its story.
+JOURNEY(valentine_room, a_refused_choice_or_room_at_login_leads_to_the_title_without_them) {
+  Server().SetTime(EVENT_START + 86400);
+  Play([](Player& player) { ReachHome(player); });
+  GiveChocolate(Server(), "chara_0101", RANK_3);
+  Server().SetTime(COUNTDOWN + 3600);
+  Server().FailNext("/api/events/character_list_with_exchange_reward");
+  Play([](Player& player) {
+    ReachSceneStart(player, "EventValentineRoomCharacterSelect");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    EXPECT_FALSE(HasComeIn()) << "the choice came in empty";
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+
+    ReachScene(player, "EventValentineRoomCharacterSelect");
+    player.WaitUntil("the list to fade in", [] { return Player::CanTap("List/Grid/Content/CharacterIcon"); }, 8);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/event_rooms/exchange_reward_info"); });
+    player.Tap("List/Grid/Content/CharacterIcon");
+    player.WaitForText("Try again?");
+    player.Tap("SystemDialog/No");
+    bool roomCameIn = false;
+    player.WaitUntil("the title", [&] {
+      roomCameIn = roomCameIn || (CurrentScene() == "EventLoginValentineRoom" && HasComeIn());
+      return CurrentScene() == "Title";
+    });
+    EXPECT_FALSE(roomCameIn) << "the room came in without its story";
+    ReachHome(player);
+  });
 }
 
 }  // namespace

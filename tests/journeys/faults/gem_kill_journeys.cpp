@@ -40,6 +40,13 @@ constexpr char TRAINED_CARD[] = "card_1101";
 constexpr char TRAINED_NODE[] = "board_1101_01";
 constexpr char BLUE_BALLS[] = "NODE_BLUE";
 
+/// What a player is given for a moment that pays `price` once: enough for a second payment and some over, so that a
+/// moment paid twice shows in the books rather than being refused for want of funds.
+constexpr int ForTwoPayments(int price) { return 2 * price + price / 5 + 1; }
+/// The sample's first gacha's ten-card draw.
+constexpr int TEN_DRAW_PRICE = 2500;
+constexpr int PLAY_GEMS = ForTwoPayments(local::Tuning::SUBSTITUTE_PLAY_COST);
+
 /// A way to pay for the training: the node dialog's choice that leads to it, if any, the tap that pays, and what it
 /// takes from the books (by JSON pointer).
 struct TrainingPayment {
@@ -52,6 +59,37 @@ struct TrainingPayment {
 constexpr TrainingPayment BALLS{"training with balls", nullptr, "TrainingDialog/TrainingButton", "/balls", 2};
 constexpr TrainingPayment GEMS{"training for gems", "TrainingDialog/PulseGem/Cost", "UseStoneDialog/Ok", "/gems/free",
                                10};
+
+/// A song that is continued for gems once its tension runs out: the call that pays, what the player does once before
+/// the moment, if anything, and the way into the song.
+struct ContinuedSong {
+  const char* name;
+  const char* call;
+  void (*arrange)(Player&);
+  void (*enter)(Player&);
+};
+constexpr ContinuedSong SONG_CONTINUE{"song continue", "PUT /api/musics/continue", nullptr, [](Player& player) {
+                                        SettleAtHome(player);
+                                        EnterSong(player, EXPERT_SONG);
+                                      }};
+/// The series' first song, after a run has been drawn.
+constexpr ContinuedSong SERIES_CONTINUE{"series continue", "PUT /api/series/continue",
+                                        [](Player& player) {
+                                          SettleAtHome(player);
+                                          player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
+                                          OpenSeriesSongs(player);
+                                          player.Tap("Page/Cost/Draw");
+                                          player.WaitFor("Frame/Skip");
+                                          player.Tap("Frame/Skip");
+                                          player.WaitFor("Page/Footer/Start");
+                                        },
+                                        [](Player& player) {
+                                          SettleAtHome(player);
+                                          OpenSeriesSongs(player);
+                                          player.WaitUntil("the run's songs",
+                                                           [] { return Player::CanTap("Page/Footer/Start"); });
+                                          StartSeries(player);
+                                        }};
 
 /// An object of the room shop, its tab, the check's button that pays and what that takes from the books.
 struct RoomPayment {
@@ -136,6 +174,31 @@ class GemKillJourney : public KillJourney {
       SetGems(player, freeGems, paidGems);
       if (more) more(player);
     });
+  }
+
+  /// A continue of a song for gems, from the retry dialog's tap to the play's going on.
+  PaidMoment ContinueMoment(const ContinuedSong& song) {
+    return PaidMoment{.name = song.name,
+                      .setUp =
+                          [this, song](const std::string& device) {
+                            const Identity identity =
+                                WithGems(ForTwoPayments(local::Tuning::GAME_CONTINUE_COST), 0)(device);
+                            if (song.arrange) Play({.device = device}, song.arrange);
+                            return identity;
+                          },
+                      .prepare =
+                          [song](Player& player) {
+                            song.enter(player);
+                            LoseTension(player);
+                          },
+                      .live =
+                          [](Player& player) {
+                            player.Tap("RetryDialog/Right");
+                            WaitForThePlayToGoOn(player);
+                          },
+                      .books = GemBooks,
+                      .call = song.call,
+                      .changes = {{"/gems/free", -local::Tuning::GAME_CONTINUE_COST}}};
   }
 
   /// The training of the first node of a new player's leader, paid as `payment` says. After each restart the board
@@ -266,8 +329,9 @@ GEM_KILL_JOURNEY(a_single_draw_for_gems_killed_at_any_moment_is_paid_and_given_o
 }
 
 GEM_KILL_JOURNEY(a_ten_card_draw_for_gems_killed_at_any_moment_is_paid_and_given_whole_once_or_not_at_all) {
-  KillAtRandomFramesOf(DrawMoment("ten-card draw", WithGems(2600, 0), "Courses/Course2", "GachaDialog/Decide"),
-                       GEM_KILLS, 12);
+  KillAtRandomFramesOf(
+      DrawMoment("ten-card draw", WithGems(ForTwoPayments(TEN_DRAW_PRICE), 0), "Courses/Course2", "GachaDialog/Decide"),
+      GEM_KILLS, 12);
 }
 
 GEM_KILL_JOURNEY(the_daily_draw_for_paid_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
@@ -279,7 +343,7 @@ GEM_KILL_JOURNEY(an_action_point_recovery_for_gems_killed_at_any_moment_is_paid_
   KillAtRandomFramesOf(
       PaidMoment{
           .name = "action point recovery",
-          .setUp = WithGems(local::Tuning::ACTION_POINT_RECOVERY_COST + 20, 0,
+          .setUp = WithGems(ForTwoPayments(local::Tuning::ACTION_POINT_RECOVERY_COST), 0,
                             [](local::Player& player) { local::PayActionPoints(player, local::ActionPoints(player)); }),
           .prepare =
               [](Player& player) {
@@ -306,66 +370,17 @@ GEM_KILL_JOURNEY(an_action_point_recovery_for_gems_killed_at_any_moment_is_paid_
 }
 
 GEM_KILL_JOURNEY(a_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
-  KillAtRandomFramesOf(PaidMoment{.name = "song continue",
-                                  .setUp = WithGems(local::Tuning::GAME_CONTINUE_COST + 7, 0),
-                                  .prepare =
-                                      [](Player& player) {
-                                        SettleAtHome(player);
-                                        EnterSong(player, EXPERT_SONG);
-                                        LoseTension(player);
-                                      },
-                                  .live =
-                                      [](Player& player) {
-                                        player.Tap("RetryDialog/Right");
-                                        WaitForThePlayToGoOn(player);
-                                      },
-                                  .books = GemBooks,
-                                  .call = "PUT /api/musics/continue"},
-                       GEM_KILLS, 15);
+  KillAtRandomFramesOf(ContinueMoment(SONG_CONTINUE), GEM_KILLS, 15);
 }
 
 GEM_KILL_JOURNEY(a_series_song_continued_for_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
-  KillAtRandomFramesOf(PaidMoment{.name = "series continue",
-                                  .setUp =
-                                      [this](const std::string& device) {
-                                        const Identity identity = NewPlayer(device);
-                                        WithAccount(identity.uniqueId, [](local::Player& player) {
-                                          SetGems(player, local::Tuning::GAME_CONTINUE_COST + 7, 0);
-                                        });
-                                        Play({.device = device}, [](Player& player) {
-                                          SettleAtHome(player);
-                                          player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
-                                          OpenSeriesSongs(player);
-                                          player.Tap("Page/Cost/Draw");
-                                          player.WaitFor("Frame/Skip");
-                                          player.Tap("Frame/Skip");
-                                          player.WaitFor("Page/Footer/Start");
-                                        });
-                                        return identity;
-                                      },
-                                  .prepare =
-                                      [](Player& player) {
-                                        SettleAtHome(player);
-                                        OpenSeriesSongs(player);
-                                        player.WaitUntil("the run's songs",
-                                                         [] { return Player::CanTap("Page/Footer/Start"); });
-                                        StartSeries(player);
-                                        LoseTension(player);
-                                      },
-                                  .live =
-                                      [](Player& player) {
-                                        player.Tap("RetryDialog/Right");
-                                        WaitForThePlayToGoOn(player);
-                                      },
-                                  .books = GemBooks,
-                                  .call = "PUT /api/series/continue"},
-                       GEM_KILLS, 16);
+  KillAtRandomFramesOf(ContinueMoment(SERIES_CONTINUE), GEM_KILLS, 16);
 }
 
 GEM_KILL_JOURNEY(a_play_started_with_gems_killed_at_any_moment_is_paid_once_or_not_at_all) {
   KillAtRandomFramesOf(
       PaidMoment{.name = "play for gems",
-                 .setUp = WithGems(local::Tuning::SUBSTITUTE_PLAY_COST + 5, 0),
+                 .setUp = WithGems(PLAY_GEMS, 0),
                  .prepare =
                      [](Player& player) {
                        ReachSongList(player);
@@ -374,7 +389,7 @@ GEM_KILL_JOURNEY(a_play_started_with_gems_killed_at_any_moment_is_paid_once_or_n
                        Sight::FindAll("OrderPage")
                            .front()
                            ->GetComponentInChildren<EventUsePulseGem>(Search::IncludeInactive)
-                           ->Open(local::Tuning::SUBSTITUTE_PLAY_COST + 5, local::Tuning::SUBSTITUTE_PLAY_COST);
+                           ->Open(PLAY_GEMS, local::Tuning::SUBSTITUTE_PLAY_COST);
                        player.WaitFor("UseEventGems/Ok");
                        player.Wait(0.6);
                      },

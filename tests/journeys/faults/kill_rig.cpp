@@ -1,5 +1,6 @@
 #include "tests/journeys/faults/kill_rig.h"
 
+#include <filesystem>
 #include <random>
 
 #include "engine/core/time.h"
@@ -102,6 +103,8 @@ void KillJourney::KillAtRandomFramesOf(const KilledMoment& moment, int defaultKi
     landed += wasKilled;
     fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
     moment.check(device, before, wasKilled);
+    // Each device's files take some 40 MB of the journey's folder, which is kept in memory: a long run would use it up.
+    std::filesystem::remove_all(DeviceFolder(device));
   }
   const auto seed = FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED);
   fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n", moment.name, seed,

@@ -299,11 +299,6 @@ JOURNEY(home, a_return_to_the_title_is_not_cut_short_by_home_coming_in) {
   });
 }
 
-/// What opens over Home by itself, and what leads on from it.
-constexpr std::array HOME_POP_UPS{std::pair{"Tip", "Tip/Next"}, std::pair{"WebViewManager", "WebViewManager/Close"},
-                                  std::pair{"HomeInfo", "HomeInfo/Next"}, std::pair{"HomeInfo", "HomeInfo/Done"},
-                                  std::pair{"HomeRewardDialog", "HomeRewardDialog/Ok"}};
-
 /// Taps the header's menu button at every moment while Home's pop-ups come, reading each for a moment before going
 /// on, and fails if the menu opens or Home is left before the last has gone; returns the pop-ups in the order shown.
 std::vector<std::string> TapTheMenuWhilePopUpsCome(Player& player) {
@@ -311,10 +306,10 @@ std::vector<std::string> TapTheMenuWhilePopUpsCome(Player& player) {
   const Vec2 menuButton = Sight::CenterOf(*player.WaitFor("MenuButton"));
   std::vector<std::string> shown;
   for (int tap = 0; tap < 600 && Player::Sees("HomeManager/Cover"); ++tap) {
-    for (const auto& [popUp, wayOn] : HOME_POP_UPS) {
-      if (Player::Sees(popUp) && (shown.empty() || shown.back() != popUp)) shown.push_back(popUp);
-      if (tap % 20 == 19 && Player::CanTap(wayOn)) {
-        player.Tap(wayOn);
+    for (const HomePopUp& popUp : HOME_POP_UPS) {
+      if (Player::Sees(popUp.kind) && (shown.empty() || shown.back() != popUp.kind)) shown.push_back(popUp.kind);
+      if (tap % 20 == 19 && Player::CanTap(popUp.wayOn)) {
+        player.Tap(popUp.wayOn);
         break;
       }
     }
@@ -335,7 +330,7 @@ void LeaveAndComeBack(Player& player) {
   player.PressBack();
   player.WaitForScene("Home");
   player.Wait(2);
-  for (const auto& [popUp, wayOn] : HOME_POP_UPS) EXPECT_FALSE(player.Sees(popUp)) << popUp << " came again";
+  for (const HomePopUp& popUp : HOME_POP_UPS) EXPECT_FALSE(player.Sees(popUp.kind)) << popUp.kind << " came again";
   EXPECT_TRUE(player.CanTap("MainButtons/Game"));
 }
 

@@ -8,18 +8,18 @@
 namespace tunora::journey {
 namespace {
 
-/// Twenty-five presents of gems, the oldest of 1001, and an empty purse.
-void FillBox(local::Player& player) {
+/// Presents of gems, the oldest of 1001, and an empty purse.
+void FillBox(local::Player& player, int count) {
   player.State<local::PresentsState>().presents.clear();
   player.State<local::UserState>().freeGems = 0;
-  for (int n = 1; n <= 25; ++n)
+  for (int n = 1; n <= count; ++n)
     local::SendPresent(player, {"ItemMaster", "PULSE_GEM", 1000 + n}, "For your first week");
 }
 
 JOURNEY(present_box, is_paged_sorted_and_emptied) {
   Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
   Play(ReachHome);
-  Server().WithPlayer(FillBox);
+  Server().WithPlayer([](local::Player& player) { FillBox(player, 25); });
   Play([](Player& player) {
     SettleAtHome(player);
     OpenPresentBox(player);
@@ -57,6 +57,34 @@ JOURNEY(present_box, is_paged_sorted_and_emptied) {
     player.Wait(0.5);
     player.Shot("history");
   });
+}
+
+/// Twenty-six presents make two pages, and Receive All takes the twenty of the page shown, as the box says it does;
+/// the six left make one page.
+JOURNEY(present_box, twenty_six_presents_make_two_pages_and_receive_all_takes_one) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  Server().WithPlayer([](local::Player& player) { FillBox(player, 26); });
+  Play([](Player& player) {
+    SettleAtHome(player);
+    OpenPresentBox(player);
+    player.WaitForText("Pulse Gem  x1026");
+    EXPECT_EQ(player.TextOf("Controls/Page"), "1/2");
+    EXPECT_TRUE(Player::SeesText("Receive All takes the presents of one page, up to 20."));
+    player.Tap("Controls/All");
+    player.WaitForText("Presents received: 20");
+    player.Tap("ReceivedDialog/Ok");
+    player.WaitForText("Pulse Gem  x1006");
+    EXPECT_EQ(player.TextOf("Controls/Page"), "1/1");
+    EXPECT_FALSE(Player::SeesText("Pulse Gem  x1007")) << "received with the first page";
+  });
+  int waiting = 0, gems = 0;
+  Server().WithPlayer([&](local::Player& player) {
+    waiting = static_cast<int>(local::WaitingPresents(player).size());
+    gems = player.State<local::UserState>().freeGems;
+  });
+  EXPECT_EQ(waiting, 6);
+  EXPECT_EQ(gems, 20 * 1000 + (7 + 26) * 20 / 2) << "the newest twenty, of 1007 to 1026";
 }
 
 }  // namespace

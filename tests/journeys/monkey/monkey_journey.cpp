@@ -5,6 +5,7 @@
 #include "engine/format/date_time.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
+#include "engine/text/text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/selectable.h"
 #include "foundation/localization/localization_manager.h"
@@ -95,9 +96,30 @@ constexpr std::array WAYS_OUT{"SystemDialog/Yes", "SystemDialog/Ok", "Close", "C
 constexpr std::array WAYS_OUT_OF_A_PLAY{"PauseDialog/Left", "NoGameDialog/Right", "InterruptionDialog/Left"};
 /// The only button of the box before a new story's song.
 constexpr char NEW_STORY_SONG_PLAY[] = "game_skip_dialog/Dialog/Play";
-/// What closes the pop-ups that the home screen shows over itself, on a first visit or a new day.
-constexpr std::array HOME_POP_UPS{"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next",           "WebViewManager/Close",
-                                  "HomeInfo/Next",    "HomeInfo/Done",   "HomeRewardDialog/Ok"};
+/// What answers the boxes over the home screen: a failed call's, and the pop-ups that it shows over itself on a first
+/// visit or a new day.
+const std::vector<std::string>& WaysThroughHome() {
+  static const std::vector<std::string> ways = [] {
+    std::vector<std::string> all{"SystemDialog/Yes", "SystemDialog/Ok"};
+    for (const HomePopUp& popUp : HOME_POP_UPS) all.emplace_back(popUp.wayOn);
+    return all;
+  }();
+  return ways;
+}
+
+bool IsTouchable(const std::string& path) {
+  const auto found = Sight::FindAll(path);
+  return !found.empty() && Sight::IsTouchable(*found.front());
+}
+
+/// Taps the first way through the home screen's boxes that can be touched, or else `then` if it can be; returns
+/// whether it tapped.
+bool TapThroughHome(Player& player, const std::string& then = "") {
+  const auto way = std::ranges::find_if(WaysThroughHome(), IsTouchable);
+  const std::string tapped = way != WaysThroughHome().end() ? *way : !then.empty() && IsTouchable(then) ? then : "";
+  if (!tapped.empty()) player.TapAt(Sight::CenterOf(*Sight::FindAll(tapped).front()));
+  return !tapped.empty();
+}
 /// What the game logs, by design, of a request that the server spoils.
 constexpr std::array ERRORS_OF_A_BAD_NETWORK{"OnWebViewError: ", "OnWebViewHttpError: "};
 
@@ -143,6 +165,7 @@ class Monkey {
   /// The way home then takes the lessons, from the very first start.
   void StartAsANewPlayer() { m_isNewPlayer = true; }
   bool WasAskedTheName() const { return m_wasAskedTheName; }
+  const std::string& NameGiven() const { return m_nameGiven; }
 
   void Act() {
     const int roll = Between(1, 100);
@@ -227,10 +250,10 @@ class Monkey {
   /// Closes the boxes that the home screen shows over itself, and those that taps left open.
   void CloseBoxes() {
     for (int step = 0; step < 60; ++step) {
-      const auto canTap = [](const char* path) { return Player::CanTap(path); };
+      const auto canTap = [](const std::string& path) { return Player::CanTap(path); };
       const auto wayOut = std::ranges::find_if(WAYS_OUT, canTap);
-      const auto popUp = std::ranges::find_if(HOME_POP_UPS, canTap);
-      if (wayOut == WAYS_OUT.end() && popUp == HOME_POP_UPS.end()) return;
+      const auto popUp = std::ranges::find_if(WaysThroughHome(), canTap);
+      if (wayOut == WAYS_OUT.end() && popUp == WaysThroughHome().end()) return;
       TapTouchable(wayOut != WAYS_OUT.end() ? *wayOut : *popUp);
       m_player.Step(10);
     }
@@ -292,7 +315,13 @@ class Monkey {
   /// From the first start of a new player until the last lesson's step has been told to the server.
   bool IsInTheLessons() const { return m_isNewPlayer && StatusOnDevice() != TutorialStatuses::AllClear; }
 
-  void NoteTheNameEntry() { m_wasAskedTheName = m_wasAskedTheName || Player::Sees("UserNameRegister/NameField"); }
+  /// Notes the name entry, and what its field holds while it is there: the name given is the last that it held.
+  void NoteTheNameEntry() {
+    constexpr char NAME[] = "UserNameRegister/NameField/Value";
+    if (!Player::Sees(NAME)) return;
+    m_wasAskedTheName = true;
+    m_nameGiven = Sight::FindAll(NAME).front()->GetComponent<Text>()->GetText();
+  }
 
   /// Counts each arrival at the unavailable scene, and each box that says that a feature is not available, with the
   /// scene that led there.
@@ -343,6 +372,7 @@ class Monkey {
   bool m_sawUnavailableBox = false;
   bool m_isNewPlayer = false;
   bool m_wasAskedTheName = false;
+  std::string m_nameGiven;
 };
 
 JOURNEY(monkey, taps_at_random_on_a_failing_server_and_always_finds_home) {
@@ -411,7 +441,8 @@ struct LessonsReport {
   /// The tutorial's steps at which the monkey tapped at random.
   std::vector<std::string> steps;
   bool wasAskedTheName = false;
-  RECORD_FIELDS(steps, wasAskedTheName)
+  std::string nameGiven;
+  RECORD_FIELDS(steps, wasAskedTheName, nameGiven)
 };
 
 /// A brand-new player's first day, while the sample's events run, on a failing server: rounds of random taps among the
@@ -435,6 +466,7 @@ JOURNEY(monkey, taps_at_random_through_the_lessons_on_a_failing_server_and_finds
     }
     monkey.ReturnHome();
     report.wasAskedTheName = monkey.WasAskedTheName();
+    report.nameGiven = monkey.NameGiven();
     return report;
   });
   fmt::print("Random taps among the lessons at {}\n", fmt::join(report.steps, ", "));
@@ -449,7 +481,8 @@ JOURNEY(monkey, taps_at_random_through_the_lessons_on_a_failing_server_and_finds
     status = me.State<local::UserState>().tutorialStatus;
   });
   EXPECT_EQ(status, static_cast<int>(TutorialStatuses::AllClear));
-  EXPECT_FALSE(name.empty());
+  // Random taps may type a name of their own before the lessons' own is given: the one given last is kept.
+  EXPECT_EQ(name, report.nameGiven);
   EXPECT_NE(name, "Rookie") << "the name that a new player starts with";
 }
 
@@ -597,11 +630,7 @@ JOURNEY(monkey, finds_home_from_a_birthday_room) {
         monkey.ReturnHome();
         for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
           player.Step(5);
-          static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok",         "Tip/Next",
-                                           "WebViewManager/Close", "HomeInfo/Next",           "HomeInfo/Done",
-                                           "HomeRewardDialog/Ok",  "HomeManager/BirthdayRoom"};
-          const auto way = std::ranges::find_if(WAYS, [](const char* path) { return Player::CanTap(path); });
-          if (way != WAYS.end()) player.Tap(*way);
+          TapThroughHome(player, "HomeManager/BirthdayRoom");
         }
         for (int step = 0; step < 600 && CurrentScene() != "BirthdayRoom" && CurrentScene() != "Home"; ++step)
           player.Step(5);
@@ -672,13 +701,7 @@ JOURNEY(monkey, finds_home_from_the_gacha) {
       monkey.ReturnHome();
       for (int step = 0; step < 600 && !isInGacha(); ++step) {
         if (CurrentScene() != "Home" && CurrentScene() != "Gacha") break;
-        for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                                "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Gacha"}) {
-          if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-            player.TapAt(Sight::CenterOf(*found.front()));
-            break;
-          }
-        }
+        TapThroughHome(player, "Bottom/Gacha");
         player.Step(5);
       }
     }
@@ -699,13 +722,7 @@ bool EnterRoomByTaps(Player& player, Monkey& monkey) {
     monkey.ReturnHome();
     for (int step = 0; step < 600 && !IsInRoom(); ++step) {
       if (CurrentScene() != "Home" && CurrentScene() != "Camp") break;
-      for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok", "Tip/Next", "WebViewManager/Close",
-                              "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok", "Bottom/Camp"}) {
-        if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
-          player.TapAt(Sight::CenterOf(*found.front()));
-          break;
-        }
-      }
+      TapThroughHome(player, "Bottom/Camp");
       player.Step(5);
     }
   }
@@ -1145,10 +1162,6 @@ JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
 std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& eventCode) {
   for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
   Monkey monkey(player, DEFAULT_SEED);
-  const auto touchable = [](const char* path) {
-    const auto found = Sight::FindAll(path);
-    return !found.empty() && Sight::IsTouchable(*found.front());
-  };
   std::vector<std::string> seen;
   for (int round = 0; round < 3; ++round) {
     // The way in meets the spoiled answers too: it starts over from home when one leads elsewhere.
@@ -1156,13 +1169,7 @@ std::vector<std::string> MonkeyFromEventTop(Player& player, const std::string& e
       monkey.ReturnHome();
       for (int step = 0; step < 300 && CurrentScene() == "Home"; ++step) {
         player.Step(5);
-        static constexpr std::array WAYS{"SystemDialog/Yes",     "SystemDialog/Ok", "Tip/Next",
-                                         "WebViewManager/Close", "HomeInfo/Next",   "HomeInfo/Done",
-                                         "HomeRewardDialog/Ok"};
-        const auto way = std::ranges::find_if(WAYS, touchable);
-        if (way != WAYS.end()) {
-          player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
-        } else if (touchable("Banners")) {
+        if (!TapThroughHome(player) && IsTouchable("Banners")) {
           if (ShownEventBanner() == eventCode) {
             player.TapAt(Sight::CenterOf(*Sight::FindAll("Banners").front()));
             player.Wait(0.7);

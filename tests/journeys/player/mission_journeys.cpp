@@ -1,13 +1,19 @@
+#include "engine/core/scene.h"
 #include "engine/widgets/toggle.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/items.h"
 #include "local_server/rules/rewards.h"
 #include "proxies/music/music_select_proxy.h"
 #include "records/home/banner_dto.h"
+#include "records/mission/panel_missions_dto.h"
 #include "screens/home/home/home_banner.h"
+#include "screens/player/panel_mission/panel_sheet_list.h"
 #include "server/vo/item_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/rig/sight.h"
 #include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/training.h"
 
 namespace tunora::journey {
 namespace {
@@ -260,6 +266,72 @@ JOURNEY(mission, a_receive_killed_at_any_moment_is_paid_once) {
     });
     EXPECT_EQ(LoginRewards(Server()), 1);
   }
+}
+
+/// The panel sheet's cell of that mission, as the missions' panel tab shows it.
+Ref<PanelMemberContent> PanelCell(const std::string& description) {
+  for (const Ref<PanelMemberContent>& cell : Scene::FindComponents<PanelMemberContent>()) {
+    if (cell->PanelMember()->PanelMemberMaster()->MissionMaster()->Description() == description) return cell;
+  }
+  return nullptr;
+}
+
+/// Two cards trained, each on its own board, clear the panel sheet's cell of training: the panel tab stamps it and its
+/// reward is claimed, and the cell stays cleared when the missions are opened again.
+JOURNEY(mission, training_two_cards_clears_the_panel_cell_of_training) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play(ReachHome);
+  std::vector<std::string> cards;
+  Server().WithPlayer([&](local::Player& me) {
+    for (const char* ball : {"NODE_BLUE", "NODE_RED", "NODE_YELLOW"}) local::AddItem(me, ball, 100);
+    for (const auto& card : me.State<local::CardsState>().cards) {
+      if (cards.size() < 2) cards.push_back(card->card_master_code);
+    }
+  });
+  for (const std::string& card : cards) {
+    Play([&](Player& player) {
+      SettleAtHome(player);
+      OpenTraining(player, card);
+      player.Tap(TrainingNodePath(1));
+      player.Tap("TrainingDialog/TrainingButton");
+      player.WaitUntilGone("TrainingDialog");
+    });
+  }
+  ASSERT_EQ(std::ranges::count(Server().Calls("/api/card_nodes"), "PUT", &local::Request::method), 2);
+  const auto isCleared = [] {
+    const Ref<PanelMemberContent> cell = PanelCell("Train a card");
+    return cell && cell->GetObject()->FindDeep("Clear")->IsActiveInHierarchy();
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    Play([&](Player& player) {
+      OpenMissions(player);
+      if (Player::Sees("EventInfo/Next")) CloseEventInfo(player);
+      player.Tap("TabPanel");
+      player.WaitUntil("the cell of training to be stamped", isCleared, 8);
+      player.WaitUntilGone("Inhibit");
+      if (visit == 0) player.Shot("training_cell_cleared");
+    });
+  }
+  const auto claims = Server().Calls("/add_clear_rewards");
+  ASSERT_FALSE(claims.empty());
+  EXPECT_THAT(Codes(claims.front()), testing::Contains("panel_cell_1_7"));
+}
+
+/// A refused list leads to the title, as every refused request does, without the missions' header coming in over no
+/// page; the missions open again afterwards.
+JOURNEY(mission, a_refused_list_leads_to_the_title_and_opens_again) {
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  Play([](Player& player) {
+    SettleAtHome(player);
+    player.OnServer([](local::LocalServer& server) { server.FailNext("/api/missions"); });
+    player.Tap("Mission");
+    player.WaitForText("You will return to the title screen.");
+    player.Wait(1);
+    for (const auto& title : Sight::FindAll("TitleText")) EXPECT_NE(Sight::TextsOf(*title), "Missions");
+    player.Tap("SystemDialog/Ok");
+    player.WaitForScene("Title");
+    OpenMissions(player);
+  });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/graphics/raw_image.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/room_shop.h"
@@ -91,6 +92,13 @@ std::multiset<std::string> ScrollThrough(Player& player, const std::string& stri
 
 void SetFunds(local::LocalServer& server, int gold) {
   server.WithPlayer([gold](local::Player& me) { me.State<local::UserState>().gold = gold; });
+}
+
+/// The name of the texture that an icon's picture shows, or nothing while it has none.
+std::string PictureOf(const GameObject& icon) {
+  const auto picture = icon.FindDeep("Picture");
+  const auto image = picture ? picture->GetComponent<RawImage>() : nullptr;
+  return image && image->Texture() ? image->Texture()->Name() : "";
 }
 
 }  // namespace
@@ -214,6 +222,40 @@ JOURNEY(room_shop, covers_what_is_sold_out_locked_or_too_dear_and_buy_explains_t
     EXPECT_EQ(player.TextOf("object_info_popup/Value/Amount"), "30");
     EXPECT_TRUE(Shown("object_info_popup/Value/Currency/Gem"));
     player.Shot("info_of_a_gem_price");
+  });
+}
+
+JOURNEY(room_shop, the_information_of_a_second_object_shows_its_own_picture) {
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    OpenShop(player);
+    player.Tap("ShopMenu/MainTabs/Tab4");
+    player.Wait(0.3);
+    const auto shopPicture = [](const std::string& code) {
+      return PictureOf(*ListOf<CampObjectContent>(Entry("ShopMenu", code))->IconObject());
+    };
+    const auto infoPicture = [&] {
+      const Ref<GameObject> node = player.WaitFor("object_info_popup/IconNode");
+      return node->ChildCount() > 0 ? PictureOf(node->Child(0)) : std::string();
+    };
+    player.WaitUntil("the shop's pictures are in", [&] {
+      return !shopPicture("room_12_220010_00").empty() && !shopPicture("room_12_220020_00").empty();
+    });
+    const std::string basket = shopPicture("room_12_220010_00");
+    const std::string stand = shopPicture("room_12_220020_00");
+    ASSERT_NE(basket, stand) << "two objects with pictures of their own";
+
+    for (const auto& [code, name, picture] : {std::tuple{"room_12_220010_00", "Ball Basket", basket},
+                                              std::tuple{"room_12_220020_00", "Haru's Racket Stand", stand},
+                                              std::tuple{"room_12_220010_00", "Ball Basket", basket}}) {
+      player.Tap(Entry("ShopMenu", code) + "/Picture/Info");
+      player.WaitFor("object_info_popup/Name");
+      player.Wait(0.5);
+      EXPECT_EQ(player.TextOf("object_info_popup/Name"), name);
+      EXPECT_EQ(infoPicture(), picture) << name << " is shown with the picture it has in the shop";
+      player.Tap("object_info_popup/Close");
+      player.WaitUntil("the info closes", [] { return !Player::CanTap("object_info_popup/Close"); });
+    }
   });
 }
 

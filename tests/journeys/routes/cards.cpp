@@ -34,7 +34,7 @@ void ReachCardList(Player& player) {
   player.Wait(0.6);
 }
 
-void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
+void TapListedCard(Player& player, const std::string& cardMasterCode) {
   player.WaitUntil("the card's icon", [&] { return ListedIcon(player, cardMasterCode) != nullptr; });
   // A card further down the list is scrolled up into view first.
   for (int drag = 0; drag < 20 && !Sight::IsTouchable(ListedIcon(player, cardMasterCode)->Owner()); ++drag) {
@@ -42,6 +42,10 @@ void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
     player.Wait(0.5);
   }
   player.TapAt(Sight::CenterOf(ListedIcon(player, cardMasterCode)->Owner()));
+}
+
+void OpenCardDetail(Player& player, const std::string& cardMasterCode) {
+  TapListedCard(player, cardMasterCode);
   player.WaitForScene("CardDetail");
   player.WaitFor("Actions/LevelUp");
   player.Wait(0.6);

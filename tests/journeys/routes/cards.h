@@ -11,6 +11,8 @@ inline constexpr char LESSONS_CARD[] = "card_15_0102_2001";
 void ReachCardMenu(Player& player);
 /// From wherever SettleAtHome starts, through the card menu, to a card list whose icons are in place.
 void ReachCardList(Player& player);
+/// From the card list, a tap on the first listed card of that master, scrolled into view.
+void TapListedCard(Player& player, const std::string& cardMasterCode);
 /// From the card list, to the detail of the first listed card of that master.
 void OpenCardDetail(Player& player, const std::string& cardMasterCode);
 

@@ -13,9 +13,6 @@ constexpr std::array WAYS_ON{
     "Agreement/Agree",  "StartupPanelMission/NextButton", "MovieManager/Skip", "MovieManager/Next",
     "Unavailable/Back", "selector_two/Choice1",
 };
-constexpr std::array WAYS_THROUGH_POPUPS{
-    "Tip/Next", "WebViewManager/Close", "HomeInfo/Next", "HomeInfo/Done", "HomeRewardDialog/Ok",
-};
 /// Scenes that a tap anywhere moves on.
 constexpr std::array TAPPED_THROUGH{"GameBoot", "LoginBonus", "LoginBonusStory"};
 
@@ -48,18 +45,46 @@ void ReachHome(Player& player) {
   player.WaitForScene("Home");
 }
 
-void ReachScene(Player& player, const std::string& scene) {
+void ReachSceneStart(Player& player, const std::string& scene) {
   for (int step = 0; step < MAX_STEPS && CurrentScene() != scene; ++step) StepTowardsHome(player);
+  player.WaitUntil("the start of the scene " + scene, [&] { return CurrentScene() == scene; });
+}
+
+void ReachScene(Player& player, const std::string& scene) {
+  ReachSceneStart(player, scene);
   player.WaitForScene(scene);
+}
+
+const HomePopUp* HomePopUpToClose() {
+  const auto popUp =
+      std::ranges::find_if(HOME_POP_UPS, [](const HomePopUp& each) { return Player::CanTap(each.wayOn); });
+  return popUp == HOME_POP_UPS.end() ? nullptr : &*popUp;
+}
+
+std::vector<std::string> CloseHomePopUps(Player& player, const std::function<void(const std::string&)>& onShown) {
+  std::vector<std::string> shown;
+  Ref<GameObject> last;
+  for (int step = 0; step < MAX_STEPS && Player::Sees("HomeManager/Cover"); ++step) {
+    player.Step(FRAMES_BETWEEN_TAPS);
+    const HomePopUp* popUp = HomePopUpToClose();
+    if (!popUp) continue;
+    if (const Ref<GameObject> opened = Sight::FindAll(popUp->kind).front(); opened != last) {
+      last = opened;
+      const auto titles = Sight::FindAll(popUp->title);
+      shown.push_back(fmt::format("{}: {}", popUp->kind, titles.empty() ? "" : Sight::TextsOf(*titles.front())));
+      if (onShown) onShown(shown.back());
+    }
+    // The tap does not wait for its target, which may be on its way out.
+    player.TapAt(Sight::CenterOf(*Sight::FindAll(popUp->wayOn).front()));
+  }
+  EXPECT_FALSE(Player::Sees("HomeManager/Cover"))
+      << "the home screen stays covered after " << fmt::to_string(fmt::join(shown, ", "));
+  return shown;
 }
 
 void SettleAtHome(Player& player) {
   ReachHome(player);
-  for (int step = 0; step < MAX_STEPS && Player::Sees("HomeManager/Cover"); ++step) {
-    player.Step(FRAMES_BETWEEN_TAPS);
-    const auto way = std::ranges::find_if(WAYS_THROUGH_POPUPS, &Player::CanTap);
-    if (way != WAYS_THROUGH_POPUPS.end()) player.TapAt(Sight::CenterOf(*Sight::FindAll(*way).front()));
-  }
+  CloseHomePopUps(player);
   player.WaitUntil("the home screen's buttons", [] { return Player::CanTap("MainButtons/Game"); });
 }
 

@@ -139,8 +139,10 @@ JOURNEY(start_up, a_completed_sheet_is_celebrated_and_the_next_received) {
 
 JOURNEY(start_up, a_due_valentine_visit_leaves_the_chain) {
   Server().Serve("/countdown_event_info", R"({"event_master_code": "valentine", "is_initial_action": 1})");
-  Play({.firstScene = "EventValentineRoomCheck"},
-       [](Player& player) { player.WaitForScene("EventValentineRoomCharacterSelect"); });
+  // The made-up event's list is refused, which leads to the title before the choice comes in.
+  Play({.firstScene = "EventValentineRoomCheck"}, [](Player& player) {
+    player.WaitUntil("the room's choice", [] { return CurrentScene() == "EventValentineRoomCharacterSelect"; });
+  });
 }
 
 JOURNEY(start_up, birthday_pages_show_their_characters_in_turn) {

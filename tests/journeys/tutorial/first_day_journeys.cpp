@@ -1,12 +1,15 @@
 #include "engine/format/date_time.h"
 #include "engine/graphics/raycast.h"
+#include "engine/text/text.h"
 #include "local_server/local_server.h"
+#include "local_server/rules/songs.h"
 #include "local_server/rules/stories.h"
 #include "local_server/rules/user.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
 #include "records/home/banner_dto.h"
 #include "records/music/music_master_dto.h"
+#include "scenes/control/scene_control_manager.h"
 #include "server/vo/story_master_vo.h"
 #include "tests/journeys/rig/journey.h"
 #include "tests/journeys/routes/home.h"
@@ -23,7 +26,6 @@ using enum TutorialStatuses;
 /// The sample's encounter event, its point event and the rest of them are running then.
 int64_t WhileTheEventsRun() { return DateTime::Local(2027, 1, 5, 12).UnixSeconds(); }
 
-constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
 constexpr char SECOND_STORY[] = "story_20_0001_0002";
 /// What the second story brings for the level-up lesson to spend.
 constexpr int SECOND_STORY_GROWTH_POINTS = 5000;
@@ -41,6 +43,26 @@ std::string Overlay() {
   return "";
 }
 
+/// The scenes of events, whose lessons are for later: none of them may come among a new player's.
+bool IsEventScene(const std::string& scene) {
+  return scene.starts_with("Event") || scene == "Encounter" || scene == "SeriesMusicList" ||
+         scene == "StartupCoopEvent";
+}
+
+/// The scene shown and those that the scene controller holds to come back to.
+std::vector<std::string> ShownAndHeldScenes() {
+  std::vector<std::string> scenes{CurrentScene()};
+  if (!Root::Exists()) return scenes;
+  for (const Ref<GameObject>& held : Root::Get().SceneController()->Owner().Children()) scenes.push_back(held->Name());
+  return scenes;
+}
+
+void NoteEventScenes(std::vector<std::string>& noted) {
+  for (const std::string& scene : ShownAndHeldScenes()) {
+    if (IsEventScene(scene) && std::ranges::count(noted, scene) == 0) noted.push_back(scene);
+  }
+}
+
 std::string Moment() { return fmt::format("{}_{}{}", EnumName(StatusOnDevice()), CurrentScene(), Overlay()); }
 
 /// A control that the guide brought to the front for a lesson.
@@ -52,9 +74,9 @@ struct GuideTarget {
   /// Whether the arrow pointed at it.
   bool isPointedAt = false;
   RECORD_FIELDS(step, control, texts, isPointedAt)
-  bool IsSameControl(const GuideTarget& other) const {
-    return std::tie(step, control, texts) == std::tie(other.step, other.control, other.texts);
-  }
+  /// The guide's copy of the control: each lesson that points at a control makes one of its own, so that two lessons
+  /// in a row on controls of one name are told apart.
+  Ref<GameObject> copy;
 };
 
 /// What the guide points at now, if anything.
@@ -62,8 +84,10 @@ std::optional<GuideTarget> Target() {
   const std::string control = PointedControl();
   if (control.empty()) return std::nullopt;
   const Ref<GameObject> shown = Sight::FindAll("TutorialGuide/" + control).front();
-  GuideTarget target{
-      .step = std::string(EnumName(StatusOnDevice())), .control = control, .texts = Sight::TextsOf(*shown)};
+  GuideTarget target{.step = std::string(EnumName(StatusOnDevice())),
+                     .control = control,
+                     .texts = Sight::TextsOf(*shown),
+                     .copy = shown};
   std::ranges::replace(target.texts, '\n', ' ');
   // The arrow's tip is the cursor's point, on the control or beside it, within the arrow's length.
   for (const Ref<GameObject>& arrow : Sight::FindAll("TutorialGuide/Cursor/Arrow")) {
@@ -75,20 +99,6 @@ std::optional<GuideTarget> Target() {
   }
   return target;
 }
-
-/// What opens over the home screen by itself, what leads on from it, and where it says what it is.
-struct HomePopup {
-  const char* wayOn;
-  const char* kind;
-  const char* title;
-};
-constexpr std::array HOME_POPUPS{
-    HomePopup{"WebViewManager/Close", "WebViewManager", "WebViewManager/Header/Title"},
-    HomePopup{"HomeInfo/Next", "HomeInfo", "HomeInfo/Title"},
-    HomePopup{"HomeInfo/Done", "HomeInfo", "HomeInfo/Title"},
-    HomePopup{"HomeRewardDialog/Ok", "HomeRewardDialog", "HomeRewardDialog/Header/Title"},
-    HomePopup{"Tip/Next", "Tip", "Tip/TipTitle"},
-};
 
 /// What the game saw on its way, which comes back from its process.
 struct FirstDay {
@@ -108,9 +118,15 @@ struct FirstDay {
   std::vector<GuideTarget> guide;
   /// What opened over the home screen after the lessons, in order.
   std::vector<std::string> homePopups;
+  /// The scenes of events that were shown or held at any step of the day.
+  std::vector<std::string> eventScenes;
+  /// What the name field held when the name was last seen being given.
+  std::string nameGiven;
   RECORD_FIELDS(beforeTheRoom, moments, steps, lessonSong, storyRewards, scrolledRewards, bannerEvents, guide,
-                homePopups)
+                homePopups, eventScenes, nameGiven)
 };
+
+constexpr char NAME_FIELD[] = "UserNameRegister/NameField/Value";
 
 /// Takes the lessons from wherever they are, with a picture of each scene and of what comes over it at each step,
 /// and the books at each step, until the condition holds.
@@ -130,10 +146,12 @@ void TakeLessonsWithShots(Player& player, const std::function<bool()>& until, st
         Proxy<MusicalProxy>().MusicMaster())
       day.lessonSong = Proxy<MusicalProxy>().MusicMaster()->Code();
     if (const std::optional<GuideTarget> target = Target()) {
-      if (day.guide.empty() || !day.guide.back().IsSameControl(*target)) day.guide.push_back(*target);
+      if (day.guide.empty() || day.guide.back().copy != target->copy) day.guide.push_back(*target);
       // The arrow may still be on its way.
       day.guide.back().isPointedAt = day.guide.back().isPointedAt || target->isPointedAt;
     }
+    NoteEventScenes(day.eventScenes);
+    if (Player::Sees(NAME_FIELD)) day.nameGiven = Sight::FindAll(NAME_FIELD).front()->GetComponent<Text>()->GetText();
     if (CurrentScene() == "VazararovScene" && Player::CanTap("StoryRewardPopup/Close")) {
       const std::string rewards = Sight::TextsOf(*Sight::FindAll("StoryRewardPopup/Rewards").front());
       if (std::ranges::count(day.storyRewards, rewards) == 0) day.storyRewards.push_back(rewards);
@@ -164,24 +182,12 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
     player.Shot("the_first_login_bonus");
     ReachHome(player);
     // What greets the player at home, each in turn, with a picture of each.
-    Ref<GameObject> shown;
-    for (int step = 0; step < 2000 && Player::Sees("HomeManager/Cover"); ++step) {
-      player.Step(3);
-      for (const HomePopup& popup : HOME_POPUPS) {
-        if (!Player::CanTap(popup.wayOn)) continue;
-        const Ref<GameObject> opened = Sight::FindAll(popup.kind).front();
-        if (opened != shown) {
-          shown = opened;
-          const auto titles = Sight::FindAll(popup.title);
-          seen.homePopups.push_back(
-              fmt::format("{}: {}", popup.kind, titles.empty() ? "" : Sight::TextsOf(*titles.front())));
-          player.Wait(0.8);
-          player.Shot(fmt::format("home_{}_{}", seen.homePopups.size(), popup.kind));
-        }
-        player.TapAt(Sight::CenterOf(*Sight::FindAll(popup.wayOn).front()));
-        break;
-      }
-    }
+    int greetings = 0;
+    seen.homePopups = CloseHomePopUps(player, [&](const std::string& shown) {
+      player.Wait(0.8);
+      player.Shot(fmt::format("home_{}_{}", ++greetings, shown.substr(0, shown.find(':'))));
+    });
+    NoteEventScenes(seen.eventScenes);
     SettleAtHome(player);
     player.Shot("home_after_the_tutorial");
     for (const auto& banner : Proxy<HomeProxy>().Home()->BannerList()) seen.bannerEvents.push_back(banner->LinkParam());
@@ -210,6 +216,15 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
                          "TrainingPointObtaining CardList: Card List Level up and train your cards",
                          "TrainingPointObtaining CardIcon: Lv.2",
                          "TrainingPointObtaining LevelUp: Level Up",
+                         // Once for each level that the second story's points buy.
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
+                         "TrainingPointObtaining Plus: ",
                          "TrainingPointObtaining Plus: ",
                          "TrainingPointObtaining Decide: Level Up",
                          "CardLevelUp Training: Training",
@@ -224,6 +239,8 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
                          "CardInstructionEnd Gold: Buy",
                          "CardInstructionEnd Close: OK",
                          "RoomObjectPut Gift: Gifts",
+                         // The gift's row in the list, then the question before it is given.
+                         "RoomObjectPut Give: Give",
                          "RoomObjectPut Give: Give",
                          "CharaGiftPresent Ok: OK",
                          "CharaRankUpItemUse MenuButton: ",
@@ -234,18 +251,15 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
   // long-standing players are not for the first day.
   EXPECT_THAT(day.homePopups, testing::ElementsAre("Tip: Welcome home", "WebViewManager: News"));
 
-  // Nothing of the events came between the lessons.
-  for (const std::string& moment : day.moments) {
-    for (const char* scene : {"Encounter", "EventPage", "EventTop"})
-      EXPECT_EQ(moment.find(scene), std::string::npos) << "an event's " << moment << " among the lessons";
-  }
+  // Nothing of the events came between the lessons, shown or held to come back to.
+  EXPECT_THAT(day.eventScenes, testing::IsEmpty());
 
   // A new player is not welcomed back: the return gift is for those who come back after an absence.
   EXPECT_THAT(day.bannerEvents, testing::Not(testing::IsEmpty()));
   EXPECT_THAT(day.bannerEvents, testing::Not(testing::Contains("event_return_01")));
 
   // The song that the second play played is the one that its step recorded.
-  EXPECT_EQ(day.lessonSong, LESSON_SONG);
+  EXPECT_EQ(day.lessonSong, local::TUTORIAL_SONG);
   EXPECT_EQ(day.beforeTheRoom.lessonSongPlays, 1);
 
   // The growth points: none until the second story brings them, which its pop-up shows; the level-up lesson spends
@@ -289,6 +303,11 @@ JOURNEY(tutorial, a_new_player_takes_every_lesson_from_the_first_start) {
 
   const Books atHome = ReadBooks(Server());
   EXPECT_EQ(atHome.status, static_cast<int>(AllClear));
+  // The name that the last lesson asked for is the one that the server keeps.
+  std::string name;
+  Server().WithPlayer([&](local::Player& player) { name = player.State<local::UserState>().name; });
+  EXPECT_EQ(day.nameGiven, PLAYER_NAME);
+  EXPECT_EQ(name, day.nameGiven);
   std::vector<Json> steps;
   for (const auto& call : Server().Calls("/api/tutorials")) steps.push_back(call.payload.at("new_status"));
   EXPECT_EQ(steps, (std::vector<Json>{5, 9, 9, 10, 29, 30, 35, 40, 50, 59, 60, 70, 79, 80, 90, 999}))

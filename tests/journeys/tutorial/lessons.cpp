@@ -25,7 +25,6 @@ namespace {
 
 constexpr int FRAMES_BETWEEN_TAPS = 3;
 constexpr char FIRST_STORY[] = "story_20_0000_0001";
-constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
 /// Whose card the lessons level, and who is given the room's gift.
 constexpr char LESSON_CHARACTER[] = "chara_0102";
 /// Lessons take minutes of the game's time, two songs among them.
@@ -136,7 +135,7 @@ Books ReadBooks(local::LocalServer& server) {
     books = {.gold = user.gold,
              .growthPoints = user.growthPoints,
              .lessonCardLevel = local::FindCard(player, local::TUTORIAL_CARD)->level,
-             .lessonSongPlays = local::RecordOf(player, LESSON_SONG).playCount,
+             .lessonSongPlays = local::RecordOf(player, local::TUTORIAL_SONG).playCount,
              .hasReadFirstStory = local::HasReadStory(player, FIRST_STORY),
              .lessonChairs = local::OwnedCount(player, local::ROOM_LESSON_OBJECT),
              .lessonGifts = local::ItemCount(player, local::ROOM_LESSON_GIFT),

@@ -43,7 +43,6 @@ size_t LessonStart(size_t step) {
   return start;
 }
 
-constexpr char LESSON_SONG[] = "music_30_0101_0000_1";
 constexpr char SECOND_STORY[] = "story_20_0001_0002";
 
 /// The steps of the tutorial as the scenes that teach them report them, against the server that pays for them.
@@ -185,9 +184,9 @@ TEST_F(TutorialStepTest, TheSecondSongIsTheOnlyOneListedForItAndNoEventCountsIt)
   Result<Shared<RhythmEndDTO>> end;
   Tutorial().UpdateMusicResult(User(), end.Setter());
   ASSERT_TRUE(Await(end)->MusicMaster());
-  EXPECT_EQ(Await(end)->MusicMaster()->Code(), LESSON_SONG);
+  EXPECT_EQ(Await(end)->MusicMaster()->Code(), local::TUTORIAL_SONG);
   Server().WithPlayer([](local::Player& player) {
-    EXPECT_EQ(local::RecordOf(player, LESSON_SONG).playCount, 1);
+    EXPECT_EQ(local::RecordOf(player, local::TUTORIAL_SONG).playCount, 1);
     EXPECT_EQ(player.State<local::EncounterState>().contacts, 0) << "no partner met";
   });
   Report(ResultEnd);

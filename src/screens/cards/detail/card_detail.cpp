@@ -32,8 +32,8 @@ Task CardDetail::Prepare() {
 
   const auto story = proxy.RequestCardStory(card->ID());
   const auto answer = co_await story;
-  // The common failure path has told the player; the detail waits for an answer that does come.
-  if (!answer) co_return;
+  // Refused: the root has told the player and leads to the title; the detail does not come in without its page.
+  if (!answer) co_await Until{[] { return false; }};
   card->SetCardStory(*answer);
 
   m_Page = co_await RequestChangePage<CardDetailManager>(PrefabName, false);

@@ -118,7 +118,8 @@ Task EventValentineCharacterList::Prepare() {
   }
   SetBgmCode(event->BgmName());
   const auto answered = co_await valentine.RequestEventCharacterListWithExchangeReward(event->Code());
-  if (!answered) co_return;  // the root has told the player and leads away
+  // Refused: the root has told the player and leads to the title; the list does not come in empty.
+  if (!answered) co_await Until{[] { return false; }};
 
   std::vector<Shared<EventCharacterListDTO>> entries(answered->begin(), answered->end());
   co_await RequestPreload(CharacterListPacks(*event, *record, entries));

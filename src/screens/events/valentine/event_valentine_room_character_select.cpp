@@ -117,7 +117,8 @@ Task EventValentineRoomCharacterSelect::Prepare() {
   auto& finder = m_RoomProxy->MasterFinder();
   const std::string eventCode = m_RoomProxy->EventMasterCode();
   auto characters = co_await GetProxy<EventValentineProxy>().RequestEventCharacterListWithExchangeReward(eventCode);
-  if (!characters) co_return;  // the root has told the player and leads away
+  // Refused: the root has told the player and leads to the title; the choice does not come in empty.
+  if (!characters) co_await Until{[] { return false; }};
   std::vector<Shared<EventCharacterListWithExchangeRewardDTO>> sorted = *characters;
   SortForRoomSelect(sorted);
 

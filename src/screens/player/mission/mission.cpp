@@ -37,7 +37,8 @@ Task Mission::Prepare() {
   }
 
   const auto lists = co_await proxy.RequestMissions();
-  if (!lists) co_return;
+  // Refused: the root has told the player and leads to the title; the missions do not come in without their page.
+  if (!lists) co_await Until{[] { return false; }};
   const MissionsDTO& missions = *lists->missions;
   PackPaths packs;
   for (const auto& mission : missions.Missions()) packs.push_back(mission->MissionMaster()->Reward()->AssetName());
@@ -74,7 +75,7 @@ void Mission::SceneIn() {
     ShowHeader(LocalizationManager::GetText("mission/header"), Bind(this, &Mission::OnBack));
     UpdateHeader();
   });
-  // Without its list, which the server did not give, the scene has only its way back.
+  // Without its page, which did not come, the scene has only its way back.
   if (!m_page) return showHeader();
   m_page->Open(showHeader);
 }
