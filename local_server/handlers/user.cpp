@@ -50,12 +50,6 @@ NewMarkListVO ListNewMarks(Call& call) {
   return marks;
 }
 
-/// The furthest step of the tutorial that the player has been paid for.
-struct TutorialState {
-  int furthestStatus = 0;
-  RECORD_FIELDS(furthestStatus)
-};
-
 bool IsTutorialStatus(int status) {
   const std::vector<TutorialStatuses> named = EnumValues<TutorialStatuses>();
   return std::ranges::find(named, static_cast<TutorialStatuses>(status)) != named.end();

@@ -29,6 +29,13 @@ struct UserState {
                 paidGems, solbriteCoins, monthlyBilling, tutorialStatus, registeredAt, lastActiveAt)
 };
 
+/// The furthest step of the tutorial that the player has been paid for; a report may go back within its lesson, not
+/// past it.
+struct TutorialState {
+  int furthestStatus = 0;
+  RECORD_FIELDS(furthestStatus)
+};
+
 /// Raised for a step of the tutorial that has been reported. Without an answer the user's counters are sent. A step
 /// that the player had been past already, reported again by a tutorial resumed before it, pays nothing.
 struct TutorialStep {

@@ -82,7 +82,10 @@ JOURNEY(training_tutorial, trains_the_first_node_for_free_and_leads_to_the_room_
   EXPECT_EQ(TimesTrained(Server()), 1);
 
   // A restart after the tutorial's training trains nothing twice: the open node is passed over.
-  Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().tutorialStatus = 59; });
+  Server().WithPlayer([](local::Player& player) {
+    player.State<local::UserState>().tutorialStatus = 59;
+    player.State<local::TutorialState>().furthestStatus = 59;
+  });
   Play([spirit](Player& player) {
     ReachScene(player, "Training");
     ReadTips(player, "lesson_again");
