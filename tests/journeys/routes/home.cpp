@@ -1,5 +1,7 @@
 #include "tests/journeys/routes/home.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/platform/screen.h"
 
 namespace tunora::journey {
