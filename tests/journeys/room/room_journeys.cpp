@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
 #include "local_server/rules/rooms.h"
 #include "proxies/room/camp_proxy.h"
 #include "screens/room/camp_camera_manager.h"
@@ -98,7 +99,7 @@ JOURNEY(room, zoomed_out_a_drag_stays_the_wheel_and_a_pinch_zoom_in_and_zoomed_i
   Play([](Player& player) {
     EnterRoomFromHome(player);
     const Ref<Camera> camera = RoomCamera();
-    const Vec2 middle(640, 360);
+    const Vec2 middle = Screen::Size() / 2.f;
     for (int notch = 0; notch < 30; ++notch) player.Wheel(middle, -1);
     player.Wait(0.3);
     EXPECT_EQ(camera->OrthographicSize(), CampCameraManager::MAX_NORMAL_CAMERA_SIZE);

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/screen.h"
 #include "foundation/localization/localization_manager.h"
 #include "local_server/rules/collection.h"
 #include "local_server/rules/rooms.h"
@@ -242,7 +243,8 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
     const Vec3 still = camera.GetCameraCenterPos();
     menu.ActivateImageChangeObject();
     ASSERT_TRUE(floor->IsDrag());
-    player.DragAt({640, 360}, {120, -60}, 0.4);
+    const Vec2 middle = Screen::Size() / 2.f;
+    player.DragAt(middle, {120, -60}, 0.4);
     player.Wait(0.3);
     EXPECT_FALSE(floor->IsSet()) << "the placement took the drop";
     EXPECT_FALSE(floor->IsDrag());
@@ -253,7 +255,10 @@ JOURNEY(room_gallery, a_floor_in_hand_waits_for_its_tile_to_be_dragged_and_a_wal
 
     // Carried near the right edge, the tile brings more of the room's right into view, and only that way.
     menu.ActivateImageChangeObject();
-    player.DragAt({640, 360}, {580, 0}, 0.5);
+    // A drag's distance is in the units of the reference screen, which the layouts are scaled from.
+    const float scale =
+        std::min(Screen::Size().x / Screen::REFERENCE_WIDTH, Screen::Size().y / Screen::REFERENCE_HEIGHT);
+    player.DragAt(middle, {middle.x / scale - 60, 0}, 0.5);
     player.Wait(0.1);
     EXPECT_GT(camera.GetCameraCenterPos().x, still.x);
     EXPECT_EQ(camera.GetCameraCenterPos().y, still.y);
