@@ -13,6 +13,7 @@ class Image;
 
 namespace tunora {
 
+class CardAnimationContentsDataContainer;
 class GameAudioManager;
 class GachaResultDTO;
 class SystemSettingDTO;
@@ -37,9 +38,10 @@ class GachaAnimationManager : public BaseView {
 
   // The events that the scene answers.
   /// With a CardAnimationContentsDataContainer of the drawn cards.
-  static constexpr char CreateCardAnimTextures[] = "CreateCardAnimTextures";
+  static constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{
+      "CreateCardAnimTextures"};
   /// With a CardVoiceDataContainer; the scene calls its EndPlayVoice when the voice is over.
-  static constexpr char PlayVoice[] = "PlayVoice";
+  static constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
 
   virtual void Setup(const Shared<SystemSettingDTO>& setting, Shared<IAssetsBinder> cardTexBinder,
                      Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result, Action<> onShow,

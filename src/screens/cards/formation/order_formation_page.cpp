@@ -45,9 +45,6 @@ void OrderFormationPage::UpdateParam() { m_list->UpdateParam(GetProxy<DeckProxy>
 void OrderFormationPage::Setup() {
   using namespace OrderFormationPageEvent;
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
-  DispatchViewEvent(
-      EVENT_ORDERFORMATIONPAGE_PREPARE,
-      PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
   m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
                                   Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Button;
@@ -25,19 +26,21 @@ class UseStoneDialog;
 class UserDTO;
 
 struct TrainingDialogEvent {
-  static constexpr char EVENT_TRAININGDIALOG_TRAINING[] = "EVENT_TRAININGDIALOG_TRAINING";
   struct TrainingDialogParam {
     Shared<CardNodeMasterDTO> CardNodeMaster;
     Ref<TrainingDialog> Dialog;
   };
+  static constexpr ViewEvent<TrainingDialogEvent::TrainingDialogParam> EVENT_TRAININGDIALOG_TRAINING{
+      "EVENT_TRAININGDIALOG_TRAINING"};
 };
 
 struct UseStoneDialogEvent {
-  static constexpr char EVENT_USESTONEDIALOG_TRAINING[] = "EVENT_USESTONEDIALOG_TRAINING";
   struct UseStoneDialogParam {
     Shared<CardNodeMasterDTO> CardNodeMaster;
     Ref<UseStoneDialog> Dialog;
   };
+  static constexpr ViewEvent<UseStoneDialogEvent::UseStoneDialogParam> EVENT_USESTONEDIALOG_TRAINING{
+      "EVENT_USESTONEDIALOG_TRAINING"};
 };
 
 /// What a node costs, needs and gives, and the way to train it: with the items, or with gems when they are short.

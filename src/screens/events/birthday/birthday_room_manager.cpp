@@ -30,6 +30,7 @@
 #include "records/system/voice_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "screens/events/birthday/birthday_room.h"
 #include "screens/events/birthday/birthday_room_chara_fade.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/reward_vo.h"
@@ -432,5 +433,7 @@ void BirthdayRoomManager::OnDebugShowMenu() {
 
 void BirthdayRoomManager::OnDebugShowPrologue() { StartTask(CreatePrologue()); }
 void BirthdayRoomManager::OnDebugShowComplete() { StartTask(CreateComplete()); }
+
+void BirthdayRoomManager::OnBack() { DispatchViewEvent(BirthdayRoom::OnBackEvent); }
 
 }  // namespace tunora

@@ -24,13 +24,12 @@ class UICharacterListIcon;
 class UIIconBuilder;
 
 struct EventReturnCharacterListManagerEvent {
-  /// A character's receive button: comes with a ReceiveParam.
-  static constexpr char EVENT_RECEIVE[] = "EVENT_RETURN_RECEIVE";
-
   struct ReceiveParam {
     Shared<EventReturnRewardDTO> eventReturnReward;
     Action<Shared<RewardDTO>> finishedCallback;
   };
+  /// A character's receive button: comes with a ReceiveParam.
+  static constexpr ViewEvent<EventReturnCharacterListManagerEvent::ReceiveParam> EVENT_RECEIVE{"EVENT_RETURN_RECEIVE"};
 };
 
 /// One character of the list: the small card picture, the name, and either the receive or the story button.

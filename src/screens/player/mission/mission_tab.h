@@ -21,7 +21,7 @@ class MissionTab : public BaseView {
   enum class TabType { Normal, Panel };
 
   /// The view event of a change of tab, with its TabKind.
-  static constexpr char CHANGE_TAB_KIND[] = "changeTabKind";
+  static constexpr ViewEvent<MissionTab::TabKind> CHANGE_TAB_KIND{"changeTabKind"};
 
   void Setup(TabType tabType, Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panelMissions);
   TabKind Kind() const { return m_tabKind; }

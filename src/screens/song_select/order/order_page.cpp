@@ -143,11 +143,10 @@ void OrderPage::CreateDeckPanels() {
       .editableDeckIndex = decks.SelectEditableDeckIndex(),
       .updateSlideCallback = Bind(this, &Self::OnSlide),
       .cardClickCallback = Bind(this, [this](int slot) { ClickCard(static_cast<CardIndex>(slot), nullptr); }),
+      .specialEventSpSprite = m_specialEventSpSprite,
       .serverTime = GetProxy<CardProxy>().GetServerTime(),
       .spIconMode = EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM),
   };
-  const auto keepMark = [&params](Shared<Sprite> mark) { params.specialEventSpSprite = std::move(mark); };
-  DispatchViewEvent(MusicSelectEvent::OrderPagePrepare, MusicSelectEvent::PrepareParam{keepMark});
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnListCreated);
   m_list->CreateOrderList(m_feelType, std::move(params), m_encounter->EncounterInfo());
 }

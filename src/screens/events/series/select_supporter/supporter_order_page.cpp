@@ -129,9 +129,6 @@ void SupporterOrderPage::OnStart() {
 void SupporterOrderPage::Setup() {
   using namespace SupporterOrderPageEvent;
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
-  DispatchViewEvent(
-      EVENT_SUPPORTERORDERPAGE_PREPARE,
-      PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
   m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
                                   Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,
