@@ -74,7 +74,7 @@ void SetAnimatorSpeeds(const Ref<GameObject>& root, float speed) {
 DESCRIBE(Musical) {
   REQUIRED_FIELDS(m_stage, m_order, m_notes, m_bg, m_intro, m_nicePlay, m_iconTouch, m_filterSprite, m_title);
   REQUIRED_FIELDS(m_artistName, m_musicalProgress, m_notesBackCanvas, m_notesFrontCanvas, m_pauseManagerPref);
-  REQUIRED_FIELDS(m_pauseBlock, m_autoIconObj);
+  REQUIRED_FIELDS(m_pauseBlock, m_pauseButton, m_autoIconObj);
 }
 
 void Musical::OnCreate() {
