@@ -7,6 +7,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "foundation/app_fw/graphic_mng.h"
 #include "foundation/logging/debug.h"
 #include "presentation/audio/game_audio_manager.h"
