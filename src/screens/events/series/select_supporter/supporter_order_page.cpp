@@ -26,7 +26,6 @@
 namespace tunora {
 namespace {
 
-constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
 constexpr char FIGURE_KEY[] = "ChibiChara";
 
 }  // namespace
@@ -229,10 +228,7 @@ void SupporterOrderPage::OnRecommendButton() {
       if (std::ranges::none_of(decks.PutDecks(), [&](const PutDeckDTO& deck) { return deck.IsExistCard(card->ID()); }))
         free.push_back(card);
     }
-    const auto ranked = CardProxy::GetRecommendCards(free, m_recommendedOrderDialog->FeelType(),
-                                                     m_recommendedOrderDialog->Status(), RECOMMENDED_BONUS_RATE);
-    for (int slot = 0; slot < std::min<int>(std::ssize(ranked), std::ssize(DeckDTO::CardIndexes)); ++slot)
-      decks.ChangeCard(index, slot, ranked[slot]);
+    m_recommendedOrderDialog->FillDeck(decks, index, free);
     ShowDeck(index);
     m_recommendedOrderDialog->CloseAndHide();
   }));
