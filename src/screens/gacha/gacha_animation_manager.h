@@ -28,6 +28,7 @@ class GachaAnimationManager : public BaseView {
 
   /// Seconds after a skip before the next one counts.
   static constexpr float SKIP_INTERVAL = 0.55f;
+  /// Where a skip resumes, as a fraction of the animation's length.
   static constexpr float ANIMATION_NET_FRAME = 0.58f;
   static constexpr float ANIMATION_CAN_FRAME = 0.83f;
   static constexpr float BALL_ANIM_SKIPED_FRAME = ANIMATION_CAN_FRAME;

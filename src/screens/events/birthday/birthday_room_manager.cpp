@@ -44,6 +44,7 @@ constexpr Vec3 PROLOGUE_POSITION{2000, 0, -200};
 constexpr Vec3 COMPLETE_POSITION{2000, 0, -100};
 constexpr float HIDDEN_MODEL_X = 3000;
 constexpr float MODAL_ALPHA = 0.5f;
+/// In seconds.
 constexpr float BANNER_PAUSE = 0.2f;
 constexpr Vec2 LEFT_BUTTON_PIVOT{0.65f, 0};
 constexpr Vec2 RIGHT_BUTTON_PIVOT{0.35f, 0};

@@ -73,6 +73,7 @@ class EventReturnReleaseDialog : public BaseDialog {
  public:
   static constexpr float EFFECT_DELAY = 0.2f;
   static constexpr float EFFECT_LENGTH = 8;
+  /// In seconds, as is the closing.
   static constexpr float FADE = 0.5f;
   static constexpr float CLOSING = 1;
 
