@@ -26,8 +26,10 @@ class MenuDialog : public BaseDialog {
   COMPONENT(MenuDialog, BaseDialog);
 
  public:
-  /// The characters' tile, for a lesson to point at.
+  // The tiles that a lesson points at.
   Ref<GameObject> CharacterButton() const { return m_CharacterButton; }
+  Ref<GameObject> StoryButton() const { return m_StoryButton; }
+  Ref<GameObject> RoomButton() const { return m_RoomButton; }
   struct Marks {
     bool music = false;
     bool room = false;
@@ -60,6 +62,8 @@ class MenuDialog : public BaseDialog {
   Ref<GameObject> m_RoomNewLabel;
   Ref<GameObject> m_CharacterNewLabel;
   Ref<GameObject> m_CharacterButton;
+  Ref<GameObject> m_StoryButton;
+  Ref<GameObject> m_RoomButton;
   Ref<GameObject> m_CardNewLabel;
   Ref<GameObject> m_StoryNewLabel;
   Ref<GameObject> m_FriendNewLabel;

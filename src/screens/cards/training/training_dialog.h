@@ -57,6 +57,8 @@ class TrainingDialog : public BaseDialog {
   void FinishedTrainingAndClose();
   bool HasNodeRewards(const Shared<CardNodesDTO>& releasedNodes) const;
   bool CanGetNodeRewards(const CardDTO& card, const Shared<CardNodesDTO>& releasedNodes) const;
+  /// For a lesson to point at.
+  const Ref<Button>& TrainingButton() const { return m_trainingButton; }
   bool IsTraining() const { return m_isTraining; }
   /// The training was not done: the dialog takes taps again.
   void CancelTraining() { m_isTraining = false; }

@@ -56,7 +56,7 @@ std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
 DESCRIBE(OrderPage) {
   REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
                   m_orderStatusDialogPrefab, m_lackMedal, m_usePulseGem, m_lackPulseGem, m_boost, m_costume,
-                  m_encounter, m_autoPlay);
+                  m_encounter, m_autoPlay, m_challengeButton);
   ACTIONS(OnTapNext, OnSetting);
 }
 

@@ -49,6 +49,8 @@ class OrderPage : public UIBasePage {
   void SetHaveAutoTicket(int count);
   /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
   void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
+  /// The challenge button that starts the play, for a lesson to point at.
+  Ref<GameObject> ChallengeButton() const { return m_challengeButton; }
   /// The start request came to nothing and the player is still here: the challenge button works again.
   void CancelStart() { m_IsOnTapNext = false; }
 
@@ -103,6 +105,7 @@ class OrderPage : public UIBasePage {
   Ref<OrderCostume> m_costume;
   Ref<OrderEncounter> m_encounter;
   Ref<OrderAutoPlay> m_autoPlay;
+  Ref<GameObject> m_challengeButton;
 
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
   bool m_isLeaving = false;
