@@ -1,5 +1,6 @@
 // The lesson of the training board, which a new player takes after the first level-up.
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "proxies/card/training_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_nodes_dto.h"

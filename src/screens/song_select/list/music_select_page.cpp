@@ -43,7 +43,7 @@ Shared<CostumeDetailMasterDTO> CostumeOf(const EncounterCharacterDTO& character)
 }  // namespace
 
 DESCRIBE(MusicSelectPage) {
-  REQUIRED_FIELDS(m_infoView, m_decideButton, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
+  REQUIRED_FIELDS(m_infoView, m_songDecide, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
                   m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide, m_CategoryList, detail, ranking);
   FIELDS(m_jacketFrame, m_listView, reward, sort, m_AchievementDialog, sortText, termText, m_termButton,
          m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_ParadeNewBallon, m_UpArrow,

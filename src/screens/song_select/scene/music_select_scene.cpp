@@ -26,6 +26,7 @@
 #include "scenes/ui_scene/ui_scene_navigation.h"
 #include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
+#include "screens/song_select/order/order_page.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
