@@ -8,6 +8,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -142,6 +143,20 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     };
     visit([&friendCode] { Room()->VisitFriends(friendCode); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "the friend's room is furnished";
+    // A visit shows the characters that the owner placed in the room, as the owner's own room does.
+    const int placed = player.OnServer([](local::LocalServer& server) {
+      int count = 0;
+      server.WithWorld([&count](local::World& world) {
+        local::Player& rival = local::RivalPlayer(world, world.masters.All<local::RankingRivalMasterVO>().front());
+        const auto& rooms = local::RoomsOf(rival).rooms;
+        const auto main = std::ranges::find_if(rooms, [](const auto& room) { return room->is_main; });
+        const int index = (main == rooms.end() ? rooms.front() : *main)->room_index;
+        count = static_cast<int>(local::CharactersInRoom(rival, index).room_characters.size());
+      });
+      return count;
+    });
+    EXPECT_GE(placed, 2) << "the rival has placed several characters";
+    EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
     player.Shot("a_friends_room");
     visit([] { Room()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
