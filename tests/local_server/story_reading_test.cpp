@@ -183,11 +183,7 @@ class FirstTutorialStoryTest : public ProxyTest {
 
 TEST_F(FirstTutorialStoryTest, ItsEndIsReportedAsAStepThatAnswersItsRewardsOnce) {
   const auto user = Proxy<UserProxy>().LoginInfo()->User();
-  const auto report = [&] {
-    Result<Shared<StoryRewardsDTO>> rewards;
-    Proxy<TutorialProxy>().UpdateStoryEnd(user, rewards.Setter());
-    return Await(rewards)->Rewards().size();
-  };
+  const auto report = [&] { return (*Await(Proxy<TutorialProxy>().UpdateStoryEnd(user)))->Rewards().size(); };
   EXPECT_EQ(report(), 1);
   EXPECT_EQ(report(), 0) << "a step reported again pays nothing";
 }

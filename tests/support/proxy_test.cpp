@@ -1,5 +1,7 @@
 #include "tests/support/proxy_test.h"
 
+#include <stdexcept>
+
 #include "proxies/user/user_proxy.h"
 
 namespace tunora {
@@ -15,10 +17,8 @@ RootProxy& ProxyTest::Root() {
 Shared<LoginDTO> ProxyTest::Login() { return Proxy<UserProxy>().LoginInfo(); }
 
 void ProxyTest::LogIn() {
-  Result<> loaded;
   Root().Reset();
-  Root().LoadFull(loaded.Setter());
-  Await(loaded);
+  if (!Await(Root().LoadFull())) throw std::runtime_error("the login failed");
 }
 
 }  // namespace tunora

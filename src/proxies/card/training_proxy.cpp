@@ -39,19 +39,21 @@ void TrainingProxy::CreateTrainingMap(const Shared<CardDTO>& card) {
   m_trainingMap = MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardMaster()->CardNodeCode());
 }
 
-void TrainingProxy::RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNodesDTO>> onFinish) {
+Answer<Shared<CardNodesDTO>> TrainingProxy::RequestReleasedCardNord(int64_t cardId) {
+  Answer<Shared<CardNodesDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("card_id", std::to_string(cardId));
-  RequestJson<CardNodesVO>("/api/card_nodes", request, [=, this](Shared<CardNodesVO> vo) {
+  RequestJson<CardNodesVO>("/api/card_nodes", request, [=, this, give = answer.Setter()](Shared<CardNodesVO> vo) {
     m_releasedNodes = MakeShared<CardNodesDTO>();
     m_releasedNodes->SetVO(vo, MasterFinder());
-    Utils::Call(onFinish, m_releasedNodes);
+    give(m_releasedNodes);
   });
+  return answer;
 }
 
-void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
-                                           Action<> onFinish) {
+Answer<> TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login) {
+  Answer<> answer;
   const auto request = ForNode(CreatePutRequest(), cardId, nodeIndex, isPulseGem);
-  RequestJson<CardNodeOpenVO>("/api/card_nodes", request, [=, this](Shared<CardNodeOpenVO> vo) {
+  RequestJson<CardNodeOpenVO>("/api/card_nodes", request, [=, this, give = answer.Setter()](Shared<CardNodeOpenVO> vo) {
     UpdateCharacter(vo->character, login);
     UpdateCard(vo->card, login);
     if (isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
@@ -59,37 +61,21 @@ void TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool i
       if (node->NodeIndex() == nodeIndex) m_releasedNodes->ClientReleaseNodes.push_back(node);
     }
     m_releasedNodes->UpdateCardNodeRewards(vo->card_node_rewards, MasterFinder());
-    Utils::Call(onFinish);
+    give();
   });
-}
-
-void TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
-                                              Action<> onFinish) {
-  const auto request = ForNode(CreatePostRequest(), cardId, nodeIndex, isPulseGem);
-  RequestJson<ReceiveAadditionalVO>("/api/card_nodes/receive_additional", request,
-                                    [=, this](Shared<ReceiveAadditionalVO> vo) {
-                                      if (vo && isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
-                                      if (vo) m_releasedNodes->UpdateCardNodeRewards({vo}, MasterFinder());
-                                      Utils::Call(onFinish);
-                                    });
-}
-
-Answer<Shared<CardNodesDTO>> TrainingProxy::RequestReleasedCardNord(int64_t cardId) {
-  Answer<Shared<CardNodesDTO>> answer;
-  RequestReleasedCardNord(cardId, answer.Setter());
-  return answer;
-}
-
-Answer<> TrainingProxy::RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login) {
-  Answer<> answer;
-  RequestReleaseCardNord(cardId, nodeIndex, isPulseGem, std::move(login), answer.Setter());
   return answer;
 }
 
 Answer<> TrainingProxy::RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem,
                                                   Shared<LoginDTO> login) {
   Answer<> answer;
-  RequestReceiveAadditional(cardId, nodeIndex, isPulseGem, std::move(login), answer.Setter());
+  const auto request = ForNode(CreatePostRequest(), cardId, nodeIndex, isPulseGem);
+  RequestJson<ReceiveAadditionalVO>("/api/card_nodes/receive_additional", request,
+                                    [=, this, give = answer.Setter()](Shared<ReceiveAadditionalVO> vo) {
+                                      if (vo && isPulseGem) login->User()->UpdatePulseGem(vo->pulse_gem);
+                                      if (vo) m_releasedNodes->UpdateCardNodeRewards({vo}, MasterFinder());
+                                      give();
+                                    });
   return answer;
 }
 

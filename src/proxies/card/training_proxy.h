@@ -23,17 +23,10 @@ class TrainingProxy : public MasterUsableProxy {
   const Shared<CardNodesDTO>& ReleasedNodes() const { return m_releasedNodes; }
 
   /// Loads the board's state, which the other two requests need.
-  void RequestReleasedCardNord(int64_t cardId, Action<Shared<CardNodesDTO>> onFinish);
-  /// With `isPulseGem` the node is paid for in gems instead of items.
-  void RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
-                              Action<> onFinish);
-  /// Receives a released node's reward once more.
-  void RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login,
-                                 Action<> onFinish);
-
-  // The same, for a task to await.
   Answer<Shared<CardNodesDTO>> RequestReleasedCardNord(int64_t cardId);
+  /// With `isPulseGem` the node is paid for in gems instead of items.
   Answer<> RequestReleaseCardNord(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login);
+  /// Receives a released node's reward once more.
   Answer<> RequestReceiveAadditional(int64_t cardId, int nodeIndex, bool isPulseGem, Shared<LoginDTO> login);
 
   std::vector<Shared<ItemMasterDTO>> GetTrainingItemMasters() const;

@@ -37,31 +37,38 @@ Shared<CharacterProfileMasterDTO> CharacterProxy::GetProfile() const {
   return profiles.empty() ? nullptr : profiles.front();
 }
 
-void CharacterProxy::RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3,
-                                        Action<> onFinish) {
+Answer<> CharacterProxy::RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3) {
+  Answer<> answer;
   const auto request = CreatePutRequest()
                            .AddPayload("position1", std::to_string(cardId1))
                            .AddPayload("position2", std::to_string(cardId2))
                            .AddPayload("position3", std::to_string(cardId3));
-  RequestJson("/api/characters/" + std::to_string(id), request, std::move(onFinish));
+  RequestJson("/api/characters/" + std::to_string(id), request, answer.Setter());
+  return answer;
 }
 
-void CharacterProxy::RequestCharacterDetail(int64_t characterId, Action<Shared<CharacterDetailDTO>> onFinish) {
+Answer<Shared<CharacterDetailDTO>> CharacterProxy::RequestCharacterDetail(int64_t characterId) {
+  Answer<Shared<CharacterDetailDTO>> answer;
   const auto request = CreateGetRequest().AddPayload("character_id", std::to_string(characterId));
-  RequestJson<CharacterDetailVO>("/api/characters", request, [=, this](Shared<CharacterDetailVO> vo) {
-    Utils::Call(onFinish, MakeShared<CharacterDetailDTO>(vo, MasterFinder()));
-  });
+  RequestJson<CharacterDetailVO>("/api/characters", request,
+                                 [=, this, give = answer.Setter()](Shared<CharacterDetailVO> vo) {
+                                   give(MakeShared<CharacterDetailDTO>(vo, MasterFinder()));
+                                 });
+  return answer;
 }
 
-void CharacterProxy::RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
-                                       Action<std::vector<Shared<RankDetailDTO>>> onFinish) {
+Answer<std::vector<Shared<RankDetailDTO>>> CharacterProxy::RequestRankDetail(const std::string& characterMasterCode,
+                                                                             std::vector<Shared<CardDTO>> cards) {
+  Answer<std::vector<Shared<RankDetailDTO>>> answer;
   const auto request = CreateGetRequest().AddPayload("character_master_code", characterMasterCode);
-  RequestJson<RankDetailsVO>("/api/characters/rank_detail", request, [=, this](Shared<RankDetailsVO> vo) {
-    std::vector<Shared<RankDetailDTO>> details;
-    for (const auto& detail : vo->rank_gain_info)
-      details.push_back(MakeShared<RankDetailDTO>(detail, cards, MasterFinder()));
-    Utils::Call(onFinish, details);
-  });
+  RequestJson<RankDetailsVO>("/api/characters/rank_detail", request,
+                             [=, this, give = answer.Setter()](Shared<RankDetailsVO> vo) {
+                               std::vector<Shared<RankDetailDTO>> details;
+                               for (const auto& detail : vo->rank_gain_info)
+                                 details.push_back(MakeShared<RankDetailDTO>(detail, cards, MasterFinder()));
+                               give(details);
+                             });
+  return answer;
 }
 
 void CharacterProxy::RequestCharacterCostumes(int64_t characterId, int setType,
@@ -90,39 +97,28 @@ void CharacterProxy::RequestCharacterRankUp(int64_t characterId, const std::stri
   RequestJson<CharacterRankUpRewardsVO>("/api/characters/rank_up", request, onAnswer, std::move(failure));
 }
 
-void CharacterProxy::RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
-                                                   Shared<LoginDTO> login, Action<Shared<CharacterDTO>> success,
-                                                   Action<> failure) {
-  const auto request = CreatePutRequest()
-                           .AddPayload("character_id", std::to_string(characterId))
-                           .AddPayload("costume_master_code", costumeCode);
-  const auto onAnswer = [=, this](Shared<CharacterVO> vo) {
-    login->UpdateCharacter(vo, MasterFinder());
-    const auto character = MakeShared<CharacterDTO>();
-    character->SetVO(vo, MasterFinder());
-    Utils::Call(success, character);
-  };
-  RequestJson<CharacterVO>("/api/characters/change_costume", request, onAnswer, std::move(failure));
-}
-
-Answer<Shared<CharacterDetailDTO>> CharacterProxy::RequestCharacterDetail(int64_t characterId) {
-  Answer<Shared<CharacterDetailDTO>> answer;
-  RequestCharacterDetail(characterId, answer.Setter());
-  return answer;
-}
-
-Answer<std::vector<Shared<RankDetailDTO>>> CharacterProxy::RequestRankDetail(const std::string& characterMasterCode,
-                                                                             std::vector<Shared<CardDTO>> cards) {
-  Answer<std::vector<Shared<RankDetailDTO>>> answer;
-  RequestRankDetail(characterMasterCode, std::move(cards), answer.Setter());
-  return answer;
-}
-
 Answer<Shared<CharacterDTO>> CharacterProxy::RequestChangeCharacterCostume(int64_t characterId,
                                                                            const std::string& costumeCode,
                                                                            Shared<LoginDTO> login) {
   Answer<Shared<CharacterDTO>> answer;
-  RequestChangeCharacterCostume(characterId, costumeCode, std::move(login), answer.Setter());
+  const auto request = CreatePutRequest()
+                           .AddPayload("character_id", std::to_string(characterId))
+                           .AddPayload("costume_master_code", costumeCode);
+  RequestJson<CharacterVO>("/api/characters/change_costume", request,
+                           [this, login = std::move(login), give = answer.Setter()](Shared<CharacterVO> vo) {
+                             login->UpdateCharacter(vo, MasterFinder());
+                             const auto character = MakeShared<CharacterDTO>();
+                             character->SetVO(vo, MasterFinder());
+                             give(character);
+                           });
+  return answer;
+}
+
+Answer<Shared<CharacterRankupRewardsDTO>> CharacterProxy::RequestCharacterRankUp(int64_t characterId,
+                                                                                 const std::string& itemCode,
+                                                                                 int quantity, Shared<LoginDTO> login) {
+  Answer<Shared<CharacterRankupRewardsDTO>> answer;
+  RequestCharacterRankUp(characterId, itemCode, quantity, std::move(login), answer.Setter());
   return answer;
 }
 

@@ -29,27 +29,23 @@ class CharacterProxy : public MasterUsableProxy {
   /// The selected character's.
   Shared<CharacterProfileMasterDTO> GetProfile() const;
 
-  void RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3, Action<> onFinish);
-  void RequestCharacterDetail(int64_t characterId, Action<Shared<CharacterDetailDTO>> onFinish);
-  void RequestRankDetail(const std::string& characterMasterCode, std::vector<Shared<CardDTO>> cards,
-                         Action<std::vector<Shared<RankDetailDTO>>> onFinish);
-  /// `setType` is a value of CostumeMasterDTO::CostumeTypes.
-  void RequestCharacterCostumes(int64_t characterId, int setType,
-                                Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});
-
-  // These update the login record's character, and deliver a separate one.
-  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login,
-                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
-  void RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode, Shared<LoginDTO> login,
-                                     Action<Shared<CharacterDTO>> success, Action<> failure = {});
-
-  // The same requests, for a task to await.
+  Answer<> RequestCharcterSet(int64_t id, int64_t cardId1, int64_t cardId2, int64_t cardId3);
   Answer<Shared<CharacterDetailDTO>> RequestCharacterDetail(int64_t characterId);
   Answer<std::vector<Shared<RankDetailDTO>>> RequestRankDetail(const std::string& characterMasterCode,
                                                                std::vector<Shared<CardDTO>> cards);
+  /// `setType` is a value of CostumeMasterDTO::CostumeTypes.
+  Answer<Shared<CharacterCostumeCollectionsDTO>> RequestCharacterCostumes(int64_t characterId, int setType);
+  // These update the login record's character, and deliver a separate one.
+  Answer<Shared<CharacterRankupRewardsDTO>> RequestCharacterRankUp(int64_t characterId, const std::string& itemCode,
+                                                                   int quantity, Shared<LoginDTO> login);
   Answer<Shared<CharacterDTO>> RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
                                                              Shared<LoginDTO> login);
-  Answer<Shared<CharacterCostumeCollectionsDTO>> RequestCharacterCostumes(int64_t characterId, int setType);
+
+  // The room's callback forms of the same two requests.
+  void RequestCharacterCostumes(int64_t characterId, int setType,
+                                Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});
+  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login,
+                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
 
  private:
   Shared<CharacterDTO> m_SelectCharacter;

@@ -14,11 +14,13 @@ struct ChibiCharaMastersVO {
 
 }  // namespace
 
-void ChibiCharaProxy::RequestFigures(const std::string& url, Action<Figures> onFinish) {
-  RequestJson<ChibiCharaMastersVO>(url, [=, this](Shared<ChibiCharaMastersVO> vo) {
+Answer<ChibiCharaProxy::Figures> ChibiCharaProxy::RequestFigures(const std::string& url) {
+  Answer<Figures> answer;
+  RequestJson<ChibiCharaMastersVO>(url, [this, give = answer.Setter()](Shared<ChibiCharaMastersVO> vo) {
     m_chibiCharacerMasters = CreateChibiCharas(vo->chibi_chara_masters);
-    Utils::Call(onFinish, *m_chibiCharacerMasters);
+    give(*m_chibiCharacerMasters);
   });
+  return answer;
 }
 
 ChibiCharaProxy::Figures ChibiCharaProxy::CreateChibiCharas(const std::vector<Shared<ChibiCharaMasterVO>>& rows) const {

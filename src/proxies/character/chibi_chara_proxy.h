@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -14,19 +15,15 @@ class ChibiCharaProxy : public MasterUsableProxy {
  public:
   using Figures = std::vector<Shared<ChibiCharaMasterDTO>>;
 
-  void RequsetViewerChibiCharaData(Action<Figures> onFinish) {
-    RequestFigures("/api/viewer/chibi_chara_masters", std::move(onFinish));
-  }
-  void RequsetChibiCharaData(Action<Figures> onFinish) {
-    RequestFigures("/api/masters/chibi_chara_masters", std::move(onFinish));
-  }
+  Answer<Figures> RequsetViewerChibiCharaData() { return RequestFigures("/api/viewer/chibi_chara_masters"); }
+  Answer<Figures> RequsetChibiCharaData() { return RequestFigures("/api/masters/chibi_chara_masters"); }
 
   /// From the fetched rows, or from the master data while none were fetched.
   Shared<ChibiCharaMasterDTO> GetChibiChara(const std::string& code) const;
   Shared<ChibiCharaMasterDTO> GetChibiCharaByIndex(int index) const;
 
  private:
-  void RequestFigures(const std::string& url, Action<Figures> onFinish);
+  Answer<Figures> RequestFigures(const std::string& url);
   Figures CreateChibiCharas(const std::vector<Shared<ChibiCharaMasterVO>>& rows) const;
 
   std::optional<Figures> m_chibiCharacerMasters;

@@ -98,32 +98,39 @@ std::vector<std::string> DownloadCollectionProxy::CollectChibiCharaAssetNames(co
   return names;
 }
 
-void DownloadCollectionProxy::RequestGacha(Action<std::vector<Shared<GachaDTO>>> resfunc) {
-  RequestJson<DebugListsVO>("/api/debug/gacha_masters", [=, this](Shared<DebugListsVO> vo) {
+Answer<std::vector<Shared<GachaDTO>>> DownloadCollectionProxy::RequestGacha() {
+  Answer<std::vector<Shared<GachaDTO>>> answer;
+  RequestJson<DebugListsVO>("/api/debug/gacha_masters", [this, give = answer.Setter()](Shared<DebugListsVO> vo) {
     const auto noTickets = MakeShared<ItemsDTO>(std::vector<Shared<ItemVO>>{}, MasterFinder());
     std::vector<Shared<GachaDTO>> gachas;
     for (const auto& info : vo->gacha_masters) {
       gachas.push_back(MakeShared<GachaDTO>(MakeShared<GachaVO>(GachaVO{info}), noTickets, MasterFinder()));
     }
-    Utils::Call(resfunc, gachas);
+    give(gachas);
   });
+  return answer;
 }
 
-void DownloadCollectionProxy::RequestBanner(Action<std::vector<Shared<BannerDTO>>> resfunc) {
-  RequestJson<DebugListsVO>("/api/debug/banner_masters", [=](Shared<DebugListsVO> vo) {
+Answer<std::vector<Shared<BannerDTO>>> DownloadCollectionProxy::RequestBanner() {
+  Answer<std::vector<Shared<BannerDTO>>> answer;
+  RequestJson<DebugListsVO>("/api/debug/banner_masters", [give = answer.Setter()](Shared<DebugListsVO> vo) {
     std::vector<Shared<BannerDTO>> banners;
     for (const auto& banner : vo->banner_masters) banners.push_back(MakeShared<BannerDTO>(banner));
-    Utils::Call(resfunc, banners);
+    give(banners);
   });
+  return answer;
 }
 
-void DownloadCollectionProxy::RequestAppealAnimation(Action<std::vector<Shared<AppealAnimationDTO>>> resfunc) {
-  RequestJson<DebugListsVO>("/api/debug/appeal_animation_masters", [=, this](Shared<DebugListsVO> vo) {
-    std::vector<Shared<AppealAnimationDTO>> movies;
-    for (const auto& movie : vo->appeal_animation_masters)
-      movies.push_back(MakeShared<AppealAnimationDTO>(movie, MasterFinder()));
-    Utils::Call(resfunc, movies);
-  });
+Answer<std::vector<Shared<AppealAnimationDTO>>> DownloadCollectionProxy::RequestAppealAnimation() {
+  Answer<std::vector<Shared<AppealAnimationDTO>>> answer;
+  RequestJson<DebugListsVO>("/api/debug/appeal_animation_masters",
+                            [this, give = answer.Setter()](Shared<DebugListsVO> vo) {
+                              std::vector<Shared<AppealAnimationDTO>> movies;
+                              for (const auto& movie : vo->appeal_animation_masters)
+                                movies.push_back(MakeShared<AppealAnimationDTO>(movie, MasterFinder()));
+                              give(movies);
+                            });
+  return answer;
 }
 
 }  // namespace tunora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -29,9 +30,9 @@ class DownloadCollectionProxy : public MasterUsableProxy {
   static std::vector<std::string> CollectChibiCharaAssetNames(const CostumeDetails& costumeDetails);
 
   // For the developers' viewers: everything that the server has, released or not.
-  void RequestGacha(Action<std::vector<Shared<GachaDTO>>> resfunc);
-  void RequestBanner(Action<std::vector<Shared<BannerDTO>>> resfunc);
-  void RequestAppealAnimation(Action<std::vector<Shared<AppealAnimationDTO>>> resfunc);
+  Answer<std::vector<Shared<GachaDTO>>> RequestGacha();
+  Answer<std::vector<Shared<BannerDTO>>> RequestBanner();
+  Answer<std::vector<Shared<AppealAnimationDTO>>> RequestAppealAnimation();
 };
 
 }  // namespace tunora

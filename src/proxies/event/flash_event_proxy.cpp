@@ -1,6 +1,5 @@
 #include "proxies/event/flash_event_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/home/title_dto.h"
 #include "records/settings/game_setting_dto.h"
 #include "server/vo/tracking_vo.h"
@@ -22,13 +21,15 @@ void FlashEventProxy::AccessFirstAprilFools(GameSettingDTO& setting) const {
   }
 }
 
-void FlashEventProxy::CheckTitle(Action<Shared<TitleDTO>> success, Action<> abort) {
-  const auto onAnswer = [success = std::move(success)](Shared<TitleVO> vo) {
-    const Shared<TitleDTO> title = vo ? MakeShared<TitleDTO>() : nullptr;
-    if (title) title->SetVO(vo);
-    Utils::Call(success, title);
-  };
-  RequestJson<TitleVO>("/api/system_configs/check_start", ApiRequest::CreateGet(false), onAnswer, std::move(abort));
+Answer<Shared<TitleDTO>> FlashEventProxy::CheckTitle() {
+  Answer<Shared<TitleDTO>> answer;
+  RequestJson<TitleVO>("/api/system_configs/check_start", ApiRequest::CreateGet(false),
+                       [give = answer.Setter()](Shared<TitleVO> vo) {
+                         const Shared<TitleDTO> title = vo ? MakeShared<TitleDTO>() : nullptr;
+                         if (title) title->SetVO(vo);
+                         give(title);
+                       });
+  return answer;
 }
 
 }  // namespace tunora

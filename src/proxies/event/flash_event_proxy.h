@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "server/proxy/master_usable_proxy.h"
 
 namespace tunora {
@@ -18,7 +19,7 @@ class FlashEventProxy : public MasterUsableProxy {
   /// Gives the tap icon the joke's colour on the first call of that day, and takes it away on any other day.
   void AccessFirstAprilFools(GameSettingDTO& setting) const;
   /// Needs no login. Delivers none when the usual title is to be shown.
-  void CheckTitle(Action<Shared<TitleDTO>> success, Action<> abort);
+  Answer<Shared<TitleDTO>> CheckTitle();
 };
 
 }  // namespace tunora

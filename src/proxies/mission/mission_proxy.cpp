@@ -1,13 +1,13 @@
 #include "proxies/mission/mission_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/mission/mission_param_dto.h"
 #include "server/vo/mission_vo.h"
 
 namespace tunora {
 
-void MissionProxy::RequestMissions(Action<Shared<MissionsDTO>, Shared<PanelMissionsDTO>> onFinish) {
-  RequestJson<MissionsVO>("/api/missions", [=, this](Shared<MissionsVO> vo) {
+Answer<MissionProxy::MissionLists> MissionProxy::RequestMissions() {
+  Answer<MissionLists> answer;
+  RequestJson<MissionsVO>("/api/missions", [this, give = answer.Setter()](Shared<MissionsVO> vo) {
     const auto missions = MakeShared<MissionsDTO>();
     missions->SetVO(vo, MasterFinder());
     const auto panels = MakeShared<PanelMissionsDTO>();
@@ -19,56 +19,36 @@ void MissionProxy::RequestMissions(Action<Shared<MissionsDTO>, Shared<PanelMissi
     MissionParamDTO param(MasterFinder());
     param.SetMissionEventCodes(missions->SetEventHistory(param.MissionEventCodes()));
     param.Save(MasterWriter());
-    Utils::Call(onFinish, missions, panels);
-  });
-}
-
-void MissionProxy::RequestReceiveMissionReward(const std::string& code, Action<Shared<MissionReceveDTO>> onFinish) {
-  RequestJson<MissionReceveVO>(
-      "/api/missions", CreatePutRequest().AddPayload("mission_master_code", code),
-      [=](Shared<MissionReceveVO> vo) { Utils::Call(onFinish, MakeShared<MissionReceveDTO>(vo)); });
-}
-
-void MissionProxy::RequestAllReceiveMissionReward(const std::vector<std::string>& codes,
-                                                  Action<Shared<MissionAllReceveDTO>> onFinish) {
-  const auto request = CreatePutRequest().AddPayload("mission_master_codes", codes);
-  RequestJson<MissionAllReceveVO>("/api/missions/collective_receive", request, [=](Shared<MissionAllReceveVO> vo) {
-    Utils::Call(onFinish, MakeShared<MissionAllReceveDTO>(vo));
-  });
-}
-
-Answer<MissionProxy::MissionLists> MissionProxy::RequestMissions() {
-  Answer<MissionLists> answer;
-  RequestMissions([give = answer.Setter()](Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panels) {
-    give(MissionLists{std::move(missions), std::move(panels)});
+    give(MissionLists{missions, panels});
   });
   return answer;
 }
 
 Answer<Shared<MissionReceveDTO>> MissionProxy::RequestReceiveMissionReward(const std::string& code) {
   Answer<Shared<MissionReceveDTO>> answer;
-  RequestReceiveMissionReward(code, answer.Setter());
+  RequestJson<MissionReceveVO>(
+      "/api/missions", CreatePutRequest().AddPayload("mission_master_code", code),
+      [give = answer.Setter()](Shared<MissionReceveVO> vo) { give(MakeShared<MissionReceveDTO>(vo)); });
   return answer;
 }
 
 Answer<Shared<MissionAllReceveDTO>> MissionProxy::RequestAllReceiveMissionReward(
     const std::vector<std::string>& codes) {
   Answer<Shared<MissionAllReceveDTO>> answer;
-  RequestAllReceiveMissionReward(codes, answer.Setter());
+  const auto request = CreatePutRequest().AddPayload("mission_master_codes", codes);
+  RequestJson<MissionAllReceveVO>(
+      "/api/missions/collective_receive", request,
+      [give = answer.Setter()](Shared<MissionAllReceveVO> vo) { give(MakeShared<MissionAllReceveDTO>(vo)); });
   return answer;
-}
-
-void MissionProxy::RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish) {
-  RequestJson<PanelMissionsVO>("/api/panel_missions", [=, this](Shared<PanelMissionsVO> vo) {
-    const auto panels = MakeShared<PanelMissionsDTO>();
-    panels->SetVO(vo, MasterFinder());
-    Utils::Call(onFinish, panels);
-  });
 }
 
 Answer<Shared<PanelMissionsDTO>> MissionProxy::RequestPanelMissions() {
   Answer<Shared<PanelMissionsDTO>> answer;
-  RequestPanelMissions(answer.Setter());
+  RequestJson<PanelMissionsVO>("/api/panel_missions", [this, give = answer.Setter()](Shared<PanelMissionsVO> vo) {
+    const auto panels = MakeShared<PanelMissionsDTO>();
+    panels->SetVO(vo, MasterFinder());
+    give(panels);
+  });
   return answer;
 }
 

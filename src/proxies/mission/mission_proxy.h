@@ -12,21 +12,15 @@ class MissionProxy : public MasterUsableProxy {
  public:
   int64_t GetServerTime() const { return ServerTime(); }
 
-  /// An event counts as new only in the first list that has it.
-  void RequestMissions(Action<Shared<MissionsDTO>, Shared<PanelMissionsDTO>> onFinish);
-  void RequestReceiveMissionReward(const std::string& code, Action<Shared<MissionReceveDTO>> onFinish);
-  void RequestAllReceiveMissionReward(const std::vector<std::string>& codes,
-                                      Action<Shared<MissionAllReceveDTO>> onFinish);
-
   struct MissionLists {
     Shared<MissionsDTO> missions;
     Shared<PanelMissionsDTO> panelMissions;
   };
+  /// An event counts as new only in the first list that has it.
   Answer<MissionLists> RequestMissions();
   Answer<Shared<MissionReceveDTO>> RequestReceiveMissionReward(const std::string& code);
   Answer<Shared<MissionAllReceveDTO>> RequestAllReceiveMissionReward(const std::vector<std::string>& codes);
 
-  void RequestPanelMissions(Action<Shared<PanelMissionsDTO>> onFinish);
   Answer<Shared<PanelMissionsDTO>> RequestPanelMissions();
   /// With a `sheetMasterCode` the sheet's own reward is claimed too.
   Answer<> RequestReceivePanelMissionReward(const std::vector<std::string>& missionMasterCodes,

@@ -1,7 +1,6 @@
 #include "proxies/play/musical_proxy.h"
 
 #include "engine/format/parse.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/codecs/binary_compressor.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/orvex_utils.h"
@@ -37,8 +36,6 @@ constexpr char RESUME_DATA_KEY[] = "ResumeData";
 constexpr char SKILL_TIMETABLE_KEY[] = "SkillTimetable";
 /// The one song of a series that the player chooses.
 constexpr int SPECIAL_MATCH_INDEX = 3;
-
-using Done = AsyncWaitObject<bool>;
 
 template <class T>
 Shared<T> ReadResumeRow(IMasterFinder& finder, const std::string& key) {
@@ -144,44 +141,8 @@ Shared<DeckDTO> MusicalProxy::GetDeck(const Shared<LoginDTO>& loginInfo) const {
   return loginInfo ? loginInfo->GetDeck(SelectedOrderIndex()) : nullptr;
 }
 
-Task MusicalProxy::StartApi(Shared<LoginDTO> login) {
-  const auto done = Done::Create();
-  if (IsEventSeries()) {
-    RequestSeriesRhythmStart(login, done.Setter(true));
-  } else {
-    RequestRhythmStart(login, done.Setter(true));
-  }
-  co_await done;
-}
-
-Task MusicalProxy::EndApi(PlayEnd end) {
-  const auto done = Done::Create();
-  RequestRhythmEnd(end, done.Setter(true));
-  co_await done;
-}
-
-Task MusicalProxy::EncounterEndApi(PlayEnd end, Shared<EncounterDTO> encounter) {
-  const auto done = Done::Create();
-  RequestEncounterRhythmEnd(end, encounter, done.Setter(true));
-  co_await done;
-}
-
-Task MusicalProxy::SeriesEndApi(PlayEnd end, Shared<SeriesDTO> series, Action<bool> callback) {
-  const auto isFinished = Done::Create();
-  RequestSeriesRhythmEnd(end, series, isFinished.Setter());
-  Utils::Call(callback, co_await isFinished);
-}
-
-Task MusicalProxy::StoryGameStartApi(std::string storyMasterCode) {
-  const auto done = Done::Create();
-  RequestStoryGameStart(storyMasterCode, done.Setter(true));
-  co_await done;
-}
-
-Task MusicalProxy::StoryGameEndApi(std::string storyMasterCode) {
-  const auto done = Done::Create();
-  RequestStoryGameEnd(storyMasterCode, done.Setter(true));
-  co_await done;
+Answer<> MusicalProxy::StartApi(Shared<LoginDTO> login) {
+  return IsEventSeries() ? RequestSeriesRhythmStart(std::move(login)) : RequestRhythmStart(std::move(login));
 }
 
 ApiRequest MusicalProxy::CreateStartRequest(ApiRequest request) const {
@@ -196,28 +157,33 @@ void MusicalProxy::OnStarted(const RhythmStartVO& answer, UserDTO& user) {
   user.UpdateActionPoint(answer.current_action_point, answer.rest_action_point_recovery_seconds);
 }
 
-void MusicalProxy::RequestRhythmStart(Shared<LoginDTO> loginInfo, Action<> resfunc) {
+Answer<> MusicalProxy::RequestRhythmStart(Shared<LoginDTO> loginInfo) {
+  Answer<> started;
   auto request = CreatePostRequest();
   request.AddPayload("music_master_code", MusicMasterCode()).AddPayload("deck_index", SelectedOrderIndex());
   request = CreateStartRequest(request).AddPayload("boost_item_master_code", ItemMasterCode());
   const bool usePulseGem = UsePulseGem();
-  RequestJson<RhythmStartVO>("/api/musics", request, [=, this](Shared<RhythmStartVO> answer) {
+  RequestJson<RhythmStartVO>("/api/musics", request, [=, this, give = started.Setter()](Shared<RhythmStartVO> answer) {
     OnStarted(*answer, *loginInfo->User());
     if (usePulseGem) {
       loginInfo->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
           PulseGemUpdatedVO{answer->free_pulse_gem, answer->paid_pulse_gem, answer->monthly_billing}));
     }
-    Utils::Call(resfunc);
+    give();
   });
+  return started;
 }
 
-void MusicalProxy::RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo, Action<> resfunc) {
+Answer<> MusicalProxy::RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo) {
+  Answer<> started;
   const std::string code = SeriesPlayIndex() == SPECIAL_MATCH_INDEX ? MusicMasterCode() : "";
   const auto request = CreateStartRequest(CreatePutRequest().AddPayload("music_master_code", code));
-  RequestJson<RhythmStartVO>("/api/series/start_music", request, [=, this](Shared<RhythmStartVO> answer) {
-    OnStarted(*answer, *loginInfo->User());
-    Utils::Call(resfunc);
-  });
+  RequestJson<RhythmStartVO>("/api/series/start_music", request,
+                             [this, loginInfo, give = started.Setter()](Shared<RhythmStartVO> answer) {
+                               OnStarted(*answer, *loginInfo->User());
+                               give();
+                             });
+  return started;
 }
 
 Answer<> MusicalProxy::RequestSeriesCancel() {
@@ -226,17 +192,21 @@ Answer<> MusicalProxy::RequestSeriesCancel() {
   return answer;
 }
 
-void MusicalProxy::RequestStoryGameStart(const std::string& storyMasterCode, Action<> onFinish) {
+Answer<> MusicalProxy::RequestStoryGameStart(const std::string& storyMasterCode) {
+  Answer<> started;
   const auto request = CreatePostRequest().AddPayload("story_master_code", storyMasterCode);
-  RequestJson("/api/collections/story_game_start", request, std::move(onFinish));
+  RequestJson("/api/collections/story_game_start", request, started.Setter());
+  return started;
 }
 
-void MusicalProxy::RequestStoryGameEnd(const std::string& storyMasterCode, Action<> onFinish) {
+Answer<> MusicalProxy::RequestStoryGameEnd(const std::string& storyMasterCode) {
+  Answer<> ended;
   const auto request = CreatePutRequest().AddPayload("story_master_code", storyMasterCode);
-  RequestJson("/api/collections/story_game_end", request, [=, this] {
+  RequestJson("/api/collections/story_game_end", request, [this, give = ended.Setter()] {
     ResetResumeTable();
-    Utils::Call(onFinish);
+    give();
   });
+  return ended;
 }
 
 Answer<> MusicalProxy::RequestRhythmContinue(Shared<UserDTO> user) {
@@ -284,35 +254,43 @@ void MusicalProxy::FinishEnd() {
   m_start = nullptr;
 }
 
-void MusicalProxy::RequestRhythmEnd(const PlayEnd& end, Action<> resfunc) {
-  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, end.gameData->GetResult(), [=, this](Shared<RhythmEndVO> answer) {
-    ApplyResult(end, answer);
-    FinishEnd();
-    Utils::Call(resfunc);
-  });
+Answer<> MusicalProxy::RequestRhythmEnd(const PlayEnd& end) {
+  Answer<> ended;
+  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, end.gameData->GetResult(),
+                       [this, end, give = ended.Setter()](Shared<RhythmEndVO> answer) {
+                         ApplyResult(end, answer);
+                         FinishEnd();
+                         give();
+                       });
+  return ended;
 }
 
-void MusicalProxy::RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter, Action<> resfunc) {
+Answer<> MusicalProxy::RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter) {
+  Answer<> ended;
   const MusicalEncounterResultVO result = end.gameData->GetEncounterResult();
-  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, result, [=, this](Shared<RhythmEndVO> answer) {
+  SendEnd<RhythmEndVO>(EndUrl(end.isClear), end, result, [=, this, give = ended.Setter()](Shared<RhythmEndVO> answer) {
     if (answer->event_encounter_result && answer->event_encounter_result->encounting_status > 0) {
       ApplyEncounterResult(end, answer, *encounter, result.event_encounter_point);
     } else {
       ApplyResult(end, answer);
     }
     FinishEnd();
-    Utils::Call(resfunc);
+    give();
   });
+  return ended;
 }
 
-void MusicalProxy::RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series, Action<bool> resfunc) {
+Answer<bool> MusicalProxy::RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series) {
+  Answer<bool> ended;
   const std::string url = end.isClear ? "/api/series/finish_music" : "/api/series/nogame";
-  SendEnd<SeriesRhythmEndVO>(url, end, end.gameData->GetSeriesResult(), [=, this](Shared<SeriesRhythmEndVO> answer) {
-    const bool isFinished = answer->finish_series_results && answer->finish_series_results->cards.IsPresent();
-    if (isFinished) ApplySeriesResult(end, answer, series);
-    FinishEnd();
-    Utils::Call(resfunc, isFinished);
-  });
+  SendEnd<SeriesRhythmEndVO>(
+      url, end, end.gameData->GetSeriesResult(), [=, this, give = ended.Setter()](Shared<SeriesRhythmEndVO> answer) {
+        const bool isFinished = answer->finish_series_results && answer->finish_series_results->cards.IsPresent();
+        if (isFinished) ApplySeriesResult(end, answer, series);
+        FinishEnd();
+        give(isFinished);
+      });
+  return ended;
 }
 
 ResultDTO::GameData MusicalProxy::CreateGameData(const PlayEnd& end) const {

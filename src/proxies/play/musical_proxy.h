@@ -81,24 +81,19 @@ class MusicalProxy : public MasterUsableProxy {
   Shared<CharacterGroupMemberMasterDTO> Enemy() const;
   Shared<DeckDTO> GetDeck(const Shared<LoginDTO>& loginInfo) const;
 
-  // Requests, as tasks that end once the answer is applied. After a failure they wait on, for the retry.
-  Task StartApi(Shared<LoginDTO> login);
-  Task EndApi(PlayEnd end);
+  // Answered once the answer is applied. After a failure they wait on, for the retry. The starts send the present
+  // choice.
+  /// The series' start or a single song's, as the choice is.
+  Answer<> StartApi(Shared<LoginDTO> login);
+  Answer<> RequestRhythmStart(Shared<LoginDTO> loginInfo);
+  Answer<> RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo);
+  Answer<> RequestRhythmEnd(const PlayEnd& end);
   /// Brings `encounter` up to date.
-  Task EncounterEndApi(PlayEnd end, Shared<EncounterDTO> encounter);
-  /// `callback` is told whether that was the last song of the series.
-  Task SeriesEndApi(PlayEnd end, Shared<SeriesDTO> series, Action<bool> callback);
-  Task StoryGameStartApi(std::string storyMasterCode);
-  Task StoryGameEndApi(std::string storyMasterCode);
-
-  // The same with callbacks. The starts send the present choice.
-  void RequestRhythmStart(Shared<LoginDTO> loginInfo, Action<> resfunc);
-  void RequestSeriesRhythmStart(Shared<LoginDTO> loginInfo, Action<> resfunc);
-  void RequestRhythmEnd(const PlayEnd& end, Action<> resfunc);
-  void RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter, Action<> resfunc);
-  void RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series, Action<bool> resfunc);
-  void RequestStoryGameStart(const std::string& storyMasterCode, Action<> onFinish);
-  void RequestStoryGameEnd(const std::string& storyMasterCode, Action<> onFinish);
+  Answer<> RequestEncounterRhythmEnd(const PlayEnd& end, Shared<EncounterDTO> encounter);
+  /// Whether that was the last song of the series.
+  Answer<bool> RequestSeriesRhythmEnd(const PlayEnd& end, Shared<SeriesDTO> series);
+  Answer<> RequestStoryGameStart(const std::string& storyMasterCode);
+  Answer<> RequestStoryGameEnd(const std::string& storyMasterCode);
   /// Pays premium currency to go on with a play that was lost.
   Answer<> RequestRhythmContinue(Shared<UserDTO> user);
   /// Gives the interrupted series run up on the server.

@@ -73,78 +73,57 @@ DateTime ProfileProxy::ServerTime() const {
   return UnixTime::FromUnixTime(time > 0 ? time : UnixTime::Now());
 }
 
-void ProfileProxy::RequestUserProfile(Action<Shared<ProfileDTO>> onFinish) {
-  RequestJson<ProfileVO>("/api/user_profile", [=, this](Shared<ProfileVO> vo) {
+Answer<Shared<ProfileDTO>> ProfileProxy::RequestUserProfile() {
+  Answer<Shared<ProfileDTO>> answer;
+  RequestJson<ProfileVO>("/api/user_profile", [this, give = answer.Setter()](Shared<ProfileVO> vo) {
     const auto profile = MakeShared<ProfileDTO>();
     profile->SetVO(vo, MasterFinder());
     m_decorationDic = CreateDecorationDic(*profile);
     m_decorationFilters = GetDecorationFiltersValue();
     m_filters = GetFiltersValue();
-    Utils::Call(onFinish, profile);
+    give(profile);
   });
-}
-
-void ProfileProxy::RequestShowProfile(const std::string& displayCode, Action<Shared<ShowProfileDTO>> onFinish) {
-  const auto request = CreateGetRequest().AddPayload("display_code", displayCode);
-  RequestJson<ShowProfileVO>("/api/user_profile/show_profile", request, [=, this](Shared<ShowProfileVO> vo) {
-    const auto profile = MakeShared<ShowProfileDTO>();
-    profile->SetVO(vo, displayCode, MasterFinder());
-    Utils::Call(onFinish, profile);
-  });
-}
-
-void ProfileProxy::RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard, const std::string& costumeMasterCode,
-                                     Action<> onFinish) {
-  const ProfileCardInfoVO card{profileCard->Card()->ID(), profileCard->IsProfileAwake(), costumeMasterCode};
-  const auto request = CreatePostRequest().SetPayload(PutProfileCardInfoVO{MakeShared<ProfileCardInfoVO>(card)});
-  RequestJson("/api/user_profile/update_cards", request, [=, this] {
-    UpdateSameCharacterCostume(profileCard->CardMaster()->CharacterMaster()->Code(),
-                               MasterFinder().FindMaster<CostumeMasterDTO>(costumeMasterCode));
-    Utils::Call(onFinish);
-  });
-}
-
-void ProfileProxy::RequestUpdateDecoration(const std::vector<int64_t>& ids, Shared<ProfileDTO> profile,
-                                           Action<> onFinish) {
-  const auto request = CreatePostRequest().AddPayload("decoration_ids", ids);
-  RequestJson<ProfileVO>("/api/user_profile/update_decorations", request, [=, this](Shared<ProfileVO> vo) {
-    profile->UpdateDecorations(vo->decorations, MasterFinder());
-    Utils::Call(onFinish);
-  });
-}
-
-void ProfileProxy::RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots, Shared<ProfileDTO> profile,
-                                           Action<> onFinish) {
-  std::vector<int64_t> ids;
-  for (const auto& decoration : slots) {
-    if (decoration) ids.push_back(decoration->Id());
-  }
-  RequestUpdateDecoration(ids, std::move(profile), std::move(onFinish));
-}
-
-Answer<Shared<ProfileDTO>> ProfileProxy::RequestUserProfile() {
-  Answer<Shared<ProfileDTO>> answer;
-  RequestUserProfile(answer.Setter());
   return answer;
 }
 
 Answer<Shared<ShowProfileDTO>> ProfileProxy::RequestShowProfile(const std::string& displayCode) {
   Answer<Shared<ShowProfileDTO>> answer;
-  RequestShowProfile(displayCode, answer.Setter());
+  const auto request = CreateGetRequest().AddPayload("display_code", displayCode);
+  RequestJson<ShowProfileVO>("/api/user_profile/show_profile", request,
+                             [this, displayCode, give = answer.Setter()](Shared<ShowProfileVO> vo) {
+                               const auto profile = MakeShared<ShowProfileDTO>();
+                               profile->SetVO(vo, displayCode, MasterFinder());
+                               give(profile);
+                             });
   return answer;
 }
 
 Answer<> ProfileProxy::RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard,
                                          const std::string& costumeMasterCode) {
   Answer<> answer;
-  RequestUpdateCard(profileCard, costumeMasterCode, answer.Setter());
+  const ProfileCardInfoVO card{profileCard->Card()->ID(), profileCard->IsProfileAwake(), costumeMasterCode};
+  const auto request = CreatePostRequest().SetPayload(PutProfileCardInfoVO{MakeShared<ProfileCardInfoVO>(card)});
+  RequestJson("/api/user_profile/update_cards", request, [=, this, give = answer.Setter()] {
+    UpdateSameCharacterCostume(profileCard->CardMaster()->CharacterMaster()->Code(),
+                               MasterFinder().FindMaster<CostumeMasterDTO>(costumeMasterCode));
+    give();
+  });
   return answer;
 }
 
 Answer<> ProfileProxy::RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots,
                                                Shared<ProfileDTO> profile) {
   Answer<> answer;
-  RequestUpdateDecoration(slots, std::move(profile), answer.Setter());
+  std::vector<int64_t> ids;
+  for (const auto& decoration : slots) {
+    if (decoration) ids.push_back(decoration->Id());
+  }
+  const auto request = CreatePostRequest().AddPayload("decoration_ids", ids);
+  RequestJson<ProfileVO>("/api/user_profile/update_decorations", request,
+                         [this, profile = std::move(profile), give = answer.Setter()](Shared<ProfileVO> vo) {
+                           profile->UpdateDecorations(vo->decorations, MasterFinder());
+                           give();
+                         });
   return answer;
 }
 

@@ -38,18 +38,10 @@ class ProfileProxy : public MasterUsableProxy {
   DateTime ServerTime() const;
 
   /// Also fills DecorationDic, and selects every key of both filters.
-  void RequestUserProfile(Action<Shared<ProfileDTO>> onFinish);
-  void RequestShowProfile(const std::string& displayCode, Action<Shared<ShowProfileDTO>> onFinish);
-  void RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard, const std::string& costumeMasterCode,
-                         Action<> onFinish);
-  void RequestUpdateDecoration(const std::vector<int64_t>& ids, Shared<ProfileDTO> profile, Action<> onFinish);
-  /// Empty slots are left out.
-  void RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots, Shared<ProfileDTO> profile,
-                               Action<> onFinish);
-  // The same, for a task to await.
   Answer<Shared<ProfileDTO>> RequestUserProfile();
   Answer<Shared<ShowProfileDTO>> RequestShowProfile(const std::string& displayCode);
   Answer<> RequestUpdateCard(const Shared<ProfileCardDTO>& profileCard, const std::string& costumeMasterCode);
+  /// Empty slots are left out.
   Answer<> RequestUpdateDecoration(std::span<const Shared<DecorationDTO>> slots, Shared<ProfileDTO> profile);
 
   /// One choice for each picture of each card, the rarest first.

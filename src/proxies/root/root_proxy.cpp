@@ -145,21 +145,21 @@ void RootProxy::SetApiFailureCallbacks(ApiFailureCallback onFailure, Action<cons
   m_apiLoader->SetOnInvalidResponse(std::move(onInvalidResponse));
 }
 
-void RootProxy::LoadFull(Action<> onFinish) {
-  if (m_isLoaded) return Utils::Call(onFinish);
-
-  const auto finish = Bind(this, [=, this] {
-    OnLoggedIn();
-    Utils::Call(onFinish);
-  });
-  const auto logIn = Bind(this, [=, this] { m_userProxy->RequestLogin(finish); });
-  LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAllMasters(logIn); }));
-}
-
 Answer<> RootProxy::LoadFull() {
   Answer<> loaded;
-  LoadFull(loaded.Setter());
+  StartGlobalTask(Load(loaded.Setter()));
   return loaded;
+}
+
+Task RootProxy::Load(Action<> give) {
+  if (!m_isLoaded) {
+    if (!co_await LoadSystemConfig()) co_return;
+    Answer<> masters;
+    m_masterProxy->LoadAllMasters(masters.Setter());
+    if (!co_await masters || !co_await m_userProxy->RequestLogin()) co_return;
+    OnLoggedIn();
+  }
+  give();
 }
 
 void RootProxy::OnLoggedIn() {
@@ -169,22 +169,24 @@ void RootProxy::OnLoggedIn() {
   GetProxy<LocalNotificationProxy>().RegisterUser(user);
 }
 
-void RootProxy::LoadForAssets(Action<> onFinish) {
-  LoadSystemConfig(Bind(this, [=, this] { m_masterProxy->LoadAssetsMasters(onFinish); }));
-}
-
 Answer<> RootProxy::LoadForAssets() {
   Answer<> loaded;
-  LoadForAssets(loaded.Setter());
+  FetchSystemConfig(Bind(this, [this, give = loaded.Setter()] { m_masterProxy->LoadAssetsMasters(give); }));
   return loaded;
 }
 
-void RootProxy::LoadSystemConfig(Action<> callback) {
+Answer<> RootProxy::LoadSystemConfig() {
+  Answer<> loaded;
+  FetchSystemConfig(loaded.Setter());
+  return loaded;
+}
+
+void RootProxy::FetchSystemConfig(Action<> callback) {
   RequestJson<SystemConfigVO>("/api/system_configs", ApiRequest::CreateGet(false),
                               [=, this](Shared<SystemConfigVO> vo) {
                                 if (!vo->api_host.empty() && !m_isReviewMode) {
                                   SwitchToReviewServer(vo->api_host);
-                                  return LoadSystemConfig(callback);
+                                  return FetchSystemConfig(callback);
                                 }
                                 CreateServerConfigs(vo);
                                 Utils::Call(callback);
@@ -202,12 +204,6 @@ void RootProxy::CreateServerConfigs(const Shared<SystemConfigVO>& vo) {
   m_systemConfig = MakeShared<SystemConfigDTO>(vo);
   LoadProxy::DownloadCheckLimitSize = m_systemConfig->DownloadAssetsKB();
   m_loadProxy->SetCdnServerHost(m_systemConfig->CdnHost());
-}
-
-Answer<> RootProxy::LoadSystemConfig() {
-  Answer<> loaded;
-  LoadSystemConfig(loaded.Setter());
-  return loaded;
 }
 
 Answer<Shared<MaintenanceVO>> RootProxy::RequestMaintenance() {
@@ -243,7 +239,9 @@ void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::st
 
 Answer<std::string> RootProxy::RequestConfirmTwitter() {
   Answer<std::string> objection;
-  RequestConfirmTwitter([confirmed = objection.Setter()] { confirmed({}); }, objection.Setter());
+  RequestJson<TwitterConfirmVO>(
+      "/api/system_configs/confirm_twitter",
+      [give = objection.Setter()](Shared<TwitterConfirmVO> vo) { give(vo ? vo->error : std::string()); });
   return objection;
 }
 

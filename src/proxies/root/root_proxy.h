@@ -31,21 +31,19 @@ class RootProxy : public BaseProxy {
   /// `onInvalidResponse` is given the name of a call whose answer had a wrong signature.
   void SetApiFailureCallbacks(ApiFailureCallback onFailure, Action<const std::string&> onInvalidResponse);
 
-  /// The configuration, the changed master tables and the login. Calls back at once when that is already done.
-  void LoadFull(Action<> onFinish);
+  /// The configuration, the changed master tables and the login. Answered at once when that is already done.
   Answer<> LoadFull();
   /// The configuration and the asset list, without a login.
-  void LoadForAssets(Action<> onFinish);
   Answer<> LoadForAssets();
-  void LoadSystemConfig(Action<> callback);
   Answer<> LoadSystemConfig();
 
   Answer<Shared<MaintenanceVO>> RequestMaintenance();
   Answer<> CheckVersion();
   Answer<Shared<DailyResetVO>> RequestDailyResetSec(bool isInterruptIgnored);
-  void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
   /// The server's objection to a post, to be shown; empty when it has none.
   Answer<std::string> RequestConfirmTwitter();
+  /// The same, for the room.
+  void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
   Answer<std::vector<Shared<ServerNameVO>>> RequestDebugServers();
 
   // After any of these five the next LoadFull runs in full.
@@ -92,6 +90,8 @@ class RootProxy : public BaseProxy {
  private:
   BaseProxy& FindOrCreate(std::type_index type, std::unique_ptr<BaseProxy> (*create)());
 
+  Task Load(Action<> give);
+  void FetchSystemConfig(Action<> callback);
   void SetDeviceInfo();
   void SetupDatabase();
   void SetupApiLoader(const std::string& host, int port);

@@ -43,10 +43,6 @@ class ShopProxy : public MasterUsableProxy {
 
   /// Whether the product may be bought now.
   Answer<bool> RequestShopConfirm(const Shared<ShopProductDTO>& product);
-  void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
-  /// `login` may be none.
-  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
-                          Action<> onFailed);
   const Shared<ShopProductsMonthlyDTO>& ShopProductsMonthly() const { return m_ShopProductsMonthly; }
 
   // This edition has no limits by age.
@@ -77,6 +73,11 @@ class ShopProxy : public MasterUsableProxy {
   void FailStart(StartErrors error, const std::string& detail);
 
   void OnPurchaseProductSucceeded(const Pursely::PurselyTransaction& transaction);
+  // The purchase's own requests: a paid purchase is complete once they are answered or have failed, before any retry.
+  void RequestPulseGemDetail(Action<Shared<PulseGemUpdatedVO>> onFinish, Action<> onFailed = {});
+  /// `login` may be none.
+  void RequestFanClubInfo(const Shared<LoginDTO>& login, Action<Shared<ShopProductsMonthlyDTO>> onFinish,
+                          Action<> onFailed);
   void OnPurchaseProductFailed(const std::string& error);
   void OnPurchaseProductAborted(const std::string& error);
   void FailPurchase(PurchaseErrors error, const std::string& detail);

@@ -21,60 +21,75 @@ ApiRequest TutorialProxy::StepRequest(TutorialStatuses status) {
   return CreatePutRequest().AddPayload("new_status", static_cast<int>(status));
 }
 
-void TutorialProxy::UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status, Action<> onFinish) {
-  ReportStep<TutorialVO::Empty>(user, status, [=](Shared<TutorialVO::Empty>) { Utils::Call(onFinish); });
+Answer<> TutorialProxy::UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status) {
+  Answer<> answer;
+  ReportStep<TutorialVO::Empty>(user, status, [give = answer.Setter()](Shared<TutorialVO::Empty>) { give(); });
+  return answer;
 }
 
-void TutorialProxy::UpdateStoryEnd(const Shared<UserDTO>& user, Action<Shared<StoryRewardsDTO>> onFinish) {
-  ReportStep<StoryRewardsVO>(user, TutorialStatuses::StoryEnd1, [=, this](Shared<StoryRewardsVO> vo) {
-    Utils::Call(onFinish, MakeShared<StoryRewardsDTO>(vo->rewards, MasterFinder()));
-  });
+Answer<Shared<StoryRewardsDTO>> TutorialProxy::UpdateStoryEnd(const Shared<UserDTO>& user) {
+  Answer<Shared<StoryRewardsDTO>> answer;
+  ReportStep<StoryRewardsVO>(user, TutorialStatuses::StoryEnd1,
+                             [this, give = answer.Setter()](Shared<StoryRewardsVO> vo) {
+                               give(MakeShared<StoryRewardsDTO>(vo->rewards, MasterFinder()));
+                             });
+  return answer;
 }
 
-void TutorialProxy::UpdateMusicResult(const Shared<UserDTO>& user, Action<Shared<RhythmEndDTO>> onFinish) {
-  ReportStep<RhythmEndVO>(user, TutorialStatuses::MusicClear2, [=, this](Shared<RhythmEndVO> vo) {
+Answer<Shared<RhythmEndDTO>> TutorialProxy::UpdateMusicResult(const Shared<UserDTO>& user) {
+  Answer<Shared<RhythmEndDTO>> answer;
+  ReportStep<RhythmEndVO>(user, TutorialStatuses::MusicClear2, [this, give = answer.Setter()](Shared<RhythmEndVO> vo) {
     const auto end = MakeShared<RhythmEndDTO>();
     end->SetVO(vo, ServerTime(), MasterFinder());
-    Utils::Call(onFinish, end);
+    give(end);
   });
+  return answer;
 }
 
-void TutorialProxy::UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login,
-                                    Action<Shared<LoginDTO>> onFinish) {
-  ReportStep<UserExVO>(user, TutorialStatuses::StoryEnd2, [=, this](Shared<UserExVO> vo) {
+Answer<Shared<LoginDTO>> TutorialProxy::UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login) {
+  Answer<Shared<LoginDTO>> answer;
+  ReportStep<UserExVO>(user, TutorialStatuses::StoryEnd2, [this, login, give = answer.Setter()](Shared<UserExVO> vo) {
     login->UpdateUser(vo->user, MasterFinder());
-    Utils::Call(onFinish, login);
+    give(login);
   });
+  return answer;
 }
 
-void TutorialProxy::UpdateCardLevelUp(const Shared<UserDTO>& user, Action<Shared<CardLevelUpDTO>> onFinish,
-                                      const Shared<LoginDTO>& login) {
-  ReportStep<CardLevelUpVO>(user, TutorialStatuses::CardLevelUp, [=, this](Shared<CardLevelUpVO> vo) {
-    const auto levelUp = MakeShared<CardLevelUpDTO>(vo);
-    levelUp->UpdateLoginDTO(*login, MasterFinder());
-    Utils::Call(onFinish, levelUp);
-  });
+Answer<Shared<CardLevelUpDTO>> TutorialProxy::UpdateCardLevelUp(const Shared<UserDTO>& user,
+                                                                const Shared<LoginDTO>& login) {
+  Answer<Shared<CardLevelUpDTO>> answer;
+  ReportStep<CardLevelUpVO>(user, TutorialStatuses::CardLevelUp,
+                            [this, login, give = answer.Setter()](Shared<CardLevelUpVO> vo) {
+                              const auto levelUp = MakeShared<CardLevelUpDTO>(vo);
+                              levelUp->UpdateLoginDTO(*login, MasterFinder());
+                              give(levelUp);
+                            });
+  return answer;
 }
 
-void TutorialProxy::UpdateTraining(const Shared<UserDTO>& user, Action<Shared<CardNodeOpenVO>> onFinish) {
-  ReportStep<CardNodeOpenVO>(user, TutorialStatuses::Training, std::move(onFinish));
+Answer<Shared<CardNodeOpenVO>> TutorialProxy::UpdateTraining(const Shared<UserDTO>& user) {
+  Answer<Shared<CardNodeOpenVO>> answer;
+  ReportStep<CardNodeOpenVO>(user, TutorialStatuses::Training, answer.Setter());
+  return answer;
 }
 
-void TutorialProxy::UpdateRoomObject(const Shared<UserDTO>& user, Action<> onFinish) {
-  UpdateTutorialStatus(user, TutorialStatuses::RoomObjectPut, std::move(onFinish));
+Answer<> TutorialProxy::UpdateRoomObject(const Shared<UserDTO>& user) {
+  return UpdateTutorialStatus(user, TutorialStatuses::RoomObjectPut);
 }
 
-void TutorialProxy::UpdateCharaGiftPresent(const Shared<LoginDTO>& login, const Shared<UserDTO>& user,
-                                           Action<Shared<CharacterRankupRewardsDTO>> onFinish) {
-  ReportStep<CharacterRankUpRewardsVO>(
-      user, TutorialStatuses::CharaGiftPresent, [=, this](Shared<CharacterRankUpRewardsVO> vo) {
-        login->UpdateCharacter(vo->character, MasterFinder());
-        Utils::Call(onFinish, MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
-      });
+Answer<Shared<CharacterRankupRewardsDTO>> TutorialProxy::UpdateCharaGiftPresent(const Shared<LoginDTO>& login,
+                                                                                const Shared<UserDTO>& user) {
+  Answer<Shared<CharacterRankupRewardsDTO>> answer;
+  ReportStep<CharacterRankUpRewardsVO>(user, TutorialStatuses::CharaGiftPresent,
+                                       [this, login, give = answer.Setter()](Shared<CharacterRankUpRewardsVO> vo) {
+                                         login->UpdateCharacter(vo->character, MasterFinder());
+                                         give(MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
+                                       });
+  return answer;
 }
 
-void TutorialProxy::UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFinish) {
-  UpdateTutorialStatus(user, TutorialStatuses::CharaRankUpItemUse, std::move(onFinish));
+Answer<> TutorialProxy::UpdateCharaRankUp(const Shared<UserDTO>& user) {
+  return UpdateTutorialStatus(user, TutorialStatuses::CharaRankUpItemUse);
 }
 
 Answer<std::string> TutorialProxy::UpdateUserName(const Shared<UserDTO>& user, const std::string& name) {

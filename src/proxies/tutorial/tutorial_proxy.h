@@ -19,18 +19,17 @@ class TutorialProxy : public MasterUsableProxy {
  public:
   static constexpr char TosAgreementKey[] = "TosAgreement";
 
-  void UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status, Action<> onFinish);
-  void UpdateStoryEnd(const Shared<UserDTO>& user, Action<Shared<StoryRewardsDTO>> onFinish);
-  void UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login, Action<Shared<LoginDTO>> onFinish);
+  Answer<> UpdateTutorialStatus(const Shared<UserDTO>& user, TutorialStatuses status);
+  Answer<Shared<StoryRewardsDTO>> UpdateStoryEnd(const Shared<UserDTO>& user);
+  Answer<Shared<LoginDTO>> UpdateStoryEnd2(const Shared<UserDTO>& user, const Shared<LoginDTO>& login);
   /// The caller applies the result to the login record.
-  void UpdateMusicResult(const Shared<UserDTO>& user, Action<Shared<RhythmEndDTO>> onFinish);
-  void UpdateCardLevelUp(const Shared<UserDTO>& user, Action<Shared<CardLevelUpDTO>> onFinish,
-                         const Shared<LoginDTO>& login);
-  void UpdateTraining(const Shared<UserDTO>& user, Action<Shared<CardNodeOpenVO>> onFinish);
-  void UpdateRoomObject(const Shared<UserDTO>& user, Action<> onFinish);
-  void UpdateCharaGiftPresent(const Shared<LoginDTO>& login, const Shared<UserDTO>& user,
-                              Action<Shared<CharacterRankupRewardsDTO>> onFinish);
-  void UpdateCharaRankUp(const Shared<UserDTO>& user, Action<> onFinish);
+  Answer<Shared<RhythmEndDTO>> UpdateMusicResult(const Shared<UserDTO>& user);
+  Answer<Shared<CardLevelUpDTO>> UpdateCardLevelUp(const Shared<UserDTO>& user, const Shared<LoginDTO>& login);
+  Answer<Shared<CardNodeOpenVO>> UpdateTraining(const Shared<UserDTO>& user);
+  Answer<> UpdateRoomObject(const Shared<UserDTO>& user);
+  Answer<Shared<CharacterRankupRewardsDTO>> UpdateCharaGiftPresent(const Shared<LoginDTO>& login,
+                                                                   const Shared<UserDTO>& user);
+  Answer<> UpdateCharaRankUp(const Shared<UserDTO>& user);
   /// The last step. The answer is the server's refusal of the name, empty when it took it; a refused name leaves the
   /// tutorial where it was.
   Answer<std::string> UpdateUserName(const Shared<UserDTO>& user, const std::string& name);
@@ -50,7 +49,7 @@ class TutorialProxy : public MasterUsableProxy {
   void ReportStep(const Shared<UserDTO>& user, TutorialStatuses status, Action<Shared<T>> onAnswer) {
     RequestJson<T>(PATH, StepRequest(status), [=, this](Shared<T> vo) {
       SaveTutorialStatus(user, status);
-      if (onAnswer) onAnswer(vo);
+      onAnswer(vo);
     });
   }
   static ApiRequest StepRequest(TutorialStatuses status);

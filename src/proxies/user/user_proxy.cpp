@@ -25,12 +25,14 @@ TutorialStatuses UserProxy::TutorialStatus() const {
   return m_loginInfo ? m_loginInfo->User()->TutorialStatus() : TutorialStatuses::UserRegistration;
 }
 
-void UserProxy::RequestLogin(Action<> onFinish) {
+Answer<> UserProxy::RequestLogin() {
+  Answer<> answer;
   // The record is built on the main thread: the header and the sound of the last scene may still be reading it.
-  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [=, this](Shared<LoginVO> vo) {
+  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [this, give = answer.Setter()](Shared<LoginVO> vo) {
     CreateLoginData(vo);
-    Utils::Call(onFinish);
+    give();
   });
+  return answer;
 }
 
 void UserProxy::CreateLoginData(const Shared<LoginVO>& vo) {
@@ -43,11 +45,13 @@ void UserProxy::CreateLoginData(const Shared<LoginVO>& vo) {
   }
 }
 
-void UserProxy::RequsetUpdateUser(Action<> onFinish) {
-  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [=, this](Shared<LoginVO> vo) {
+Answer<> UserProxy::RequsetUpdateUser() {
+  Answer<> answer;
+  RequestJson<LoginVO>(LOGIN_PATH, LoginRequest(), [this, give = answer.Setter()](Shared<LoginVO> vo) {
     m_loginInfo->UpdateUser(vo->user, MasterFinder());
-    Utils::Call(onFinish);
+    give();
   });
+  return answer;
 }
 
 Answer<std::string> UserProxy::RequestUserStatus(const std::string& name, const std::string& comment) {

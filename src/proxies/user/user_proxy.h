@@ -27,9 +27,9 @@ class UserProxy : public MasterUsableProxy {
   bool IsDuringTutorial() const { return m_loginInfo && m_loginInfo->User()->IsDuringTutorial(); }
   TutorialStatuses TutorialStatus() const;
 
-  void RequestLogin(Action<> onFinish);
+  Answer<> RequestLogin();
   /// Logs in again, but takes only the user's values from the answer.
-  void RequsetUpdateUser(Action<> onFinish);
+  Answer<> RequsetUpdateUser();
   /// Gives the server's reason for a refusal, to be shown, or none when it took the texts; the caller then puts them
   /// into the user record.
   Answer<std::string> RequestUserStatus(const std::string& name, const std::string& comment);

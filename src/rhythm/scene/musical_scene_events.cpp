@@ -61,9 +61,9 @@ Task MusicalSceneManager::RefreshSeries() {
 }
 
 Task MusicalSceneManager::EndSeriesPlay(MusicalProxy::PlayEnd end) {
-  const auto isSeriesOver = AsyncWaitObject<bool>::Create();
-  co_await Proxy().SeriesEndApi(end, GetProxy<SeriesProxy>().SeriesDTO(), isSeriesOver.Setter());
-  if (!end.isClear || isSeriesOver.Result()) {
+  const auto isSeriesOver = co_await Proxy().RequestSeriesRhythmEnd(end, GetProxy<SeriesProxy>().SeriesDTO());
+  if (!isSeriesOver) co_await Until{[] { return false; }};
+  if (!end.isClear || *isSeriesOver) {
     co_await LeaveFor(SceneName::Result);
     co_return;
   }

@@ -128,12 +128,11 @@ void MusicalSceneManager::LeaveUnplayable() {
 }
 
 Task MusicalSceneManager::RequestStartGame() {
-  if (IsStory()) {
-    co_await Proxy().StoryGameStartApi(Story().StoryMasterCode());
-    co_return;
-  }
-  co_await Proxy().StartApi(LoginInfo());
-  if (Proxy().IsEventSeries()) co_await RefreshSeries();
+  const bool isStarted =
+      co_await (IsStory() ? Proxy().RequestStoryGameStart(Story().StoryMasterCode()) : Proxy().StartApi(LoginInfo()));
+  // Refused: the root has told the player and leads to the title; the play goes no further.
+  if (!isStarted) co_await Until{[] { return false; }};
+  if (!IsStory() && Proxy().IsEventSeries()) co_await RefreshSeries();
 }
 
 void MusicalSceneManager::SetupMusical() {
@@ -267,17 +266,21 @@ Task MusicalSceneManager::RequestEndGame(bool isClear) {
     co_await EndSeriesPlay(end);
     co_return;
   }
+  bool isEnded = false;
   if (const Shared<EncounterDTO> encounter = RunningEncounter()) {
     ScoreEncounter(*encounter);
-    co_await Proxy().EncounterEndApi(end, encounter);
+    isEnded = co_await Proxy().RequestEncounterRhythmEnd(end, encounter);
   } else {
-    co_await Proxy().EndApi(end);
+    isEnded = co_await Proxy().RequestRhythmEnd(end);
   }
+  if (!isEnded) co_await Until{[] { return false; }};
   co_await LeaveFor(SceneName::Result);
 }
 
 Task MusicalSceneManager::EndStoryPlay(bool isClear) {
-  if (Story().IsNew()) co_await Proxy().StoryGameEndApi(Story().StoryMasterCode());
+  if (Story().IsNew() && !co_await Proxy().RequestStoryGameEnd(Story().StoryMasterCode())) {
+    co_await Until{[] { return false; }};
+  }
   if (const Action<>& stopAutoSkip = FeatureHooks::Get().stopStoryAutoSkip) stopAutoSkip();
   Story().ChangeStoryState(isClear ? StoryStates::After : StoryStates::End);
   co_await LeaveFor(SceneName::VazararovScene);

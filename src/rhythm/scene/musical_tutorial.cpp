@@ -130,7 +130,7 @@ Task MusicalTutorial::CheckBgmVolume() {
 }
 
 Task MusicalTutorial::FinishLesson() {
-  co_await m_scene->TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::MusicClear1);
+  if (!co_await m_scene->TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::MusicClear1)) co_return;
   m_scene->GetProxy<StoryProxy>().ChangeStoryState(StoryProxy::StoryStates::After);
   m_scene->FadeOutAndChangeScene(SceneName::VazararovScene, false);
 }
@@ -138,9 +138,10 @@ Task MusicalTutorial::FinishLesson() {
 Task MusicalTutorial::FinishSecondPlay() {
   m_scene->TutorialGuide()->Show();
   LoadingViewHold loading = m_scene->HoldLoadingView();
-  const Shared<RhythmEndDTO> answer = co_await m_scene->TutorialGuide()->RequestUpdateMusicResult();
+  const auto answer = co_await m_scene->TutorialGuide()->RequestUpdateMusicResult();
   loading.Release();
-  CreateResultForTutorial(answer);
+  if (!answer) co_return;
+  CreateResultForTutorial(*answer);
   m_scene->FadeOutAndChangeScene(SceneName::Result, false);
 }
 

@@ -40,18 +40,13 @@ Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
   return path.empty() ? object : object->Find(path);
 }
 
-/// Hands a new wait's setter to the request.
-template <class T, class Request>
-AsyncWaitObject<Shared<T>> Await(Request request) {
-  const auto answer = AsyncWaitObject<Shared<T>>::Create();
-  request(answer.Setter());
-  return answer;
+/// Completes the wait once the answer has come: one that fails leaves it waiting, as the root leads away.
+Task Complete(Answer<> answer, AsyncWaitObject<> wait) {
+  if (co_await answer) wait.Complete(true);
 }
-
-AsyncWaitObject<> AwaitEnd(const Action<Action<>>& request) {
-  const auto answer = AsyncWaitObject<>::Create();
-  request(answer.Setter(true));
-  return answer;
+template <class T>
+Task Complete(Answer<Shared<T>> answer, AsyncWaitObject<Shared<T>> wait) {
+  if (const auto value = co_await answer) wait.Complete(*value);
 }
 
 }  // namespace
@@ -251,41 +246,41 @@ Shared<LoginDTO> TutorialGuide::LoginInfo() { return GetProxy<UserProxy>().Login
 
 Shared<UserDTO> TutorialGuide::User() { return LoginInfo()->User(); }
 
-AsyncWaitObject<> TutorialGuide::RequestUpdateTutorialStatus(TutorialStatuses status) {
-  return AwaitEnd([&](auto done) { Proxy().UpdateTutorialStatus(User(), status, done); });
+Answer<> TutorialGuide::RequestUpdateTutorialStatus(TutorialStatuses status) {
+  return Proxy().UpdateTutorialStatus(User(), status);
 }
 
-AsyncWaitObject<Shared<StoryRewardsDTO>> TutorialGuide::RequestUpdateStoryEnd() {
-  return Await<StoryRewardsDTO>([&](auto done) { Proxy().UpdateStoryEnd(User(), done); });
+Answer<Shared<StoryRewardsDTO>> TutorialGuide::RequestUpdateStoryEnd() { return Proxy().UpdateStoryEnd(User()); }
+
+Answer<Shared<LoginDTO>> TutorialGuide::RequestUpdateStoryEnd2() {
+  return Proxy().UpdateStoryEnd2(User(), LoginInfo());
 }
 
-AsyncWaitObject<Shared<LoginDTO>> TutorialGuide::RequestUpdateStoryEnd2() {
-  return Await<LoginDTO>([&](auto done) { Proxy().UpdateStoryEnd2(User(), LoginInfo(), done); });
+Answer<Shared<RhythmEndDTO>> TutorialGuide::RequestUpdateMusicResult() { return Proxy().UpdateMusicResult(User()); }
+
+Answer<Shared<CardLevelUpDTO>> TutorialGuide::RequestUpdateCardLevelUp(Shared<LoginDTO> login) {
+  return Proxy().UpdateCardLevelUp(User(), login);
 }
 
-AsyncWaitObject<Shared<RhythmEndDTO>> TutorialGuide::RequestUpdateMusicResult() {
-  return Await<RhythmEndDTO>([&](auto done) { Proxy().UpdateMusicResult(User(), done); });
-}
-
-AsyncWaitObject<Shared<CardLevelUpDTO>> TutorialGuide::RequestUpdateCardLevelUp(Shared<LoginDTO> login) {
-  return Await<CardLevelUpDTO>([&](auto done) { Proxy().UpdateCardLevelUp(User(), done, login); });
-}
-
-AsyncWaitObject<Shared<CardNodeOpenVO>> TutorialGuide::RequestUpdateTraining() {
-  return Await<CardNodeOpenVO>([&](auto done) { Proxy().UpdateTraining(User(), done); });
-}
+Answer<Shared<CardNodeOpenVO>> TutorialGuide::RequestUpdateTraining() { return Proxy().UpdateTraining(User()); }
 
 AsyncWaitObject<> TutorialGuide::RequestUpdateRoomObject() {
-  return AwaitEnd([&](auto done) { Proxy().UpdateRoomObject(User(), done); });
+  AsyncWaitObject<> wait;
+  StartTask(Complete(Proxy().UpdateRoomObject(User()), wait));
+  return wait;
 }
 
 AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> TutorialGuide::RequestUpdateCharaGiftPresent(
     Shared<LoginDTO> login) {
-  return Await<CharacterRankupRewardsDTO>([&](auto done) { Proxy().UpdateCharaGiftPresent(login, User(), done); });
+  AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> wait;
+  StartTask(Complete(Proxy().UpdateCharaGiftPresent(login, User()), wait));
+  return wait;
 }
 
 AsyncWaitObject<> TutorialGuide::RequestUpdateCharaRankUp() {
-  return AwaitEnd([&](auto done) { Proxy().UpdateCharaRankUp(User(), done); });
+  AsyncWaitObject<> wait;
+  StartTask(Complete(Proxy().UpdateCharaRankUp(User()), wait));
+  return wait;
 }
 
 }  // namespace tunora

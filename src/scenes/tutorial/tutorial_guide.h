@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "foundation/async/answer.h"
 #include "foundation/async/async_wait_object.h"
 
 #include "records/user/tutorial_statuses.h"
@@ -92,13 +93,14 @@ class TutorialGuide : public BasePage {
   Task RequestShowFirstTimeTips(SceneName scene);
   void ShowTips(const std::string& title, const std::vector<std::string>& tipPaths, Action<> closedCallback);
 
-  // These report a step at once, whether or not the result is awaited.
-  AsyncWaitObject<> RequestUpdateTutorialStatus(TutorialStatuses status);
-  AsyncWaitObject<Shared<StoryRewardsDTO>> RequestUpdateStoryEnd();
-  AsyncWaitObject<Shared<LoginDTO>> RequestUpdateStoryEnd2();
-  AsyncWaitObject<Shared<RhythmEndDTO>> RequestUpdateMusicResult();
-  AsyncWaitObject<Shared<CardLevelUpDTO>> RequestUpdateCardLevelUp(Shared<LoginDTO> login);
-  AsyncWaitObject<Shared<CardNodeOpenVO>> RequestUpdateTraining();
+  // These report a step at once, whether or not the answer is awaited.
+  Answer<> RequestUpdateTutorialStatus(TutorialStatuses status);
+  Answer<Shared<StoryRewardsDTO>> RequestUpdateStoryEnd();
+  Answer<Shared<LoginDTO>> RequestUpdateStoryEnd2();
+  Answer<Shared<RhythmEndDTO>> RequestUpdateMusicResult();
+  Answer<Shared<CardLevelUpDTO>> RequestUpdateCardLevelUp(Shared<LoginDTO> login);
+  Answer<Shared<CardNodeOpenVO>> RequestUpdateTraining();
+  // The room's lessons await these as waits that a failed report never completes.
   AsyncWaitObject<> RequestUpdateRoomObject();
   AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> RequestUpdateCharaGiftPresent(Shared<LoginDTO> login);
   AsyncWaitObject<> RequestUpdateCharaRankUp();

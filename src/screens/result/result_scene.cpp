@@ -1,5 +1,7 @@
 #include "screens/result/result_scene.h"
 
+#include <tuple>
+
 #include "presentation/audio/sound_names.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -169,7 +171,7 @@ Task ResultScene::PlayTutorialSequence() {
   while (m_pageStatus != PageStatus::PageEnd) co_await NextFrame{};
   TutorialGuide()->Show();
   co_await NextFrame{};
-  TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::ResultEnd);
+  std::ignore = TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::ResultEnd);
   TutorialGuide()->Hide();
   GoToNextScene();
 }

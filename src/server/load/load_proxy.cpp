@@ -155,7 +155,9 @@ void LoadProxy::Confirm(Action<> onYes, Action<> onCancel) const {
 
 std::optional<LoadErrorInfo> LoadProxy::CheckFreeSpace() const {
   if (Storage::GetFreeBytes(m_baseStoragePath) >= DownloadFileSize() + MarginSize) return std::nullopt;
-  return LoadErrorInfo{StorageCapacityShortage, FormatValue(static_cast<float>(DownloadFileSize()) / KILO / KILO)};
+  // To two places, as the question before a large download writes its size.
+  return LoadErrorInfo{StorageCapacityShortage,
+                       FormatValue(static_cast<float>(DownloadFileSize()) / KILO / KILO, "F2")};
 }
 
 // Downloading

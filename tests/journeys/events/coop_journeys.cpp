@@ -79,8 +79,8 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.WaitUntilGone("Info/Done");
     const int64_t total = AnsweredTotal();
     ASSERT_GT(total, 0) << "the rivals have filled some of the balloon";
-    player.Wait(0.2);
-    EXPECT_TRUE(player.Sees("All/PointUp")) << "the gain floats over the shared total";
+    // The gain floats over the shared total.
+    player.WaitFor("All/PointUp");
     WaitForCounts(player, 0, total);
     EXPECT_EQ(player.TextOf("Personal/Next/Name"), "Pulse Gem");
     EXPECT_EQ(player.TextOf("Personal/Next/Remaining"), "100 lemons");
@@ -137,9 +137,9 @@ JOURNEY(coop_event, the_top_counts_up_from_the_last_visit_a_song_adds_lemons_and
     player.Tap("Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Tabs/Own");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("Bar/Own/Value"), std::to_string(own));
+    player.WaitForTextOf("Bar/Own/Value", std::to_string(own));
     EXPECT_TRUE(player.SeesText("Lemons: 100 lemons"));
+    player.Settle();
     player.Shot("own_rewards");
     player.Tap("Tabs/All");
     player.WaitFor("Panel/All");
@@ -235,14 +235,14 @@ JOURNEY(coop_share,
     // The first share of the day asks first, with the points that it will bring.
     player.Tap("Share");
     player.WaitFor("ShareConfirm/Ok");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("ShareConfirm/Change/Now"), Format("{0}/{1}", before, max));
+    player.WaitForTextOf("ShareConfirm/Change/Now", Format("{0}/{1}", before, max));
     EXPECT_EQ(player.TextOf("ShareConfirm/Change/After"), Format("{0}/{1}", after, max));
+    player.Settle();
     player.Shot("share_confirm");
     const size_t posts = Posts();
     player.Tap("ShareConfirm/Ok");
     player.WaitFor("ShareDone/Ok");
-    player.Wait(0.5);
+    player.WaitUntil("the share sheet to get the picture", [&] { return Posts() > posts; });
     ASSERT_EQ(Posts(), posts + 1) << "the share sheet got the picture";
     const SharedPost& post = RecordingDevice::Current().posts.back();
     EXPECT_EQ(fs::path(post.picture), SharedPicture());
@@ -252,6 +252,7 @@ JOURNEY(coop_share,
     EXPECT_EQ(player.TextOf("ShareDone/Recovery/After"), Format("{0}/{1}", after, max));
     EXPECT_EQ(ApOnServer(player), after);
     EXPECT_EQ(Proxy<UserProxy>().LoginInfo()->User()->CurrentActionPoint(), after);
+    player.Settle();
     player.Shot("share_recovered");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");
@@ -351,19 +352,20 @@ JOURNEY(coop_result, the_results_start_up_on_the_coop_top_whose_balloon_bursts_o
     // Later visits open on the result layout; the share brings the share reward once.
     OpenEventTop(player, COOP_EVENT);
     player.WaitFor("Party");
-    player.Wait(1);
-    EXPECT_TRUE(player.Sees("Confetti")) << "the burst balloon's confetti";
+    // The burst balloon's confetti.
+    player.WaitFor("Confetti");
     EXPECT_TRUE(player.Sees("Wipe/Slot5/Picture")) << "five figures at the last stage";
     const std::string resultMusic = Proxy<EventProxy>().EventCoopData()->ResultBgmCode();
     EXPECT_NE(resultMusic, Proxy<EventProxy>().EventCoopData()->BgmCode());
     EXPECT_THAT(Audio::PlayingCues(), testing::Contains(resultMusic));
     EXPECT_TRUE(player.Sees("Refresh/Disabled"));
     EXPECT_TRUE(player.Sees("Share/ItemBadge"));
+    player.Settle();
     player.Shot("result_later_visit");
     player.Tap("Share");
     player.WaitFor("ShareDone/Reward");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("ShareDone/Reward/Name"), "Pulse Gem × 20");
+    player.WaitForTextOf("ShareDone/Reward/Name", "Pulse Gem × 20");
+    player.Settle();
     player.Shot("share_reward");
     player.Tap("ShareDone/Ok");
     player.WaitUntilGone("ShareDone/Ok");

@@ -196,9 +196,8 @@ JOURNEY(encounter, a_partner_given_up_leaves_the_top_waiting_and_its_contact_but
     player.WaitFor("Gray");
     player.Tap("Gray");
     player.WaitForScene("EventPage");
-    player.WaitFor("Contact/Status");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Contact/Status"), "Waiting for an encounter");
+    player.WaitForTextOf("Contact/Status", "Waiting for an encounter");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Contact/Racket"));
     player.Shot("waiting");
 
@@ -268,9 +267,8 @@ JOURNEY(encounter, a_contact_that_runs_out_on_the_top_page_turns_to_waiting_and_
     player.WaitFor("Rules");
     EXPECT_EQ(CurrentScene(), "EventPage") << "no partner to look at any more";
     player.Tap("Tabs/History");
-    player.WaitForText("Time's up");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Content/Row"), "Lv. 1\nTime's up\n---");
+    player.WaitForTextOf("Content/Row", "Lv. 1\nTime's up\n---");
+    player.Settle();
     player.Shot("history_timed_up");
   });
   const auto histories = HistoryOnServer(Server());
@@ -383,11 +381,14 @@ JOURNEY(encounter, the_ranking_and_reward_buttons_open_the_sub_pages_with_the_ev
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
     player.Shot("encounter_rewards");
     player.Tap("Tabs/Ranks");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.SeesText("Pulse Gem ×300")) << "the first place's reward";
+    // The first place's reward.
+    player.WaitForText("Pulse Gem ×300");
+    player.Settle();
     player.Shot("rewards_ranks");
     player.Tap("Tabs/Decorations");
-    player.Wait(0.3);
+    player.WaitUntil("1 of Panel/Decorations/PointRewardNode",
+                     [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 1; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 1u);
     player.PressBack();
     player.WaitForScene("EventPage");

@@ -123,8 +123,8 @@ JOURNEY(event_ranking_gallery, pages_by_hundreds_jump_to_the_own_row_and_a_borde
     // The own place: the page that holds it, scrolled to the marked row.
     player.Tap("Bar/Mine");
     player.WaitUntil("the own page", [&] { return ranking.RankingCount() == 100; });
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("Players/RankingNode/Here"));
+    player.WaitFor("Players/RankingNode/Here");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Here/You"), "You");
     const Rect view = ScreenRectOf(Sight::FindAll("Ranking/Players").front()->GetComponent<ScrollView>()->Viewport());
     const Rect ownRow = ScreenRectOf(player.WaitFor("Players/RankingNode/Here")->GetTransform());
@@ -245,8 +245,11 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     player.Wait(0.5);
 
     for (int drag = 0; drag < 4; ++drag) player.Drag("Panel/Points", {0, 400}, 0.2);
-    player.Wait(0.5);
-    EXPECT_THAT(player.TextOf("Panel/Points/RepeatRewardNode/Header"), testing::HasSubstr("500"));
+    player.WaitUntil("the repeated reward's header", [] {
+      return Player::Sees("Panel/Points/RepeatRewardNode/Header") &&
+             Sight::TextsOf(*Sight::FindAll("Panel/Points/RepeatRewardNode/Header").front()).find("500") !=
+                 std::string::npos;
+    });
     player.Tap("RepeatRewardNode/Several/Prizes");
     player.WaitFor("RepeatRewardDialog/Close");
     player.Wait(0.5);
@@ -258,8 +261,8 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     player.WaitUntilGone("RepeatRewardDialog");
 
     player.Tap("Tabs/Ranks");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("Panel/Ranks"));
+    player.WaitFor("Panel/Ranks");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Panel/Points"));
     EXPECT_FALSE(player.WaitFor("Tabs/Ranks")->GetComponent<Toggle>()->Interactable()) << "the chosen tab";
     EXPECT_TRUE(player.WaitFor("Tabs/Points")->GetComponent<Toggle>()->Interactable());
@@ -268,7 +271,9 @@ JOURNEY(event_ranking_gallery, rewards_mark_the_reached_ones_switch_tabs_and_sho
     EXPECT_TRUE(player.SeesText("Lemon Drink ×1")) << "a ranking reward names a quantity of 1 too";
     player.Shot("rewards_ranks");
     player.Tap("Tabs/Decorations");
-    player.Wait(0.3);
+    player.WaitUntil("2 of Panel/Decorations/PointRewardNode",
+                     [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 2; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 2u);
     player.Shot("rewards_titles");
   });
@@ -310,8 +315,8 @@ JOURNEY(event_ranking_gallery, the_contribution_ranking_lists_everyone_and_notes
     EXPECT_FALSE(player.Sees("Panel/Friends")) << "the friends' list waits behind its tab";
 
     player.Tap("Tabs/Friends");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("Friends/Nobody"));
+    player.WaitFor("Friends/Nobody");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Panel/Everyone"));
     EXPECT_FALSE(player.WaitFor("Tabs/Friends")->GetComponent<Toggle>()->Interactable()) << "the chosen tab";
     EXPECT_TRUE(player.WaitFor("Tabs/Everyone")->GetComponent<Toggle>()->Interactable());

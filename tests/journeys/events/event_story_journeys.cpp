@@ -67,14 +67,14 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     ReadThrough(player, "The Starlight Cup starts tonight");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("Stories/Row#4/LockCover")) << "the epilogue waits for Episode 2";
+    // The epilogue waits for Episode 2.
+    player.WaitFor("Stories/Row#4/LockCover");
 
     // Episode 2 opens with the keys, now that episode 1 is read, and read it opens the epilogue.
     player.Tap("Stories/Row#3");
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
+    player.WaitForTextOf("StoryUnLockPopUp/Held", "×3");
+    player.Settle();
     player.Shot("unlock");
     player.Tap("StoryUnLockPopUp/Release");
     SpendStoryKeys(player);
@@ -85,7 +85,7 @@ JOURNEY(event_stories, keys_release_the_episode_after_the_one_read_and_each_stor
     ReadThrough(player, "Halfway up the ranking already");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the stories again", [] { return Player::CanTap("Stories/Row#4"); });
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), EPISODE_2) << "the list is scrolled to it";
     EXPECT_FALSE(player.Sees("Stories/Row#3/LockCover"));
     EXPECT_FALSE(player.Sees("Stories/Row#4/LockCover")) << "Episode 2 read opens the epilogue";

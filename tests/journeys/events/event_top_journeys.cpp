@@ -177,7 +177,7 @@ JOURNEY(event_top, the_ranking_and_reward_buttons_open_their_sub_pages_and_back_
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), "0");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---");
     player.Shot("rewards");
@@ -215,9 +215,9 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
+    player.WaitForTextOf("Bar/Rank/Value", "Counting…");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
-    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
     const auto& rank = *player.WaitFor("Bar/Rank/Value");
     EXPECT_EQ(rank.GetTransform().AnchoredPosition().x, -22 + 15);
     EXPECT_EQ(rank.GetComponent<Text>()->Alignment(), TextAnchor::MiddleCenter);
@@ -237,7 +237,7 @@ JOURNEY(event_top, counting_then_results_switch_the_top_and_past_them_the_banner
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Wait(1);
+    player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Medals/Value"), "---");
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "---") << "an unranked player's results";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));

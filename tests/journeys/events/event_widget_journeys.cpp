@@ -132,11 +132,11 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
     auto& lackMedal = scene.The<EventLackMedal>();
     lackMedal.OpenDialog(encounter, 6, 2, [&] { ++backs; });
     player.WaitFor("LackMedal/Ok");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("LackMedal/Message"), "You need more Contact Pieces for this song.");
+    player.WaitForTextOf("LackMedal/Message", "You need more Contact Pieces for this song.");
     EXPECT_EQ(player.TextOf("Need/What"), "Pieces needed");
     EXPECT_EQ(player.TextOf("Need/Value"), "6");
     EXPECT_THAT(player.TextOf("Have/Value"), HasSubstr(">2<"));
+    player.Settle();
     player.Shot("event_lack_medal");
     player.Tap("LackMedal/Ok");
     player.WaitUntilGone("LackMedal");
@@ -155,8 +155,8 @@ JOURNEY(event_widgets, the_play_entry_dialogs_name_the_item_count_the_gems_and_k
     scene.Handle(MusicSelectEvent::GoToRhythmFromEvent, [&] { ++plays; });
     useGems.Open(100, 150);
     player.WaitFor("UseEventGems/Ok");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("EventGems/After"), "-50");
+    player.WaitForTextOf("EventGems/After", "-50");
+    player.Settle();
     player.Shot("event_use_gems");
     player.Tap("UseEventGems/Ok");
     player.WaitUntilGone("UseEventGems");

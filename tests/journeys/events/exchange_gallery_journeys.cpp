@@ -93,7 +93,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     // 25 shells pay for two drinks at 10 each, although ten are left to exchange.
     scene.Confirm(scene.Row("ev_shop_01_drink"), scene.Held(25, 0, 0), 10);
     player.WaitFor("Confirm/Window");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(scene.Confirmation().LimitValue(), 2);
     EXPECT_EQ(player.TextOf("Count/Value"), "1");
     EXPECT_EQ(player.TextOf("Remain/Value"), "9");
@@ -103,8 +103,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     player.Shot("confirm");
 
     player.Tap("Count/Plus");
-    player.Wait(0.2);
-    EXPECT_EQ(player.TextOf("Count/Value"), "2");
+    player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "5");
     EXPECT_TRUE(IsCovered(player, "Count/Plus")) << "a third drink is not paid for";
     EXPECT_FALSE(IsCovered(player, "Count/Minus"));
@@ -122,11 +121,10 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     // A tap halfway along the track asks for about five, more than the shells pay for: the count stops at two.
     scene.Confirm(scene.Row("ev_shop_01_drink"), scene.Held(25, 0, 0), 10);
     player.WaitFor("Confirm/Window");
-    player.Wait(0.5);
+    player.Settle();
     const Rect track = ScreenRectOf(player.WaitFor("Count/Slider")->GetTransform());
     player.TapAt(track.PointAt({0.45f, 0.5f}));
-    player.Wait(0.2);
-    EXPECT_EQ(player.TextOf("Count/Value"), "2");
+    player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "5");
     EXPECT_EQ(scene.Confirmation().ExchangeCount(), 2);
     player.Shot("confirm_tapped_past_the_limit");
@@ -135,7 +133,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     // A ticket costs 30 shells and 10 glass: 25 shells pay for none, and the scarcer material sets the limit.
     scene.Confirm(scene.Row("ev_shop_01_ticket"), scene.Held(25, 40, 0), 3);
     player.WaitFor("Confirm/Window");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(scene.Confirmation().LimitValue(), 1);
     EXPECT_TRUE(IsCovered(player, "Buttons/Ok"));
     EXPECT_TRUE(IsCovered(player, "Count/Plus"));
@@ -146,7 +144,7 @@ JOURNEY(exchange_gallery, the_count_stops_where_the_materials_end_and_the_shortf
     // One exchange left: neither plus nor minus.
     scene.Confirm(scene.Row("ev_shop_01_story_1"), scene.Held(0, 9, 0), 1);
     player.WaitFor("Confirm/Window");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_TRUE(IsCovered(player, "Count/Plus"));
     EXPECT_TRUE(IsCovered(player, "Count/Minus"));
     EXPECT_EQ(player.TextOf("Remain/Value"), "0");
@@ -175,7 +173,7 @@ JOURNEY(exchange_gallery, the_completion_is_worded_by_the_kind_of_reward) {
       SCOPED_TRACE(exchange.row);
       scene.Complete(exchange.row, exchange.count, exchange.remain, "Soren Kai");
       player.WaitFor("Done/Window");
-      player.Wait(0.5);
+      player.Settle();
       EXPECT_TRUE(player.SeesText(exchange.says));
       EXPECT_TRUE(player.SeesText(exchange.remain > 0 ? "You can exchange it 8 more times."
                                                       : "You cannot exchange it any more."));

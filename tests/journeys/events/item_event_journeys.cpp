@@ -88,8 +88,8 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     player.Tap("Menu/Story");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the stories", [] { return Player::CanTap("Stories/Row#4"); });
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Event Stories"));
+    player.WaitForText("Event Stories");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Stories/Row#1/Topic"), "Prologue");
     EXPECT_EQ(player.TextOf("Stories/Row#4/Topic"), "Episode 3");
     EXPECT_TRUE(player.Sees("Stories/Row#2/LockCover") && player.Sees("Stories/Row#4/LockCover"));
@@ -101,15 +101,14 @@ JOURNEY(item_event, a_story_key_releases_the_third_episode_which_plays_and_retur
     // The first episode comes from the shop, not from keys.
     player.Tap("Stories/Row#2");
     player.WaitFor("StoryUnLockPopUp/Close");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.SeesText("Trade for it in the fair's shop."));
+    player.WaitForText("Trade for it in the fair's shop.");
     player.Tap("StoryUnLockPopUp/Close");
     player.WaitUntilGone("StoryUnLockPopUp/Close");
 
     player.Tap("Stories/Row#4");
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×1");
+    player.WaitForTextOf("StoryUnLockPopUp/Held", "×1");
+    player.Settle();
     player.Shot("seaside_fair_unlock");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");

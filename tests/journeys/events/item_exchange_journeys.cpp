@@ -104,10 +104,10 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.Tap("Count/Plus");
     player.Wait(0.2);
     player.Tap("Count/Minus");
-    player.Wait(0.2);
-    EXPECT_EQ(player.TextOf("Count/Value"), "2");
+    player.WaitForTextOf("Count/Value", "2");
     EXPECT_EQ(player.TextOf("Remain/Value"), "8");
     EXPECT_EQ(player.TextOf("Slot1/Have/Value"), "105");
+    player.Settle();
     player.Shot("confirm_two_drinks");
     ExchangeAndRead(player, {"Item received: 2 pcs", "You can exchange it 8 more times."}, "drinks_exchanged");
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "105");
@@ -118,8 +118,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.Tap("Count/Plus");
     player.Wait(0.2);
     player.Tap("Count/Plus");
-    player.Wait(0.2);
-    EXPECT_EQ(player.TextOf("Count/Value"), "3");
+    player.WaitForTextOf("Count/Value", "3");
     EXPECT_TRUE(IsCovered("Count/Plus")) << "no more are left to exchange";
     ExchangeAndRead(player, {"Item received: 3 pcs", "You cannot exchange it any more."}, "tickets_exchanged");
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "15");
@@ -150,8 +149,7 @@ JOURNEY(item_exchange, rows_trade_the_items_held_and_every_count_follows_the_ser
     player.Tap("BackButton");
     player.WaitForScene("EventPage");
     player.WaitFor("EventItemPageManager");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Held/Row/Node#1/Quantity"), "15");
+    player.WaitForTextOf("Held/Row/Node#1/Quantity", "15");
     EXPECT_EQ(player.TextOf("Held/Row/Node#2/Quantity"), "0");
 
     // Opened again, the server's list marks the stories taken: their rows say so and take nothing.
@@ -193,7 +191,7 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     OpenEventTop(player, CARD_FAIR);
     OpenShop(player);
     player.WaitForText("Choose a character to see their cards.");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Held/Scroll/Node").size(), 4u) << "four items go into the scroll view";
     EXPECT_EQ(player.TextOf("Held/Node#4/Quantity"), "7");
     EXPECT_EQ(Sight::FindAll("Characters/Cover").size(), 3u) << "Haru, Ren and Toby have no card here";
@@ -224,14 +222,13 @@ JOURNEY(item_exchange, the_card_shop_lists_characters_then_their_cards_and_greys
     // Back: the characters, Luca now greyed; Milo's cards show the limit break of the one held.
     player.Tap("BackButton");
     player.WaitForText("Choose a character to see their cards.");
-    player.Wait(0.5);
-    EXPECT_EQ(Sight::FindAll("Characters/Cover").size(), 4u);
+    player.WaitUntil("Luca's cover", [] { return Sight::FindAll("Characters/Cover").size() == 4; });
     player.TapText("Luca Mori");
     player.Wait(0.5);
     EXPECT_FALSE(player.SeesText("Midnight Encore")) << "a greyed character does not open";
     player.TapText("Milo Tanabe");
     player.WaitForText("Lunchtime Live");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("CardRow").size(), 2u);
     EXPECT_TRUE(player.SeesText("0/4")) << "the R card that the player holds";
     EXPECT_TRUE(player.Sees("CardRow#2/Single")) << "an R card has one picture";
@@ -260,8 +257,8 @@ JOURNEY(item_exchange, the_ticket_campaign_banner_opens_the_exchange_and_returns
     TapEventBanner(player, SEASIDE_FAIR, "EventSubPage");
     player.WaitForScene("EventSubPage");
     player.WaitUntil("the exchange", [] { return Player::CanTap("BackButton"); });
-    player.Wait(0.6);
-    EXPECT_TRUE(player.SeesText("Ticket Campaign"));
+    player.WaitForText("Ticket Campaign");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Held/Node#1/Quantity"), "20");
     player.Shot("ticket_campaign");
     player.Tap("BackButton");

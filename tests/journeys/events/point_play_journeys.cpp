@@ -97,9 +97,9 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     EXPECT_EQ(SelectedSong()->TermType(), MusicTermTypes::Event) << "the event-song button opens the event's songs";
     player.Tap("Challenge");
     player.WaitFor("LackMedal/Ok");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Need/Value"), std::to_string(SONG_PRICE));
+    player.WaitForTextOf("Need/Value", std::to_string(SONG_PRICE));
     EXPECT_THAT(player.TextOf("Have/Value"), testing::HasSubstr(">0<"));
+    player.Settle();
     player.Shot("lack_medal");
     player.Tap("LackMedal/Ok");
     player.WaitUntilGone("LackMedal");
@@ -145,12 +145,11 @@ JOURNEY(point_event, an_event_song_wants_medals_then_pays_them_for_points_that_r
     player.Tap("Standing/Buttons/Ranking");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Ranking/Paging");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
+    player.WaitForTextOf("Bar/Rank/Value", rank);
     EXPECT_EQ(player.TextOf("Bar/Points/Value"), std::to_string(points));
     player.Tap("Bar/Mine");
     player.WaitUntil("the own row", [] { return Player::Sees("Players/RankingNode/Here"); });
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(player.TextOf("Bar/Rank/Value"), rank);
     player.Shot("ranking_own_row");
   });

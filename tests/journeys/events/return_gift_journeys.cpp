@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas_group.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
 #include "screens/events/return/event_return_character_list_manager.h"
@@ -39,9 +40,9 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
 
     // A second after the page starts, the background that everyone gets.
     player.WaitFor("RewardDialog/Window");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Court at Sunset"));
+    player.WaitForText("Court at Sunset");
     player.WaitFor("RewardDialog/Thumbnail/Picture");
+    player.Settle();
     player.Shot("background_reward");
     // The button is 64 high: the line above it stands clear of it.
     EXPECT_GT(std::abs(Sight::CenterOf(*Sight::FindAll("RewardDialog/Sub").front()).y -
@@ -57,8 +58,12 @@ JOURNEY(return_gift, the_characters_give_a_story_each_once_and_everyone_a_backgr
     player.Wait(1);
     player.Shot("release_effect");
     player.Tap("ReleaseDialog/Window/Body/TapPlace");
-    player.Wait(0.8);
-    EXPECT_TRUE(player.SeesText("Welcome Back, Milo"));
+    player.WaitForText("Welcome Back, Milo");
+    player.WaitUntil("the buttons to fade in", [] {
+      return Player::Sees("ReleaseDialog/Window/Body/Buttons") &&
+             Sight::FindAll("ReleaseDialog/Window/Body/Buttons").front()->GetComponent<CanvasGroup>()->Alpha() == 1;
+    });
+    player.Settle();
     player.Shot("release_done");
     player.Tap("ReleaseDialog/Window/Body/Buttons/Later");
     player.WaitUntilGone("ReleaseDialog/Window");

@@ -65,7 +65,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Tap("SelectSupporterPage/Page/FirstButtons/Next");
     player.WaitForScene("SeriesMusicList");
     player.WaitFor("Page/Cost/Draw");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(player.OnServer([](local::LocalServer& server) {
       return static_cast<int>(server.Calls("/api/series/update_deck").size());
     }),
@@ -73,8 +73,7 @@ JOURNEY(series_run, a_whole_run_draws_plays_its_four_songs_and_ends_at_the_resul
     player.Shot("lottery");
     // The lower level pushed as far as it goes: 3 below the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
+    player.WaitForTextOf("Page/Range/Chosen/Lower", "12");
     const int apBefore = player.OnServer([](local::LocalServer& server) { return ActionPointsOf(server); });
 
     player.Tap("Page/Cost/Draw");
@@ -173,8 +172,7 @@ JOURNEY(series_run, the_levels_keep_their_gap_the_boost_multiplies_the_cost_and_
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
     // The lower level cannot come within 3 of the upper one.
     player.Drag("Page/Range/Lower/Slider/Face/Groove/Handle", {500, 0});
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Page/Range/Chosen/Lower"), "12");
+    player.WaitForTextOf("Page/Range/Chosen/Lower", "12");
     player.Drag("Page/Range/Upper/Slider/Face/Groove/Handle", {-600, 0});
     player.Wait(0.3);
     EXPECT_EQ(player.TextOf("Page/Range/Chosen/Upper"), "15");
@@ -233,8 +231,8 @@ JOURNEY(series_run, a_rest_leads_home_where_the_song_list_and_the_top_go_on_with
     player.TapText("Yes");
     player.WaitForScene("MusicInterval");
     player.WaitFor("Actions/Rest");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Song/Title"), nextSong);
+    player.WaitForTextOf("Song/Title", nextSong);
+    player.Settle();
     player.Shot("resumed_interval");
     player.Tap("Actions/Rest");
     player.WaitForScene("Home");
@@ -343,8 +341,8 @@ JOURNEY(series_run, a_redraw_pays_its_gold_for_three_new_songs) {
     OpenSeriesSongs(player);
     DrawSongs(player);
     player.Tap("Page/Footer/Redraw");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Dialog/After/Value"), "1,000");
+    player.WaitForTextOf("Dialog/After/Value", "1,000");
+    player.Settle();
     player.Shot("redraw");
     player.Tap("Dialog/Decide");
     player.WaitFor("Frame/Skip");

@@ -242,8 +242,8 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
 
     TapPickerCard(player, support);
     player.WaitFor("swap_confirmation_dialog/Ok");
-    player.Wait(0.8);
-    EXPECT_TRUE(player.Sees("swap_confirmation_dialog/Message/Mark"));
+    player.WaitFor("swap_confirmation_dialog/Message/Mark");
+    player.Settle();
     player.Shot("swap_confirmation");
     player.Tap("swap_confirmation_dialog/Ok");
     // Its character speaks once the deck is back.
@@ -265,9 +265,8 @@ JOURNEY(series_top, a_deck_is_edited_where_a_leader_is_refused_a_support_moves_a
     // Breakup keeps the leader.
     player.Tap("Breakup");
     player.Tap("SystemDialog/Yes");
-    player.Wait(1);
-    EXPECT_EQ(CardIds(target), (std::vector<int64_t>{leader, 0, 0, 0, 0}));
-    EXPECT_TRUE(player.Sees("BreakupMask"));
+    player.WaitUntil("the deck broken up", [&] { return CardIds(target) == std::vector<int64_t>{leader, 0, 0, 0, 0}; });
+    player.WaitFor("BreakupMask");
 
     // The recommendation takes only cards of no other deck.
     player.Tap("Recommend");
@@ -359,8 +358,8 @@ JOURNEY(series_top, the_two_rankings_page_and_jump_and_the_high_score_tab_outliv
       return Sight::TextsOf(*Sight::FindAll(std::string(TOTAL_LIST) + "/Title").front()) == "No. 101 and below";
     });
     player.Tap(std::string(TOTAL_LIST) + "/Bar/Mine");
-    player.Wait(1.5);
-    EXPECT_TRUE(player.Sees(std::string(TOTAL_LIST) + "/Here/You"));
+    player.WaitFor(std::string(TOTAL_LIST) + "/Here/You");
+    player.Settle();
     player.Shot("ranking_total_mine");
 
     player.Tap("Tabs/HiScore");
@@ -399,21 +398,21 @@ JOURNEY(series_top, the_rewards_list_points_both_rankings_and_the_titles_of_each
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_TRUE(player.SeesText("At 200 points"));
+    player.WaitForText("At 200 points");
+    player.Settle();
     player.Shot("rewards_points");
     player.Tap("Rewards/Tabs/Ranks");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.SeesText("No. 2–10"));
+    player.WaitForText("No. 2–10");
+    player.Settle();
     player.Shot("rewards_point_ranking");
     player.Tap("Rewards/Tabs/HiScore");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.SeesText("No. 4–50"));
+    player.WaitForText("No. 4–50");
+    player.Settle();
     player.Shot("rewards_high_score");
     player.Tap("Rewards/Tabs/Decorations");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.SeesText("Points No. 1–10"));
+    player.WaitForText("Points No. 1–10");
     EXPECT_TRUE(player.SeesText("Best Series No. 1–3"));
+    player.Settle();
     player.Shot("rewards_titles");
 
     player.PressBack();
@@ -440,8 +439,8 @@ JOURNEY(series_top, once_the_series_ends_its_supporters_and_game_close_and_the_r
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Bar/Rank/Value"), "Counting…");
+    player.WaitForTextOf("Bar/Rank/Value", "Counting…");
+    player.Settle();
     EXPECT_EQ(player.TextOf("Bar/HiScoreRank/Value"), "---") << "left as it was";
     EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
     player.Shot("series_counting_sub_header");

@@ -85,8 +85,8 @@ JOURNEY(special_event, the_ranking_and_reward_buttons_open_their_sub_pages_under
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Bar/Points/Value"), "600");
+    player.WaitForTextOf("Bar/Points/Value", "600");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Medals")) << "the event's songs cost no medals";
     EXPECT_FALSE(player.Sees("Bar/Rank/Counting"));
     player.Shot("special_rewards");
@@ -111,8 +111,8 @@ JOURNEY(special_event, while_the_results_are_counted_the_sub_page_hides_the_rank
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.WaitFor("Bar/Rank/Counting");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
     player.Shot("counting_rewards");
   });

@@ -158,9 +158,9 @@ JOURNEY(special_giving, a_gift_across_ranks_counts_up_lists_every_reward_and_hea
     EXPECT_EQ(listed[2], names[1]);
     // The other order is the characters' own.
     player.Tap("Sort");
-    player.Wait(0.3);
-    EXPECT_EQ(ListedNames(player), names);
+    player.WaitUntil("the characters' own order", [&] { return ListedNames(player) == names; });
     EXPECT_TRUE(player.Sees("Sort/Switch/Face/WhenOff"));
+    player.Settle();
     player.Shot("own_order");
   });
 }

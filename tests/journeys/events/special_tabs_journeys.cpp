@@ -195,7 +195,9 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
 
     player.Tap("EventFriendCharacterRankingNode/Favourites");
     player.WaitFor("Favourites/Window");
-    player.Wait(0.8);
+    player.WaitUntil("3 of Favourites/SubRankingNode/Name",
+                     [] { return Sight::FindAll("Favourites/SubRankingNode/Name").size() >= 3; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Favourites/SubRankingNode/Name").size(), 3u) << "two characters, and an empty place";
     player.Shot("friend_favourites");
     player.Tap("Favourites/Close");
@@ -208,9 +210,9 @@ JOURNEY(special_tabs, the_friends_favourites_list_the_friends_who_take_part_and_
     player.Tap("FriendSortDialog/FriendSince");
     player.Tap("FriendSortDialog/Ok");
     player.WaitUntilGone("FriendSortDialog/Ok");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("Bar/Sort/Label"), "Friends for");
+    player.WaitForTextOf("Bar/Sort/Label", "Friends for");
     EXPECT_NE(player.TextOf("EventFriendCharacterRankingNode/Status").find("Friends"), std::string::npos);
+    player.Settle();
     player.Shot("friends_by_friendship");
     player.Tap("EventFriendCharacterRankingNode/Card");
     player.WaitForScene("Profile");

@@ -149,8 +149,7 @@ JOURNEY(valentine_giving, the_calendar_plays_once_a_day_and_the_chocolate_grows_
     EXPECT_EQ(ListedNames(player)[0], first[2]) << "also after a restart";
     TapCharacter(player, 1);
     player.WaitFor("Canvas/Sheet");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("Canvas/Sheet/effect/Animation/Page/Count"), "11");
+    player.WaitForTextOf("Canvas/Sheet/effect/Animation/Page/Count", "11");
     WaitForPage(player);
   });
 }
@@ -198,7 +197,7 @@ void HandOver(Player& player, bool isSkipped) {
     player.Shot("room");
     const Vec2 tray = player.PointOf("Tray/Choco");
     player.Drag("Tray/Choco", {300, 260});
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray) << "a miss springs back";
     DragOnto(player, "Tray/Choco", "Desk/DropArea");
     player.Wait(3.5);

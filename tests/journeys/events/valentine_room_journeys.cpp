@@ -61,8 +61,8 @@ JOURNEY(valentine_room, the_login_offer_turns_the_calendar_to_the_day_and_can_be
 
     player.Tap("EventValentineRoomCharacterSelectManager/Back");
     player.WaitFor("PassLater/Window");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Sweet Rally"));
+    player.WaitForText("Sweet Rally");
+    player.Settle();
     player.Shot("later");
     player.Tap("PassLater/Window/Body/Buttons/Cancel");
     player.WaitUntilGone("PassLater/Window");
@@ -99,7 +99,7 @@ JOURNEY(valentine_room, a_character_chosen_at_login_takes_the_chocolate_at_the_d
     // Let go away from the desk, the chocolate springs back to the tray.
     const Vec2 tray = player.PointOf("Tray/Choco");
     player.Drag("Tray/Choco", {300, 260});
-    player.Wait(0.3);
+    player.Settle();
     EXPECT_EQ(player.PointOf("Tray/Choco"), tray);
 
     DragOnto(player, "Tray/Choco", "Desk/DropArea");

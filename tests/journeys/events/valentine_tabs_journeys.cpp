@@ -103,8 +103,8 @@ JOURNEY(valentine_tabs, while_the_results_are_counted_the_ranking_is_covered_and
     player.Tap("Standing/Buttons/Rewards");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Rewards/Tabs");
-    player.Wait(1);
-    EXPECT_TRUE(player.Sees("Bar/Rank/Counting"));
+    player.WaitFor("Bar/Rank/Counting");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Bar/Rank/Value"));
     player.Shot("valentine_counting_rewards");
   });
@@ -188,11 +188,15 @@ JOURNEY(valentine_tabs, the_rewards_list_the_points_with_the_draw_last_and_the_r
     player.Shot("valentine_rewards_points");
 
     player.Tap("Tabs/Ranks");
-    player.Wait(0.5);
+    player.WaitUntil("3 of Panel/Ranks/RankingRewardNode",
+                     [] { return Sight::FindAll("Panel/Ranks/RankingRewardNode").size() >= 3; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Ranks/RankingRewardNode").size(), 3u) << "the three plain bands";
     player.Shot("valentine_rewards_ranks");
     player.Tap("Tabs/Decorations");
-    player.Wait(0.5);
+    player.WaitUntil("1 of Panel/Decorations/PointRewardNode",
+                     [] { return Sight::FindAll("Panel/Decorations/PointRewardNode").size() >= 1; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Panel/Decorations/PointRewardNode").size(), 1u) << "the title of the best ten";
     player.Shot("valentine_rewards_titles");
   });
@@ -242,9 +246,9 @@ JOURNEY(valentine_tabs, a_characters_page_opens_its_rank_rewards_and_stories_und
     player.Tap("Panel/Story");
     player.WaitForScene("EventSubPage");
     player.WaitFor("Another/List/Row");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("Another/Chapter/Title"), name);
+    player.WaitForTextOf("Another/Chapter/Title", name);
     EXPECT_EQ(Sight::FindAll("Another/List/Row").size(), 1u) << "the story of the room, still locked";
+    player.Settle();
     player.Shot("valentine_character_stories");
     player.PressBack();
     player.WaitForScene("EventValentineCharacterDetail");

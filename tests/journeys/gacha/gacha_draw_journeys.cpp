@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/raycast.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/items.h"
@@ -76,6 +78,30 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
   EXPECT_EQ(FreeGems(Server()), 750);
   EXPECT_EQ(CardCount(Server()) - cardsBefore, 1);
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
+}
+
+JOURNEY(gacha_draw, on_a_squarer_screen_the_result_shares_its_extra_height_above_and_below_the_cards) {
+  Play(SettleAtHome);
+  SetGems(Server(), 1000);
+  Play({.width = 960, .height = 720}, [](Player& player) {
+    SettleAtHome(player);
+    OpenGacha(player);
+    player.Tap("Courses/Course1");
+    player.Tap("GachaSelectItemDialog/Primary/Decide");
+    HurryThroughTheShow(player);
+    player.WaitUntil("the result", IsResultShown);
+    player.Wait(0.5);
+    player.Shot("squarer_result");
+    // The panel lies in the middle of what the header and the course buttons leave, not under the header with the
+    // gap below it.
+    const Rect panel = ScreenRectOf(player.WaitFor("GachaResultPage/Panel")->GetTransform());
+    const Rect footer = ScreenRectOf(player.WaitFor("GachaResultPage/Footer")->GetTransform());
+    const float unit = static_cast<float>(Screen::Width()) / 1280;
+    const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
+    const float below = panel.min.y - footer.Max().y;
+    EXPECT_NEAR(above, below, 2 * unit);
+    EXPECT_GT(below, 0) << "the panel stays clear of the course buttons";
+  });
 }
 
 // A draw that the server answers without a card has no show to play: the result comes at once, and leads back.

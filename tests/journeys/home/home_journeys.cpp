@@ -268,8 +268,8 @@ JOURNEY(home, a_song_that_was_cut_off_is_given_up_only_at_the_second_question) {
     SettleAtHome(player);
     auto& play = HomeScene(player).GetProxy<MusicalProxy>();
     play.SetMusicMasterCode("music_30_0101_0001_1", "", 1, "", false, false, false, 1, "");
-    const TaskHandle start = StartGlobalTask(play.StartApi(HomeScene(player).GetProxy<UserProxy>().LoginInfo()));
-    player.WaitUntil("the song's start", [&] { return !start.IsRunning(); });
+    const auto start = play.StartApi(HomeScene(player).GetProxy<UserProxy>().LoginInfo());
+    player.WaitUntil("the song's start", [&] { return start.IsDone(); });
     play.SaveResumeData("");
   });
   Play([](Player& player) {

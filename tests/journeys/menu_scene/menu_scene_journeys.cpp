@@ -75,7 +75,9 @@ JOURNEY(menu_scene, the_header_shows_the_player_and_counts_action_points_up) {
         user.actionPointsAt = account.world.now;
       });
     });
-    scene.GetProxy<UserProxy>().RequsetUpdateUser(Bind(&scene, &UISceneBase::UpdateHeader));
+    const auto updated = scene.GetProxy<UserProxy>().RequsetUpdateUser();
+    player.WaitUntil("the user's update", [&] { return updated.IsDone(); });
+    scene.UpdateHeader();
     player.WaitForText("59/61");
     EXPECT_EQ(player.TextOf("RankValue"), "12");
     EXPECT_EQ(player.TextOf("Gems"), "12,345");

@@ -73,7 +73,8 @@ constexpr int DEFAULT_ACTIONS = 200;
 constexpr int TRAINING_ACTIONS = 40;
 constexpr uint32_t DEFAULT_SEED = 1;
 constexpr int ACTIONS_BETWEEN_RETURNS = 500;
-/// The lessons' rounds: random taps, then steps of the way home, which takes the lessons, until home is reached.
+/// The lessons' rounds: random taps, then steps of the way home, which takes the lessons, up to the next lesson's step,
+/// until home is reached.
 constexpr int MAX_LESSON_ROUNDS = 1000;
 constexpr int ACTIONS_AMONG_LESSONS = 10;
 constexpr int STEPS_BETWEEN_ROUNDS = 25;
@@ -242,9 +243,11 @@ class Monkey {
     m_player.PressBack();
   }
 
-  /// Steps towards home for a while, as far as it lies within them.
-  void StepTowardsHome(int steps) {
-    for (int step = 0; step < steps && !IsAtRestAtHome(); ++step) StepTowardsHome();
+  /// Steps towards home for a while, as far as it lies within them, and no further than the lessons' next step: each
+  /// step of the lessons then has its own round of random taps, whatever the pace at which the way home takes them.
+  void StepTowardsTheNextLesson(int steps) {
+    const TutorialStatuses at = StatusOnDevice();
+    for (int step = 0; step < steps && !IsAtRestAtHome() && StatusOnDevice() == at; ++step) StepTowardsHome();
   }
 
   /// Closes the boxes that the home screen shows over itself, and those that taps left open.
@@ -462,7 +465,7 @@ JOURNEY(monkey, taps_at_random_through_the_lessons_on_a_failing_server_and_finds
       for (int action = 0; action < ACTIONS_AMONG_LESSONS; ++action) monkey.Act();
       const std::string step(EnumName(StatusOnDevice()));
       if (std::ranges::count(report.steps, step) == 0) report.steps.push_back(step);
-      monkey.StepTowardsHome(STEPS_BETWEEN_ROUNDS);
+      monkey.StepTowardsTheNextLesson(STEPS_BETWEEN_ROUNDS);
     }
     monkey.ReturnHome();
     report.wasAskedTheName = monkey.WasAskedTheName();

@@ -4,6 +4,9 @@
 
 #include <csignal>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween_node.h"
 #include "engine/assets/resources.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/scene.h"
@@ -46,6 +49,40 @@ std::atomic<int64_t>* s_sharedDate = nullptr;
 const FrameHook SHARE_DATE_HOOK(FramePhase::Begin, [] {
   if (s_sharedDate) *s_sharedDate = Time::UnixSeconds();
 });
+
+bool IsOnItsWay(const Ref<Object>& target) {
+  return std::ranges::any_of(TweenNode::AllOf(target), [](const auto& tween) {
+    return tween->IsPlaying() && std::isfinite(tween->TotalDuration());
+  });
+}
+
+bool IsOnItsWay(GameObject& object) {
+  if (!object.IsActiveInHierarchy()) return false;
+  if (IsOnItsWay(Ref<Object>(&object))) return true;
+  for (const std::unique_ptr<Component>& component : object.Components()) {
+    if (IsOnItsWay(Ref<Object>(component.get()))) return true;
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (IsOnItsWay(object.Child(i))) return true;
+  }
+  return false;
+}
+
+/// Whether anything on the screen is on a way that ends: a tween or a clip that is not endless. The endless ones, such
+/// as a button that pulses, look the same to the eye at any moment.
+bool IsAnythingOnItsWay() {
+  for (const Ref<Animator>& animator : Scene::FindComponents<Animator>()) {
+    const std::optional<int> state = animator->IsEnabled() && animator->Controller()
+                                         ? animator->Controller()->FindState(animator->StateName())
+                                         : std::nullopt;
+    const Shared<AnimationClip> clip = state ? animator->ClipOf(*state) : nullptr;
+    if (clip && !clip->IsLooping() && animator->Speed() > 0 && animator->NormalizedTime() < 1) return true;
+  }
+  for (const Ref<ClipPlayer>& player : Scene::FindComponents<ClipPlayer>()) {
+    if (player->IsEnabled() && player->IsPlaying()) return true;
+  }
+  return std::ranges::any_of(Scene::AllRoots(), [](const Ref<GameObject>& root) { return IsOnItsWay(*root); });
+}
 
 Ref<GameObject> FirstTouchable(const std::vector<Ref<GameObject>>& objects) {
   const auto found = std::ranges::find_if(objects, [](const auto& object) { return Sight::IsTouchable(*object); });
@@ -95,6 +132,20 @@ void Player::WaitUntilGone(const std::string& path, double seconds) {
 
 void Player::WaitForText(const std::string& part, double seconds) {
   WaitUntil(fmt::format("the text {:?}", part), [&] { return SeesText(part); }, seconds);
+}
+
+void Player::WaitForTextOf(const std::string& path, const std::string& text, double seconds) {
+  WaitUntil(
+      fmt::format("{} to read {:?}", path, text),
+      [&] {
+        const std::vector<Ref<GameObject>> found = Sight::FindAll(path);
+        return !found.empty() && Sight::TextsOf(*found.front()) == text;
+      },
+      seconds);
+}
+
+void Player::Settle(double seconds) {
+  WaitUntil("the screen to stand still", [] { return !IsSceneCovered() && !IsAnythingOnItsWay(); }, seconds);
 }
 
 bool Player::CanTap(const std::string& path) { return bool(FirstTouchable(Sight::FindAll(path))); }

@@ -45,6 +45,11 @@ class Player {
   Ref<GameObject> WaitFor(const std::string& path, double seconds = PATIENCE);
   void WaitUntilGone(const std::string& path, double seconds = PATIENCE);
   void WaitForText(const std::string& part, double seconds = PATIENCE);
+  /// Until the object at the path reads exactly that text.
+  void WaitForTextOf(const std::string& path, const std::string& text, double seconds = PATIENCE);
+  /// Until two frames in a row draw the same picture: what moves on the screen has come to rest, so that a photograph
+  /// shows the screen and not a moment of its way there. It fails on a screen that never stands still.
+  void Settle(double seconds = PATIENCE);
 
   // Eyes.
   static bool Sees(const std::string& path) { return !Sight::FindAll(path).empty(); }

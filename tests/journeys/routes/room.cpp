@@ -71,6 +71,8 @@ void ExpectClearOfHeader(Player& player, const std::string& popup) {
   player.Wait(0.3);  // past the opening's overshoot
   const Rect bar = ScreenRectOf(player.WaitFor("Header/Bar")->GetTransform());
   EXPECT_EQ(bar.Intersection(ScreenRectOf(window->GetTransform())).size.y, 0) << popup << " slides under the header";
+  for (const char* button : {"Header/Bar/BackButton", "Header/Bar/MenuButton"})
+    EXPECT_FALSE(Player::CanTap(button)) << button << " is left bright and tappable above " << popup << "'s dimmer";
 }
 
 Ref<Camera> RoomCamera() { return Sight::FindAll("CampCamera").front()->GetComponent<Camera>(); }

@@ -29,7 +29,7 @@ int Calls(Player& player, const std::string& path, const std::string& method = "
 bool Shown(const std::string& path);
 
 /// Expects the window of the room pop-up at that path ("camp_friend_list/List"), open, to stand wholly below the
-/// header's bar, its title and close button in sight.
+/// header's bar, its title and close button in sight, and its dimmer over the header, whose buttons take no tap.
 void ExpectClearOfHeader(Player& player, const std::string& popup);
 
 /// The camera that shows the room's world.

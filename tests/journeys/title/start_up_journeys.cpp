@@ -113,7 +113,9 @@ JOURNEY(start_up, a_completed_sheet_is_celebrated_and_the_next_received) {
           Raise(me, Deed{static_cast<Deed::Kind>(kind), 3, "music_30_0101_0001_1"});
       });
     });
-    gallery.GetProxy<MissionProxy>().RequestPanelMissions(Bind(gallery.Find<PanelPage>(), &PanelPage::Show));
+    const auto missions = gallery.GetProxy<MissionProxy>().RequestPanelMissions();
+    player.WaitUntil("the panel missions", [&] { return missions.IsDone(); });
+    gallery.Find<PanelPage>()->Show(*missions.await_resume());
     player.WaitForText("Clear 20 songs");
     EXPECT_EQ(player.TextOf("TabPanel/Mention"), "11");
     EXPECT_FALSE(Player::Sees("TabDaily/Mention"));

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "local_server/rules/encounter.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -78,14 +80,11 @@ class EncounterHandlerTest : public ProxyTest {
     const auto encounter = Info();
     MusicalProxy& play = Proxy<MusicalProxy>();
     play.SetMusicMasterCode(SONG, EVENT, 1, "", false, false, false, 1, "");
-    Result<> started;
-    play.RequestRhythmStart(Login(), started.Setter());
-    Await(started);
-    Result<> ended;
-    play.RequestEncounterRhythmEnd({isClear, MakeShared<PracticePlay>(practicePoints), Login(), &Proxy<ResultProxy>(),
-                                    MakeShared<GameSettingDTO>()},
-                                   encounter, ended.Setter());
-    Await(ended);
+    if (!Await(play.RequestRhythmStart(Login()))) throw std::runtime_error("the song did not start");
+    const auto ended = play.RequestEncounterRhythmEnd({isClear, MakeShared<PracticePlay>(practicePoints), Login(),
+                                                       &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
+                                                      encounter);
+    if (!Await(ended)) throw std::runtime_error("the song did not end");
     return Proxy<ResultProxy>().GetResult();
   }
 

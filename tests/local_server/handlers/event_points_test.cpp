@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "local_server/rules/event_points.h"
 
 #include "local_server/rules/items.h"
@@ -145,14 +147,10 @@ class EventPointsTest : public ProxyTest {
   Shared<ResultDTO> PlaySong(const std::string& music, int score, int boost = 1) {
     auto& play = Proxy<MusicalProxy>();
     play.SetMusicMasterCode(music, "", 1, "", false, false, false, boost, "");
-    Result<> started;
-    play.RequestRhythmStart(Login(), started.Setter());
-    Await(started);
-    Result<> ended;
-    play.RequestRhythmEnd(
-        {true, MakeShared<FinishedPlay>(score), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
-        ended.Setter());
-    Await(ended);
+    if (!Await(play.RequestRhythmStart(Login()))) throw std::runtime_error("the song did not start");
+    const auto ended = play.RequestRhythmEnd(
+        {true, MakeShared<FinishedPlay>(score), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()});
+    if (!Await(ended)) throw std::runtime_error("the song did not end");
     return Proxy<ResultProxy>().GetResult();
   }
 

@@ -133,20 +133,17 @@ class SeriesHandlerTest : public ProxyTest {
     const auto& songs = series->SeriesMusicList()->MusicList();
     const std::string code = index < 3 ? songs.at(index)->MusicMaster()->Code() : specialMatch;
     Proxy<MusicalProxy>().SetSeriesMusicMasterCode(code, EVENT, index, 1, "", false, false, false, 1);
-    Result<> started;
-    Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login(), started.Setter());
-    Await(started);
+    ASSERT_TRUE(Await(Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login())));
   }
 
   /// Whether the run is over.
   bool End(int runScore, bool isClear = true) {
-    Result<bool> ended;
     int fromScore = 0;
     Server().WithPlayer([&](local::Player& player) { fromScore = player.State<local::SeriesRunState>().run.nowScore; });
-    Proxy<MusicalProxy>().RequestSeriesRhythmEnd({isClear, MakeShared<SeriesPlay>(fromScore, runScore, runScore / 1000),
-                                                  Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
-                                                 Series().SeriesDTO(), ended.Setter());
-    return Await(ended);
+    return *Await(Proxy<MusicalProxy>().RequestSeriesRhythmEnd(
+        {isClear, MakeShared<SeriesPlay>(fromScore, runScore, runScore / 1000), Login(), &Proxy<ResultProxy>(),
+         MakeShared<GameSettingDTO>()},
+        Series().SeriesDTO()));
   }
 };
 
@@ -205,7 +202,7 @@ TEST_F(SeriesHandlerTest, APlayIndexCountsTheSongsStartedAndTheSpecialMatchEndsT
 
   // The special match must be one of its own profile.
   Proxy<MusicalProxy>().SetSeriesMusicMasterCode("music_30_0101_0001_2", EVENT, 3, 1, "", false, false, false, 1);
-  Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login(), {});
+  const auto ordinary = Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login());
   EXPECT_EQ(AwaitFailure().code, 400);
   Start();
   EXPECT_EQ(RunOnServer().playIndex, 4) << "the special match is playing";
@@ -279,7 +276,7 @@ TEST_F(SeriesHandlerTest, ASongWhoseDeckHasNoLeaderDoesNotStart) {
   GiveDecks(0);
   Draw();
   Proxy<MusicalProxy>().SetSeriesMusicMasterCode(RunOnServer().songs.front(), EVENT, 0, 1, "", false, false, false, 1);
-  Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login(), {});
+  const auto leaderless = Proxy<MusicalProxy>().RequestSeriesRhythmStart(Login());
   EXPECT_EQ(AwaitFailure().code, 400);
   EXPECT_EQ(RunOnServer().playIndex, 0);
 }

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/format/date_time.h"
 #include "local_server/rules/cards.h"
 #include "local_server/rules/encounter.h"
@@ -59,45 +61,20 @@ class TutorialStepTest : public ProxyTest {
   /// Through the step's own operation, where it has one. Returns how many things the answer says were gained.
   int Report(TutorialStatuses status) {
     switch (status) {
-      case StoryEnd1: {
-        Result<Shared<StoryRewardsDTO>> rewards;
-        Tutorial().UpdateStoryEnd(User(), rewards.Setter());
-        return static_cast<int>(Await(rewards)->Rewards().size());
-      }
+      case StoryEnd1: return static_cast<int>((*Await(Tutorial().UpdateStoryEnd(User())))->Rewards().size());
       case MusicClear2: {
-        Result<Shared<RhythmEndDTO>> end;
-        Tutorial().UpdateMusicResult(User(), end.Setter());
-        return Await(end)->GainUserPoint().Exp() + Await(end)->GainUserPoint().Gold();
+        const auto end = *Await(Tutorial().UpdateMusicResult(User()));
+        return end->GainUserPoint().Exp() + end->GainUserPoint().Gold();
       }
-      case StoryEnd2: {
-        Result<Shared<LoginDTO>> login;
-        Tutorial().UpdateStoryEnd2(User(), Login(), login.Setter());
-        Await(login);
+      case StoryEnd2: *Await(Tutorial().UpdateStoryEnd2(User(), Login())); return 0;
+      case CardLevelUp: *Await(Tutorial().UpdateCardLevelUp(User(), Login())); return 0;
+      case CharaGiftPresent:
+        return static_cast<int>(
+            (*Await(Tutorial().UpdateCharaGiftPresent(Login(), User())))->m_RankUpRewardContents.size());
+      case Training: *Await(Tutorial().UpdateTraining(User())); return 0;
+      default:
+        if (!Await(Tutorial().UpdateTutorialStatus(User(), status))) throw std::runtime_error("the step was refused");
         return 0;
-      }
-      case CardLevelUp: {
-        Result<Shared<CardLevelUpDTO>> levelUp;
-        Tutorial().UpdateCardLevelUp(User(), levelUp.Setter(), Login());
-        Await(levelUp);
-        return 0;
-      }
-      case CharaGiftPresent: {
-        Result<Shared<CharacterRankupRewardsDTO>> rewards;
-        Tutorial().UpdateCharaGiftPresent(Login(), User(), rewards.Setter());
-        return static_cast<int>(Await(rewards)->m_RankUpRewardContents.size());
-      }
-      case Training: {
-        Result<Shared<CardNodeOpenVO>> opened;
-        Tutorial().UpdateTraining(User(), opened.Setter());
-        Await(opened);
-        return 0;
-      }
-      default: {
-        Result<> done;
-        Tutorial().UpdateTutorialStatus(User(), status, done.Setter());
-        Await(done);
-        return 0;
-      }
     }
   }
 
@@ -181,10 +158,9 @@ TEST_F(TutorialStepTest, TheSecondSongIsTheOnlyOneListedForItAndNoEventCountsIt)
   for (const TutorialStatuses status : {MusicClear1, StoryEnd1, CardObtaining}) Report(status);
   EXPECT_EQ(listed(), std::vector<std::string>{local::TUTORIAL_SONG_PROFILE});
 
-  Result<Shared<RhythmEndDTO>> end;
-  Tutorial().UpdateMusicResult(User(), end.Setter());
-  ASSERT_TRUE(Await(end)->MusicMaster());
-  EXPECT_EQ(Await(end)->MusicMaster()->Code(), local::TUTORIAL_SONG);
+  const auto end = *Await(Tutorial().UpdateMusicResult(User()));
+  ASSERT_TRUE(end->MusicMaster());
+  EXPECT_EQ(end->MusicMaster()->Code(), local::TUTORIAL_SONG);
   Server().WithPlayer([](local::Player& player) {
     EXPECT_EQ(local::RecordOf(player, local::TUTORIAL_SONG).playCount, 1);
     EXPECT_EQ(player.State<local::EncounterState>().contacts, 0) << "no partner met";

@@ -36,16 +36,12 @@ class CardProxyTest : public CardsTest {
   }
 
   Shared<CardNodesDTO> OpenBoard(int64_t cardId) {
-    Result<Shared<CardNodesDTO>> board;
     Proxy<TrainingProxy>().CreateTrainingMap(Login()->GetCard(cardId));
-    Proxy<TrainingProxy>().RequestReleasedCardNord(cardId, board.Setter());
-    return Await(board);
+    return *Await(Proxy<TrainingProxy>().RequestReleasedCardNord(cardId));
   }
 
-  Result<> Train(int64_t cardId, int node, bool withGems = false) {
-    Result<> done;
-    Proxy<TrainingProxy>().RequestReleaseCardNord(cardId, node, withGems, Login(), done.Setter());
-    return done;
+  Answer<> Train(int64_t cardId, int node, bool withGems = false) {
+    return Proxy<TrainingProxy>().RequestReleaseCardNord(cardId, node, withGems, Login());
   }
 };
 
@@ -72,11 +68,11 @@ TEST_F(CardProxyTest, LevelAndSkillRiseInPlaceAndLast) {
 TEST_F(CardProxyTest, TrainingFollowsTheBoardAndLasts) {
   const auto card = Login()->GetCard(1);
   const auto board = OpenBoard(1);
-  Train(1, 6);
+  const auto refused = Train(1, 6);
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("before it"));
 
-  Await(Train(1, 2));
-  Await(Train(1, 6, true));
+  ASSERT_TRUE(Await(Train(1, 2)));
+  ASSERT_TRUE(Await(Train(1, 6, true)));
   EXPECT_TRUE(board->IsReleased(6));
   EXPECT_EQ(card->ParameterB(), 1350);
   EXPECT_EQ(card->Character()->RankCap(), 25);
@@ -97,7 +93,7 @@ TEST_F(CardProxyTest, AwakeningRaisesTheCapAndOffersTheSecondPicture) {
   EXPECT_EQ(Await(badges)->Card()->ProfessionalPoint(), 80);
   LevelUp(6, 20000);
   OpenBoard(6);
-  for (const int node : {2, 6, 8, 12}) Await(Train(6, node, true));
+  for (const int node : {2, 6, 8, 12}) ASSERT_TRUE(Await(Train(6, node, true))) << node;
   EXPECT_EQ(card->LevelText(), "40/50");
   EXPECT_TRUE(card->IsAwakeIllust());
 
@@ -113,20 +109,16 @@ TEST_F(CardProxyTest, APosterIsReceivedOnceForTheCardAndOnceForEachLimitBreak) {
       Proxy<CardProxy>().RequestCardProfesslonalLevelUp({6, {MakeShared<UseItemVO>("PROFESSIONAL_POINT", 6)}}, Login());
   Await(badges);
   OpenBoard(6);
-  for (const int node : {3, 5, 9, 10, POSTER}) Await(Train(6, node, true));
-  const auto receiveAgain = [&] {
-    Result<> done;
-    Proxy<TrainingProxy>().RequestReceiveAadditional(6, POSTER, true, Login(), done.Setter());
-    return done;
-  };
-  receiveAgain();
+  for (const int node : {3, 5, 9, 10, POSTER}) ASSERT_TRUE(Await(Train(6, node, true))) << node;
+  const auto receiveAgain = [&] { return Proxy<TrainingProxy>().RequestReceiveAadditional(6, POSTER, true, Login()); };
+  const auto refused = receiveAgain();
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("nothing more"));
 
   Give({{"CardMaster", "card_3102", 1}});  // the second copy breaks its limit
   const auto board = OpenBoard(6);
-  Await(receiveAgain());
+  ASSERT_TRUE(Await(receiveAgain()));
   EXPECT_EQ(board->GetCardNodeRewardCount("board_3102_15"), 2);
-  receiveAgain();
+  const auto refusedAgain = receiveAgain();
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("nothing more"));
 }
 
@@ -135,11 +127,7 @@ TEST_F(CardProxyTest, TheTutorialsTrainingOpensTheLeadersFirstNodeOnceAndForFree
   const auto leader = Login()->Decks().front()->LeaderCard();
   const int spirit = leader->ParameterA();
   const int gems = Login()->User()->PulseGemNum();
-  const auto step = [&] {
-    Result<Shared<CardNodeOpenVO>> opened;
-    Proxy<TutorialProxy>().UpdateTraining(Login()->User(), opened.Setter());
-    return Await(opened);
-  };
+  const auto step = [&] { return *Await(Proxy<TutorialProxy>().UpdateTraining(Login()->User())); };
   EXPECT_EQ(step()->card->parameter_a, spirit + 50);
   EXPECT_EQ(step()->card->parameter_a, spirit + 50) << "a second report gives nothing again";
   EXPECT_TRUE(OpenBoard(leader->ID())->IsReleased(1));

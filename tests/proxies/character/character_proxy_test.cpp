@@ -16,15 +16,11 @@ namespace {
 class CharacterProxyTest : public CardsTest {
  protected:
   Shared<CharacterRankupRewardsDTO> GiveGifts(int64_t characterId, const std::string& item, int quantity) {
-    Result<Shared<CharacterRankupRewardsDTO>> result;
-    Proxy<CharacterProxy>().RequestCharacterRankUp(characterId, item, quantity, Login(), result.Setter());
-    return Await(result);
+    return *Await(Proxy<CharacterProxy>().RequestCharacterRankUp(characterId, item, quantity, Login()));
   }
 
   Shared<CharacterDetailDTO> Detail(int64_t characterId) {
-    Result<Shared<CharacterDetailDTO>> detail;
-    Proxy<CharacterProxy>().RequestCharacterDetail(characterId, detail.Setter());
-    return Await(detail);
+    return *Await(Proxy<CharacterProxy>().RequestCharacterDetail(characterId));
   }
 
   void RemoveMark(RemoveNewMarkDTO::Category category, const std::string& code) {
@@ -51,12 +47,11 @@ TEST_F(CharacterProxyTest, GiftsRaiseRanksAndUnlockTheirRewards) {
 }
 
 TEST_F(CharacterProxyTest, OnlyAnOwnedCostumeIsWornAndItStaysOn) {
-  Result<Shared<CharacterDTO>> changed;
-  Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login(), changed.Setter());
+  const auto refused = Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login());
   AwaitFailure();
+  EXPECT_FALSE(Await(refused));
   Give({{"CostumeMaster", "costume_0101_02", 1}});
-  Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login(), changed.Setter());
-  Await(changed);
+  ASSERT_TRUE(Await(Proxy<CharacterProxy>().RequestChangeCharacterCostume(1, "costume_0101_02", Login())));
   EXPECT_EQ(Login()->GetCard(1)->CostumeMaster()->Code(), "costume_0101_02");
   Restart();
   EXPECT_EQ(Login()->GetCharacter(1)->Live2dModelFile(), "contents/live2d/live2d_0101_02.orvex3d");
@@ -75,10 +70,9 @@ TEST_F(CharacterProxyTest, CharacterStaysNewUntilItsLastMarkIsRemoved) {
 
 TEST_F(CharacterProxyTest, FiguresAreFetchedFromEitherPath) {
   for (const auto request : {&ChibiCharaProxy::RequsetChibiCharaData, &ChibiCharaProxy::RequsetViewerChibiCharaData}) {
-    Result<ChibiCharaProxy::Figures> figures;
-    (Proxy<ChibiCharaProxy>().*request)(figures.Setter());
-    EXPECT_EQ(Await(figures).size(), 6u);
-    EXPECT_EQ(Proxy<ChibiCharaProxy>().GetChibiChara("chibi_0101"), figures.Value().at(0));
+    const auto figures = *Await((Proxy<ChibiCharaProxy>().*request)());
+    EXPECT_EQ(figures.size(), 6u);
+    EXPECT_EQ(Proxy<ChibiCharaProxy>().GetChibiChara("chibi_0101"), figures.at(0));
   }
 }
 

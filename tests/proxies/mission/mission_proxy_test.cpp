@@ -18,9 +18,9 @@ class MissionTest : public ProxyTest {
   }
 
   void Load() {
-    Result<std::pair<Shared<MissionsDTO>, Shared<PanelMissionsDTO>>> answer;
-    Proxy<MissionProxy>().RequestMissions(answer.Setter());
-    std::tie(m_missions, m_panels) = Await(answer);
+    const auto lists = *Await(Proxy<MissionProxy>().RequestMissions());
+    m_missions = lists.missions;
+    m_panels = lists.panelMissions;
   }
 
   Shared<MissionDTO> Find(const std::string& code) const {
@@ -31,9 +31,7 @@ class MissionTest : public ProxyTest {
   }
 
   bool Receive(const std::string& code) {
-    Result<Shared<MissionReceveDTO>> answer;
-    Proxy<MissionProxy>().RequestReceiveMissionReward(code, answer.Setter());
-    return Await(answer)->IsReceived();
+    return (*Await(Proxy<MissionProxy>().RequestReceiveMissionReward(code)))->IsReceived();
   }
 
   Shared<MissionsDTO> m_missions;
@@ -75,9 +73,8 @@ TEST_F(MissionTest, OnlyMatchingPlaysCountAndAChainShowsOneLinkAtATime) {
   EXPECT_EQ(Find("beginner_1")->Status(), Challenging) << "another song";
   EXPECT_FALSE(Find("normal_12"));
 
-  Result<Shared<MissionAllReceveDTO>> all;
-  Proxy<MissionProxy>().RequestAllReceiveMissionReward({"normal_11", "weekly_3", "award_2"}, all.Setter());
-  EXPECT_THAT(Await(all)->UnReceiveds(), ElementsAre("weekly_3"));
+  const auto all = *Await(Proxy<MissionProxy>().RequestAllReceiveMissionReward({"normal_11", "weekly_3", "award_2"}));
+  EXPECT_THAT(all->UnReceiveds(), ElementsAre("weekly_3"));
   Load();
   EXPECT_EQ(Find("normal_12")->CompleteCount(), 11);
   Server().WithPlayer([](local::Player& player) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "local_server/rules/items.h"
 #include "local_server/rules/user.h"
 #include "proxies/music/music_select_proxy.h"
@@ -76,24 +78,20 @@ class PlayTest : public ProxyTest {
 
   void Start(const Options& options) {
     Play().SetMusicMasterCode(options.music, "", 1, "", false, options.isAuto, options.useTicket, options.boost, "");
-    Result<> started;
-    Play().RequestRhythmStart(Login(), started.Setter());
-    Await(started);
+    ASSERT_TRUE(Await(Play().RequestRhythmStart(Login())));
     Play().SaveResumeData("");
   }
 
-  Result<> SendEnd(int score, int combo, bool isClear = true) {
+  Answer<> SendEnd(int score, int combo, bool isClear = true) {
     return SendEnd(MakeShared<FinishedPlay>(score, combo), isClear);
   }
-  Result<> SendEnd(Shared<FinishedPlay> play, bool isClear = true) {
-    Result<> ended;
-    Play().RequestRhythmEnd({isClear, std::move(play), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()},
-                            ended.Setter());
-    return ended;
+  Answer<> SendEnd(Shared<FinishedPlay> play, bool isClear = true) {
+    return Play().RequestRhythmEnd(
+        {isClear, std::move(play), Login(), &Proxy<ResultProxy>(), MakeShared<GameSettingDTO>()});
   }
 
   Shared<ResultDTO> End(int score, int combo, bool isClear = true) {
-    Await(SendEnd(score, combo, isClear));
+    if (!Await(SendEnd(score, combo, isClear))) throw std::runtime_error("the play did not end");
     return Proxy<ResultProxy>().GetResult();
   }
 
@@ -166,7 +164,7 @@ TEST_F(PlayTest, AScoreThatThePlayCannotHaveGivenIsRefused) {
   };
   Start({});
   for (const auto& [what, play, refusal] : plays) {
-    SendEnd(play);
+    const auto refused = SendEnd(play);
     const Failure failure = AwaitFailure();
     EXPECT_EQ(failure.code, 400) << what;
     EXPECT_EQ(failure.message, refusal) << what;
@@ -210,7 +208,7 @@ TEST_F(PlayTest, OnlyAnEndThatTheServerDoesNotKnowDropsTheResumeData) {
   for (const int status : {500, 404}) {
     Start({});
     Server().FailNext("/api/musics", status);
-    SendEnd(40000, 20);
+    const auto failed = SendEnd(40000, 20);
     AwaitFailure();
     EXPECT_EQ(Play().HasResumeData(), status != 404);
   }
@@ -274,19 +272,16 @@ TEST_F(PlayTest, AStoryTakesThePlaceOfAnUnfinishedSeries) {
 TEST_F(PlayTest, AStorysPlayNeedsNoKeyAndItsEndDropsTheResumeData) {
   Server().SetTable("story_masters", ParseJson(R"([{"code": "story"}])"));
   LogIn();
-  Result<> started;
-  Play().RequestStoryGameStart("story", started.Setter());
-  Await(started);
+  ASSERT_TRUE(Await(Play().RequestStoryGameStart("story")));
   Play().SaveResumeData("story");
   ASSERT_TRUE(Play().HasResumeData());
 
-  Result<> ended;
-  Play().RequestStoryGameEnd("story", ended.Setter());
-  Await(ended);
+  ASSERT_TRUE(Await(Play().RequestStoryGameEnd("story")));
   EXPECT_FALSE(Play().HasResumeData());
 
-  Play().RequestStoryGameStart("no_such_story", {});
+  const auto refused = Play().RequestStoryGameStart("no_such_story");
   EXPECT_THAT(AwaitFailure().message, testing::HasSubstr("no_such_story"));
+  EXPECT_FALSE(Await(refused));
 }
 
 TEST_F(PlayTest, TheListIsFilteredSortedAndKeepsItsSelection) {

@@ -13,11 +13,7 @@ class ProfileTest : public CardsTest {
  protected:
   ProfileProxy& Editor() { return Proxy<ProfileProxy>(); }
 
-  Shared<ProfileDTO> Load() {
-    Result<Shared<ProfileDTO>> profile;
-    Editor().RequestUserProfile(profile.Setter());
-    return Await(profile);
-  }
+  Shared<ProfileDTO> Load() { return *Await(Editor().RequestUserProfile()); }
 
   static std::vector<std::string> Codes(const ProfileProxy::DecorationList& masters) {
     std::vector<std::string> codes;
@@ -34,19 +30,14 @@ TEST_F(ProfileTest, TheChosenCardAndTitlesAreWhatOthersSee) {
   EXPECT_EQ(cards.at(1)->GetKey(), "card_4201_1");
   EXPECT_EQ(Editor().GetFilteredCard({1}).size(), 3u) << "the first school's starting cards";
 
-  Result<> cardSaved;
-  Editor().RequestUpdateCard(cards[0], cards[0]->CostumeMaster()->Code(), cardSaved.Setter());
-  Await(cardSaved);
+  ASSERT_TRUE(Await(Editor().RequestUpdateCard(cards[0], cards[0]->CostumeMaster()->Code())));
   const ProfileDTO::Slots slots{Editor().DecorationDic().at("deco_expert"), nullptr, profile->Decorations()[0]};
-  Result<> titlesSaved;
-  Editor().RequestUpdateDecoration(slots, profile, titlesSaved.Setter());
-  Await(titlesSaved);
+  ASSERT_TRUE(Await(Editor().RequestUpdateDecoration(slots, profile)));
   EXPECT_EQ(profile->Decorations()[1]->DecorationMasterCode(), "deco_rookie");
 
-  Result<Shared<ShowProfileDTO>> shown;
-  Editor().RequestShowProfile(Login()->User()->DisplayCode(), shown.Setter());
-  EXPECT_EQ(Await(shown)->CardMaster()->Code(), "card_4201");
-  EXPECT_THAT(Codes(shown.Value()->DecorationMasters()), ElementsAre("deco_expert", "deco_rookie"));
+  const auto shown = *Await(Editor().RequestShowProfile(Login()->User()->DisplayCode()));
+  EXPECT_EQ(shown->CardMaster()->Code(), "card_4201");
+  EXPECT_THAT(Codes(shown->DecorationMasters()), ElementsAre("deco_expert", "deco_rookie"));
 }
 
 TEST_F(ProfileTest, TitlesAreFilteredByOwnershipAndSchool) {
@@ -81,14 +72,11 @@ TEST_F(ProfileTest, TheFigureWearsOnlyItsOwnKindOfCostumeAndAnAwakenedPictureNee
       {awakened, jersey},                    // the card has not been awakened
   };
   for (const auto& [card, costume] : refused) {
-    Result<> saved;
-    Editor().RequestUpdateCard(card, costume, saved.Setter());
+    const auto saved = Editor().RequestUpdateCard(card, costume);
     EXPECT_FALSE(AwaitFailure().message.empty()) << costume;
-    EXPECT_FALSE(saved.HasArrived()) << costume;
+    EXPECT_FALSE(Await(saved)) << costume;
   }
-  Result<> saved;
-  Editor().RequestUpdateCard(plain, jersey, saved.Setter());
-  Await(saved);
+  EXPECT_TRUE(Await(Editor().RequestUpdateCard(plain, jersey)));
 }
 
 TEST_F(ProfileTest, ACommentMayBeAsLongAsTheKeyboardLetsIt) {

@@ -48,9 +48,7 @@ TEST_F(RootProxyTest, ARestartIsTheSamePlayerAndFetchesNoTable) {
 TEST_F(RootProxyTest, LoadsOnceUntilItIsReset) {
   CountingProxy& proxy = Proxy<CountingProxy>();
   Server().ClearCalls();
-  Result<> loaded;
-  Root().LoadFull(loaded.Setter());
-  EXPECT_TRUE(loaded.HasArrived());
+  EXPECT_TRUE(Root().LoadFull().IsDone()) << "answered at once";
 
   LogIn();
   EXPECT_THAT(Server().Calls("/api/user/login"), SizeIs(1));
@@ -61,24 +59,22 @@ TEST_F(RootProxyTest, LoadsOnceUntilItIsReset) {
 TEST_F(RootProxyTest, ARetriedLoginFinishesTheLoad) {
   Root().Reset();
   Server().FailNext("/api/user/login");
-  Result<> loaded;
-  Root().LoadFull(loaded.Setter());
+  const auto loaded = Root().LoadFull();
   AwaitFailure().retry();
-  Await(loaded);
+  EXPECT_TRUE(Await(loaded));
 }
 
 TEST_F(RootProxyTest, ALoginLeftBehindByAReturnToTheTitleIsNotUsed) {
   // Its answer would bring the player's cards when the masters have just been cleared.
   Root().Reset();
   Server().StallNext("/api/user/login");
-  Result<> stale;
-  Root().LoadFull(stale.Setter());
+  const auto stale = Root().LoadFull();
   ASSERT_TRUE(StepUntil([this] { return Server().StalledCount() == 1; }));
   Root().Reset();
   Root().ClearMasters();
   Server().ReleaseStalled();
   StepFrames(10);
-  EXPECT_FALSE(stale.HasArrived());
+  EXPECT_FALSE(stale.await_resume()) << "not answered";
 
   LogIn();
   EXPECT_TRUE(Login()->GetCard(1)->CardMaster());
@@ -98,16 +94,14 @@ TEST_F(RootProxyTest, DownloadsLeaveTheCacheFolderOnceItHasLostThem) {
 TEST_F(RootProxyTest, AnotherApiHostSwitchesServerAndDatabaseOnce) {
   const std::string uniqueId = Root().UniqueId();
   Server().Serve("/api/system_configs", R"({"api_host": "127.0.0.1", "cdn_host": "review"})");
-  Root().LoadSystemConfig({});
+  const auto unreachable = Root().LoadSystemConfig();
   EXPECT_EQ(AwaitFailure().code, -1);  // Nothing answers on port 443.
   EXPECT_EQ(Sigwell::HostManager::Instance().GetUri("/"), "https://127.0.0.1:443/");
   EXPECT_EQ(Root().ApiDomainName(), "link_rev");
   EXPECT_NE(Root().UniqueId(), uniqueId);
 
   Sigwell::HostManager::Instance().SetURLs("127.0.0.1", Server().Port(), Server().Port());
-  Result<> loaded;
-  Root().LoadSystemConfig(loaded.Setter());
-  Await(loaded);
+  EXPECT_TRUE(Await(Root().LoadSystemConfig()));
   EXPECT_EQ(Root().SystemConfig()->CdnHost(), "review");
 }
 

@@ -60,14 +60,17 @@ class LoadProxyTest : public ProxyTest {
   }
 
   /// Without a binder it only downloads.
-  LoadErrorTypes Load(const std::vector<std::string>& names, const Shared<AssetsBinder>& binder = nullptr) {
+  LoadErrorInfo LoadFully(const std::vector<std::string>& names, const Shared<AssetsBinder>& binder = nullptr) {
     Result<LoadErrorInfo> outcome;
     if (binder) {
       Proxy<LoadProxy>().Preload(names, binder, outcome.Setter(), outcome.Setter());
     } else {
       Proxy<LoadProxy>().Download(names, outcome.Setter(), outcome.Setter());
     }
-    return Await(outcome).type;
+    return Await(outcome);
+  }
+  LoadErrorTypes Load(const std::vector<std::string>& names, const Shared<AssetsBinder>& binder = nullptr) {
+    return LoadFully(names, binder).type;
   }
 
   static Shared<AssetsBinder> NewBinder() { return MakeShared<AssetsBinder>(nullptr, "test"); }
@@ -140,6 +143,17 @@ TEST_F(LoadProxyTest, ABadPackIsReportedRemovedAndFetchedOnRetry) {
   EXPECT_EQ(Load({FIRST}), StorageCapacityShortage);
   RecordingDevice::Current().freeBytes.reset();
   EXPECT_EQ(Load({FIRST}, NewBinder()), None);
+}
+
+// The dialog reads "the download needs 1.16 MB", as the download's question writes its size.
+TEST_F(LoadProxyTest, AShortageOfSpaceGivesTheDownloadsSizeInMegabytesToTwoPlaces) {
+  Publish(FIRST, std::string(1'215'822, 'x'));
+  LogIn();
+  RecordingDevice::Current().freeBytes = 1000;
+  const LoadErrorInfo error = LoadFully({FIRST});
+  RecordingDevice::Current().freeBytes.reset();
+  EXPECT_EQ(error.type, LoadErrorTypes::StorageCapacityShortage);
+  EXPECT_EQ(error.detail, "1.16");
 }
 
 TEST_F(LoadProxyTest, AnEncryptedPackAndAnEncryptedPictureOpen) {

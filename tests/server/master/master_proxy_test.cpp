@@ -44,14 +44,13 @@ class MasterProxyTest : public ProxyTest {
 TEST_F(MasterProxyTest, FetchesEveryTableFourAtATimeAndLaterOnlyWhatChanged) {
   EXPECT_TRUE(Proxy<MasterProxy>().IsEmpty());
   for (int i = 0; i < 5; ++i) Server().StallNext("_masters");
-  Result<> loaded;
-  Root().LoadFull(loaded.Setter());
+  const auto loaded = Root().LoadFull();
   StepFrames(30);
   EXPECT_EQ(Server().StalledCount(), 4);
   Server().ReleaseStalled();
   StepFrames(5);
   Server().ReleaseStalled();
-  Await(loaded);
+  EXPECT_TRUE(Await(loaded));
   EXPECT_THAT(FetchedTables(), SizeIs(MasterTables().size()));
 
   SetTips({{.code = "new"}});
@@ -68,11 +67,10 @@ TEST_F(MasterProxyTest, AfterAFailureOnlyTheRestIsFetched) {
   Server().SetTable<HelpMasterVO>({{.code = "new"}});
   Server().CutNext("/tips_masters");
   Root().Reset();
-  Result<> loaded;
-  Root().LoadFull(loaded.Setter());
+  const auto loaded = Root().LoadFull();
   EXPECT_EQ(AwaitFailure().code, -1);
   StepFrames(10);
-  EXPECT_FALSE(loaded.HasArrived());
+  EXPECT_FALSE(loaded.await_resume()) << "not answered";
   EXPECT_THAT(TipCodes(), ElementsAre("old"));
 
   FetchedTables();
@@ -83,12 +81,11 @@ TEST_F(MasterProxyTest, AfterAFailureOnlyTheRestIsFetched) {
 
 TEST_F(MasterProxyTest, AChangeDuringTheDownloadIsNotMistakenForStored) {
   Server().StallNext("/item_pack_member_masters");
-  Result<> loaded;
-  Root().LoadFull(loaded.Setter());
+  const auto loaded = Root().LoadFull();
   ASSERT_TRUE(StepUntil([this] { return Server().StalledCount() == 1; }));
   SetTips({{.code = "late"}});
   Server().ReleaseStalled();
-  Await(loaded);
+  EXPECT_TRUE(Await(loaded));
 
   const auto refused = Root().CheckVersion();
   EXPECT_EQ(AwaitFailure().code, 1001);
@@ -97,9 +94,7 @@ TEST_F(MasterProxyTest, AChangeDuringTheDownloadIsNotMistakenForStored) {
 }
 
 TEST_F(MasterProxyTest, TheAssetListCanBeLoadedAlone) {
-  Result<> loaded;
-  Root().LoadForAssets(loaded.Setter());
-  Await(loaded);
+  EXPECT_TRUE(Await(Root().LoadForAssets()));
   EXPECT_THAT(FetchedTables(), ElementsAre("assets_masters"));
 
   // The other tables do not exist yet.

@@ -114,7 +114,8 @@ Task CardDetail::PlayTutorialSequence() {
   Shared<CardLevelUpDTO> levelUp;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    levelUp = co_await guide->RequestUpdateCardLevelUp(GetProxy<UserProxy>().LoginInfo());
+    const auto reported = co_await guide->RequestUpdateCardLevelUp(GetProxy<UserProxy>().LoginInfo());
+    if (reported) levelUp = *reported;
   }
   panel->SetRepeat(true);
   if (!levelUp) co_return;

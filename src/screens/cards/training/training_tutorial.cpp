@@ -63,8 +63,9 @@ Task Training::PlayTutorialSequence() {
 
   {
     const LoadingViewHold loading = HoldLoadingView();
-    const Shared<CardNodeOpenVO> opened = co_await guide->RequestUpdateTraining();
-    if (opened) {
+    const auto reported = co_await guide->RequestUpdateTraining();
+    if (!reported) co_return;
+    if (const Shared<CardNodeOpenVO>& opened = *reported) {
       TrainingProxy& training = GetProxy<TrainingProxy>();
       const auto login = GetProxy<UserProxy>().LoginInfo();
       training.UpdateCard(opened->card, login);
@@ -80,7 +81,7 @@ Task Training::PlayTutorialSequence() {
   co_await guide->RequestShowIndicator(FindMenuDialogMySpaceButton(), {.cursor = TutorialGuide::Cursor::BottomRight});
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CardInstructionEnd);
+    if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CardInstructionEnd)) co_return;
   }
   m_trainingPage->SetIsTutorial(false);
 }

@@ -65,7 +65,7 @@ Task CharacterDetail::PlayTutorialSequence() {
   co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank2);
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CharaInstructionEnd);
+    if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CharaInstructionEnd)) co_return;
   }
   const AsyncWaitObject<bool> closed;
   DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("character_detail/tutorial_end"),

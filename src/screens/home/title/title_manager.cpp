@@ -62,15 +62,10 @@ Task TitleManager::Prepare() {
 }
 
 Task TitleManager::CheckReplaceTitle() {
-  const auto answered = AsyncWaitObject<>::Create();
-  const auto onTitle = Bind(this, [this, answered](Shared<TitleDTO> title) {
-    m_Title = std::move(title);
-    answered.Complete(true);
-  });
-  GetProxy<FlashEventProxy>().CheckTitle(onTitle, answered.Setter(false));
-  for (float elapsed = 0; !answered.IsCompleted() && elapsed <= CHECK_TIME; elapsed += Time::Delta()) {
-    co_await NextFrame{};
-  }
+  const auto title = GetProxy<FlashEventProxy>().CheckTitle();
+  for (float elapsed = 0; !title.IsDone() && elapsed <= CHECK_TIME; elapsed += Time::Delta()) co_await NextFrame{};
+  // A title that comes later is not taken: the usual one is already on its way.
+  if (const auto replacement = title.await_resume()) m_Title = *replacement;
 }
 
 void TitleManager::OnStart() {
@@ -155,16 +150,13 @@ void TitleManager::ShowMaintenanceAnnouncement() {
   });
 }
 
-void TitleManager::LoadSystemConfig(Action<> onFinish) {
-  if (RootProxy()->SystemConfig()) return onFinish();
-  RootProxy()->LoadSystemConfig(std::move(onFinish));
-}
+void TitleManager::OpenWebView(Action<WebViewManager&, Action<>> open) { StartTask(ShowWebView(std::move(open))); }
 
-void TitleManager::OpenWebView(Action<WebViewManager&, Action<>> open) {
-  LoadSystemConfig(Bind(this, [this, open = std::move(open), opened = HoldLoadingView().AsCallback()] {
-    const auto webView = Instantiate<WebViewManager>(LoadTitleResource("web_view_manager"), Owner().Find("Canvas"));
-    open(*webView, opened);
-  }));
+Task TitleManager::ShowWebView(Action<WebViewManager&, Action<>> open) {
+  const auto opened = HoldLoadingView().AsCallback();
+  if (!RootProxy()->SystemConfig() && !co_await RootProxy()->LoadSystemConfig()) co_return;
+  const auto webView = Instantiate<WebViewManager>(LoadTitleResource("web_view_manager"), Owner().Find("Canvas"));
+  open(*webView, opened);
 }
 
 // Starting
@@ -259,11 +251,11 @@ void TitleManager::ReloadTitleScene() {
 
 // The menu
 
-void TitleManager::OpenTitleMenu() {
-  LoadSystemConfig(Bind(this, [this, loaded = HoldLoadingView().AsCallback()] {
-    loaded();
-    m_TitleMenu->Open();
-  }));
+void TitleManager::OpenTitleMenu() { StartTask(ShowTitleMenu()); }
+
+Task TitleManager::ShowTitleMenu() {
+  co_await RequestSystemConfig();
+  if (RootProxy()->SystemConfig()) m_TitleMenu->Open();
 }
 
 void TitleManager::GoToInfomation() {

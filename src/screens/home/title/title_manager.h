@@ -60,12 +60,13 @@ class TitleManager : public SceneBase {
   void ShowMaintenancePopup(const MaintenanceVO& maintenance);
   void ShowMaintenanceAnnouncement();
 
-  void LoadSystemConfig(Action<> onFinish);
   /// The loading view shows from now until `open` has called what it is given.
   void OpenWebView(Action<WebViewManager&, Action<>> open);
+  Task ShowWebView(Action<WebViewManager&, Action<>> open);
 
   Task CheckTutorialStatus();
   Task RequestSystemConfig();
+  Task ShowTitleMenu();
   AsyncWaitObject<bool> RequestForShowAgreement(bool remind);
   void ShowTermsOfServiceWebView();
   Task RegisterUserName();

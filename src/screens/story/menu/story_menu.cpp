@@ -200,7 +200,7 @@ Task StoryMenu::PlayTutorialSequence1() {
   co_await TutorialGuide()->RequestShowTips(TutorialGuide::Tips::Card);
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::CardObtaining);
+    if (!co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::CardObtaining)) co_return;
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());
@@ -223,7 +223,7 @@ Task StoryMenu::PlayTutorialSequence3() {
   co_await TutorialGuide()->RequestShowTips(TutorialGuide::Tips::TrainingPoint);
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::TrainingPointObtaining);
+    if (!co_await TutorialGuide()->RequestUpdateTutorialStatus(TutorialStatuses::TrainingPointObtaining)) co_return;
   }
   co_await Seconds{TUTORIAL_PAUSE};
   co_await PointAt(FindHeaderMenuButton());

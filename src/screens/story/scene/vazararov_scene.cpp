@@ -188,14 +188,16 @@ Task VazararovScene::TutorialSequence1() {
   Shared<StoryRewardsDTO> rewards;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    rewards = co_await guide->RequestUpdateStoryEnd();
+    const auto reported = co_await guide->RequestUpdateStoryEnd();
+    if (!reported) co_return;
+    rewards = *reported;
   }
   guide->Hide();
   OpenTutorialRewards(rewards, false);
   co_await Until{[this] { return !m_isRewardPopupOpen; }};
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::StoryEnd1);
+    if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::StoryEnd1)) co_return;
   }
   FadeOutAndChangeScene(SceneName::Story, false);
 }
@@ -221,7 +223,7 @@ Task VazararovScene::TutorialSequence2() {
   const int heldBefore = GetProxy<UserProxy>().LoginInfo()->User()->CardGrowthPoint();
   {
     const LoadingViewHold loading = HoldLoadingView();
-    co_await guide->RequestUpdateStoryEnd2();
+    if (!co_await guide->RequestUpdateStoryEnd2()) co_return;
   }
   UpdateHeader();
   guide->Hide();
