@@ -51,15 +51,17 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Shot("menu");
 
     player.Tap("Title/Buttons/Card");
-    player.WaitFor("CardStories/Panel/List/Content/StoryRow");
-    player.Wait(0.6);
+    player.WaitUntil("three card stories", [] { return TitlesIn("CardStories").size() >= 3; });
+    player.Settle();
     EXPECT_EQ(TitlesIn("CardStories"),
               (std::vector<std::string>{"Morning Practice", "Morning Practice, After", "Ball Boy Blues"}))
         << "Haru's own cards first";
     player.Shot("cards");
     player.Tap("CardStories/Panel/List/Content/StoryRow#2/Cast");
     player.WaitFor("Cast/Window/Small/List/Content/Template");
-    player.Wait(0.8);
+    player.WaitUntil("6 of Cast/Window/Small/List/Content/Template",
+                     [] { return Sight::FindAll("Cast/Window/Small/List/Content/Template").size() >= 6; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Cast/Window/Small/List/Content/Template").size(), 6u) << "six fit in the small frame";
     EXPECT_FALSE(player.Sees("Cast/Window/Large"));
     player.Shot("cast_of_six");
@@ -94,24 +96,24 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.Wait(0.6);
 
     player.Tap("Title/Buttons/Character");
-    player.WaitFor("CharacterStories/Panel/List/Content/StoryRow");
-    player.Wait(0.6);
+    player.WaitUntil("three character stories", [] { return TitlesIn("CharacterStories").size() >= 3; });
+    player.Settle();
     EXPECT_EQ(TitlesIn("CharacterStories"), (std::vector<std::string>{"Haru Aoki", "Haru Aoki", "Milo Tanabe"}));
     player.Shot("own_stories");
 
     player.Tap("CharacterStories/Panel/List/Content/StoryRow/Cast");
     player.WaitFor("Cast/Window/Small/List/Content/Template");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("Cast/Window/Title"), "Episode 1: The Lighthouse Run");
+    player.WaitForTextOf("Cast/Window/Title", "Episode 1: The Lighthouse Run");
     EXPECT_EQ(Sight::FindAll("Cast/Window/Small/List/Content/Template").size(), 2u);
+    player.Settle();
     player.Shot("cast");
     player.Tap("Cast/Window/Close");
     player.WaitUntilGone("Cast/Window/Close");
 
     player.Tap("CharacterStories/Panel/List/Content/StoryRow#2");
     player.WaitFor("UnlockPopUp/Close");
-    player.Wait(0.8);
-    EXPECT_TRUE(player.SeesText("Read \"The Lighthouse Run\" to open it."));
+    player.WaitForText("Read \"The Lighthouse Run\" to open it.");
+    player.Settle();
     player.Shot("locked_story");
     player.Tap("UnlockPopUp/Close");
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("UnlockPopUp/Close"); });
@@ -120,8 +122,8 @@ JOURNEY(character_stories, four_lists_a_cast_and_a_story_read_from_its_list) {
     player.TapText("Haru Aoki");
     ReadToTheEnd(player, "StoryAnotherCharacter");
     player.WaitFor("CharacterStories/Panel/List/Content/StoryRow");
-    player.Wait(0.8);
-    EXPECT_TRUE(player.Sees("CharacterStories/Panel/List/Content/StoryRow/New"));
+    player.WaitFor("CharacterStories/Panel/List/Content/StoryRow/New");
+    player.Settle();
     player.Shot("back_from_the_story");
 
     player.Tap("Header/Back");
@@ -197,7 +199,9 @@ JOURNEY(character_stories, a_cast_of_seven_fills_the_large_frame) {
     player.Wait(0.6);
     player.Tap("CardStories/Panel/List/Content/StoryRow#2/Cast");
     player.WaitFor("Cast/Window/Large/List/Content/Template");
-    player.Wait(0.8);
+    player.WaitUntil("7 of Cast/Window/Large/List/Content/Template",
+                     [] { return Sight::FindAll("Cast/Window/Large/List/Content/Template").size() >= 7; });
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Cast/Window/Large/List/Content/Template").size(), 7u);
     EXPECT_FALSE(player.Sees("Cast/Window/Small"));
     EXPECT_TRUE(Player::SeesText("Coach Ito"));

@@ -62,8 +62,8 @@ JOURNEY(special_stories, a_characters_story_is_read_and_the_way_back_leads_to_th
     EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Window");
-    player.Wait(0.8);
-    EXPECT_TRUE(player.SeesText("The second part opens on 20 January."));
+    player.WaitForText("The second part opens on 20 January.");
+    player.Settle();
     player.Shot("festival_announced");
     player.PressBack();
     player.WaitUntil("the pop-up closed", [] { return !Player::CanTap("EventSpecialStoryUnlockPopUp/Window/Close"); });
@@ -120,8 +120,8 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_THAT(player.TextOf(std::string(CHARACTER_ROWS) + "#2/Date"), testing::HasSubstr("2027/01/20"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Dates/Period");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Dates/Period"), "Readable from 2027/01/20 00:00");
+    player.WaitForTextOf("EventSpecialStoryUnlockPopUp/Dates/Period", "Readable from 2027/01/20 00:00");
+    player.Settle();
     EXPECT_FALSE(Player::Sees("EventSpecialStoryUnlockPopUp/ReleaseGroup")) << "no keys open it";
     player.Shot("festival_running_announced");
     player.Tap("EventSpecialStoryUnlockPopUp/Close");
@@ -154,17 +154,16 @@ JOURNEY(special_stories, while_the_festival_runs_its_pop_up_tells_a_date_or_spen
     EXPECT_TRUE(player.Sees(std::string(CHARACTER_ROWS) + "#2/LockCover"));
     player.Tap(std::string(CHARACTER_ROWS) + "#2");
     player.WaitFor("EventSpecialStoryUnlockPopUp/Release");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Held"), "×1");
+    player.WaitForTextOf("EventSpecialStoryUnlockPopUp/Held", "×1");
     EXPECT_EQ(player.TextOf("EventSpecialStoryUnlockPopUp/Cost"), "Use Story Key ×1 to unlock this story now.");
     EXPECT_TRUE(Player::Sees("EventSpecialStoryUnlockPopUp/Condition")) << "it needs the part before";
     EXPECT_TRUE(player.WaitFor("EventSpecialStoryUnlockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Settle();
     player.Shot("festival_key_story");
     player.Tap("EventSpecialStoryUnlockPopUp/Release");
 
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "1");
+    player.WaitForTextOf("ReleaseStoryPopUp/Diff/Before", "1");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
     player.Tap("ReleaseStoryPopUp/Ok");
     player.WaitForText("Story Unlocked!");

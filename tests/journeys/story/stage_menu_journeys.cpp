@@ -90,7 +90,7 @@ TEST_F(stage_menu, hiding_the_menus_lets_one_tap_bring_them_back_and_the_panel_s
     EXPECT_LT(skipAt(), edge) << "slid off the picture's edge";
     EXPECT_TRUE(Player::CanTap("TopMenu/ShowHide")) << "all but the strip of its toggle";
     player.Tap("TopMenu/ShowHide");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_FLOAT_EQ(skipAt(), shown);
 
     player.Tap("TapPanel");

@@ -50,8 +50,9 @@ JOURNEY(story_change_gallery, ok_switches_the_group_and_cancel_puts_back_the_las
 
     scene.Open();
     player.WaitFor("Change/Window/Ok");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.Sees("Choices/Haru/Face/Rim/Mark")) << "the choice confirmed last is on again";
+    // The choice confirmed last is on again.
+    player.WaitFor("Choices/Haru/Face/Rim/Mark");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Choices/Milo/Face/Rim/Mark"));
     player.Tap("Change/Window/Ok");
     player.WaitUntilGone("Change/Window/Ok");

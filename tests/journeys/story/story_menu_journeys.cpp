@@ -63,8 +63,8 @@ JOURNEY(story_menu, the_main_road_leads_to_an_episode_and_back_to_its_chapter) {
     player.Shot("edition_pop_up");
     EXPECT_TRUE(player.Sees("StoryEditionNode#2/Lock")) << "the second season wants a higher rank";
     player.Tap("StoryEditionNode#2");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("EditionPopUp")) << "a locked season cannot be chosen";
+    // A locked season cannot be chosen.
+    player.WaitFor("EditionPopUp");
     player.Tap("EditionPopUp/Close");
     player.WaitUntilGone("EditionPopUp");
     EXPECT_TRUE(Player::CanTap("Menu/main")) << "closing without a choice leaves the top page";
@@ -311,7 +311,8 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     player.WaitForScene("VazararovScene");
     ReadStoryLines(player, AFTER_THE_SONG);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
+    player.WaitUntil("five rewards", [] { return RewardRows() >= 5; });
+    player.Settle();
     EXPECT_EQ(RewardRows(), 5);
     for (const char* difficulty : {"EASY", "NORMAL", "HARD", "EXPERT"}) EXPECT_TRUE(Player::SeesText(difficulty));
     EXPECT_TRUE(Player::Sees("StoryRewardPopup/MoveMusicSelect"));
@@ -334,15 +335,15 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     // The key story, now that the episode before it is read.
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×2");
+    player.WaitForTextOf("StoryUnLockPopUp/Held", "×2");
     EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
+    player.Settle();
     player.Shot("key_story");
     player.Tap("StoryUnLockPopUp/Release");
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "2");
+    player.WaitForTextOf("ReleaseStoryPopUp/Diff/Before", "2");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "0");
+    player.Settle();
     player.Shot("key_check");
     // The answer is cut off halfway after the server has run the unlock; tried again from the dialog, the keys are
     // still taken once.
@@ -405,8 +406,8 @@ JOURNEY(story_menu, an_event_chapter_plays_its_song_pays_its_keys_and_opens_its_
     OpenEventChapter(player, SUNSET_RIVALS);
     ReadStory(player, StoryRow(2), BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Skip");
-    player.Wait(0.5);
-    EXPECT_TRUE(Player::Sees("game_skip_dialog/Dialog/PlayBeside"));
+    player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
+    player.Settle();
     player.Shot("song_dialog_read_before");
     player.Tap("game_skip_dialog/Dialog/Skip");
     player.WaitUntil("the part after the song", [] {
@@ -534,8 +535,8 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     EXPECT_TRUE(player.Sees(StoryRow(2) + "/New")) << "the episode before the key story is open and unread";
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×3");
+    player.WaitForTextOf("StoryUnLockPopUp/Held", "×3");
+    player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     EXPECT_TRUE(Player::Sees("StoryUnLockPopUp/Condition"));
     player.Shot("unlock_needs_the_story_before");
@@ -554,9 +555,9 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     OpenEventChapter(player, SUNSET_RIVALS);
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Held"), "×1");
+    player.WaitForTextOf("StoryUnLockPopUp/Held", "×1");
     EXPECT_EQ(player.TextOf("StoryUnLockPopUp/Cost"), "You need Story Key ×2 to unlock this story.");
+    player.Settle();
     EXPECT_FALSE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     player.Shot("unlock_too_few_keys");
     player.Tap("StoryUnLockPopUp/Close");
@@ -570,14 +571,13 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     OpenEventChapter(player, SUNSET_RIVALS);
     player.Tap(StoryRow(3));
     player.WaitFor("StoryUnLockPopUp/Release");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_TRUE(player.WaitFor("StoryUnLockPopUp/Release")->GetComponent<Button>()->Interactable());
     player.Tap("StoryUnLockPopUp/Release");
 
     // The check: keys before and after. Cancel brings the pop-up back.
     player.WaitFor("ReleaseStoryPopUp/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/Before"), "3");
+    player.WaitForTextOf("ReleaseStoryPopUp/Diff/Before", "3");
     EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/Diff/After"), "1");
     player.Tap("ReleaseStoryPopUp/Cancel");
     player.WaitFor("StoryUnLockPopUp/Release");
@@ -604,8 +604,8 @@ JOURNEY(story_menu, keys_unlock_a_story_once_its_episode_before_is_read_and_a_re
     player.Tap("Yes");
 
     player.WaitForText("Story Unlocked!");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("ReleaseStoryPopUp/KeysLeft"), "Story Key left: 1");
+    player.WaitForTextOf("ReleaseStoryPopUp/KeysLeft", "Story Key left: 1");
+    player.Settle();
     EXPECT_FALSE(Player::Sees(StoryRow(3) + "/LockCover")) << "the row is open, and new";
     EXPECT_TRUE(Player::Sees(StoryRow(3) + "/New"));
     player.Shot("released_after_the_retry");

@@ -54,8 +54,9 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     player.WaitForScene("VazararovScene");
     ReadStoryLines(player, AFTER_THE_SONG);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
     // The key is one row; the song four, one for each difficulty.
+    player.WaitUntil("five rewards", [] { return RewardRows() >= 5; });
+    player.Settle();
     EXPECT_EQ(RewardRows(), 5);
     EXPECT_TRUE(Player::SeesText("Midnight Tiebreak"));
     EXPECT_TRUE(Player::SeesText("EXPERT"));
@@ -75,8 +76,8 @@ TEST_F(story_scene, a_new_story_plays_its_song_and_pays_once_and_read_again_it_m
     OpenStory(player, EVENING_MATCH, false);
     ReadStoryLines(player, BEFORE_THE_SONG);
     player.WaitFor("game_skip_dialog/Dialog/Skip");
-    player.Wait(0.5);
-    EXPECT_TRUE(Player::Sees("game_skip_dialog/Dialog/PlayBeside"));
+    player.WaitFor("game_skip_dialog/Dialog/PlayBeside");
+    player.Settle();
     EXPECT_FALSE(Player::Sees("game_skip_dialog/Dialog/Play"));
     player.Shot("song_dialog_read_before");
     player.Tap("game_skip_dialog/Dialog/Skip");

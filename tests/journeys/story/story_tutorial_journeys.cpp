@@ -54,7 +54,7 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     ReadStoryLines(player, FIRST_PART);
 
     player.WaitFor("game_skip_dialog/Dialog/Play");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_EQ(player.TextOf("game_skip_dialog/Description"), "") << "the lesson's song needs no description";
     player.Shot("song_dialog");
     player.Tap("game_skip_dialog/Dialog/Play");
@@ -64,8 +64,8 @@ JOURNEY(story_tutorial, a_new_player_reads_the_first_story_around_the_first_song
     player.WaitForScene("VazararovScene");
     ReadStoryLines(player, AFTER_THE_SONG);
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
-    EXPECT_TRUE(Player::SeesText("Reading stories brings rewards"));
+    player.WaitForText("Reading stories brings rewards");
+    player.Settle();
     EXPECT_FALSE(Player::Sees("StoryRewardPopup/MoveMusicSelect")) << "the lesson goes on in the menu, not the songs";
     player.Shot("first_rewards");
     player.Tap("StoryRewardPopup/Close");
