@@ -63,8 +63,8 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     EXPECT_EQ(player.TextOf("AutoSetting/Count"), "Auto: 2 free");
     EXPECT_FALSE(player.Sees("AutoSetting/Exchange"));
     player.Tap("AutoSetting/Switch/On");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("AutoBalloon"));
+    player.WaitFor("AutoBalloon");
+    player.Settle();
     player.Shot("auto_on");
     PlayByItself(player);  // the first clear of the song also meets its first goals
 
@@ -92,7 +92,7 @@ JOURNEY(auto_play, free_plays_then_tickets_pay_for_it_and_a_boost_costs_and_pays
     EXPECT_EQ(player.TextOf("AutoSetting/Count"), "×0");
     player.Tap("Challenge");
     player.WaitFor("TicketList");
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_EQ(player.TextOf("TicketList/Held/Value"), "0");
     player.Shot("ticket_shop");
     player.Tap("Product/Buy");

@@ -70,7 +70,7 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     // A choice of no filter opens again with every filter on, and an unconfirmed change is forgotten.
     player.Tap("ListHeader/Sort");
     player.WaitFor("CardSortDialog/Ok");
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_TRUE(IsOn(player, "Key12"));
     for (const std::string type : {"Red", "Blue", "Green"}) EXPECT_TRUE(IsOn(player, type)) << type;
     const auto schools = player.WaitFor("CardSortDialog/Schools")->GetComponentsInChildren<Toggle>();
@@ -90,9 +90,9 @@ JOURNEY(card_picker, greys_the_card_in_the_slot_and_sorts_and_filters_with_a_kep
     EXPECT_TRUE(std::ranges::is_sorted(Ids(player), std::greater{})) << "a new choice sorts the newest first";
 
     player.Tap("ListHeader/SortOrder");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("ListHeader/Ascending"));
-    EXPECT_TRUE(std::ranges::is_sorted(Ids(player)));
+    player.WaitFor("ListHeader/Ascending");
+    player.WaitUntil("the oldest first", [&] { return std::ranges::is_sorted(Ids(player)); });
+    player.Settle();
     player.Shot("red_oldest_first");
   });
   Play([](Player& player) {
@@ -131,7 +131,8 @@ JOURNEY(card_picker, for_an_empty_slot_only_the_first_deck_keeps_its_leader) {
     player.Wait(1);
 
     player.DragAt({700, 300}, {-300, 0});
-    player.Wait(1);
+    player.WaitUntil("the second deck", [&] { return decks.SelectEditableDeckIndex() == 1; });
+    player.Settle();
     ASSERT_EQ(decks.SelectEditableDeckIndex(), 1);
     pickForLastSlot();
     EXPECT_THAT(greyed(), testing::IsEmpty());

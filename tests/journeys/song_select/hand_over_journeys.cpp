@@ -77,9 +77,9 @@ JOURNEY(song_list, the_choice_survives_the_order_page_and_the_play_and_gains_its
     EXPECT_EQ(played->MusicMaster()->Code(), code);
     EXPECT_GT(played->BestScore(), 0);
     player.Tap("Frame/Reward");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("RewardDialog/Combo/Step4/Reached"));
+    player.WaitFor("RewardDialog/Combo/Step4/Reached");
     EXPECT_TRUE(player.Sees("RewardDialog/Clear/Step1/Reached"));
+    player.Settle();
     EXPECT_FALSE(player.Sees("RewardDialog/Clear/Step2/Reached"));
     player.Shot("rewards_reached");
   });
@@ -218,9 +218,9 @@ JOURNEY(song_list, after_the_first_results_the_lesson_leads_through_the_menu_to_
     EXPECT_EQ(Proxy<StoryProxy>().StoryMasterCode(), "story_20_0001_0002");
     ReadStoryLines(player, {"Nobody has booked the court", "Two players is not a club", "Then we find four more"});
     player.WaitFor("StoryRewardPopup/Close");
-    player.Wait(0.8);
+    player.WaitForText("Reading stories brings rewards");
+    player.Settle();
     EXPECT_EQ(ServerTutorialStatus(player), static_cast<int>(TutorialStatuses::StoryEnd2));
-    EXPECT_TRUE(Player::SeesText("Reading stories brings rewards"));
     player.Shot("story_lesson_growth_points");
     player.Tap("StoryRewardPopup/Close");
 

@@ -137,8 +137,9 @@ JOURNEY(order, decks_are_swiped_and_inspected) {
     ReachSongList(player);
     OpenOrderPage(player);
     player.DragAt({700, 300}, {300, 0});
-    player.Wait(1);
-    EXPECT_EQ(Proxy<DeckProxy>().SelectEditableDeckIndex(), DeckDTO::DECK_LIMIT - 1);
+    player.WaitUntil("the last deck",
+                     [] { return Proxy<DeckProxy>().SelectEditableDeckIndex() == DeckDTO::DECK_LIMIT - 1; });
+    player.Settle();
     EXPECT_EQ(player.TextOf("DeckTabs/Cursor"), "10");
     player.Tap("DeckArrows/RightArrow");
     player.Wait(1);
@@ -434,8 +435,7 @@ JOURNEY(order, a_leader_whose_master_is_unknown_shows_an_empty_place_and_keeps_i
     player.Tap("CostumeDialog/Select");
     player.Tap("CostumeDialog/Ok");
     player.WaitUntilGone("CostumeDialog");
-    player.Wait(1);
-    EXPECT_TRUE(wears(UNIFORM));
+    player.WaitUntil("the uniform", [&] { return wears(UNIFORM); });
     player.PressBack();
     player.WaitFor("ButtonDecide");
   });

@@ -128,8 +128,8 @@ JOURNEY(parade, shows_a_locked_song_and_plays_an_open_one_for_its_mission) {
     player.Shot("first_clear");
     player.Tap("Missions");
     player.WaitFor("ParadeRewardDialog/Ok");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("ParadeRewardDialog/Stamp"));
+    player.WaitFor("ParadeRewardDialog/Stamp");
+    player.Settle();
     player.Shot("missions_stamped");
     player.Tap("ParadeRewardDialog/Ok");
     player.WaitUntilGone("ParadeRewardDialog");
@@ -325,8 +325,7 @@ JOURNEY(parade, a_difficulty_that_the_open_song_lacks_leaves_the_others_to_choos
     }
 
     player.Tap("Difficulties/Hard");
-    player.Wait(0.5);
-    EXPECT_TRUE(IsEnabled(player, "ButtonDecide"));
+    player.WaitUntil("the decision", [&] { return IsEnabled(player, "ButtonDecide"); });
     EXPECT_EQ(Proxy<ParadeMusicSelectProxy>().PullSelectedMusic()->MusicMaster()->Code(), "music_30_6001_0001_3");
   });
 }

@@ -74,8 +74,7 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     EXPECT_NE(second, first);
     WaitForIntro(player);
     player.Tap("Arrows/Previous");
-    player.Wait(0.5);
-    EXPECT_EQ(SelectedSong(), first);
+    player.WaitUntil("the first song again", [&] { return SelectedSong() == first; });
 
     // A notch of the mouse wheel moves one song, the way that the arrows do.
     const Vec2 wheel = Sight::CenterOf(*player.WaitFor("SongList"));
@@ -84,11 +83,9 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     const auto below = SelectedSong();
     EXPECT_NE(below, first);
     RawInput::Wheel(wheel, 1);
-    player.Wait(0.5);
-    EXPECT_EQ(SelectedSong(), first);
+    player.WaitUntil("the first song again", [&] { return SelectedSong() == first; });
     player.Tap("Arrows/Next");
-    player.Wait(0.5);
-    EXPECT_EQ(SelectedSong(), below);
+    player.WaitUntil("the song below", [&] { return SelectedSong() == below; });
     player.Tap("Arrows/Previous");
     player.Wait(0.5);
 
@@ -102,8 +99,8 @@ JOURNEY(song_list, intro_cost_and_figure_follow_the_wheel_the_difficulty_the_fil
     EXPECT_EQ(FigureCount(), 1);
 
     player.Tap("Difficulties/Expert");
-    player.Wait(1);
-    EXPECT_EQ(SelectedSong()->Difficulty(), MusicDifficulties::Expert);
+    player.WaitUntil("the expert song", [] { return SelectedSong()->Difficulty() == MusicDifficulties::Expert; });
+    player.Settle();
     EXPECT_EQ(SelectedSong()->ProfileMasterCode(), flicked->ProfileMasterCode());
     EXPECT_EQ(player.TextOf("InfoGroup/Cost"), std::to_string(SelectedSong()->RequiredActionPoint()));
     player.Shot("expert");
@@ -163,8 +160,7 @@ JOURNEY(song_list, the_banners_all_take_their_turn_and_can_be_dragged_back) {
     EXPECT_EQ(shown[2 * count - 1], shown[count - 1]);
     player.Wait(0.5);
     player.Drag("Banners", {240, 0}, 1.5);
-    player.Wait(1);
-    EXPECT_EQ(MiddleBanner(), shown[2 * count - 2]);
+    player.WaitUntil("the banner before", [&] { return MiddleBanner() == shown[2 * count - 2]; });
   });
 }
 
@@ -218,8 +214,8 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     player.Wait(1);
     player.Shot("list");
     player.Tap("Frame/Detail");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("DetailDialog/Composer"), SelectedSong()->Composer());
+    player.WaitForTextOf("DetailDialog/Composer", SelectedSong()->Composer());
+    player.Settle();
     player.Shot("detail");
     player.PressBack();
     player.WaitUntilGone("DetailDialog");
@@ -269,7 +265,8 @@ JOURNEY(song_list, the_dialogs_show_the_selected_song) {
     EXPECT_EQ(CurrentScene(), "MusicSelect");
     // Opened again, each category is there once; the one shown cannot be chosen.
     player.Tap("RightSlide/Term");
-    player.Wait(0.5);
+    player.WaitFor("Categories/Fold");
+    player.Settle();
     EXPECT_EQ(player.WaitFor("Categories/Fold")->ChildCount(), categories);
     player.TapText("Standard Songs");
     player.Wait(0.5);
