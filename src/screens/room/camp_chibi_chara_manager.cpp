@@ -6,8 +6,6 @@
 #include "engine/format/format.h"
 #include "engine/input/collider.h"
 #include "presentation/audio/game_audio_manager.h"
-#include "proxies/root/root_proxy.h"
-#include "proxies/tracking/event_tracking_proxy.h"
 #include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
@@ -20,13 +18,9 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_gift_menu.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
-#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 namespace {
@@ -162,11 +156,6 @@ void CampChibiCharaManager::OnCreate() {
   }
 }
 
-void CampChibiCharaManager::SetManagers(Ref<CampManager> campManager, Ref<CampObjectManager> objectManager) {
-  m_CampManager = std::move(campManager);
-  m_ObjectManager = std::move(objectManager);
-}
-
 ChibiCharaManager::DataContainer CampChibiCharaManager::GetChibiCharaDataContainer(
     const std::vector<ChibiCharaManager::ChibiCharaContentPack>& packs, const ChibiCharaManager::AnimationDatas& list) {
   return ChibiCharaManager::CheckChibiCharaAssetBundleDatas(packs, list);
@@ -235,7 +224,7 @@ void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool repr
   collider->SetOffset(TAP_AREA_OFFSET);
   object.SetLayerRecursively(Layers::Index(FIGURE_LAYER));
 
-  const bool visit = m_CampManager && m_CampManager->IsVisiter();
+  const bool visit = m_room.isVisit && m_room.isVisit();
   if (const ChibiCharaAnimationHolder* holder = body->GetAnimationHolder("b_body"); holder && !visit) {
     std::vector<std::string> names;
     for (const auto& clip : holder->GetAnimationClips()) {
@@ -487,12 +476,12 @@ void CampChibiCharaManager::UpdateGiftTargetChoice() {
     if (character && character->Rank() < character->RankCap()) {
       m_PickingUpUnit->SetIsGiftTarget(true);
       if (const auto audio = GameAudioManager::InstanceIfAny()) audio->PlaySe(GIFT_TARGET_SE);
-      if (m_MainMenu) {
-        m_MainMenu->ChangeGiftPage(3);
-        if (const auto gifts = m_MainMenu->GiftMenu()) gifts->SetupGiftCheckMenu(m_PickingUpUnit, character);
+      if (m_menus.changeGiftPage) {
+        m_menus.changeGiftPage(3);
+        if (m_menus.setupGiftCheck) m_menus.setupGiftCheck(m_PickingUpUnit, character);
       }
       m_IsGiftPresentState = 3;
-      if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialGiftPresentTargetSelect(true);
+      if (IsTutorial() && m_room.giftTargetChosen) m_room.giftTargetChosen();
     } else {
       m_PickingUpUnit = nullptr;
     }
@@ -505,8 +494,8 @@ void CampChibiCharaManager::UpdateTouches() {
   if (input->IsRelease(0)) {
     OnReleased();
     m_UnitHoldTime = 0;
-  } else if (input->IsHold() && (!m_ObjectManager || !m_ObjectManager->CurrentObject()) && m_CampManager &&
-             !m_CampManager->IsVisiter()) {
+  } else if (input->IsHold() && !(m_room.isObjectInHand && m_room.isObjectInHand()) && m_room.isVisit &&
+             !m_room.isVisit()) {
     if (!m_PickingUpUnit) {
       const Ref<CampChibiChara> figure = FigureUnderTouch();
       if (figure && !m_CameraManager->IsCameraMove()) {
@@ -532,7 +521,7 @@ void CampChibiCharaManager::OnReleased() {
     m_PickingUpUnit = nullptr;
     DropPanelActivate(false);
     if (m_MasterHand) m_MasterHand->EndPickup();
-    if (m_CampManager) m_CampManager->SetTapMaskCanvas(false);
+    if (m_room.maskTaps) m_room.maskTaps(false);
     return;
   }
   const Ref<CampChibiChara> figure = FigureUnderTouch();
@@ -554,8 +543,7 @@ void CampChibiCharaManager::TapAppeal(const Ref<CampChibiChara>& figure) {
   m_AppealSWStart = -1;
   m_AppealSWElapsed = 0;
   figure->ActAppeal(true, {});
-  if (figure->IsTalking() && m_CampManager)
-    m_CampManager->DisplayVoiceSubtitles(figure->ChibiCharaBaseData()->ChibiCharaCode());
+  if (figure->IsTalking() && m_room.showSubtitles) m_room.showSubtitles(figure->ChibiCharaBaseData()->ChibiCharaCode());
 }
 
 void CampChibiCharaManager::StartPickup(const Ref<CampChibiChara>& figure) {
@@ -567,12 +555,9 @@ void CampChibiCharaManager::StartPickup(const Ref<CampChibiChara>& figure) {
   m_IsPickupMove = true;
   DropPanelActivate(true);
   if (m_MasterHand) m_MasterHand->StartPickup(figure, pattern == 1);
-  if (m_CampManager) {
-    // Tracked by the figure's number without leading zeros.
-    m_CampManager->RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(
-        TrackCategories::ChibiCharaPicking, fmt::format("chara_{}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
-    m_CampManager->SetTapMaskCanvas(true);
-  }
+  // Tracked by the figure's number without leading zeros.
+  if (m_room.trackPickup) m_room.trackPickup(fmt::format("chara_{}", figure->ChibiCharaBaseData()->ChibiCharaCode()));
+  if (m_room.maskTaps) m_room.maskTaps(true);
 }
 
 void CampChibiCharaManager::CarryPickedUp() {
@@ -641,10 +626,12 @@ void CampChibiCharaManager::UpdateDropPanel() {
 
 // Gifts.
 
+bool CampChibiCharaManager::IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
+
 void CampChibiCharaManager::SetGiftCheckState(int state) {
   m_IsGiftPresentState = state;
   if (state == 0 || state == 2) {
-    if (m_ObjectManager) m_ObjectManager->ResetObjectState();
+    if (m_room.resetObjects) m_room.resetObjects();
     for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
       if (!figure) continue;
       figure->ActionAbort();
@@ -659,17 +646,17 @@ void CampChibiCharaManager::SetGiftCheckState(int state) {
 }
 
 void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded) {
-  if (!m_PickingUpUnit || !m_CampManager) return;
+  if (!m_PickingUpUnit || !m_room.requestRankUp) return;
   m_CurrentGiftCharacterDto = GetCharacterDTO(KeyOf(m_PickingUpUnit->ChibiCharaBaseData()->ChibiCharaCode()));
   if (!m_CurrentGiftCharacterDto) return;
   m_CharacterRank_Before = m_CurrentGiftCharacterDto->Rank();
   m_GiftItemCode = itemCode;
   // In the tutorial the gift goes to the server as a step of the lesson, which hands the rewards back here.
-  if (m_CampManager->IsTutorial()) {
-    m_CampManager->SetTutorialGiftPresented(true);
+  if (IsTutorial()) {
+    if (m_room.giftGiven) m_room.giftGiven();
     return;
   }
-  m_CampManager->RequestCharacterRankUp(
+  m_room.requestRankUp(
       m_CurrentGiftCharacterDto->Id(), itemCode, count,
       Bind(this, [this, count, reactionEnded](
                      const Shared<CharacterRankupRewardsDTO>& rewards) { ReceiveGift(rewards, count, reactionEnded); }),
@@ -678,19 +665,16 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
 
 void CampChibiCharaManager::ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count,
                                         Action<> reactionEnded) {
-  if (m_MainMenu && m_MainMenu->GiftMenu()) {
-    if (const auto row = m_MainMenu->GiftMenu()->SelectPopUp()->GetGiftContent(m_GiftItemCode)) row->UseGift(count);
-  }
+  if (m_menus.useGift) m_menus.useGift(m_GiftItemCode, count);
   SetupChibiCharaRankupReward(rewards, count, Bind(this, [this, reactionEnded] {
                                 if (!m_PickingUpUnit) return;
                                 m_PickingUpUnit->SetIsGiftTarget(false);
-                                if (m_MainMenu) m_MainMenu->ChangeGiftPage(4);
+                                if (m_menus.changeGiftPage) m_menus.changeGiftPage(4);
                                 m_PickingUpUnit->ActGiftReaction(Bind(this, [this, reactionEnded] {
                                   m_PickingUpUnit = nullptr;
                                   SetGiftCheckState(-1);
-                                  if (m_MainMenu) m_MainMenu->ChangeGiftPage(5);
-                                  if (m_CampManager && m_CampManager->IsTutorial())
-                                    m_CampManager->SetTutorialCharaAction(true);
+                                  if (m_menus.changeGiftPage) m_menus.changeGiftPage(5);
+                                  if (IsTutorial() && m_room.reactionSeen) m_room.reactionSeen();
                                   if (reactionEnded) reactionEnded();
                                 }));
                               }));
@@ -704,10 +688,9 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
     return;
   }
   const std::string code = m_CurrentGiftCharacterDto->CharacterMaster()->Code();
-  if (m_CampManager) m_CampManager->UpdateEnableRoomVoice(code, rewards->m_VoiceMasterCodes);
+  if (m_room.updateRoomVoices) m_room.updateRoomVoices(code, rewards->m_VoiceMasterCodes);
   if (const auto data = GetCampCharacterData(code)) data->UpdateCharacterData(rewards->m_Character);
-  if (m_MainMenu && m_MainMenu->ChibiCharaSettingPopup())
-    m_MainMenu->ChibiCharaSettingPopup()->UpdateMiniInfo(code, rewards->m_Character);
+  if (m_menus.updateCard) m_menus.updateCard(code, rewards->m_Character);
   if (rewards->m_Character && rewards->m_Character->Rank() != m_CharacterRank_Before && m_RankupEffect &&
       m_PickingUpUnit) {
     const Ref<GameObject> effect = m_RankupEffect->Clone(m_PickingUpUnit->GetObject());
@@ -738,11 +721,11 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
       if (const auto card = reward->Reward().As<SituationCardMasterDTO>()) packs.push_back(card->AssetBundleName());
     }
   }
-  if (!m_CampManager) {
+  if (!m_room.loadPacks) {
     if (done) done();
     return;
   }
-  m_CampManager->LoadAssetsBundle(packs, std::move(done));
+  m_room.loadPacks(packs, std::move(done));
 }
 
 }  // namespace tunora

@@ -11,10 +11,7 @@ namespace tunora {
 class CampCameraManager;
 class CampChibiChara;
 class CampFieldManager;
-class CampMainMenu;
-class CampManager;
 class CampMasterHand;
-class CampObjectManager;
 class CharacterDTO;
 class CharacterMasterDTO;
 struct CharacterRankupRewardsDTO;
@@ -108,8 +105,41 @@ class CampChibiCharaManager : public Component {
   /// Figure code in decimal -> the motion packs of that figure, from the player's own room last shown.
   static inline std::map<std::string, std::vector<std::string>> ChibiCharaAnimationPathCache;
 
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
-  void SetManagers(Ref<CampManager> campManager, Ref<CampObjectManager> objectManager);
+  /// What the room tells and does for its figures.
+  struct Room {
+    std::function<bool()> isVisit;
+    std::function<bool()> isTutorial;
+    /// The lesson's marks: the receiver of the gift chosen, the gift given, the figure's reaction seen.
+    Action<> giftTargetChosen;
+    Action<> giftGiven;
+    Action<> reactionSeen;
+    /// Keeps taps off the interface while a figure is carried.
+    Action<bool> maskTaps;
+    /// The subtitles of the figure's voice, by its figure code.
+    Action<int> showSubtitles;
+    /// Counts the pick-up of a figure, by its label.
+    Action<std::string> trackPickup;
+    /// The rank-up request: character, gift, count, then the rewards or the failure.
+    Action<int64_t, std::string, int, Action<Shared<CharacterRankupRewardsDTO>>, Action<>> requestRankUp;
+    /// The voices that the character may now speak in the room.
+    Action<std::string, std::vector<std::string>> updateRoomVoices;
+    Action<std::vector<std::string>, Action<>> loadPacks;
+    /// Whether an object is in the player's hand, and the objects put back to rest.
+    std::function<bool()> isObjectInHand;
+    Action<> resetObjects;
+  };
+  /// What the main menu does for the figures' gifts.
+  struct Menus {
+    Action<int> changeGiftPage;
+    /// The count of the gift for the figure chosen.
+    Action<Ref<CampChibiChara>, Shared<CharacterDTO>> setupGiftCheck;
+    /// The list's row of that gift counts the pieces given.
+    Action<std::string, int> useGift;
+    /// The character's card in the character setting shows the rank reached.
+    Action<std::string, Shared<CharacterDTO>> updateCard;
+  };
+  void Initialize(Menus menus) { m_menus = std::move(menus); }
+  void SetRoom(Room room) { m_room = std::move(room); }
 
   /// Builds the container's figures; the callback runs once when they stand.
   void CreateUnits(Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container, bool representative,
@@ -184,6 +214,7 @@ class CampChibiCharaManager : public Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  bool IsTutorial() const;
   void UpdateEffectState();
   void UpdateGiftTargetChoice();
   void UpdateTouches();
@@ -207,9 +238,8 @@ class CampChibiCharaManager : public Component {
   Ref<GameObject> m_AppearEffect;
   Ref<GameObject> m_RankupEffect;
 
-  Ref<CampManager> m_CampManager;
-  Ref<CampObjectManager> m_ObjectManager;
-  Ref<CampMainMenu> m_MainMenu;
+  Room m_room;
+  Menus m_menus;
 
   Figures m_ChibiCharaList;
   std::vector<Ref<Animator>> m_AppearEffects;

@@ -207,10 +207,11 @@ bool ChibiCharaSettingContent::IsExistsCharacterData(const std::string& code) co
 bool ChibiCharaSettingContent::IsCostumeChangeMasked() const { return m_CostumeChangeMask->IsActiveSelf(); }
 
 void ChibiCharaSettingContent::OnSelect() {
-  const Ref<CampMainMenu> menu = m_SettingPopup ? m_SettingPopup->MainMenu() : nullptr;
-  if (!menu) return;
-  menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT, -1);
-  menu->SetupSelectManu(m_ContentIndex, m_MiniInfo && m_MiniInfo->CharacterDTO() ? m_MiniInfo->CharacterCode() : "");
+  if (!m_SettingPopup || !m_SettingPopup->MainMenu().switchState) return;
+  const CampChibiCharaSettingPopup::Menu& menu = m_SettingPopup->MainMenu();
+  menu.switchState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT, -1);
+  if (menu.setupSelect)
+    menu.setupSelect(m_ContentIndex, m_MiniInfo && m_MiniInfo->CharacterDTO() ? m_MiniInfo->CharacterCode() : "");
 }
 
 void ChibiCharaSettingContent::OnInfomation() {
@@ -220,8 +221,8 @@ void ChibiCharaSettingContent::OnInfomation() {
 }
 
 void ChibiCharaSettingContent::OnCostumeChange() {
-  if (const Ref<CampMainMenu> menu = m_SettingPopup ? m_SettingPopup->MainMenu() : nullptr)
-    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_COSTUME_CHANGE, m_ContentIndex);
+  if (m_SettingPopup && m_SettingPopup->MainMenu().switchState)
+    m_SettingPopup->MainMenu().switchState(CampMenuType::CAMP_MENU_COSTUME_CHANGE, m_ContentIndex);
 }
 
 // ---- Slot panel
@@ -318,8 +319,7 @@ void CampChibiCharaDetailPopup::FillDetails(const CampChibiCharaMiniInfo& card) 
   m_SchoolName->SetText(card.SchoolName());
   if (m_ChibiCharaIcon) m_ChibiCharaIcon->Owner().Destroy();
   m_ChibiCharaIcon = nullptr;
-  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr)
-    m_ChibiCharaIcon = icons->CreateChibiCharaL(m_IconNode, card.IconName() + "_l", {});
+  if (const auto& icons = m_icons) m_ChibiCharaIcon = icons->CreateChibiCharaL(m_IconNode, card.IconName() + "_l", {});
   const Shared<CharacterDTO>& character = card.CharacterDTO();
   if (!character) return;
   m_CharacterLevel_Text->SetText("Lv." + std::to_string(character->Rank()));
@@ -349,9 +349,9 @@ DESCRIBE(CampCharacterSelectCheckPopup) {
   ACTIONS(CheckYesFunc, CheckNoFunc);
 }
 
-void CampCharacterSelectCheckPopup::Initalize(Ref<CampChibiCharaSettingPopup> popup, Ref<CampMainMenu> mainMenu) {
-  m_ChibiCharaSettingPopup = std::move(popup);
-  SetMainMenu(std::move(mainMenu));
+void CampCharacterSelectCheckPopup::Initalize(Setting setting, Ref<UIIconBuilder> icons) {
+  m_setting = std::move(setting);
+  SetIcons(std::move(icons));
 }
 
 void CampCharacterSelectCheckPopup::CheckWindowSetup(const Ref<CampChibiCharaMiniInfo>& card) {
@@ -364,14 +364,14 @@ void CampCharacterSelectCheckPopup::CheckWindowSetup(const Ref<CampChibiCharaMin
 
 void CampCharacterSelectCheckPopup::CheckYesFunc() {
   const Ref<CampChibiCharaMiniInfo> target = m_TargetChibiCharaInfo;
-  if (!target || !m_ChibiCharaSettingPopup) return;
-  m_ChibiCharaSettingPopup->CloseSelectCheckPopUp();
-  const Ref<CampChibiCharaSetting> setting = m_ChibiCharaSettingPopup->ChibiCharaSetting();
+  if (!target || !m_setting.slots) return;
+  if (m_setting.close) m_setting.close();
+  const Ref<CampChibiCharaSetting>& setting = m_setting.slots;
   // The slot holds a copy; the list's card of the same character is the one whose frames show.
   Ref<CampChibiCharaMiniInfo> cleared = target;
   if (!m_RemoveCheck) {
     const auto inSlot = setting->GetCurrentContentInfo();
-    cleared = inSlot ? m_ChibiCharaSettingPopup->GetMiniInfoContent(inSlot->CharacterCode()) : nullptr;
+    cleared = inSlot && m_setting.cardOf ? m_setting.cardOf(inSlot->CharacterCode()) : nullptr;
   }
   if (cleared) {
     cleared->SetIsRemoveChara(false);
@@ -392,12 +392,11 @@ void CampCharacterSelectCheckPopup::CheckYesFunc() {
   }
   m_TargetChibiCharaInfo = nullptr;
   // Back to the slots, which show the change.
-  m_ChibiCharaSettingPopup->SwitchCampMenuState(
-      static_cast<int>(CampMainMenu::CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT));
+  if (m_setting.backToSlots) m_setting.backToSlots();
 }
 
 void CampCharacterSelectCheckPopup::CheckNoFunc() {
-  if (m_ChibiCharaSettingPopup) m_ChibiCharaSettingPopup->CloseSelectCheckPopUp();
+  if (m_setting.close) m_setting.close();
   if (m_RemoveCheck) m_TargetChibiCharaInfo = nullptr;
 }
 
@@ -411,10 +410,9 @@ DESCRIBE(CampCharacterSelectPopup) {
                   m_SetAlart);
 }
 
-void CampCharacterSelectPopup::Initialize(Ref<CampChibiCharaSettingPopup> popup,
-                                          const std::vector<Ref<CampChibiCharaMiniInfo>>& cards,
+void CampCharacterSelectPopup::Initialize(Setting setting, const std::vector<Ref<CampChibiCharaMiniInfo>>& cards,
                                           const std::vector<std::string>& placedCodes) {
-  m_ChibiCharaSettingPopup = std::move(popup);
+  m_setting = std::move(setting);
   m_SelectMiniInfoList.clear();
   for (const Ref<CampChibiCharaMiniInfo>& card : cards) {
     if (!card) continue;
@@ -456,8 +454,7 @@ void CampCharacterSelectPopup::RefreshBatchSelectContent() {
 
 void CampCharacterSelectPopup::OnTapCard(const Ref<CampChibiCharaMiniInfo>& card) {
   if (card->IsSelectedChara() && !card->IsRemoveChara()) {
-    m_ChibiCharaSettingPopup->CharacterSelectWarningPopup()->WarningWindowSetup(card);
-    m_ChibiCharaSettingPopup->OpenSelectWarningPopUp();
+    if (m_setting.warn) m_setting.warn(card);
     return;
   }
   const auto placed = std::ranges::count_if(m_SelectMiniInfoList, [](const auto& c) { return c->IsSelectedChara(); });
@@ -465,8 +462,7 @@ void CampCharacterSelectPopup::OnTapCard(const Ref<CampChibiCharaMiniInfo>& card
     SetAlart();
     return;
   }
-  m_ChibiCharaSettingPopup->CharacterSelectCheckPopup()->CheckWindowSetup(card);
-  m_ChibiCharaSettingPopup->OpenSelectCheckPopUp();
+  if (m_setting.ask) m_setting.ask(card);
 }
 
 void CampCharacterSelectPopup::OnTapCardBatch(const Ref<CampChibiCharaMiniInfo>& card) {
@@ -494,7 +490,7 @@ bool CampCharacterSelectPopup::BatchSelectSwitch() {
     card->SetIsSelectedChara(false);
     card->UpdateStatusFrame();
   }
-  const Ref<CampChibiCharaSetting> setting = m_ChibiCharaSettingPopup->ChibiCharaSetting();
+  const Ref<CampChibiCharaSetting>& setting = m_setting.slots;
   for (const auto& card : m_SelectMiniInfoList) {
     card->SetIsSelectedChara(card->IsBatchSelectedChara());
     if (card->IsBatchSelectedChara()) setting->SetupContent(card->SelectedIndex(), card->CharacterCode(), false);
@@ -543,40 +539,54 @@ DESCRIBE(CampChibiCharaSettingPopup) {
   ACTIONS(SwitchCampMenuState, ExecBatchSelect, CancelBatchSelect, CloseSelectWarningPopUp, CloseChibiCharaInfoPopup);
 }
 
-void CampChibiCharaSettingPopup::UIInitialize(Ref<CampManager> campManager, Ref<CampMainMenu> mainMenu,
+void CampChibiCharaSettingPopup::UIInitialize(Ref<CampManager> campManager, Menu menu,
                                               Ref<CampChibiCharaManager> figures) {
   m_CampManager = std::move(campManager);
-  m_MainMenu = std::move(mainMenu);
+  m_menu = std::move(menu);
   m_ChibiCharaManager = std::move(figures);
-  m_CampChibiCharaInfoPopup->SetMainMenu(m_MainMenu);
-  m_CharacterSelectCheckPopup->Initalize(this, m_MainMenu);
-  m_CharacterSelectWarningPopup->Initialize(m_MainMenu);
+  m_CampChibiCharaInfoPopup->SetIcons(m_menu.icons);
+  const Ref<CampChibiCharaSettingPopup> self(this);
+  m_CharacterSelectCheckPopup->Initalize(
+      {m_ChibiCharaSetting, [self](const std::string& code) { return self ? self->GetMiniInfoContent(code) : nullptr; },
+       Bind(this, &CampChibiCharaSettingPopup::CloseSelectCheckPopUp),
+       Bind(this, [this] { SwitchCampMenuState(static_cast<int>(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT)); })},
+      m_menu.icons);
+  m_CharacterSelectWarningPopup->Initialize(m_menu.icons);
 }
 
-Ref<UIIconBuilder> CampChibiCharaSettingPopup::IconBuilder() const {
-  return m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
-}
+Ref<UIIconBuilder> CampChibiCharaSettingPopup::IconBuilder() const { return m_menu.icons; }
 
 void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCharaManager::CampCharacterData>>& datas,
                                             const std::vector<std::string>& placedCodes, Action<> done) {
   m_ScrollRect->SetPageHeight(m_ContentSize.y + m_ContentSpace.y);
   m_SchoolLabelSprite.clear();
   for (const SchoolLabelParam& label : m_SchoolLabelList) m_SchoolLabelSprite[label.m_SchoolCode] = label.m_Spriete;
-  CreateMiniInfoContent(datas, Bind(this, [this, datas, placedCodes, done] {
-                          std::vector<std::string> codes;
-                          std::vector<Ref<CampChibiCharaMiniInfo>> cards;
-                          for (const auto& data : datas) {
-                            codes.push_back(data->CharaCode());
-                            cards.push_back(GetMiniInfoContent(data->CharaCode()));
-                          }
-                          const Shared<LoginDTO>& login = m_CampManager ? m_CampManager->LoginDTO() : nullptr;
-                          const auto rank = login && login->User() ? login->User()->UserRankMaster() : nullptr;
-                          m_ChibiCharaSetting->Initialize(this, rank ? rank->RoomCharacterMax() : 0, codes,
-                                                          placedCodes);
-                          m_CharacterSelectPopup->Initialize(this, cards, placedCodes);
-                          m_IsSetupEnd = true;
-                          if (done) done();
-                        }));
+  CreateMiniInfoContent(
+      datas, Bind(this, [this, datas, placedCodes, done] {
+        std::vector<std::string> codes;
+        std::vector<Ref<CampChibiCharaMiniInfo>> cards;
+        for (const auto& data : datas) {
+          codes.push_back(data->CharaCode());
+          cards.push_back(GetMiniInfoContent(data->CharaCode()));
+        }
+        const Shared<LoginDTO>& login = m_CampManager ? m_CampManager->LoginDTO() : nullptr;
+        const auto rank = login && login->User() ? login->User()->UserRankMaster() : nullptr;
+        m_ChibiCharaSetting->Initialize(this, rank ? rank->RoomCharacterMax() : 0, codes, placedCodes);
+        m_CharacterSelectPopup->Initialize({m_ChibiCharaSetting,
+                                            Bind(this,
+                                                 [this](Ref<CampChibiCharaMiniInfo> card) {
+                                                   m_CharacterSelectWarningPopup->WarningWindowSetup(card);
+                                                   OpenSelectWarningPopUp();
+                                                 }),
+                                            Bind(this,
+                                                 [this](Ref<CampChibiCharaMiniInfo> card) {
+                                                   m_CharacterSelectCheckPopup->CheckWindowSetup(card);
+                                                   OpenSelectCheckPopUp();
+                                                 })},
+                                           cards, placedCodes);
+        m_IsSetupEnd = true;
+        if (done) done();
+      }));
   CreateCostumeDialog();
 }
 
@@ -644,15 +654,15 @@ void CampChibiCharaSettingPopup::UpdateMiniInfo(const std::string& code, const S
 void CampChibiCharaSettingPopup::AddUnlockSlotNum() { m_CharacterSelectPopup->AddUnlockSlotNum(); }
 
 void CampChibiCharaSettingPopup::SwitchCampMenuState(int type) {
-  if (m_MainMenu) m_MainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type), -1);
+  if (m_menu.switchState) m_menu.switchState(static_cast<CampMenuType>(type), -1);
 }
 
 void CampChibiCharaSettingPopup::ExecBatchSelect() {
-  if (m_MainMenu) m_MainMenu->ExecBatchSelect();
+  if (m_menu.execBatchSelect) m_menu.execBatchSelect();
 }
 
 void CampChibiCharaSettingPopup::CancelBatchSelect() {
-  if (m_MainMenu) m_MainMenu->CancelBatchSelect();
+  if (m_menu.cancelBatchSelect) m_menu.cancelBatchSelect();
 }
 
 void CampChibiCharaSettingPopup::OpenSelectPopUp(bool batch) {

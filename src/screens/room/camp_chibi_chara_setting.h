@@ -3,6 +3,7 @@
 #include "engine/core/record.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_menu_state.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,6 @@ class Texture;
 namespace tunora {
 
 class CampChibiCharaSettingPopup;
-class CampMainMenu;
 class CampManager;
 class CampSetAlart;
 class CharacterDTO;
@@ -171,7 +171,7 @@ class CampChibiCharaDetailPopup : public BaseView {
   COMPONENT(CampChibiCharaDetailPopup, BaseView);
 
  public:
-  void SetMainMenu(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  void SetIcons(Ref<UIIconBuilder> icons) { m_icons = std::move(icons); }
   void OpenPopUp();
   void ClosePopUp();
   bool IsActive() const;
@@ -180,7 +180,7 @@ class CampChibiCharaDetailPopup : public BaseView {
   void FillDetails(const CampChibiCharaMiniInfo& card);
 
   Ref<PopUpController> m_PopupController;
-  Ref<CampMainMenu> m_MainMenu;
+  Ref<UIIconBuilder> m_icons;
 
  private:
   Ref<GameObject> m_IconNode;
@@ -198,7 +198,15 @@ class CampCharacterSelectCheckPopup : public CampChibiCharaDetailPopup {
   COMPONENT(CampCharacterSelectCheckPopup, CampChibiCharaDetailPopup);
 
  public:
-  void Initalize(Ref<CampChibiCharaSettingPopup> popup, Ref<CampMainMenu> mainMenu);
+  /// What the setting hands its question: the slots that it changes, the card of a character in the list, the
+  /// question's own close, and the way back to the slots.
+  struct Setting {
+    Ref<CampChibiCharaSetting> slots;
+    std::function<Ref<CampChibiCharaMiniInfo>(const std::string&)> cardOf;
+    Action<> close;
+    Action<> backToSlots;
+  };
+  void Initalize(Setting setting, Ref<UIIconBuilder> icons);
   void CheckWindowSetup(const Ref<CampChibiCharaMiniInfo>& card);
   // Bound to buttons.
   void CheckYesFunc();
@@ -207,7 +215,7 @@ class CampCharacterSelectCheckPopup : public CampChibiCharaDetailPopup {
   bool RemoveCheck() const { return m_RemoveCheck; }
 
  private:
-  Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
+  Setting m_setting;
   Ref<Text> m_CheckText;
   bool m_RemoveCheck = false;
   Ref<CampChibiCharaMiniInfo> m_TargetChibiCharaInfo;
@@ -218,7 +226,7 @@ class CampCharacterSelectWarningPopup : public CampChibiCharaDetailPopup {
   COMPONENT(CampCharacterSelectWarningPopup, CampChibiCharaDetailPopup);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu) { SetMainMenu(std::move(mainMenu)); }
+  void Initialize(Ref<UIIconBuilder> icons) { SetIcons(std::move(icons)); }
   void WarningWindowSetup(const Ref<CampChibiCharaMiniInfo>& card) { FillDetails(*card); }
 };
 
@@ -237,7 +245,14 @@ class CampCharacterSelectPopup : public BaseView {
  public:
   static constexpr int COLUMNS = 5;
 
-  void Initialize(Ref<CampChibiCharaSettingPopup> popup, const std::vector<Ref<CampChibiCharaMiniInfo>>& cards,
+  /// What the setting hands its select list: the slots that a batch fills, and the warning and the question that a
+  /// tapped card opens.
+  struct Setting {
+    Ref<CampChibiCharaSetting> slots;
+    Action<Ref<CampChibiCharaMiniInfo>> warn;
+    Action<Ref<CampChibiCharaMiniInfo>> ask;
+  };
+  void Initialize(Setting setting, const std::vector<Ref<CampChibiCharaMiniInfo>>& cards,
                   const std::vector<std::string>& placedCodes);
   /// Marks the cards of that code as the figure of the slot being edited.
   void SetCurrentCharacter(const std::string& code);
@@ -263,7 +278,7 @@ class CampCharacterSelectPopup : public BaseView {
   void OnTapCardBatch(const Ref<CampChibiCharaMiniInfo>& card);
   Task ShowAlart();
 
-  Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
+  Setting m_setting;
   Ref<PopUpController> m_PopupController;
   int m_OpenSlotCount = 0;
   Ref<GameObject> m_SelectContent;
@@ -290,7 +305,17 @@ class CampChibiCharaSettingPopup : public BaseView {
     RECORD_FIELDS(m_SchoolCode, m_Spriete)
   };
 
-  void UIInitialize(Ref<CampManager> campManager, Ref<CampMainMenu> mainMenu, Ref<CampChibiCharaManager> figures);
+  /// What the main menu does for the setting: its state switch, the batch choice made or dropped, the select list
+  /// opened for a slot, and the builder of the pictures.
+  struct Menu {
+    CampMenuStateSwitch switchState;
+    Action<> execBatchSelect;
+    Action<> cancelBatchSelect;
+    /// The slot's index, and the character code in it ("" for none).
+    Action<int, std::string> setupSelect;
+    Ref<UIIconBuilder> icons;
+  };
+  void UIInitialize(Ref<CampManager> campManager, Menu menu, Ref<CampChibiCharaManager> figures);
   /// Builds the cards and slots; `done` (may be empty) runs once every card has its picture.
   void Initialize(const std::vector<Shared<CampChibiCharaManager::CampCharacterData>>& datas,
                   const std::vector<std::string>& placedCodes, Action<> done = {});
@@ -339,7 +364,7 @@ class CampChibiCharaSettingPopup : public BaseView {
   Ref<CampCharacterSelectWarningPopup> CharacterSelectWarningPopup() const { return m_CharacterSelectWarningPopup; }
   Ref<CampChibiCharaInfoPopup> ChibiCharaInfoPopup() const { return m_CampChibiCharaInfoPopup; }
   Ref<CostumeDialog> CostumeDialogInstance() const { return m_CostumeDialogInstance; }
-  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
+  const Menu& MainMenu() const { return m_menu; }
   Ref<CampChibiCharaManager> ChibiCharaManager() const { return m_ChibiCharaManager; }
   Ref<ScrollRect2Button> ScrollRect() const { return m_ScrollRect; }
   Vec2 ContentSize() const { return m_ContentSize; }
@@ -371,7 +396,7 @@ class CampChibiCharaSettingPopup : public BaseView {
   Vec4 m_ContentPadding{12, 12, 12, 12};
   Ref<ScrollRect2Button> m_ScrollRect;
   Ref<CampManager> m_CampManager;
-  Ref<CampMainMenu> m_MainMenu;
+  Menu m_menu;
   Ref<CampChibiCharaManager> m_ChibiCharaManager;
   Ref<CostumeDialog> m_CostumeDialogInstance;
   Ref<GameObject> m_CostumeDialogFrame;

@@ -19,7 +19,6 @@
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "server/master/master_proxy.h"
 
@@ -51,10 +50,10 @@ DESCRIBE(CampGiftContent) {
   ACTIONS(Present, OpenInfo);
 }
 
-void CampGiftContent::Setup(const Shared<ItemDTO>& item, Ref<CampMainMenu> mainMenu) {
-  m_MainMenu = std::move(mainMenu);
+void CampGiftContent::Setup(const Shared<ItemDTO>& item, const CampGiftPages& pages) {
+  m_pages = pages;
   UpdateQuantity(item);
-  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
+  const auto& icons = m_pages.icons;
   if (icons && item->ItemMaster()) {
     Replace(m_GiftIcon, icons->CreateItem(m_IconNode, item->ItemMaster(), UIIconBuilder::NO_COUNT, SizeType::SIZE_L));
     m_GiftIcon->Owner().SetSiblingIndex(0);
@@ -94,15 +93,14 @@ int CampGiftContent::EffectValue() const {
 }
 
 void CampGiftContent::Present() {
-  if (!m_MainMenu || !m_MainMenu->GiftMenu() || m_PossesionNum < 1) return;
-  m_MainMenu->GiftMenu()->GiftCheckPopUp()->SetGift(this, m_ContentDTO);
-  m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_TARGET);
+  if (!m_pages.choose || m_PossesionNum < 1) return;
+  m_pages.choose(this, m_ContentDTO);
+  m_pages.ChangePage(CampGiftMenu::PAGE_TARGET);
 }
 
 void CampGiftContent::OpenInfo() {
-  if (!m_MainMenu || !m_MainMenu->GiftMenu() || !m_ContentDTO) return;
-  m_MainMenu->GiftMenu()->GiftInfoPopup()->SetGiftData(
-      m_ContentDTO->ItemMaster(), Bind(this, [this] { m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_INFO); }));
+  if (!m_pages.showInfo || !m_ContentDTO) return;
+  m_pages.showInfo(m_ContentDTO->ItemMaster(), Bind(this, [this] { m_pages.ChangePage(CampGiftMenu::PAGE_INFO); }));
 }
 
 // ---- The list
@@ -112,8 +110,8 @@ DESCRIBE(CampGiftSelectMenu) {
   FIELDS(m_ContentSize, m_ContentSpace, m_ContentPadding);
 }
 
-void CampGiftSelectMenu::Initialize(Ref<CampMainMenu> mainMenu) {
-  m_CampMainMenu = std::move(mainMenu);
+void CampGiftSelectMenu::Initialize(CampGiftPages pages) {
+  m_pages = std::move(pages);
   m_ScrollRect->SetPageHeight(m_ContentSize.y + m_ContentSpace.y);
 }
 
@@ -143,7 +141,7 @@ void CampGiftSelectMenu::CreateContent(const Shared<ItemDTO>& item) {
   const Ref<CampGiftContent> row = Clone(m_GiftContent, m_ContentParent);
   row->GetTransform().SetLocalScale(1);
   row->SetActive(true);
-  row->Setup(item, m_CampMainMenu);
+  row->Setup(item, m_pages);
   m_GiftContents.push_back(row);
 }
 
@@ -208,8 +206,7 @@ void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> compl
   m_GiftName->SetText(item->Name());
   m_Description->SetText(item->Description());
   m_IconNode->DestroyChildren();
-  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr)
-    icons->CreateItem(m_IconNode, item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
+  if (m_icons) m_icons->CreateItem(m_IconNode, item, UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
   if (completion) completion();
 }
 
@@ -222,10 +219,9 @@ DESCRIBE(CampGiftCheck) {
   ACTIONS(UseNumPlus, UseNumMinus, Present);
 }
 
-void CampGiftCheck::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager,
-                               Ref<CampChibiCharaManager> figures) {
-  m_CampMainMenu = std::move(mainMenu);
-  m_CampManager = std::move(campManager);
+void CampGiftCheck::Initialize(CampGiftPages pages, MasterProxy* masters, Ref<CampChibiCharaManager> figures) {
+  m_pages = std::move(pages);
+  m_masters = masters;
   m_ChibiCharaManager = std::move(figures);
 }
 
@@ -273,7 +269,7 @@ void CampGiftCheck::Setup(const Ref<CampChibiChara>& figure, const Shared<Charac
   m_UseNum = 1;
   WriteUseNum();
   m_GiftItemIcon->DestroyChildren();
-  if (const auto icons = m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr; icons && m_ItemDTO->ItemMaster())
+  if (const auto& icons = m_pages.icons; icons && m_ItemDTO->ItemMaster())
     icons->CreateItem(m_GiftItemIcon, m_ItemDTO->ItemMaster(), UIIconBuilder::NO_COUNT, SizeType::SIZE_L);
 
   m_PossessionNum = m_GiftContent ? m_GiftContent->PossesionNum() : m_ItemDTO->Quantity();
@@ -330,8 +326,8 @@ int CampGiftCheck::GetNextRank(int gain) {
 }
 
 int CampGiftCheck::UpdateRankExp(int rank) {
-  if (!m_CampManager) return -1;
-  const auto master = m_CampManager->GetMasterProxy().FindMaster<CharacterRankMasterDTO>(std::to_string(rank));
+  if (!m_masters) return -1;
+  const auto master = m_masters->FindMaster<CharacterRankMasterDTO>(std::to_string(rank));
   const std::string key = std::to_string(rank);
   if (!master || m_RankMaxExpDictionary.contains(key)) return -1;
   m_RankMaxExpDictionary[key] = master->NextExp();
@@ -427,9 +423,8 @@ bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
   }
   m_CategoryName->SetText(GetText(category));
   m_ItemName->SetText(name);
-  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
-  if (!icons) return true;
-  if (const auto icon = icons->CreateIconS(m_IconNode, reward, reward->IconGainQuantity())) {
+  if (!m_icons) return true;
+  if (const auto icon = m_icons->CreateIconS(m_IconNode, reward, reward->IconGainQuantity())) {
     m_IconObject = &icon->Owner();
     m_IconObject->GetTransform().SetLocalPosition(Vec3(0));
     m_IconObject->GetTransform().SetLocalScale(1);
@@ -448,17 +443,14 @@ DESCRIBE(CampGiftResult) {
   ACTIONS(OnClick);
 }
 
-void CampGiftResult::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager) {
-  m_MainMenu = std::move(mainMenu);
-  m_Manager = std::move(campManager);
-}
+void CampGiftResult::Initialize(CampGiftPages pages) { m_pages = std::move(pages); }
 
 void CampGiftResult::Setup(const Shared<CharacterMasterDTO>& character, int rankBefore, int rankAfter,
                            const std::vector<Shared<RewardContentsDTO>>& rankUpRewards,
                            const std::vector<Shared<RewardContentsDTO>>& situationRewards) {
   m_Contents->DestroyChildren();
   m_IconNode->DestroyChildren();
-  const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr;
+  const auto& icons = m_pages.icons;
   if (icons && character) {
     if (const auto icon = icons->CreateCharacterS(m_IconNode, character))
       icon->GetTransform().SetLocalScale(Vec3(1.3f, 1.3f, 1));
@@ -474,7 +466,7 @@ void CampGiftResult::Setup(const Shared<CharacterMasterDTO>& character, int rank
       const Ref<CampRewardContent> row = Clone(m_ContentObject, m_Contents);
       row->GetTransform().SetLocalScale(1);
       row->SetActive(true);
-      row->Initialize(m_MainMenu);
+      row->Initialize(m_pages.icons);
       row->SetData(reward);
     }
   }
@@ -501,17 +493,17 @@ std::vector<Ref<CampRewardContent>> CampGiftResult::Rows() const {
 }
 
 void CampGiftResult::OnClick() {
-  if (!m_MainMenu || !m_MainMenu->GiftMenu()) return;
+  if (!m_pages.changePage) return;
   if (m_SituationCardData.empty()) {
-    if (m_Manager && m_Manager->IsTutorial()) {
-      m_MainMenu->GiftMenu()->ClosePage();
+    if (m_pages.IsTutorial()) {
+      m_pages.ClosePage();
     } else {
-      m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_LIST);
+      m_pages.ChangePage(CampGiftMenu::PAGE_LIST);
     }
     return;
   }
   m_GiftRewardCard->Setup(&m_SituationCardData);
-  m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_CARD);
+  m_pages.ChangePage(CampGiftMenu::PAGE_CARD);
 }
 
 // ---- Reward card
@@ -521,21 +513,18 @@ DESCRIBE(CampGiftRewardCard) {
   ACTIONS(OnClick);
 }
 
-void CampGiftRewardCard::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager) {
-  m_MainMenu = std::move(mainMenu);
-  m_CampManager = std::move(campManager);
-}
+void CampGiftRewardCard::Initialize(CampGiftPages pages) { m_pages = std::move(pages); }
 
 void CampGiftRewardCard::Setup() {
   if (!HasCards()) return;
-  const CampGiftResult::RewardSituationCardStruct card = m_SituationCardMasterList->front();
+  const CampRewardSituationCard card = m_SituationCardMasterList->front();
   m_SituationCardMasterList->erase(m_SituationCardMasterList->begin());
   m_CardName->SetText(GetText("camp_gift_reward_card/name", card.SituationCardMaster->Name()));
   m_PulseGemText->SetText(GetText("camp_gift_reward_card/pulse_gem", card.PulseGem));
   // A card that comes without gems says nothing of them.
   m_PulseGemText->Owner().Parent()->SetActive(card.PulseGem > 0);
   m_SituationCardNode->DestroyChildren();
-  if (const auto icons = m_MainMenu ? m_MainMenu->IconBuilder() : nullptr) {
+  if (const auto& icons = m_pages.icons) {
     if (const auto thumbnail =
             icons->CreateSituationCardThumbnail(m_SituationCardNode, card.SituationCardMaster, false, false))
       thumbnail->LoadTexture();
@@ -543,11 +532,11 @@ void CampGiftRewardCard::Setup() {
 }
 
 void CampGiftRewardCard::OnClick() {
-  if (!m_MainMenu || !m_MainMenu->GiftMenu()) return;
+  if (!m_pages.changePage) return;
   if (!HasCards()) {
-    m_MainMenu->ChangeGiftPage(CampGiftMenu::PAGE_LIST);
+    m_pages.ChangePage(CampGiftMenu::PAGE_LIST);
   } else {
-    m_MainMenu->GiftMenu()->ClosePage();
+    m_pages.ClosePage();
   }
 }
 
@@ -559,17 +548,26 @@ DESCRIBE(CampGiftMenu) {
   ACTIONS(ChangeGiftPage, SwitchCampMenuState);
 }
 
-void CampGiftMenu::Initialize(Ref<CampMainMenu> mainMenu, CampPopups popups, Ref<CampChibiCharaManager> figures,
-                              Ref<CampManager> campManager) {
-  m_CampMainMenu = std::move(mainMenu);
+void CampGiftMenu::Initialize(Room room, CampPopups popups, Ref<CampChibiCharaManager> figures) {
+  m_room = std::move(room);
   m_Popups = std::move(popups);
   m_ChibiCharaManager = std::move(figures);
-  m_CampManager = std::move(campManager);
-  m_GiftInfoPopup->Initialize(m_CampMainMenu);
-  m_SelectPopUp->Initialize(m_CampMainMenu);
-  m_GiftCheckPopUp->Initialize(m_CampMainMenu, m_CampManager, m_ChibiCharaManager);
-  m_GiftResultPopUp->Initialize(m_CampMainMenu, m_CampManager);
-  m_GiftRewardCardPopup->Initialize(m_CampMainMenu, m_CampManager);
+  CampGiftPages pages;
+  pages.changePage = Bind(this, &CampGiftMenu::ChangeGiftPage);
+  pages.closePage = Bind(this, &CampGiftMenu::ClosePage);
+  pages.choose = Bind(this, [this](Ref<CampGiftContent> row, Shared<ItemDTO> item) {
+    m_GiftCheckPopUp->SetGift(std::move(row), std::move(item));
+  });
+  pages.showInfo = Bind(this, [this](Shared<ItemMasterDTO> item, Action<> shown) {
+    m_GiftInfoPopup->SetGiftData(item, std::move(shown));
+  });
+  pages.isTutorial = m_room.isTutorial;
+  pages.icons = m_room.icons;
+  m_GiftInfoPopup->Initialize(m_room.icons);
+  m_SelectPopUp->Initialize(pages);
+  m_GiftCheckPopUp->Initialize(pages, m_room.masters, m_ChibiCharaManager);
+  m_GiftResultPopUp->Initialize(pages);
+  m_GiftRewardCardPopup->Initialize(pages);
 }
 
 void CampGiftMenu::ContentSetup(const std::vector<Shared<ItemDTO>>& items) { m_SelectPopUp->ContentSetup(items); }
@@ -579,11 +577,11 @@ void CampGiftMenu::SetupGiftCheckMenu(const Ref<CampChibiChara>& figure, const S
 }
 
 void CampGiftMenu::ChangeGiftPage(int page) {
-  if (m_CampMainMenu) m_CampMainMenu->ChangeGiftPage(page);
+  if (m_room.changePage) m_room.changePage(page);
 }
 
 void CampGiftMenu::SwitchCampMenuState(int type) {
-  if (m_CampMainMenu) m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type), -1);
+  if (m_room.switchState) m_room.switchState(static_cast<CampMenuType>(type), -1);
 }
 
 void CampGiftMenu::SetRankPopups(bool show) {
@@ -598,6 +596,10 @@ void CampGiftMenu::SetRankPopups(bool show) {
   }
 }
 
+void CampGiftMenu::ShowHeader(bool show) {
+  if (m_room.showHeader) m_room.showHeader(show);
+}
+
 void CampGiftMenu::ListSteps() {
   m_SelectPopUp->ContentsAdjust();
   m_Popups.Open(CampPopup::GiftSelect);
@@ -608,7 +610,7 @@ void CampGiftMenu::OpenPage(int page) {
   ClosePage();
   switch (page) {
     case PAGE_LIST:
-      m_CampManager->SetHeaderActivity(true);
+      ShowHeader(true);
       ListSteps();
       break;
     case PAGE_INFO:
@@ -617,7 +619,7 @@ void CampGiftMenu::OpenPage(int page) {
       break;
     case PAGE_TARGET:
       m_Popups.Open(CampPopup::GiftTargetSelect);
-      m_CampManager->SetHeaderActivity(false);
+      ShowHeader(false);
       SetRankPopups(true);
       m_IsCameraMoveEnable = true;
       break;
@@ -626,13 +628,13 @@ void CampGiftMenu::OpenPage(int page) {
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_REACTION:
-      m_CampManager->SetHeaderActivity(false);
+      ShowHeader(false);
       m_IsCameraMoveEnable = false;
       break;
     case PAGE_RESULT:
-      m_CampManager->SetHeaderActivity(true);
+      ShowHeader(true);
       m_GiftCheckPopUp->SetIsPresented(false);
-      if (m_GiftResultPopUp->IsRankup() || m_CampManager->IsTutorial()) {
+      if (m_GiftResultPopUp->IsRankup() || (m_room.isTutorial && m_room.isTutorial())) {
         m_Popups.Open(CampPopup::GiftRewardItem);
         m_IsCameraMoveEnable = false;
       } else {

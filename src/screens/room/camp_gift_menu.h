@@ -3,6 +3,7 @@
 #include <map>
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_popup.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class CampGiftCheck;
 class CampGiftInfo;
 class CampGiftResult;
 class CampGiftRewardCard;
-class CampMainMenu;
 class CampManager;
 class ChibiCharaBase;
 class CharacterDTO;
@@ -26,12 +26,43 @@ class CharacterMasterDTO;
 class ItemDTO;
 class LongPressButton;
 class ItemMasterDTO;
+class MasterProxy;
 class RawImage;
 class RewardContentsDTO;
 class RewardDTO;
 class ScrollRect2Button;
 class SituationCardMasterDTO;
 class UIIcon;
+
+class CampGiftContent;
+class UIIconBuilder;
+
+/// What the gift menu hands its pages: its page switch, and the operations by which one page fills another.
+struct CampGiftPages {
+  /// The main menu's gift page, by CampGiftMenu::Page; below 0 the menu closes.
+  Action<int> changePage;
+  Action<> closePage;
+  /// The list's give button: the count is set to that row's gift.
+  Action<Ref<CampGiftContent>, Shared<ItemDTO>> choose;
+  /// The list's info button: the info is filled, then `shown` runs.
+  Action<Shared<ItemMasterDTO>, Action<>> showInfo;
+  std::function<bool()> isTutorial;
+  Ref<UIIconBuilder> icons;
+
+  void ChangePage(int page) const {
+    if (changePage) changePage(page);
+  }
+  void ClosePage() const {
+    if (closePage) closePage();
+  }
+  bool IsTutorial() const { return isTutorial && isTutorial(); }
+};
+
+/// A situation card that a rank-up brought, with the gems that came with it.
+struct CampRewardSituationCard {
+  Shared<SituationCardMasterDTO> SituationCardMaster;
+  int PulseGem = 0;
+};
 
 /// One gift in the list: its name, how many the player holds, its info button and the button that gives it.
 class CampGiftContent : public BaseView {
@@ -40,7 +71,7 @@ class CampGiftContent : public BaseView {
  public:
   /// For the lesson to point at.
   Ref<GameObject> GiveButton() const { return m_GiveButton; }
-  void Setup(const Shared<ItemDTO>& item, Ref<CampMainMenu> mainMenu);
+  void Setup(const Shared<ItemDTO>& item, const CampGiftPages& pages);
   void UpdateQuantity(int change);
   void UpdateQuantity(const Shared<ItemDTO>& item);
   void UpdateTotalQuantity(int count);
@@ -60,7 +91,7 @@ class CampGiftContent : public BaseView {
   Ref<GameObject> m_GiveButton;
   void WriteQuantity();
 
-  Ref<CampMainMenu> m_MainMenu;
+  CampGiftPages m_pages;
   Ref<Text> m_GiftName;
   Ref<Text> m_GiftNum;
   Ref<GameObject> m_IconNode;
@@ -77,7 +108,7 @@ class CampGiftSelectMenu : public BaseView {
  public:
   static constexpr int COLUMNS = 4;
 
-  void Initialize(Ref<CampMainMenu> mainMenu);
+  void Initialize(CampGiftPages pages);
   void ContentSetup(const std::vector<Shared<ItemDTO>>& items);
   void AddContent(const Shared<ItemDTO>& item);
   void ContentsAdjust();
@@ -101,7 +132,7 @@ class CampGiftSelectMenu : public BaseView {
   /// Left, right, top, bottom.
   Vec4 m_ContentPadding{16, 16, 16, 16};
   Ref<ScrollRect2Button> m_ScrollRect;
-  Ref<CampMainMenu> m_CampMainMenu;
+  CampGiftPages m_pages;
   std::vector<Ref<CampGiftContent>> m_GiftContents;
   bool m_IsSetupEnd = false;
   int m_BeforePage = -1;
@@ -112,14 +143,14 @@ class CampGiftInfo : public BaseView {
   COMPONENT(CampGiftInfo, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  void Initialize(Ref<UIIconBuilder> icons) { m_icons = std::move(icons); }
   void SetGiftData(const Shared<ItemMasterDTO>& item, Action<> completion);
 
  private:
   Ref<Text> m_GiftName;
   Ref<GameObject> m_IconNode;
   Ref<Text> m_Description;
-  Ref<CampMainMenu> m_MainMenu;
+  Ref<UIIconBuilder> m_icons;
   Ref<RawImage> m_Icon;
 };
 
@@ -133,7 +164,8 @@ class CampGiftCheck : public BaseView {
   Ref<GameObject> GiveButton() const { return m_GiveButton; }
   static constexpr char m_LayerName[] = "UI";
 
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager, Ref<CampChibiCharaManager> figures);
+  /// `masters` gives the ranks' experience; `figures` takes the gift.
+  void Initialize(CampGiftPages pages, MasterProxy* masters, Ref<CampChibiCharaManager> figures);
   void Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character);
   /// The row whose gift is given; the list's give button sets it.
   void SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item);
@@ -194,8 +226,8 @@ class CampGiftCheck : public BaseView {
   Ref<GameObject> m_ExpGauge;
   Ref<CampGiftResult> m_CampResult;
   Ref<CampChibiCharaManager> m_ChibiCharaManager;
-  Ref<CampManager> m_CampManager;
-  Ref<CampMainMenu> m_CampMainMenu;
+  MasterProxy* m_masters = nullptr;
+  CampGiftPages m_pages;
   Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
   Shared<ItemDTO> m_ItemDTO;
   Ref<CampGiftContent> m_GiftContent;
@@ -213,7 +245,7 @@ class CampRewardContent : public BaseView {
   COMPONENT(CampRewardContent, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  void Initialize(Ref<UIIconBuilder> icons) { m_icons = std::move(icons); }
   /// False for a kind that the list does not show; the row then stays empty.
   bool SetData(const Shared<RewardDTO>& reward);
   const std::string& CategoryText() const;
@@ -222,7 +254,7 @@ class CampRewardContent : public BaseView {
   Ref<Text> m_CategoryName;
   Ref<Text> m_ItemName;
   Ref<GameObject> m_IconNode;
-  Ref<CampMainMenu> m_MainMenu;
+  Ref<UIIconBuilder> m_icons;
   Ref<GameObject> m_IconObject;
   Vec3 m_LocalScale{1, 1, 1};
 };
@@ -234,12 +266,9 @@ class CampGiftResult : public BaseView {
  public:
   /// For the lesson to point at.
   Ref<GameObject> OkButton() const { return m_OkButton; }
-  struct RewardSituationCardStruct {
-    Shared<SituationCardMasterDTO> SituationCardMaster;
-    int PulseGem = 0;
-  };
+  using RewardSituationCardStruct = CampRewardSituationCard;
 
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager);
+  void Initialize(CampGiftPages pages);
   void Setup(const Shared<tunora::CharacterMasterDTO>& character, int rankBefore, int rankAfter,
              const std::vector<Shared<RewardContentsDTO>>& rankUpRewards,
              const std::vector<Shared<RewardContentsDTO>>& situationRewards);
@@ -260,8 +289,7 @@ class CampGiftResult : public BaseView {
   Ref<GameObject> m_Contents;
   Ref<CampRewardContent> m_ContentObject;
   Ref<CampGiftRewardCard> m_GiftRewardCard;
-  Ref<CampManager> m_Manager;
-  Ref<CampMainMenu> m_MainMenu;
+  CampGiftPages m_pages;
   bool m_IsRankup = false;
   std::vector<RewardSituationCardStruct> m_SituationCardData;
 };
@@ -271,10 +299,10 @@ class CampGiftRewardCard : public BaseView {
   COMPONENT(CampGiftRewardCard, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampManager> campManager);
+  void Initialize(CampGiftPages pages);
   /// Shows the next card of the list.
   void Setup();
-  void Setup(std::vector<CampGiftResult::RewardSituationCardStruct>* list) { m_SituationCardMasterList = list; }
+  void Setup(std::vector<CampRewardSituationCard>* list) { m_SituationCardMasterList = list; }
   // Bound to the panel.
   void OnClick();
   bool HasCards() const { return m_SituationCardMasterList && !m_SituationCardMasterList->empty(); }
@@ -283,10 +311,9 @@ class CampGiftRewardCard : public BaseView {
   Ref<Text> m_CardName;
   Ref<Text> m_PulseGemText;
   Ref<GameObject> m_SituationCardNode;
-  Ref<CampMainMenu> m_MainMenu;
-  Ref<CampManager> m_CampManager;
+  CampGiftPages m_pages;
   /// The result panel's own list.
-  std::vector<CampGiftResult::RewardSituationCardStruct>* m_SituationCardMasterList = nullptr;
+  std::vector<CampRewardSituationCard>* m_SituationCardMasterList = nullptr;
 };
 
 /// The gift menu over the room: the list, the info, the choice of the receiving figure, the count, the result and the
@@ -297,8 +324,18 @@ class CampGiftMenu : public BaseView {
  public:
   enum Page { PAGE_LIST, PAGE_INFO, PAGE_TARGET, PAGE_CHECK, PAGE_REACTION, PAGE_RESULT, PAGE_CARD };
 
-  void Initialize(Ref<CampMainMenu> mainMenu, CampPopups popups, Ref<CampChibiCharaManager> figures,
-                  Ref<CampManager> campManager);
+  /// What the room hands the gift menu.
+  struct Room {
+    /// The main menu's gift page switch and state switch.
+    Action<int> changePage;
+    CampMenuStateSwitch switchState;
+    /// Shows or hides the header.
+    Action<bool> showHeader;
+    std::function<bool()> isTutorial;
+    MasterProxy* masters = nullptr;
+    Ref<UIIconBuilder> icons;
+  };
+  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaManager> figures);
   void OpenPage(int page);
   void ClosePage();
   void GiftRewardCardOpen();
@@ -319,6 +356,7 @@ class CampGiftMenu : public BaseView {
 
  private:
   void ListSteps();
+  void ShowHeader(bool show);
   void SetRankPopups(bool show);
 
   Ref<CampGiftSelectMenu> m_SelectPopUp;
@@ -327,10 +365,9 @@ class CampGiftMenu : public BaseView {
   Ref<CampGiftResult> m_GiftResultPopUp;
   Ref<CampGiftRewardCard> m_GiftRewardCardPopup;
   Ref<CampGiftInfo> m_GiftInfoPopup;
-  Ref<CampMainMenu> m_CampMainMenu;
+  Room m_room;
   CampPopups m_Popups;
   Ref<CampChibiCharaManager> m_ChibiCharaManager;
-  Ref<CampManager> m_CampManager;
   bool m_IsCameraMoveEnable = true;
 };
 

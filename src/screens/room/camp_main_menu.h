@@ -4,6 +4,8 @@
 
 #include "engine/animation/tween.h"
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_popup.h"
 
 namespace engine {
@@ -50,39 +52,7 @@ class CampMainMenu : public BaseView {
   COMPONENT(CampMainMenu, BaseView);
 
  public:
-  enum class CampMenuType {
-    CAMP_MENU_MAIN,
-    CAMP_MENU_LAYOUT,
-    CAMP_MENU_WAREHOUSE,
-    CAMP_MENU_OBJECT_INFO_2_CONTENT,
-    CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU,
-    CAMP_MENU_OBJECT_CONTROL,
-    CAMP_MENU_SHOP,
-    CAMP_MENU_SHOP_2_RETURN,
-    CAMP_MENU_PURCHASE,
-    CAMP_MENU_CHIBI_CHARA_SETTING,
-    CAMP_MENU_CHIBI_CHARA_SELECT,
-    CAMP_MENU_CHIBI_CHARA_BATCH_SELECT,
-    CAMP_MENU_COSTUME_CHANGE,
-    CAMP_MENU_SETTING,
-    CAMP_MENU_SETTING_EFFECT,
-    CAMP_OBJECT_LEVEL_UP_MENU,
-    CAMP_OBJECT_LEVEL_UP_CANCEL_MENU,
-    CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU,
-    CAMP_MENU_PURCHASE_RESULT,
-    CAMP_MENU_GIFT_MENU,
-    CAMP_MENU_COLLECT_ITEM_MENU,
-    CAMP_MENU_SELL,
-    CAMP_MENU_SELL_RESULT,
-    CAMP_MENU_NAME_ERROR,
-    CAMP_MENU_RECEIPT,
-    CAMP_MENU_NAME_ENTRY,
-    CAMP_OBJECT_SET_ALART,
-    CAMP_MENU_TIPS,
-    CAMP_FRIEND_LIST,
-    CAMP_RANDOM_VISIT,
-    CAMP_GOOD_LIST,
-  };
+  using CampMenuType = tunora::CampMenuType;
   enum class VisiterInfoType { VISITER_INFO_WEEKLY, VISITER_INFO_MONTHLY, VISITER_INFO_TOTAL, VISITER_INFO_OFF };
 
   /// Where the visitor counter's period is kept between scenes.
@@ -127,7 +97,7 @@ class CampMainMenu : public BaseView {
 
   void SwitchCampMenuState(CampMenuType type, int pattern = -1);
   /// SwitchCampMenuState as a callback, for the parts that ask the menu for a state.
-  using StateSwitch = Action<CampMenuType, int>;
+  using StateSwitch = CampMenuStateSwitch;
   StateSwitch StateSwitcher() { return Bind(Ref<CampMainMenu>(this), &CampMainMenu::SwitchCampMenuState); }
   /// Shows the command bar for that step, or hides it when it is shown.
   void SwitchObjectControlMenu(int step);
@@ -185,6 +155,8 @@ class CampMainMenu : public BaseView {
   void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
   /// Below 0 closes the gift menu; the pages are those of CampGiftMenu.
   void ChangeGiftPage(int page);
+  /// What the menu does for the figures' gifts.
+  CampChibiCharaManager::Menus FiguresMenus();
 
   // The routes of the object's popups.
   void SwitchObjectInfo(bool fromController);

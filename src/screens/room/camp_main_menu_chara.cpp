@@ -123,6 +123,22 @@ void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Sh
 
 // ---- Gift pages
 
+CampChibiCharaManager::Menus CampMainMenu::FiguresMenus() {
+  CampChibiCharaManager::Menus menus;
+  menus.changeGiftPage = Bind(this, &CampMainMenu::ChangeGiftPage);
+  menus.setupGiftCheck = Bind(this, [this](const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character) {
+    if (m_GiftMenu) m_GiftMenu->SetupGiftCheckMenu(figure, character);
+  });
+  menus.useGift = Bind(this, [this](const std::string& code, int count) {
+    if (!m_GiftMenu) return;
+    if (const auto row = m_GiftMenu->SelectPopUp()->GetGiftContent(code)) row->UseGift(count);
+  });
+  menus.updateCard = Bind(this, [this](const std::string& code, const Shared<CharacterDTO>& character) {
+    if (m_ChibiCharaSettingPopup) m_ChibiCharaSettingPopup->UpdateMiniInfo(code, character);
+  });
+  return menus;
+}
+
 void CampMainMenu::ChangeGiftPage(int page) {
   m_CurrentGiftPage = page;
   const Ref<CampChibiCharaManager>& figures = m_CampChibiCharaManager;

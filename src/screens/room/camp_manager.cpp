@@ -196,7 +196,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
-  m_CampChibicharaManager->SetManagers(this, m_CampObjectManager);
+  m_CampChibicharaManager->SetRoom(FiguresRoom());
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::erase_if(m_PreLoadAssetBundleList,
@@ -286,7 +286,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
-    m_CampChibicharaManager->Initialize(menu);
+    if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
     bool menus = false;

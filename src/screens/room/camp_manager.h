@@ -295,6 +295,8 @@ class CampManager : public UISceneBase {
   /// Ten slots, each empty or a character code; `callback` runs when the figures stand.
   void SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback);
   void SaveActiveCharacter();
+  /// What the room tells and does for its figures.
+  CampChibiCharaManager::Room FiguresRoom();
   void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
                               Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure);
   /// A figure for a menu, in that costume; the loading view shows until it is made.

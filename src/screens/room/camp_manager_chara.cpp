@@ -12,6 +12,7 @@
 #include "proxies/character/character_proxy.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
+#include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_dto.h"
@@ -409,6 +410,28 @@ Task CampManager::SaveCharacters(std::vector<CampCharacterSetVO> entries) {
   m_CampCharaterDTOs = *placed;
   CheckEnableRoomVoice(m_CampCharaterDTOs);
   SetupVoice();
+}
+
+CampChibiCharaManager::Room CampManager::FiguresRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampChibiCharaManager::Room room;
+  room.isVisit = [self] { return self && self->IsVisiter(); };
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
+  room.showSubtitles = Bind(this, &CampManager::DisplayVoiceSubtitles);
+  room.trackPickup = Bind(this, [this](const std::string& label) {
+    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  });
+  room.requestRankUp = Bind(this, &CampManager::RequestCharacterRankUp);
+  room.updateRoomVoices = Bind(this, &CampManager::UpdateEnableRoomVoice);
+  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
+  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
+  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  return room;
 }
 
 void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,

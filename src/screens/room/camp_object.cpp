@@ -416,9 +416,15 @@ void CampObject::SetGrowthData() {
   if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
   if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
   if (!m_ObjectGrowth) return;
-  m_ObjectGrowth->Initialize(Ref<CampObject>(this), Bind(this, [this](Ref<CampObjectLevelupPopup> popup) {
-                               m_LevelupPopup = std::move(popup);
-                             }));
+  const Ref<CampObject> self(this);
+  CampObjectGrowthBase::Parent object;
+  object.data = m_ObjectData;
+  object.size = ObjectOccupancySize();
+  object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };
+  if (!m_UseDefaultPopupCollider)
+    object.giveTouchShape = Bind(this, [this](Ref<GameObject> node, Vec2 offset) { GiveTouchShape(node, offset); });
+  m_ObjectGrowth->Initialize(
+      std::move(object), Bind(this, [this](Ref<CampObjectLevelupPopup> popup) { m_LevelupPopup = std::move(popup); }));
 }
 
 Ref<CampObjectTimeLimitReceive> CampObject::TimeLimitReceive() const {

@@ -31,6 +31,18 @@ Ref<GameObject> PopupParent(const Ref<GameObject>& owner) {
 }  // namespace
 
 DESCRIBE(CampObjectGrowthBase) { FIELDS(m_ObjectGradeRange, m_PresentBox); }
+
+CampObjectPresentBox::Growth CampObjectGrowthBase::PresentBoxGrowth() {
+  const Ref<CampObjectGrowthBase> self(this);
+  CampObjectPresentBox::Growth growth;
+  growth.isBusy = [self] { return self && (self->IsBuilding() || self->IsCompleted()); };
+  growth.level = [self] { return self ? self->ObjectLevel() : 1; };
+  growth.grade = [self] { return self ? self->GetObjectGrade(self->ObjectLevel()) : 1; };
+  growth.showLevelPicture = Bind(this, [this] { ChangeImage(-1); });
+  if (const Ref<CampObjectGrowth> pictures = self.As<CampObjectGrowth>())
+    growth.showWaitingPicture = Bind(pictures, &CampObjectGrowth::SetSprite);
+  return growth;
+}
 DESCRIBE(CampObjectGrowth) { FIELDS(m_BaseSpriteRender, m_ObjectLevelSprites, m_SpriteOffset, m_PartsGroup); }
 DESCRIBE(CampObjectGrowth2Animation) { FIELDS(m_BasePartDitectors, m_BaseSpriteDitecter, m_ObjectLevelSprites); }
 DESCRIBE(CampObjectCountDown) { FIELDS(m_spriteRenderer_L, m_spriteRenderer_R); }
@@ -49,9 +61,9 @@ int CampObjectGrowthBase::NextBuildSec() const {
              : 0;
 }
 
-void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) {
-  m_ParentObject = std::move(parentObject);
-  m_ObjectData = m_ParentObject ? m_ParentObject->ObjectData() : nullptr;
+void CampObjectGrowthBase::Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) {
+  m_object = std::move(object);
+  m_ObjectData = m_object.data;
   if (m_ObjectData) {
     m_ObjectLevel = m_ObjectData->roomObjectLevel;
     m_ObjectData->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
@@ -60,8 +72,8 @@ void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<C
   ChangeImage(-1);
   ChangeCollider(-1);
   const Ref<GameObject> parent = PopupParent(GetObject());
-  if (m_ParentObject) {
-    const Vec2 size = m_ParentObject->ObjectOccupancySize();
+  if (m_object.currentGroup) {
+    const Vec2 size = m_object.size;
     const float cx = std::ceil(size.x / 2);
     const float cy = std::ceil(size.y / 2);
     m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CampManager::CAMP_Z_LIMIT - 10);
@@ -73,20 +85,20 @@ void CampObjectGrowthBase::Initialize(Ref<CampObject> parentObject, Action<Ref<C
         popup->Owner().SetParent(parent);
         popup->GetTransform().SetLocalPosition(m_PopupPos);
         m_Popup = popup;
-        popup->SetParentCampObject(m_ParentObject);
+        popup->SetGiveTouchShape(m_object.giveTouchShape);
         popup->Owner().SetActive(false);
         if (callback) callback(popup);
       })));
   if (!m_PresentBox) {
     m_PresentBox = GetComponent<CampObjectPresentBox>();
-    if (m_PresentBox) m_PresentBox->Initialize(Ref<CampObjectGrowthBase>(this));
+    if (m_PresentBox) m_PresentBox->Initialize(PresentBoxGrowth());
   }
 }
 
 void CampObjectGrowthBase::ChangeCollider(int level) {
-  if (!m_ParentObject) return;
+  if (!m_object.currentGroup) return;
   const int grade = GetObjectGrade(level < 0 ? m_ObjectLevel : level);
-  const Ref<CampObjectPartsGroup> group = m_ParentObject->GetCurrentGroup();
+  const Ref<CampObjectPartsGroup> group = m_object.currentGroup();
   if (!group) return;
   const auto shapes = group->GetObject()->GetComponents<PolygonCollider>();
   for (size_t i = 0; i < shapes.size(); ++i)
@@ -127,8 +139,7 @@ void CampObjectGrowthBase::OnUpdate() {
   } else if (m_IsCompleted) {
     const Ref<CampObjectLevelupPopup> popup = m_Popup;
     DispatchViewEvent(CompleteLevelUpCheck, Action<>(Bind(this, [this, popup] {
-                        if (popup && popup->ParentCampObject())
-                          SetNextObject(popup->ParentCampObject()->GetObject(), false);
+                        if (popup) SetNextObject(GetObject(), false);
                       })));
   }
 }
@@ -222,10 +233,10 @@ void CampObjectGrowthBase::LevelUpComplete(Ref<GameObject> target, bool force_fi
   if (success) success();
 }
 
-void CampObjectGrowth::Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) {
+void CampObjectGrowth::Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) {
   if (m_PartsGroup && m_BaseSpriteRender)
     m_PartsGroup->ChangeDefaultPos(0, m_BaseSpriteRender->GetTransform().LocalPosition());
-  CampObjectGrowthBase::Initialize(std::move(parentObject), std::move(callback));
+  CampObjectGrowthBase::Initialize(std::move(object), std::move(callback));
 }
 
 void CampObjectGrowth::ChangeImage(int level) {
@@ -243,12 +254,11 @@ void CampObjectGrowth::SetSprite(const Shared<Sprite>& sprite) {
   if (m_BaseSpriteRender) m_BaseSpriteRender->SetSprite(sprite);
 }
 
-void CampObjectGrowth2Animation::Initialize(Ref<CampObject> parentObject,
-                                            Action<Ref<CampObjectLevelupPopup>> callback) {
+void CampObjectGrowth2Animation::Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) {
   for (const PartsList& parts : m_BasePartDitectors)
     for (const Ref<ConvertOrvex2D::PartDitector>& part : parts.List)
       if (part) part->SetupSprite();
-  CampObjectGrowthBase::Initialize(std::move(parentObject), std::move(callback));
+  CampObjectGrowthBase::Initialize(std::move(object), std::move(callback));
 }
 
 void CampObjectGrowth2Animation::ChangeImage(int level) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_object_present_box.h"
 
 namespace engine {
 class Sprite;
@@ -45,8 +46,18 @@ class CampObjectGrowthBase : public BaseView {
   static constexpr char SaveCampObjectData[] = "SaveCampObjectData";
   static constexpr char RequestCampObjectLevelupHandle[] = "RequestCampObjectLevelupHandle";
 
+  /// What the object tells its growth part.
+  struct Parent {
+    Shared<CampObjectData> data;
+    /// The cells that the object takes.
+    Vec2 size{};
+    /// The group of parts shown now, whose touch shapes follow the grade.
+    std::function<Ref<CampObjectPartsGroup>()> currentGroup;
+    /// Gives the finish mark the object's own touch shape; none when the mark keeps its own.
+    Action<Ref<GameObject>, Vec2> giveTouchShape;
+  };
   /// Takes the level from the record, shows its grade and makes the popup; `callback` gets the popup once made.
-  virtual void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback);
+  virtual void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback);
   /// A negative level is the present one.
   virtual void ChangeImage(int /*level*/) {}
   virtual void ChangeCollider(int level);
@@ -65,6 +76,8 @@ class CampObjectGrowthBase : public BaseView {
   /// The server has refused the finish that `SetNextObject` asked for: the object is at its former level again, and
   /// its build runs on, or waits for the tap, as before.
   void RestoreLevel();
+  /// What the growth tells and does for the object's present box.
+  CampObjectPresentBox::Growth PresentBoxGrowth();
   /// A retry of that finish has been accepted after all: the object is at the next level once more.
   void ReapplyFinish();
 
@@ -84,7 +97,7 @@ class CampObjectGrowthBase : public BaseView {
 
  protected:
   void OnUpdate() override;
-  Ref<CampObject> m_ParentObject;
+  Parent m_object;
   Shared<CampObjectData> m_ObjectData;
   int m_ObjectLevel = 1;
   int m_ObjectMaxLevel = 1;
@@ -121,7 +134,7 @@ class CampObjectGrowth : public CampObjectGrowthBase {
   COMPONENT(CampObjectGrowth, CampObjectGrowthBase);
 
  public:
-  void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) override;
+  void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) override;
   void ChangeImage(int level) override;
   const Ref<engine::SpriteRenderer>& BaseSpriteRender() const { return m_BaseSpriteRender; }
   void SetBaseSpriteRender(Ref<engine::SpriteRenderer> renderer) { m_BaseSpriteRender = std::move(renderer); }
@@ -149,7 +162,7 @@ class CampObjectGrowth2Animation : public CampObjectGrowthBase {
     RECORD_FIELDS(List)
   };
 
-  void Initialize(Ref<CampObject> parentObject, Action<Ref<CampObjectLevelupPopup>> callback) override;
+  void Initialize(Parent object, Action<Ref<CampObjectLevelupPopup>> callback) override;
   void ChangeImage(int level) override;
 
  private:

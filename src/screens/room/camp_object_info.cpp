@@ -37,7 +37,7 @@ DESCRIBE(CampObjectInfo) {
   ACTIONS(OnClose, OnTry);
 }
 
-void CampObjectInfo::Initialize(CampMainMenu::StateSwitch switchState, Ref<UIIconBuilder> icons) {
+void CampObjectInfo::Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons) {
   m_switchState = std::move(switchState);
   m_icons = std::move(icons);
   pink = ParseColor(TextColor, pink);

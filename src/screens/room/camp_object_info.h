@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
-#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class CampObjectInfo : public BaseView {
   COMPONENT(CampObjectInfo, BaseView);
 
  public:
-  void Initialize(CampMainMenu::StateSwitch switchState, Ref<UIIconBuilder> icons);
+  void Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons);
   /// Fills the popup; `onReady` runs once the picture is in place, and opens it.
   void SetObjectData(bool isShop, const Shared<CampObjectData>& data, Action<> onReady);
   void SetObjectName(const std::string& name);
@@ -67,7 +67,7 @@ class CampObjectInfo : public BaseView {
   Ref<Button> m_SetTry;
   Ref<GameObject> m_Trade;
   Ref<GameObject> m_OwnNumberBox;
-  CampMainMenu::StateSwitch m_switchState;
+  CampMenuStateSwitch m_switchState;
   Ref<UIIconBuilder> m_icons;
   Ref<UIObjectsIcon> m_Icon;
   Shared<CampObjectData> m_ObjectData;

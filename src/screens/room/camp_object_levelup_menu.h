@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
-#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class CampObjectLevelupMenu : public BaseView {
  public:
   /// Where the answers go: the main menu routes them.
   struct Answers {
-    CampMainMenu::StateSwitch switchState;
+    CampMenuStateSwitch switchState;
     Action<> levelup;
     Action<> cancel;
     Action<> complete;

@@ -78,7 +78,7 @@ void CampObjectLevelupPopup::Setup(int buildSec, int maxSec) {
   SetTexts(m_BaseTextMesh->GetText(), true);
   SetTime(static_cast<float>(buildSec));
   m_IsBuilding = true;
-  if (m_ParentCampObject && !m_ParentCampObject->UseDefaultPopupCollider()) SetOtherCollider2D();
+  if (m_giveTouchShape) SetOtherCollider2D();
 }
 
 void CampObjectLevelupPopup::SetTime(float time) {
@@ -95,10 +95,10 @@ void CampObjectLevelupPopup::CompletePop() {
 }
 
 void CampObjectLevelupPopup::SetOtherCollider2D() {
-  if (!m_ParentCampObject) return;
+  if (!m_giveTouchShape) return;
   const Vec3 popupAt = GetTransform().LocalPosition();
   const Vec3 childAt = m_CompletePop->GetTransform().LocalPosition();
-  m_ParentCampObject->GiveTouchShape(m_CompletePop, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
+  m_giveTouchShape(m_CompletePop, Vec2(-popupAt.x - childAt.x, -popupAt.y - childAt.y));
 }
 
 }  // namespace tunora

@@ -24,8 +24,9 @@ class CampObjectLevelupPopup : public Component {
   /// "1h 02m 05s to go", "2m 05s to go", "45s to go"; empty for less than a second.
   static std::string TimeText(float time);
 
-  const Ref<CampObject>& ParentCampObject() const { return m_ParentCampObject; }
-  void SetParentCampObject(Ref<CampObject> object) { m_ParentCampObject = std::move(object); }
+  /// How the object gives the finish mark its own touch shape; none when the mark keeps its own.
+  using GiveTouchShape = Action<Ref<GameObject>, Vec2>;
+  void SetGiveTouchShape(GiveTouchShape give) { m_giveTouchShape = std::move(give); }
   bool IsBuilding() const { return m_IsBuilding; }
   const Ref<engine::WorldText>& BaseTextMesh() const { return m_BaseTextMesh; }
   const Ref<GameObject>& Gauge() const { return m_Gauge; }
@@ -44,7 +45,7 @@ class CampObjectLevelupPopup : public Component {
   bool m_IsBuilding = false;
   Ref<GameObject> m_BuildingPop;
   Ref<GameObject> m_CompletePop;
-  Ref<CampObject> m_ParentCampObject;
+  GiveTouchShape m_giveTouchShape;
   bool m_OutlineMade = false;
 };
 

@@ -44,13 +44,11 @@ Vec2 CampObjectPresentBox::PopupOffset() const {
   return m_PopupPosOffsets.empty() ? Vec2{0, 100} : m_PopupPosOffsets.front();
 }
 
-bool CampObjectPresentBox::IsGrowthBusy() const {
-  return m_ObjectGrowth && (m_ObjectGrowth->IsBuilding() || m_ObjectGrowth->IsCompleted());
-}
+bool CampObjectPresentBox::IsGrowthBusy() const { return m_growth.isBusy && m_growth.isBusy(); }
 
-void CampObjectPresentBox::Initialize(const Ref<CampObjectGrowthBase>& growth) {
-  if (!m_ObjectGrowth) m_ObjectGrowth = growth;
-  Initialize(growth ? growth->ObjectLevel() - 1 : 0);
+void CampObjectPresentBox::Initialize(Growth growth) {
+  if (!m_growth.level) m_growth = std::move(growth);
+  Initialize(m_growth.level ? m_growth.level() - 1 : 0);
 }
 
 void CampObjectPresentBox::Initialize(int level) {
@@ -96,17 +94,17 @@ void CampObjectPresentBox::Setup(int remain_sec, int item_quantity) {
   m_RemainPopItemReceiveSec = static_cast<float>(remain_sec);
   m_TimerStartTime = NowTime();
   ReceivePopItemQuantity = item_quantity;
-  if (!m_ObjectGrowth) return;
-  const auto sprites = m_ObjectGrowth.As<CampObjectGrowth>();
+  if (!m_growth.level) return;
   if (ReceivePopItemQuantity < 1) {
-    m_ObjectGrowth->ChangeImage(-1);
+    if (m_growth.showLevelPicture) m_growth.showLevelPicture();
     m_ReceiveWait = false;
     if (m_Popup) m_Popup->Receive(Bind(this, [this] { SetPopupActive(false); }));
     return;
   }
-  if (sprites) {
-    const int grade = m_ObjectGrowth->GetObjectGrade(m_ObjectGrowth->ObjectLevel());
-    if (grade >= 1 && grade <= std::ssize(m_ItemReceivedSprites)) sprites->SetSprite(m_ItemReceivedSprites[grade - 1]);
+  if (m_growth.showWaitingPicture) {
+    const int grade = m_growth.grade();
+    if (grade >= 1 && grade <= std::ssize(m_ItemReceivedSprites))
+      m_growth.showWaitingPicture(m_ItemReceivedSprites[grade - 1]);
   }
   SetPopupActive(true);
   if (m_Popup) m_Popup->ChangeState(BaseReceivePopItemQuantity == ReceivePopItemQuantity);
@@ -175,7 +173,7 @@ void CampObjectPresentBox::SetPresentBoxItemPopupTransform() {
 }
 
 void CampObjectPresentBox::LevelUpEnd() {
-  const int level = m_ObjectGrowth ? m_ObjectGrowth->ObjectLevel() - 1 : 0;
+  const int level = m_growth.level ? m_growth.level() - 1 : 0;
   if (!m_PopMasters.empty() && level >= 0 && level < std::ssize(m_PopMasters) && m_PopMasters[level]) {
     BaseReceivePopItemQuantity = m_PopMasters[level]->KeepNum();
     BaseRemainPopItemReceiveSec = static_cast<float>(m_PopMasters[level]->PopIntervalSec());

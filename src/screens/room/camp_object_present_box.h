@@ -11,8 +11,6 @@ class SpriteRenderer;
 namespace tunora {
 
 class CampObject;
-class CampObjectGrowth;
-class CampObjectGrowthBase;
 class CampObjectReceiveItemPopup;
 class CampSetupObjectDTO;
 class RoomPopItemLevelMasterDTO;
@@ -25,8 +23,20 @@ class CampObjectPresentBox : public BaseView {
  public:
   static constexpr char CreateCampObjectItemPopup[] = "CreateCampObjectItemPopup";
 
+  /// What the object's growth part tells and does for its box.
+  struct Growth {
+    /// Whether a level-up is being built or waits to be completed.
+    std::function<bool()> isBusy;
+    /// The level, from 1, and the grade that it shows.
+    std::function<int()> level;
+    std::function<int()> grade;
+    /// The picture of the level, with nothing waiting.
+    Action<> showLevelPicture;
+    /// The picture with items waiting; none for a growth that has no pictures of its own.
+    Action<Shared<engine::Sprite>> showWaitingPicture;
+  };
   /// Through the growth part's own start; `level` counts from 0.
-  void Initialize(const Ref<CampObjectGrowthBase>& growth);
+  void Initialize(Growth growth);
   void Initialize(int level);
   /// The server's count: seconds to the next item and the items waiting.
   void Setup(int remain_sec, int item_quantity);
@@ -69,7 +79,7 @@ class CampObjectPresentBox : public BaseView {
   bool IsGrowthBusy() const;
   int Grade() const;
 
-  Ref<CampObjectGrowthBase> m_ObjectGrowth;
+  Growth m_growth;
   std::vector<Shared<RoomPopItemLevelMasterDTO>> m_PopMasters;
   Ref<CampObjectReceiveItemPopup> m_Popup;
   std::vector<Vec2> m_PopupPosOffsets{{0, 100}};

@@ -10,9 +10,8 @@
 namespace tunora {
 
 DESCRIBE(CampObjectSellCheckPopup) {
-  REQUIRED_FIELDS(m_ObjectSellPopup, m_ObjectName, m_PositionQuantity, m_PurchaseMoney, m_SellQuantity, m_GetSellMoney,
-                  m_DisablePlus, m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode, m_PlusButton,
-                  m_MinusButton);
+  REQUIRED_FIELDS(m_ObjectName, m_PositionQuantity, m_PurchaseMoney, m_SellQuantity, m_GetSellMoney, m_DisablePlus,
+                  m_DisableMinus, m_BeforeMoney, m_AfterGetMoney, m_IconNode, m_PlusButton, m_MinusButton);
   ACTIONS(SellNumPlus, SellNumMinus, OnSellClick);
 }
 
@@ -25,12 +24,22 @@ DESCRIBE(CampObjectSellPopup) {
 
 // ---- The check
 
+void CampObjectSellCheckPopup::Initialize(Action<int> onCount, Action<int> onSell) {
+  m_onCount = std::move(onCount);
+  m_onSell = std::move(onSell);
+}
+
+void CampObjectSellCheckPopup::SetObjectData(Shared<CampObjectData> data, Ref<UIIconBuilder> icons) {
+  m_data = std::move(data);
+  m_icons = std::move(icons);
+}
+
 void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
-  const Shared<CampObjectData>& data = m_ObjectSellPopup->SellObjectData();
+  const Shared<CampObjectData> data = m_data;
   if (!data) return;
   m_SellNum = 1;
   m_PossessionNum = data->roomObjectQuantity - data->roomObjectUseQuantity;
-  m_ObjectSellPopup->SetSellObjectQuantity(1);
+  if (m_onCount) m_onCount(1);
   m_BeforePossessionMoney = goldBefore;
   m_GetMoney = data->sellingGoldValue;
   m_ObjectName->SetText(data->name);
@@ -45,8 +54,8 @@ void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
     m_Icon->SetData(data->RoomObjectMasterDto(), data->roomObjectGrade - 1, Bind(this, [onReady = std::move(onReady)] {
                       if (onReady) onReady();
                     }));
-  } else if (const Ref<CampMainMenu> menu = m_ObjectSellPopup->MainMenu()) {
-    if (const auto builder = menu->IconBuilder()) {
+  } else {
+    if (const auto builder = m_icons) {
       m_Icon = GetIconFamily<RoomIconBuilder>(builder)
                    ->CreateRoomObjectM(m_IconNode, data->RoomObjectMasterDto(), data->roomObjectGrade,
                                        Bind(this,
@@ -60,9 +69,8 @@ void CampObjectSellCheckPopup::Setup(int goldBefore, Action<> onReady) {
 }
 
 void CampObjectSellCheckPopup::ShowCount() {
-  const auto& data = m_ObjectSellPopup->SellObjectData();
-  m_ObjectSellPopup->SetSellObjectQuantity(m_SellNum);
-  m_GetMoney = (data ? data->sellingGoldValue : 0) * m_SellNum;
+  if (m_onCount) m_onCount(m_SellNum);
+  m_GetMoney = (m_data ? m_data->sellingGoldValue : 0) * m_SellNum;
   m_SellQuantity->SetText(std::to_string(m_SellNum));
   m_GetSellMoney->SetText(CampMainMenu::GetValueText(m_GetMoney));
   m_BeforeMoney->SetText(CampMainMenu::GetValueText(m_BeforePossessionMoney));
@@ -94,10 +102,7 @@ void CampObjectSellCheckPopup::SellNumMinus() {
 void CampObjectSellCheckPopup::OnSellClick() {
   if (m_IsSold) return;
   m_IsSold = true;
-  m_ObjectSellPopup->SetSellObjectQuantity(m_SellNum);
-  if (const auto& data = m_ObjectSellPopup->SellObjectData()) m_ObjectSellPopup->SellResultPopup()->Setup(data->name);
-  if (const auto menu = m_ObjectSellPopup->MainMenu())
-    menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SELL_RESULT);
+  if (m_onSell) m_onSell(m_SellNum);
 }
 
 // ---- The result
@@ -108,13 +113,34 @@ void CampObjectSellResultPopup::Setup(const std::string& name) {
 
 // ---- The group
 
+void CampObjectSellPopup::OnCreate() {
+  BaseView::OnCreate();
+  m_SellCheckPopup->Initialize(Bind(this, [this](int count) { m_CurrentCampObjectSellQuantity = count; }),
+                               Bind(this, [this](int count) {
+                                 m_CurrentCampObjectSellQuantity = count;
+                                 if (m_CurrentCampObjectData) m_SellResultPopup->Setup(m_CurrentCampObjectData->name);
+                                 if (m_switchState) m_switchState(CampMenuType::CAMP_MENU_SELL_RESULT, -1);
+                               }));
+}
+
+void CampObjectSellPopup::Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons) {
+  m_switchState = std::move(switchState);
+  m_icons = std::move(icons);
+  m_SellCheckPopup->SetObjectData(m_CurrentCampObjectData, m_icons);
+}
+
+void CampObjectSellPopup::SetSellObjectData(Shared<CampObjectData> data) {
+  m_CurrentCampObjectData = std::move(data);
+  m_SellCheckPopup->SetObjectData(m_CurrentCampObjectData, m_icons);
+}
+
 void CampObjectSellPopup::Reset() {
   m_CurrentCampObjectData = nullptr;
   m_CurrentCampObjectSellQuantity = 0;
 }
 
 void CampObjectSellPopup::SwitchCampMenuState(int type) {
-  if (m_MainMenu) m_MainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
+  if (m_switchState) m_switchState(static_cast<CampMenuType>(type), -1);
 }
 
 }  // namespace tunora

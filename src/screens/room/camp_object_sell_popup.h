@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -10,9 +11,8 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
-class CampObjectSellPopup;
 class LongPressButton;
+class UIIconBuilder;
 class UIObjectsIcon;
 
 /// What the player receives for selling some pieces of an object: the count is stepped with plus and minus, which
@@ -21,6 +21,10 @@ class CampObjectSellCheckPopup : public BaseView {
   COMPONENT(CampObjectSellCheckPopup, BaseView);
 
  public:
+  /// What the sale's group hands its check: the count chosen, each time it changes, and the sale when it is made.
+  void Initialize(Action<int> onCount, Action<int> onSell);
+  /// The record to sell, and the builder of its picture.
+  void SetObjectData(Shared<CampObjectData> data, Ref<UIIconBuilder> icons);
   /// `onReady` runs once the picture is in place.
   void Setup(int goldBefore, Action<> onReady);
   void SellNumPlus();
@@ -32,7 +36,10 @@ class CampObjectSellCheckPopup : public BaseView {
  private:
   void ShowCount();
 
-  Ref<CampObjectSellPopup> m_ObjectSellPopup;
+  Action<int> m_onCount;
+  Action<int> m_onSell;
+  Shared<CampObjectData> m_data;
+  Ref<UIIconBuilder> m_icons;
   Ref<Text> m_ObjectName;
   Ref<Text> m_PositionQuantity;
   Ref<Text> m_PurchaseMoney;
@@ -69,21 +76,26 @@ class CampObjectSellPopup : public BaseView {
   COMPONENT(CampObjectSellPopup, BaseView);
 
  public:
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  /// The main menu's state switch, which the group's pages ask for the result and for closing, and the builder of the
+  /// pictures.
+  void Initialize(CampMenuStateSwitch switchState, Ref<UIIconBuilder> icons);
   Ref<CampObjectSellCheckPopup> SellCheckPopup() const { return m_SellCheckPopup; }
   Ref<CampObjectSellResultPopup> SellResultPopup() const { return m_SellResultPopup; }
-  Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
   const Shared<CampObjectData>& SellObjectData() const { return m_CurrentCampObjectData; }
-  void SetSellObjectData(Shared<CampObjectData> data) { m_CurrentCampObjectData = std::move(data); }
+  void SetSellObjectData(Shared<CampObjectData> data);
   int SellObjectQuantity() const { return m_CurrentCampObjectSellQuantity; }
   void SetSellObjectQuantity(int quantity) { m_CurrentCampObjectSellQuantity = quantity; }
   void Reset();
   void SwitchCampMenuState(int type);
 
+ protected:
+  void OnCreate() override;
+
  private:
   Ref<CampObjectSellCheckPopup> m_SellCheckPopup;
   Ref<CampObjectSellResultPopup> m_SellResultPopup;
-  Ref<CampMainMenu> m_MainMenu;
+  CampMenuStateSwitch m_switchState;
+  Ref<UIIconBuilder> m_icons;
   Shared<CampObjectData> m_CurrentCampObjectData;
   int m_CurrentCampObjectSellQuantity = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/view/base_view.h"
-#include "screens/room/camp_main_menu.h"
+#include "screens/room/camp_menu_state.h"
 
 namespace engine {
 class Button;
@@ -15,13 +15,13 @@ class CampReceiptPopup : public BaseView {
   COMPONENT(CampReceiptPopup, BaseView);
 
  public:
-  void Initialize(CampMainMenu::StateSwitch switchState) { m_switchState = std::move(switchState); }
+  void Initialize(CampMenuStateSwitch switchState) { m_switchState = std::move(switchState); }
   void SetDiscription(const std::string& objectName);
   void SwitchCampMenuState(int type);
 
  private:
   Ref<Text> m_Discription;
-  CampMainMenu::StateSwitch m_switchState;
+  CampMenuStateSwitch m_switchState;
 };
 
 /// The question before everything placed goes into the storage, with three boxes: floor objects, wall objects, and

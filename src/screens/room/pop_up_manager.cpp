@@ -137,7 +137,11 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
         view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
         ControllerOf(view->GiftCheckPopUp()), ControllerOf(view->GiftResultPopUp()),
         ControllerOf(view->GiftRewardCardPopup()), ControllerOf(view->GiftInfoPopup())});
-    view->Initialize(m_MainMenu, Popups(), chibiCharaManager, campManager);
+    view->Initialize({Bind(m_MainMenu, &CampMainMenu::ChangeGiftPage), m_MainMenu->StateSwitcher(),
+                      Bind(campManager, &CampManager::SetHeaderActivity),
+                      [manager = campManager] { return manager && manager->IsTutorial(); },
+                      &campManager->GetMasterProxy(), campManager->IconBuilder()},
+                     Popups(), chibiCharaManager);
     attach["camp_gift_popup"] = object;
   }
   {
@@ -146,13 +150,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
     m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
         CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
-    view->UIInitialize(campManager, m_MainMenu, chibiCharaManager);
+    view->UIInitialize(campManager,
+                       {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecBatchSelect),
+                        Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
+                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), campManager->IconBuilder()},
+                       chibiCharaManager);
     attach["chibichara_setting_popup"] = object;
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH), "sell_popup");
     const auto view = object->GetComponent<CampObjectSellPopup>();
-    view->Initialize(m_MainMenu);
+    view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
     m_CampSellPopup = std::make_unique<CampSellPopup>(
         CampSellPopup{view, ControllerOf(view->SellCheckPopup()), ControllerOf(view->SellResultPopup())});
     attach["sell_popup"] = object;
