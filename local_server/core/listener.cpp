@@ -27,15 +27,24 @@ constexpr std::chrono::seconds LINGER{1};
 /// How long the reading waits after the system failed to tell it which connections have sent something.
 constexpr std::chrono::milliseconds POLL_RETRY{100};
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-constexpr std::string_view TIMED_OUT = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr int TOO_LARGE = 413;
+
+/// An answer that refuses a connection before its request is read, with the words that the client shows the player.
+std::string RefusalAnswer(int status, std::string_view reason, std::string_view headers, const std::string& words) {
+  const std::string body = Reply::Error(status, words).body;
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\n{}Content-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+      reason, headers, body.size(), body);
+}
 
 /// A 503 that the client's retry shows the player, with when to retry.
 std::string BusyAnswer() {
-  const std::string body = Reply::Error(Status::UNAVAILABLE, "The server is busy. Please try again in a moment.").body;
-  return fmt::format(
-      "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-      "Connection: close\r\n\r\n{}",
-      body.size(), body);
+  return RefusalAnswer(Status::UNAVAILABLE, "Service Unavailable", "Retry-After: 1\r\n",
+                       "The server is busy. Please try again in a moment.");
+}
+
+std::string TimedOutAnswer() {
+  return RefusalAnswer(408, "Request Timeout", "", "The request took too long to arrive. Please try again.");
 }
 
 /// Spreads what all the connections send over time, as one line of that speed would.
@@ -173,7 +182,11 @@ class AtOnce final : public httplib::TaskQueue {
 class ReadingServer final : public httplib::Server {
  public:
   explicit ReadingServer(const ListenerLimits& limits)
-      : m_limits(limits), m_busy(BusyAnswer()), m_wake(MakeWakeEvent()), m_answering(limits.threads) {
+      : m_limits(limits),
+        m_busy(BusyAnswer()),
+        m_timedOut(TimedOutAnswer()),
+        m_wake(MakeWakeEvent()),
+        m_answering(limits.threads) {
     new_task_queue = [] { return new AtOnce; };
     m_reading = std::jthread([this](const std::stop_token& stop) { Read(stop); });
   }
@@ -278,7 +291,7 @@ class ReadingServer final : public httplib::Server {
         Incoming& connection = incoming[index];
         const bool isWaiting = polled[1 + index].revents == 0 || Receive(connection);
         if (isWaiting && now >= connection.deadline) {
-          Refuse(connection, TIMED_OUT);
+          Refuse(connection, m_timedOut);
         } else if (isWaiting) {
           waiting.push_back(std::move(connection));
         }
@@ -368,6 +381,7 @@ class ReadingServer final : public httplib::Server {
 
   const ListenerLimits m_limits;
   const std::string m_busy;
+  const std::string m_timedOut;
   int m_wake;
   std::mutex m_mutex;
   /// Handed to the reading by the thread that accepts and the threads that answer.
@@ -438,6 +452,16 @@ std::unique_ptr<httplib::Server> MakeServer(int64_t bytesPerSecond, Listener::Ha
   auto server = std::make_unique<ReadingServer>(limits);
   server->Get(".*", serve).Put(".*", serve).Post(".*", serve);
   server->set_payload_max_length(RequestFraming::MAX_BODY_BYTES);
+  // The library refuses a body past that length, and what it cannot read, without words.
+  server->set_error_handler(
+      httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const char* words =
+            response.status == TOO_LARGE ? "The request is too large." : "The server cannot read the request.";
+        response.set_content(Reply::Error(response.status, words).body, "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+      }));
+
   server->set_tcp_nodelay(true);
   // The library's default would let a second server share the port.
   server->set_socket_options([](socket_t socket) {

@@ -14,8 +14,10 @@
 #include "local_server/rules/rewards.h"
 #include "local_server/rules/user.h"
 #include "records/music/music_goals.h"
+#include "records/skill/skill_effect.h"
 #include "records/user/tutorial_statuses.h"
 #include "server/vo/birthday_master_vo.h"
+#include "server/vo/card_master_vo.h"
 #include "server/vo/card_vo.h"
 #include "server/vo/character_vo.h"
 #include "server/vo/deck_vo.h"
@@ -52,8 +54,14 @@ constexpr int64_t FIXED_DECK_FIGURES = 20000;
 constexpr int64_t DECK_BONUS_CEILING = 4;
 /// The grades of a tap log: a row without a note (a continue), the three that keep the combo, and the miss.
 constexpr int NOT_JUDGED = 0;
+constexpr int SSS = 1;
+constexpr int GREAT = 2;
 constexpr int LAST_HIT = 3;
 constexpr int MISS = 5;
+/// What a note of each grade gains of what the best grade gains.
+constexpr std::array<double, MISS + 1> GRADE_SHARE{0, 1, 0.5, 0.3, 0.1, 0};
+/// The client rounds each note's gain.
+constexpr double ROUNDING = 0.5;
 
 /// A row of "music_drop_masters", which only the server reads: something that a cleared song may drop.
 struct MusicDropMasterVO {
@@ -123,6 +131,25 @@ std::vector<Shared<CardVO>> TeamOf(Player& player, const Play& play) {
   std::vector<Shared<CardVO>> cards;
   for (const int64_t id : play.cardIds) cards.push_back(OwnedCard(player, id));
   return cards;
+}
+
+/// The best rate of those effects among the skills of the team's cards and the special skill of its leader, who alone
+/// strikes the special blow; in ten-thousandths.
+int BestSkillRate(const Masters& masters, const std::vector<Shared<CardVO>>& team,
+                  std::initializer_list<SkillEffectTypes> effects) {
+  const auto isCounted = [&](int effect) {
+    return std::ranges::find(effects, static_cast<SkillEffectTypes>(effect)) != effects.end();
+  };
+  int best = 0;
+  for (const auto& card : team) {
+    const auto* skill = card ? masters.Find<SkillMasterVO>(card->skill_master_code) : nullptr;
+    if (skill && isCounted(skill->effect_type)) best = std::max(best, skill->effect_rate);
+  }
+  const auto* leader =
+      !team.empty() && team.front() ? masters.Find<CardMasterVO>(team.front()->card_master_code) : nullptr;
+  const auto* special = leader ? masters.Find<SpecialSkillMasterVO>(leader->special_skill_master_code) : nullptr;
+  if (special && isCounted(special->effect_type)) best = std::max(best, special->effect_rate);
+  return best;
 }
 
 void TrainTeam(Player& player, const Play& play, RhythmEndVO& answer) {
@@ -215,23 +242,31 @@ ScoreCeiling CeilingOf(Player& player, const Play& play, bool isSeries) {
   if (isSeries) {
     for (const auto& row : masters.All<MusicMasterVO>()) level = std::max(level, row.difficulty_level);
   }
-  int skillRate = 0;
-  for (const auto& skill : masters.All<SkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
-  for (const auto& skill : masters.All<SpecialSkillMasterVO>()) skillRate = std::max(skillRate, skill.effect_rate);
+  const std::vector<Shared<CardVO>> team = TeamOf(player, play);
   int64_t figures = 0;
-  for (const auto& card : TeamOf(player, play)) {
+  for (const auto& card : team) {
     if (card) figures += int64_t{card->parameter_a} + card->parameter_b + card->parameter_c;
   }
+  const auto rate = [&](std::initializer_list<SkillEffectTypes> effects) {
+    return BestSkillRate(masters, team, effects) / PERMYRIAD;
+  };
+  const double comboBonus = rate({SkillEffectTypes::ComboBonus1});
+  const double scoreBonus = rate({SkillEffectTypes::ScoreBonusAll});
+  const double greatBonus = rate({SkillEffectTypes::ScoreBonusAll, SkillEffectTypes::ScoreBonusSSSandGREAT});
+  const double bestBonus =
+      rate({SkillEffectTypes::ScoreBonusAll, SkillEffectTypes::ScoreBonusSSSandGREAT, SkillEffectTypes::ScoreBonusSSS});
 
-  const double rate = skillRate / PERMYRIAD;
   const double diffRate = LOWEST_DIFF_RATE + DIFF_RATE_PER_LEVEL * level;
   const double deck = static_cast<double>(std::max(figures * DECK_BONUS_CEILING, FIXED_DECK_FIGURES));
   const int notes = std::max(music.max_combo, 1);
-  // Per note: the best grade at the end of a full combo, with the combo bonus and the score bonus at their highest,
-  // and half a point of rounding.
-  const double perNote =
-      (2 + rate) * diffRate * (isSeries ? SERIES_BASE_SCORE : BASE_SCORE) * deck / notes * (1 + rate) + 0.5;
-  return {.notes = music.max_combo, .perNote = perNote};
+  // A note at the end of a full combo, with the combo bonus at its highest, before its grade and the score bonus.
+  const double fullCombo = (2 + comboBonus) * diffRate * (isSeries ? SERIES_BASE_SCORE : BASE_SCORE) * deck / notes;
+  ScoreCeiling ceiling{.notes = music.max_combo};
+  for (int grade = SSS; grade <= MISS; ++grade) {
+    const double bonus = grade == SSS ? bestBonus : grade == GREAT ? greatBonus : scoreBonus;
+    ceiling.perGrade.at(grade) = GRADE_SHARE.at(grade) * fullCombo * (1 + bonus);
+  }
+  return ceiling;
 }
 
 void RequirePlausible(const MusicalResultVO& result, const ScoreCeiling& ceiling) {
@@ -249,7 +284,8 @@ void RequirePlausible(const MusicalResultVO& result, const ScoreCeiling& ceiling
     ++judged;
     if (tap->eval <= LAST_HIT) ++hits;
     const double gain = static_cast<double>(tap->score) - score;
-    Require(gain >= 0 && gain <= (tap->eval == MISS ? 0 : ceiling.perNote), "That score cannot be right.");
+    const double most = ceiling.perGrade.at(tap->eval);
+    Require(gain >= 0 && gain <= (most > 0 ? most + ROUNDING : 0), "That score cannot be right.");
     score = tap->score;
   }
   Require(judged <= ceiling.notes, "That result has more notes than the song.");

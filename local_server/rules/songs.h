@@ -102,20 +102,21 @@ std::string WeekKey(int64_t time);
 MusicBoostVO BoostOffer(const MusicBoostMasterVO& row);
 /// A ticket, or one of today's free auto plays.
 void PayForAutoPlay(Player& player, const Play& play);
-/// What a play can give by the client's rules of scoring, from the song's notes, the deck's figures and the skills
-/// of the tables, with room for every bonus that a deck may have on top of its cards' own figures.
+/// What a play can give by the client's rules of scoring, from the song's notes, the deck's figures and the skills of
+/// its cards, with room for every bonus that a deck may have on top of its cards' own figures.
 struct ScoreCeiling {
   /// The song's notes, each judged once.
   int notes = 0;
-  /// The most that one note adds to the score.
-  double perNote = 0;
+  /// The most that one note adds to the score, by the tap log's grade: none (a continue), SSS, GREAT, NICE, BAD and
+  /// MISS.
+  std::array<double, 6> perGrade{};
   /// Where a series's song takes up the score and combo of the songs before.
   int startScore = 0;
   int startCombo = 0;
 };
 ScoreCeiling CeilingOf(Player& player, const Play& play, bool isSeries);
 /// Refuses a result that the play cannot have given: one that the tap log does not add up to, with more notes judged
-/// than the song has, a gain that no note can give, or more combo than the hits.
+/// than the song has, a gain that no note of its grade can give, or more combo than the hits.
 void RequirePlausible(const MusicalResultVO& result, const ScoreCeiling& ceiling);
 
 /// Makes a key for the result of a play that begins now. A play that was still running is given up.

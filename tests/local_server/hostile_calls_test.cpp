@@ -130,16 +130,20 @@ TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
   for (const std::string token : {"token-2", "token-3"}) {
     const HttpResponse replayed = CallWith(header, "POST", PURCHASE, ONE_NODE_PACK, token);
     EXPECT_EQ(replayed.status, 401);
-    EXPECT_THAT(ErrorOf(replayed), HasSubstr("sent before"));
+    EXPECT_EQ(ErrorOf(replayed), "This request has been sent before.");
   }
   EXPECT_EQ(Gold(), 4000) << "paid once";
 
   // A refused call's signature is spent too, so that it cannot be sent again once the refusal no longer holds.
   SetGold(0);
   const std::string refused = Sign("POST", PURCHASE, {});
-  EXPECT_EQ(CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-4").status, 400);
+  const HttpResponse poor = CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-4");
+  EXPECT_EQ(poor.status, 400);
+  EXPECT_EQ(ErrorOf(poor), "Not enough gold.");
   SetGold(5000);
-  EXPECT_EQ(CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-5").status, 401);
+  const HttpResponse again = CallWith(refused, "POST", PURCHASE, ONE_NODE_PACK, "token-5");
+  EXPECT_EQ(again.status, 401);
+  EXPECT_EQ(ErrorOf(again), "This request has been sent before.");
 
   const int64_t now = Time::UnixSeconds();
   const struct {
@@ -158,7 +162,9 @@ TEST_F(HostileCallsTest, ASignatureIsGoodOnceAndOnlyNearTheServersClock) {
   for (const auto& clock : clocks) {
     const HttpResponse response = Call("GET", "/api/user/new_mark_list.json", "", {.ts = clock.ts});
     EXPECT_EQ(response.status, clock.status) << clock.ts;
-    if (clock.status != 200) EXPECT_THAT(ErrorOf(response), HasSubstr(clock.says)) << clock.ts;
+    if (clock.status == 200) continue;
+    EXPECT_THAT(ErrorOf(response), HasSubstr(clock.says)) << clock.ts;
+    EXPECT_THAT(ErrorOf(response), testing::EndsWith(" the server's. Please set it right and try again.")) << clock.ts;
   }
 }
 
@@ -227,6 +233,7 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAF
   for (const int bad : {-5, 1, 123456, 2147483647}) {
     const HttpResponse response = Call("PUT", TUTORIAL, fmt::format(R"({{"new_status": {}}})", bad));
     EXPECT_EQ(response.status, 400) << bad;
+    EXPECT_EQ(ErrorOf(response), "That is no step of the tutorial.") << bad;
     EXPECT_EQ(statusOnServer(), 5) << bad;
   }
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 30})").status, 200);
@@ -240,7 +247,9 @@ TEST_F(HostileCallsTest, OnlyTheTutorialsOwnStatusesAreTakenAndAPassedLessonOrAF
     EXPECT_EQ(statusOnServer(), furthest) << passed;
   }
   EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 999, "name": "Ada"})").status, 200);
-  EXPECT_EQ(Call("PUT", TUTORIAL, R"({"new_status": 5})").status, 400);
+  const HttpResponse finished = Call("PUT", TUTORIAL, R"({"new_status": 5})");
+  EXPECT_EQ(finished.status, 400);
+  EXPECT_EQ(ErrorOf(finished), "You have finished the tutorial already.");
   EXPECT_EQ(statusOnServer(), 999);
 }
 
@@ -261,22 +270,32 @@ TEST_F(HostileCallsTest, AMalformedBodyIsRefusedAndChangesNothing) {
     const char* method;
     std::string target;
     std::string body;
+    std::string refusal;
   } bodies[] = {
-      {"POST", PURCHASE, R"({"purchases": [null]})"},
-      {"POST", PURCHASE, R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1}]})"},
-      {"PUT", "/api/present_boxes/collective_receive", R"({"present_boxes": [null]})"},
-      {"PUT", "/api/user_home_settings", R"({"data_list": [null]})"},
-      {"PUT", "/api/cards/add_professional_point", fmt::format(R"({{"card_id": {}, "use_items": [null]}})", cardId)},
-      {"PUT", "/api/characters/rank_up", fmt::format(R"({{"character_id": {}, "use_items": [null]}})", characterId)},
-      {"PUT", "/api/user_status/recovery_action_point_by_multi_item", R"({"use_items": [null]})"},
-      {"POST", TRACKS, R"({"cdata": "not base64!"})"},
-      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", Base64::Encode("not zlib"))},
-      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", BinaryCompressor::CompressAndEncodeBase64("[1,2]"))},
-      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", bomb)},
+      {"POST", PURCHASE, R"({"purchases": [null]})", "Your order has an empty line."},
+      {"POST", PURCHASE, R"({"purchases": [{"shop_product_master_code": "product_NODE_RED", "quantity": 1}]})",
+       "Your order has no price."},
+      {"PUT", "/api/present_boxes/collective_receive", R"({"present_boxes": [null]})", "A present is missing."},
+      {"PUT", "/api/user_home_settings", R"({"data_list": [null]})", "A setting is missing."},
+      {"PUT", "/api/cards/add_professional_point", fmt::format(R"({{"card_id": {}, "use_items": [null]}})", cardId),
+       "An item to use is missing."},
+      {"PUT", "/api/characters/rank_up", fmt::format(R"({{"character_id": {}, "use_items": [null]}})", characterId),
+       "A gift is missing."},
+      {"PUT", "/api/user_status/recovery_action_point_by_multi_item", R"({"use_items": [null]})",
+       "An item to use is missing."},
+      {"POST", TRACKS, R"({"cdata": "not base64!"})", "The counters cannot be unpacked: Text is not Base64."},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", Base64::Encode("not zlib")),
+       "The counters cannot be unpacked: The compressed data is damaged or cut short."},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", BinaryCompressor::CompressAndEncodeBase64("[1,2]")),
+       "The counters are malformed: expected an object, found array."},
+      {"POST", TRACKS, fmt::format(R"({{"cdata": "{}"}})", bomb),
+       "The counters cannot be unpacked: The compressed data inflates past 8388608 bytes."},
   };
-  for (const auto& [method, target, body] : bodies) {
+  for (const auto& [method, target, body, refusal] : bodies) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Call(method, target, body).status, 400) << target << " " << body.substr(0, 80);
+    const HttpResponse response = Call(method, target, body);
+    EXPECT_EQ(response.status, 400) << target << " " << body.substr(0, 80);
+    EXPECT_EQ(ErrorOf(response), refusal) << target << " " << body.substr(0, 80);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << body.substr(0, 80);
   }
   EXPECT_EQ(Gold(), 5000);
@@ -305,7 +324,9 @@ TEST_F(HostileCallsTest, ConnectionsThatSendTheirRequestSlowlyHoldNoCallUpAndAre
   EXPECT_EQ(Send("GET", "/api/system_configs.json", "").status, 200);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   for (const int socket : sockets) {
-    EXPECT_THAT(ReadAll(socket), testing::StartsWith("HTTP/1.1 408 ")) << "answered at the deadline";
+    const std::string answer = ReadAll(socket);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 408 ")) << "answered at the deadline";
+    EXPECT_THAT(answer, testing::EndsWith(R"({"error":"The request took too long to arrive. Please try again."})"));
     close(socket);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7)) << "each had 5 seconds";
@@ -351,6 +372,30 @@ TEST_F(HostileCallsTest, ARequestRefusedBeforeItsBodyEndsIsAnsweredRatherThanRes
   for (int call = 0; call < 5; ++call) {
     const HttpResponse response = Send("POST", "/auth/registers", std::string(20'000'000, 'x'));
     EXPECT_EQ(response.status, 413) << call;
+    EXPECT_EQ(ErrorOf(response), "The request is too large.") << call;
+  }
+}
+
+TEST_F(HostileCallsTest, ARequestThatTheServerCannotReadIsRefusedWithWords) {
+  const std::string host = " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const struct {
+    const char* what;
+    std::string request;
+    const char* status;
+  } requests[] = {
+      {"no request line", "GARBAGE\r\n\r\n", "400"},
+      {"a header line past 8 KiB",
+       "GET /api/system_configs.json" + host + "X-Big: " + std::string(9000, 'a') + "\r\n\r\n", "400"},
+      {"too long an address", "GET /" + std::string(70'000, 'a') + host + "\r\n", "414"},
+      {"a method that the server does not answer", "DELETE /api/system_configs.json" + host + "\r\n", "404"},
+  };
+  for (const auto& [what, request, status] : requests) {
+    const int socket = Connect();
+    ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    const std::string answer = ReadAll(socket);
+    close(socket);
+    EXPECT_THAT(answer, testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << what;
+    EXPECT_THAT(answer, testing::EndsWith(R"({"error":"The server cannot read the request."})")) << what;
   }
 }
 

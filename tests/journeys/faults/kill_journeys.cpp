@@ -1,5 +1,3 @@
-#include <random>
-
 #include "engine/device/device.h"
 #include "engine/device/recording_device.h"
 #include "engine/format/date_time.h"
@@ -68,6 +66,9 @@ enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, Draw, LevelUp }
 constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play,
                              Moment::Purchase,      Moment::Draw,         Moment::LevelUp};
 constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase", "gacha draw", "level-up"};
+/// Each of these moments' kills in CI, and where their draws of frames begin.
+constexpr int MOMENT_KILLS = 1;
+constexpr uint32_t MOMENT_SALT = 40;
 /// A new player's growth points, and what the lessons' card pays from level 1 to 3.
 constexpr int STARTING_GROWTH_POINTS = 5000;
 constexpr int TWO_LEVELS = 20 + 40;
@@ -145,28 +146,17 @@ class MomentJourney : public KillJourney {
     Server().SetTable(tips);
   }
 
-  /// Everything up to the moment, on a device of its own. Returns the player, when there is one yet.
-  std::optional<Identity> SetUp(const std::string& device, Moment moment, int run) {
+  /// Everything up to the moment, on a device of its own. Returns the player, when there is one yet. An update of the
+  /// masters changes them to `masterWeight`, which must differ from the last change.
+  std::optional<Identity> SetUp(const std::string& device, Moment moment, int masterWeight = 0) {
     if (moment == Moment::FirstDownload) return std::nullopt;
     Identity identity = Play({.device = device}, [](Player& player) {
       ReachHome(player);
       return IdentityAtHome();
     });
-    if (moment == Moment::MasterUpdate) ChangeMasters(run + 2);
+    if (moment == Moment::MasterUpdate) ChangeMasters(masterWeight);
     if (moment == Moment::Draw) GiveDrawTicket(identity.uniqueId);
     return identity;
-  }
-
-  /// The frames that the moment lasts when nothing kills it.
-  int MeasureMoment(Moment moment, int run) {
-    const std::string device = fmt::format("measure{}", run);
-    SetUp(device, moment, run);
-    return Play({.device = device}, [moment](Player& player) {
-      Prepare(player, moment);
-      const int64_t start = Time::FrameCount();
-      Live(player, moment);
-      return static_cast<int>(Time::FrameCount() - start);
-    });
   }
 
   struct Books {
@@ -214,47 +204,37 @@ class MomentJourney : public KillJourney {
     return books;
   }
 
-  /// Kills the game at random frames of one moment, the runs of that moment out of TUNORA_KILLS (which go round the
-  /// moments in turn), and checks every restart and the server's books.
+  /// Kills the game at random frames of one moment and checks every restart and the server's books.
   void KillAtRandomFramesOf(const Moment moment) {
-    const auto index = static_cast<int>(moment);
-    const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-    const auto seed = static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED));
-    std::mt19937 random(seed * static_cast<uint32_t>(MOMENTS.size()) + static_cast<uint32_t>(index));
-    const int length = MeasureMoment(moment, index);
-
-    int landed = 0;
-    int runs = 0;
-    for (int run = index; run < kills; run += static_cast<int>(MOMENTS.size())) {
-      ++runs;
-      const std::string device = fmt::format("killed{}", run);
-      const std::optional<Identity> before = SetUp(device, moment, run + static_cast<int>(MOMENTS.size()));
-      const int players = CountPlayers();
-      const int goldBefore = before ? ReadBooks(before->uniqueId).gold : 0;
-      const int cardsBefore = before ? ReadBooks(before->uniqueId).cards : 0;
-      const int frame = std::uniform_int_distribution(1, length)(random);
-      const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
-      const std::string kill = fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, length,
-                                           MOMENT_NAMES[static_cast<size_t>(moment)], microseconds);
-      SCOPED_TRACE(kill);
-
-      const bool wasKilled = Play({.device = device}, [moment, frame, microseconds](Player& player) {
-        Prepare(player, moment);
-        player.KillAfter(frame, microseconds, true);
-        Live(player, moment);
-        return false;
-      });
-      landed += wasKilled;
-      fmt::print("{}{}\n", kill, wasKilled ? "" : ": the moment was over first");
-
+    const auto index = static_cast<size_t>(moment);
+    struct Before {
+      std::optional<Identity> identity;
+      int players = 0;
+      int gold = 0;
+      int cards = 0;
+    };
+    std::map<std::string, Before> before;
+    // Each update of the masters changes them again.
+    int masterWeight = static_cast<int>(index) + 2;
+    const auto setUp = [&](const std::string& device) {
+      const std::optional<Identity> identity = SetUp(device, moment, masterWeight);
+      masterWeight += static_cast<int>(MOMENTS.size());
+      before[device] = {.identity = identity,
+                        .players = CountPlayers(),
+                        .gold = identity ? ReadBooks(identity->uniqueId).gold : 0,
+                        .cards = identity ? ReadBooks(identity->uniqueId).cards : 0};
+      return identity.value_or(Identity{});
+    };
+    const auto check = [&](const std::string& device, const Identity&, bool) {
+      const Before& was = before.at(device);
       const Identity after = Play({.device = device}, Restart);
       EXPECT_EQ(Query("select player_id from devices where unique_id = ?", {after.uniqueId}),
                 std::to_string(after.userId));
-      if (before) {
-        EXPECT_EQ(after.userId, before->userId);
-        EXPECT_EQ(after.uniqueId, before->uniqueId);
+      if (was.identity) {
+        EXPECT_EQ(after.userId, was.identity->userId);
+        EXPECT_EQ(after.uniqueId, was.identity->uniqueId);
       }
-      EXPECT_EQ(CountPlayers(), players + (before ? 0 : 1)) << "a player was made twice";
+      EXPECT_EQ(CountPlayers(), was.players + (was.identity ? 0 : 1)) << "a player was made twice";
 
       const Books books = ReadBooks(after.uniqueId);
       EXPECT_LE(books.starts, 1) << "a play was paid for twice";
@@ -263,19 +243,23 @@ class MomentJourney : public KillJourney {
       EXPECT_EQ(after.unconsumed, 0) << "a paid purchase was never credited";
       EXPECT_LE(after.ordered, 1);
       EXPECT_EQ(books.paidGems, STARTER_GEMS * after.ordered) << "a purchase was credited twice, or not at all";
-      if (moment == Moment::Play) EXPECT_EQ(books.gold - goldBefore, EASY_SONG_GOLD * books.ends);
+      if (moment == Moment::Play) EXPECT_EQ(books.gold - was.gold, EASY_SONG_GOLD * books.ends);
       if (moment == Moment::Draw) {
         EXPECT_LE(books.draws, 1) << "a draw was paid for twice";
         EXPECT_EQ(books.drawTickets, 1 - books.draws) << "a draw was paid for twice, or given without pay";
-        EXPECT_EQ(books.cards - cardsBefore, books.draws) << "a draw's card was given twice, or not at all";
+        EXPECT_EQ(books.cards - was.cards, books.draws) << "a draw's card was given twice, or not at all";
       }
       // The level-up is bought whole, once, or not at all.
       EXPECT_TRUE(books.lessonsCardLevel == 1 || books.lessonsCardLevel == 3) << books.lessonsCardLevel;
       EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
           << "a level-up was paid twice, or not given";
-    }
-    fmt::print("Kills in the {}, seed {}: {} runs, {} killed before their moment was over.\n",
-               MOMENT_NAMES[static_cast<size_t>(index)], seed, runs, landed);
+    };
+    KillAtRandomFramesOf(KilledMoment{.name = MOMENT_NAMES[index],
+                                      .setUp = setUp,
+                                      .prepare = [moment](Player& player) { Prepare(player, moment); },
+                                      .live = [moment](Player& player) { Live(player, moment); },
+                                      .check = check},
+                         MOMENT_KILLS, MOMENT_SALT + static_cast<uint32_t>(index));
   }
 };
 
@@ -295,7 +279,7 @@ KILL_TEST(a_kill_in_a_level_up_restarts_as_the_same_player_and_buys_it_whole_or_
 // The moment that random kills rarely meet: the store has taken the money and the game server has not heard of it.
 GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_the_shop_after_the_restart, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  const Identity before = *SetUp("paid", Moment::Purchase, 0);
+  const Identity before = *SetUp("paid", Moment::Purchase);
   Play({.device = "paid"}, [](Player& player) {
     Prepare(player, Moment::Purchase);
     player.Tap("BuyButton");
@@ -316,7 +300,7 @@ GTEST_TEST_(kills, a_purchase_paid_for_just_before_a_kill_is_credited_once_in_th
 // Killed while the store asks: nothing was paid, so nothing is owed, and the next purchase goes through once.
 GTEST_TEST_(kills, a_kill_while_the_store_asks_takes_nothing_and_the_next_purchase_is_credited_once, MomentJourney,
             ::testing::internal::GetTypeId<KillJourney>()) {
-  const Identity before = *SetUp("asked", Moment::Purchase, 0);
+  const Identity before = *SetUp("asked", Moment::Purchase);
   Play({.device = "asked"}, [](Player& player) {
     Prepare(player, Moment::Purchase);
     player.Tap("BuyButton");
@@ -349,71 +333,33 @@ GTEST_TEST_(kills, an_item_purchase_killed_at_any_moment_is_paid_and_given_at_mo
             ::testing::internal::GetTypeId<KillJourney>()) {
   constexpr int GOLD = 10000;
   constexpr int PRICE = 800;
-  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED)));
-  const auto toConfirmation = [](Player& player) {
-    EnterItemShop(player, "Items", "ItemShop");
-    ConfirmOneForGold(player, "Recovery", "product_AP_DRINK_S");
-  };
-  const auto buy = [](Player& player) {
-    player.Tap("Confirm/Buttons/Ok");
-    player.WaitForText("You bought Lemon Drink ×1.");
-  };
-  struct Held {
-    int gold = 0;
-    int drinks = 0;
-  };
-  const auto readHeld = [this](const std::string& uniqueId) {
-    Held held;
-    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
-    Server().WithWorld([&](local::World& world) {
-      local::Player& player = *world.FindPlayer(std::stoll(playerId));
-      held = {player.State<local::UserState>().gold, local::ItemCount(player, "AP_DRINK_S")};
-    });
-    return held;
-  };
-  const auto setUp = [&](const std::string& device) {
-    const Identity identity = *SetUp(device, Moment::Purchase, 0);
-    Server().WithPlayer([](local::Player& player) { player.State<local::UserState>().gold = GOLD; });
-    return identity;
-  };
-
-  setUp("item_measure");
-  const int length = Play({.device = "item_measure"}, [&](Player& player) {
-    toConfirmation(player);
-    const int64_t start = Time::FrameCount();
-    buy(player);
-    return static_cast<int>(Time::FrameCount() - start);
-  });
-
-  for (int run = 0; run < kills; ++run) {
-    const std::string device = fmt::format("item_killed{}", run);
-    const Identity before = setUp(device);
-    const Held heldBefore = readHeld(before.uniqueId);
-    const int frame = std::uniform_int_distribution(1, length)(random);
-    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
-    SCOPED_TRACE(
-        fmt::format("kill {} at frame {} of {} of the item purchase, {} us on", run, frame, length, microseconds));
-    Play({.device = device}, [&](Player& player) {
-      toConfirmation(player);
-      player.KillAfter(frame, microseconds, true);
-      buy(player);
-      return false;
-    });
-
-    const Identity after = Play({.device = device}, Restart);
-    EXPECT_EQ(after.userId, before.userId);
-    const Held held = readHeld(after.uniqueId);
-    const int bought = held.drinks - heldBefore.drinks;
-    const std::string deviceId = Query("select id from devices where unique_id = ?", {after.uniqueId});
-    EXPECT_EQ(std::stoi(Query("select count(*) from answers where device_id = ? and call like ?",
-                              {deviceId, "POST /api/game_shops/purchase %"})),
-              bought)
-        << "an order was answered twice, or its answer was kept without its purchase";
-    EXPECT_TRUE(bought == 0 || bought == 1) << bought << " were given";
-    EXPECT_EQ(held.gold, GOLD - PRICE * bought)
-        << "the purchase was paid for " << (GOLD - held.gold) / PRICE << " times and given " << bought << " times";
-  }
+  KillAtRandomFramesOf(PaidMoment{.name = "item purchase",
+                                  .setUp =
+                                      [this](const std::string& device) {
+                                        const Identity identity = *SetUp(device, Moment::Purchase);
+                                        WithAccount(identity.uniqueId, [](local::Player& player) {
+                                          player.State<local::UserState>().gold = GOLD;
+                                        });
+                                        return identity;
+                                      },
+                                  .prepare =
+                                      [](Player& player) {
+                                        EnterItemShop(player, "Items", "ItemShop");
+                                        ConfirmOneForGold(player, "Recovery", "product_AP_DRINK_S");
+                                      },
+                                  .live =
+                                      [](Player& player) {
+                                        player.Tap("Confirm/Buttons/Ok");
+                                        player.WaitForText("You bought Lemon Drink ×1.");
+                                      },
+                                  .books =
+                                      [](local::Player& player) {
+                                        return Json(JsonObject{{"gold", player.State<local::UserState>().gold},
+                                                               {"drinks", local::ItemCount(player, "AP_DRINK_S")}});
+                                      },
+                                  .call = "POST /api/game_shops/purchase",
+                                  .changes = {{"/gold", -PRICE}, {"/drinks", 1}}},
+                       DEFAULT_KILLS, 46);
 }
 
 // Killed at moments after the OK of an exchange of two drinks in the seaside fair's shop: after the restart the shop
@@ -439,7 +385,7 @@ GTEST_TEST_(kills, an_event_exchange_killed_after_it_is_sent_is_paid_once_or_not
       {.name = "event exchange",
        .setUp =
            [&](const std::string& device) {
-             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             const Identity identity = *SetUp(device, Moment::Purchase);
              WithAccount(identity.uniqueId, [&](local::Player& player) {
                local::AddItem(player, SHELL, SHELLS);
                player.State<local::EventStoryState>().playedOpenings.push_back(FAIR);
@@ -494,7 +440,7 @@ GTEST_TEST_(kills, a_costume_purchase_killed_on_its_way_is_paid_whole_or_not_at_
       {.name = "costume purchase",
        .setUp =
            [&](const std::string& device) {
-             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             const Identity identity = *SetUp(device, Moment::Purchase);
              WithAccount(identity.uniqueId, [](local::Player& player) {
                player.State<local::UserState>().freeGems = GEMS;
                player.State<local::UserState>().paidGems = 0;
@@ -558,7 +504,7 @@ GTEST_TEST_(kills, a_room_gift_killed_on_its_way_is_given_once_or_not_at_all, Mo
   KillAtRandomFramesOf({.name = "room gift",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               WithAccount(identity.uniqueId,
                                           [&](local::Player& player) { local::AddItem(player, CHARM, CHARMS); });
                               before[device] = books(identity.uniqueId);
@@ -650,9 +596,6 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
   constexpr int PROLOGUE_GOLD = 1000;
   constexpr int KEYS = 3;
   constexpr int KEY_COST = 2;
-  const int kills = FromEnvironment("TUNORA_KILLS", DEFAULT_KILLS);
-  std::mt19937 random(static_cast<uint32_t>(FromEnvironment("TUNORA_KILL_SEED", DEFAULT_KILL_SEED)));
-
   struct Held {
     int gold = 0;
     int keys = 0;
@@ -711,45 +654,32 @@ GTEST_TEST_(kills, a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_t
     }
   };
 
-  std::array<int, 2> lengths{};
+  std::map<std::string, Held> before;
   for (const bool isClear : {true, false}) {
-    const std::string device = fmt::format("story_measure{}", int{isClear});
-    setUp(device);
-    const PlayOptions options{.device = device};
-    lengths[isClear] = Play(options, [&](Player& player) {
-      toMoment(player, isClear);
-      const int64_t start = Time::FrameCount();
-      live(player, isClear);
-      return static_cast<int>(Time::FrameCount() - start);
-    });
-  }
-
-  for (int run = 0; run < kills; ++run) {
-    const bool isClear = run % 2 == 0;
-    const std::string device = fmt::format("story_killed{}", run);
-    const Identity before = setUp(device);
-    const Held heldBefore = readHeld(before.uniqueId);
-    const int frame = std::uniform_int_distribution(1, lengths[isClear])(random);
-    const int microseconds = std::uniform_int_distribution(0, MAX_KILL_MICROSECONDS)(random);
-    SCOPED_TRACE(fmt::format("kill {} at frame {} of {} of the {}, {} us on", run, frame, lengths[isClear],
-                             isClear ? "story clear" : "key unlock", microseconds));
-    const PlayOptions options{.device = device};
-    Play(options, [&](Player& player) {
-      toMoment(player, isClear);
-      player.KillAfter(frame, microseconds, true);
-      live(player, isClear);
-      return false;
-    });
-
-    const Identity after = Play({.device = device}, Restart);
-    EXPECT_EQ(after.userId, before.userId);
-    const Held held = readHeld(after.uniqueId);
-    if (isClear) {
-      EXPECT_EQ(held.gold - heldBefore.gold, held.read ? PROLOGUE_GOLD : 0) << "the rewards were given twice, or "
-                                                                               "without the story being read";
-    } else {
-      EXPECT_EQ(held.keys, held.unlocked ? KEYS - KEY_COST : KEYS) << "the keys were taken twice, or for nothing";
-    }
+    KillAtRandomFramesOf(KilledMoment{.name = isClear ? "story clear" : "key unlock",
+                                      .setUp =
+                                          [&](const std::string& device) {
+                                            const Identity identity = setUp(device);
+                                            before[device] = readHeld(identity.uniqueId);
+                                            return identity;
+                                          },
+                                      .prepare = [&toMoment, isClear](Player& player) { toMoment(player, isClear); },
+                                      .live = [&live, isClear](Player& player) { live(player, isClear); },
+                                      .check =
+                                          [&, isClear](const std::string& device, const Identity& identity, bool) {
+                                            const Identity after = Play({.device = device}, Restart);
+                                            EXPECT_EQ(after.userId, identity.userId);
+                                            const Held held = readHeld(after.uniqueId);
+                                            const Held& heldBefore = before.at(device);
+                                            if (isClear) {
+                                              EXPECT_EQ(held.gold - heldBefore.gold, held.read ? PROLOGUE_GOLD : 0)
+                                                  << "the rewards were given twice, or without the story being read";
+                                            } else {
+                                              EXPECT_EQ(held.keys, held.unlocked ? KEYS - KEY_COST : KEYS)
+                                                  << "the keys were taken twice, or for nothing";
+                                            }
+                                          }},
+                         DEFAULT_KILLS / 2, isClear ? 47 : 48);
   }
 }
 
@@ -778,7 +708,7 @@ GTEST_TEST_(kills, a_return_gift_receipt_killed_on_its_way_is_given_once_or_not_
   KillAtRandomFramesOf({.name = "return gift receipt",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               WithAccount(identity.uniqueId, WelcomeBack);
                               return identity;
                             },
@@ -832,7 +762,7 @@ GTEST_TEST_(kills, a_series_draw_killed_on_its_way_is_paid_once_with_its_songs_o
   KillAtRandomFramesOf({.name = "series draw",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               Play({.device = device}, [](Player& player) {
                                 SettleAtHome(player);
                                 player.OnServer([](local::LocalServer& server) { GiveSeriesDecks(server); });
@@ -884,7 +814,7 @@ GTEST_TEST_(kills, a_series_song_end_killed_on_its_way_counts_once, MomentJourne
     return std::pair{seen, plays};
   };
   KillAtRandomFramesOf({.name = "series song end",
-                        .setUp = [&](const std::string& device) { return *SetUp(device, Moment::Purchase, 0); },
+                        .setUp = [&](const std::string& device) { return *SetUp(device, Moment::Purchase); },
                         .prepare =
                             [](Player& player) {
                               SettleAtHome(player);
@@ -940,7 +870,7 @@ GTEST_TEST_(kills, a_gift_of_event_points_killed_on_its_way_is_spent_once_or_not
   KillAtRandomFramesOf({.name = "gift of event points",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               WithAccount(identity.uniqueId, [&](local::Player& player) {
                                 player.State<local::EventPointsState>().points[EVENT] = POINTS;
                               });
@@ -1005,7 +935,7 @@ GTEST_TEST_(kills, a_coop_finish_killed_on_its_way_is_answered_once_or_offered_a
   KillAtRandomFramesOf({.name = "coop finish",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               // Lemons of the event: the player took part.
                               WithAccount(identity.uniqueId, [&](local::Player& player) {
                                 player.State<local::EventPointsState>().points[COOP] = 500;
@@ -1064,7 +994,7 @@ GTEST_TEST_(kills, a_coop_share_recovery_killed_on_its_way_recovers_once_or_is_a
   KillAtRandomFramesOf({.name = "coop share recovery",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               WithAccount(identity.uniqueId, [&](local::Player& me) {
                                 local::PayActionPoints(me, local::ActionPoints(me));
                                 local::AddActionPoints(me, AP);
@@ -1131,7 +1061,7 @@ GTEST_TEST_(kills, an_item_pack_purchase_killed_at_any_moment_is_paid_and_given_
   KillAtRandomFramesOf({.name = "item pack purchase",
                         .setUp =
                             [&](const std::string& device) {
-                              const Identity identity = *SetUp(device, Moment::Purchase, 0);
+                              const Identity identity = *SetUp(device, Moment::Purchase);
                               WithAccount(identity.uniqueId, [](local::Player& player) {
                                 player.State<local::UserState>().paidGems = PAID_GEMS;
                               });
@@ -1263,7 +1193,7 @@ GTEST_TEST_(kills, a_room_level_up_finished_with_gems_killed_at_any_moment_is_pa
       {.name = "room level-up finished with gems",
        .setUp =
            [&](const std::string& device) {
-             const Identity identity = *SetUp(device, Moment::Purchase, 0);
+             const Identity identity = *SetUp(device, Moment::Purchase);
              // The room is made at its first entry, with its figures, which the machine's seed sends away.
              Play({.device = device}, EnterRoomFromHome);
              SeedBallMachine(Server(), 0);

@@ -251,7 +251,8 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
       player.Wait(1.2);
     }
     player.WaitForText("Three festival cards");
-    player.Wait(1);
+    player.WaitFor("Pattern2/Card1");
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Pattern2/Card1").size(), 1);
     player.Shot("term_pick_up_page");
   });

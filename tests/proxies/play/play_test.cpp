@@ -149,17 +149,25 @@ TEST_F(PlayTest, AScoreThatThePlayCannotHaveGivenIsRefused) {
   const struct {
     const char* what;
     Shared<FinishedPlay> play;
+    const char* refusal;
   } plays[] = {
-      {"a log of one empty tap", MakeShared<FinishedPlay>(MOST, 0, std::vector<TapLogVO>{{}})},
-      {"taps that add up to a score that no note gives", MakeShared<FinishedPlay>(MOST, 20)},
-      {"more taps than notes", MakeShared<FinishedPlay>(40000, 20, overlong)},
-      {"more combo than hits", MakeShared<FinishedPlay>(40000, 66, PlayedTaps(0, 40000, 20, FIRST_SERVE_NOTES))},
-      {"a score that the taps do not add up to", MakeShared<FinishedPlay>(40001, 20, PlayedTaps(0, 40000, 20, 66))},
+      {"a log of one empty tap", MakeShared<FinishedPlay>(MOST, 0, std::vector<TapLogVO>{{}}),
+       "That score is not what the play's taps add up to."},
+      {"taps that add up to a score that no note gives", MakeShared<FinishedPlay>(MOST, 20),
+       "That score cannot be right."},
+      {"more taps than notes", MakeShared<FinishedPlay>(40000, 20, overlong),
+       "That result has more notes than the song."},
+      {"more combo than hits", MakeShared<FinishedPlay>(40000, 66, PlayedTaps(0, 40000, 20, FIRST_SERVE_NOTES)),
+       "That combo cannot be right."},
+      {"a score that the taps do not add up to", MakeShared<FinishedPlay>(40001, 20, PlayedTaps(0, 40000, 20, 66)),
+       "That score is not what the play's taps add up to."},
   };
   Start({});
-  for (const auto& [what, play] : plays) {
+  for (const auto& [what, play, refusal] : plays) {
     const auto refused = SendEnd(play);
-    EXPECT_EQ(AwaitFailure().code, 400) << what;
+    const Failure failure = AwaitFailure();
+    EXPECT_EQ(failure.code, 400) << what;
+    EXPECT_EQ(failure.message, refusal) << what;
   }
   EXPECT_TRUE(End(40000, 20)->IsClear()) << "the play goes on, and its true result is taken";
 }
