@@ -53,7 +53,6 @@
 namespace tunora::journey {
 namespace {
 
-constexpr int DEFAULT_KILLS = 6;
 constexpr int STARTER_GEMS = 250;
 constexpr int EASY_SONG_GOLD = 500;
 constexpr char DRAW_TICKET[] = "TICKET_001";
@@ -63,9 +62,19 @@ constexpr char EPISODE_1[] = "story_30_0150_0001";
 constexpr char KEY_STORY[] = "story_30_0150_0002";
 
 enum class Moment { FirstDownload, MasterUpdate, Play, Purchase, Draw, LevelUp };
-constexpr std::array MOMENTS{Moment::FirstDownload, Moment::MasterUpdate, Moment::Play,
-                             Moment::Purchase,      Moment::Draw,         Moment::LevelUp};
-constexpr std::array MOMENT_NAMES{"first download", "master update", "play", "purchase", "gacha draw", "level-up"};
+constexpr int MOMENT_COUNT = static_cast<int>(Moment::LevelUp) + 1;
+
+constexpr const char* NameOf(Moment moment) {
+  switch (moment) {
+    case Moment::FirstDownload: return "first download";
+    case Moment::MasterUpdate: return "master update";
+    case Moment::Play: return "play";
+    case Moment::Purchase: return "purchase";
+    case Moment::Draw: return "gacha draw";
+    case Moment::LevelUp: return "level-up";
+  }
+  return "";
+}
 /// Each of these moments' kills in CI, and where their draws of frames begin.
 constexpr int MOMENT_KILLS = 1;
 constexpr uint32_t MOMENT_SALT = 40;
@@ -218,7 +227,7 @@ class MomentJourney : public KillJourney {
     int masterWeight = static_cast<int>(index) + 2;
     const auto setUp = [&](const std::string& device) {
       const std::optional<Identity> identity = SetUp(device, moment, masterWeight);
-      masterWeight += static_cast<int>(MOMENTS.size());
+      masterWeight += MOMENT_COUNT;
       before[device] = {.identity = identity,
                         .players = CountPlayers(),
                         .gold = identity ? ReadBooks(identity->uniqueId).gold : 0,
@@ -254,7 +263,7 @@ class MomentJourney : public KillJourney {
       EXPECT_EQ(books.growthPoints, STARTING_GROWTH_POINTS - (books.lessonsCardLevel == 3 ? TWO_LEVELS : 0))
           << "a level-up was paid twice, or not given";
     };
-    KillAtRandomFramesOf(KilledMoment{.name = MOMENT_NAMES[index],
+    KillAtRandomFramesOf(KilledMoment{.name = NameOf(moment),
                                       .setUp = setUp,
                                       .prepare = [moment](Player& player) { Prepare(player, moment); },
                                       .live = [moment](Player& player) { Live(player, moment); },
