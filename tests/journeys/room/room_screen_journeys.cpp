@@ -1,5 +1,6 @@
 #include "engine/device/recording_device.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/screen.h"
 #include "local_server/local_server.h"
 #include "local_server/rules/collection.h"
@@ -8,6 +9,7 @@
 #include "local_server/rules/rooms.h"
 #include "local_server/rules/user.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -142,6 +144,20 @@ JOURNEY(room_screen, a_rivals_room_visited_as_a_friend_or_at_random_is_furnished
     };
     visit([&friendCode] { Room()->VisitFriends(friendCode); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "the friend's room is furnished";
+    // A visit shows the characters that the owner placed in the room, as the owner's own room does.
+    const int placed = player.OnServer([](local::LocalServer& server) {
+      int count = 0;
+      server.WithWorld([&count](local::World& world) {
+        local::Player& rival = local::RivalPlayer(world, world.masters.All<local::RankingRivalMasterVO>().front());
+        const auto& rooms = local::RoomsOf(rival).rooms;
+        const auto main = std::ranges::find_if(rooms, [](const auto& room) { return room->is_main; });
+        const int index = (main == rooms.end() ? rooms.front() : *main)->room_index;
+        count = static_cast<int>(local::CharactersInRoom(rival, index).room_characters.size());
+      });
+      return count;
+    });
+    EXPECT_GE(placed, 2) << "the rival has placed several characters";
+    EXPECT_EQ(static_cast<int>(Room()->GetCampChibiCharaManager()->GetUnits().size()), placed);
     player.Shot("a_friends_room");
     visit([] { Room()->VisitRandom(); });
     EXPECT_GE(Objects().GetAllCampObject(true).size(), 5u) << "so is a random one";
@@ -179,6 +195,39 @@ JOURNEY(room_screen, the_room_selector_shows_rooms_not_made_yet_by_name) {
     EXPECT_TRUE(Shown("SelectRoom2/Empty"));
     EXPECT_EQ(player.TextOf("SelectRoom2/Name"), "Room 2");
     player.Shot("rooms_not_made_yet");
+  });
+}
+
+// Zoomed right out, and further in the areas' layout, the room's sky still fills a wide window, with no band of the
+// camera's plain colour beside or below it.
+JOURNEY(room_screen, zoomed_out_on_a_wide_screen_the_sky_fills_the_window) {
+  Play({.width = 2560, .height = 1080}, [](Player& player) {
+    EnterRoomFromHome(player);
+    const auto sky = [] {
+      for (const Ref<GameObject>& holder : Sight::FindAll("Field/BG")) {
+        if (holder->ChildCount() > 0) return Ref<SpriteRenderer>(holder->Child(0).GetComponent<SpriteRenderer>());
+      }
+      return Ref<SpriteRenderer>();
+    };
+    const auto expectFilled = [&sky](const std::string& what) {
+      ASSERT_TRUE(sky()) << "the room has its sky";
+      for (const Vec2& corner : {Vec2(0, 0), Vec2(Screen::Width(), 0), Vec2(0, Screen::Height()), Screen::Size()}) {
+        const Vec3 at = RoomCamera()->ScreenToWorldPoint({corner.x, corner.y, 0});
+        EXPECT_TRUE(sky()->IsOpaqueAt({at.x, at.y})) << what << ": the sky ends before " << corner.x << "," << corner.y;
+      }
+    };
+    Room()->CameraManager()->UpdateCameraSize(CampCameraManager::MAX_NORMAL_CAMERA_SIZE);
+    player.Wait(0.3);
+    expectFilled("zoomed out");
+    player.Shot("sky_zoomed_out");
+    Room()->FieldManager()->SetIsAreaLayoutMode(true);
+    player.WaitUntil("the layout's zoom", [] {
+      return Room()->CameraManager()->CameraOrthographicSize() >= CampCameraManager::MAX_AREA_LAYOUT_CAMERA_SIZE;
+    });
+    player.Wait(0.3);
+    expectFilled("laying out the areas");
+    player.Shot("sky_in_layout_mode");
+    Room()->FieldManager()->SetIsAreaLayoutMode(false);
   });
 }
 
