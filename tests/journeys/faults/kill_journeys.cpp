@@ -45,11 +45,10 @@
 #include "tests/journeys/tutorial/lessons.h"
 
 /// The game is killed, as by the system or a flat battery, at random frames of the first download, of an update of
-/// the masters, of a play, of a purchase, of a gacha draw, of a card's level-up, of an item or item-pack purchase, of
-/// a paying tutorial step, of a room object's level-up finished with gems, of an event exchange, of a costume purchase,
-/// of a room gift, of the events' receipts, gifts, draws, finishes and shares, and at the moments that random frames
-/// rarely meet: the store's payment and its question. Every restart must reach the home screen as the same player, and
-/// the server's books must show nothing paid or granted twice. See kill_rig.h for a long run.
+/// the masters, of a play, of a purchase, of a gacha draw and of a card's level-up, and at the moments that random
+/// frames rarely meet: the store's payment and its question. Every restart must reach the home screen as the same
+/// player, and the server's books must show nothing paid or granted twice. The moments of each world lie in its own
+/// folder, and those that spend gems in gem_kill_journeys.cpp. See kill_rig.h for a long run.
 namespace tunora::journey {
 namespace {
 
