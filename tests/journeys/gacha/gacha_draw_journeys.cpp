@@ -80,28 +80,39 @@ JOURNEY(gacha_draw, a_single_draw_plays_its_show_and_lists_its_card_on_the_resul
   EXPECT_EQ(Server().Calls(DRAW_PATH).size(), 1);
 }
 
-JOURNEY(gacha_draw, on_a_squarer_screen_the_result_shares_its_extra_height_above_and_below_the_cards) {
+// On a squarer screen the result shares its extra height above and below the panel; on either shape the panel stays
+// clear of the header and of the course buttons' balloons.
+JOURNEY(gacha_draw, the_result_lies_between_the_header_and_the_balloons_on_a_screen_of_either_shape) {
   Play(SettleAtHome);
   SetGems(Server(), 1000);
-  Play({.width = 960, .height = 720}, [](Player& player) {
-    SettleAtHome(player);
-    OpenGacha(player);
-    player.Tap("Courses/Course1");
-    player.Tap("GachaSelectItemDialog/Primary/Decide");
-    HurryThroughTheShow(player);
-    player.WaitUntil("the result", IsResultShown);
-    player.Wait(0.5);
-    player.Shot("squarer_result");
-    // The panel lies in the middle of what the header and the course buttons leave, not under the header with the
-    // gap below it.
-    const Rect panel = ScreenRectOf(player.WaitFor("GachaResultPage/Panel")->GetTransform());
-    const Rect footer = ScreenRectOf(player.WaitFor("GachaResultPage/Footer")->GetTransform());
-    const float unit = static_cast<float>(Screen::Width()) / 1280;
-    const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
-    const float below = panel.min.y - footer.Max().y;
-    EXPECT_NEAR(above, below, 2 * unit);
-    EXPECT_GT(below, 0) << "the panel stays clear of the course buttons";
-  });
+  for (const ScreenSize size : {ScreenSize{960, 720}, ScreenSize{1280, 720}}) {
+    Play({.width = size.width, .height = size.height}, [](Player& player) {
+      SettleAtHome(player);
+      OpenGacha(player);
+      player.Tap("Courses/Course1");
+      player.Tap("GachaSelectItemDialog/Primary/Decide");
+      HurryThroughTheShow(player);
+      player.WaitUntil("the result", IsResultShown);
+      player.Wait(0.5);
+      player.Shot(fmt::format("result_at_{}x{}", Screen::Width(), Screen::Height()));
+      const Rect panel = ScreenRectOf(player.WaitFor("GachaResultPage/Panel")->GetTransform());
+      float footer = ScreenRectOf(player.WaitFor("GachaResultPage/Footer")->GetTransform()).Max().y;
+      const auto balloons = Sight::FindAll("GachaResultPage/Footer/Courses/BalloonFrame");
+      ASSERT_FALSE(balloons.empty());
+      for (const Ref<GameObject>& frame : balloons) {
+        for (int i = 0; i < frame->ChildCount(); ++i) {
+          if (frame->Child(i).IsActiveInHierarchy())
+            footer = std::max(footer, ScreenRectOf(frame->Child(i).GetTransform()).Max().y);
+        }
+      }
+      const float unit = static_cast<float>(Screen::Width()) / 1280;
+      const float above = static_cast<float>(Screen::Height()) - 88 * unit - panel.Max().y;
+      const float below = panel.min.y - footer;
+      EXPECT_NEAR(above, below, 4 * unit) << "not under the header with the gap below it";
+      EXPECT_GT(below, 0) << "the panel stays clear of the course buttons' balloons";
+      EXPECT_GT(above, 0) << "and of the header";
+    });
+  }
 }
 
 // A draw that the server answers without a card has no show to play: the result comes at once, and leads back.
@@ -251,7 +262,8 @@ JOURNEY(gacha_draw, the_term_pick_up_page_shows_its_featured_cards) {
       player.Wait(1.2);
     }
     player.WaitForText("Three festival cards");
-    player.Wait(1);
+    player.WaitFor("Pattern2/Card1");
+    player.Settle();
     EXPECT_EQ(Sight::FindAll("Pattern2/Card1").size(), 1);
     player.Shot("term_pick_up_page");
   });

@@ -481,8 +481,7 @@ JOURNEY(gacha, a_rarity_ticket_pays_for_a_draw_of_its_own_gacha) {
     player.Shot("sr_ticket_draw");
     player.Tap("Courses/Course1");
     player.WaitFor("GachaDialog/Decide");
-    player.Wait(0.5);
-    EXPECT_TRUE(Player::SeesText("SR Ticket"));
+    player.WaitForText("SR Ticket");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/Before"), "1");
     EXPECT_EQ(player.TextOf("GachaDialog/Holding/After"), "0");
     player.Tap("GachaDialog/Decide");

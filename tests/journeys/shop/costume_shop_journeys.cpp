@@ -270,8 +270,8 @@ JOURNEY(costume_shop, a_character_without_a_figure_of_its_kind_leaves_the_previe
     page->Figures().at(Kind::ALL)->Owner().DestroyImmediate();
 
     TapCostumeCharacter(player, "chibi", "0103");
-    player.Wait(0.5);
-    EXPECT_EQ(page->FigureOnShow(), cap);
+    player.WaitUntil("the cap on show", [&] { return page->FigureOnShow() == cap; });
+    player.Settle();
     EXPECT_TRUE(cap->IsActiveSelf()) << "the stage is not left empty";
     player.Shot("chibi_shop_figure_missing");
 
@@ -329,8 +329,7 @@ JOURNEY(costume_shop, time_limited_sets_have_a_tab_of_their_own_and_show_when_th
     EXPECT_FALSE(player.Sees("CostumeList/NoLimited"));
     player.Shot("chibi_shop_limited_tab");
     player.Tap("Tabs/All");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("CostumeList/List/shop_chibi_school"));
+    player.WaitFor("CostumeList/List/shop_chibi_school");
   });
 }
 
@@ -360,8 +359,7 @@ JOURNEY(costume_shop, stage_outfits_preview_the_sample_pictures_and_are_bought_f
     EXPECT_FALSE(CanCheck(player));
     player.Shot("model_shop_short_of_medals");
     player.Tap("Characters/product_model_0203");
-    player.Wait(0.3);
-    EXPECT_TRUE(CanCheck(player));
+    player.WaitUntil("the check", [&] { return CanCheck(player); });
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
     player.Wait(0.6);
@@ -395,9 +393,9 @@ JOURNEY(costume_shop, short_of_gems_the_gem_shop_opens_and_the_check_comes_back_
     for (const char* id : {"0101", "0102", "0103"}) TapCostumeCharacter(player, "chibi", id);
     player.Tap("Buttons/Check");
     player.WaitFor("ConfirmPopup/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_TRUE(player.Sees("ConfirmPopup/Shortage"));
-    EXPECT_EQ(player.TextOf("ConfirmPopup/Funds/After"), "0");
+    player.WaitFor("ConfirmPopup/Shortage");
+    player.WaitForTextOf("ConfirmPopup/Funds/After", "0");
+    player.Settle();
     player.Shot("chibi_shop_short_of_gems");
     player.Tap("ConfirmPopup/Buttons/Ok");
     player.Tap("Products/Buy");

@@ -33,8 +33,8 @@ JOURNEY(game_shop, a_shop_loses_its_mark_once_seen_and_every_shop_leads_back_her
     // The fan club is not offered: a box says so over the top, which stays.
     player.Tap("Shops/FanClub");
     player.WaitFor("SystemDialog/Ok");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Fan Club memberships are not offered in this edition of Tunora."));
+    player.WaitForText("Fan Club memberships are not offered in this edition of Tunora.");
+    player.Settle();
     player.Shot("fan_club_not_offered");
     player.Tap("SystemDialog/Ok");
     player.WaitUntilGone("SystemDialog");
@@ -81,8 +81,7 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     // Five gems for a price of ten: the gem shop comes first, and then the question again with the new gems.
     player.Tap("Product/Buy");
     player.WaitFor("ConfirmTickets");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("TicketGems/After"), "0");
+    player.WaitForTextOf("TicketGems/After", "0");
     EXPECT_TRUE(player.Sees("Shortage"));
     player.Tap("ConfirmTickets/Ok");
     player.Tap("Products/Buy");
@@ -91,9 +90,9 @@ JOURNEY(game_shop, the_gem_shop_and_the_ticket_shop_open_over_the_top_and_close_
     player.Tap("ShopDialog/Close");
     player.WaitUntilGone("ShopDialog");
     player.WaitFor("ConfirmTickets/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("TicketGems/Before"), "505");
+    player.WaitForTextOf("TicketGems/Before", "505");
     EXPECT_EQ(player.TextOf("TicketGems/After"), "495");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Shortage"));
     EXPECT_EQ(player.TextOf("TicketList/Gems/Value"), "505");
     player.Tap("ConfirmTickets/Ok");

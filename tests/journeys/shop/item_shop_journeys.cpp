@@ -81,19 +81,18 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     // Ninety-nine asked for: the holding limit keeps three, and says so.
     player.Tap(Row(RED_BALLS, "ByGold"));
     player.WaitFor("NumberSelect/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("NumberSelect/Count/Keys/Value"), "1");
+    player.WaitForTextOf("NumberSelect/Count/Keys/Value", "1");
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "99,000");
     Enter(player, "NumberSelect/Count/Keys", "99");
     EXPECT_EQ(player.TextOf("NumberSelect/Count/Keys/Value"), "3");
     EXPECT_EQ(player.TextOf("NumberSelect/HaveMax"), "You can hold up to 9,999.");
     EXPECT_EQ(player.TextOf("NumberSelect/Funds/After"), "97,000");
+    player.Settle();
     EXPECT_FALSE(Reacts(player, "NumberSelect/Count/Plus"));
     Photograph(player, "item_shop_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Confirm/Item/Count/Value"), "3");
+    player.WaitForTextOf("Confirm/Item/Count/Value", "3");
     EXPECT_EQ(player.TextOf("Confirm/Funds/Before"), "100,000");
     EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "97,000");
     Photograph(player, "item_shop_confirm");
@@ -145,13 +144,11 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.WaitFor(LUCKY_CHARM);
     player.Tap(Row(LUCKY_CHARM, "ByGems"));
     player.WaitFor("NumberSelect/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "5 more can be bought");
+    player.WaitForTextOf("NumberSelect/Item/Remaining", "5 more can be bought");
     Enter(player, "NumberSelect/Count/Keys", "2");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Confirm/Funds/Before"), "100");
+    player.WaitForTextOf("Confirm/Funds/Before", "100");
     EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "0");
     EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
     Photograph(player, "item_shop_confirm_short");
@@ -161,8 +158,7 @@ JOURNEY(item_shop, items_are_bought_within_the_limits_and_refusals_and_shortfall
     player.Tap("Success/Ok");
     player.WaitUntil("the confirmation again", [&] { return player.TextOf("Confirm/Funds/Before") == "600"; });
     player.Tap("ShopDialog/Close");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "300");
+    player.WaitForTextOf("Confirm/Funds/After", "300");
     EXPECT_EQ(player.TextOf("Confirm/Short"), "");
     Photograph(player, "item_shop_confirm_after_gems");
     player.Tap("Confirm/Buttons/Ok");
@@ -274,15 +270,13 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
 
     player.Tap(Row(TRAINING_PACK, "ByPaidGems"));
     player.WaitFor("NumberSelect/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("NumberSelect/Funds/Before"), "0");
+    player.WaitForTextOf("NumberSelect/Funds/Before", "0");
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Name"), "Training Pack") << "a pack is named alone, with no count";
     EXPECT_EQ(player.TextOf("NumberSelect/Item/Remaining"), "1 more can be bought");
     Photograph(player, "item_pack_count");
     player.Tap("NumberSelect/Buttons/Ok");
     player.WaitFor("Confirm/Buttons/Ok");
-    player.Wait(0.6);
-    EXPECT_TRUE(Player::SeesText("Pulse Gems short by 200."));
+    player.WaitForText("Pulse Gems short by 200.");
     EXPECT_EQ(player.TextOf("Confirm/Item/Name"), "Training Pack");
     Photograph(player, "item_pack_confirm_short");
     player.Tap("Confirm/Buttons/Ok");
@@ -291,8 +285,7 @@ JOURNEY(item_pack_shop, a_pack_is_shown_and_bought_for_paid_gems_only_once_a_mon
     player.Tap("Success/Ok");
     player.WaitUntil("the confirmation again", [&] { return player.TextOf("Confirm/Funds/Before") == "250"; });
     player.Tap("ShopDialog/Close");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Confirm/Funds/After"), "50");
+    player.WaitForTextOf("Confirm/Funds/After", "50");
     player.Tap("Confirm/Buttons/Ok");
     player.WaitForText("You bought Training Pack ×1.");
     player.Tap("SystemDialog/Ok");

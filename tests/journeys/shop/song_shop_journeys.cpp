@@ -120,9 +120,9 @@ JOURNEY(song_shop, songs_are_heard_and_bought_for_gold_and_for_gems_bought_on_th
     player.Tap("Success/Ok");
     player.Tap("ShopDialog/Close");
     player.WaitFor("PurchaseCheck");
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Funds/Before"), "700");
+    player.WaitForTextOf("Funds/Before", "700");
     EXPECT_EQ(player.TextOf("Funds/After"), "400");
+    player.Settle();
     EXPECT_FALSE(player.Sees("CantPay"));
     player.Tap("CheckButtons/Ok");
     player.WaitFor("DoneButtons");
