@@ -1,5 +1,6 @@
 # Run by CTest as it reads the tests: labels each journey with its world, the folder of tests/journeys/ that holds it,
-# so that `ctest -L room` runs the room's journeys alone. The program's own list says where each test is written; the
+# so that `ctest -L room` runs the room's journeys alone, and the monkey's and the kill journeys wherever they lie with
+# `monkey` and `faults` as well. The program's own list says where each test is written; the
 # labels are worked out again only when the program is newer than they are.
 #   PROGRAM: the journeys' program; LABELS: the file of labels to keep.
 if(NOT EXISTS "${PROGRAM}")
@@ -30,8 +31,16 @@ if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}")
       string(JSON file GET "${test}" file)
       # The compiler may have been given the file's path from the build's folder, so only its end is looked at.
       if("${file}" MATCHES "tests/journeys/([^/]+)/[^/]+$")
-        set(world "${CMAKE_MATCH_1}")
-        string(APPEND lines "set_tests_properties([==[journey.${suite_name}.${test_name}]==] PROPERTIES LABELS ${world})\n")
+        set(labels "${CMAKE_MATCH_1}")
+        # The monkey's starts and the kill moments lie in the worlds that they start from, and are the monkey's and
+        # the faults' journeys too.
+        if(suite_name STREQUAL "monkey" AND NOT labels STREQUAL "monkey")
+          string(APPEND labels ";monkey")
+        elseif(suite_name STREQUAL "kills" AND NOT labels STREQUAL "faults")
+          string(APPEND labels ";faults")
+        endif()
+        string(APPEND lines
+               "set_tests_properties([==[journey.${suite_name}.${test_name}]==] PROPERTIES LABELS \"${labels}\")\n")
       endif()
     endforeach()
   endforeach()

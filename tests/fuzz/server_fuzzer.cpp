@@ -10,7 +10,9 @@
 
 // A signed call of a player to any of the server's handlers, with any body, as its reader takes it from the line. The
 // first line names the call ("PUT /api/tutorials"), or picks one when it names none. A call may be refused, but it
-// may never reach the server's own failure, the 500 that says that a handler did not expect what it was sent.
+// may never reach the server's own failure, the 500 that says that a handler did not expect what it was sent. Some of
+// the signed calls must get past the check of their signature, or the handlers behind it were never reached: a run
+// in which none do fails as it ends.
 namespace {
 
 using namespace tunora;
@@ -29,6 +31,12 @@ class Rig {
               Sigwell::OAuth2MacToken::AuthorizationGrant(FromJson<std::string>(registered.at("identifier"))));
     const Json login = Answer("POST", "/auth/login", "", grant);
     m_token.Set(FromJson<std::string>(login.at("access_token")), FromJson<std::string>(login.at("secret")), 0);
+    std::atexit([] {
+      if (s_signed > 0 && s_admitted == 0) {
+        fmt::print(stderr, "None of {} signed calls got past the check of their signature.\n", s_signed);
+        std::_Exit(1);
+      }
+    });
   }
 
   ~Rig() {
@@ -59,7 +67,10 @@ class Rig {
                                                               .host = "127.0.0.1",
                                                               .port = 0}));
     headers.Set(CustomHttpHeader::OnetimeToken, fmt::format("call-{}", m_calls));
-    Send(route.method, target, body, headers);
+    const std::optional<Reply> reply = Send(route.method, target, body, headers);
+    if (route.access != Access::Signed) return;
+    ++s_signed;
+    if (reply && reply->status != Status::UNAUTHORIZED) ++s_admitted;
   }
 
  private:
@@ -102,6 +113,9 @@ class Rig {
   Api m_api;
   Sigwell::OAuth2MacToken m_token;
   int64_t m_calls = 0;
+  /// The calls to the handlers behind the signature's check, and those that got past it.
+  static inline int64_t s_signed = 0;
+  static inline int64_t s_admitted = 0;
 };
 
 }  // namespace

@@ -48,9 +48,9 @@ Ref<GameObject> CampArea::NewWallHolder(int index) const {
   return index >= 0 && index < static_cast<int>(m_NewWallObjects.size()) ? m_NewWallObjects[index] : nullptr;
 }
 
-void CampArea::Setup(Ref<CampFieldManager> fieldManager, Ref<CampObjectManager> objectManager) {
-  m_FieldManager = std::move(fieldManager);
-  m_ObjectManager = std::move(objectManager);
+void CampArea::Setup(Field field, Objects objects) {
+  m_field = std::move(field);
+  m_objects = std::move(objects);
 }
 
 void CampArea::OnStart() { m_AreaCollider = Owner().GetComponent<PolygonCollider>(); }
@@ -60,7 +60,7 @@ void CampArea::SetCollisionState(bool active) {
 }
 
 void CampArea::OnUpdate() {
-  if (bDragMode && m_FieldManager) MovePosition({});
+  if (bDragMode && m_field.dragDiff) MovePosition({});
 }
 
 void CampArea::MovePosition(Vec2 /*cell*/) {
@@ -77,7 +77,7 @@ void CampArea::MovePosition(Vec2 /*cell*/) {
     referenceCellID = AdjustCell(CampFieldManager::CalcCellID(Vec3(offset, 0)));
     return;
   }
-  Vec2 candidate = referenceCellID + (m_FieldManager ? m_FieldManager->DragDiff() : Vec2());
+  Vec2 candidate = referenceCellID + (m_field.dragDiff ? m_field.dragDiff() : Vec2());
   candidate.x = std::clamp(candidate.x, 0.f, 24 - sx);
   candidate.y = std::clamp(candidate.y, 0.f, 24 - sy);
   GetTransform().SetWorldPosition(Vec3(Vec2(CampFieldManager::CellPosition(candidate)), -1001));
@@ -168,7 +168,7 @@ std::string CampArea::ConfirmNewFloor(const std::string& master_code, bool is_sa
   if (!m_IsCustomMode || m_BeforeFloorStatus) m_FloorObject->SetActive(true);
   m_FloorObjectMasterCode = master_code;
   PutInto(previewed, m_FloorObject);
-  if (is_save && m_ObjectManager) m_ObjectManager->SaveCampData({});
+  if (is_save && m_objects.save) m_objects.save();
   return replaced;
 }
 
@@ -243,12 +243,12 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFl
       const Ref<CampWallContent> content = previewed->GetComponent<CampWallContent>();
       if (content) content->ChangeImageColor(Color::WHITE);
       const bool decoration = content && content->IsDecoration();
-      if (m_FieldManager && i != WALL_CENTER) {
+      if (m_field.wall && i != WALL_CENTER) {
         const bool left = i == WALL_LEFT;
         const int first = static_cast<int>(left ? referenceCellID.y : referenceCellID.x);
         const int count = left ? AreaSizeY : AreaSizeX;
         for (int index = first; index < first + count; ++index) {
-          if (const Ref<GameObject> segment = m_FieldManager->GetWall(!left, index)) segment->SetActive(decoration);
+          if (const Ref<GameObject> segment = m_field.wall(!left, index)) segment->SetActive(decoration);
         }
       }
       confirmed = true;
@@ -263,7 +263,7 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFl
     if (std::vector<Ref<CampObject>> hung = WallObjects(); !hung.empty()) {
       saveHandedOn = true;
       StartTask(ObjectForceRemove(std::move(hung), Bind(this, [this] {
-                                    if (m_ObjectManager) m_ObjectManager->SaveCampData({});
+                                    if (m_objects.save) m_objects.save();
                                   })));
     }
   }
@@ -271,15 +271,15 @@ std::string CampArea::ConfirmNewWall(const std::string& master_code, bool saveFl
   m_CurrentWallData = nullptr;
   m_HasRemoveObject = false;
   m_IsCustomMode = false;
-  if (confirmed && saveFlg && !saveHandedOn && m_ObjectManager) m_ObjectManager->SaveCampData({});
+  if (confirmed && saveFlg && !saveHandedOn && m_objects.save) m_objects.save();
   return replaced;
 }
 
 Task CampArea::ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback) {
   for (const Ref<CampObject>& target : targets) {
-    if (!target || !m_ObjectManager) continue;
+    if (!target || !m_objects.putAway) continue;
     bool away = false;
-    m_ObjectManager->ReceiptObject(false, false, true, false, target, [&away] { away = true; });
+    m_objects.putAway(target, [&away] { away = true; });
     co_await engine::Until{[&away] { return away; }};
   }
   if (callback) callback();

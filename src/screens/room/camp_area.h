@@ -13,7 +13,6 @@ namespace tunora {
 
 class CampFieldManager;
 class CampObject;
-class CampObjectManager;
 class CampWallData;
 
 /// One floor area of a room: a rectangle of cells of one size kind with its floor picture and, along the sides that
@@ -25,7 +24,18 @@ class CampArea : public Component {
  public:
   enum WallIndex { WALL_LEFT, WALL_RIGHT, WALL_CENTER, WALL_MAX };
 
-  void Setup(Ref<CampFieldManager> fieldManager, Ref<CampObjectManager> objectManager);
+  /// What the field tells its areas: how far the finger has dragged, in cells, and the field's wall piece at a place
+  /// of the left or right wall.
+  struct Field {
+    std::function<Vec2()> dragDiff;
+    std::function<Ref<GameObject>(bool right, int index)> wall;
+  };
+  /// What the room's objects do for an area: the room saved, and a piece put into the storage, `done` once it is away.
+  struct Objects {
+    Action<> save;
+    Action<Ref<CampObject>, Action<>> putAway;
+  };
+  void Setup(Field field, Objects objects);
 
   bool ReverseState() const { return m_ReverseState; }
   void SetReverseState(bool value) { m_ReverseState = value; }
@@ -118,8 +128,8 @@ class CampArea : public Component {
 
   std::string m_FloorObjectMasterCode;
   std::string m_WallObjectMasterCode;
-  Ref<CampFieldManager> m_FieldManager;
-  Ref<CampObjectManager> m_ObjectManager;
+  Field m_field;
+  Objects m_objects;
   Vec2 referenceCellID{-1, -1};
   Vec2 subReferenceCellID{-1, -1};
   std::array<bool, WALL_MAX> m_BeforeWallStatus{};

@@ -10,13 +10,9 @@
 #include "presentation/chibi/chibi_chara_sound.h"
 #include "records/settings/system_setting_dto.h"
 #include "scenes/input/common_input.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
-#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 
 namespace tunora {
@@ -44,7 +40,7 @@ bool IsClearBodyAt(const GameObject& node, Vec2 at) {
 
 DESCRIBE(CampCameraManager) {
   REQUIRED_FIELDS(m_FieldManager, m_MainCamera, m_CommonInput);
-  FIELDS(m_CampManager, m_ObjectFolder);
+  FIELDS(m_ObjectFolder);
 }
 
 CampCameraManager::CameraMoveCommand::CameraMoveCommand(Ref<engine::Camera> camera, float time, Action<> endFunc)
@@ -87,7 +83,7 @@ void CampCameraManager::UpdateCameraSize(float size) {
   } else {
     if (size > MAX_AREA_LAYOUT_CAMERA_SIZE && m_LayoutSeq == LayoutModeSeq::SEQ_START) {
       size = MAX_AREA_LAYOUT_CAMERA_SIZE;
-      if (m_CampManager) m_CampManager->FadeInCamp({});
+      if (m_room.fadeIn) m_room.fadeIn();
       m_LayoutSeq = LayoutModeSeq::SEQ_EXEC;
     } else if (size < maxSize && m_LayoutSeq == LayoutModeSeq::SEQ_END) {
       size = maxSize;
@@ -150,16 +146,12 @@ Ref<GameObject> CampCameraManager::GetTapObject(bool check_canvas) const {
   return front;
 }
 
-bool CampCameraManager::IsEditing() const {
-  const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
-  return IsLayoutMode() || (objects && !objects->IsPopupEnable());
-}
+bool CampCameraManager::IsEditing() const { return IsLayoutMode() || (m_room.isPlacing && m_room.isPlacing()); }
 
 bool CampCameraManager::IsCanvasHit(int border) const {
   if (CommonInput::GetTapCount() == 0) return false;
   // The mask that covers the menus while a figure is carried keeps taps off them, not off the room.
-  const Ref<GameObject> mask =
-      m_CampManager && m_CampManager->CanvasManager() ? m_CampManager->CanvasManager()->TapMask() : nullptr;
+  const Ref<GameObject> mask = m_room.tapMask ? m_room.tapMask() : nullptr;
   int hits = 0;
   for (const GraphicHit& hit : RaycastGraphics(CommonInput::GetTapPosition_Screen(0))) {
     if (!mask || !hit.graphic->GetObject()->IsWithin(*mask)) ++hits;
@@ -207,9 +199,8 @@ void CampCameraManager::UpdateSoundVolume() {
   }
   for (const int gone : m_RemoveSoundObjectHashs) std::erase(m_SoundObjectHashs, gone);
   m_RemoveSoundObjectHashs.clear();
-  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
-  if (!figures) return;
-  for (const Ref<CampChibiChara>& figure : figures->GetUnits()) {
+  if (!m_room.figures) return;
+  for (const Ref<CampChibiChara>& figure : m_room.figures()) {
     if (figure) CalcVoiceVolume(*figure);
   }
 }
@@ -264,14 +255,10 @@ bool CampCameraManager::StepPinch() {
   return true;
 }
 
-bool CampCameraManager::IsCarrying() const {
-  const Ref<CampObjectManager> objects = m_CampManager ? m_CampManager->ObjectManager() : nullptr;
-  const Ref<CampChibiCharaManager> figures = m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr;
-  return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
-}
+bool CampCameraManager::IsCarrying() const { return m_room.isCarrying && m_room.isCarrying(); }
 
 void CampCameraManager::OnUpdate() {
-  if (!m_CampManager || !m_CampManager->IsSetupEnd()) return;
+  if (!m_room.isReady || !m_room.isReady()) return;
   if (m_CameraMoveCommand) {
     m_CameraMoveCommand->UpdateCameraMove();
     if (m_CameraMoveCommand->IsEnd()) m_CameraMoveCommand.reset();

@@ -10,7 +10,6 @@ namespace tunora {
 
 class CampChibiChara;
 class CampFieldManager;
-class CampManager;
 class CommonInput;
 class SystemSettingDTO;
 
@@ -31,6 +30,22 @@ class CampCameraManager : public Component {
   static constexpr float CAMERA_Z_LIMIT = -4500;
 
   enum class LayoutModeSeq { SEQ_INIT, SEQ_START, SEQ_EXEC, SEQ_END };
+
+  /// What the room tells and does for its camera.
+  struct Room {
+    /// Whether the room stands; until then the camera takes no touches.
+    std::function<bool()> isReady;
+    /// The room fades in once the camera has zoomed out for the areas' layout.
+    Action<> fadeIn;
+    /// Whether a piece is in hand, without its popups, and whether a piece or a figure is being carried.
+    std::function<bool()> isPlacing;
+    std::function<bool()> isCarrying;
+    /// The mask over the menus while a figure is carried.
+    std::function<Ref<GameObject>()> tapMask;
+    /// The room's figures, whose voices fall with the distance.
+    std::function<std::vector<Ref<CampChibiChara>>()> figures;
+  };
+  void SetRoom(Room room) { m_room = std::move(room); }
 
   /// A glide of the camera's size and place over a time.
   class CameraMoveCommand {
@@ -107,8 +122,8 @@ class CampCameraManager : public Component {
   void ClearDrag();
   Vec2 CameraPosition() const;
 
+  Room m_room;
   // Set by the scene's layout.
-  Ref<CampManager> m_CampManager;
   Ref<CampFieldManager> m_FieldManager;
   Ref<engine::Camera> m_MainCamera;
   Ref<CommonInput> m_CommonInput;

@@ -125,8 +125,7 @@ void CampCanvasManager::SetBaseUIEnableState(bool enableState) {
 
 void CampCanvasManager::SetUIState(bool enableState) {
   Ref<GameObject> switched;
-  const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
-  if (isVisit) {
+  if (m_isVisit) {
     switched = m_VisiterMainMenu ? m_VisiterMainMenu->GetObject() : nullptr;
   } else {
     if (m_MainMenu && (m_MainMenu->CurrentGiftPage() == 2 || m_MainMenu->CurrentGiftPage() == 4)) return;
@@ -144,15 +143,7 @@ void CampCanvasManager::SetUIState(bool enableState) {
   SetActiveIfAny(m_CampUISwitcher, enableState);
   SetActiveIfAny(m_FullScreenButton, !enableState);
   m_IsUIOn = enableState;
-  if (m_CampManager) {
-    if (const auto header = m_CampManager->Header()) {
-      if (enableState) {
-        header->Show();
-      } else {
-        header->Hide();
-      }
-    }
-  }
+  if (m_showHeader) m_showHeader(enableState);
 }
 
 void CampCanvasManager::SetUIEnableState(bool enableState) {
@@ -166,8 +157,7 @@ void CampCanvasManager::SetUIEnableState(bool enableState) {
 void CampCanvasManager::OnLateUpdate() {
   if (!m_UIOffRequeest) return;
   m_UIOffRequeest = false;
-  const bool isVisit = m_CampManager && m_CampManager->IsVisiter();
-  if (isVisit ||
+  if (m_isVisit ||
       !m_Popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::CharaSetting, CampPopup::GiftSelect}))
     SetUIState(false);
 }

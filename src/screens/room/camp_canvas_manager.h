@@ -61,7 +61,11 @@ class CampCanvasManager : public Component {
   /// The selector shows that room's name and entry again.
   void UpdateMySpaceStatus(int roomIndex);
 
-  void SetCampManager(Ref<CampManager> campManager) { m_CampManager = std::move(campManager); }
+  /// Whether this is a visit, and how the interface's switch shows or hides the header.
+  void SetRoom(bool isVisit, Action<bool> showHeader) {
+    m_isVisit = isVisit;
+    m_showHeader = std::move(showHeader);
+  }
   Ref<CampMainMenu> MainMenu() const { return m_MainMenu; }
   /// The main canvas taken at set-up, the owner's or the visitor's.
   Ref<GameObject> MainCanvas() const { return m_MainCanvas; }
@@ -85,7 +89,8 @@ class CampCanvasManager : public Component {
   Ref<GameObject> m_BaseCanvas;
   Ref<CampMainMenu> m_MainMenu;
   CampPopups m_Popups;
-  Ref<CampManager> m_CampManager;
+  bool m_isVisit = false;
+  Action<bool> m_showHeader;
   Ref<GameObject> m_CampSettingMenu;
   Ref<GameObject> m_CampVisiterInfo;
   Ref<GameObject> m_CampSelector;

@@ -6,7 +6,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "foundation/async/count_wait_function.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "presentation/chibi/chibi_chara_icon.h"
@@ -158,8 +157,8 @@ DESCRIBE(ChibiCharaSettingContent) {
   ACTIONS(OnSelect, OnInfomation, OnCostumeChange);
 }
 
-void ChibiCharaSettingContent::Initialize(Ref<CampChibiCharaSettingPopup> popup, int contentIndex) {
-  m_SettingPopup = std::move(popup);
+void ChibiCharaSettingContent::Initialize(const CampCharacterSlots& slots, int contentIndex) {
+  m_slots = slots;
   m_ContentIndex = contentIndex;
 }
 
@@ -169,7 +168,7 @@ void ChibiCharaSettingContent::SetupLockStatus(bool isLock, int unlockRank) {
   m_EnableContent->SetActive(!isLock);
   m_DisableContent->SetActive(isLock);
   if (unlockRank > 0) m_LockText->SetText(GetText("chibi_chara_setting_content/unlock", unlockRank));
-  if (!isLock && m_SettingPopup) m_SettingPopup->AddUnlockSlotNum();
+  if (!isLock && m_slots.slotOpened) m_slots.slotOpened();
 }
 
 void ChibiCharaSettingContent::SetupContent(int idx, const Ref<CampChibiCharaMiniInfo>& card, bool isCostumeChange) {
@@ -207,22 +206,19 @@ bool ChibiCharaSettingContent::IsExistsCharacterData(const std::string& code) co
 bool ChibiCharaSettingContent::IsCostumeChangeMasked() const { return m_CostumeChangeMask->IsActiveSelf(); }
 
 void ChibiCharaSettingContent::OnSelect() {
-  if (!m_SettingPopup || !m_SettingPopup->MainMenu().switchState) return;
-  const CampChibiCharaSettingPopup::Menu& menu = m_SettingPopup->MainMenu();
-  menu.switchState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT, -1);
-  if (menu.setupSelect)
-    menu.setupSelect(m_ContentIndex, m_MiniInfo && m_MiniInfo->CharacterDTO() ? m_MiniInfo->CharacterCode() : "");
+  if (!m_slots.switchState) return;
+  m_slots.switchState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT, -1);
+  if (m_slots.setupSelect)
+    m_slots.setupSelect(m_ContentIndex, m_MiniInfo && m_MiniInfo->CharacterDTO() ? m_MiniInfo->CharacterCode() : "");
 }
 
 void ChibiCharaSettingContent::OnInfomation() {
-  if (!m_MiniInfo || !m_SettingPopup) return;
-  m_SettingPopup->ChibiCharaInfoPopup()->InfomationWindowSetup(m_MiniInfo);
-  m_SettingPopup->OpenChibiCharaInfoPopup();
+  if (!m_MiniInfo || !m_slots.showInfo) return;
+  m_slots.showInfo(m_MiniInfo);
 }
 
 void ChibiCharaSettingContent::OnCostumeChange() {
-  if (m_SettingPopup && m_SettingPopup->MainMenu().switchState)
-    m_SettingPopup->MainMenu().switchState(CampMenuType::CAMP_MENU_COSTUME_CHANGE, m_ContentIndex);
+  if (m_slots.switchState) m_slots.switchState(CampMenuType::CAMP_MENU_COSTUME_CHANGE, m_ContentIndex);
 }
 
 // ---- Slot panel
@@ -232,17 +228,16 @@ DESCRIBE(CampChibiCharaSetting) {
   FIELDS(m_UnlockRanks);
 }
 
-void CampChibiCharaSetting::Initialize(Ref<CampChibiCharaSettingPopup> popup, int maximum,
-                                       const std::vector<std::string>& codes,
+void CampChibiCharaSetting::Initialize(CampCharacterSlots slots, int maximum, const std::vector<std::string>& codes,
                                        const std::vector<std::string>& placedCodes) {
-  m_ChibiCharaSettingPopup = std::move(popup);
+  m_slots = std::move(slots);
   m_ChibiCharaSettingContents.clear();
   for (int index = 0; index < SLOT_NUM; ++index) {
     const Ref<ChibiCharaSettingContent> slot = Clone(m_BaseSettingContent, m_ContentParent);
     slot->Owner().SetName(fmt::format("{}_{:02}", m_BaseSettingContent->Owner().Name(), index + 1));
     slot->SetActive(true);
     slot->GetTransform().SetLocalScale(1);
-    slot->Initialize(m_ChibiCharaSettingPopup, index);
+    slot->Initialize(m_slots, index);
     const bool locked = index >= maximum;
     slot->SetupLockStatus(locked, locked && index < static_cast<int>(m_UnlockRanks.size())
                                       ? m_UnlockRanks[static_cast<size_t>(index)]
@@ -260,7 +255,7 @@ void CampChibiCharaSetting::Initialize(Ref<CampChibiCharaSettingPopup> popup, in
 void CampChibiCharaSetting::SetupContent(int index, const std::string& code, bool isCostumeChange) {
   if (index < 0 || index >= static_cast<int>(m_ChibiCharaSettingContents.size())) return;
   m_ChibiCharaSettingContents[static_cast<size_t>(index)]->SetupContent(
-      index, m_ChibiCharaSettingPopup->GetMiniInfoContent(code), isCostumeChange);
+      index, m_slots.cardOf ? m_slots.cardOf(code) : nullptr, isCostumeChange);
 }
 
 void CampChibiCharaSetting::RemoveContent(int index) {
@@ -571,7 +566,7 @@ void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCh
         }
         const Shared<LoginDTO>& login = m_CampManager ? m_CampManager->LoginDTO() : nullptr;
         const auto rank = login && login->User() ? login->User()->UserRankMaster() : nullptr;
-        m_ChibiCharaSetting->Initialize(this, rank ? rank->RoomCharacterMax() : 0, codes, placedCodes);
+        m_ChibiCharaSetting->Initialize(Slots(), rank ? rank->RoomCharacterMax() : 0, codes, placedCodes);
         m_CharacterSelectPopup->Initialize({m_ChibiCharaSetting,
                                             Bind(this,
                                                  [this](Ref<CampChibiCharaMiniInfo> card) {
@@ -588,6 +583,20 @@ void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCh
         if (done) done();
       }));
   CreateCostumeDialog();
+}
+
+CampCharacterSlots CampChibiCharaSettingPopup::Slots() {
+  const Ref<CampChibiCharaSettingPopup> self(this);
+  CampCharacterSlots slots;
+  slots.slotOpened = Bind(this, &CampChibiCharaSettingPopup::AddUnlockSlotNum);
+  slots.switchState = m_menu.switchState;
+  slots.setupSelect = m_menu.setupSelect;
+  slots.showInfo = Bind(this, [this](const Ref<CampChibiCharaMiniInfo>& card) {
+    m_CampChibiCharaInfoPopup->InfomationWindowSetup(card);
+    OpenChibiCharaInfoPopup();
+  });
+  slots.cardOf = [self](const std::string& code) { return self ? self->GetMiniInfoContent(code) : nullptr; };
+  return slots;
 }
 
 float CampChibiCharaSettingPopup::GridHeight(int count) const {
@@ -709,7 +718,7 @@ void CampChibiCharaSettingPopup::OpenCostumeChangePopup(const Ref<CampChibiChara
 Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> card,
                                                    Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime) {
   const std::string code = card->CharacterCode();
-  co_await UntilCalled([&](auto done) { m_CampManager->CheckAvailableCostume(code, done); });
+  co_await m_CampManager->CheckAvailableCostume(code);
   const Shared<CampChibiCharaManager::CampCharacterData> data = m_ChibiCharaManager->GetCampCharacterData(code);
   if (!data) {
     m_IsCostumeOpening = false;

@@ -91,13 +91,26 @@ class CampChibiCharaMiniInfo : public BaseView {
   Action<Ref<CampChibiCharaMiniInfo>> m_OnTap;
 };
 
+/// What the character setting hands its row of slots, and the row each slot.
+struct CampCharacterSlots {
+  /// A slot has opened: the select list may fill one more.
+  Action<> slotOpened;
+  /// The main menu's state switch, and the select list opened for a slot: its index and the code in it ("" for none).
+  CampMenuStateSwitch switchState;
+  Action<int, std::string> setupSelect;
+  /// The slot's character, in more detail.
+  Action<Ref<CampChibiCharaMiniInfo>> showInfo;
+  /// The select list's card of a character.
+  std::function<Ref<CampChibiCharaMiniInfo>(const std::string&)> cardOf;
+};
+
 /// One of the ten slots of the character setting: locked (with the rank that opens it) or open, and then empty or
 /// holding its own copy of a card, with buttons to choose its character, see the character and change its costume.
 class ChibiCharaSettingContent : public BaseView {
   COMPONENT(ChibiCharaSettingContent, BaseView);
 
  public:
-  void Initialize(Ref<CampChibiCharaSettingPopup> popup, int contentIndex);
+  void Initialize(const CampCharacterSlots& slots, int contentIndex);
   void SetupLockStatus(bool isLock, int unlockRank);
   void SetupContent(int idx, const Ref<CampChibiCharaMiniInfo>& card, bool isCostumeChange);
   void Remove();
@@ -116,7 +129,7 @@ class ChibiCharaSettingContent : public BaseView {
   void OnCostumeChange();
 
  private:
-  Ref<CampChibiCharaSettingPopup> m_SettingPopup;
+  CampCharacterSlots m_slots;
   Ref<GameObject> m_MiniInfoNode;
   Ref<GameObject> m_EnableContent;
   Ref<GameObject> m_DisableContent;
@@ -136,7 +149,7 @@ class CampChibiCharaSetting : public BaseView {
  public:
   static constexpr int SLOT_NUM = 10;
 
-  void Initialize(Ref<CampChibiCharaSettingPopup> popup, int maximum, const std::vector<std::string>& codes,
+  void Initialize(CampCharacterSlots slots, int maximum, const std::vector<std::string>& codes,
                   const std::vector<std::string>& placedCodes);
   void SetupContent(int index, const std::string& code, bool isCostumeChange);
   /// Empties that slot, or the current one when the index is below 0.
@@ -156,7 +169,7 @@ class CampChibiCharaSetting : public BaseView {
   }
 
  private:
-  Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
+  CampCharacterSlots m_slots;
   Ref<ChibiCharaSettingContent> m_BaseSettingContent;
   std::vector<Ref<ChibiCharaSettingContent>> m_ChibiCharaSettingContents;
   Ref<GameObject> m_ContentParent;
@@ -364,7 +377,6 @@ class CampChibiCharaSettingPopup : public BaseView {
   Ref<CampCharacterSelectWarningPopup> CharacterSelectWarningPopup() const { return m_CharacterSelectWarningPopup; }
   Ref<CampChibiCharaInfoPopup> ChibiCharaInfoPopup() const { return m_CampChibiCharaInfoPopup; }
   Ref<CostumeDialog> CostumeDialogInstance() const { return m_CostumeDialogInstance; }
-  const Menu& MainMenu() const { return m_menu; }
   Ref<CampChibiCharaManager> ChibiCharaManager() const { return m_ChibiCharaManager; }
   Ref<ScrollRect2Button> ScrollRect() const { return m_ScrollRect; }
   Vec2 ContentSize() const { return m_ContentSize; }
@@ -381,6 +393,8 @@ class CampChibiCharaSettingPopup : public BaseView {
                          int64_t serverTime);
   void CreateMiniInfoContent(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas, Action<> completion);
   void CreateCostumeDialog();
+  /// What the row of slots and each slot are handed.
+  CampCharacterSlots Slots();
 
   Ref<CampChibiCharaSetting> m_ChibiCharaSetting;
   Ref<CampCharacterSelectPopup> m_CharacterSelectPopup;

@@ -80,10 +80,6 @@ void CampCollectionItemContent::OnUpdate() {
 
 // ---- The panel
 
-void CampCollectItemMenu::Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
-
-Ref<UIIconBuilder> CampCollectItemMenu::IconBuilder() const { return m_MainMenu ? m_MainMenu->IconBuilder() : nullptr; }
-
 void CampCollectItemMenu::Setup(const std::vector<CampObjectReceiveItemDTO>& items, Action<> eventCallback) {
   const float side = m_ContentParent->GetTransform().Size().y + 20;
   int index = 0;

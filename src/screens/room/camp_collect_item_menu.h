@@ -11,7 +11,6 @@ class Text;
 namespace tunora {
 
 class CampCollectItemMenu;
-class CampMainMenu;
 class ItemMasterDTO;
 class UIIconBuilder;
 
@@ -48,9 +47,9 @@ class CampCollectItemMenu : public BaseView {
  public:
   static constexpr float AUTO_CLOSE_SECONDS = 5;
 
-  void Initialize(Ref<CampMainMenu> mainMenu);
-  const Ref<CampMainMenu>& MainMenu() const { return m_MainMenu; }
-  Ref<UIIconBuilder> IconBuilder() const;
+  /// The builder of the items' icons.
+  void Initialize(Ref<UIIconBuilder> icons) { m_icons = std::move(icons); }
+  const Ref<UIIconBuilder>& IconBuilder() const { return m_icons; }
 
   /// `eventCallback` runs when the panel closes.
   void Setup(const std::vector<CampObjectReceiveItemDTO>& items, Action<> eventCallback);
@@ -67,7 +66,7 @@ class CampCollectItemMenu : public BaseView {
  private:
   void ContentSlideIn(size_t index, Action<> finished);
 
-  Ref<CampMainMenu> m_MainMenu;
+  Ref<UIIconBuilder> m_icons;
   Ref<GameObject> m_ContentFrame;
   Ref<GameObject> m_ContentParent;
   Ref<CampCollectionItemContent> m_BaseContent;

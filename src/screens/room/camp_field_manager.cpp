@@ -8,7 +8,6 @@
 #include "records/room/camp_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
-#include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
@@ -31,7 +30,7 @@ int Ceil(float value) { return static_cast<int>(std::ceil(value)); }
 
 DESCRIBE(CampFieldManager) {
   REQUIRED_FIELDS(m_BasePanels, m_BaseWalls, m_FieldBGs, m_FieldFoundations, areaList, areaFolder);
-  FIELDS(m_CameraManager, m_ObjectManager);
+  FIELDS(m_CommonInput);
 }
 
 Vec3 CampFieldManager::CellPosition(Vec2 cell) {
@@ -62,7 +61,7 @@ void CampFieldManager::OnCreate() {
   m_UsefulCellNum_Now = 0;
 }
 
-Ref<CommonInput> CampFieldManager::Input() const { return m_CameraManager ? m_CameraManager->Input() : nullptr; }
+Ref<CommonInput> CampFieldManager::Input() const { return m_CommonInput; }
 
 Ref<GameObject> CampFieldManager::GetCell(int x, int y) const {
   const auto found = m_Panels.find(PanelName(x, y));
@@ -257,8 +256,8 @@ void CampFieldManager::SaveCampData(int room_index) {
     layout.areas.push_back({area->FloorObjectMasterCode(), Vec2(std::trunc(cell.x), std::trunc(cell.y)),
                             area->SizeType(), area->WallObjectMasterCode()});
   }
-  if (m_ObjectManager) {
-    for (const Ref<CampObject>& object : m_ObjectManager->GetAllCampObject(false)) {
+  if (m_objects.all) {
+    for (const Ref<CampObject>& object : m_objects.all(false)) {
       const Vec2 cell = object->ReferenceCellID();
       // Levels come with the objects' growth parts; an object without one stores 0.
       layout.objects.push_back({object->ObjectData()->master_code, Vec2(std::trunc(cell.x), std::trunc(cell.y)),
@@ -450,7 +449,7 @@ void CampFieldManager::UpdateObjectWeight(std::vector<WeightCheckData*>& list) {
 }
 
 void CampFieldManager::MovedPosSetting(Ref<GameObject> objectFolder) {
-  if (!objectFolder && m_ObjectManager) objectFolder = m_ObjectManager->GetObjectFolder();
+  if (!objectFolder && m_objects.folder) objectFolder = m_objects.folder();
   for (int x = 0; x < GRID; ++x) {
     for (int y = 0; y < GRID; ++y) SetWeight(x, y, x + y);
   }
@@ -488,7 +487,7 @@ void CampFieldManager::MovedPosSetting(Ref<GameObject> objectFolder) {
 }
 
 bool CampFieldManager::CheckMaxObjectNum(int check_offset) const {
-  const size_t placed = m_ObjectManager ? m_ObjectManager->GetAllCampObject(true).size() : 0;
+  const size_t placed = m_objects.all ? m_objects.all(true).size() : 0;
   return m_MaxObjectNum < check_offset + static_cast<int>(placed);
 }
 
@@ -500,7 +499,10 @@ void CampFieldManager::AddArea(const std::string& key, int areaType) {
   copy->SetActive(true);
   copy->GetTransform().SetLocalPosition(Vec3(0));
   currentArea = copy->GetComponent<CampArea>();
-  currentArea->Setup(this, m_ObjectManager);
+  const Ref<CampFieldManager> self(this);
+  currentArea->Setup({[self] { return self ? self->DragDiff() : Vec2(); },
+                      [self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
+                     {m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
   currentArea->SetDragMode(true);
   currentArea->SetInField(false);
@@ -640,7 +642,7 @@ void CampFieldManager::UpdateAreaLayout() {
       currentArea->SetInField(cursorInField);
       return;
     }
-    const Ref<GameObject> tapped = m_CameraManager ? m_CameraManager->GetTapObject(true) : nullptr;
+    const Ref<GameObject> tapped = m_tapObject ? m_tapObject() : nullptr;
     const Ref<CampArea> area = tapped ? tapped->GetComponent<CampArea>() : nullptr;
     if (area && !isSomethingDrag) {
       isSomethingDrag = true;

@@ -8,10 +8,8 @@
 namespace tunora {
 
 class CampArea;
-class CampCameraManager;
 class CampCell;
 class CampObject;
-class CampObjectManager;
 class CommonInput;
 
 /// One rectangle that is sorted into depth: an object's keep-out area.
@@ -225,7 +223,17 @@ class CampFieldManager : public Component {
   void SetCurrentArea(Ref<CampArea> area) { currentArea = std::move(area); }
   Vec2 DragDiff() const { return dragDiff; }
   void SetDragDiff(Vec2 diff) { dragDiff = diff; }
-  const Ref<CampObjectManager>& ObjectManager() const { return m_ObjectManager; }
+  /// What the room's objects tell and do for the field and its areas: the objects placed (`withoutHand` leaves out
+  /// the one in hand), the folder that holds them, the room saved, and a piece put into the storage.
+  struct Objects {
+    std::function<std::vector<Ref<CampObject>>(bool withoutHand)> all;
+    std::function<Ref<GameObject>()> folder;
+    Action<> save;
+    Action<Ref<CampObject>, Action<>> putAway;
+  };
+  void SetObjects(Objects objects) { m_objects = std::move(objects); }
+  /// What lies under the finger, with figures in front, as the room's camera finds it.
+  void SetTapObject(std::function<Ref<GameObject>()> tapObject) { m_tapObject = std::move(tapObject); }
 
  protected:
   void OnCreate() override;
@@ -239,9 +247,10 @@ class CampFieldManager : public Component {
   void SetCells(int x, int y, int w, int h, Flag flag);
   bool ConfirmNew(std::vector<Ref<GameObject>>& holders, std::array<std::string, 2>& codes, bool isPurchase);
 
+  Objects m_objects;
+  std::function<Ref<GameObject>()> m_tapObject;
   // Set by the scene's layout.
-  Ref<CampCameraManager> m_CameraManager;
-  Ref<CampObjectManager> m_ObjectManager;
+  Ref<CommonInput> m_CommonInput;
   /// [0] current, [1] preview.
   std::vector<Ref<GameObject>> m_FieldBGs;
   std::vector<Ref<GameObject>> m_FieldFoundations;

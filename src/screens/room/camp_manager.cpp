@@ -188,11 +188,46 @@ void CampManager::OnStart() {
   EventTracker::Send(EventTypes::EnterMySpace);
 }
 
+CampFieldManager::Objects CampManager::FieldObjects() {
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampFieldManager::Objects field;
+  field.all = [objects](bool withoutHand) {
+    return objects ? objects->GetAllCampObject(withoutHand) : std::vector<Ref<CampObject>>{};
+  };
+  field.folder = [objects] { return objects ? objects->GetObjectFolder() : nullptr; };
+  field.save = Bind(objects, [objects] { objects->SaveCampData({}); });
+  field.putAway = Bind(objects, [objects](Ref<CampObject> object, Action<> done) {
+    objects->ReceiptObject(false, false, true, false, std::move(object), std::move(done));
+  });
+  return field;
+}
+
+CampCameraManager::Room CampManager::CameraRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  const Ref<CampChibiCharaManager> figures = m_CampChibicharaManager;
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampCameraManager::Room room;
+  room.isReady = [self] { return self && self->IsSetupEnd(); };
+  room.fadeIn = Bind(this, [this] { FadeInCamp({}); });
+  room.isPlacing = [objects] { return objects && !objects->IsPopupEnable(); };
+  room.isCarrying = [objects, figures] {
+    return (objects && objects->IsObjectDrag()) || (figures && figures->IsUnitPickup());
+  };
+  room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
+  room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
+  return room;
+}
+
 // The hold lives as long as the task, and takes the view back once the room is ready.
 Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
   m_CampFieldManager->SetMaxObjectNum(m_RoomObjectSetLimit);
   m_CampCameraManager->Initialize(RootProxy()->GetProxy<SystemSettingProxy>().SystemSetting());
+  m_CampCameraManager->SetRoom(CameraRoom());
+  m_CampFieldManager->SetObjects(FieldObjects());
+  m_CampFieldManager->SetTapObject(
+      [camera = m_CampCameraManager] { return camera ? camera->GetTapObject(true) : nullptr; });
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<RoomObjectMasterDTO>())
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();

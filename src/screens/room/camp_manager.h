@@ -8,7 +8,9 @@
 
 #include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -204,6 +206,8 @@ class CampManager : public UISceneBase {
   void Return(bool force);
   /// Lets the header's back and menu buttons be tapped, or not.
   void SetHeaderActivity(bool active);
+  /// Shows or hides the header, with the interface's switch.
+  Action<bool> HeaderSwitch();
   /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
   void HeaderMultitapPrevention(bool enable);
 
@@ -284,8 +288,8 @@ class CampManager : public UISceneBase {
   // The room's characters: their records, costumes and voices, and which of them stand in the room.
   /// The default costumes of the player's cards of that character.
   std::set<std::string> GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const;
-  /// `ret` runs once the costumes that the character may wear are known (or could not be asked for).
-  void CheckAvailableCostume(const std::string& characterCode, Action<> ret);
+  /// Ends once the costumes that the character may wear are known (or could not be asked for).
+  Task CheckAvailableCostume(std::string characterCode);
   /// Orders the costume; the figure wears it from the next switch of the characters.
   void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
   void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func);
@@ -296,8 +300,11 @@ class CampManager : public UISceneBase {
   /// Ten slots, each empty or a character code; `callback` runs when the figures stand.
   void SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback);
   void SaveActiveCharacter();
-  /// What the room tells and does for its figures.
+  /// What the room tells and does for its figures, and for its camera.
   CampChibiCharaManager::Room FiguresRoom();
+  CampCameraManager::Room CameraRoom();
+  /// What the room's objects tell and do for the field.
+  CampFieldManager::Objects FieldObjects();
   void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
                               Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure);
   /// A figure for a menu, in that costume; the loading view shows until it is made.

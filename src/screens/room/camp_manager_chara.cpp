@@ -222,27 +222,17 @@ void CampManager::DestroyFigures() {
 
 // Costumes and voices.
 
-void CampManager::CheckAvailableCostume(const std::string& characterCode, Action<> ret) {
+// A refused request leaves the character's costumes unchecked; the wait ends either way.
+Task CampManager::CheckAvailableCostume(std::string characterCode) {
   const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(characterCode);
-  if (!data || data->InitCostumeCheck()) {
-    if (ret) ret();
-    return;
-  }
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  RootProxy()->GetProxy<CharacterProxy>().RequestCharacterCostumes(
-      data->CharacterDTO()->Id(), static_cast<int>(CostumeMasterDTO::CostumeTypes::Chibichara),
-      Bind(this,
-           [data, ret, loaded](const Shared<CharacterCostumeCollectionsDTO>& costumes) {
-             for (const auto& entry : costumes->GetCharacterCostumeCollections())
-               data->AddAvailableCostumeMasterDTO(entry->CostumeMaster());
-             data->SetInitCostumeCheck(true);
-             loaded();
-             if (ret) ret();
-           }),
-      Bind(this, [ret, loaded] {
-        loaded();
-        if (ret) ret();
-      }));
+  if (!data || data->InitCostumeCheck()) co_return;
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto costumes = co_await RootProxy()->GetProxy<CharacterProxy>().RequestCharacterCostumes(
+      data->CharacterDTO()->Id(), static_cast<int>(CostumeMasterDTO::CostumeTypes::Chibichara));
+  if (!costumes) co_return;
+  for (const auto& entry : (*costumes)->GetCharacterCostumeCollections())
+    data->AddAvailableCostumeMasterDTO(entry->CostumeMaster());
+  data->SetInitCostumeCheck(true);
 }
 
 void CampManager::ChangeCostume(const std::string& characterCode, const std::string& costumeCode) {
@@ -327,9 +317,7 @@ Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes
   for (const std::string& code : codes) {
     if (code.empty() || contains(m_ActiveCharaCodes, code)) continue;
     adds.push_back(code);
-    bool checked = false;
-    CheckAvailableCostume(code, [&checked] { checked = true; });
-    co_await Until(checked);
+    co_await CheckAvailableCostume(code);
   }
   std::erase_if(m_ActiveCharaCodes, [&](const std::string& code) { return contains(removes, code); });
   if (!removes.empty()) {
@@ -438,6 +426,18 @@ void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string&
                                          Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure) {
   RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode, count, m_loginDTO,
                                                                  std::move(success), std::move(failure));
+}
+
+Action<bool> CampManager::HeaderSwitch() {
+  return Bind(this, [this](bool show) {
+    if (const Ref<HeaderManager> header = Header()) {
+      if (show) {
+        header->Show();
+      } else {
+        header->Hide();
+      }
+    }
+  });
 }
 
 void CampManager::SetHeaderActivity(bool active) {

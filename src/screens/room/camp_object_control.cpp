@@ -108,8 +108,8 @@ bool CampObjectManager::IsAllNewWall() const {
 }
 
 void CampObjectManager::MenuControl(bool isMenuClose) {
-  if (isMenuClose || !m_MainMenu) return;
-  m_MainMenu->SwitchCampMenuState(m_IsShopObjectControl ? Menu::CAMP_MENU_SHOP : Menu::CAMP_MENU_WAREHOUSE, 0);
+  if (isMenuClose || !m_menu.switchState) return;
+  SwitchMenu(m_IsShopObjectControl ? Menu::CAMP_MENU_SHOP : Menu::CAMP_MENU_WAREHOUSE, 0);
 }
 
 void CampObjectManager::ControlObject() {
@@ -125,7 +125,7 @@ void CampObjectManager::ControlObject() {
       break;
     case State::STATE_RECEIPT:
       m_ControlState = State::STATE_SELECT;
-      if (m_MainMenu) m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_RECEIPT);
+      if (m_menu.switchState) SwitchMenu(Menu::CAMP_MENU_RECEIPT);
       if (m_CurrentObject) {
         ReceiptObject(false, false, false, false, nullptr, {});
       } else {
@@ -203,9 +203,9 @@ void CampObjectManager::SelectTappedObject() {
   }
 
   const int layout = SelectedCommandLayout(object);
-  if (m_MainMenu) {
-    if (alternate) m_MainMenu->SwitchObjectControlMenu(0);
-    if (layout != CampObjectControlMenu::COMMAND_NONE) m_MainMenu->SwitchObjectControlMenu(layout);
+  if (m_menu.switchState) {
+    if (alternate) m_menu.switchControlMenu(0);
+    if (layout != CampObjectControlMenu::COMMAND_NONE) m_menu.switchControlMenu(layout);
   }
   PlaySe(SELECT_SE);
   m_AlternateObject = nullptr;
@@ -215,7 +215,7 @@ void CampObjectManager::SelectTappedObject() {
 
 void CampObjectManager::StepSelected() {
   const auto closeBar = [this] {
-    if (m_MainMenu && m_MainMenu->IsEnableObjectControlMenu()) m_MainMenu->SwitchObjectControlMenu(0);
+    if (m_menu.switchState && m_menu.isControlMenuShown()) m_menu.switchControlMenu(0);
   };
   const State request = m_NextState;
   switch (request) {
@@ -235,7 +235,7 @@ void CampObjectManager::StepSelected() {
       break;
     case State::STATE_INFO:
       closeBar();
-      if (m_MainMenu) m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU, -1);
+      if (m_menu.switchState) SwitchMenu(Menu::CAMP_MENU_OBJECT_INFO_2_CONTROL_MENU, -1);
       m_ControlState = State::STATE_INFO;
       break;
     case State::STATE_RECEIPT:
@@ -249,7 +249,7 @@ void CampObjectManager::StepSelected() {
       const Menu menu = request == State::STATE_LEVELUP          ? Menu::CAMP_OBJECT_LEVEL_UP_MENU
                         : request == State::STATE_LEVELUP_CANCEL ? Menu::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU
                                                                  : Menu::CAMP_OBJECT_LEVEL_UP_COMPLETE_MENU;
-      if (m_MainMenu) m_MainMenu->SwitchCampMenuState(menu, -1);
+      if (m_menu.switchState) SwitchMenu(menu, -1);
       m_ControlState = request;
       break;
     }
@@ -363,9 +363,9 @@ void CampObjectManager::StepFloorObjectSet() {
   if (m_CurrentWallData) {
     m_WallChangeCallback_YES = Bind(this, [this] {
       if (m_IsShopObjectControl) {
-        if (m_MainMenu) {
-          m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
-          m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, 0);
+        if (m_menu.switchState) {
+          SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+          SwitchMenu(Menu::CAMP_MENU_PURCHASE, 0);
         }
         m_NextState = State::STATE_NONE;
         m_ControlState = State::STATE_PURCHASE_CHECK;
@@ -394,9 +394,9 @@ void CampObjectManager::StepFloorObjectSet() {
     SetBaseUI(true);
     if (m_CampManager) m_CampManager->SaveCampData({});
   }
-  if (m_MainMenu) {
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_WAREHOUSE, 0);
+  if (m_menu.switchState) {
+    SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+    SwitchMenu(Menu::CAMP_MENU_WAREHOUSE, 0);
   }
   m_ControlState = State::STATE_SELECT;
 }
@@ -430,9 +430,9 @@ void CampObjectManager::ConfirmNewWallEverywhere(const std::string& code) {
 void CampObjectManager::EndPictureChange(bool destroyFloor) {
   SetBaseUI(true);
   if (m_CampManager) m_CampManager->SaveCampData({});
-  if (m_MainMenu) {
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
-    if (IsNewToRoom(m_BeforeCell)) m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_WAREHOUSE, 0);
+  if (m_menu.switchState) {
+    SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+    if (IsNewToRoom(m_BeforeCell)) SwitchMenu(Menu::CAMP_MENU_WAREHOUSE, 0);
   }
   if (destroyFloor) {
     if (m_CurrentFloorData) {
@@ -455,7 +455,7 @@ void CampObjectManager::OpenWallChangeAlert() {
   const Ref<CampChangeWallSetAlart> alert = popups ? popups->ObjectSetAlert() : nullptr;
   const auto answer = [this](bool yes) {
     return Bind(this, [this, yes] {
-      if (m_MainMenu) m_MainMenu->SwitchCampMenuState(Menu::CAMP_OBJECT_SET_ALART, -1);
+      if (m_menu.switchState) SwitchMenu(Menu::CAMP_OBJECT_SET_ALART, -1);
       Action<> next = yes ? m_WallChangeCallback_YES : m_WallChangeCallback_NO;
       m_WallChangeCallback_YES = {};
       m_WallChangeCallback_NO = {};
@@ -465,16 +465,16 @@ void CampObjectManager::OpenWallChangeAlert() {
   const std::string name =
       m_CurrentWallData && m_CurrentWallData->ObjectData() ? m_CurrentWallData->ObjectData()->name : "";
   if (alert) alert->SetUp(name, answer(true), answer(false));
-  if (m_MainMenu) m_MainMenu->SwitchCampMenuState(Menu::CAMP_OBJECT_SET_ALART, -1);
+  if (m_menu.switchState) SwitchMenu(Menu::CAMP_OBJECT_SET_ALART, -1);
   m_ControlState = State::STATE_NONE;
 }
 
 // ---- The purchase check
 
 void CampObjectManager::PurchaseCheck(int pattern) {
-  if (m_MainMenu) {
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, pattern);
+  if (m_menu.switchState) {
+    SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+    SwitchMenu(Menu::CAMP_MENU_PURCHASE, pattern);
   }
   m_ControlState = State::STATE_PURCHASE_CHECK;
   m_NextState = State::STATE_NONE;
@@ -556,7 +556,7 @@ void CampObjectManager::StepFloorChange() {
   }
   if (m_NextState == State::STATE_RECEIPT || m_NextState == State::STATE_FLOOR_OBJECT_SET ||
       m_NextState == State::STATE_CANCEL) {
-    if (m_MainMenu) m_MainMenu->SetMessage(false, false);
+    if (m_menu.switchState) m_menu.message(false, false);
     m_ControlState = m_NextState;
     m_NextState = State::STATE_NONE;
   }
@@ -570,15 +570,15 @@ void CampObjectManager::StepWallChange() {
     const Ref<CampArea> area = m_FieldManager ? m_FieldManager->GetArea(cell) : nullptr;
     if (!area || !area->IsWallActive()) return;
     if (area->SetNewWall(m_CurrentWallData, true)) {
-      if (m_MainMenu) {
-        m_MainMenu->WallSetAlart(false, false);
-        m_MainMenu->SetMessage(true, true);
+      if (m_menu.switchState) {
+        m_menu.wallSetAlert(false, false);
+        m_menu.message(true, true);
       }
       if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
     } else {
-      if (m_MainMenu) {
-        m_MainMenu->WallSetAlart(true, true);
-        m_MainMenu->SetMessage(false, true);
+      if (m_menu.switchState) {
+        m_menu.wallSetAlert(true, true);
+        m_menu.message(false, true);
       }
       if (!IsAllNewWall() && m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(true);
     }
@@ -587,9 +587,9 @@ void CampObjectManager::StepWallChange() {
       m_NextState == State::STATE_CANCEL) {
     m_ControlState = m_NextState;
     m_NextState = State::STATE_NONE;
-    if (m_MainMenu) {
-      m_MainMenu->WallSetAlart(false, true);
-      m_MainMenu->SetMessage(false, false);
+    if (m_menu.switchState) {
+      m_menu.wallSetAlert(false, true);
+      m_menu.message(false, false);
     }
   }
 }
@@ -607,11 +607,11 @@ void CampObjectManager::StepChangeRequest() {
 void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
   if (m_CampManager && m_CampManager->IsVisiter()) return;
   const bool alternate = static_cast<bool>(m_AlternateObject);
-  if (!isMenuClose && m_MainMenu) {
-    m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
-    if (alternate) m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+  if (!isMenuClose && m_menu.switchState) {
+    SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
+    if (alternate) SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
   }
-  if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
+  if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
   ResumePresentBoxInHand();
 

@@ -22,9 +22,9 @@ DESCRIBE(CampObjectControlMenu) {
   ACTIONS(SetState, OnImageChangeDown);
 }
 
-void CampObjectControlMenu::Initialize(Action<> changeImage, Ref<CampObjectManager> objectManager) {
+void CampObjectControlMenu::Initialize(Action<> changeImage, Action<int> setState) {
   m_changeImage = std::move(changeImage);
-  m_ObjectManager = std::move(objectManager);
+  m_setState = std::move(setState);
 }
 
 void CampObjectControlMenu::SetCommandState(int command) {
@@ -116,7 +116,7 @@ void CampObjectControlMenu::InitTutorialCommand() {
 
 void CampObjectControlMenu::SetState(int state) {
   if (m_IsCommandExecuted) return;
-  if (m_ObjectManager) m_ObjectManager->SetState(static_cast<CampObjectManager::ControlState>(state));
+  if (m_setState) m_setState(state);
   const auto requested = static_cast<CampObjectManager::ControlState>(state);
   if (requested == CampObjectManager::ControlState::STATE_CANCEL ||
       requested == CampObjectManager::ControlState::STATE_ROTATE)

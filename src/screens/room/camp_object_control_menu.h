@@ -46,9 +46,9 @@ class CampObjectControlMenu : public BaseView {
     COMMAND_TUTORIAL_STEP,
   };
 
-  /// Keeps the placement controller, which the buttons' presses go to; `changeImage` shows the floor or wallpaper
-  /// that the change button offers.
-  void Initialize(Action<> changeImage, Ref<CampObjectManager> objectManager);
+  /// `changeImage` shows the floor or wallpaper that the change button offers; `setState` takes the buttons' presses, a
+  /// placement state by its number, to the placement controller.
+  void Initialize(Action<> changeImage, Action<int> setState);
   /// The set button, which the lesson points at, and the cover that shows it disabled.
   Ref<GameObject> SetCommand() const { return m_SetCommand; }
   Ref<GameObject> SetCommandCover() const { return m_SetCoomandDisable; }
@@ -81,7 +81,7 @@ class CampObjectControlMenu : public BaseView {
   Task CommandLock();
 
   Action<> m_changeImage;
-  Ref<CampObjectManager> m_ObjectManager;
+  Action<int> m_setState;
   Ref<GameObject> m_CommandSlot;
   Ref<GameObject> m_CommandFolder;
   Ref<GameObject> m_MoveCommand;

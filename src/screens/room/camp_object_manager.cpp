@@ -106,9 +106,13 @@ void CampObjectManager::UpdateCampShopObjectData(const std::string& key, int sta
   if (statusType == 0) data->isRecommend = true;
 }
 
-void CampObjectManager::Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectControlMenu> controlMenu) {
-  m_MainMenu = std::move(mainMenu);
+void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
+  m_menu = std::move(menus);
   m_ObjectControlMenu = std::move(controlMenu);
+}
+
+void CampObjectManager::SwitchMenu(CampMenuType type, int pattern) {
+  if (m_menu.switchState) m_menu.switchState(type, pattern);
 }
 
 void CampObjectManager::UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
@@ -524,7 +528,7 @@ void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectDa
   preview->SetObjectData(objectData);
   preview->SetActive(false);
   SetBaseUI(false);
-  if (m_MainMenu) m_MainMenu->SetMessage(true, false);
+  if (m_menu.switchState) m_menu.message(true, false);
   m_ControlState = ControlState::STATE_FLOOR_CHANGE;
 }
 
@@ -535,7 +539,7 @@ void CampObjectManager::InitCampWallData(const Shared<CampObjectData>& objectDat
   preview->SetObjectData(objectData);
   preview->SetActive(false);
   SetBaseUI(false);
-  if (m_MainMenu) m_MainMenu->SetMessage(true, true);
+  if (m_menu.switchState) m_menu.message(true, true);
   m_ControlState = ControlState::STATE_WALL_CHANGE;
 }
 
@@ -558,15 +562,15 @@ void CampObjectManager::SetAlart() {
   if (m_FieldManager->UsefulCellNum_Max() < m_FieldManager->UsefulCellNum_Now() ||
       m_FieldManager->CheckMaxObjectNum(1)) {
     ChangeObjectColor(m_CurrentObject, false, false);
-    if (m_MainMenu) m_MainMenu->CellLimitAlart(true);
+    if (m_menu.switchState) m_menu.cellLimitAlert(true);
     return;
   }
   // A wall piece's area is the one at the wall's foot, which the move has found.
   const Ref<CampArea>& area = m_CurrentObject->ParentArea;
   if (!area || !area->IsAreaHoldSize(m_CurrentObject->ObjectOccupancySize())) {
-    if (m_MainMenu) m_MainMenu->ObjectSetAlart(!m_ObjectEnable, 2, false);
+    if (m_menu.switchState) m_menu.objectSetAlert(!m_ObjectEnable, 2, false);
   } else if (m_OccupancyObject) {
-    if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
+    if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   }
 }
 
@@ -737,18 +741,18 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   using enum CampMainMenu::CampMenuType;
   if (m_IsShopObjectControl) {
     obj->IsMine = false;
-    if (m_MainMenu) {
-      m_MainMenu->SwitchCampMenuState(CAMP_MENU_OBJECT_CONTROL, -1);
-      m_MainMenu->SwitchCampMenuState(CAMP_MENU_PURCHASE, 0);
+    if (m_menu.switchState) {
+      SwitchMenu(CAMP_MENU_OBJECT_CONTROL, -1);
+      SwitchMenu(CAMP_MENU_PURCHASE, 0);
     }
     m_ControlState = ControlState::STATE_PURCHASE_CHECK;
     m_NextState = ControlState::STATE_NONE;
     return;
   }
   const bool fromStorage = m_BeforeCell.x < 0 || m_BeforeCell.y < 0;
-  if (m_MainMenu) {
-    m_MainMenu->SwitchCampMenuState(CAMP_MENU_OBJECT_CONTROL, -1);
-    if (fromStorage) m_MainMenu->SwitchCampMenuState(CAMP_MENU_WAREHOUSE, 0);
+  if (m_menu.switchState) {
+    SwitchMenu(CAMP_MENU_OBJECT_CONTROL, -1);
+    if (fromStorage) SwitchMenu(CAMP_MENU_WAREHOUSE, 0);
   }
   m_CanObjectDrag = false;
   if (!obj->IsWallObject()) {
@@ -828,10 +832,10 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   object->ResetState();
   UpdateActionCellOf(object, false);
   CleanupActionCell();
-  if (m_MainMenu) m_MainMenu->ObjectSetAlart(false, 1, false);
+  if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
-  if (data && m_MainMenu) m_MainMenu->UpdateContent(data);
+  if (data && m_menu.switchState) m_menu.updateContent(data);
   m_CurrentObject = nullptr;
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = -1;

@@ -4,6 +4,7 @@
 
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class CampArea;
 class CampCameraManager;
 class CampFieldManager;
 class CampFloorData;
-class CampMainMenu;
 class CampManager;
 class CampObject;
 class CampObjectActionCell;
@@ -90,8 +90,24 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
+  /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
+  /// the alerts and notices of a set; and whether the command bar is shown.
+  struct Menus {
+    CampMenuStateSwitch switchState;
+    Action<int> switchControlMenu;
+    std::function<bool()> isControlMenuShown;
+    /// Shown or not, the alert's kind, and whether it is of a wall.
+    Action<bool, int, bool> objectSetAlert;
+    /// Shown or not, and whether the piece stands outside the wall.
+    Action<bool, bool> wallSetAlert;
+    Action<bool> cellLimitAlert;
+    /// Shown or not, and whether it is of a wall.
+    Action<bool, bool> message;
+    /// The lists show the record anew.
+    Action<Shared<CampObjectData>> updateContent;
+  };
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
-  void Initialize(Ref<CampMainMenu> mainMenu, Ref<CampObjectControlMenu> controlMenu);
+  void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
 
   // The placement state machine: menus ask for a state, and the next frame's step acts on it.
   /// One step; runs each frame, and for the tutorial's sequence.
@@ -107,7 +123,6 @@ class CampObjectManager : public BasePage {
   bool IsAllNewWall() const;
   /// A tapped node of another object, selected once the one in hand is back.
   const Ref<GameObject>& AlternateObject() const { return m_AlternateObject; }
-  const Ref<CampMainMenu>& MainMenu() const { return m_MainMenu; }
   const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
 
@@ -268,6 +283,7 @@ class CampObjectManager : public BasePage {
   void OnUpdate() override;
 
  private:
+  void SwitchMenu(CampMenuType type, int pattern = -1);
   /// The cells of both sides from the record's action cell codes.
   void CreateActionCells(const Ref<CampObject>& obj);
   /// A set with another turn than the last one builds the steps of its cells anew.
@@ -353,7 +369,7 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_SizeObject;
   Ref<CampFloorData> m_CurrentFloorData;
   Ref<CampWallData> m_CurrentWallData;
-  Ref<CampMainMenu> m_MainMenu;
+  Menus m_menu;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
   bool m_CanObjectDrag = false;
   Vec2 m_BeforeCell{-1, -1};

@@ -11,8 +11,7 @@ using LocalizationManager::GetText;
 
 DESCRIBE(CampReceiveInfoPopup) { REQUIRED_FIELDS(m_TotalLabel, m_FundLabel, m_TotalIcon, m_FundIcon); }
 
-void CampReceiveInfoPopup::Initialize(Ref<CampMainMenu> mainMenu, const Shared<engine::Texture>& texture) {
-  m_MainMenu = std::move(mainMenu);
+void CampReceiveInfoPopup::Initialize(const Shared<engine::Texture>& texture) {
   for (const Ref<engine::RawImage>& icon : {m_TotalIcon, m_FundIcon}) {
     icon->SetTexture(texture);
     icon->Owner().SetActive(texture != nullptr);

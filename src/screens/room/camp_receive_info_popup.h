@@ -10,15 +10,13 @@ class Texture;
 
 namespace tunora {
 
-class CampMainMenu;
-
 /// Beside the list of what one object has just yielded: the event points that the player now has, in all and to use.
 class CampReceiveInfoPopup : public BaseView {
   COMPONENT(CampReceiveInfoPopup, BaseView);
 
  public:
   /// The icons show the event's gift picture; without one they keep their own.
-  void Initialize(Ref<CampMainMenu> mainMenu, const Shared<engine::Texture>& texture);
+  void Initialize(const Shared<engine::Texture>& texture);
   void Setup(int64_t total, int64_t fund);
 
  private:
@@ -26,7 +24,6 @@ class CampReceiveInfoPopup : public BaseView {
   Ref<engine::Text> m_FundLabel;
   Ref<engine::RawImage> m_TotalIcon;
   Ref<engine::RawImage> m_FundIcon;
-  Ref<CampMainMenu> m_MainMenu;
 };
 
 }  // namespace tunora

@@ -38,16 +38,15 @@ void CampTips::LoadContents() {
 }
 
 void CampTips::OnButtonClick() {
-  if (!m_MainMenu) return;
-  m_MainMenu->CampPopUpManager().Close(CampPopup::Tips, Bind(this, [this] {
-                                         if (const auto* pictures = TextureList(); pictures && !pictures->empty()) {
-                                           LoadContents();
-                                           m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS,
-                                                                           -1);
-                                         } else if (m_Callback) {
-                                           m_Callback();
-                                         }
-                                       }));
+  if (!m_switchState) return;
+  m_popups.Close(CampPopup::Tips, Bind(this, [this] {
+                   if (const auto* pictures = TextureList(); pictures && !pictures->empty()) {
+                     LoadContents();
+                     m_switchState(CampMenuType::CAMP_MENU_TIPS, -1);
+                   } else if (m_Callback) {
+                     m_Callback();
+                   }
+                 }));
 }
 
 }  // namespace tunora

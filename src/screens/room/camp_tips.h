@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "scenes/view/base_view.h"
+#include "screens/room/camp_menu_state.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class RawImage;
@@ -11,8 +13,6 @@ class Texture;
 }  // namespace engine
 
 namespace tunora {
-
-class CampMainMenu;
 
 /// The room's pages of pictures that explain a feature: one picture at a time, the next at each tap, and after the
 /// last the caller hears of the end. The popup opens and closes through the main menu's tips state.
@@ -24,7 +24,11 @@ class CampTips : public BaseView {
   /// room.
   using Table = std::map<std::string, std::vector<Shared<Texture>>>;
 
-  void Initialize(Ref<CampMainMenu> mainMenu) { m_MainMenu = std::move(mainMenu); }
+  /// The room's popups, through which the tips close, and the main menu's state switch, which opens the next page.
+  void Initialize(CampPopups popups, CampMenuStateSwitch switchState) {
+    m_popups = std::move(popups);
+    m_switchState = std::move(switchState);
+  }
   /// Shows the first picture of the key; a key that the table lacks shows nothing and never ends.
   void SetUp(const std::string& key, std::shared_ptr<Table> table, Action<> callback);
   /// Goes on with another key of the same table; the end is still told to the callback of SetUp.
@@ -38,7 +42,8 @@ class CampTips : public BaseView {
   std::vector<Shared<Texture>>* TextureList() const;
 
   Ref<RawImage> m_TipsImage;
-  Ref<CampMainMenu> m_MainMenu;
+  CampPopups m_popups;
+  CampMenuStateSwitch m_switchState;
   std::shared_ptr<Table> m_TipsImageDic;
   /// The key whose list in the table is being shown.
   std::string m_Key;

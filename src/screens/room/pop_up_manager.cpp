@@ -108,12 +108,27 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
-    canvasManager->SetCampManager(campManager);
+    canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
     m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
     campManager->SetCampName(m_MainMenu->MySpaceName());
     if (const auto bar = canvasManager->ObjectControlMenu())
-      bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject), objectManager);
-    if (objectManager) objectManager->Initialize(m_MainMenu, canvasManager->ObjectControlMenu());
+      bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject),
+                      Bind(objectManager, [objects = objectManager.Get()](int state) {
+                        objects->SetState(static_cast<CampObjectManager::ControlState>(state));
+                      }));
+    if (objectManager) {
+      CampObjectManager::Menus menus;
+      menus.switchState = m_MainMenu->StateSwitcher();
+      menus.switchControlMenu = Bind(m_MainMenu, &CampMainMenu::SwitchObjectControlMenu);
+      menus.isControlMenuShown = [menu = m_MainMenu] { return menu && menu->IsEnableObjectControlMenu(); };
+      menus.objectSetAlert = Bind(m_MainMenu, &CampMainMenu::ObjectSetAlart);
+      menus.wallSetAlert = Bind(m_MainMenu, &CampMainMenu::WallSetAlart);
+      menus.cellLimitAlert = Bind(m_MainMenu, &CampMainMenu::CellLimitAlart);
+      menus.message = Bind(m_MainMenu, &CampMainMenu::SetMessage);
+      menus.updateContent = Bind(
+          m_MainMenu, [menu = m_MainMenu.Get()](const Shared<CampObjectData>& data) { menu->UpdateContent(data); });
+      objectManager->Initialize(std::move(menus), canvasManager->ObjectControlMenu());
+    }
   }
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
@@ -202,7 +217,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
     const auto view = object->GetComponent<CampCollectItemMenu>();
-    view->Initialize(m_MainMenu);
+    view->Initialize(campManager->IconBuilder());
     m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
     attach["gift_slide_popup"] = object;
   }
@@ -225,7 +240,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, TIPS_PATH), "camp_tips_menu");
     const auto view = object->GetComponent<CampTips>();
-    view->Initialize(m_MainMenu);
+    view->Initialize(Popups(), m_MainMenu->StateSwitcher());
     m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{view, ControllerOf(view)});
     attach["camp_tips_menu"] = object;
   }
@@ -233,7 +248,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
     m_CampReceiveInfoPopup = object->GetComponent<tunora::CampReceiveInfoPopup>();
-    m_CampReceiveInfoPopup->Initialize(m_MainMenu, m_EventItemIconTexture);
+    m_CampReceiveInfoPopup->Initialize(m_EventItemIconTexture);
     attach["receive_info_popup"] = object;
   }
   for (const auto& [key, path] : {std::pair{"nice_receive_info_popup", NICE_REWARD_PATH},
@@ -327,7 +342,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
-    canvasManager->SetCampManager(campManager);
+    canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
     m_VisiterMainMenu = canvasManager->InitializeVisiter(Popups(), m_MainCanvas);
     const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
     const std::string name = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";

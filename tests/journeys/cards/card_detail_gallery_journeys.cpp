@@ -137,8 +137,7 @@ JOURNEY(card_detail_gallery, the_professional_panel_uses_the_chosen_items_and_re
 
     player.Tap("ProfessionalPanel/Items/Content/Plus");
     player.Tap("ProfessionalPanel/Items/Content/Plus");
-    player.Wait(0.3);
-    EXPECT_EQ(player.TextOf("ProfessionalPanel/Items/Content/Count"), "2");
+    player.WaitForTextOf("ProfessionalPanel/Items/Content/Count", "2");
     player.Tap("ProfessionalPanel/Popup/Decide");
     player.WaitForText("The items were used");
     player.Wait(0.4);

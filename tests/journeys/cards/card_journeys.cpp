@@ -149,9 +149,10 @@ JOURNEY(cards, the_menu_leads_to_the_list_and_a_card_levels_up_by_the_points_pre
     // Back in the list, the icon shows the new level.
     player.PressBack();
     player.WaitForScene("CardList");
-    player.Wait(1);
-    EXPECT_THAT(Sight::TextsOf(IconOf(player, TUTORIAL_CARD)->Owner()),
-                testing::HasSubstr("Lv." + std::to_string(level + 1)));
+    player.WaitUntil("the new level on the icon", [&] {
+      const Ref<SceneCardIcon> icon = IconOf(player, TUTORIAL_CARD);
+      return icon && Sight::TextsOf(icon->Owner()).find("Lv." + std::to_string(level + 1)) != std::string::npos;
+    });
 
     // The situation cards' mark follows the player's news each time the menu shows; back there leads home.
     UserProxy::NewCard = !UserProxy::NewCard;
@@ -251,8 +252,7 @@ JOURNEY(cards, the_list_sorts_and_filters_by_a_choice_that_lasts_and_replays_not
     player.Wait(0.6);
     player.Tap("Buttons/CardList");
     player.WaitForScene("CardList");
-    player.Wait(0.8);
-    EXPECT_EQ(player.TextOf("ListHeader/SortKey"), "Level");
+    player.WaitForTextOf("ListHeader/SortKey", "Level");
     EXPECT_TRUE(player.Sees("ListHeader/FilterOn"));
   });
   Play([](Player& player) {
@@ -292,8 +292,8 @@ JOURNEY(cards, plus_buys_a_level_that_the_points_held_pay_exactly_and_nothing_pa
     OpenLevelUp(player);
     EXPECT_FALSE(player.Sees("Steps/Plus/Cover")) << "exactly the points for one level buy it";
     player.Tap("Steps/Plus");
-    player.Wait(0.3);
-    EXPECT_TRUE(player.Sees("Steps/Plus/Cover")) << "and nothing beyond";
+    // And nothing beyond.
+    player.WaitFor("Steps/Plus/Cover");
     EXPECT_EQ(player.TextOf("Left/Value"), "0");
     // A refusal is told and changes nothing; the level is bought when the player tries again.
     player.OnServer([](local::LocalServer& server) {
@@ -351,8 +351,8 @@ JOURNEY(cards, an_awakened_card_switches_its_picture_once_the_server_has_taken_i
     EXPECT_EQ(picture(), usual) << "nothing changes before the answer";
     player.OnServer([](local::LocalServer& server) { server.ReleaseStalled(); });
     player.WaitUntil("the awakened picture", [&] { return picture() != usual; });
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("Awake/Before"));
+    player.WaitFor("Awake/Before");
+    player.Settle();
     EXPECT_FALSE(player.Sees("Awake/After"));
     player.Shot("awakened_picture");
   });

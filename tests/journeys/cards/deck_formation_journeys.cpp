@@ -248,10 +248,10 @@ JOURNEY(deck_formation, renames_dresses_and_opens_a_card_after_saving_the_decks)
     // The same name, even with spaces round it, cannot be decided.
     player.Tap("Rename");
     player.WaitFor("EditNameDialog/Ok");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.Sees("EditNameDialog/DecideMask"));
+    player.WaitFor("EditNameDialog/DecideMask");
     Enter(player, "EditNameDialog/NameField", "  Team 1  ");
     EXPECT_TRUE(player.Sees("EditNameDialog/DecideMask"));
+    player.Settle();
     EXPECT_FALSE(Player::CanTap("EditNameDialog/Ok"));
 
     // A long name is cut to 20 units, and the space that the cut leaves at its end goes.

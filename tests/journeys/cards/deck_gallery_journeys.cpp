@@ -112,8 +112,8 @@ JOURNEY(deck_gallery, formation_decks_wrap_jump_take_a_new_name_and_show_their_p
     EXPECT_FALSE(Sight::FindAll("Decks/Strip")[0]->Child(0).FindDeep("InfoMask")->IsActiveSelf());
 
     const auto settle = [&](int index) {
-      player.Wait(0.7);
-      EXPECT_EQ(list.GlobalPos(), list.GetGlobalPos(index));
+      player.WaitUntil(fmt::format("the strip at deck {}", index),
+                       [&] { return list.GlobalPos() == list.GetGlobalPos(index); });
     };
     player.Tap("DeckArrows/RightArrow");
     settle(1);

@@ -79,10 +79,10 @@ JOURNEY(character_gallery, a_repeat_reward_row_names_the_item_and_groups_its_num
                                                                   scene.IconBuilder());
     scene.The<CharacterEventRepeatRewardNode>("Unset")->SetInfo(nullptr, HoneyEvent(), scene.IconBuilder());
     scene.The<RepeatRewardNode>("Base")->SetInfo(RepeatMaster(1000, 250, SINGLE), scene.IconBuilder());
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Plain/Header"), "Honey lemons handed over: from 12345 pts, every 500 pts");
+    player.WaitForTextOf("Plain/Header", "Honey lemons handed over: from 12345 pts, every 500 pts");
     EXPECT_EQ(player.TextOf("Grouped/Header"), "Honey lemons handed over: from 12,345 pts, every 500 pts");
     EXPECT_EQ(player.TextOf("Base/Header"), "From 1000 points, every 250 points") << "the events' own row";
+    player.Settle();
     EXPECT_FALSE(player.Sees("Plain/Several"));
     EXPECT_TRUE(player.Sees("Grouped/Several")) << "a lottery gives one of several rewards";
     EXPECT_FALSE(player.Sees("Unset")) << "a row without a repeat master stays hidden";

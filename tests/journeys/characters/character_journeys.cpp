@@ -68,16 +68,16 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
 
     player.Tap("Buttons/Profile");
     player.WaitForText("Year 2, Class A");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("4/12 (Aries)"));
+    player.WaitForText("4/12 (Aries)");
+    player.Settle();
     player.Shot("profile");
     player.Tap("Profile/Close");
     player.WaitUntilGone("Profile/Close");
 
     player.Tap("Buttons/Rank");
     player.WaitFor("RankTab/RankRow");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Cap/Value"), "20(<color=#16ade7>+0</color>)");
+    player.WaitForTextOf("Cap/Value", "20(<color=#16ade7>+0</color>)");
+    player.Settle();
     player.Shot("ranks");
     player.Tap("RewardButton");
     player.WaitFor("RewardTab/RewardRow");
@@ -93,8 +93,8 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
     player.TapText("Home 4");
     player.Wait(0.5);
     player.TapText("Home 4");
-    player.Wait(0.5);
-    EXPECT_TRUE(player.SeesText("Practice is more fun when you're around."));
+    player.WaitForText("Practice is more fun when you're around.");
+    player.Settle();
     player.Shot("voice_playing");
     player.Drag("Voices/Rows", {0, 160});
     player.Wait(0.5);
@@ -128,8 +128,8 @@ JOURNEY(characters, the_list_leads_to_a_page_that_speaks_dresses_and_shows_its_c
 
     player.Tap("Buttons/Card");
     player.WaitForScene("CharacterCardList");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Title/Count"), "2/3");
+    player.WaitForTextOf("Title/Count", "2/3");
+    player.Settle();
     player.Shot("cards");
     player.Tap("Cards/CardThumbnail");
     player.WaitForScene("CardDetail");
@@ -215,7 +215,7 @@ JOURNEY(characters, a_card_shown_in_its_awakened_picture_has_that_picture_in_the
     player.PressBack();
     player.WaitForScene("CharacterCardList");
     player.WaitUntil("the slot's awakened picture", [&] { return PictureOf(thumbnail) != usual; });
-    player.Wait(0.5);
+    player.Settle();
     EXPECT_TRUE(thumbnail->CardDTO()->IsAwakeIllust());
     EXPECT_EQ(Sight::FindAll("Cards/CardThumbnail").size(), 2u) << "the slots are not built again";
     player.Shot("cards_with_the_awakened_picture");

@@ -12,6 +12,8 @@
 namespace tunora::journey {
 
 inline constexpr uint32_t DEFAULT_KILL_SEED = 1;
+/// A moment's kills in CI, unless it names its own number.
+inline constexpr int DEFAULT_KILLS = 6;
 /// After the last frame that the kill waits for: long enough for a request or a write to be half done.
 inline constexpr int MAX_KILL_MICROSECONDS = 3000;
 
@@ -84,8 +86,10 @@ struct PaidMoment {
   std::function<void(const std::string& device, const Identity&, bool isPaid, const Json& uncut)> afterRestart;
 };
 
-/// The fixture of the kill journeys. Those on a fixture of their own, derived from it, still give gtest its id as
-/// the one fixture of the suite:
+/// The fixture of the kill journeys, which each world writes beside its other journeys:
+///   KILL_JOURNEY(a_wish_killed_on_its_way_is_paid_once_or_not_at_all) { KillAtRandomFramesOf(PaidMoment{…}, 4, 33); }
+/// `ctest -L faults` runs them all, wherever they lie. Those on a fixture of their own, derived from it, still give
+/// gtest its id as the one fixture of the suite:
 ///   GTEST_TEST_(kills, name, MyKillJourney, ::testing::internal::GetTypeId<KillJourney>())
 class KillJourney : public Journey {
  protected:
@@ -107,3 +111,7 @@ class KillJourney : public Journey {
 };
 
 }  // namespace tunora::journey
+
+#define KILL_JOURNEY(name)                                 \
+  GTEST_TEST_(kills, name, ::tunora::journey::KillJourney, \
+              ::testing::internal::GetTypeId<::tunora::journey::KillJourney>())

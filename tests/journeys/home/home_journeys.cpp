@@ -62,7 +62,7 @@ JOURNEY(home, a_new_player_gets_tips_then_news_and_a_character_who_speaks) {
     EXPECT_FALSE(player.CanTap("MainButtons/Game") || player.CanTap("MenuButton"));
     player.Shot("without_interface");
     player.TapAt({Screen::Size().x - 80, 300});
-    player.Wait(0.6);
+    player.Settle();
     EXPECT_NEAR(player.PointOf("Touch1").x, place.x, 0.1);
 
     player.Tap("Left/Notice");

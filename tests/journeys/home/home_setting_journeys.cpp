@@ -56,8 +56,7 @@ JOURNEY(home_setting, characters_costume_and_background_change_and_hold_after_a_
     player.Shot("preview");
     EXPECT_THAT(Audio::PlayingCues(), Contains(FESTIVAL_MUSIC));
     player.Tap("BgDetail/Cancel");
-    player.Wait(1);
-    EXPECT_THAT(Audio::PlayingCues(), Contains(USUAL_MUSIC));
+    player.WaitUntil("the usual music", [] { return testing::Value(Audio::PlayingCues(), Contains(USUAL_MUSIC)); });
     player.Tap("BgSelect/BgThumbnail#5");
     Confirm(player, "BgDetail");
     player.WaitUntilGone("BgSelect");

@@ -117,8 +117,8 @@ JOURNEY(menu_scene, the_header_and_the_back_image_change_their_looks) {
     scene.Header()->SetLayoutPatternD("Shop", true, [] {}, [&] { hasSlid = true; });
     back->CreateShopMenu(scene.AssetsBinder()->LoadAsset<Prefab>(UIBackImage::ShopMenuBgPrefabName));
     back->ShopBgIn();
-    player.Wait(0.5);
-    EXPECT_TRUE(hasSlid);
+    player.WaitUntil("the header to slide", [&] { return hasSlid; });
+    player.Settle();
     EXPECT_TRUE(player.Sees("Solbrite"));
     player.Shot("shop_header");
 
@@ -277,9 +277,9 @@ JOURNEY(menu_scene, pages_are_cached_and_the_current_one_is_not_retired) {
     MenuGallery& scene = EnterGallery(player);
     const auto change = [&](const std::string& name, bool destroys) {
       const auto page = scene.RequestChangePage<BasePage>(name, destroys);
-      player.WaitUntil(name, [&] { return page.IsCompleted(); });
+      player.WaitUntil(name, [&] { return page.await_ready(); });
       player.Step();
-      return page.Result();
+      return page.await_resume();
     };
     // Any two templates with a page at their root will do.
     const std::string a = Guide::PrefabPath;
@@ -327,8 +327,7 @@ JOURNEY(menu_scene, first_time_tips_turn_their_pages_and_come_once) {
     player.Tap("Tip/Next");
     player.Wait(0.6);
     player.Drag("Pager", {-200, 0});
-    player.Wait(0.6);
-    EXPECT_EQ(player.TextOf("Tip/Next"), "Close");
+    player.WaitForTextOf("Tip/Next", "Close");
     player.PressBack();
     player.WaitUntilGone("TutorialGuide");
 

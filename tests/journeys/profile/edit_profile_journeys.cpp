@@ -218,8 +218,7 @@ JOURNEY(profile, arranges_the_titles) {
     player.Wait(0.3);
     EXPECT_FALSE(CanPress("Decide"));
     player.Tap("Grid/DecorationIcon#3");
-    player.Wait(0.3);
-    EXPECT_TRUE(CanPress("Decide"));
+    player.WaitUntil("the decision", [] { return CanPress("Decide"); });
     player.Tap("Slot1/Holder1/DecorationIcon");
     player.Wait(0.3);
     EXPECT_FALSE(CanPress("Remove")) << "the main title stays";
@@ -227,16 +226,15 @@ JOURNEY(profile, arranges_the_titles) {
     // Centre Court, which sits in the third slot, picked for the second: the two swap.
     player.Tap("Slot2/Empty2");
     player.Tap("Grid/DecorationIcon#3");
-    player.Wait(0.3);
-    EXPECT_TRUE(Player::Sees("Slot2/Holder2/DecorationIcon"));
+    player.WaitFor("Slot2/Holder2/DecorationIcon");
     EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "the third slot takes the second's emptiness";
     player.Tap("Slot3/Empty3");
     player.Tap("Grid/DecorationIcon#5");
     player.Wait(0.3);
     player.Shot("titles_picked");
     player.Tap("Remove");
-    player.Wait(0.3);
-    EXPECT_TRUE(Player::Sees("Slot3/Empty3")) << "removed again";
+    // Removed again.
+    player.WaitFor("Slot3/Empty3");
 
     player.Tap("Filter");
     player.WaitFor("FilterDialog/Ok");

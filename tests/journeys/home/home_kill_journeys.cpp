@@ -1,0 +1,96 @@
+#include "engine/device/device.h"
+#include "engine/device/recording_device.h"
+#include "engine/format/date_time.h"
+#include "local_server/core/database.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/coop.h"
+#include "local_server/rules/event_points.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/series.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
+#include "local_server/rules/user.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/login_bonus/login_bonus_list_dto.h"
+#include "scenes/root/root.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_manager.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "tests/journeys/faults/kill_rig.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/cards.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/event_banners.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/gacha.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/series.h"
+#include "tests/journeys/routes/story.h"
+#include "tests/journeys/routes/title.h"
+#include "tests/journeys/story/story_scene_gallery.h"
+#include "tests/journeys/tutorial/lessons.h"
+
+/// The game is killed at random frames of a login bonus's story; see tests/journeys/faults/kill_rig.h.
+namespace tunora::journey {
+namespace {
+
+/// The game is killed at a random moment of a login-bonus story, which the day's claim has paid already. The restart
+/// reaches the home screen without the story, and the day's bonuses are on the books once.
+KILL_JOURNEY(a_login_bonus_story_cut_short_restarts_at_home_without_it) {
+  constexpr int STORY_KILLS = 2;
+  AdvanceDate(DateTime::Local(2027, 3, 2, 12).UnixSeconds() - DateTime::Local(2027, 1, 13, 12).UnixSeconds());
+  const auto reachStory = [](Player& player) {
+    ReachTitle(player);
+    player.Tap("StartButton");
+    ReachScene(player, "LoginBonusStory");
+  };
+  const int length = Play({.device = "measure_story"}, [reachStory](Player& player) {
+    reachStory(player);
+    const int64_t start = Time::FrameCount();
+    ReachScene(player, "LoginBonus");
+    return static_cast<int>(Time::FrameCount() - start);
+  });
+
+  const std::vector<KillPoint> kills = DrawKills(length, STORY_KILLS, 32);
+  for (size_t run = 0; run < kills.size(); ++run) {
+    const auto [frame, microseconds] = kills[run];
+    SCOPED_TRACE(fmt::format("kill at frame {} of {} of the story, {} us on", frame, length, microseconds));
+    const std::string device = fmt::format("killed_story{}", run);
+    Play({.device = device}, [reachStory, frame, microseconds](Player& player) {
+      reachStory(player);
+      player.KillAfter(frame, microseconds, true);
+      ReachHome(player);
+      return false;
+    });
+    const bool toldAgain = Play({.device = device}, [](Player& player) {
+      ReachTitle(player);
+      player.Tap("StartButton");
+      ReachHome(player);
+      const auto& list = Proxy<LoginBonusProxy>().LoginBonusList();
+      return list && list->LoginBonusStory() != nullptr;
+    });
+    EXPECT_FALSE(toldAgain) << "the story was told a second time";
+    Server().WithPlayer([](local::Player& player) {
+      const auto& presents = local::WaitingPresents(player);
+      EXPECT_EQ(std::ranges::count(presents, "A present for the first week of spring", &PresentBoxVO::body), 1);
+      EXPECT_EQ(std::ranges::count(presents, "Login Bonus", &PresentBoxVO::body), 1);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,111 @@
+#include "devtools/menu/developer_menu.h"
+#include "engine/core/scene.h"
+#include "engine/format/date_time.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/text/text.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/selectable.h"
+#include "foundation/localization/localization_manager.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/encounter.h"
+#include "local_server/rules/event_characters.h"
+#include "local_server/rules/event_points.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rivals.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/series.h"
+#include "local_server/rules/user.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/home/home_proxy.h"
+#include "proxies/profile/profile_choice.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/home_dto.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/control/scene_control_manager.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/room_vo.h"
+#include "tests/journeys/monkey/monkey.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/event_banners.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/series.h"
+#include "tests/journeys/routes/story.h"
+#include "tests/journeys/routes/training.h"
+#include "tests/journeys/routes/valentine.h"
+#include "tests/journeys/tutorial/lessons.h"
+
+/// Where the monkey starts in the profile editor and a profile, which random taps from home seldom reach; see
+/// tests/journeys/monkey/monkey.h.
+namespace tunora::journey {
+namespace {
+
+/// Random taps in the profile editor and on another player's profile, on a failing server.
+JOURNEY(monkey, finds_home_from_the_profile_editor_and_a_profile) {
+  Play(SettleAtHome);
+  std::string rival;
+  Server().WithPlayer([&rival](local::Player& me) {
+    local::AddRivals(me.world);
+    for (local::Player* other : me.world.Players()) {
+      if (local::IsRival(*other) && rival.empty()) rival = local::DisplayCode(*other);
+    }
+  });
+  SpoilAnswers(DEFAULT_SEED);
+  Play([&rival](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    struct Start {
+      const char* scene;
+      std::string code;
+      const char* ready;
+    };
+    for (const Start& start :
+         {Start{"EditProfile", "", "EditProfilePage/SelectCard"}, Start{"Profile", rival, "ProfilePage/Visit"}}) {
+      const auto isIn = [&] { return CurrentScene() == start.scene && Player::CanTap(start.ready); };
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Profile::DisplayCode = start.code;
+        Scene::FindComponent<SceneBase>()->FadeOutAndCallScene(SceneName::Profile, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Profile" && CurrentScene() != start.scene) break;
+          for (const char* way : {"SystemDialog/Yes", "SystemDialog/Ok"}) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.scene;
+      for (int action = 0; action < 80 && CurrentScene() == start.scene; ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey

@@ -1,0 +1,154 @@
+#include "engine/device/device.h"
+#include "engine/device/recording_device.h"
+#include "engine/format/date_time.h"
+#include "local_server/core/database.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/coop.h"
+#include "local_server/rules/event_points.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rewards.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/series.h"
+#include "local_server/rules/songs.h"
+#include "local_server/rules/stories.h"
+#include "local_server/rules/user.h"
+#include "proxies/login_bonus/login_bonus_proxy.h"
+#include "proxies/root/root_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/login_bonus/login_bonus_list_dto.h"
+#include "scenes/root/root.h"
+#include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_control_menu.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_manager.h"
+#include "server/vo/card_vo.h"
+#include "server/vo/system_master_vo.h"
+#include "tests/journeys/faults/kill_rig.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/routes/cards.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/event_banners.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/gacha.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/series.h"
+#include "tests/journeys/routes/story.h"
+#include "tests/journeys/routes/title.h"
+#include "tests/journeys/story/story_scene_gallery.h"
+#include "tests/journeys/tutorial/lessons.h"
+
+/// The game is killed at random frames of a story read to its end and a story unlocked with keys; see
+/// tests/journeys/faults/kill_rig.h.
+namespace tunora::journey {
+namespace {
+
+/// A story without a song that pays gold, and a story that its episode before and two keys open.
+constexpr char PROLOGUE[] = "story_30_0150_0000";
+constexpr char EPISODE_1[] = "story_30_0150_0001";
+constexpr char KEY_STORY[] = "story_30_0150_0002";
+
+// A story read to its end and a story unlocked with keys, killed at any frame from the last tap to the answer's
+// dialog: after the restart the story's rewards were given once or not at all, and the keys taken once or not at all,
+// as the server's record of the reading and of the unlock says.
+KILL_JOURNEY(a_story_clear_and_a_key_unlock_killed_at_any_moment_pay_and_take_at_most_once) {
+  // Players past the tutorial, whose story scene reports no tutorial step.
+  Server().SetCondition(&local::Conditions::newPlayerTutorialStatus, 999);
+  constexpr int PROLOGUE_GOLD = 1000;
+  constexpr int KEYS = 3;
+  constexpr int KEY_COST = 2;
+  struct Held {
+    int gold = 0;
+    int keys = 0;
+    bool read = false;
+    bool unlocked = false;
+  };
+  const auto readHeld = [this](const std::string& uniqueId) {
+    Held held;
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      held = {player.State<local::UserState>().gold, local::ItemCount(player, "STORY_KEY"),
+              local::HasReadStory(player, PROLOGUE), local::Owns(player, "StoryMaster", KEY_STORY)};
+    });
+    return held;
+  };
+  const auto setUp = [&](const std::string& device) {
+    const Identity identity = Play({.device = device}, [](Player& player) {
+      SettleAtHome(player);
+      return IdentityAtHome();
+    });
+    const std::string playerId = Query("select player_id from devices where unique_id = ?", {identity.uniqueId});
+    Server().WithWorld([&](local::World& world) {
+      local::Player& player = *world.FindPlayer(std::stoll(playerId));
+      local::AddItem(player, "STORY_KEY", KEYS);
+      local::MarkStoryRead(player, EPISODE_1);
+    });
+    return identity;
+  };
+  const auto toMoment = [&](Player& player, bool isClear) {
+    // From Home, by the menu's event chapters, to the chapter of the prologue and the key story.
+    OpenStoryMenu(player);
+    OpenEventChapter(player, "Sunset Rivals");
+    if (isClear) {
+      player.Tap(StoryRow(1));
+      player.WaitForScene("VazararovScene");
+      ReadStoryLines(player, {"A letter from the school"});
+      player.WaitForText("Floodlights");
+      player.Wait(2);
+      return;
+    }
+    player.Tap(StoryRow(3));
+    player.WaitFor("StoryUnLockPopUp/Release");
+    player.Wait(0.6);
+    player.Tap("StoryUnLockPopUp/Release");
+    player.WaitFor("ReleaseStoryPopUp/Ok");
+    player.Wait(0.6);
+  };
+  const auto live = [](Player& player, bool isClear) {
+    if (isClear) {
+      player.Tap("TapPanel");
+      player.WaitFor("StoryRewardPopup/Close");
+    } else {
+      player.Tap("ReleaseStoryPopUp/Ok");
+      player.WaitForText("Story Unlocked!");
+    }
+  };
+
+  std::map<std::string, Held> before;
+  for (const bool isClear : {true, false}) {
+    KillAtRandomFramesOf(KilledMoment{.name = isClear ? "story clear" : "key unlock",
+                                      .setUp =
+                                          [&](const std::string& device) {
+                                            const Identity identity = setUp(device);
+                                            before[device] = readHeld(identity.uniqueId);
+                                            return identity;
+                                          },
+                                      .prepare = [&toMoment, isClear](Player& player) { toMoment(player, isClear); },
+                                      .live = [&live, isClear](Player& player) { live(player, isClear); },
+                                      .check =
+                                          [&, isClear](const std::string& device, const Identity& identity, bool) {
+                                            const Identity after = Play({.device = device}, Restart);
+                                            EXPECT_EQ(after.userId, identity.userId);
+                                            const Held held = readHeld(after.uniqueId);
+                                            const Held& heldBefore = before.at(device);
+                                            if (isClear) {
+                                              EXPECT_EQ(held.gold - heldBefore.gold, held.read ? PROLOGUE_GOLD : 0)
+                                                  << "the rewards were given twice, or without the story being read";
+                                            } else {
+                                              EXPECT_EQ(held.keys, held.unlocked ? KEYS - KEY_COST : KEYS)
+                                                  << "the keys were taken twice, or for nothing";
+                                            }
+                                          }},
+                         DEFAULT_KILLS / 2, isClear ? 47 : 48);
+  }
+}
+
+}  // namespace
+}  // namespace tunora::journey

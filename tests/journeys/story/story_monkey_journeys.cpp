@@ -1,0 +1,131 @@
+#include "devtools/menu/developer_menu.h"
+#include "engine/core/scene.h"
+#include "engine/format/date_time.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/text/text.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/selectable.h"
+#include "foundation/localization/localization_manager.h"
+#include "local_server/rules/cards.h"
+#include "local_server/rules/collection.h"
+#include "local_server/rules/encounter.h"
+#include "local_server/rules/event_characters.h"
+#include "local_server/rules/event_points.h"
+#include "local_server/rules/events.h"
+#include "local_server/rules/friends.h"
+#include "local_server/rules/items.h"
+#include "local_server/rules/rivals.h"
+#include "local_server/rules/room_work.h"
+#include "local_server/rules/rooms.h"
+#include "local_server/rules/series.h"
+#include "local_server/rules/user.h"
+#include "proxies/event/event_proxy.h"
+#include "proxies/home/home_proxy.h"
+#include "proxies/profile/profile_choice.h"
+#include "proxies/series/series_proxy.h"
+#include "proxies/user/user_proxy.h"
+#include "records/home/home_dto.h"
+#include "records/series/series_dto.h"
+#include "records/user/login_dto.h"
+#include "scenes/control/scene_base.h"
+#include "scenes/control/scene_control_manager.h"
+#include "scenes/overlays/fade.h"
+#include "scenes/root/root.h"
+#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
+#include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
+#include "screens/room/camp_object_levelup_popup.h"
+#include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_object_present_box.h"
+#include "screens/room/pop_up_manager.h"
+#include "server/vo/room_vo.h"
+#include "tests/journeys/monkey/monkey.h"
+#include "tests/journeys/rhythm/song_player.h"
+#include "tests/journeys/rig/journey.h"
+#include "tests/journeys/routes/costume_shop.h"
+#include "tests/journeys/routes/event_banners.h"
+#include "tests/journeys/routes/events.h"
+#include "tests/journeys/routes/home.h"
+#include "tests/journeys/routes/item_shop.h"
+#include "tests/journeys/routes/result.h"
+#include "tests/journeys/routes/room.h"
+#include "tests/journeys/routes/series.h"
+#include "tests/journeys/routes/story.h"
+#include "tests/journeys/routes/training.h"
+#include "tests/journeys/routes/valentine.h"
+#include "tests/journeys/tutorial/lessons.h"
+
+/// Where the monkey starts in a new story's song, and the story menu and its lists, which random taps from home seldom
+/// reach; see tests/journeys/monkey/monkey.h.
+namespace tunora::journey {
+namespace {
+
+/// The box before a new story's song, which neither the back key nor any way out closes: only its song leads on, with
+/// a refused start and end of the play on the way.
+JOURNEY(monkey, finds_home_from_a_new_storys_song) {
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    OpenStoryMenu(player);
+    OpenEventChapter(player, "Sunset Rivals");
+    ReadStory(player, StoryRow(2), {"So this is your court", "We came all this way", "Lights are on"});
+    player.WaitFor(NEW_STORY_SONG_PLAY);
+    player.OnServer([](local::LocalServer& server) {
+      server.FailNext("/api/collections/story_game_start");
+      server.FailNext("/api/collections/story_game_end");
+    });
+    Monkey monkey(player, DEFAULT_SEED);
+    monkey.ReturnHome();
+  });
+}
+
+/// Random taps that begin on the story menu's top page, in its event chapters and in a chapter's episodes, on a failing
+/// server; the stories it opens on the way are read through.
+JOURNEY(monkey, finds_home_from_the_story_menu_and_its_lists) {
+  Play(SettleAtHome);
+  SpoilAnswers(DEFAULT_SEED);
+  Play([](Player& player) {
+    for (const char* error : ERRORS_OF_A_BAD_NETWORK) player.AllowError(error);
+    Monkey monkey(player, DEFAULT_SEED);
+    const auto isWithTheStories = [] {
+      const std::string scene = CurrentScene();
+      return scene == "Story" || scene == "VazararovScene" || scene == "StoryAnotherCharacter";
+    };
+    struct Start {
+      const char* ready;
+      /// What leads from the top page to it, the first that can be touched tapped first.
+      std::vector<const char*> waysOn;
+    };
+    for (const Start& start :
+         {Start{"Menu/main", {}}, Start{"EventStoryChapterList/EventStoryListIcon#1", {"Menu/event"}},
+          Start{"MainStoryChapterList/MainStoryChapterListIcon#1/List",
+                {"MainStoryList/MainStoryListIcon#1", "EditionPopUp/StoryEditionNode#1", "Menu/main"}}}) {
+      const auto isIn = [&] { return CurrentScene() == "Story" && Player::CanTap(start.ready); };
+      // The way in answers the failed calls by trying again, and starts over from home when one leads elsewhere.
+      for (int attempt = 0; attempt < 10 && !isIn(); ++attempt) {
+        monkey.ReturnHome();
+        Scene::FindComponent<SceneBase>()->FadeOutAndChangeScene(SceneName::Story, true);
+        for (int step = 0; step < 600 && !isIn(); ++step) {
+          if (CurrentScene() != "Home" && CurrentScene() != "Story") break;
+          std::vector<const char*> ways{"SystemDialog/Yes", "SystemDialog/Ok"};
+          ways.insert(ways.end(), start.waysOn.begin(), start.waysOn.end());
+          for (const char* way : ways) {
+            if (const auto found = Sight::FindAll(way); !found.empty() && Sight::IsTouchable(*found.front())) {
+              player.TapAt(Sight::CenterOf(*found.front()));
+              break;
+            }
+          }
+          player.Step(5);
+        }
+      }
+      ASSERT_TRUE(isIn()) << start.ready;
+      for (int action = 0; action < 80 && isWithTheStories(); ++action) monkey.Act();
+      monkey.ReturnHome();
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tunora::journey
