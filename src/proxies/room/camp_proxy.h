@@ -27,8 +27,6 @@ class CampProxy : public MasterUsableProxy {
   void RequestCampData(int roomIndex, OnRecord<CampDTO> resfunc);
   /// Without a display code the server chooses the player.
   void RequestVisitCampData(const std::string& displayCode, OnRecord<CampDTO> resfunc);
-  /// A development aid: reads the answer from a file under Debug in the cache folder.
-  void RequestDummyCampData(const std::string& dummyFile, const OnRecord<CampDTO>& resfunc);
   /// Of the last load or visit.
   const Shared<CampDTO>& GetCampData() const { return m_CampDTO; }
 
@@ -59,7 +57,6 @@ class CampProxy : public MasterUsableProxy {
                                         Action<> abort);
   void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
                                    OnRecord<CampSetupObjectDTO> success, Action<> abort);
-  void RequestRemoveCampCollectObject(int roomObjectId, Action<> success, Action<> abort);
   void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
                                        OnRecord<CampObjectReceiveDTO> success, Action<> abort);
   void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success,
@@ -68,7 +65,6 @@ class CampProxy : public MasterUsableProxy {
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;
 
   void RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort);
-  void RequestCheckedNewItem(Action<> success);
   void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login,
                             OnRecord<CampShopBuyDTO> success, Action<> abort);
   void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
@@ -76,9 +72,6 @@ class CampProxy : public MasterUsableProxy {
   void RequestRegistrationFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
   void RequestRemoveFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
 
-  /// `login` is needed only for the likes that the player got.
-  void RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success,
-                              Action<> abort, const Shared<LoginDTO>& login);
   void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
                              OnRecord<CampNiceRewardDTO> success, Action<> abort);
 
@@ -139,6 +132,15 @@ class CampProxy : public MasterUsableProxy {
   void SetVer190Initialized();
 
  private:
+  // The callback forms that only the answers above use.
+  /// A development aid: reads the answer from a file under Debug in the cache folder.
+  void RequestDummyCampData(const std::string& dummyFile, const OnRecord<CampDTO>& resfunc);
+  void RequestRemoveCampCollectObject(int roomObjectId, Action<> success, Action<> abort);
+  void RequestCheckedNewItem(Action<> success);
+  /// `login` is needed only for the likes that the player got.
+  void RequestCampNiceHistory(CampNiceHistoryDTO::NiceType niceType, OnRecord<CampNiceHistoryDTO> success,
+                              Action<> abort, const Shared<LoginDTO>& login);
+
   /// For an answer that brings the player's funds, which go into the login record before the callback runs.
   template <class Answer, class Record>
   void RequestWithFunds(const std::string& url, const ApiRequest& request, const Shared<LoginDTO>& login,
