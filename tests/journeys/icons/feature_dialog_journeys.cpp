@@ -141,8 +141,8 @@ JOURNEY(feature_dialogs, an_item_row_repeats_until_a_limit_and_rewards_are_named
     const auto extra = gallery.Find<ExtraRewardDialog>();
     extra->Setup(gallery.IconBuilder(), costume, drinks);
     extra->Open();
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("Extra/Extra/Count"), "×3");
+    player.WaitForTextOf("Extra/Extra/Count", "×3");
+    player.Settle();
     player.Shot("extra");
   });
 }

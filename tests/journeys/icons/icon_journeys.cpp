@@ -126,10 +126,10 @@ JOURNEY(icons, cards_characters_and_collections) {
     const auto decoration = builder->CreateDecoration(gallery.Slot(1000, 640), title, nullptr);
     owned->LoadTexture();
     locked->LoadTexture();
-    player.Wait(0.5);
-    EXPECT_TRUE(ShowsPicture(owned));
+    player.WaitUntil("the pictures of the owned one and the decoration",
+                     [&] { return ShowsPicture(owned) && ShowsPicture(decoration); });
+    player.Settle();
     EXPECT_FALSE(ShowsPicture(locked));
-    EXPECT_TRUE(ShowsPicture(decoration));
     EXPECT_TRUE(decoration->GetComponentInChildren<DecorationIconOverlay>());
     player.Shot("cards");
   });

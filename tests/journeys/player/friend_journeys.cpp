@@ -137,9 +137,10 @@ JOURNEY(friends, keeps_each_lists_order_and_answers_requests) {
     OpenFriends(player);
     player.Tap("TabReceived");
     player.WaitForText("Fan 16");
-    player.Wait(0.5);
-    EXPECT_EQ(player.TextOf("FriendNode#1/Name"), "Fan 16") << "the latest request first";
+    // The latest request first.
+    player.WaitForTextOf("FriendNode#1/Name", "Fan 16");
     EXPECT_EQ(player.TextOf("FriendNode#2/Name"), "Fan 15");
+    player.Settle();
     player.Shot("received");
 
     player.Tap("FriendNode#1/Approve");

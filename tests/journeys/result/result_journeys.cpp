@@ -304,9 +304,8 @@ JOURNEY(result, an_encounter_adds_its_page) {
     GoOn(player, "event_points");
     player.WaitFor("PracticePanel");
     GoOn(player, "encounter");
-    player.Wait(3);
-    EXPECT_EQ(player.TextOf("RankBonus/Value"), "+40%");
-    EXPECT_EQ(player.TextOf("EventTotal/Value"), "150");
+    player.WaitForTextOf("RankBonus/Value", "+40%");
+    player.WaitForTextOf("EventTotal/Value", "150");
     GoOn(player, "encounter_points");
     player.PointOf("EventRewards/Ok");
     player.WaitForText("100 pt reached");

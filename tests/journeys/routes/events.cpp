@@ -94,9 +94,12 @@ void ShowFavouritesThenProfile(Player& player, const std::string& row, const std
   const std::string name = player.TextOf(row + "/Name");
   player.Tap(row + "/Favourites");
   player.WaitFor("SubRanking/Window");
-  player.Wait(0.8);
-  EXPECT_NE(player.TextOf("SubRanking/Window/Header/Title").find(name), std::string::npos);
-  EXPECT_TRUE(player.Sees("SubRanking/SubRankingNode/Name"));
+  player.WaitUntil("the favourites of " + name, [&] {
+    return Player::Sees("SubRanking/Window/Header/Title") &&
+           Sight::TextsOf(*Sight::FindAll("SubRanking/Window/Header/Title").front()).find(name) != std::string::npos;
+  });
+  player.WaitFor("SubRanking/SubRankingNode/Name");
+  player.Settle();
   player.Shot(shot);
   player.Tap("SubRanking/Close");
   player.WaitUntilGone("SubRanking/Window");

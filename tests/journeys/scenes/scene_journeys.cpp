@@ -168,8 +168,7 @@ JOURNEY(scenes, a_scene_may_be_left_while_its_request_and_download_run) {
     scenes.ChangeScene("B", false);
     player.WaitForScene("B");
     player.OnServer([](LocalServer& server) { server.ReleaseStalled(); });
-    player.Wait(1);
-    EXPECT_EQ(player.TextOf("Status"), "No parameters");
+    player.WaitForTextOf("Status", "No parameters");
     player.Tap("Load");
     player.WaitForText("Load done");
   });
