@@ -86,6 +86,12 @@ void GameAudioManager::InitForTitle(Action<> func) {
   if (!m_titleTask.IsRunning()) m_titleTask = StartTask(BindTitlePack());
 }
 
+Answer<> GameAudioManager::RequestInitForTitle() {
+  Answer<> initialized;
+  InitForTitle(initialized.Setter());
+  return initialized;
+}
+
 Task GameAudioManager::BindTitlePack() {
   const auto request = m_binder.RequestBind(Device::Current().Folders().package / TITLE_PACK);
   co_await Until{[request] { return request->isDone; }};
@@ -134,19 +140,19 @@ void GameAudioManager::StopSounds() {
 
 // Packs and sheets
 
-AsyncWaitObject<BindCpkResult> GameAudioManager::RequestBindCpk(const std::string& path) {
-  const auto wait = AsyncWaitObject<BindCpkResult>::Create();
-  StartTask(BindCpk(path, wait));
-  return wait;
+Answer<BindCpkResult> GameAudioManager::RequestBindCpk(const std::string& path) {
+  Answer<BindCpkResult> bound;
+  StartTask(BindCpk(path, bound.Setter()));
+  return bound;
 }
 
-Task GameAudioManager::BindCpk(std::string path, AsyncWaitObject<BindCpkResult> wait) {
+Task GameAudioManager::BindCpk(std::string path, Action<BindCpkResult> give) {
   const auto request = m_binder.RequestBind(path);
   co_await Until{[request] { return request->isDone; }};
   if (request->error.empty()) {
-    wait.Complete(AdoptPack(path, request->bindId));
+    give(AdoptPack(path, request->bindId));
   } else {
-    wait.Complete({.error = fmt::format("{}:[{}]", request->error, fmt::join(m_cueSheetNames, " , "))});
+    give({.error = fmt::format("{}:[{}]", request->error, fmt::join(m_cueSheetNames, " , "))});
   }
 }
 
@@ -337,6 +343,12 @@ Task GameAudioManager::ValidateSong(std::string songName, Action<bool> func) {
     }
   }
   if (func) func(isValid);
+}
+
+Answer<bool> GameAudioManager::RequestValidateSong(std::string songName) {
+  Answer<bool> validated;
+  StartTask(ValidateSong(std::move(songName), validated.Setter()));
+  return validated;
 }
 
 void GameAudioManager::ApplySong(const Action<RhythmGameAudioSource&>& func) const {

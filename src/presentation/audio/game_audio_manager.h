@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_binder.h"
+#include "foundation/async/answer.h"
 #include "presentation/audio/game_audio_source.h"
 #include "presentation/audio/se.h"
 #include "presentation/audio/sound_names.h"
@@ -47,13 +48,15 @@ class GameAudioManager : public Component, public ICpkBindable {
 
   /// The title stage plays from the pack that ships with the program, before any download.
   void InitForTitle(Action<> func);
+  /// InitForTitle, for a task to await.
+  Answer<> RequestInitForTitle();
   /// The full stage needs the resident packs to be bound.
   void Init();
   void Reset();
   bool IsInitialized() const { return m_isInitialized; }
   bool IsTitleInitialized() const { return m_isInitialized && m_titleCpkBindId.has_value(); }
 
-  AsyncWaitObject<BindCpkResult> RequestBindCpk(const std::string& path) override;
+  Answer<BindCpkResult> RequestBindCpk(const std::string& path) override;
   bool AddCueSheet(const std::string& cueSheetName);
   void RemoveCueSheet(std::string cueSheetName);
 
@@ -96,6 +99,8 @@ class GameAudioManager : public Component, public ICpkBindable {
   void StopSong();
   /// Plays a moment of the song in silence to see whether it can be played.
   Task ValidateSong(std::string songName, Action<bool> func);
+  /// ValidateSong, for a task to await.
+  Answer<bool> RequestValidateSong(std::string songName);
   /// `func` takes a RhythmGameAudioSource&.
   template <class T, class Function>
   T ApplySong(T defaultValue, Function func) const {
@@ -138,7 +143,7 @@ class GameAudioManager : public Component, public ICpkBindable {
   Ref<Source> CreateSource(const Ref<GameObject>& prefab, const std::string& cueSheetName, float volume);
   Task BindTitlePack();
   void SetUpStage(const std::string& seCueSheetName);
-  Task BindCpk(std::string path, AsyncWaitObject<BindCpkResult> wait);
+  Task BindCpk(std::string path, Action<BindCpkResult> give);
   BindCpkResult AdoptPack(const std::string& path, uint32_t bindId);
   void StartMusic(const std::string& name, float duration, bool loop);
   /// The sheet and holder of `nextName`, which is about to be played, are kept.

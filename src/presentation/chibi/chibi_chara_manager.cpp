@@ -166,6 +166,32 @@ Task ChibiCharaManager::GetChibiCharaBase2(Shared<IAssetsBinder> binder, std::ve
   co_await NextFrame{};
 }
 
+Answer<ChibiCharaManager::Figures> ChibiCharaManager::RequestChibiCharaBase(
+    Shared<IAssetsBinder> binder, const std::vector<ChibiCharaData>& chibiCharaDatas,
+    const AnimationDatas& chibiCharaAnimations, const std::string& baseAnimatorName) {
+  Answer<Figures> built;
+  GetChibiCharaBase(std::move(binder), chibiCharaDatas, chibiCharaAnimations, baseAnimatorName, built.Setter());
+  return built;
+}
+
+Answer<ChibiCharaManager::Figures> ChibiCharaManager::RequestChibiCharaBaseByFrames(
+    Shared<IAssetsBinder> binder, std::vector<ChibiCharaData> chibiCharaDatas, AnimationDatas chibiCharaAnimations,
+    std::string baseAnimatorName) {
+  Answer<Figures> built;
+  StartTask(GetChibiCharaBase2(std::move(binder), std::move(chibiCharaDatas), std::move(chibiCharaAnimations),
+                               std::move(baseAnimatorName), built.Setter()));
+  return built;
+}
+
+Answer<Ref<ChibiCharaBase>> ChibiCharaManager::RequestChibiCharaBaseOne(const ChibiCharaData& data,
+                                                                        Shared<IAssetsBinder> binder,
+                                                                        const AnimationDatas& chibiCharaAnimations,
+                                                                        const std::string& baseAnimatorName) {
+  Answer<Ref<ChibiCharaBase>> built;
+  GetChibiCharaBaseOne(data, std::move(binder), chibiCharaAnimations, baseAnimatorName, built.Setter());
+  return built;
+}
+
 void ChibiCharaManager::GetChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
                                              const AnimationDatas& chibiCharaAnimations,
                                              const std::string& baseAnimatorName,

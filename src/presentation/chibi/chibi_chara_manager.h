@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/graphics/material.h"
+#include "foundation/async/answer.h"
 #include "presentation/chibi/chibi_chara_base.h"
 
 namespace tunora {
@@ -95,7 +96,18 @@ class ChibiCharaManager : public Component {
   /// The same, starting one build a frame. The task may end before `res` is called.
   Task GetChibiCharaBase2(Shared<IAssetsBinder> binder, std::vector<ChibiCharaData> chibiCharaDatas,
                           AnimationDatas chibiCharaAnimations, std::string baseAnimatorName, Action<Figures> res);
+  // The same two, for a task to await. With no data they fail.
+  Answer<Figures> RequestChibiCharaBase(Shared<IAssetsBinder> binder,
+                                        const std::vector<ChibiCharaData>& chibiCharaDatas,
+                                        const AnimationDatas& chibiCharaAnimations,
+                                        const std::string& baseAnimatorName);
+  Answer<Figures> RequestChibiCharaBaseByFrames(Shared<IAssetsBinder> binder,
+                                                std::vector<ChibiCharaData> chibiCharaDatas,
+                                                AnimationDatas chibiCharaAnimations, std::string baseAnimatorName);
   /// The callback gets none when the build fails.
+  Answer<Ref<ChibiCharaBase>> RequestChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
+                                                       const AnimationDatas& chibiCharaAnimations,
+                                                       const std::string& baseAnimatorName);
   void GetChibiCharaBaseOne(const ChibiCharaData& data, Shared<IAssetsBinder> binder,
                             const AnimationDatas& chibiCharaAnimations, const std::string& baseAnimatorName,
                             Action<Ref<ChibiCharaBase>> callback);

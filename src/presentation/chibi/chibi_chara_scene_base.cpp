@@ -49,24 +49,20 @@ Task ChibiCharaSceneBase::Build(Request request) {
       GetChibiCharaContainer({{request->character->ChibiCharaMaster(), request->costume}}, request->motionNames);
   Ref<ChibiCharaBase> figure;
   if (!container.ChibiCharaDatas().empty()) {
-    const auto loaded = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-    PreloadWithNewBinder(container.TargetAssetBundleNames(), loaded.Setter());
-    const Shared<IAssetsBindable> binder = co_await loaded;
+    // A load or a build that cannot come leaves the task waiting, as the root leads away.
+    const auto loaded = co_await RequestNewBinder(container.TargetAssetBundleNames());
+    if (!loaded) co_await Until{[] { return false; }};
+    const Shared<IAssetsBindable>& binder = *loaded;
     if (m_pendingRequest) {
       binder->Release();
       co_return;
     }
 
-    const auto built = AsyncWaitObject<ChibiCharaManager::Figures>::Create();
-    co_await m_chibiCharaManager->GetChibiCharaBase2(binder, container.ChibiCharaDatas(),
-                                                     container.ChibiCharaAnimations(), request->animatorBaseName,
-                                                     built.Setter());
-    const ChibiCharaManager::Figures figures = co_await built;
-    if (!figures.empty()) figure = figures.front();
-
-    const auto kept = AsyncWaitObject<bool>::Create();
-    AddAssetsBinderWait(request->key, binder, [set = kept.Setter()] { set(true); });
-    co_await kept;
+    const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
+        binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request->animatorBaseName);
+    if (!figures) co_await Until{[] { return false; }};
+    if (!figures->empty()) figure = figures->front();
+    if (!co_await RequestAssetsBinderWait(request->key, binder)) co_await Until{[] { return false; }};
   }
   if (request->finish) request->finish(figure);
 }

@@ -3,7 +3,6 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
-#include "foundation/async/async_wait_object.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/model/live2d_view.h"
@@ -14,6 +13,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/system/voice_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
@@ -72,18 +72,12 @@ Task LoadLive2dModel(BasePage& page, Shared<UILive2DPlayer> player, std::string 
   packs.insert(packs.end(), voicePacks.begin(), voicePacks.end());
 
   const LoadingViewHold loading = page.HoldLoadingView();
-  const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
-  page.PreloadWithNewBinder(packs, loaded.Setter());
-  const Shared<IAssetsBindable> binder = co_await loaded;
-
-  const AsyncWaitObject<bool> unpacked;
-  binder->UnpackAssetBundles(modelPacks, unpacked.Setter(true));
-  co_await unpacked;
+  // A load that cannot come leaves the task waiting, as the root leads away.
+  const auto binder = co_await page.RequestNewBinder(packs);
+  if (!binder || !co_await UnpackPacksAnswer(**binder, modelPacks)) co_await Until{[] { return false; }};
 
   player->ClearView();
-  const AsyncWaitObject<bool> registered;
-  page.AddAssetsBinderWait(key, binder, registered.Setter(true));
-  co_await registered;
+  if (!co_await page.RequestAssetsBinderWait(key, *binder)) co_await Until{[] { return false; }};
 }
 
 Task Live2dPage::UpdateLive2dModel(Shared<CharacterMasterDTO> character, Shared<CostumeMasterDTO> costume) {
@@ -115,15 +109,9 @@ void Live2dPage::DispCharacter(const Shared<CharacterMasterDTO>& character, cons
 }
 
 Task Live2dPage::AppearModel(bool playScript, int voiceIndex) {
-  const AsyncWaitObject<bool> waited;
-  m_live2dActionPlayer->StartWait(UILive2DPlayer::DELAY_TIME, waited.Setter(true));
-  co_await waited;
+  if (!co_await m_live2dActionPlayer->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
   co_await m_live2dActionPlayer->PlayDefaultScript();
-
-  const AsyncWaitObject<bool> appeared;
-  m_live2dActionPlayer->Appear(appeared.Setter(true));
-  co_await appeared;
-  if (!playScript) co_return;
+  if (!co_await m_live2dActionPlayer->RequestAppear() || !playScript) co_return;
   co_await Seconds{FIRST_LINE_DELAY};
   PlayScript(voiceIndex);
 }

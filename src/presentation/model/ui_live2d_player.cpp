@@ -84,6 +84,24 @@ void UILive2DPlayer::StartWait(int delayMilliseconds, Action<> onStart) {
   if (onStart) Timers::After(std::chrono::milliseconds(delayMilliseconds), Bind(this, std::move(onStart)));
 }
 
+Answer<> UILive2DPlayer::RequestAppear() {
+  Answer<> appeared;
+  Appear(appeared.Setter());
+  return appeared;
+}
+
+Answer<> UILive2DPlayer::RequestVanish() {
+  Answer<> vanished;
+  Vanish(vanished.Setter());
+  return vanished;
+}
+
+Answer<> UILive2DPlayer::RequestWait(int delayMilliseconds) {
+  Answer<> waited;
+  StartWait(delayMilliseconds, waited.Setter());
+  return waited;
+}
+
 void UILive2DPlayer::Reset() {
   if (m_Render) m_Render->Delete();
   m_Render = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "presentation/model/live2d_action_player.h"
 
 namespace tunora {
@@ -34,6 +35,10 @@ class UILive2DPlayer : public Object {
   void Vanish(Action<> onFinish = {});
   void SkipFadeIn();
   void StartWait(int delayMilliseconds, Action<> onStart);
+  // The same, for a task to await. An appearance or vanishing fails when another takes its place, or without a model.
+  Answer<> RequestAppear();
+  Answer<> RequestVanish();
+  Answer<> RequestWait(int delayMilliseconds);
   bool IsFade() const { return static_cast<bool>(m_Render); }
   bool CheckFade() const { return IsFade(); }
   /// Deletes a pending fader.

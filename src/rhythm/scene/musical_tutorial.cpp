@@ -84,14 +84,12 @@ Task MusicalTutorial::PlaySegment(Segment segment) {
     if (Mistakes() == mistakesBefore) co_return;
 
     m_scene->PauseSilently();
-    const auto wantsRetry = AsyncWaitObject<bool>::Create();
-    DialogBuilder::OpenYesNoDialog(
-        GetText("musical_scene_manager/retry_title"), GetText("musical_scene_manager/retry_description"),
-        GetText("common/yes"), GetText("common/skip"), [wantsRetry] { wantsRetry.Setter()(true); },
-        [wantsRetry] { wantsRetry.Setter()(false); });
-    const bool isRetried = co_await wantsRetry;
+    const auto wantsRetry = co_await DialogBuilder::AskYesNo(GetText("musical_scene_manager/retry_title"),
+                                                             GetText("musical_scene_manager/retry_description"),
+                                                             GetText("common/yes"), GetText("common/skip"));
+    if (!wantsRetry) co_return;  // left with its scene
     Play().SetPause(false);
-    if (!isRetried) co_return;
+    if (!*wantsRetry) co_return;
   }
 }
 

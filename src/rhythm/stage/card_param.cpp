@@ -145,11 +145,10 @@ Task CardParam::BuildFigure(ChibiCharaType type) {
   }
 
   const Ref<InGameSceneBase> scene = BaseSystem::SI()->SceneBase();
-  auto built = AsyncWaitObject<Ref<ChibiCharaBase>>::Create();
-  scene->Owner().GetOrAddComponent<ChibiCharaManager>()->GetChibiCharaBaseOne(data, scene->AssetsBinder(), animations,
-                                                                              BASE_ANIMATOR, built.Setter());
-  const Ref<ChibiCharaBase> figure = co_await built;
-  if (!figure) co_return;
+  const auto built = co_await scene->Owner().GetOrAddComponent<ChibiCharaManager>()->RequestChibiCharaBaseOne(
+      data, scene->AssetsBinder(), animations, BASE_ANIMATOR);
+  if (!built || !*built) co_return;
+  const Ref<ChibiCharaBase>& figure = *built;
   figure->SetActive(false);
   figure->Owner().SetParent(scene->GetObject());
   figure->Owner().SetLayerRecursively(Layers::Index(type == ChibiCharaType::Dialog ? "GameDialog" : "Musical"));

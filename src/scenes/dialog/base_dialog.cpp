@@ -36,6 +36,18 @@ void BaseDialog::HideOnCancel() {
   SetCancelCallback(Bind(this, [this] { CloseAndHide(); }));
 }
 
+tunora::Answer<> BaseDialog::RequestClose() {
+  tunora::Answer<> closed;
+  Close(closed.Setter());
+  return closed;
+}
+
+tunora::Answer<> BaseDialog::RequestCloseAndHide() {
+  tunora::Answer<> closed;
+  CloseAndHide(closed.Setter());
+  return closed;
+}
+
 void BaseDialog::CloseAndHide(Action<> callback) {
   Close(Bind(this, [this, callback = std::move(callback)] {
     SetActive(false);

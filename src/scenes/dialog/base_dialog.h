@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ class BaseDialog : public BaseView {
   /// The usual pair: activate and open; close and deactivate.
   void ShowAndOpen(Action<> callback = {});
   void CloseAndHide(Action<> callback = {});
+  // For a task to await: a closing that another opening or closing takes the place of fails.
+  tunora::Answer<> RequestClose();
+  tunora::Answer<> RequestCloseAndHide();
   /// Makes the cancel button close and deactivate the dialog.
   void HideOnCancel();
   /// See PopUp::onScrollSetting.

@@ -96,4 +96,35 @@ Ref<SystemDialog> OpenDownloadDialog(const std::string& title, const std::string
                   LocalizationManager::GetText("common/cancel"));
 }
 
+namespace {
+
+/// Answers true to the first callback and false to the second.
+template <class Open>
+Answer<bool> Ask(Open open) {
+  Answer<bool> isYes;
+  open([give = isYes.Setter()] { give(true); }, [give = isYes.Setter()] { give(false); });
+  return isYes;
+}
+
+}  // namespace
+
+Answer<bool> AskYesNo(const std::string& title, const std::string& description) {
+  return Ask([&](Action<> onYes, Action<> onNo) { OpenYesNoDialog(title, description, onYes, onNo); });
+}
+
+Answer<bool> AskYesNo(const std::string& title, const std::string& description, const std::string& yesText,
+                      const std::string& noText) {
+  return Ask([&](Action<> onYes, Action<> onNo) { OpenYesNoDialog(title, description, yesText, noText, onYes, onNo); });
+}
+
+Answer<bool> AskNoTitleYesNo(const std::string& description) {
+  return Ask([&](Action<> onYes, Action<> onNo) { OpenNoTitleYesNoDialog(description, onYes, onNo); });
+}
+
+Answer<> ShowNoTitleOk(const std::string& description) {
+  Answer<> closed;
+  OpenNoTitleOkDialog(description, closed.Setter());
+  return closed;
+}
+
 }  // namespace tunora::DialogBuilder

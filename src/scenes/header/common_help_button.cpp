@@ -36,10 +36,8 @@ void CommonHelpButton::OnStart() {
 Task CommonHelpButton::Open() {
   Action<> opened = HoldLoadingView().AsCallback();
   co_await RequestPreload({UISceneBase::UIAssetBundleName});
-  Answer<Ref<WebViewManager>> created;
-  WebViewManager::Create(AssetsBinder(), m_WebViewParent ? m_WebViewParent : GetRootPage()->GetObject(),
-                         created.Setter());
-  const auto page = co_await created;
+  const auto page = co_await WebViewManager::RequestCreate(
+      AssetsBinder(), m_WebViewParent ? m_WebViewParent : GetRootPage()->GetObject());
   if (page) (*page)->OpenWebViewDialog(m_Title, m_URL, std::move(opened));
 }
 

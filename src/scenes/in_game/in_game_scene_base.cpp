@@ -1,5 +1,7 @@
 #include "scenes/in_game/in_game_scene_base.h"
 
+#include "scenes/view/asset_answer.h"
+
 namespace tunora {
 
 DESCRIBE(InGameSceneBase) {}
@@ -9,26 +11,22 @@ void InGameSceneBase::AddAssetsBinder(const std::string& key, Shared<IAssetsBind
 }
 
 Task InGameSceneBase::ChangeSceneFade(SceneName sceneName, bool pushCurrentScene) {
-  const auto faded = AsyncWaitObject<>::Create();
-  FadeOut(Bind(this, [=, this] {
-    faded.Complete(true);
-    ChangeScene(sceneName, pushCurrentScene);
-  }));
-  co_await faded;
+  // One that another fade takes the place of leaves the task waiting.
+  if (!co_await RequestFadeOut()) co_await Until{[] { return false; }};
+  ChangeScene(sceneName, pushCurrentScene);
 }
 
+// An unpacking that does not end leaves the task waiting.
 Task InGameSceneBase::Unpack(std::vector<std::string> paths, Shared<IAssetsBinder> binder) {
   if (paths.empty()) co_return;
-  const auto unpacked = AsyncWaitObject<>::Create();
-  (binder ? binder : AssetsBinder())->Unpack(paths, unpacked.Setter(true));
-  co_await unpacked;
+  if (!co_await UnpackAssetsAnswer(*(binder ? binder : AssetsBinder()), paths)) {
+    co_await Until{[] { return false; }};
+  }
 }
 
 Task InGameSceneBase::UnpackAll(PackPaths paths) {
   if (paths.empty()) co_return;
-  const auto unpacked = AsyncWaitObject<>::Create();
-  AssetsBinder()->UnpackAssetBundles(paths, unpacked.Setter(true));
-  co_await unpacked;
+  if (!co_await UnpackPacksAnswer(*AssetsBinder(), paths)) co_await Until{[] { return false; }};
 }
 
 }  // namespace tunora

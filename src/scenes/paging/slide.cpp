@@ -15,6 +15,12 @@ void Slide::Play(const std::string& state, Action<> callback) {
   m_Animator->Play(state);
 }
 
+Answer<> Slide::RequestPlay(const std::string& state) {
+  Answer<> played;
+  Play(state, played.Setter());
+  return played;
+}
+
 void Slide::PlayEnd() { Utils::CallCopy(m_PlayEndCallBack); }
 
 }  // namespace tunora

@@ -163,9 +163,8 @@ Task Root::PreloadCommonAssets() {
   const auto binder = MakeShared<AssetsBinder>(m_sceneController->GetObject(), "Root");
   // Stored at once, so that the packs are released also when the scene that waits for them is left.
   AddAssetsHolder(CommonAssetName, binder);
-  const auto loaded = AsyncWaitObject<>::Create();
-  Preload(packs, binder, loaded.Setter(true));
-  co_await loaded;
+  // A load that cannot come leaves the task waiting, as the player is told.
+  if (!co_await RequestPreload(packs, binder)) co_await Until{[] { return false; }};
 }
 
 Task Root::WaitForTitleMusic() {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
 #include "engine/core/task.h"
+#include "foundation/async/answer.h"
 #include "foundation/scene_name/scene_name.h"
 #include "scenes/overlays/loading_view_hold.h"
 #include "server/load/download_mode.h"
@@ -63,6 +64,7 @@ class Root : public Object {
 
   // A failure of these offers a retry; declining it leads to the title.
   void Preload(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder, Action<> done);
+  Answer<> RequestPreload(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder);
   void Download(const std::vector<std::string>& paths, Action<> done, Action<> cancel, bool isRetry);
   /// In the background, with their intros. DownloadedTutorialSongCpkStatus follows each.
   void TutorialSongDownload(const std::vector<std::string>& songPacks);

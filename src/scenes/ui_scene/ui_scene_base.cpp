@@ -102,9 +102,10 @@ Task UISceneBase::Prepare() {
 Task UISceneBase::LoadCommonParts() {
   if (s_commonParts.binder && !s_commonParts.binder->IsReleased()) co_return;
   s_commonParts.Destroy();
-  const auto loaded = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(ConvertAssetBundleNames({}), loaded.Setter());
-  const Shared<IAssetsBindable> binder = co_await loaded;
+  const auto loaded = co_await RequestNewBinder(ConvertAssetBundleNames({}));
+  // One that cannot come leaves the task waiting, as the root leads away.
+  if (!loaded) co_await Until{[] { return false; }};
+  const Shared<IAssetsBindable> binder = *loaded;
   AddResidentAssetsHolder(UIAssetBundleName, binder);
 
   // All in one step: a prepare that is stopped half way must not leave half of the parts behind.

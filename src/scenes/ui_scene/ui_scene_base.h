@@ -62,6 +62,8 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   using SceneBase::RequestPreload;
   Task RequestPreload() { return RequestPreload({}); }
   void PreloadToPureAssetBundles(const PackPaths& paths, Action<> done);
+  /// The same, for a task: one that cannot come leaves it waiting, as the root leads away.
+  Task RequestPreloadToPureAssetBundles(PackPaths paths);
 
   /// Shows the page of that template, which is made on first use, and then hides or destroys the one before.
   virtual void ChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage);
@@ -73,11 +75,23 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
       if (func) func(page.As<T>());
     });
   }
+  /// An answer to the page that ChangePage shows, which a task awaits as the page: none for one that is no T. It is
+  /// bound to the scene, and so answers as long as an awaiting task of the scene can run.
   template <class T>
-  AsyncWaitObject<Ref<T>> RequestChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
-    const auto page = AsyncWaitObject<Ref<T>>::Create();
-    ChangePage<T>(nextPageName, shouldDestroyCurrentPage, page.Setter());
-    return page;
+  struct PageAnswer {
+    Answer<Ref<BasePage>> page;
+
+    bool await_ready() const { return page.await_ready(); }
+    void await_suspend(Task::Coroutine task) const { page.await_suspend(task); }
+    Ref<T> await_resume() const {
+      const auto shown = page.await_resume();
+      return shown ? (*shown).template As<T>() : Ref<T>();
+    }
+  };
+  ///   m_Page = co_await RequestChangePage<CardMenuManager>(PrefabName, false);
+  template <class T>
+  PageAnswer<T> RequestChangePage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
+    return {RequestPage(nextPageName, shouldDestroyCurrentPage)};
   }
   std::string GetCurrentPageName() const { return m_pageHistories.empty() ? "" : m_pageHistories.back(); }
 
@@ -128,6 +142,7 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
   Task OpenMenu();
 
   void ChangePageInternal(const std::string& nextPageName, bool shouldDestroyCurrentPage, Action<Ref<BasePage>> func);
+  Answer<Ref<BasePage>> RequestPage(const std::string& nextPageName, bool shouldDestroyCurrentPage);
   void LoadPage(const std::string& name, Action<Ref<BasePage>> func);
   void SetPageVisible(const std::string& name, bool isVisible);
   void DeletePage(const std::string& name);

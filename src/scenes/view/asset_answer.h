@@ -21,4 +21,21 @@ Answer<Shared<T>> AssetAnswer(IAssetsBinder& binder, const std::string& fileName
   return asset;
 }
 
+// A binder's assets unpacked, as answers to await: all of them, those of the packs named, or those named.
+inline Answer<> UnpackAllAnswer(IAssetsBinder& binder) {
+  Answer<> unpacked;
+  binder.UnpackAll(unpacked.Setter());
+  return unpacked;
+}
+inline Answer<> UnpackPacksAnswer(IAssetsBinder& binder, const std::vector<std::string>& packNames) {
+  Answer<> unpacked;
+  binder.UnpackAssetBundles(packNames, unpacked.Setter());
+  return unpacked;
+}
+inline Answer<> UnpackAssetsAnswer(IAssetsBinder& binder, const std::vector<std::string>& assetNames) {
+  Answer<> unpacked;
+  binder.Unpack(assetNames, unpacked.Setter());
+  return unpacked;
+}
+
 }  // namespace tunora

@@ -1,6 +1,5 @@
 #include "scenes/view/base_page.h"
 
-#include "foundation/async/async_wait_object.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "scenes/overlays/fade.h"
 
@@ -70,12 +69,6 @@ void BasePage::PreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable>
 
 void BasePage::Download(const PackPaths& paths, Action<> done, Action<> cancel) {
   if (const auto root = GetRootPage()) root->Download(paths, std::move(done), std::move(cancel));
-}
-
-Task BasePage::RequestPreload(PackPaths paths) {
-  const auto loaded = AsyncWaitObject<>::Create();
-  Preload(paths, loaded.Setter(true));
-  co_await loaded;
 }
 
 Shared<IAssetsBinder> BasePage::GetAssetsBinder(const std::string& key) {

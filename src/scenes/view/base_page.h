@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "foundation/scene_name/scene_name.h"
 #include "proxies/root/root_proxy.h"
 #include "scenes/view/base_view.h"
@@ -38,11 +39,18 @@ class BasePage : public BaseView, public IViewEventListener {
   virtual void Download(const PackPaths& paths, Action<> done, Action<> cancel = {});
   /// Preload as a task:  co_await RequestPreload({PRESENT_BOX_PACK});
   Task RequestPreload(PackPaths paths);
+  // The others as answers to await, which fail when the page goes first (page_answers.cpp).
+  ///   const auto binder = co_await RequestNewBinder(packs);
+  Answer<Shared<IAssetsBindable>> RequestNewBinder(const PackPaths& paths);
+  /// Whether the packs came; the player may cancel a download.
+  Answer<> RequestDownload(const PackPaths& paths);
 
   /// Binders that the scene keeps under a key until it ends or another takes their place.
   virtual Shared<IAssetsBinder> GetAssetsBinder(const std::string& key);
   virtual void AddAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder, Action<> done);
   void DeleteAssetsBinder(const std::string& key, Action<> done);
+  /// AddAssetsBinderWait, for a task to await.
+  Answer<> RequestAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder);
 
   template <class T>
   T& GetProxy() {
@@ -80,6 +88,8 @@ class BasePage : public BaseView, public IViewEventListener {
   /// From and to black, in 0.2 s.
   void FadeIn(Action<> onFinish = {});
   void FadeOut(Action<> onFinish = {});
+  Answer<> RequestFadeIn();
+  Answer<> RequestFadeOut();
   bool IsBgmPlaying();
 
  private:

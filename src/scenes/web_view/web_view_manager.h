@@ -16,6 +16,8 @@ class WebViewManager : public BasePage {
  public:
   static constexpr char TemplatePath[] = "out_game/common/dialog/web_view_manager.prefab";
 
+  /// Create, for a task to await.
+  static Answer<Ref<WebViewManager>> RequestCreate(const Shared<IAssetsBinder>& assetsBinder, Ref<GameObject> parent);
   static void Create(const Shared<IAssetsBinder>& assetsBinder, Ref<GameObject> parent,
                      Action<Ref<WebViewManager>> callback);
 

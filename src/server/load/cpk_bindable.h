@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/async/async_wait_object.h"
+#include "foundation/async/answer.h"
 
 namespace tunora {
 
@@ -17,7 +17,8 @@ class ICpkBindable {
  public:
   virtual ~ICpkBindable() = default;
 
-  virtual AsyncWaitObject<BindCpkResult> RequestBindCpk(const std::string& path) = 0;
+  /// Fails when the binder goes before it has bound the pack.
+  virtual Answer<BindCpkResult> RequestBindCpk(const std::string& path) = 0;
 };
 
 }  // namespace tunora

@@ -1,5 +1,7 @@
 #include "server/load/load_proxy.h"
 
+#include "foundation/async/async_wait_object.h"
+
 #include "engine/assets/pack.h"
 #include "engine/core/workers.h"
 #include "engine/format/strings.h"
@@ -292,9 +294,12 @@ Task LoadProxy::OpenEncryptedPack(std::string name, Shared<IAssetsHoldable> hold
 }
 
 Task LoadProxy::OpenSoundPack(std::string name, Shared<IAssetsHoldable> holder, Failure failure) {
-  const BindCpkResult result = co_await m_cpkBinder->RequestBindCpk(StoragePath(name));
-  if (!result.error.empty()) co_return FailToOpen(name, {FailedToLoadCpk, result.error, StoragePath(name)}, failure);
-  holder->Insert(name, result.onUnbind);
+  const auto result = co_await m_cpkBinder->RequestBindCpk(StoragePath(name));
+  if (!result)
+    co_return FailToOpen(name, {FailedToLoadCpk, "the sound went before the pack was bound", StoragePath(name)},
+                         failure);
+  if (!result->error.empty()) co_return FailToOpen(name, {FailedToLoadCpk, result->error, StoragePath(name)}, failure);
+  holder->Insert(name, result->onUnbind);
 }
 
 void LoadProxy::FailToOpen(const std::string& file, LoadErrorInfo error, const Failure& failure) const {
@@ -341,27 +346,31 @@ std::string LoadProxy::UrlOf(const std::string& file) const {
 
 // Lists from the server
 
-void LoadProxy::RequestDownloadTargetAssetBundles(Action<std::vector<std::string>> func) {
+Answer<std::vector<std::string>> LoadProxy::RequestDownloadTargetAssetBundles() {
+  Answer<std::vector<std::string>> answer;
   RequestJson<DownloadTargetAssetBundlesVO>("api/masters/asset_bundles",
-                                            [func](Shared<DownloadTargetAssetBundlesVO> vo) {
+                                            [give = answer.Setter()](Shared<DownloadTargetAssetBundlesVO> vo) {
                                               std::vector<std::string> names;
                                               if (vo) names = vo->asset_bundles;
                                               std::ranges::copy(BuiltInPackNames(), std::back_inserter(names));
-                                              Utils::Call(func, names);
+                                              give(names);
                                             });
+  return answer;
 }
 
-void LoadProxy::PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
-                                Action<Shared<PickMasterDictionary>> func) {
+Answer<Shared<PickMasterDictionary>> LoadProxy::PickMasterValue(const std::string& masterName,
+                                                                const std::vector<std::string>& columnNames) {
+  Answer<Shared<PickMasterDictionary>> answer;
   const auto request = CreateGetRequest()
                            .AddPayload("master_name", masterName)
                            .AddPayload("column_names", fmt::to_string(fmt::join(columnNames, ",")));
-  RequestJson<PickValueVO>("api/masters/pick_values", request, [func](Shared<PickValueVO> vo) {
-    if (!vo) return Utils::Call(func, nullptr);
+  RequestJson<PickValueVO>("api/masters/pick_values", request, [give = answer.Setter()](Shared<PickValueVO> vo) {
+    if (!vo) return give(nullptr);
     const auto picked = MakeShared<PickMasterDictionary>();
     for (const std::string& row : vo->values) picked->ParamDict.push_back(PickMaster::Parse(row));
-    Utils::Call(func, picked);
+    give(picked);
   });
+  return answer;
 }
 
 }  // namespace tunora

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/task.h"
+#include "foundation/async/answer.h"
 #include "server/load/assets_binder.h"
 #include "server/load/download_progress.h"
 #include "server/load/load_error_info.h"
@@ -56,9 +57,10 @@ class LoadProxy : public MasterUsableProxy {
   int64_t DownloadFileSize() const { return m_progress.TotalFileSize(); }
 
   /// What a full download consists of: the server's list, then the built-in one. It may repeat names.
-  void RequestDownloadTargetAssetBundles(Action<std::vector<std::string>> func);
-  void PickMasterValue(const std::string& masterName, const std::vector<std::string>& columnNames,
-                       Action<Shared<PickMasterDictionary>> func);
+  Answer<std::vector<std::string>> RequestDownloadTargetAssetBundles();
+  /// None when the server has no such values.
+  Answer<Shared<PickMasterDictionary>> PickMasterValue(const std::string& masterName,
+                                                       const std::vector<std::string>& columnNames);
 
  private:
   struct LoadRequest {

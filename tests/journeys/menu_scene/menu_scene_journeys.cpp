@@ -277,9 +277,9 @@ JOURNEY(menu_scene, pages_are_cached_and_the_current_one_is_not_retired) {
     MenuGallery& scene = EnterGallery(player);
     const auto change = [&](const std::string& name, bool destroys) {
       const auto page = scene.RequestChangePage<BasePage>(name, destroys);
-      player.WaitUntil(name, [&] { return page.IsCompleted(); });
+      player.WaitUntil(name, [&] { return page.await_ready(); });
       player.Step();
-      return page.Result();
+      return page.await_resume();
     };
     // Any two templates with a page at their root will do.
     const std::string a = Guide::PrefabPath;

@@ -37,9 +37,9 @@ class GameAudioManagerTest : public EngineTest {
 
   BindCpkResult BindPack(const std::string& name, std::vector<CueSheet> sheets) {
     if (!sheets.empty()) WriteSoundPack(m_folder.Path() / name, std::move(sheets));
-    const auto wait = m_audio->RequestBindCpk(m_folder.Path() / name);
-    EXPECT_TRUE(StepUntil([&] { return wait.IsCompleted(); }));
-    return wait.Result();
+    const auto bound = m_audio->RequestBindCpk(m_folder.Path() / name);
+    EXPECT_TRUE(StepUntil([&] { return bound.IsDone(); }));
+    return *bound.await_resume();
   }
 
   static float Listen() {

@@ -201,20 +201,15 @@ Task CardDetailDialog::CreateChibiChara() {
   Shared<IAssetsBindable> binder;
   {
     const LoadingViewHold loading = HoldLoadingView();
-    const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
-    PreloadWithNewBinder(container.TargetAssetBundleNames(), loaded.Setter());
-    binder = co_await loaded;
-    const AsyncWaitObject<bool> registered;
-    AddAssetsBinderWait(ChibiCharaKey, binder, registered.Setter(true));
-    co_await registered;
+    const auto loaded = co_await RequestNewBinder(container.TargetAssetBundleNames());
+    if (!loaded || !co_await RequestAssetsBinderWait(ChibiCharaKey, *loaded)) co_return;
+    binder = *loaded;
   }
-  const AsyncWaitObject<ChibiCharaManager::Figures> built;
-  m_chibiCharaManager->GetChibiCharaBase(binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(),
-                                         FIGURE_ANIMATOR, built.Setter());
-  const ChibiCharaManager::Figures figures = co_await built;
-  if (figures.empty() || !figures.front()) co_return;
-  figures.front()->Owner().SetLayerRecursively(Layers::Index(DIALOG_LAYER));
-  param.finish(figures.front());
+  const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBase(
+      binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), FIGURE_ANIMATOR);
+  if (!figures || figures->empty() || !figures->front()) co_return;
+  figures->front()->Owner().SetLayerRecursively(Layers::Index(DIALOG_LAYER));
+  param.finish(figures->front());
 }
 
 void CardDetailDialog::AddChibiCharacter(Ref<ChibiCharaBase> figure) {

@@ -231,18 +231,14 @@ Task OrderFormation::BuildChibiChara(OrderFormationEvent::ChibiCharaParam param)
   if (container.ChibiCharaDatas().empty()) co_return;
 
   LoadingViewHold loading = HoldLoadingView();
-  const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(container.TargetAssetBundleNames(), opened.Setter());
-  const Shared<IAssetsBindable> binder = co_await opened;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(ChibiCharaKey, binder, done); });
-  const auto built = AsyncWaitObject<ChibiCharaManager::Figures>::Create();
-  m_chibiCharaManager->GetChibiCharaBase(binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(),
-                                         COSTUME_ANIMATOR, built.Setter());
-  const ChibiCharaManager::Figures figures = co_await built;
+  const auto binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
+  if (!binder || !co_await RequestAssetsBinderWait(ChibiCharaKey, *binder)) co_return;
+  const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBase(
+      *binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), COSTUME_ANIMATOR);
   loading.Release();
-  if (figures.empty() || !figures.front()) co_return;
-  if (param.finish) param.finish(figures.front());
-  const Ref<ChibiCharaBase>& figure = figures.front();
+  if (!figures || figures->empty() || !figures->front()) co_return;
+  if (param.finish) param.finish(figures->front());
+  const Ref<ChibiCharaBase>& figure = figures->front();
   if (figure && !figure->Owner().Parent()) figure->Owner().Destroy();  // the picker closed meanwhile
 }
 

@@ -126,9 +126,7 @@ void Training::OnUpdateCard(TrainingPageEvent::UpdateCardParam param) {
 
 Task Training::PreloadAwakened(Shared<CardDTO> card) {
   const LoadingViewHold loading = HoldLoadingView();
-  Answer<> preloaded;
-  Preload({card->CardMaster()->AssetBundleAwakeName()}, preloaded.Setter());
-  co_await preloaded;
+  co_await RequestPreload({card->CardMaster()->AssetBundleAwakeName()});
   m_isAwakeAsset = true;
 }
 

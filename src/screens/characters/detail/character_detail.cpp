@@ -67,10 +67,7 @@ Task CharacterDetail::PlayTutorialSequence() {
     const LoadingViewHold loading = HoldLoadingView();
     if (!co_await guide->RequestUpdateTutorialStatus(TutorialStatuses::CharaInstructionEnd)) co_return;
   }
-  const AsyncWaitObject<bool> closed;
-  DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("character_detail/tutorial_end"),
-                                     closed.Setter(true));
-  co_await closed;
+  if (!co_await DialogBuilder::ShowNoTitleOk(LocalizationManager::GetText("character_detail/tutorial_end"))) co_return;
   FadeOut(Bind(this, [this] {
     StopVoice();
     ReleaseCommonAssets();

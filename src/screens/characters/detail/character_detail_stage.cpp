@@ -123,14 +123,11 @@ Task CharacterDetailManager::FirstAppearance(LoadingViewHold loading) {
 }
 
 Task CharacterDetailManager::AppearWithDefaultAction() {
-  const AsyncWaitObject<bool> waited;
-  m_live2dActionPlayer->StartWait(UILive2DPlayer::DELAY_TIME, waited.Setter(true));
-  co_await waited;
+  if (!co_await m_live2dActionPlayer->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
   co_await m_live2dActionPlayer->PlayDefaultScript();
   if (!m_live2dActionPlayer->Body()) co_return;
-  const AsyncWaitObject<bool> appeared;
-  m_live2dActionPlayer->Appear(appeared.Setter(true));
-  co_await appeared;
+  // One that does not end leaves the task waiting.
+  if (!co_await m_live2dActionPlayer->RequestAppear()) co_await Until{[] { return false; }};
 }
 
 void CharacterDetailManager::VanishModel(Action<> onEnd) {
@@ -142,9 +139,8 @@ void CharacterDetailManager::VanishModel(Action<> onEnd) {
 }
 
 Task CharacterDetailManager::Vanish() {
-  const AsyncWaitObject<bool> vanished;
-  VanishModel(vanished.Setter(true));
-  co_await vanished;
+  if (!m_live2dActionPlayer || !m_live2dActionPlayer->Body()) co_return;
+  if (!co_await m_live2dActionPlayer->RequestVanish()) co_await Until{[] { return false; }};
 }
 
 void CharacterDetailManager::OnChangeCostume(const Shared<CostumeMasterDTO>& costume) {

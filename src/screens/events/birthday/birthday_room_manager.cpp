@@ -30,6 +30,7 @@
 #include "records/system/voice_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/birthday/birthday_room_chara_fade.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/reward_vo.h"
@@ -65,10 +66,8 @@ DESCRIBE(BirthdayRoomManager) {
           OnDebugShowPrologue, OnDebugShowComplete);
 }
 
-AsyncWaitObject<Shared<Prefab>> BirthdayRoomManager::LoadPrefab(const std::string& name) {
-  const auto prefab = AsyncWaitObject<Shared<Prefab>>::Create();
-  LoadAssetAsync<Prefab>(name, prefab.Setter());
-  return prefab;
+Answer<Shared<Prefab>> BirthdayRoomManager::LoadPrefab(const std::string& name) {
+  return AssetAnswer<Prefab>(*this, name);
 }
 
 Ref<GameObject> BirthdayRoomManager::World() const { return Owner().Parent(); }
@@ -102,14 +101,20 @@ Task BirthdayRoomManager::BuildRoom() {
 }
 
 Task BirthdayRoomManager::CreateRoom() {
-  const Shared<Prefab> room = co_await LoadPrefab(m_DTO->BirthdayRoom());
+  const auto roomLoaded = co_await LoadPrefab(m_DTO->BirthdayRoom());
+  if (!roomLoaded) co_return;
+  const Shared<Prefab>& room = *roomLoaded;
   m_BirthdayRoom = Instantiate(room, World());
   m_BirthdayRoom->GetTransform().SetWorldPosition(ROOM_POSITION);
 }
 
 Task BirthdayRoomManager::CreateLive2dButton() {
-  const Shared<Prefab> button = co_await LoadPrefab(BirthdayRoomDTO::ShowLive2dButton);
-  const Shared<Prefab> screamer = co_await LoadPrefab(BirthdayRoomDTO::Screame);
+  const auto buttonLoaded = co_await LoadPrefab(BirthdayRoomDTO::ShowLive2dButton);
+  if (!buttonLoaded) co_return;
+  const Shared<Prefab>& button = *buttonLoaded;
+  const auto screamerLoaded = co_await LoadPrefab(BirthdayRoomDTO::Screame);
+  if (!screamerLoaded) co_return;
+  const Shared<Prefab>& screamer = *screamerLoaded;
 
   const Ref<GameObject> characters = m_BirthdayRoom->Find(CHARACTERS_NODE);
   std::vector<Ref<GameObject>> nodes = characters->Children();
@@ -156,7 +161,9 @@ Task BirthdayRoomManager::CreateLive2dButton() {
 
 Task BirthdayRoomManager::CreatePrologue() {
   m_ButtonGroup->SetActive(false);
-  const Shared<Prefab> prologue = co_await LoadPrefab(BirthdayRoomDTO::Prologue);
+  const auto prologueLoaded = co_await LoadPrefab(BirthdayRoomDTO::Prologue);
+  if (!prologueLoaded) co_return;
+  const Shared<Prefab>& prologue = *prologueLoaded;
   m_Prologue = Instantiate(prologue, World());
   m_Prologue->GetTransform().SetWorldPosition(PROLOGUE_POSITION);
   m_Animator = m_Prologue->GetComponent<Animator>();
@@ -254,12 +261,11 @@ Task BirthdayRoomManager::ShowLive2D(std::string buttonID) {
   const float height = LineBreaks(words) >= TallMessageLineBreaks ? m_Message->PreferredHeight() + 5 : MessageHeight;
   box.SetSizeDelta(Vec2(box.SizeDelta().x, height));
 
-  const AsyncWaitObject<bool> defaultPlayed;
-  m_GuestTasks.push_back(StartTask(m_Player->PlayDefaultScript(defaultPlayed.Setter(true))));
+  const TaskHandle defaultPlayed = m_GuestTasks.emplace_back(StartTask(m_Player->PlayDefaultScript()));
   co_await defaultPlayed;
-  const AsyncWaitObject<bool> waited;
-  m_Player->StartWait(UILive2DPlayer::DELAY_TIME, waited.Setter(true));
-  co_await waited;
+  // The guest's tasks are stopped, and taken, when it vanishes; then it goes no further.
+  if (m_GuestTasks.empty()) co_return;
+  if (!co_await m_Player->RequestWait(UILive2DPlayer::DELAY_TIME)) co_return;
 
   place.SetLocalPosition(Vec3(0, y, z));
   m_GuestTasks.push_back(StartTask(m_Player->PlayScript(costume.Live2dBaseName(), guest->Voice()->FileName(),
@@ -361,7 +367,9 @@ Task BirthdayRoomManager::GetVoiceAnimation(Shared<VoiceMasterDTO> dto, bool com
 
 Task BirthdayRoomManager::CreateComplete() {
   m_Enable = false;
-  const Shared<Prefab> prefab = co_await LoadPrefab(BirthdayRoomDTO::Complete);
+  const auto prefabLoaded = co_await LoadPrefab(BirthdayRoomDTO::Complete);
+  if (!prefabLoaded) co_return;
+  const Shared<Prefab>& prefab = *prefabLoaded;
   const Ref<GameObject> complete = Instantiate(prefab, World());
   complete->SetLayerRecursively(Layers::Index(UI_LAYER));
   complete->GetTransform().SetWorldPosition(COMPLETE_POSITION);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/async/async_wait_object.h"
 #include "scenes/ui_scene/ui_base_page.h"
 
 namespace engine {
@@ -96,7 +95,7 @@ class BirthdayRoomManager : public UIBasePage {
   void OnStart() override;
 
  private:
-  AsyncWaitObject<Shared<Prefab>> LoadPrefab(const std::string& name);
+  Answer<Shared<Prefab>> LoadPrefab(const std::string& name);
   /// Where the room, the prologue and the completion stand: beside the page, whose canvas follows the menu camera
   /// and would carry them along.
   Ref<GameObject> World() const;

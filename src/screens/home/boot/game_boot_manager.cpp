@@ -28,9 +28,7 @@ DESCRIBE(GameBootManager) {
   ACTIONS(ChangeNextScene);
 }
 
-Task GameBootManager::Prepare() {
-  co_await UntilCalled([&](Action<> done) { SoundPlayer()->InitForTitle(done); });
-}
+Task GameBootManager::Prepare() { co_await SoundPlayer()->RequestInitForTitle(); }
 
 void GameBootManager::OnStart() {
   StartTask(StartLogo());

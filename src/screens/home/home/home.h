@@ -47,7 +47,8 @@ class Home : public UISceneBase {
   Task ShowPopups();
   Task CheckResume();
   /// Asks until the player has either resumed or twice declined.
-  Task ShowResumeConfirmationDialog(AsyncWaitObject<bool> resumes);
+  /// Sets whether the player takes the play up again.
+  Task ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes);
   Task ShowPriorityMasterControlledPopups();
   std::vector<Shared<PriorityMasterDTO>> GetPriorityMasters();
   Task ShowAnnouncements();

@@ -2,7 +2,6 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/platform/screen.h"
-#include "foundation/async/until_called.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/model/live2d_page.h"
 #include "presentation/model/live2d_view.h"
@@ -12,6 +11,7 @@
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/home/home_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/widgets/voice_subtitle_panel.h"
 #include "screens/home/home/home_manager.h"
 
@@ -24,6 +24,12 @@ constexpr float DEPTH_STEP = 10;
 /// From 1, the smallest.
 int SizeOf(const CharacterDTO& character) {
   return std::max(static_cast<int>(character.CharacterMaster()->Live2DSize()), 1);
+}
+
+Task AppearAfterDefaultScript(Shared<UILive2DPlayer> player) {
+  co_await player->PlayDefaultScript();
+  // One that another appearance takes the place of has come all the same.
+  co_await player->RequestAppear();
 }
 
 }  // namespace
@@ -45,11 +51,9 @@ Task HomeManager::UpdateLive2dModels(Shared<CharacterDTO> first, Shared<Characte
   packs.insert(packs.begin(), modelPacks.begin(), modelPacks.end());
 
   LoadingViewHold loading = HoldLoadingView();
-  const AsyncWaitObject<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(packs, loaded.Setter());
-  const Shared<IAssetsBindable> binder = co_await loaded;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(Live2dKey, binder, done); });
-  co_await UntilCalled([&](auto done) { binder->UnpackAssetBundles(modelPacks, done); });
+  const auto binder = co_await RequestNewBinder(packs);
+  if (!binder || !co_await RequestAssetsBinderWait(Live2dKey, *binder)) co_return;
+  if (!co_await UnpackPacksAnswer(**binder, modelPacks)) co_return;
   loading.Release();
 
   m_charactersAspect = Live2dPage::AspectClass(Screen::Size());
@@ -115,13 +119,11 @@ void HomeManager::Live2DFadeIn() {
 Task HomeManager::LetAppear() {
   co_await Seconds{UILive2DPlayer::DELAY_TIME / 1000.0};
   StopVoice();
-  std::vector<AsyncWaitObject<>> appearances;
+  std::vector<TaskHandle> appearances;
   for (const Shared<UILive2DPlayer>& player : m_players) {
-    if (!player->View()) continue;
-    const Action<> appeared = appearances.emplace_back().Setter(true);
-    StartTask(player->PlayDefaultScript([player, appeared] { player->Appear(appeared); }));
+    if (player->View()) appearances.push_back(StartTask(AppearAfterDefaultScript(player)));
   }
-  for (const AsyncWaitObject<>& appearance : appearances) co_await appearance;
+  for (const TaskHandle& appearance : appearances) co_await appearance;
   isLive2DPlay = false;
 }
 

@@ -19,11 +19,8 @@ namespace {
 
 using LocalizationManager::GetText;
 
-AsyncWaitObject<bool> AskAboutResuming(const std::string& messageCode) {
-  const AsyncWaitObject<bool> answer;
-  DialogBuilder::OpenYesNoDialog(GetText("home/music_resume_title"), GetText(messageCode), answer.Setter(true),
-                                 answer.Setter(false));
-  return answer;
+Answer<bool> AskAboutResuming(const std::string& messageCode) {
+  return DialogBuilder::AskYesNo(GetText("home/music_resume_title"), GetText(messageCode));
 }
 
 }  // namespace
@@ -41,9 +38,9 @@ Task Home::ShowPopups() {
 Task Home::CheckResume() {
   const Ref<MusicalProxy> play = &GetProxy<MusicalProxy>();
   if (!play->HasResumeData()) co_return;
-  const AsyncWaitObject<bool> resumes;
+  const auto resumes = std::make_shared<bool>(false);
   co_await ShowResumeConfirmationDialog(resumes);
-  if (resumes.Result()) {
+  if (*resumes) {
     play->PrepareResume();
     FadeOutAndChangeScene(SceneName::MusicalScene, false);
     co_await Until{[] { return false; }};  // no further pop-up opens while the scene is being left
@@ -57,16 +54,21 @@ Task Home::CheckResume() {
   play->ResetResumeTable();
 }
 
-Task Home::ShowResumeConfirmationDialog(AsyncWaitObject<bool> resumes) {
+Task Home::ShowResumeConfirmationDialog(std::shared_ptr<bool> resumes) {
   const bool isSeries = GetProxy<MusicalProxy>().IsSeriesResume();
   const char* resumeQuestion = isSeries ? "home/series_music_resume_message1" : "home/music_resume_message1";
   const char* discardQuestion = isSeries ? "home/series_music_resume_message2" : "home/music_resume_message2";
-  while (!resumes.IsCompleted()) {
-    if (co_await AskAboutResuming(resumeQuestion)) {
-      resumes.Complete(true);
-    } else if (co_await AskAboutResuming(discardQuestion)) {
-      resumes.Complete(false);
+  while (true) {
+    // A question that goes unanswered is left with the scene.
+    const auto resume = co_await AskAboutResuming(resumeQuestion);
+    if (!resume) co_return;
+    if (*resume) {
+      *resumes = true;
+      co_return;
     }
+    const auto discard = co_await AskAboutResuming(discardQuestion);
+    if (!discard) co_return;
+    if (*discard) co_return;
   }
 }
 

@@ -64,7 +64,7 @@ DESCRIBE(Loading) {
 }
 
 Task Loading::Prepare() {
-  co_await UntilCalled([&](auto done) { SoundPlayer()->InitForTitle(done); });
+  co_await SoundPlayer()->RequestInitForTitle();
   // Refused: the root has told the player and leads to the title; the loading goes no further.
   if (!co_await RootProxy()->LoadForAssets()) co_await Until{[] { return false; }};
   co_await PreloadCharaReccomendAssets();
@@ -86,7 +86,7 @@ void Loading::OnStart() {
 Task Loading::PreloadCharaReccomendAssets() {
   const PackPaths packs{fmt::format("{}.orvex3d", CHARA_TEXTURE_ASSETBUNDLE_HEADER)};
   Root::SetDownloadCheckRef(false);
-  co_await UntilCalled([&](auto done) { PreloadToPureAssetBundles(packs, done); });
+  co_await RequestPreloadToPureAssetBundles(packs);
   Root::SetDownloadCheckRef(true);
 }
 
@@ -119,9 +119,9 @@ Task Loading::CheckSkip() {
   if (RootProxy::IsTutorial()) {
     m_downloadFileNames = CollectAssetBundleNames();
   } else {
-    const auto names = AsyncWaitObject<PackPaths>::Create();
-    GetProxy<LoadProxy>().RequestDownloadTargetAssetBundles(names.Setter());
-    m_downloadFileNames = co_await names;
+    const auto names = co_await GetProxy<LoadProxy>().RequestDownloadTargetAssetBundles();
+    if (!names) co_await Until{[] { return false; }};
+    m_downloadFileNames = *names;
   }
   RemoveDuplicates(m_downloadFileNames);
   Root::SetIsInitializeDownload(true);
@@ -186,11 +186,11 @@ Task Loading::DownloadAssets() {
   Device::Current().KeepScreenAwake(true);
   m_loadingPage->SetDownloadProgressFunc([] { return Root::Get().Proxy().DownloadProgress(); });
   CheckDownloadSkipContents();
-  co_await UntilCalled([&](auto done) { Download(m_downloadFileNames, done); });
+  if (!co_await RequestDownload(m_downloadFileNames)) co_await Until{[] { return false; }};
   Root::SetIsInitializeDownload(false);
   Device::Current().KeepScreenAwake(false);
 
-  co_await UntilCalled([&](auto done) { FadeOut(done); });
+  if (!co_await RequestFadeOut()) co_return;
   co_await GoToNextScene();
 }
 

@@ -56,7 +56,7 @@ DESCRIBE(TitleManager) {
 }
 
 Task TitleManager::Prepare() {
-  co_await UntilCalled([&](auto done) { SoundPlayer()->InitForTitle(done); });
+  co_await SoundPlayer()->RequestInitForTitle();
   co_await CheckReplaceTitle();
   ShowLoadingView(false);
 }

@@ -58,7 +58,7 @@ Task StartupPanelMissionPage::BuildList() {
 Task StartupPanelMissionPage::SubOpen() {
   co_await Until{[this] { return m_isReady; }};
   m_slide->GetTransform().SetAnchoredPosition({0, 0});
-  co_await UntilCalled([&](auto done) { m_slide->onRightIn(done); });
+  if (!co_await m_slide->RequestRightIn()) co_return;
   co_await Seconds{NEXT_DELAY};
   m_NextButton->SetActive(true);
   m_TapToNext->SetActive(true);

@@ -158,7 +158,7 @@ Task AutoTicketManager::SetUp() {
 
 Task AutoTicketManager::PurchasePulseGem(bool isFromConfirmation) {
   LoadingViewHold loading = HoldLoadingView();
-  if (isFromConfirmation) co_await UntilCalled([&](auto done) { m_ConfirExchange->Close(done); });
+  if (isFromConfirmation && !co_await m_ConfirExchange->RequestClose()) co_return;
   PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), [&](const Ref<PGShopManager>& shop) {
     shop->SetOnPurchased(Bind(this, [this] { m_ExchangeTicket->Refresh(m_HaveTicket, User()); }));
     shop->SetPGShopClosedCallback(Bind(this, [this, isFromConfirmation] {

@@ -123,11 +123,11 @@ Task CostumeShopManager::CoCharaSelect(Shared<ShopCategoryMasterDTO> category, S
   if (!set) co_return;
   const std::vector<Shared<GameShopListDTO>> entries = set->entries;
   m_SelectPage = SelectPage::Chara;
-  co_await UntilCalled([&](auto done) { m_Slide->onRightOut(done); });
+  if (!co_await m_Slide->RequestRightOut()) co_return;
   m_CostumeSelectPage->SetActive(false);
   m_CharaSelectPage->SetActive(true);
   co_await m_CharaSelectPage->Init(ProductInfo(category, entries, currency));
-  co_await UntilCalled([&](auto done) { m_Slide->onRightIn(done); });
+  if (!co_await m_Slide->RequestRightIn()) co_return;
 }
 
 void CostumeShopManager::ReturnCostumeSelect() { Start(CoReturnCostumeSelect()); }
@@ -135,11 +135,11 @@ void CostumeShopManager::ReturnCostumeSelect() { Start(CoReturnCostumeSelect());
 Task CostumeShopManager::CoReturnCostumeSelect() {
   const LoadingViewHold loading = HoldLoadingView();
   m_SelectPage = SelectPage::Costume;
-  co_await UntilCalled([&](auto done) { m_Slide->onRightOut(done); });
+  if (!co_await m_Slide->RequestRightOut()) co_return;
   m_CharaSelectPage->Reset();
   m_CostumeSelectPage->SetActive(true);
   m_CharaSelectPage->SetActive(false);
-  co_await UntilCalled([&](auto done) { m_Slide->onRightIn(done); });
+  if (!co_await m_Slide->RequestRightIn()) co_return;
 }
 
 Task CostumeShopManager::CoConfirPurchase(ConfirInfo info) {
@@ -188,7 +188,7 @@ Task CostumeShopManager::CoPurchase(ConfirInfo info) {
   }
   m_CostumeSelectPage->UpdateCostumeProduct(m_ProductList, ServerTime(), m_PriceIcons);
 
-  co_await UntilCalled([&](auto done) { m_ConfirPopup->Close(done); });
+  if (!co_await m_ConfirPopup->RequestClose()) co_return;
   co_await m_ConfirPopup->CompleteSetup();
   m_ConfirPopup->Open(std::move(loading).AsCallback());
 }
@@ -201,18 +201,16 @@ void CostumeShopManager::Reload() {
 
 Task CostumeShopManager::CoShowPulseGemShop(Action<Shared<UserDTO>> onPurchased, Action<> onClosed) {
   const LoadingViewHold loading = HoldLoadingView();
-  co_await UntilCalled([&](auto done) { m_ConfirPopup->Close(done); });
-  Answer<Ref<PGShopManager>> created;
-  PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), created.Setter());
-  const auto shop = co_await created;
-  if (!shop || !*shop) {
+  if (!co_await m_ConfirPopup->RequestClose()) co_return;
+  const Ref<PGShopManager> shop = PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent());
+  if (!shop) {
     if (onClosed) onClosed();
     co_return;
   }
-  (*shop)->SetOnPurchased(Bind(this, [this, onPurchased] {
+  shop->SetOnPurchased(Bind(this, [this, onPurchased] {
     if (onPurchased) onPurchased(GetProxy<UserProxy>().LoginInfo()->User());
   }));
-  (*shop)->SetPGShopClosedCallback(std::move(onClosed));
+  shop->SetPGShopClosedCallback(std::move(onClosed));
 }
 
 void CostumeShopManager::CreateCostumeIcon(const Ref<GameObject>& parent, const Shared<CostumeMasterDTO>& costume) {

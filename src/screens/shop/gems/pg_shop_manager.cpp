@@ -39,11 +39,16 @@ DESCRIBE(PGShopManager) {
                   m_ParentConfDialog, m_PurchaseLimitDialog);
 }
 
-void PGShopManager::CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
-                                 const Action<Ref<PGShopManager>>& callback) {
+Ref<PGShopManager> PGShopManager::CreatePGShop(const Shared<IAssetsBinder>& assetsBinder,
+                                               const Ref<GameObject>& parent) {
   const auto page = Instantiate<PGShopManager>(assetsBinder->LoadAsset<Prefab>(PrefabName), parent);
   page->Init();
-  callback(page);
+  return page;
+}
+
+void PGShopManager::CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
+                                 const Action<Ref<PGShopManager>>& callback) {
+  callback(CreatePGShop(assetsBinder, parent));
 }
 
 void PGShopManager::Init() {

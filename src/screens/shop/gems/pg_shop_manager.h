@@ -25,6 +25,7 @@ class PGShopManager : public UIBasePage {
   /// shop's parents; elsewhere it goes unheard.
   static constexpr char CloseEvent[] = "ClosePGShop";
 
+  static Ref<PGShopManager> CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent);
   static void CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,
                            const Action<Ref<PGShopManager>>& callback);
 

@@ -149,12 +149,13 @@ Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFin
     const bool isDownloaded = GetProxy<LoadProxy>().NeedsToDownload(pack);
     const bool suspendsCheck = SuspendsDownloadCheck();
     if (suspendsCheck) Root::SetDownloadCheckRef(false);
-    const Shared<IAssetsBindable> binder = co_await RequestNewBinder({pack});
+    const auto binder = co_await RequestNewBinder({pack});
     if (suspendsCheck) Root::SetDownloadCheckRef(true);
-    const auto validated = AsyncWaitObject<bool>::Create();
-    co_await SoundPlayer()->ValidateSong(songName, validated.Setter());
-    const bool isValid = co_await validated;
-    binder->Release();
+    // A load that cannot come leaves the task waiting, as the root leads away.
+    if (!binder) co_await Until{[] { return false; }};
+    const auto validated = co_await SoundPlayer()->RequestValidateSong(songName);
+    const bool isValid = validated && *validated;
+    (*binder)->Release();
     loading.Release();
     if (isValid) {
       if (isDownloaded) m_proxy->SaveExpireDate(songName);
@@ -163,11 +164,9 @@ Task MusicSelectSceneBase::DownloadSong(std::string songName, Action<bool> onFin
 
     m_proxy->EraseExpireDate(songName);
     GetProxy<LoadProxy>().DeleteAsset(pack);
-    const auto again = AsyncWaitObject<bool>::Create();
-    DialogBuilder::OpenNoTitleYesNoDialog(LocalizationManager::GetText("music_select_scene/download_song"),
-                                          std::bind_front(again.Setter(), true),
-                                          std::bind_front(again.Setter(), false));
-    if (!co_await again) co_return onFinish(false);
+    const auto again =
+        co_await DialogBuilder::AskNoTitleYesNo(LocalizationManager::GetText("music_select_scene/download_song"));
+    if (!again || !*again) co_return onFinish(false);
   }
 }
 

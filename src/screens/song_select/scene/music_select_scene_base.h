@@ -69,7 +69,6 @@ class MusicSelectSceneBase : public UISceneBase {
   PackPaths CollectAssetBundleNamesForOrder();
   PackPaths CostumeIconPacks(const std::string& characterCode);
   Task PreloadChibiCharaCostume(Shared<CardDTO> card);
-  AsyncWaitObject<Shared<IAssetsBindable>> RequestNewBinder(const PackPaths& paths);
   void CreateChibiChara(ChibiRequest request);
   Task WaitForFigure();
 

@@ -70,12 +70,6 @@ Task MusicSelectSceneBase::PreloadChibiCharaCostume(Shared<CardDTO> card) {
   return RequestPreload(std::move(packs));
 }
 
-AsyncWaitObject<Shared<IAssetsBindable>> MusicSelectSceneBase::RequestNewBinder(const PackPaths& paths) {
-  const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(paths, opened.Setter());
-  return opened;
-}
-
 // Figures
 
 void MusicSelectSceneBase::CreateChibiChara(ChibiRequest request) {
@@ -105,16 +99,17 @@ Task MusicSelectSceneBase::BuildChibiChara(ChibiRequest request) {
   const auto container = ChibiCharaManager::CheckWithMotions({{request.character->ChibiCharaMaster(), request.costume}},
                                                              request.motionNames);
   if (container.ChibiCharaDatas().empty()) co_return;
-  const Shared<IAssetsBindable> binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
-  const auto built = AsyncWaitObject<ChibiCharaManager::Figures>::Create();
-  co_await m_chibiCharaManager->GetChibiCharaBase2(
-      binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request.animatorBaseName, built.Setter());
-  const ChibiCharaManager::Figures figures = co_await built;
+  // A load or a build that cannot come leaves the task waiting, as the root leads away.
+  const auto binder = co_await RequestNewBinder(container.TargetAssetBundleNames());
+  if (!binder) co_await Until{[] { return false; }};
+  const auto figures = co_await m_chibiCharaManager->RequestChibiCharaBaseByFrames(
+      *binder, container.ChibiCharaDatas(), container.ChibiCharaAnimations(), request.animatorBaseName);
+  if (!figures) co_await Until{[] { return false; }};
   const std::string key = request.isViewModel ? DialogChibiCharaKey : ChibiCharaKey;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, binder, done); });
-  if (figures.empty()) co_return;
+  if (!co_await RequestAssetsBinderWait(key, *binder)) co_await Until{[] { return false; }};
+  if (figures->empty()) co_return;
 
-  const Ref<ChibiCharaBase>& figure = figures.front();
+  const Ref<ChibiCharaBase>& figure = figures->front();
   if (IsCreateChibiCharaPage(request)) {
     request.finish(figure, StandbyMotion(*request.character));
   } else if (IsCostumeDialog(request)) {

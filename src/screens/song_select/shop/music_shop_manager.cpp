@@ -133,7 +133,7 @@ void MusicShopManager::StopIntro() {
 
 Task MusicShopManager::ShowPulseGemShop(Action<Shared<UserDTO>> onPurchased, Action<> onClosed) {
   LoadingViewHold loading = HoldLoadingView();
-  co_await UntilCalled([&](auto done) { m_MusicShopPurchaseCheck->CloseAndHide(done); });
+  if (!co_await m_MusicShopPurchaseCheck->RequestCloseAndHide()) co_return;
   PGShopManager::CreatePGShop(AssetsBinder(), Owner().Parent(), [&](const Ref<PGShopManager>& shop) {
     shop->SetOnPurchased(Bind(this, [this, onPurchased] {
       if (onPurchased) onPurchased(GetProxy<UserProxy>().LoginInfo()->User());

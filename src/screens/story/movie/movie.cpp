@@ -52,9 +52,7 @@ Task Movie::LoadPacks() {
   }
   co_await RequestPreload(packs);
   if (intros.empty()) co_return;
-  const AsyncWaitObject<Shared<IAssetsBindable>> holder;
-  PreloadWithNewBinder(intros, holder.Setter());
-  m_Holdable = co_await holder;
+  if (const auto holder = co_await RequestNewBinder(intros)) m_Holdable = *holder;
 }
 
 void Movie::AddMovie(const Shared<AppealAnimationDTO>& movie) {

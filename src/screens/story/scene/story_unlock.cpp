@@ -211,7 +211,7 @@ Task ReleaseStoryManager::ReleaseStory(Shared<StoryMasterDTO> story, int afterKe
   const std::string itemCode = story->ReleaseItem() ? story->ReleaseItem()->Code() : "";
   if (!co_await proxy.ReleaseStory(story->Code(), itemCode, story->RequireReleaseItemQuantity())) co_return;
   if (m_IsStoryScene && !co_await proxy.RequestStoryTop()) co_return;
-  co_await UntilCalled([&](auto done) { m_ReleaseStoryPopUp->Close(done); });
+  if (!co_await m_ReleaseStoryPopUp->RequestClose()) co_return;
   if (m_UpdateStoryKeys) m_UpdateStoryKeys(itemCode, afterKeys);
   const auto released =
       MakeShared<StoryDTO>(MakeShared<StoryVO>(StoryVO{.code = story->Code(), .is_new = 1}), proxy.MasterFinder());

@@ -19,14 +19,10 @@ Task DownloadSeriesSong(BasePage& page, std::string songName, bool suspendsCheck
   LoadingViewHold loading = page.HoldLoadingView();
   const bool isDownloaded = page.GetProxy<LoadProxy>().NeedsToDownload(pack);
   if (suspendsCheck) Root::SetDownloadCheckRef(false);
-  Answer<Shared<IAssetsBindable>> opened;
-  page.PreloadWithNewBinder({pack}, opened.Setter());
-  const auto binder = co_await opened;
+  const auto binder = co_await page.RequestNewBinder({pack});
   if (suspendsCheck) Root::SetDownloadCheckRef(true);
   if (!binder) co_return;
-  Answer<bool> validated;
-  co_await page.SoundPlayer()->ValidateSong(songName, validated.Setter());
-  const auto isValid = co_await validated;
+  const auto isValid = co_await page.SoundPlayer()->RequestValidateSong(songName);
   (*binder)->Release();
   loading.Release();
   if (isValid && *isValid) {

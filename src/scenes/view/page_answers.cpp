@@ -1,0 +1,72 @@
+// The scenes' loads, fades, changes of page and web views as answers to await: with asset_answer.h, the place above
+// the proxies that makes answers of its own.
+#include "scenes/root/root.h"
+#include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/base_page.h"
+#include "scenes/web_view/web_view_manager.h"
+
+namespace tunora {
+
+Task BasePage::RequestPreload(PackPaths paths) {
+  Answer<> loaded;
+  Preload(paths, Bind(this, loaded.Setter()));
+  // A load that cannot come leaves the task waiting, as the root leads away.
+  if (!co_await loaded) co_await Until{[] { return false; }};
+}
+
+Answer<Shared<IAssetsBindable>> BasePage::RequestNewBinder(const PackPaths& paths) {
+  Answer<Shared<IAssetsBindable>> binder;
+  PreloadWithNewBinder(paths, Bind(this, binder.Setter()));
+  return binder;
+}
+
+Answer<> BasePage::RequestDownload(const PackPaths& paths) {
+  Answer<> downloaded;
+  Download(paths, Bind(this, downloaded.Setter()));
+  return downloaded;
+}
+
+Answer<> BasePage::RequestAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder) {
+  Answer<> kept;
+  AddAssetsBinderWait(key, std::move(binder), Bind(this, kept.Setter()));
+  return kept;
+}
+
+Answer<> BasePage::RequestFadeIn() {
+  Answer<> faded;
+  FadeIn(Bind(this, faded.Setter()));
+  return faded;
+}
+
+Answer<> BasePage::RequestFadeOut() {
+  Answer<> faded;
+  FadeOut(Bind(this, faded.Setter()));
+  return faded;
+}
+
+Task UISceneBase::RequestPreloadToPureAssetBundles(PackPaths paths) {
+  Answer<> loaded;
+  PreloadToPureAssetBundles(paths, Bind(this, loaded.Setter()));
+  if (!co_await loaded) co_await Until{[] { return false; }};
+}
+
+Answer<Ref<BasePage>> UISceneBase::RequestPage(const std::string& nextPageName, bool shouldDestroyCurrentPage) {
+  Answer<Ref<BasePage>> page;
+  ChangePageInternal(nextPageName, shouldDestroyCurrentPage, Bind(this, page.Setter()));
+  return page;
+}
+
+Answer<> Root::RequestPreload(const std::vector<std::string>& paths, Shared<IAssetsHoldable> holder) {
+  Answer<> loaded;
+  Preload(paths, std::move(holder), loaded.Setter());
+  return loaded;
+}
+
+Answer<Ref<WebViewManager>> WebViewManager::RequestCreate(const Shared<IAssetsBinder>& assetsBinder,
+                                                          Ref<GameObject> parent) {
+  Answer<Ref<WebViewManager>> created;
+  Create(assetsBinder, std::move(parent), created.Setter());
+  return created;
+}
+
+}  // namespace tunora
