@@ -2,6 +2,7 @@
 
 #include "engine/audio/playback.h"
 #include "engine/core/component.h"
+#include "foundation/async/answer.h"
 #include "presentation/audio/se.h"
 #include "presentation/audio/se_cues.h"
 #include "scenes/overlays/loading_view_hold.h"
@@ -84,6 +85,8 @@ class BaseView : public Component {
   }
   /// Calls back in the next frame, if this view still exists.
   void UnloadUnusedAssets(Action<> callback);
+  /// The same, for a task to await (page_answers.cpp).
+  Answer<> RequestUnloadUnusedAssets();
 
  private:
   void ReportUnhandled(const std::string& message, size_t argumentCount) const;
