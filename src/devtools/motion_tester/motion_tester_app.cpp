@@ -4,13 +4,13 @@
 #include "engine/core/transform.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/async/until_called.h"
 #include "presentation/model/l_app_model.h"
 #include "presentation/model/l_app_model_proxy.h"
 #include "presentation/model/live2d_view.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/profile/school_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "server/load/assets_binder.h"
 #include "server/proxy/master_usable_proxy.h"
 
@@ -124,11 +124,9 @@ Task MotionTesterApp::LoadModels(std::vector<std::string> modelNames) {
   for (const std::string& name : modelNames)
     packs.push_back(std::string(MODEL_FOLDER) + MODEL_PREFIX + name + ".orvex3d");
   packs.push_back(DEBUG_PACK);
-  const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(packs, opened.Setter());
-  const Shared<IAssetsBindable> binder = co_await opened;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(BINDER_KEY, binder, done); });
-  co_await UntilCalled([&](auto done) { GetAssetsBinder(BINDER_KEY)->UnpackAll(done); });
+  const auto binder = co_await RequestNewBinder(packs);
+  if (!binder || !co_await RequestAssetsBinderWait(BINDER_KEY, *binder)) co_return;
+  if (!co_await UnpackAllAnswer(*GetAssetsBinder(BINDER_KEY))) co_return;
   for (size_t i = 0; i < modelNames.size(); ++i) {
     const Ref<GameObject> model =
         Live2dView::Create(GetAssetsBinder(BINDER_KEY), ModelFile(modelNames[i]), modelNames[i], "UI", nullptr);

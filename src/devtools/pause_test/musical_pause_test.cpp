@@ -1,7 +1,6 @@
 #include "devtools/pause_test/musical_pause_test.h"
 
 #include "engine/core/random.h"
-#include "foundation/async/until_called.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
@@ -39,7 +38,7 @@ Task MusicalPause_Test::Prepare() {
   PackPaths jackets;
   for (const auto& profile : songs.GetAllMusicProfiles()) jackets.push_back(profile->JacketAssetBundleName());
   std::ranges::copy(CollectAssetBundleNamesForChibiChara(), std::back_inserter(jackets));
-  co_await UntilCalled([&](auto done) { Preload(jackets, done); });
+  co_await RequestPreload(jackets);
 }
 
 void MusicalPause_Test::OnStart() {

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
-#include "foundation/async/until_called.h"
 #include "screens/shop/gems/pg_shop_manager.h"
 
 namespace tunora {
@@ -14,7 +13,7 @@ DESCRIBE(TutorialTest) { ACTIONS(OnClickShowTutorialTip, OnLeave); }
 Task TutorialTest::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  co_await UntilCalled([&](auto done) { Preload({TutorialAssetBundleName, TutorialContentsAssetBundleName}, done); });
+  co_await RequestPreload({TutorialAssetBundleName, TutorialContentsAssetBundleName});
 }
 
 void TutorialTest::SceneIn() {

@@ -147,11 +147,11 @@ void RootProxy::SetApiFailureCallbacks(ApiFailureCallback onFailure, Action<cons
 
 Answer<> RootProxy::LoadFull() {
   Answer<> loaded;
-  StartGlobalTask(Load(loaded.Setter()));
+  StartGlobalTask(LoadFullInTurn(loaded.Setter()));
   return loaded;
 }
 
-Task RootProxy::Load(Action<> give) {
+Task RootProxy::LoadFullInTurn(Action<> give) {
   if (!m_isLoaded) {
     if (!co_await LoadSystemConfig()) co_return;
     Answer<> masters;

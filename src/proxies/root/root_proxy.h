@@ -90,7 +90,7 @@ class RootProxy : public BaseProxy {
  private:
   BaseProxy& FindOrCreate(std::type_index type, std::unique_ptr<BaseProxy> (*create)());
 
-  Task Load(Action<> give);
+  Task LoadFullInTurn(Action<> give);
   void FetchSystemConfig(Action<> callback);
   void SetDeviceInfo();
   void SetupDatabase();

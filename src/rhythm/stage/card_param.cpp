@@ -1,7 +1,6 @@
 #include "rhythm/stage/card_param.h"
 
 #include "engine/graphics/sprite.h"
-#include "foundation/async/async_wait_object.h"
 #include "presentation/audio/sound_names.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_master_dto.h"

@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/device/device.h"
 #include "engine/format/strings.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/device/device_info.h"
 #include "foundation/logging/log_error_stack.h"
 #include "foundation/logging/redaction.h"

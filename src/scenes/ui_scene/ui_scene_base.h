@@ -75,18 +75,18 @@ class UISceneBase : public SceneBase, public ICommonUIHoldable {
       if (func) func(page.As<T>());
     });
   }
-  /// An answer to the page that ChangePage shows, which a task awaits as the page: none for one that is no T. It is
-  /// bound to the scene, and so answers as long as an awaiting task of the scene can run.
+  /// An answer to the page that ChangePage shows, which a task awaits as the page: none for one that is no T. A change
+  /// that cannot come, as when its template is missing, leaves the task waiting.
   template <class T>
   struct PageAnswer {
     Answer<Ref<BasePage>> page;
 
-    bool await_ready() const { return page.await_ready(); }
-    void await_suspend(Task::Coroutine task) const { page.await_suspend(task); }
-    Ref<T> await_resume() const {
-      const auto shown = page.await_resume();
-      return shown ? (*shown).template As<T>() : Ref<T>();
+    bool IsShown() const { return page.IsDone() && static_cast<bool>(page.await_resume()); }
+    bool await_ready() const { return IsShown(); }
+    void await_suspend(Task::Coroutine task) const {
+      Until{[answer = *this] { return answer.IsShown(); }}.await_suspend(task);
     }
+    Ref<T> await_resume() const { return (*page.await_resume()).template As<T>(); }
   };
   ///   m_Page = co_await RequestChangePage<CardMenuManager>(PrefabName, false);
   template <class T>

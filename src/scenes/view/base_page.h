@@ -42,8 +42,8 @@ class BasePage : public BaseView, public IViewEventListener {
   // The others as answers to await, which fail when the page goes first (page_answers.cpp).
   ///   const auto binder = co_await RequestNewBinder(packs);
   Answer<Shared<IAssetsBindable>> RequestNewBinder(const PackPaths& paths);
-  /// Whether the packs came; the player may cancel a download.
-  Answer<> RequestDownload(const PackPaths& paths);
+  /// True once the packs have come, false when the player cancels the download.
+  Answer<bool> RequestDownload(const PackPaths& paths);
 
   /// Binders that the scene keeps under a key until it ends or another takes their place.
   virtual Shared<IAssetsBinder> GetAssetsBinder(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/playback.h"
 #include "engine/core/component.h"
+#include "foundation/async/answer.h"
 #include "presentation/audio/se.h"
 #include "presentation/audio/se_cues.h"
 #include "scenes/overlays/loading_view_hold.h"
@@ -83,6 +84,8 @@ class BaseView : public Component {
   }
   /// Calls back in the next frame, if this view still exists.
   void UnloadUnusedAssets(Action<> callback);
+  /// The same, for a task to await (page_answers.cpp).
+  Answer<> RequestUnloadUnusedAssets();
 
  private:
   /// A layout's `on_click: BaseView.DispatchViewEvent` sends an event named as the button's object, which its page

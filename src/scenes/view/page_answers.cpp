@@ -7,6 +7,12 @@
 
 namespace tunora {
 
+Answer<> BaseView::RequestUnloadUnusedAssets() {
+  Answer<> unloaded;
+  UnloadUnusedAssets(Bind(this, unloaded.Setter()));
+  return unloaded;
+}
+
 Task BasePage::RequestPreload(PackPaths paths) {
   Answer<> loaded;
   Preload(paths, Bind(this, loaded.Setter()));
@@ -20,9 +26,10 @@ Answer<Shared<IAssetsBindable>> BasePage::RequestNewBinder(const PackPaths& path
   return binder;
 }
 
-Answer<> BasePage::RequestDownload(const PackPaths& paths) {
-  Answer<> downloaded;
-  Download(paths, Bind(this, downloaded.Setter()));
+Answer<bool> BasePage::RequestDownload(const PackPaths& paths) {
+  Answer<bool> downloaded;
+  Download(paths, Bind(this, [give = downloaded.Setter()] { give(true); }),
+           Bind(this, [give = downloaded.Setter()] { give(false); }));
   return downloaded;
 }
 

@@ -554,10 +554,15 @@ void CampManager::OpenYesNoDialog(const std::string& title, const std::string& t
 
 void CampManager::OpenOkDialog(const std::string& title, const std::string& text, Action<> ok) {
   m_IsDialogOpen = true;
-  DialogBuilder::OpenOkDialog(title, text, Bind(this, [this, ok = std::move(ok)] {
-                                if (ok) ok();
-                                m_IsDialogOpen = false;
-                              }));
+  Action<> closed = Bind(this, [this, ok = std::move(ok)] {
+    if (ok) ok();
+    m_IsDialogOpen = false;
+  });
+  if (title.empty()) {
+    DialogBuilder::OpenNoTitleOkDialog(text, std::move(closed));
+  } else {
+    DialogBuilder::OpenOkDialog(title, text, std::move(closed));
+  }
 }
 
 void CampManager::FadeInCamp(Action<> func) { FadeIn(std::move(func)); }
@@ -653,7 +658,7 @@ void CampManager::ShareScreenShot() {
   });
   // Without a share sheet to show it, the player is told where the picture went.
   const Action<std::string> kept = Bind(this, [this](const std::string& folder) {
-    OpenOkDialog(" ", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
+    OpenOkDialog("", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
   });
   m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
 }

@@ -198,6 +198,7 @@ class CampManager : public UISceneBase {
   /// True once after more than that many milliseconds since StartTimer.
   bool CheckTimer(int64_t milliseconds);
   void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
+  /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
   void FadeInCamp(Action<> func);
   void FadeOutCamp(Action<> func);

@@ -277,7 +277,7 @@ JOURNEY(menu_scene, pages_are_cached_and_the_current_one_is_not_retired) {
     MenuGallery& scene = EnterGallery(player);
     const auto change = [&](const std::string& name, bool destroys) {
       const auto page = scene.RequestChangePage<BasePage>(name, destroys);
-      player.WaitUntil(name, [&] { return page.await_ready(); });
+      player.WaitUntil(name, [&] { return page.IsShown(); });
       player.Step();
       return page.await_resume();
     };

@@ -173,6 +173,7 @@ JOURNEY(room_screen, a_share_kept_by_a_device_without_a_share_sheet_says_where_t
     player.Tap("ShareButton");
     player.WaitForText("saved in /home/player/Shared");
     EXPECT_EQ(RecordingDevice::Current().posts.size(), before + 1);
+    EXPECT_FALSE(Player::Sees("SystemDialog/Title")) << "the message stands alone, with no empty title band above it";
     player.Wait(0.5);
     player.Shot("share_kept");
     player.Tap("SystemDialog/Ok");

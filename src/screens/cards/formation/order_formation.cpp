@@ -1,6 +1,5 @@
 #include "screens/cards/formation/order_formation.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/sound_names.h"

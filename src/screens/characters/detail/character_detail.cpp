@@ -1,6 +1,5 @@
 #include "screens/characters/detail/character_detail.h"
 
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/character/character_proxy.h"
 #include "proxies/story/story_proxy.h"

@@ -1,6 +1,5 @@
 // The model stage of the character's page: loading, placing and playing the character's model.
 #include "engine/assets/text_asset.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"

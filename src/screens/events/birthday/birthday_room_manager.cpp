@@ -12,7 +12,6 @@
 #include "engine/platform/screen.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/game_audio_manager.h"

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "foundation/async/answer.h"
 #include "records/event/event_master_dto.h"
+#include "scenes/view/asset_answer.h"
 
 namespace tunora {
 namespace {
@@ -27,10 +28,8 @@ Task LoadGiftSprites(Ref<BaseView> view, Shared<EventMasterDTO> eventMaster, std
                      Shared<GiftSprites> sprites) {
   for (const std::string& number : numbers) {
     if (number.empty() || sprites->contains(number)) continue;
-    Answer<Shared<Sprite>> answer;
-    view->AssetsBinder()->LoadAssetAsync<Sprite>(eventMaster->GetCharacterDetailEventGiftTextureName(number),
-                                                 answer.Setter());
-    const auto sprite = co_await answer;
+    const auto sprite = co_await AssetAnswer<Sprite>(*view->AssetsBinder(),
+                                                     eventMaster->GetCharacterDetailEventGiftTextureName(number));
     (*sprites)[number] = sprite ? *sprite : nullptr;
   }
 }

@@ -21,6 +21,7 @@
 #include "records/event/event_master_dto.h"
 #include "records/event/event_shop_dto.h"
 #include "records/profile/school_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_object.h"
 
@@ -69,9 +70,7 @@ std::vector<PixelRect> ValentineRoom::ChocoStrips(int textureHeight, const Choco
 
 template <class T>
 Answer<Shared<T>> ValentineRoom::Load(const std::string& name) {
-  Answer<Shared<T>> answer;
-  LoadAssetAsync<T>(name, answer.Setter());
-  return answer;
+  return AssetAnswer<T>(*this, name);
 }
 
 Task ValentineRoom::Prepare() {

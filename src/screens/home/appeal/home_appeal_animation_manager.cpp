@@ -3,7 +3,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/utils/utils.h"
 #include "records/home/appeal_animation_dto.h"
 #include "screens/home/appeal/home_appeal_voice_data.h"
@@ -55,9 +54,9 @@ Task HomeAppealAnimationManager::Play() {
   SetInputEnabled(false);
   LoadingViewHold loading = HoldLoadingView();
   co_await ReleaseVoices();
-  const AsyncWaitObject<Shared<IAssetsBindable>> voices;
-  PreloadWithNewBinder(VoicePacksOf(*record), voices.Setter());
-  m_HoldableVoices = co_await voices;
+  const auto voices = co_await RequestNewBinder(VoicePacksOf(*record));
+  if (!voices) co_return;
+  m_HoldableVoices = *voices;
 
   m_AnimList[m_index]->SetActive(true);
   m_currentAnim = m_AnimList[m_index]->GetComponentInChildren<Animator>();

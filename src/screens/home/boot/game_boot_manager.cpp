@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/graphics/image.h"
-#include "foundation/async/until_called.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tutorial/tutorial_proxy.h"

@@ -2,7 +2,6 @@
 
 #include "engine/device/device.h"
 #include "engine/graphics/sprite.h"
-#include "foundation/async/until_called.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/download/download_collection_proxy.h"
@@ -186,7 +185,9 @@ Task Loading::DownloadAssets() {
   Device::Current().KeepScreenAwake(true);
   m_loadingPage->SetDownloadProgressFunc([] { return Root::Get().Proxy().DownloadProgress(); });
   CheckDownloadSkipContents();
-  if (!co_await RequestDownload(m_downloadFileNames)) co_await Until{[] { return false; }};
+  if (const auto downloaded = co_await RequestDownload(m_downloadFileNames); !downloaded || !*downloaded) {
+    co_await Until{[] { return false; }};
+  }
   Root::SetIsInitializeDownload(false);
   Device::Current().KeepScreenAwake(false);
 

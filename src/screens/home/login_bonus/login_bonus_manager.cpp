@@ -1,7 +1,6 @@
 #include "screens/home/login_bonus/login_bonus_manager.h"
 
 #include "engine/animation/tweens.h"
-#include "foundation/async/until_called.h"
 #include "records/birthday/birthday_character_dto.h"
 #include "records/login_bonus/login_bonus_list_dto.h"
 #include "server/load/assets_binder.h"
@@ -74,7 +73,7 @@ Task LoginBonusManager::ShowPages() {
   m_FadeImage->SetActive(false);
   co_await RunPage();
   while (m_PageCount < m_pages.size()) {
-    co_await UntilCalled([this](auto done) { FadeOut(done); });
+    if (!co_await RequestFadeOut()) co_return;
     ShowNextPage();
     co_await RunPage();
   }
@@ -82,9 +81,9 @@ Task LoginBonusManager::ShowPages() {
 }
 
 Task LoginBonusManager::RunPage() {
-  co_await UntilCalled([this](auto done) { UnloadUnusedAssets(done); });
+  if (!co_await RequestUnloadUnusedAssets()) co_return;
   m_LoginBonusPage->PlayScriptLive2d();
-  if (m_PageCount > 1) co_await UntilCalled([this](auto done) { FadeIn(done); });
+  if (m_PageCount > 1 && !co_await RequestFadeIn()) co_return;
   m_LoginAnimation = StartTask(m_LoginBonusPage->LoginBonusAnimation());
   co_await Until{[this] { return m_IsNext || !m_LoginBonusPage->InAnimation(); }};
   m_TapToNext->SetActive(!m_LoginBonusPage->InAnimation());

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/text/text.h"
-#include "foundation/async/until_called.h"
 #include "foundation/device/device_info.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"

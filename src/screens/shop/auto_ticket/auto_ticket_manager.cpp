@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/format/format.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/music/music_select_proxy.h"
 #include "proxies/user/user_proxy.h"

@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "foundation/async/answer.h"
-#include "foundation/async/until_called.h"
 #include "presentation/chibi/chibi_chara_base_parts.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/chibi_chara_master_dto.h"
@@ -142,10 +141,8 @@ Task ChibiCharaCostumeSelect::CreateChibiChara(std::string productCode) {
     co_return;
   }
   const Manager::ChibiCharaData build = *data;
-  Answer<Ref<ChibiCharaBase>> answer;
-  m_ChibiCharaManager->GetChibiCharaBaseOne(build, OwnBinder(), m_DataContainer->ChibiCharaAnimations(), "Costume",
-                                            answer.Setter());
-  const auto built = co_await answer;
+  const auto built = co_await m_ChibiCharaManager->RequestChibiCharaBaseOne(
+      build, OwnBinder(), m_DataContainer->ChibiCharaAnimations(), "Costume");
   if (!built || !*built) {
     AcceptTaps();
     co_return;
@@ -227,7 +224,7 @@ Task ChibiCharaCostumeSelect::ChangePreview(std::string productCode) {
     co_await NextFrame();
   }
   placeAt(0);
-  co_await UntilCalled([&](auto done) { UnloadUnusedAssets(done); });
+  if (!co_await RequestUnloadUnusedAssets()) co_return;
   AcceptTaps();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "foundation/async/until_called.h"
 #include "records/character/character_master_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_master_dto.h"
@@ -128,10 +127,9 @@ Ref<CostumeSelectNode> CostumeSelect::AddNode(const Shared<GameShopListDTO>& ent
 
 Task CostumeSelect::PreloadOwnBinder(PackPaths packs) {
   const std::string key = AssetsBinderKey();
-  const auto binder = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  PreloadWithNewBinder(packs, binder.Setter());
-  const Shared<IAssetsBindable> own = co_await binder;
-  co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, own, done); });
+  // A load that cannot come leaves the task waiting, as the root leads away.
+  const auto own = co_await RequestNewBinder(packs);
+  if (!own || !co_await RequestAssetsBinderWait(key, *own)) co_await Until{[] { return false; }};
   m_ReleaseBinder = Bind(this, [this, key] { DeleteAssetsBinder(key, {}); });
 }
 

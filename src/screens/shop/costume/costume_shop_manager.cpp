@@ -2,7 +2,6 @@
 
 #include "engine/graphics/image.h"
 #include "foundation/async/answer.h"
-#include "foundation/async/until_called.h"
 #include "proxies/shop/game_shop_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/costume/costume_master_dto.h"

@@ -4,7 +4,6 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
-#include "foundation/async/async_wait_object.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "proxies/music/music_select_proxy.h"
@@ -317,9 +316,9 @@ Task MusicSelectPage::PlayEnemyVoiceAndMove() {
   const auto speaker = met ? met->CharacterMaster() : SelectedMusic()->EnemyCharacterMaster();
   if (speaker && SelectedMusic()->TermType() != MusicTermTypes::Musical) {
     LoadingViewHold loading = HoldLoadingView();
-    const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-    PreloadWithNewBinder({Voice::GetCpkName(speaker->VoiceCode())}, opened.Setter());
-    const Shared<IAssetsBindable> binder = co_await opened;
+    const auto opened = co_await RequestNewBinder({Voice::GetCpkName(speaker->VoiceCode())});
+    if (!opened) co_await Until{[] { return false; }};  // the root leads away
+    const Shared<IAssetsBindable> binder = *opened;
     loading.Release();
     PlayVoice(speaker->VoiceCode(), speaker->EnemyVoiceName(), [binder] { binder->Release(); });
   }

@@ -1,6 +1,5 @@
 // The song list's dialogs: the song's details, its rewards and its ranking.
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/ranking/ranking_proxy.h"
@@ -62,10 +61,9 @@ Task MusicSelectPage::ShowRanking() {
   Shared<IAssetsBindable> binder;
   Action<> onClosed;
   if (!packs.empty()) {
-    const auto opened = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-    PreloadWithNewBinder(packs, opened.Setter());
-    binder = co_await opened;
-    co_await UntilCalled([&](auto done) { AddAssetsBinderWait(RankingAssetsBinderKey, binder, done); });
+    const auto opened = co_await RequestNewBinder(packs);
+    if (!opened || !co_await RequestAssetsBinderWait(RankingAssetsBinderKey, *opened)) co_return;
+    binder = *opened;
     onClosed = Bind(this, [this] { DeleteAssetsBinder(RankingAssetsBinderKey, [] {}); });
   }
   loading.Release();

@@ -4,7 +4,6 @@
 #include "engine/assets/prefab.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_group.h"
-#include "foundation/async/until_called.h"
 #include "presentation/chibi/chibi_chara_manager.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/event/event_proxy.h"
@@ -76,7 +75,11 @@ Task MusicSelectParade::Prepare() {
   co_await CheckExpireMusics();
 
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
-  co_await UntilCalled([&](auto done) { Download(CollectAssetBundleNamesForDownload(), done); });
+  // A download that is declined or cannot come leaves the task waiting.
+  if (const auto downloaded = co_await RequestDownload(CollectAssetBundleNamesForDownload());
+      !downloaded || !*downloaded) {
+    co_await Until{[] { return false; }};
+  }
   co_await RequestPreload(CollectAssetBundleNamesForPreload());
   PrepareDeckPages();
   if (specialEvent) m_specialEventSpSprite = AssetsBinder()->LoadAsset<Sprite>(specialEvent->CardSpIconTextureName());

@@ -4,7 +4,6 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/widgets/button.h"
-#include "foundation/async/until_called.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_manager.h"
 #include "proxies/deck/deck_proxy.h"
@@ -57,7 +56,11 @@ Task MusicSelectScene::Prepare() {
   if (!co_await m_proxy->RequestMusicsSelect()) co_return;
   GetProxy<ItemProxy>().SetHasRecoveryItem(m_proxy->IsRecoveryItem());
   co_await CheckExpireMusics();
-  co_await UntilCalled([&](auto done) { Download(CollectAssetBundleNamesForDownload(), done); });
+  // A download that is declined or cannot come leaves the task waiting.
+  if (const auto downloaded = co_await RequestDownload(CollectAssetBundleNamesForDownload());
+      !downloaded || !*downloaded) {
+    co_await Until{[] { return false; }};
+  }
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
   co_await RequestPreload(CollectAssetBundleNamesForPreload(specialEvent));
   PrepareDeckPages();

@@ -1,6 +1,5 @@
 #include "screens/song_select/shop/music_shop_manager.h"
 
-#include "foundation/async/until_called.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/music/music_select_proxy.h"

@@ -183,9 +183,7 @@ Task StoryMenuManager::ChooseMainEdition() {
   co_await m_SelectEditionPopUp->Open(GetProxy<UserProxy>().LoginInfo()->User()->Rank(), editions, m_EditionIcons,
                                       m_Proxy->StoryTop, chosen.Setter());
   const std::string code = co_await chosen;
-  const auto closed = AsyncWaitObject<bool>::Create();
-  m_SelectEditionPopUp->Close([setter = closed.Setter()] { setter(true); });
-  co_await closed;
+  if (!co_await m_SelectEditionPopUp->RequestClose()) co_return;
   m_SelectEditionPopUp->SetActive(false);
   if (code.empty()) co_return;
   m_Proxy->SelectStoryEditionCode = code;

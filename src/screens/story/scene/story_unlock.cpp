@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/text/text.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/story/story_proxy.h"
 #include "records/character/character_master_dto.h"

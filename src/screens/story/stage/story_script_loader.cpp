@@ -2,22 +2,12 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/text_asset.h"
-#include "foundation/async/until_called.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/story/story_resources.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/story/stage/vazararov.h"
 
 namespace tunora {
-namespace {
-
-AsyncWaitObject<Shared<IAssetsBindable>> PreloadIntoNewBinder(SceneBase& scene, const PackPaths& paths) {
-  const auto loaded = AsyncWaitObject<Shared<IAssetsBindable>>::Create();
-  scene.PreloadWithNewBinder(paths, loaded.Setter());
-  return loaded;
-}
-
-}  // namespace
-
 template <class T>
 Ref<T> StoryScriptLoader::CreatePrefabGameObject(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {
   const Ref<GameObject> object = Instantiate(prefab, parent);
@@ -28,15 +18,16 @@ Ref<T> StoryScriptLoader::CreatePrefabGameObject(const Shared<Prefab>& prefab, c
 Task StoryScriptLoader::PreloadScenarioText(SceneBase& scene, StoryProxy& proxy) {
   if (proxy.ScenarioCode().empty()) co_return;
   const std::string bundle = proxy.ScriptAssetBundleName();
-  const Shared<IAssetsBindable> binder = co_await PreloadIntoNewBinder(scene, {bundle});
-  co_await UntilCalled([&](auto done) { scene.AddAssetsBinderWait(ScriptAssetsBinder, binder, done); });
+  // A load that cannot come leaves the task waiting, as the root leads away.
+  const auto binder = co_await scene.RequestNewBinder({bundle});
+  if (!binder || !co_await scene.RequestAssetsBinderWait(ScriptAssetsBinder, *binder)) {
+    co_await Until{[] { return false; }};
+  }
 
   const Shared<IAssetsBinder> scripts = scene.GetAssetsBinder(ScriptAssetsBinder);
-  if (m_unpack == ScriptUnpack::All) {
-    co_await UntilCalled([&](auto done) { scripts->UnpackAll(done); });
-  } else {
-    co_await UntilCalled([&](auto done) { scripts->UnpackAssetBundles({bundle}, done); });
-  }
+  const bool isUnpacked =
+      co_await (m_unpack == ScriptUnpack::All ? UnpackAllAnswer(*scripts) : UnpackPacksAnswer(*scripts, {bundle}));
+  if (!isUnpacked) co_await Until{[] { return false; }};
   m_scriptTextAsset = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptFileName());
   m_speechTextAsset = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptTextFileName());
   const auto resources = scripts->GetUnpackedAsset<TextAsset>(proxy.ScriptResourceFileName());
@@ -45,14 +36,15 @@ Task StoryScriptLoader::PreloadScenarioText(SceneBase& scene, StoryProxy& proxy)
 
 Task StoryScriptLoader::PreloadAndUnpackAssets(SceneBase& scene, StoryProxy& proxy) {
   if (proxy.ScenarioCode().empty()) co_return;
-  const Shared<IAssetsBindable> binder = co_await PreloadIntoNewBinder(scene, proxy.PreloadNames());
-  co_await UntilCalled([&](auto done) { scene.AddAssetsBinderWait(UnpackAssetsBinder, binder, done); });
+  const auto binder = co_await scene.RequestNewBinder(proxy.PreloadNames());
+  if (!binder || !co_await scene.RequestAssetsBinderWait(UnpackAssetsBinder, *binder)) {
+    co_await Until{[] { return false; }};
+  }
 
   const Shared<IAssetsBinder> assets = scene.GetAssetsBinder(UnpackAssetsBinder);
-  int waiting = 2;
-  assets->UnpackAssetBundles(proxy.UnpackAssetBundleNames(), [&waiting] { --waiting; });
-  assets->Unpack(proxy.UnpackAssetNames(), [&waiting] { --waiting; });
-  co_await Until{[&] { return waiting == 0; }};
+  const auto packs = UnpackPacksAnswer(*assets, proxy.UnpackAssetBundleNames());
+  const auto named = UnpackAssetsAnswer(*assets, proxy.UnpackAssetNames());
+  if (!co_await packs || !co_await named) co_await Until{[] { return false; }};
 }
 
 Ref<Vazararov> StoryScriptLoader::CreateStage(SceneBase& scene, StoryProxy& proxy,

@@ -90,9 +90,7 @@ Task MusicInterval::PlayIntro() {
     Header()->SetLayoutPatternC(m_HeaderTitle, true, [] {});
     Header()->SetDisable(true, true);
   }
-  Answer<> faded;
-  FadeIn(faded.Setter());
-  co_await faded;
+  if (!co_await RequestFadeIn()) co_return;
   m_Manager->CheckNoticeUseAutoTicket({});
 }
 

@@ -179,21 +179,15 @@ Task SeriesMusicList::TargetMusicDownload() {
   }
   for (const auto& path : GetPreloadAssetsForPage()) paths.push_back(path);
   // A declined or failed download ends the wait too, and the player is back at the lottery.
-  Answer<bool> downloaded;
-  Download(paths, std::bind_front(downloaded.Setter(), true), std::bind_front(downloaded.Setter(), false));
-  const auto answer = co_await downloaded;
-  m_isTargetDownloaded = answer && *answer;
+  const auto downloaded = co_await RequestDownload(paths);
+  m_isTargetDownloaded = downloaded && *downloaded;
 }
 
 Task SeriesMusicList::TargetMusicPreload() {
-  Answer<Shared<IAssetsBindable>> loaded;
-  PreloadWithNewBinder(GetPreloadAssetsForPage(), loaded.Setter());
-  const auto binder = co_await loaded;
+  const auto binder = co_await RequestNewBinder(GetPreloadAssetsForPage());
   if (!binder) co_return;
   // The holder of the previous draw goes, and with it the pictures that only it held.
-  Answer<> registered;
-  AddAssetsBinderWait(SeriesTargetMusicsBinderName, *binder, registered.Setter());
-  co_await registered;
+  co_await RequestAssetsBinderWait(SeriesTargetMusicsBinderName, *binder);
 }
 
 // Draws
