@@ -21,6 +21,8 @@ class PickerPage : public BasePage {
     AddViewEventHandler(Picked, [](const std::string&, int){});
 #elif defined(MISUSE_HANDLER_COUNT)
     AddViewEventHandler(Picked, &PickerPage::OnCount);
+#elif defined(MISUSE_UNDECLARED_HANDLER)
+    AddViewEventHandler("Picked", &PickerPage::OnPicked);
 #endif
   }
 
@@ -33,6 +35,8 @@ class PickerPage : public BasePage {
     DispatchViewEvent(Picked, 3);
 #elif defined(MISUSE_DISPATCH_TYPES)
     DispatchViewEvent(Picked, "three", 3);
+#elif defined(MISUSE_UNDECLARED_DISPATCH)
+    DispatchViewEvent("Picked", 3, std::string("three"));
 #endif
   }
 

@@ -9,6 +9,17 @@ struct Prize {
 };
 struct Gem : Prize {};
 
+inline constexpr ViewEvent<int> Pick{"Pick"};
+inline constexpr ViewEvent<int, std::string> PickWithText{"Pick"};
+inline constexpr ViewEvent<int, int> PickPair{"Pick"};
+inline constexpr ViewEvent<> Unheard{"Unheard"};
+inline constexpr ViewEvent<Shared<Prize>> Win{"Win"};
+/// The same name with other types, as a page that was built against another declaration would send it.
+inline constexpr ViewEvent<int> WinCount{"Win"};
+inline constexpr ViewEvent<Shared<int>> WinNumber{"Win"};
+/// A button's layout sends its object's name.
+inline constexpr ViewEvent<Ref<BaseView>> Ok{"Ok"};
+
 class OpenPage : public BasePage {
  public:
   using BasePage::AddViewEventHandler;
@@ -27,26 +38,26 @@ class ViewEventTest : public EngineTest {
 };
 
 TEST_F(ViewEventTest, TheNearestPageWithAHandlerOfThatArityTakesTheEvent) {
-  m_page->AddViewEventHandler("Pick", [this](int) { m_heard += "replaced "; });
-  m_page->AddViewEventHandler("Pick", [this](int n) { m_heard += fmt::format("page{} ", n); });
-  m_scene->AddViewEventHandler("Pick", [this](int n) { m_heard += fmt::format("scene{} ", n); });
-  m_scene->AddViewEventHandler("Pick", [this](int, const std::string& text) { m_heard += text; });
+  m_page->AddViewEventHandler(Pick, [this](int) { m_heard += "replaced "; });
+  m_page->AddViewEventHandler(Pick, [this](int n) { m_heard += fmt::format("page{} ", n); });
+  m_scene->AddViewEventHandler(Pick, [this](int n) { m_heard += fmt::format("scene{} ", n); });
+  m_scene->AddViewEventHandler(PickWithText, [this](int, const std::string& text) { m_heard += text; });
 
-  m_view->DispatchViewEvent("Pick", 1);
-  m_page->DispatchViewEvent("Pick", 2);
-  m_view->DispatchViewEvent("Pick", 3, "pair");
+  m_view->DispatchViewEvent(Pick, 1);
+  m_page->DispatchViewEvent(Pick, 2);
+  m_view->DispatchViewEvent(PickWithText, 3, "pair");
   EXPECT_EQ(m_heard, "page1 scene2 pair");
 }
 
 TEST_F(ViewEventTest, AnEventThatNoPageHandlesIsAnErrorUnlessItIsOptional) {
-  m_page->AddViewEventHandler("Pick", [this](int) { m_heard += "one "; });
-  m_view->DispatchViewEvent("Pick", 1, 2);
-  m_view->DispatchViewEvent("Unheard");
-  m_scene->DispatchViewEvent("Pick", 3);
-  m_view->DispatchOptionalViewEvent("Unheard");
-  m_view->DispatchOptionalViewEvent("Pick", 4);
+  m_page->AddViewEventHandler(Pick, [this](int) { m_heard += "one "; });
+  m_view->DispatchViewEvent(PickPair, 1, 2);
+  m_view->DispatchViewEvent(Unheard);
+  m_scene->DispatchViewEvent(Pick, 3);
+  m_view->DispatchOptionalViewEvent(Unheard);
+  m_view->DispatchOptionalViewEvent(Pick, 4);
   m_view->Owner().SetParent(nullptr);
-  m_view->DispatchViewEvent("Pick", 5);
+  m_view->DispatchViewEvent(Pick, 5);
   EXPECT_EQ(m_heard, "one ");
   EXPECT_THAT(TakeErrors(),
               testing::ElementsAre(testing::HasSubstr("Pick with 2 argument(s), raised at Scene/Page/Row/Ok"),
@@ -58,17 +69,17 @@ TEST_F(ViewEventTest, AnEventThatNoPageHandlesIsAnErrorUnlessItIsOptional) {
 TEST_F(ViewEventTest, ArgumentsArriveAsTheirBasesAndAWrongTypeThrows) {
   const auto gem = MakeShared<Gem>();
   Shared<Prize> received;
-  m_page->AddViewEventHandler("Ok", [this](Ref<Component> sender) { m_heard = sender->Owner().Name(); });
-  m_page->AddViewEventHandler("Win", [&](Shared<Prize> prize) { received = std::move(prize); });
+  m_page->AddViewEventHandler(Ok, [this](Ref<Component> sender) { m_heard = sender->Owner().Name(); });
+  m_page->AddViewEventHandler(Win, [&](Shared<Prize> prize) { received = std::move(prize); });
 
-  m_view->DispatchViewEvent();
+  BaseView::StaticComponentType().FindAction("DispatchViewEvent")->call(*m_view, {});
   EXPECT_EQ(m_heard, "Ok");
-  m_view->DispatchViewEvent("Win", gem);
+  m_view->DispatchViewEvent(Win, gem);
   EXPECT_EQ(received, gem);
-  m_view->DispatchViewEvent("Win", nullptr);
+  m_view->DispatchViewEvent(Win, nullptr);
   EXPECT_FALSE(received);
-  EXPECT_THROW(m_view->DispatchViewEvent("Win", 7), std::logic_error);
-  EXPECT_THROW(m_view->DispatchViewEvent("Win", MakeShared<int>()), std::logic_error);
+  EXPECT_THROW(m_view->DispatchViewEvent(WinCount, 7), std::logic_error);
+  EXPECT_THROW(m_view->DispatchViewEvent(WinNumber, MakeShared<int>()), std::logic_error);
 }
 
 TEST_F(ViewEventTest, AViewAsksTheTopmostViewAndKeepsItWhenItMoves) {

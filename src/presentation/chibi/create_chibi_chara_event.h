@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 class CharacterMasterDTO;
@@ -10,9 +11,6 @@ class CostumeDetailMasterDTO;
 }  // namespace tunora
 
 namespace tunora::CreateChibiCharaEvent {
-
-/// Asks a ChibiCharaSceneBase for a figure. Its arguments are a Shared<CreateChibiCharaParam> and the key.
-inline constexpr char EVENT_CREATECHIBICHARA[] = "EVENT_CREATECHIBICHARA";
 
 struct CreateChibiCharaParam {
   /// None for the figure's own.
@@ -25,5 +23,9 @@ struct CreateChibiCharaParam {
   /// Under which the scene keeps the figure's packs, until the next figure of that key.
   std::string key;
 };
+
+/// Asks a ChibiCharaSceneBase for a figure.
+/// With the key under which the figure is kept.
+inline constexpr ViewEvent<Shared<CreateChibiCharaParam>, std::string> EVENT_CREATECHIBICHARA{"EVENT_CREATECHIBICHARA"};
 
 }  // namespace tunora::CreateChibiCharaEvent

@@ -11,8 +11,6 @@ class BannerDTO {
   enum class Types { SCENE = 1, URL, Notice, NOT };
 
   static constexpr char AssetPath[] = "contents/banner/";
-  static constexpr char JumpSceneEvent[] = "JumpSceneByBanner";
-  static constexpr char DispNoticeEvent[] = "DispNoticeByBanner";
 
   /// The placeholder, which links to the game's web site.
   BannerDTO();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Text;
@@ -26,7 +27,7 @@ class MusicalInterruptionDialog : public BaseDialog {
 
  public:
   /// The view event by which it asks for its figure, once, with the request as its argument.
-  static constexpr char EVENT_CREATE_CHIBI_CHARA[] = "CreateChibiChara";
+  static constexpr ViewEvent<Shared<PauseChibiCharaParam>> EVENT_CREATE_CHIBI_CHARA{"CreateChibiChara"};
 
   /// A play's leader shows tired. Without a play the figure is asked for with the request, when there is one.
   void Open(int continueStone, const Shared<PauseChibiCharaParam>& param = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "foundation/app_fw/graphic_mng.h"
 #include "foundation/logging/debug.h"
 #include "presentation/audio/game_audio_manager.h"
@@ -74,7 +75,7 @@ void SetAnimatorSpeeds(const Ref<GameObject>& root, float speed) {
 DESCRIBE(Musical) {
   REQUIRED_FIELDS(m_stage, m_order, m_notes, m_bg, m_intro, m_nicePlay, m_iconTouch, m_filterSprite, m_title);
   REQUIRED_FIELDS(m_artistName, m_musicalProgress, m_notesBackCanvas, m_notesFrontCanvas, m_pauseManagerPref);
-  REQUIRED_FIELDS(m_pauseBlock, m_autoIconObj);
+  REQUIRED_FIELDS(m_pauseBlock, m_pauseButton, m_autoIconObj);
 }
 
 void Musical::OnCreate() {

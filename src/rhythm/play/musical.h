@@ -6,6 +6,7 @@
 #include "scenes/view/base_page.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Image;
 class SpriteRenderer;
@@ -47,6 +48,8 @@ class Musical : public BasePage {
   void StartIntro() { m_onIntro.Emit(); }
   void EndIntro();
 
+  /// The play's pause button, at the top right.
+  const Ref<Button>& PauseButton() const { return m_pauseButton; }
   /// False when the sequence does not allow it.
   bool SetPause(bool isPause);
   bool IsPause() const { return m_sequence == MusicalSequence::PAUSED; }
@@ -125,6 +128,7 @@ class Musical : public BasePage {
   Ref<GameObject> m_notesFrontCanvas;
   Ref<MusicalPauseManager> m_pauseManagerPref;
   Ref<GameObject> m_pauseBlock;
+  Ref<Button> m_pauseButton;
   Ref<GameObject> m_autoIconObj;
 
   Shared<MusicalParam> m_param;

@@ -154,7 +154,7 @@ void MusicalSceneManager::SetupMusical() {
     }
   }
 
-  m_pauseButton = m_musical->Owner().FindDeep("Pause")->GetComponent<Button>();
+  m_pauseButton = m_musical->PauseButton();
   m_pauseButton->OnClick().Add(this, &MusicalSceneManager::OnPauseButton);
   Device::Current().SetHeadsetHandler(Bind(this, [this](bool) { m_musical->SetPause(true); }));
 }

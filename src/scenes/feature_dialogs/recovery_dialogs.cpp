@@ -23,7 +23,7 @@ void ShowActionPoints(Text& before, Text& after, const UserDTO& user, int gain) 
 }
 
 /// Closes the dialog, and then raises the event.
-Action<> LeaveWith(BaseDialog* dialog, const char* event) {
+Action<> LeaveWith(BaseDialog* dialog, ViewEvent<> event) {
   return Bind(dialog, [=] {
     dialog->Close(Bind(dialog, [=] {
       dialog->DispatchViewEvent(event);
@@ -38,7 +38,7 @@ DESCRIBE(UsePulseGemDialog) { REQUIRED_FIELDS(m_PulseGem, m_Ap, m_ChangePulseGem
 
 void UsePulseGemDialog::OnCreate() {
   SetOkCallback(LeaveWith(this, RecoveryEvent::UsePulseGem));
-  SetCancelCallback(LeaveWith(this, RecoveryEvent::ShowLackAP));
+  SetCancelCallback(LeaveWith(this, RecoveryEvent::ReopenLackAP));
 }
 
 void UsePulseGemDialog::Open(const Shared<UserDTO>& user, int recoverCost) {

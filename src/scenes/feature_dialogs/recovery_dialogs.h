@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -10,13 +11,15 @@ class UserDTO;
 
 /// What the dialogs that recover action points tell their page.
 namespace RecoveryEvent {
-inline constexpr char UsePulseGem[] = "UsePulseGem";
-inline constexpr char ShowLackAP[] = "ShowLackAP";
-inline constexpr char ShowUsePulseGem[] = "ShowUsePulseGem";
-inline constexpr char ShowSelectUseItem[] = "ShowSelectUseItem";
-// These two come with a Shared<ItemDTO>.
-inline constexpr char UseItem[] = "UseItem";
-inline constexpr char ShowUseItem[] = "ShowUseItem";
+inline constexpr ViewEvent<> UsePulseGem{"UsePulseGem"};
+/// Opens the lack of action points, with whether the gems and the items may refill them (0 if so; -1 leaves it).
+inline constexpr ViewEvent<int, int> ShowLackAP{"ShowLackAP"};
+/// Back to the lack of action points as it was, from a dialog that it opened.
+inline constexpr ViewEvent<> ReopenLackAP{"ReopenLackAP"};
+inline constexpr ViewEvent<> ShowUsePulseGem{"ShowUsePulseGem"};
+inline constexpr ViewEvent<> ShowSelectUseItem{"ShowSelectUseItem"};
+inline constexpr ViewEvent<Shared<ItemDTO>> UseItem{"UseItem"};
+inline constexpr ViewEvent<Shared<ItemDTO>> ShowUseItem{"ShowUseItem"};
 }  // namespace RecoveryEvent
 
 /// Asks whether to refill the action points for gems.

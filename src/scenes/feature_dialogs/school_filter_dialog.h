@@ -2,6 +2,7 @@
 
 #include "records/profile/filter_value.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Toggle;
@@ -11,12 +12,12 @@ namespace tunora {
 
 namespace SchoolFilterDialogEvent {
 
-inline constexpr char EVENT_SCHOOLFILTERDIALOG_DECIDE[] = "EVENT_SCHOOLFILTERDIALOG_DECIDE";
-
 struct SchoolFilterDialogParam {
   /// The codes that are switched on.
   std::vector<int> filters;
 };
+inline constexpr ViewEvent<SchoolFilterDialogEvent::SchoolFilterDialogParam> EVENT_SCHOOLFILTERDIALOG_DECIDE{
+    "EVENT_SCHOOLFILTERDIALOG_DECIDE"};
 
 }  // namespace SchoolFilterDialogEvent
 

@@ -2,22 +2,23 @@
 
 #include "foundation/scene_name/scene_name.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
 /// The global menu's view events.
 namespace MenuManagerEvent {
-inline constexpr char ChangeScene[] = "ChangeScene";
-inline constexpr char MoveItemBox[] = "MoveItemBox";
-inline constexpr char ConfirmBackTitle[] = "ConfirmTitleBack";
-inline constexpr char ConfirmCloseApp[] = "ConfirmCloseApp";
-inline constexpr char ShowGameShop[] = "ShowGameShop";
-inline constexpr char ShowInheritanceSetting[] = "ShowInheritanceSetting";
-inline constexpr char ShowHelp[] = "ShowHelp";
-inline constexpr char ShowSystemSetting[] = "ShowSystemSetting";
-inline constexpr char ShowGameSetting[] = "ShowGameSetting";
-inline constexpr char MoveFriend[] = "MoveFriend";
-inline constexpr char MoveProfile[] = "MoveProfile";
+inline constexpr ViewEvent<SceneName> ChangeScene{"ChangeScene"};
+inline constexpr ViewEvent<> MoveItemBox{"MoveItemBox"};
+inline constexpr ViewEvent<> ConfirmBackTitle{"ConfirmTitleBack"};
+inline constexpr ViewEvent<> ConfirmCloseApp{"ConfirmCloseApp"};
+inline constexpr ViewEvent<> ShowGameShop{"ShowGameShop"};
+inline constexpr ViewEvent<> ShowInheritanceSetting{"ShowInheritanceSetting"};
+inline constexpr ViewEvent<> ShowHelp{"ShowHelp"};
+inline constexpr ViewEvent<> ShowSystemSetting{"ShowSystemSetting"};
+inline constexpr ViewEvent<> ShowGameSetting{"ShowGameSetting"};
+inline constexpr ViewEvent<> MoveFriend{"MoveFriend"};
+inline constexpr ViewEvent<> MoveProfile{"MoveProfile"};
 }  // namespace MenuManagerEvent
 
 /// The buttons of the global menu, with their marks.
@@ -25,8 +26,10 @@ class MenuDialog : public BaseDialog {
   COMPONENT(MenuDialog, BaseDialog);
 
  public:
-  /// The characters' tile, for a lesson to point at.
+  // The tiles that a lesson points at.
   Ref<GameObject> CharacterButton() const { return m_CharacterButton; }
+  Ref<GameObject> StoryButton() const { return m_StoryButton; }
+  Ref<GameObject> RoomButton() const { return m_RoomButton; }
   struct Marks {
     bool music = false;
     bool room = false;
@@ -59,6 +62,8 @@ class MenuDialog : public BaseDialog {
   Ref<GameObject> m_RoomNewLabel;
   Ref<GameObject> m_CharacterNewLabel;
   Ref<GameObject> m_CharacterButton;
+  Ref<GameObject> m_StoryButton;
+  Ref<GameObject> m_RoomButton;
   Ref<GameObject> m_CardNewLabel;
   Ref<GameObject> m_StoryNewLabel;
   Ref<GameObject> m_FriendNewLabel;

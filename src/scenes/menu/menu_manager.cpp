@@ -14,7 +14,7 @@
 
 namespace tunora {
 
-DESCRIBE(MenuManager) { REQUIRED_FIELDS(m_MenuDialog, m_ConfirTitleBack, m_ConfirCloseApp); }
+DESCRIBE(MenuManager) { REQUIRED_FIELDS(m_MenuDialog, m_ConfirTitleBack, m_ConfirCloseApp, m_support); }
 
 Ref<MenuManager> MenuManager::CreateMenuDialog(const Shared<Prefab>& prefab, const Ref<GameObject>& parent) {
   m_BeforeMultiTouchEnabled = Input::MultiTouchEnabled();
@@ -33,7 +33,7 @@ void MenuManager::Init(FeatureHooks::ChangeScene changeScene, LoadingViewHold op
   m_MenuDialog->SetCancelCallback(Bind(this, [this] { m_MenuDialog->Close(Bind(this, &MenuManager::DeleteMenu)); }));
   ShowMarks();
   AddHandlers();
-  if (RootProxy()->IsReviewMode()) Owner().FindDeep("Support")->SetActive(false);
+  if (RootProxy()->IsReviewMode()) m_support->SetActive(false);
 }
 
 void MenuManager::OnDisable() {

@@ -46,6 +46,8 @@ class MenuManager : public UIBasePage {
   Ref<MenuDialog> m_MenuDialog;
   Ref<BaseDialog> m_ConfirTitleBack;
   Ref<BaseDialog> m_ConfirCloseApp;
+  /// Hidden in the stores' review.
+  Ref<GameObject> m_support;
   FeatureHooks::ChangeScene m_ChangeScene;
   LoadingViewHold m_opening;
   bool m_isOpening = false;

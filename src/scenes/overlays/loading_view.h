@@ -2,6 +2,7 @@
 
 #include "scenes/control/scene_base.h"
 #include "scenes/overlays/loading_view_hold.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class CanvasGroup;
@@ -13,7 +14,7 @@ class LoadingGroup;
 
 /// The loading scene's view events.
 namespace LoadingEvent {
-inline constexpr char PlayVoice[] = "PlayVoice";
+inline constexpr ViewEvent<int> PlayVoice{"PlayVoice"};
 }
 
 /// Covers the screen while a scene loads, a request runs or packs download.

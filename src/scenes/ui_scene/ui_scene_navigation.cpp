@@ -12,6 +12,7 @@
 #include "records/settings/system_config_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/ui_back_image.h"
+#include "scenes/menu/menu_dialog.h"
 #include "scenes/menu/menu_manager.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/ui_scene/ui_scene_base.h"
@@ -29,7 +30,8 @@ void UISceneBase::CangeScene(SceneName sceneName, bool shouldPushCurrentScene) {
 void UISceneBase::OnMenu() { StartTask(OpenMenu()); }
 
 Task UISceneBase::UntilMenuStands() {
-  while (IsLoadingViewShowing() || !Owner().FindDeep("MenuDialog")) co_await NextFrame{};
+  while (IsLoadingViewShowing() || !Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive))
+    co_await NextFrame{};
 }
 
 // The header's menu button still works while the header slides away, towards another scene. Until the menu stands,

@@ -58,30 +58,32 @@ class BasePage : public BaseView, public IViewEventListener {
   }
 
  protected:
-  /// The handler is a member function of this page or a lambda, with up to three parameters; a view arrives as a Ref
-  /// and a record as a Shared. One with none answers one-argument events. It replaces any earlier handler.
-  ///   AddViewEventHandler(EVENT_RECEIVE, &PresentBoxPage::OnReceive);
-  template <class Page, class... Parameters>
-  void AddViewEventHandler(const std::string& message, void (Page::*handler)(Parameters...)) {
-    AddTypedHandler(message, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
-  }
-  template <class Function>
-    requires std::is_class_v<Function>
-  void AddViewEventHandler(const std::string& message, Function handler) {
-    AddTypedHandler(message, std::function(std::move(handler)));
-  }
-
-  /// For a declared event: a handler whose parameters do not take its arguments does not compile.
+  /// The handler of a declared event is a member function of this page or a lambda, whose parameters take the
+  /// event's arguments (a view or a record may be taken as one of its bases), or else it does not compile. One with
+  /// none answers an event that carries only its view. It replaces any earlier handler.
+  ///   AddViewEventHandler(GachaEvent::SaveSelectedCard, &GachaTargetingManager::SaveSelectedCard);
   template <class... Args, class Page, class... Parameters>
   void AddViewEventHandler(const ViewEvent<Args...>& event, void (Page::*handler)(Parameters...)) {
     static_assert(ViewEvent<Args...>::template IsTakenBy<Parameters...>(),
                   "the handler's parameters do not take the view event's arguments");
-    AddViewEventHandler(std::string(event.name), handler);
+    AddTypedHandler(event.name, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
   }
   template <class... Args, class Function>
     requires std::is_class_v<Function>
   void AddViewEventHandler(const ViewEvent<Args...>& event, Function handler) {
     AddDeclaredHandler(event, std::function(std::move(handler)));
+  }
+
+  /// Handlers of events named by text, which only the room still has until it declares its events: elsewhere they
+  /// do not compile, since the build makes their warning an error.
+  template <class Page, class... Parameters>
+  void AddViewEventHandler(const std::string& message, void (Page::*handler)(Parameters...)) TUNORA_NAMED_VIEW_EVENT {
+    AddTypedHandler(message, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
+  }
+  template <class Function>
+    requires std::is_class_v<Function>
+  void AddViewEventHandler(const std::string& message, Function handler) TUNORA_NAMED_VIEW_EVENT {
+    AddTypedHandler(message, std::function(std::move(handler)));
   }
 
   Ref<BasePage> GetRootPage();

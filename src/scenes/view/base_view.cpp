@@ -8,8 +8,7 @@
 namespace tunora {
 
 DESCRIBE(BaseView) {
-  type.AddAction<Self, static_cast<void (Self::*)()>(&Self::DispatchViewEvent)>("DispatchViewEvent");
-  type.AddAction<Self, static_cast<void (Self::*)(const std::string&)>(&Self::DispatchViewEvent)>("Dispatch");
+  type.AddAction<Self, &Self::DispatchOwnName>("DispatchViewEvent");
   type.AddAction<Self, static_cast<std::optional<Playback> (Self::*)(SE)>(&Self::PlaySe)>("PlaySe");
 }
 

@@ -39,34 +39,33 @@ class BaseView : public Component {
   LoadingViewHold HoldLoadingView();
   virtual void SetLoadingViewIsBlockRaycast(bool blockRaycast);
 
-  /// Sends the event to the nearest listener above this view's object. With no message it is the object's name, and
-  /// with no arguments the one argument is this view. In a layout: `on_click: BaseView.DispatchViewEvent`. An event
-  /// that no page above handles, with that message and number of arguments, is logged as an error: most often the
-  /// handler has another name or takes another number of parameters.
-  void DispatchViewEvent() { DispatchViewEvent(Owner().Name()); }
-  void DispatchViewEvent(const std::string& message) { DispatchViewEvent(message, this); }
-  template <class... Args>
-    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-  void DispatchViewEvent(const std::string& message, Args... arguments) {
-    if (!SendUp(message, std::array{ViewEventArgument(std::move(arguments))...}))
-      ReportUnhandled(message, sizeof...(Args));
-  }
-  /// A declared event, with exactly its arguments.
+  /// Sends a declared event, with exactly its arguments, to the nearest listener above this view's object; an event
+  /// declared with none carries this view. An event that no page above handles, by its name and number of arguments,
+  /// is logged as an error: most often the page that handles it is not above this view.
   template <class... Args>
   void DispatchViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
-    DispatchViewEvent(std::string(event.name), std::move(arguments)...);
+    if (!SendArguments(event.name, std::move(arguments)...))
+      ReportUnhandled(event.name, std::max<size_t>(sizeof...(Args), 1));
   }
   /// The same for news that only some of the screens where this view is used want: unhandled, it is dropped.
-  void DispatchOptionalViewEvent(const std::string& message) { DispatchOptionalViewEvent(message, this); }
-  template <class... Args>
-    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-  void DispatchOptionalViewEvent(const std::string& message, Args... arguments) {
-    SendUp(message, std::array{ViewEventArgument(std::move(arguments))...});
-  }
-
   template <class... Args>
   void DispatchOptionalViewEvent(const ViewEvent<Args...>& event, std::type_identity_t<Args>... arguments) {
-    DispatchOptionalViewEvent(std::string(event.name), std::move(arguments)...);
+    SendArguments(event.name, std::move(arguments)...);
+  }
+
+  /// Events named by text, which only the room still sends until it declares its own: elsewhere a call does not
+  /// compile, since the build makes their warning an error.
+  void DispatchViewEvent(const std::string& message) TUNORA_NAMED_VIEW_EVENT { DispatchNamed(message, this); }
+  template <class... Args>
+    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
+  void DispatchViewEvent(const std::string& message, Args... arguments) TUNORA_NAMED_VIEW_EVENT {
+    DispatchNamed(message, std::move(arguments)...);
+  }
+  void DispatchOptionalViewEvent(const std::string& message) TUNORA_NAMED_VIEW_EVENT { SendArguments(message, this); }
+  template <class... Args>
+    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
+  void DispatchOptionalViewEvent(const std::string& message, Args... arguments) TUNORA_NAMED_VIEW_EVENT {
+    SendArguments(message, std::move(arguments)...);
   }
 
   void SetRootView(Ref<BaseView> view) { m_rootView = std::move(view); }
@@ -89,6 +88,21 @@ class BaseView : public Component {
   Answer<> RequestUnloadUnusedAssets();
 
  private:
+  /// A layout's `on_click: BaseView.DispatchViewEvent` sends an event named as the button's object, which its page
+  /// declares under that name; it carries this view.
+  void DispatchOwnName() { DispatchNamed(Owner().Name(), this); }
+  template <class... Args>
+  bool SendArguments(const std::string& message, Args... arguments) {
+    if constexpr (sizeof...(Args) == 0) {
+      return SendUp(message, std::array{ViewEventArgument(this)});
+    } else {
+      return SendUp(message, std::array{ViewEventArgument(std::move(arguments))...});
+    }
+  }
+  template <class... Args>
+  void DispatchNamed(const std::string& message, Args... arguments) {
+    if (!SendArguments(message, std::move(arguments)...)) ReportUnhandled(message, sizeof...(Args));
+  }
   void ReportUnhandled(const std::string& message, size_t argumentCount) const;
 
   Ref<BaseView> m_rootView;

@@ -4,6 +4,7 @@
 #include <vector>
 #include "records/deck/deck_dto.h"
 #include "records/music/music_types.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Sprite;
@@ -16,34 +17,11 @@ class CardDTO;
 class CharacterMasterDTO;
 class ChibiCharaBase;
 class CostumeDetailMasterDTO;
+class MusicDTO;
+class RankDTO;
 
 /// The view events of the song list, the order page and the parade. Their parameter records travel by value.
 namespace MusicSelectEvent {
-
-inline constexpr char ChangeMusic[] = "ChangeMusic";
-inline constexpr char ChangeFilterAndSort[] = "ChangeFilterAndSort";
-inline constexpr char ReturnHome[] = "ReturnHome";
-inline constexpr char GoToOrder[] = "GoToOrder";
-inline constexpr char GoToRhythm[] = "GoToRhythm";
-inline constexpr char ChangeInfoTexture[] = "ChangeInfoTexture";
-inline constexpr char MoveInfo[] = "MoveInfo";
-inline constexpr char CreateChibiChara[] = "CreateChibiChara";
-inline constexpr char ShowDetail[] = "ShowDetail";
-inline constexpr char ShowRanking[] = "ShowRanking";
-inline constexpr char ShowReward[] = "ShowReward";
-inline constexpr char ShowRewardDetail[] = "ShowRewardDetail";
-inline constexpr char ChangeBgTexture[] = "ChangeBgTexture";
-inline constexpr char PlayIntro[] = "PlayIntro";
-inline constexpr char GoToRhythmFromEvent[] = "GoToRhythmFromEvent";
-inline constexpr char OrderPageCardClick[] = "OrderPageCardClick";
-inline constexpr char OrderPageReady[] = "OrderPageReady";
-inline constexpr char OrderPagePrepare[] = "OrderPagePrepare";
-/// Carries the auto tickets held after an exchange. The scene hands its count to each order page that it opens.
-inline constexpr char UpdateHaveAutoTicket[] = "UpdateHaveAutoTicket";
-inline constexpr char RankingItemClick[] = "RankingItemClick";
-inline constexpr char OnEncounterSpInfoButton[] = "OnEncounterSpInfoButton";
-inline constexpr char OrderPageEventEncounterTermOver[] = "OrderPageEventEncounterTermOver";
-inline constexpr char ParadeSceneChange[] = "ParadeSceneChange";
 
 inline const std::vector<std::string> ChibiCharaMotionNames = {
     "M_T0209_ORDER_L_Al", "M_T0211_ORDER_L_Al", "M_T0215_ORDER_L_Al", "M_T0209_ORDER_L_Ar", "M_T0211_ORDER_L_Ar",
@@ -93,10 +71,29 @@ struct CardClickParam {
   Shared<CardDTO> cardDTO{};
 };
 
-struct PrepareParam {
-  /// Called at once with the mark of the special event's cards, or none.
-  Action<Shared<Sprite>> callback;
-};
+inline constexpr ViewEvent<Shared<MusicDTO>> ChangeMusic{"ChangeMusic"};
+inline constexpr ViewEvent<> ChangeFilterAndSort{"ChangeFilterAndSort"};
+inline constexpr ViewEvent<> ReturnHome{"ReturnHome"};
+inline constexpr ViewEvent<> GoToOrder{"GoToOrder"};
+inline constexpr ViewEvent<GoToRhythmParam> GoToRhythm{"GoToRhythm"};
+inline constexpr ViewEvent<InfoTextureParam, bool> ChangeInfoTexture{"ChangeInfoTexture"};
+inline constexpr ViewEvent<float> MoveInfo{"MoveInfo"};
+inline constexpr ViewEvent<CreateChibiCharaParam> CreateChibiChara{"CreateChibiChara"};
+inline constexpr ViewEvent<> ShowDetail{"ShowDetail"};
+inline constexpr ViewEvent<> ShowRanking{"ShowRanking"};
+inline constexpr ViewEvent<> ShowReward{"ShowReward"};
+inline constexpr ViewEvent<RewardDetailParam> ShowRewardDetail{"ShowRewardDetail"};
+inline constexpr ViewEvent<Shared<Texture>> ChangeBgTexture{"ChangeBgTexture"};
+inline constexpr ViewEvent<std::string> PlayIntro{"PlayIntro"};
+inline constexpr ViewEvent<> GoToRhythmFromEvent{"GoToRhythmFromEvent"};
+inline constexpr ViewEvent<CardClickParam> OrderPageCardClick{"OrderPageCardClick"};
+inline constexpr ViewEvent<> OrderPageReady{"OrderPageReady"};
+/// Carries the auto tickets held after an exchange. The scene hands its count to each order page that it opens.
+inline constexpr ViewEvent<int> UpdateHaveAutoTicket{"UpdateHaveAutoTicket"};
+inline constexpr ViewEvent<Shared<RankDTO>> RankingItemClick{"RankingItemClick"};
+inline constexpr ViewEvent<> OnEncounterSpInfoButton{"OnEncounterSpInfoButton"};
+inline constexpr ViewEvent<> OrderPageEventEncounterTermOver{"OrderPageEventEncounterTermOver"};
+inline constexpr ViewEvent<> ParadeSceneChange{"ParadeSceneChange"};
 
 }  // namespace MusicSelectEvent
 

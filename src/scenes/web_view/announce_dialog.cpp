@@ -27,7 +27,7 @@ void AnnounceDialog::OnCreate() {
   });
 }
 
-void AnnounceDialog::ListenToTab(const Ref<Toggle>& tab, const char* message) {
+void AnnounceDialog::ListenToTab(const Ref<Toggle>& tab, ViewEvent<> message) {
   tab->OnValueChanged().Add(this, [this, tab, message](bool isOn) {
     tab->SetInteractable(!isOn);
     if (isOn) DispatchViewEvent(message);

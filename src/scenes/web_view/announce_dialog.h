@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "scenes/web_view/web_dialog_base.h"
 
 namespace engine {
@@ -10,9 +11,9 @@ namespace tunora {
 
 /// Raised when the tab of that name is chosen.
 namespace WebViewEvent {
-inline constexpr char ShowUpdateInfo[] = "ShowUpdateInfo";
-inline constexpr char ShowImportantInfo[] = "ShowImportantInfo";
-inline constexpr char ShowDefectInfo[] = "ShowDefectInfo";
+inline constexpr ViewEvent<> ShowUpdateInfo{"ShowUpdateInfo"};
+inline constexpr ViewEvent<> ShowImportantInfo{"ShowImportantInfo"};
+inline constexpr ViewEvent<> ShowDefectInfo{"ShowDefectInfo"};
 }  // namespace WebViewEvent
 
 /// The game's notices, under three tabs. While a page loads the loading mark shows, and the tabs stay usable.
@@ -29,7 +30,7 @@ class AnnounceDialog : public WebDialogBase {
     Super::OnDisable();
     HideLoading();
   }
-  void ListenToTab(const Ref<Toggle>& tab, const char* message);
+  void ListenToTab(const Ref<Toggle>& tab, ViewEvent<> message);
   void ShowLoading();
   void HideLoading();
 

@@ -13,6 +13,7 @@ class Image;
 
 namespace tunora {
 
+class CardAnimationContentsDataContainer;
 class GameAudioManager;
 class GachaResultDTO;
 class SystemSettingDTO;
@@ -27,6 +28,7 @@ class GachaAnimationManager : public BaseView {
 
   /// Seconds after a skip before the next one counts.
   static constexpr float SKIP_INTERVAL = 0.55f;
+  /// Where a skip resumes, as a fraction of the animation's length.
   static constexpr float ANIMATION_NET_FRAME = 0.58f;
   static constexpr float ANIMATION_CAN_FRAME = 0.83f;
   static constexpr float BALL_ANIM_SKIPED_FRAME = ANIMATION_CAN_FRAME;
@@ -37,9 +39,10 @@ class GachaAnimationManager : public BaseView {
 
   // The events that the scene answers.
   /// With a CardAnimationContentsDataContainer of the drawn cards.
-  static constexpr char CreateCardAnimTextures[] = "CreateCardAnimTextures";
+  static constexpr ViewEvent<Shared<CardAnimationContentsDataContainer>> CreateCardAnimTextures{
+      "CreateCardAnimTextures"};
   /// With a CardVoiceDataContainer; the scene calls its EndPlayVoice when the voice is over.
-  static constexpr char PlayVoice[] = "PlayVoice";
+  static constexpr ViewEvent<Shared<CardVoiceDataContainer>> PlayVoice{"PlayVoice"};
 
   virtual void Setup(const Shared<SystemSettingDTO>& setting, Shared<IAssetsBinder> cardTexBinder,
                      Shared<IAssetsBinder> quoteTexBinder, const Shared<GachaResultDTO>& result, Action<> onShow,

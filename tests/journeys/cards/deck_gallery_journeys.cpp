@@ -23,8 +23,8 @@ class DeckGallery : public UISceneBase {
   T& The() {
     return *GetComponentInChildren<T>(Search::IncludeInactive);
   }
-  template <class Handler>
-  void Handle(const std::string& event, Handler handler) {
+  template <class... Args, class Handler>
+  void Handle(const ViewEvent<Args...>& event, Handler handler) {
     AddViewEventHandler(event, std::move(handler));
   }
   void Load(Player& player, const PackPaths& packs) {

@@ -26,7 +26,7 @@ class EventGallery : public UISceneBase {
   T& The() {
     return *GetComponentInChildren<T>(Search::IncludeInactive);
   }
-  void Handle(const std::string& event, Action<> handler) { AddViewEventHandler(event, std::move(handler)); }
+  void Handle(ViewEvent<> event, Action<> handler) { AddViewEventHandler(event, std::move(handler)); }
   void Load(Player& player, const PackPaths& packs) {
     const TaskHandle loading = StartTask(RequestPreload(packs));
     player.WaitUntil("the packs", [&] { return !loading.IsRunning(); });

@@ -5,6 +5,7 @@
 #include "records/reward/reward_dto.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/common/event_sub_page.h"
 #include "screens/events/item/exchange_pop_ups.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/event_ranking_vo.h"
@@ -24,7 +25,8 @@ class ExchangeGallery : public UISceneBase {
 
   void OnStart() override {
     Super::OnStart();
-    AddViewEventHandler("Exchange", [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
+    AddViewEventHandler(EventSubMessage::Exchange,
+                        [this](const std::string& code, int count) { exchanged.push_back({code, count}); });
   }
 
   /// The icons of the seaside fair's items and of every reward of its shop.

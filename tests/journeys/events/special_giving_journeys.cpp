@@ -30,7 +30,7 @@ class ValentineListGallery : public UISceneBase {
  public:
   void CountClicks(int& clicks) {
     AddViewEventHandler(EventValentineCharacterListPageEvent::EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK,
-                        [&clicks] { ++clicks; });
+                        [&clicks](const Shared<EventValentineCharacterListPageEvent::ClickParam>&) { ++clicks; });
   }
   Ref<ValentineCharacterListBase> CreateList(const Ref<GameObject>& parent) {
     return Instantiate<ValentineCharacterListBase>(

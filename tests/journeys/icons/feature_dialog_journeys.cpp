@@ -12,6 +12,7 @@
 #include "scenes/feature_dialogs/reward_dialogs.h"
 #include "scenes/feature_dialogs/school_filter_dialog.h"
 #include "scenes/feature_dialogs/sort_dialog.h"
+#include "scenes/view/music_select_event.h"
 #include "server/vo/item_vo.h"
 #include "tests/journeys/icons/icon_gallery.h"
 
@@ -31,7 +32,7 @@ JOURNEY(feature_dialogs, filters_report_only_what_was_confirmed) {
     IconGallery& gallery = IconGallery::Enter(player);
     const auto sort = gallery.Find<SortDialog>();
     int changes = 0;
-    gallery.AddViewEventHandler("ChangeFilterAndSort", [&](Ref<SortDialog>) { ++changes; });
+    gallery.AddViewEventHandler(MusicSelectEvent::ChangeFilterAndSort, [&](Ref<SortDialog>) { ++changes; });
     const auto choose = [&](std::initializer_list<const char*> taps) {
       sort->Open(MusicDTO::Filter::Red, MusicDTO::Sort::Level);
       player.Wait(0.4);
@@ -71,9 +72,11 @@ JOURNEY(feature_dialogs, recoveries_stop_at_twice_the_maximum) {
     const auto user = gallery.GetProxy<UserProxy>().LoginInfo()->User();
     const int max = user->UserRankMaster()->ActionPointMax();
     std::vector<std::string> events;
-    for (const char* event : {"UsePulseGem", "UseItem", "ShowSelectUseItem"}) {
-      gallery.AddViewEventHandler(event, [&, event] { events.emplace_back(event); });
+    for (const auto event : {RecoveryEvent::UsePulseGem, RecoveryEvent::ShowSelectUseItem}) {
+      gallery.AddViewEventHandler(event, [&, event] { events.emplace_back(event.name); });
     }
+    gallery.AddViewEventHandler(RecoveryEvent::UseItem,
+                                [&](Shared<ItemDTO>) { events.emplace_back(RecoveryEvent::UseItem.name); });
 
     user->SetCurrentActionPoint(3);
     gallery.Find<UsePulseGemDialog>()->Open(user, 0);

@@ -2,6 +2,7 @@
 
 #include "proxies/story/story_proxy.h"
 #include "records/item/item_master_dto.h"
+#include "scenes/view/story_events.h"
 #include "screens/events/common/event_story_list_icons.h"
 #include "screens/story/scene/event_special_story_unlock_popup.h"
 #include "screens/story/scene/story_unlock.h"
@@ -27,14 +28,17 @@ void StorySceneGallery::SceneIn() {
 }
 
 void StorySceneGallery::OnStart() {
-  AddViewEventHandler("gotoVazararov", [this](Shared<StoryDTO> story) {
+  AddViewEventHandler(StoryListEvent::GoToVazararov, [this](Shared<StoryDTO> story) {
     GetProxy<StoryProxy>().SetStoryMaster(story->StoryMaster(), story->IsNew());
     CallScene(SceneName::VazararovScene, true);
   });
-  AddViewEventHandler("UnLockPopupOpen", [this](Shared<StoryDTO> story) { StartTask(OpenUnlock(story, false)); });
-  AddViewEventHandler("SpecialUnLockPopupOpen", [this](Shared<StoryDTO> story) { StartTask(OpenUnlock(story, true)); });
-  AddViewEventHandler("ReleaseStoryPopup", [this](Shared<StoryDTO> story, int keys) { OpenRelease(story, keys); });
-  AddViewEventHandler("characterpopup", [](Shared<StoryDTO>) {});
+  AddViewEventHandler(StoryListEvent::UnlockPopupOpen,
+                      [this](Shared<StoryDTO> story) { StartTask(OpenUnlock(story, false)); });
+  AddViewEventHandler(StoryListEvent::SpecialUnlockPopupOpen,
+                      [this](Shared<StoryDTO> story) { StartTask(OpenUnlock(story, true)); });
+  AddViewEventHandler(StoryListEvent::ReleaseStoryPopup,
+                      [this](Shared<StoryDTO> story, int keys) { OpenRelease(story, keys); });
+  AddViewEventHandler(StoryListEvent::CharacterPopup, [](Shared<StoryDTO>) {});
 }
 
 void StorySceneGallery::List(const std::vector<std::string>& open, const std::vector<std::string>& locked,

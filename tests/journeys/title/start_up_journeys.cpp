@@ -62,9 +62,9 @@ class StartUpGallery : public UISceneBase {
     for (const auto& item : GetProxy<MasterProxy>().FindAllMasters<ItemMasterDTO>())
       packs.push_back(item->AssetBundleName());
     co_await RequestPreload(packs);
-    for (const char* name : {LoginBonusEvent::BirthdayPlayScript, LoginBonusEvent::SkipFadeLive2d}) {
-      AddViewEventHandler(name,
-                          [this, name](std::string voice, std::string) { events.push_back(name + (" " + voice)); });
+    for (const auto event : {LoginBonusEvent::BirthdayPlayScript, LoginBonusEvent::SkipFadeLive2d}) {
+      AddViewEventHandler(
+          event, [this, event](std::string voice, std::string) { events.push_back(event.name + (" " + voice)); });
     }
     // The gallery shows the pages without their characters' models.
     AddViewEventHandler(LoginBonusEvent::CreateBirthdayLive2d, [](Shared<BirthdayCharacterDTO>) {});

@@ -2,6 +2,7 @@
 
 #include "records/deck/deck_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -10,18 +11,19 @@ class OrderTeamParam;
 namespace OrderContentEvent {
 
 /// Carries the card.
-inline constexpr char EVENT_ORDERCONTENT_CARDCLICK[] = "EVENT_ORDERCONTENT_CARDCLICK";
+inline constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERCONTENT_CARDCLICK{"EVENT_ORDERCONTENT_CARDCLICK"};
 /// Carries the deck.
-inline constexpr char EVENT_ORDERCONTENT_DETAIL[] = "EVENT_ORDERCONTENT_DETAIL";
-/// Carries a ChangeCostumeParam.
-inline constexpr char EVENT_COSTUMEICON_CLICK[] = "EVENT_COSTUMEICON_CLICK";
+inline constexpr ViewEvent<Shared<DeckDTO>> EVENT_ORDERCONTENT_DETAIL{"EVENT_ORDERCONTENT_DETAIL"};
 /// Carries the SceneCardIcon.
-inline constexpr char EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS[] = "EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS";
+inline constexpr ViewEvent<Ref<SceneCardIcon>> EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS{
+    "EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS"};
 
 struct ChangeCostumeParam {
   int cardIndex = 0;
   Shared<CostumeMasterDTO> costumeMasterDTO;
 };
+/// Carries a ChangeCostumeParam.
+inline constexpr ViewEvent<ChangeCostumeParam> EVENT_COSTUMEICON_CLICK{"EVENT_COSTUMEICON_CLICK"};
 
 }  // namespace OrderContentEvent
 

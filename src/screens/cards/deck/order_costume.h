@@ -18,7 +18,7 @@ class OrderCostume : public UIBasePage {
 
  public:
   /// Carries a character's code (std::string), and an Action<> for when its costume icons are open.
-  static constexpr char LoadAssetBundleForOrder[] = "LoadAssetBundleForOrder";
+  static constexpr ViewEvent<std::string, Action<>> LoadAssetBundleForOrder{"LoadAssetBundleForOrder"};
 
   /// Asks the scene for the figure of a card's character in a costume (none for the card's own), and hands it to
   /// `show`. Bind it.

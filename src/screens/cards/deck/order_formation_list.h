@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/cards/deck/order_list_base.h"
 
 namespace tunora {
@@ -8,14 +9,14 @@ class ChibiCharaBase;
 
 namespace OrderFormationContentEvent {
 
-/// Carries a ChangeNameParam.
-inline constexpr char EVENT_ORDERFORMATIONCONTENT_CHANGENAME[] = "EVENT_ORDERFORMATIONCONTENT_CHANGENAME";
-
 struct ChangeNameParam {
   int deckIndex = 0;
   /// Shows the new name on the panel.
   Action<std::string> updateName;
 };
+/// Carries a ChangeNameParam.
+inline constexpr ViewEvent<OrderFormationContentEvent::ChangeNameParam> EVENT_ORDERFORMATIONCONTENT_CHANGENAME{
+    "EVENT_ORDERFORMATIONCONTENT_CHANGENAME"};
 
 }  // namespace OrderFormationContentEvent
 

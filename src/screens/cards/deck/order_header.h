@@ -14,7 +14,7 @@ class OrderHeader : public BaseView {
 
  public:
   /// Carries the tab's index.
-  static constexpr char EVENT_ORDERHEADER_PAGECLICK[] = "EVENT_ORDERHEADER_PAGECLICK";
+  static constexpr ViewEvent<int> EVENT_ORDERHEADER_PAGECLICK{"EVENT_ORDERHEADER_PAGECLICK"};
 
   void ChangePage(int index);
   void OnPage(int index);

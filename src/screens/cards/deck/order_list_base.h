@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "records/deck/put_deck_dto.h"
 #include "scenes/input/drag_move_base_view.h"
+#include "scenes/view/view_event.h"
 #include "screens/cards/deck/order_content_base.h"
 
 namespace tunora {
@@ -13,7 +14,7 @@ class UIBasePage;
 
 namespace OrderListEvent {
 /// All the panels exist.
-inline constexpr char EVENT_ORDERLIST_CREATED[] = "EVENT_ORDERLIST_CREATED";
+inline constexpr ViewEvent<> EVENT_ORDERLIST_CREATED{"EVENT_ORDERLIST_CREATED"};
 }  // namespace OrderListEvent
 
 /// An endless carousel of deck panels. An `index` is a position among the decks, from 0.

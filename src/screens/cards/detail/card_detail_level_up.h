@@ -22,7 +22,7 @@ class CardDetailLevelUp : public UIBasePage {
 
  public:
   /// Raised after a level-up, for the header's figures.
-  static constexpr char LevelUpEvent[] = "CardDetailLevelUp";
+  static constexpr ViewEvent<> LevelUpEvent{"CardDetailLevelUp"};
 
   void SetData(const Shared<CardDTO>& card);
   void LvCountUp();

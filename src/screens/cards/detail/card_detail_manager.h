@@ -14,6 +14,7 @@ namespace tunora {
 
 class AnimatorAction;
 class CardDTO;
+class CardStoryDTO;
 class CardDetailLevelUp;
 class CardDetailProfesslonalLvUp;
 class CardDetailSkillLvUp;
@@ -27,9 +28,9 @@ class CardDetailManager : public UIBasePage {
   COMPONENT(CardDetailManager, UIBasePage);
 
  public:
-  static constexpr char GoTrainingEvent[] = "goTraining";
-  static constexpr char FirstStoryEvent[] = "gotoCardFirstStory";
-  static constexpr char LatterStoryEvent[] = "gotoCardLatterStory";
+  static constexpr ViewEvent<> GoTrainingEvent{"goTraining"};
+  static constexpr ViewEvent<Shared<CardStoryDTO>> FirstStoryEvent{"gotoCardFirstStory"};
+  static constexpr ViewEvent<Shared<CardStoryDTO>> LatterStoryEvent{"gotoCardLatterStory"};
 
   /// Shows the card proxy's selected card.
   void SetData();

@@ -22,7 +22,7 @@ class ProfesslonalItemIcon : public BaseView {
 
  public:
   /// Raised after each change of the count.
-  static constexpr char SetItemEvent[] = "SetItem";
+  static constexpr ViewEvent<> SetItemEvent{"SetItem"};
 
   void SetData(const Shared<ItemDTO>& item);
   void onUp();

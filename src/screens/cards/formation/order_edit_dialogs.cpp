@@ -4,6 +4,7 @@
 #include "engine/format/unicode.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
+#include "proxies/deck/deck_proxy.h"
 #include "scenes/input/common_keyboard.h"
 
 namespace tunora {
@@ -11,6 +12,9 @@ namespace {
 
 using FeelType = CardProxy::ERecommendedFeelType;
 using Status = CardProxy::EStatus;
+
+/// What the recommended filling adds to the values of cards of the chosen feel type.
+constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
 
 constexpr std::array<std::pair<const char*, FeelType>, 4> FEEL_TYPES{{
     {"All", FeelType::All},
@@ -108,6 +112,12 @@ void BreakupDialog::OnStart() { HideOnCancel(); }
 void BreakupDialog::Setup(int orderIndex) {
   m_descriptionOrder1->SetActive(orderIndex == 0);
   m_description->SetActive(orderIndex != 0);
+}
+
+void RecommendedOrderDialog::FillDeck(DeckProxy& decks, int index, const std::vector<Shared<CardDTO>>& cards) const {
+  const auto ranked = CardProxy::GetRecommendCards(cards, m_feelType, m_status, RECOMMENDED_BONUS_RATE);
+  for (int slot = 0; slot < std::min<int>(std::ssize(ranked), std::ssize(DeckDTO::CardIndexes)); ++slot)
+    decks.ChangeCard(index, slot, ranked[slot]);
 }
 
 }  // namespace tunora

@@ -11,6 +11,7 @@ class Toggle;
 namespace tunora {
 
 class CommonKeyboard;
+class DeckProxy;
 
 /// Chooses the feel type and the parameter by which the formation page fills a deck with the best cards.
 class RecommendedOrderDialog : public BaseDialog {
@@ -28,6 +29,8 @@ class RecommendedOrderDialog : public BaseDialog {
 
   CardProxy::ERecommendedFeelType FeelType() const { return m_feelType; }
   CardProxy::EStatus Status() const { return m_status; }
+  /// Fills the deck at the index, slot by slot, with the best of the cards for the feel type and status chosen.
+  void FillDeck(DeckProxy& decks, int index, const std::vector<Shared<CardDTO>>& cards) const;
 
  private:
   void OnStart() override;

@@ -86,8 +86,6 @@ void OrderFormation::AddHandlers() {
     ShowFormationHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     UpdateHeader();
   });
-  AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_PREPARE,
-                      [this](const PrepareParam& param) { param.callback(m_specialEventSpSprite); });
   // The costume icons were opened with the scene.
   AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder,
                       [](const std::string& /*characterCode*/, const Action<>& onFinish) { onFinish(); });
@@ -110,6 +108,7 @@ void OrderFormation::SceneIn() {
 Task OrderFormation::ChangeFormationPage() {
   m_orderSelectCard = nullptr;
   m_orderFormation = co_await RequestChangePage<OrderFormationPage>(FormationPagePath, true);
+  m_orderFormation->SetSpecialEventBadge(m_specialEventSpSprite);
   m_orderFormation->SetActive(true);
   m_pageMode = FormationPagePath;
   ShowBg();

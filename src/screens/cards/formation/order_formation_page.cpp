@@ -18,12 +18,6 @@
 #include "screens/cards/status/order_status_dialog.h"
 
 namespace tunora {
-namespace {
-
-/// What the recommended filling adds to the values of cards of the chosen feel type.
-constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
-
-}  // namespace
 
 DESCRIBE(OrderFormationPage) {
   REQUIRED_FIELDS(m_orderStatusDialogPrefab, m_list, m_slide, m_header, m_breakupDialog, m_editOrderNameDialog,
@@ -45,9 +39,6 @@ void OrderFormationPage::UpdateParam() { m_list->UpdateParam(GetProxy<DeckProxy>
 void OrderFormationPage::Setup() {
   using namespace OrderFormationPageEvent;
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
-  DispatchViewEvent(
-      EVENT_ORDERFORMATIONPAGE_PREPARE,
-      PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
   m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
                                   Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,
@@ -183,10 +174,7 @@ void OrderFormationPage::OnRecommendButton() {
     const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
     const int index = decks.SelectEditableDeckIndex();
     decks.BreakupDeck(index, login->RoomObjectRates(), DeckDTO::CreateEmptyDeck, false);
-    const auto cards = CardProxy::GetRecommendCards(login->Cards(), m_recommendedOrderDialog->FeelType(),
-                                                    m_recommendedOrderDialog->Status(), RECOMMENDED_BONUS_RATE);
-    for (int slot = 0; slot < std::min<int>(std::ssize(cards), std::ssize(DeckDTO::CardIndexes)); ++slot)
-      decks.ChangeCard(index, slot, cards[slot]);
+    m_recommendedOrderDialog->FillDeck(decks, index, login->Cards());
     ShowDeck(index);
     m_recommendedOrderDialog->CloseAndHide();
   }));

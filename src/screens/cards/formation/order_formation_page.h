@@ -20,31 +20,23 @@ class Slide;
 
 namespace OrderFormationPageEvent {
 
-/// Carries a CardClickParam: the scene opens the card picker for that slot.
-inline constexpr char EVENT_ORDERFORMATIONPAGE_CARDCLICK[] = "EVENT_ORDERFORMATIONPAGE_CARDCLICK";
 /// Carries the card held long: the scene opens its detail.
-inline constexpr char EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS[] = "EVENT_ORDERFORMATIONPAGE_CARDLON_GPRESS";
-inline constexpr char EVENT_ORDERFORMATIONPAGE_PAGEREADY[] = "EVENT_ORDERFORMATIONPAGE_PAGEREADY";
-/// Carries a PrepareParam, which the scene answers at once.
-inline constexpr char EVENT_ORDERFORMATIONPAGE_PREPARE[] = "EVENT_ORDERFORMATIONPAGE_PREPARE";
+inline constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS{
+    "EVENT_ORDERFORMATIONPAGE_CARDLON_GPRESS"};
+inline constexpr ViewEvent<> EVENT_ORDERFORMATIONPAGE_PAGEREADY{"EVENT_ORDERFORMATIONPAGE_PAGEREADY"};
 
 struct CardClickParam {
   DeckDTO::CardIndex cardIndex = DeckDTO::CardIndex::None;
   /// None for an empty slot.
   Shared<CardDTO> cardDTO;
 };
-
-struct PrepareParam {
-  /// Gets the special event's badge, or none.
-  Action<Shared<Sprite>> callback;
-};
+/// Carries a CardClickParam: the scene opens the card picker for that slot.
+inline constexpr ViewEvent<OrderFormationPageEvent::CardClickParam> EVENT_ORDERFORMATIONPAGE_CARDCLICK{
+    "EVENT_ORDERFORMATIONPAGE_CARDCLICK"};
 
 }  // namespace OrderFormationPageEvent
 
 namespace OrderFormationEvent {
-
-/// Carries a ChibiCharaParam: the scene builds the figure for the costume picker.
-inline constexpr char EVENT_CREATE_CHIBICHARA[] = "EVENT_CREATE_CHIBICHARA";
 
 struct ChibiCharaParam {
   Shared<ChibiCharaMasterDTO> chibi;
@@ -52,6 +44,8 @@ struct ChibiCharaParam {
   /// Gets the figure. Bind it.
   Action<Ref<ChibiCharaBase>> finish;
 };
+/// Carries a ChibiCharaParam: the scene builds the figure for the costume picker.
+inline constexpr ViewEvent<OrderFormationEvent::ChibiCharaParam> EVENT_CREATE_CHIBICHARA{"EVENT_CREATE_CHIBICHARA"};
 
 }  // namespace OrderFormationEvent
 
@@ -69,6 +63,8 @@ class OrderFormationPage : public UIBasePage {
   /// Shows a card anew after its detail has changed it.
   void UpdateCard(const Shared<CardDTO>& card);
   void UpdateParam();
+  /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
+  void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
 
   // For the page's buttons.
   void OnBreakupButton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/cards/list/card_sort_dialog.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace tunora {
 
 namespace CardListHeaderEvent {
 /// Carries the new SortParamDTO::ESortOrder.
-inline constexpr char EVENT_CARDLISTHEADER_SORTORDER[] = "EVENT_CARDLISTHEADER_SORTORDER";
+inline constexpr ViewEvent<SortParamDTO::ESortOrder> EVENT_CARDLISTHEADER_SORTORDER{"EVENT_CARDLISTHEADER_SORTORDER"};
 }  // namespace CardListHeaderEvent
 
 /// The strip above a list of cards: their number, the direction button, and the button of the sort dialog.

@@ -15,7 +15,7 @@ class CardListManager : public UIBasePage {
 
  public:
   /// Carries the tapped icon, on a tap or a long press.
-  static constexpr char GotoCardDetailEvent[] = "gotoCardDetail";
+  static constexpr ViewEvent<Ref<SceneCardIcon>> GotoCardDetailEvent{"gotoCardDetail"};
   static constexpr char TutorialCardCode[] = "card_15_0102_2001";
 
   /// Fills the page anew over a few frames. The card count is of every card owned, not of those shown.

@@ -2,6 +2,7 @@
 
 #include "proxies/card/card_proxy.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Toggle;
@@ -11,14 +12,14 @@ namespace tunora {
 
 namespace CardSortDialogEvent {
 
-inline constexpr char EVENT_CARDSORTDIALOG_DECIDE[] = "EVENT_CARDSORTDIALOG_DECIDE";
-
 struct CardSortDialogParam {
   CardDTO::Sort sort = CardDTO::Sort::Reality;
   std::vector<int> filters;
   /// The dialog stays open until whoever applies the choice calls this.
   Action<> closeCallback;
 };
+inline constexpr ViewEvent<CardSortDialogEvent::CardSortDialogParam> EVENT_CARDSORTDIALOG_DECIDE{
+    "EVENT_CARDSORTDIALOG_DECIDE"};
 
 }  // namespace CardSortDialogEvent
 

@@ -18,12 +18,12 @@ void CardMenuManager::StartPage(Action<> action) {
   m_SituationNewMark->SetActive(UserProxy::NewCard);
 }
 
-void CardMenuManager::Leave(const char* event) {
+void CardMenuManager::Leave(ViewEvent<Ref<CardMenuManager>> event) {
   if (m_isLeaving) return;
   m_isLeaving = true;
   BgImage()->CardMenuBgOut();
   Header()->OnOutAnimation();
-  m_Slide->onRightOut(Bind(this, [this, event] { DispatchViewEvent(event, Ref<CardMenuManager>(this)); }));
+  m_Slide->onRightOut(Bind(this, [this, event] { DispatchViewEvent(event, this); }));
   PlaySe(SE::COM_OK);
 }
 

@@ -12,9 +12,9 @@ class CardMenuManager : public UIBasePage {
   COMPONENT(CardMenuManager, UIBasePage);
 
  public:
-  static constexpr char GoCardListEvent[] = "goCardList";
-  static constexpr char GoOrderFormationEvent[] = "goOrderFormation";
-  static constexpr char GoSituationCardEvent[] = "goSituatoinCard";
+  static constexpr ViewEvent<Ref<CardMenuManager>> GoCardListEvent{"goCardList"};
+  static constexpr ViewEvent<Ref<CardMenuManager>> GoOrderFormationEvent{"goOrderFormation"};
+  static constexpr ViewEvent<Ref<CardMenuManager>> GoSituationCardEvent{"goSituatoinCard"};
 
   /// Slides in, and then runs the action.
   void StartPage(Action<> action = {});
@@ -26,7 +26,7 @@ class CardMenuManager : public UIBasePage {
   void onSituatoinCardButton() { Leave(GoSituationCardEvent); }
 
  private:
-  void Leave(const char* event);
+  void Leave(ViewEvent<Ref<CardMenuManager>> event);
 
   Ref<Slide> m_Slide;
   Ref<GameObject> m_TutorialObj;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/cards/list/card_list_header.h"
 #include "screens/cards/picker/order_icon_manager.h"
 
@@ -11,7 +12,8 @@ class OrderSelectCardList : public BaseView {
 
  public:
   /// Carries the card.
-  static constexpr char EVENT_ORDERSELECTCARDLIST_CARDCLICK[] = "EVENT_ORDERSELECTCARDLIST_CARDCLICK";
+  static constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERSELECTCARDLIST_CARDCLICK{
+      "EVENT_ORDERSELECTCARDLIST_CARDCLICK"};
 
   struct Data {
     Shared<OrderIconManager> iconManager;

@@ -14,9 +14,11 @@ class OrderSelectCardPage : public UIBasePage {
  public:
   static constexpr char PrefabName[] = "out_game/order_formation/order_select_card_page.prefab";
   // The first two carry the card.
-  static constexpr char EVENT_ORDERSELECTCARDPAGE_CARDCLICK[] = "EVENT_ORDERSELECTCARDPAGE_CARDCLICK";
-  static constexpr char EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS[] = "EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS";
-  static constexpr char EVENT_ORDERSELECTCARDPAGE_PAGEREADY[] = "EVENT_ORDERSELECTCARDPAGE_PAGEREADY";
+  static constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERSELECTCARDPAGE_CARDCLICK{
+      "EVENT_ORDERSELECTCARDPAGE_CARDCLICK"};
+  static constexpr ViewEvent<Shared<CardDTO>> EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS{
+      "EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS"};
+  static constexpr ViewEvent<> EVENT_ORDERSELECTCARDPAGE_PAGEREADY{"EVENT_ORDERSELECTCARDPAGE_PAGEREADY"};
 
   virtual void Setup(Shared<OrderIconManager> iconManager, bool useLongPress, Shared<Sprite> specialEventSpSprite);
   void SlideInAnimation(Action<> callback = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Text;
@@ -31,10 +32,11 @@ class GetItemDialog : public BaseDialog {
 };
 
 struct GetStoryDialogEvent {
-  static constexpr char EVENT_GETSTORYDIALOG_READ[] = "EVENT_GETSTORYDIALOG_READ";
   struct GetStoryDialogParam {
     Shared<StoryMasterDTO> StoryMaster;
   };
+  static constexpr ViewEvent<GetStoryDialogEvent::GetStoryDialogParam> EVENT_GETSTORYDIALOG_READ{
+      "EVENT_GETSTORYDIALOG_READ"};
 };
 
 /// Tells that a story node unlocked a story, and offers to read it at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Button;
@@ -25,19 +26,21 @@ class UseStoneDialog;
 class UserDTO;
 
 struct TrainingDialogEvent {
-  static constexpr char EVENT_TRAININGDIALOG_TRAINING[] = "EVENT_TRAININGDIALOG_TRAINING";
   struct TrainingDialogParam {
     Shared<CardNodeMasterDTO> CardNodeMaster;
     Ref<TrainingDialog> Dialog;
   };
+  static constexpr ViewEvent<TrainingDialogEvent::TrainingDialogParam> EVENT_TRAININGDIALOG_TRAINING{
+      "EVENT_TRAININGDIALOG_TRAINING"};
 };
 
 struct UseStoneDialogEvent {
-  static constexpr char EVENT_USESTONEDIALOG_TRAINING[] = "EVENT_USESTONEDIALOG_TRAINING";
   struct UseStoneDialogParam {
     Shared<CardNodeMasterDTO> CardNodeMaster;
     Ref<UseStoneDialog> Dialog;
   };
+  static constexpr ViewEvent<UseStoneDialogEvent::UseStoneDialogParam> EVENT_USESTONEDIALOG_TRAINING{
+      "EVENT_USESTONEDIALOG_TRAINING"};
 };
 
 /// What a node costs, needs and gives, and the way to train it: with the items, or with gems when they are short.
@@ -54,6 +57,8 @@ class TrainingDialog : public BaseDialog {
   void FinishedTrainingAndClose();
   bool HasNodeRewards(const Shared<CardNodesDTO>& releasedNodes) const;
   bool CanGetNodeRewards(const CardDTO& card, const Shared<CardNodesDTO>& releasedNodes) const;
+  /// For a lesson to point at.
+  const Ref<Button>& TrainingButton() const { return m_trainingButton; }
   bool IsTraining() const { return m_isTraining; }
   /// The training was not done: the dialog takes taps again.
   void CancelTraining() { m_isTraining = false; }

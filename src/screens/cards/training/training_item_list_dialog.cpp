@@ -14,6 +14,8 @@ constexpr double SCROLL_RESET_DELAY = 0.1;
 
 }  // namespace
 
+DESCRIBE(TrainingItemRow) { REQUIRED_FIELDS(m_slots); }
+
 DESCRIBE(TrainingItemListDialog) {
   REQUIRED_FIELDS(m_normalCategoryPrefab, m_limitedCategoryPrefab, m_itemListRowPrefab, m_content);
 }
@@ -74,11 +76,10 @@ void TrainingItemListDialog::AddRows(const Ref<GameObject>& header, const std::v
   };
   place(header);
   for (size_t first = 0; first < entries.size(); first += ITEMS_PER_ROW) {
-    const Ref<GameObject> row = place(m_itemListRowPrefab);
+    const auto& slots = place(m_itemListRowPrefab)->GetComponent<TrainingItemRow>()->Slots();
     for (size_t slot = 0; slot < ITEMS_PER_ROW && first + slot < entries.size(); ++slot) {
       const TrainingItemData& entry = entries[first + slot];
-      const Ref<GameObject> parent = row->FindDeep("item" + std::to_string(slot + 1));
-      m_iconBuilder->CreateTrainingItem(parent)->Setup(entry.ItemMaster, entry.Item);
+      m_iconBuilder->CreateTrainingItem(slots.at(slot))->Setup(entry.ItemMaster, entry.Item);
     }
   }
 }

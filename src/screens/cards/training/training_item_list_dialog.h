@@ -12,6 +12,17 @@ class ItemDTO;
 class ItemMasterDTO;
 class UIIconBuilder;
 
+/// A row of the training items' list: the places of its icons, left to right.
+class TrainingItemRow : public Component {
+  COMPONENT(TrainingItemRow, Component);
+
+ public:
+  const std::vector<Ref<GameObject>>& Slots() const { return m_slots; }
+
+ private:
+  std::vector<Ref<GameObject>> m_slots;
+};
+
 /// The player's training items: every regular one, held or not, then the limited ones that the player holds.
 class TrainingItemListDialog : public BaseDialog {
   COMPONENT(TrainingItemListDialog, BaseDialog);

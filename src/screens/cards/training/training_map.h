@@ -33,13 +33,12 @@ class NodeGauge : public BaseView {
 };
 
 struct TrainingNodeEvent {
-  static constexpr char EVENT_TRAININGNODE_CLICK[] = "EVENT_TRAININGNODE_CLICK";
-
   /// Raised with the node's master and the node.
   struct CardNodeParam {
     Shared<CardNodeMasterDTO> CardNodeMaster;
     Ref<tunora::TrainingNode> TrainingNode;
   };
+  static constexpr ViewEvent<TrainingNodeEvent::CardNodeParam> EVENT_TRAININGNODE_CLICK{"EVENT_TRAININGNODE_CLICK"};
 };
 
 /// One node of a training board.

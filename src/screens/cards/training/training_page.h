@@ -25,23 +25,24 @@ class TrainingItemListDialog;
 
 /// The names of the view events between the training page and its scene.
 struct TrainingPageEvent {
-  static constexpr char EVENT_TRAININGPAGE_CREATECHIBICHARA[] = "EVENT_TRAININGPAGE_CREATECHIBICHARA";
-  static constexpr char EVENT_TRAININGPAGE_PAGEREADY[] = "EVENT_TRAININGPAGE_PAGEREADY";
-  static constexpr char EVENT_UPDATE_CARD[] = "EVENT_UPDATE_CARD";
-  static constexpr char EVENT_TRAININGPAGE_FINISHED_SLIDE[] = "EVENT_TRAININGPAGE_FINISHED_SLIDE";
-  static constexpr char EVENT_AWAKE_CARD[] = "EVENT_AWAKE_CARD";
+  static constexpr ViewEvent<> EVENT_TRAININGPAGE_PAGEREADY{"EVENT_TRAININGPAGE_PAGEREADY"};
+  static constexpr ViewEvent<> EVENT_TRAININGPAGE_FINISHED_SLIDE{"EVENT_TRAININGPAGE_FINISHED_SLIDE"};
 
   struct ChibiCharaParam {
     int assetCode = 0;
     Action<Ref<GameObject>> finish;
   };
+  static constexpr ViewEvent<TrainingPageEvent::ChibiCharaParam> EVENT_TRAININGPAGE_CREATECHIBICHARA{
+      "EVENT_TRAININGPAGE_CREATECHIBICHARA"};
   struct UpdateCardParam {
     bool isAwake = false;
     Shared<CardDTO> card;
   };
+  static constexpr ViewEvent<TrainingPageEvent::UpdateCardParam> EVENT_UPDATE_CARD{"EVENT_UPDATE_CARD"};
   struct AwakeCardParam {
     Action<> finish;
   };
+  static constexpr ViewEvent<TrainingPageEvent::AwakeCardParam> EVENT_AWAKE_CARD{"EVENT_AWAKE_CARD"};
 };
 
 /// A card's training board with its side panel. It is built of parts, each with its layout beside it: the board

@@ -1,9 +1,12 @@
 // The lesson of the training board, which a new player takes after the first level-up.
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "proxies/card/training_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/card/card_nodes_dto.h"
 #include "records/user/tutorial_statuses.h"
+#include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "screens/cards/training/training.h"
 #include "server/vo/card_vo.h"
@@ -21,21 +24,20 @@ constexpr int TUTORIAL_NODE = 1;
 
 Ref<GameObject> Training::FindMapNodeButton() {
   const auto map = m_trainingPage ? m_trainingPage->Map() : nullptr;
-  return map ? map->Owner().FindDeep("node_01") : nullptr;
+  if (!map || map->Nodes().size() <= static_cast<size_t>(TUTORIAL_NODE)) return nullptr;
+  return map->Nodes()[TUTORIAL_NODE]->GetObject();
 }
 
 Ref<GameObject> Training::FindTrainingButton() {
   const auto dialog = m_trainingPage ? m_trainingPage->TrainingDialog() : nullptr;
-  return dialog ? dialog->Owner().FindDeep("TrainingButton") : nullptr;
+  return dialog ? dialog->TrainingButton()->GetObject() : nullptr;
 }
 
-Ref<GameObject> Training::FindHeaderMenuButton() {
-  return Header() ? Header()->Owner().FindDeep("MenuButton") : nullptr;
-}
+Ref<GameObject> Training::FindHeaderMenuButton() { return Header() ? Header()->MenuButton->GetObject() : nullptr; }
 
 Ref<GameObject> Training::FindMenuDialogMySpaceButton() {
-  const auto menu = Scene::FindObject("MenuDialog");
-  return menu ? menu->FindDeep("MySpace") : nullptr;
+  const auto menu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
+  return menu ? menu->RoomButton() : nullptr;
 }
 
 Task Training::PlayTutorialSequence() {

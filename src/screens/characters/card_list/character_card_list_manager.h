@@ -14,7 +14,7 @@ class CharacterCardListManager : public UIBasePage {
   COMPONENT(CharacterCardListManager, UIBasePage);
 
  public:
-  static constexpr char GOTO_CARD_DETAIL[] = "gotoCardDetail";
+  static constexpr ViewEvent<Shared<CardDTO>> GOTO_CARD_DETAIL{"gotoCardDetail"};
 
   /// `cards` are the player's cards of the character, in the login record's order.
   void SetData(const std::vector<Shared<CardDTO>>& cards, const Shared<CharacterDTO>& character);

@@ -27,8 +27,8 @@ class CharacterDetailManager : public UIBasePage {
   COMPONENT(CharacterDetailManager, UIBasePage);
 
  public:
-  static constexpr char GOTO_CARD_LIST[] = "gotoCharacterCardList";
-  static constexpr char GOTO_STORY[] = "gotoStoryAnotherCharacter";
+  static constexpr ViewEvent<> GOTO_CARD_LIST{"gotoCharacterCardList"};
+  static constexpr ViewEvent<> GOTO_STORY{"gotoStoryAnotherCharacter"};
   static constexpr char Live2dKey[] = "live2d";
   static constexpr float MODEL_DEPTH = 100;
 

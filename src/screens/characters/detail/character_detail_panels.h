@@ -64,7 +64,7 @@ class CharacterDetailVoiceIcon : public UIBasePage {
   COMPONENT(CharacterDetailVoiceIcon, UIBasePage);
 
  public:
-  static constexpr char VOICE_SELECTED[] = "voice_selected";
+  static constexpr ViewEvent<Ref<VoiceIcon>> VOICE_SELECTED{"voice_selected"};
 
   void SetData(const std::string& cueSheet, const Shared<VoiceMasterDTO>& voice, bool isNew, bool isLock);
   void onclick();
@@ -111,7 +111,7 @@ class CharacterDetailCostumeIcon : public UIBasePage {
   COMPONENT(CharacterDetailCostumeIcon, UIBasePage);
 
  public:
-  static constexpr char CHANGE_COSTUME[] = "ChangeCostume";
+  static constexpr ViewEvent<Shared<CostumeMasterDTO>> CHANGE_COSTUME{"ChangeCostume"};
 
   void SetData(const Shared<CostumeMasterDTO>& costume, bool isNew, bool isLock);
   void onClick();

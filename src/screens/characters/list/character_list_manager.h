@@ -13,7 +13,7 @@ class CharacterListManager : public UIBasePage {
   COMPONENT(CharacterListManager, UIBasePage);
 
  public:
-  static constexpr char GOTO_CHARACTER_DETAIL[] = "gotoCharacterDetail";
+  static constexpr ViewEvent<Shared<CharacterDTO>> GOTO_CHARACTER_DETAIL{"gotoCharacterDetail"};
   /// The character that the lesson points at.
   static constexpr char TUTORIAL_CHARACTER[] = "chara_0102";
 

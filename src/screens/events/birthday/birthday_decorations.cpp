@@ -6,6 +6,7 @@
 namespace tunora {
 namespace {
 
+/// The layout's spacing under a story's text, in pixels.
 constexpr float STORY_SPASE = -10;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,7 @@ class BirthdayRoom : public UISceneBase {
 
  public:
   static constexpr char ManagerAssetPath[] = "out_game/birthday_room/birthday_room_manager.prefab";
-  static constexpr char OnBackEvent[] = "OnBack";
+  static constexpr ViewEvent<> OnBackEvent{"OnBack"};
 
  protected:
   Task Prepare() override;

@@ -30,6 +30,7 @@
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/paging/slide.h"
 #include "scenes/view/asset_answer.h"
+#include "screens/events/birthday/birthday_room.h"
 #include "screens/events/birthday/birthday_room_chara_fade.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/reward_vo.h"
@@ -43,6 +44,7 @@ constexpr Vec3 PROLOGUE_POSITION{2000, 0, -200};
 constexpr Vec3 COMPLETE_POSITION{2000, 0, -100};
 constexpr float HIDDEN_MODEL_X = 3000;
 constexpr float MODAL_ALPHA = 0.5f;
+/// In seconds.
 constexpr float BANNER_PAUSE = 0.2f;
 constexpr Vec2 LEFT_BUTTON_PIVOT{0.65f, 0};
 constexpr Vec2 RIGHT_BUTTON_PIVOT{0.35f, 0};
@@ -439,5 +441,7 @@ void BirthdayRoomManager::OnDebugShowMenu() {
 
 void BirthdayRoomManager::OnDebugShowPrologue() { StartTask(CreatePrologue()); }
 void BirthdayRoomManager::OnDebugShowComplete() { StartTask(CreateComplete()); }
+
+void BirthdayRoomManager::OnBack() { DispatchViewEvent(BirthdayRoom::OnBackEvent); }
 
 }  // namespace tunora

@@ -104,7 +104,7 @@ class BirthdayRoomManager : public UIBasePage {
   void SetHeader();
   void ShowScreamers(bool isShow);
   void FadeCharacters(float from, float to);
-  void OnBack() { DispatchViewEvent("OnBack"); }
+  void OnBack();
 
   // Set in the template.
   std::string m_GetVoiceLabelFormat;

@@ -19,7 +19,7 @@ class EventBasePageManager : public UIBasePage {
   COMPONENT(EventBasePageManager, UIBasePage);
 
  public:
-  static constexpr char GotoMissionEvent[] = "GotoMission";
+  static constexpr ViewEvent<> GotoMissionEvent{"GotoMission"};
 
   /// A rank of 0 is none yet.
   static std::string RankDisp(int rank);

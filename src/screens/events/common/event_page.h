@@ -3,6 +3,7 @@
 #include "foundation/async/answer.h"
 #include "records/event/event_progress.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_kinds.h"
 
 namespace tunora {
@@ -11,12 +12,12 @@ class StoryMasterDTO;
 
 /// The names of the view events that top pages raise towards the event top scene.
 struct EventPageEvent {
-  static constexpr char EVENT_STORY[] = "EVENT_STORY";
-  static constexpr char CONFIR_SERIES_INTERVAL[] = "CONFIR_SERIES_INTERVAL";
+  static constexpr ViewEvent<> CONFIR_SERIES_INTERVAL{"CONFIR_SERIES_INTERVAL"};
   /// The payload of EVENT_STORY.
   struct StoryParam {
     Shared<StoryMasterDTO> storyMaster;
   };
+  static constexpr ViewEvent<Shared<EventPageEvent::StoryParam>> EVENT_STORY{"EVENT_STORY"};
 };
 
 /// The event top screen: the frame round the top page of the event that EventProxy holds, whatever its kind. It asks
@@ -26,8 +27,8 @@ class EventPage : public UISceneBase {
   COMPONENT(EventPage, UISceneBase);
 
  public:
-  static constexpr char GotoMission[] = "GotoMission";
-  static constexpr char EVENTCOOPPAGEMANAGER_GOTO_HOME[] = "EVENTCOOPPAGEMANAGER_GOTO_HOME";
+  static constexpr ViewEvent<> GotoMission{"GotoMission"};
+  static constexpr ViewEvent<> EVENTCOOPPAGEMANAGER_GOTO_HOME{"EVENTCOOPPAGEMANAGER_GOTO_HOME"};
 
   /// The template of a kind's top page; empty for a kind that has none.
   std::string PrefabName(EventMasterDTO::Types type) const;

@@ -2,6 +2,7 @@
 
 #include "foundation/async/async_wait_object.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_kinds.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class Prefab;
 
 namespace tunora {
 
+class CardMasterDTO;
 class EventCharacterDetailDTO;
 class EventCoopPointRewardMasterDTO;
 class EventPointRewardMasterDTO;
@@ -21,15 +23,15 @@ class StoryDTO;
 
 /// The names of the view events that pass between the sub page managers and their parts.
 struct EventSubMessage {
-  static constexpr char UpdateMyRank[] = "UpdateMyRank";
-  static constexpr char SetRankingCount[] = "SetRankingCount";
-  static constexpr char ConfirExchange[] = "ConfirExchange";
-  static constexpr char Exchange[] = "Exchange";
-  static constexpr char ChangeCardSelectPage[] = "ChangeCardSelectPage";
-  static constexpr char OpenCardDetailDialog[] = "OpenCardDetailDialog";
-  static constexpr char ShowSubRankingPopup[] = "ShowSubRankingPopup";
-  static constexpr char MoveProfile[] = "MoveProfile";
-  static constexpr char ReturnScene[] = "ReturnScene";
+  static constexpr ViewEvent<int> UpdateMyRank{"UpdateMyRank"};
+  static constexpr ViewEvent<Shared<EventShopItemDTO>, int> ConfirExchange{"ConfirExchange"};
+  static constexpr ViewEvent<std::string, int> Exchange{"Exchange"};
+  static constexpr ViewEvent<std::string> ChangeCardSelectPage{"ChangeCardSelectPage"};
+  static constexpr ViewEvent<Shared<CardMasterDTO>> OpenCardDetailDialog{"OpenCardDetailDialog"};
+  static constexpr ViewEvent<std::string, std::vector<Shared<EventSubRankingDTO>>> ShowSubRankingPopup{
+      "ShowSubRankingPopup"};
+  static constexpr ViewEvent<std::string> MoveProfile{"MoveProfile"};
+  static constexpr ViewEvent<> ReturnScene{"ReturnScene"};
 };
 
 /// The event sub screens: one scene for the stories, rankings, rewards and exchanges of every kind of event. Which

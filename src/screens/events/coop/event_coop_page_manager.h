@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proxies/event/event_proxy.h"
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_base_page_manager.h"
 
 namespace engine {
@@ -33,9 +34,10 @@ class EventCoopPageManager : public EventBasePageManager {
   COMPONENT(EventCoopPageManager, EventBasePageManager);
 
  public:
-  static constexpr char EVENTCOOPPAGEMANAGER_GOTO_HOME[] = "EVENTCOOPPAGEMANAGER_GOTO_HOME";
-  static constexpr char EventCoopPlayVoice[] = "EventCoopPlayVoice";
-  static constexpr char EventCoopSimpleCharaAnimation[] = "EventCoopSimpleCharaAnimation";
+  static constexpr ViewEvent<> EVENTCOOPPAGEMANAGER_GOTO_HOME{"EVENTCOOPPAGEMANAGER_GOTO_HOME"};
+  static constexpr ViewEvent<Shared<EventCoopCharacterMasterDTO>, int, Action<>> EventCoopPlayVoice{
+      "EventCoopPlayVoice"};
+  static constexpr ViewEvent<Ref<EventCoopSimpleChara>> EventCoopSimpleCharaAnimation{"EventCoopSimpleCharaAnimation"};
   /// How long the refresh stays off after an answer.
   static constexpr float UPDATE_DISABLE_SECONDS = 10;
   static constexpr float VOICE_INTERVAL_SECONDS = 10;

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/model/live2d_page.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Animator;
@@ -24,14 +25,14 @@ class Slide;
 
 /// The view events of the encounter scene.
 struct EncounterEvent {
-  static constexpr char EVENT_INTRODUCTION_END[] = "EVENT_INTRODUCTION_END";
-  static constexpr char EVENT_ENCOUNTER_RETIRE[] = "EVENT_ENCOUNTER_RETIRE";
-  static constexpr char EVENT_ENCOUNTER_TIME_LIMIT[] = "EVENT_ENCOUNTER_TIME_LIMIT";
-  static constexpr char EVENT_ENCOUNTER_EVENT[] = "EVENT_ENCOUNTER_EVENT";
-  static constexpr char EVENT_ENCOUNTER_PLAY[] = "EVENT_ENCOUNTER_PLAY";
-  static constexpr char EVENT_ENCOUNTER_BGM_CONTACT[] = "EVENT_ENCOUNTER_BGM_CONTACT";
-  static constexpr char EVENT_ENCOUNTER_BGM_EVENTTOP[] = "EVENT_ENCOUNTER_BGM_EVENTTOP";
-  static constexpr char EVENT_ENCOUNTER_SHOW_DETAIL[] = "EVENT_ENCOUNTER_SHOW_DETAIL";
+  static constexpr ViewEvent<> EVENT_INTRODUCTION_END{"EVENT_INTRODUCTION_END"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_RETIRE{"EVENT_ENCOUNTER_RETIRE"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_TIME_LIMIT{"EVENT_ENCOUNTER_TIME_LIMIT"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_EVENT{"EVENT_ENCOUNTER_EVENT"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_PLAY{"EVENT_ENCOUNTER_PLAY"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_BGM_CONTACT{"EVENT_ENCOUNTER_BGM_CONTACT"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_BGM_EVENTTOP{"EVENT_ENCOUNTER_BGM_EVENTTOP"};
+  static constexpr ViewEvent<> EVENT_ENCOUNTER_SHOW_DETAIL{"EVENT_ENCOUNTER_SHOW_DETAIL"};
 };
 
 /// The card, level and name of a newly met character, in an animation that the introduction plays.

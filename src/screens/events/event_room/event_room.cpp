@@ -15,6 +15,7 @@ namespace {
 constexpr char NONE_CLIP[] = "none";
 /// A room action's motion code where it has none.
 constexpr char NO_MOTION[] = "non";
+/// Of a width over a height.
 constexpr float ASPECT_TOLERANCE = 0.01f;
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

@@ -10,6 +10,7 @@
 #include "records/system/voice_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/input/common_input.h"
+#include "screens/events/common/event_sub_page.h"
 #include "server/master/master_finder.h"
 
 namespace tunora {
@@ -82,7 +83,7 @@ DESCRIBE(ConfirExchangePopUp) {
 void ConfirExchangePopUp::OnStart() {
   Super::OnStart();
   m_ExchangeSlider->OnValueChanged().Add(Bind(this, [this](float value) { OnValueChanged(value); }));
-  SetOkCallback([this] { DispatchViewEvent("Exchange", m_ShopItemMasterCode, m_ExchangeCount); });
+  SetOkCallback([this] { DispatchViewEvent(EventSubMessage::Exchange, m_ShopItemMasterCode, m_ExchangeCount); });
   SetCancelCallback([this] {
     MaterialReset();
     CloseAndHide();

@@ -24,13 +24,12 @@ class UICharacterListIcon;
 class UIIconBuilder;
 
 struct EventReturnCharacterListManagerEvent {
-  /// A character's receive button: comes with a ReceiveParam.
-  static constexpr char EVENT_RECEIVE[] = "EVENT_RETURN_RECEIVE";
-
   struct ReceiveParam {
     Shared<EventReturnRewardDTO> eventReturnReward;
     Action<Shared<RewardDTO>> finishedCallback;
   };
+  /// A character's receive button: comes with a ReceiveParam.
+  static constexpr ViewEvent<EventReturnCharacterListManagerEvent::ReceiveParam> EVENT_RECEIVE{"EVENT_RETURN_RECEIVE"};
 };
 
 /// One character of the list: the small card picture, the name, and either the receive or the story button.
@@ -74,6 +73,7 @@ class EventReturnReleaseDialog : public BaseDialog {
  public:
   static constexpr float EFFECT_DELAY = 0.2f;
   static constexpr float EFFECT_LENGTH = 8;
+  /// In seconds, as is the closing.
   static constexpr float FADE = 0.5f;
   static constexpr float CLOSING = 1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_ranking_manager.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class EventSeriesRanking : public EventRankingManager {
  public:
   static constexpr int DISP_RANKING_NUMBER = ROWS_PER_PAGE;
   /// Carries the player's place in the high-score ranking, 0 while unranked, after every load of that list.
-  static constexpr char UpdateMyHiScoreRank[] = "UpdateMyHiScoreRank";
+  static constexpr ViewEvent<int> UpdateMyHiScoreRank{"UpdateMyHiScoreRank"};
 
   bool IsHiScoreList() const { return m_RankingSwitchFlag; }
 
@@ -23,7 +24,7 @@ class EventSeriesRanking : public EventRankingManager {
   Answer<Shared<EventRankingsDTO>> GetRanking(bool searchOwn) override;
   EventRankingRewardMasterDTO::RewardType TierType() const override;
   std::string BinderKey(int keyIndex) const override;
-  const char* MyRankMessage() const override { return m_RankingSwitchFlag ? UpdateMyHiScoreRank : UpdateMyRank; }
+  ViewEvent<int> MyRankMessage() const override { return m_RankingSwitchFlag ? UpdateMyHiScoreRank : UpdateMyRank; }
 
  private:
   /// False on the list of event points, true on the high-score list.

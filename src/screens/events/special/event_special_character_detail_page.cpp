@@ -39,6 +39,7 @@ namespace {
 
 using LocalizationManager::GetText;
 
+/// In seconds.
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;

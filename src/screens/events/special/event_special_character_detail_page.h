@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_page_base.h"
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_character_exp_display.h"
 #include "screens/events/common/event_character_rank_window.h"
 
@@ -28,10 +29,11 @@ class Slide;
 
 /// What the detail pages ask of their scene.
 struct EventSpecialCharacterDetailEvent {
-  static constexpr char EVENT_EVENTSPECIALCHARACTERDETAIL_STORY[] = "EVENT_EVENTSPECIALCHARACTERDETAIL_STORY";
-  static constexpr char EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD[] = "EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD";
+  static constexpr ViewEvent<> EVENT_EVENTSPECIALCHARACTERDETAIL_STORY{"EVENT_EVENTSPECIALCHARACTERDETAIL_STORY"};
+  static constexpr ViewEvent<> EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD{"EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD"};
   /// Comes with a UsePointParam.
-  static constexpr char EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT[] = "EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT";
+  static constexpr ViewEvent<Shared<EventUsePointParam>> EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT{
+      "EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT"};
 
   using UsePointParam = EventUsePointParam;
 };

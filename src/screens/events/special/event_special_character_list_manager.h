@@ -118,7 +118,7 @@ class EventSpecialCharacterListManager : public UIBasePage {
   COMPONENT(EventSpecialCharacterListManager, UIBasePage);
 
  public:
-  static constexpr char GOTO_CHARACTER_DETAIL[] = "gotoCharacterDetail";
+  static constexpr ViewEvent<Shared<EventCharacterListDTO>> GOTO_CHARACTER_DETAIL{"gotoCharacterDetail"};
 
   void SetData(std::vector<Shared<EventCharacterListDTO>> entries, const Shared<EventSpecialDTO>& record);
   void InPage(Action<> callback = {});

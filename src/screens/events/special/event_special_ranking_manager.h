@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/events/common/event_ranking_manager.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class EventSpecialRankingNode : public RankingNode {
 
  public:
   /// Carries the player of the row whose character ranking was asked for.
-  static constexpr char ShowSubRankingPopup[] = "ShowSubRankingPopup";
+  static constexpr ViewEvent<Shared<EventRankingUserDTO>> ShowSubRankingPopup{"ShowSubRankingPopup"};
 
   void SetInfo(const Shared<EventRankingDTO>& dto, const Shared<EventDetailMasterDTO>& detail,
                const Shared<IAssetsBinder>& binder, const Ref<UIIconBuilder>& builder);

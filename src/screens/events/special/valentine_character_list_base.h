@@ -11,13 +11,13 @@ class UICharacterListIcon;
 
 /// What the valentine lists tell their pages.
 struct EventValentineCharacterListPageEvent {
-  static constexpr char EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK[] = "EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK";
-
   /// The argument of a click.
   struct ClickParam {
     Shared<EventCharacterListDTO> item;
     std::string character_master_code;
   };
+  static constexpr ViewEvent<Shared<EventValentineCharacterListPageEvent::ClickParam>>
+      EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK{"EVENT_EVENTVALENTINECHARACTERLISTPAGE_CLICK"};
 };
 
 /// A valentine list of characters, each an icon with its event rank; a tap raises

@@ -40,11 +40,13 @@ namespace {
 
 using LocalizationManager::GetText;
 
+/// In seconds.
 constexpr float GIVING_PAUSE = 0.5f;
 constexpr float MAKING_EFFECT_SECONDS = 2;
 constexpr float LEVELUP_EFFECT_SECONDS = 3;
 constexpr float PRESENT_BUTTON_DELAY = 1;
 constexpr float GRADE_PICTURE_DELAY = 1;
+/// In seconds.
 constexpr float AFTER_GRADEUP = 1;
 
 std::string Colored(const std::string& text, const std::string& color) {

@@ -68,7 +68,8 @@ class EventValentineCharacterList : public UISceneBase {
   COMPONENT(EventValentineCharacterList, UISceneBase);
 
  public:
-  static constexpr char EVENT_EVENTVALENTINECHARACTERLIST_CLICK[] = "EVENT_EVENTVALENTINECHARACTERLIST_CLICK";
+  static constexpr ViewEvent<Shared<EventCharacterListDTO>> EVENT_EVENTVALENTINECHARACTERLIST_CLICK{
+      "EVENT_EVENTVALENTINECHARACTERLIST_CLICK"};
   static constexpr char PrefabName[] =
       "out_game/event/event_valentine/detail/event_valentine_character_list_page.prefab";
 

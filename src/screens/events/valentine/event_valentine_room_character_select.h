@@ -62,8 +62,8 @@ class EventValentineRoomCharacterSelectManager : public UIBasePage {
   COMPONENT(EventValentineRoomCharacterSelectManager, UIBasePage);
 
  public:
-  static constexpr char SELECTED_CHARACTER[] = "SelectedCharacter";
-  static constexpr char GOTO_NEXT_SCENE[] = "GotoNextScene";
+  static constexpr ViewEvent<Shared<EventCharacterListWithExchangeRewardDTO>> SELECTED_CHARACTER{"SelectedCharacter"};
+  static constexpr ViewEvent<SceneName> GOTO_NEXT_SCENE{"GotoNextScene"};
   static constexpr float LIST_FADE_SECONDS = 0.3f;
 
   void CreateList(const std::string& eventTitle, const std::vector<ValentineRoomCharacterList::IconData>& icons);

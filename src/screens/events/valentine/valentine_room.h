@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/graphics/bitmap.h"
 #include "foundation/async/answer.h"
+#include "scenes/view/view_event.h"
 #include "screens/events/event_room/event_room.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class ValentineRoom : public BaseEventRoom {
   COMPONENT(ValentineRoom, BaseEventRoom);
 
  public:
-  static constexpr char MOVE_TO_SCENE[] = "MoveToScene";
+  static constexpr ViewEvent<SceneName> MOVE_TO_SCENE{"MoveToScene"};
   static constexpr float DROP_SHRINK_SECONDS = 0.4f;
   static constexpr float DROP_PAUSE_SECONDS = 1.5f;
   static constexpr float SKIP_FADE_SECONDS = 0.6f;

@@ -11,6 +11,7 @@ namespace tunora {
 namespace {
 
 constexpr float FADE_SECONDS = 0.4f;
+/// Of the animation's length: a tap skips to its end.
 constexpr float ALMOST_OVER = 0.99f;
 
 }  // namespace

@@ -31,9 +31,9 @@ class HomeAppealAnimationManager : public UIBasePage {
 
  public:
   /// With the record of the animation that starts.
-  static constexpr char WatchedRecommendMovie[] = "WatchedRecommendMovie";
+  static constexpr ViewEvent<Shared<AppealAnimationDTO>> WatchedRecommendMovie{"WatchedRecommendMovie"};
   /// After each animation, with its index when it presents a song, and else NO_SONG.
-  static constexpr char MesMusicInfo[] = "MesMusicInfo";
+  static constexpr ViewEvent<int> MesMusicInfo{"MesMusicInfo"};
   static constexpr int NO_SONG = -1;
 
   /// The objects are children of this one, one for each record. With none, it finishes at once. Bind the callback.

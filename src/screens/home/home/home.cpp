@@ -15,6 +15,7 @@
 #include "records/music/music_profile_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
+#include "scenes/view/banner_events.h"
 #include "scenes/web_view/web_view_manager.h"
 #include "screens/home/home/home_events.h"
 #include "screens/home/home/home_manager.h"
@@ -26,7 +27,7 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr std::pair<const char*, SceneName> DESTINATIONS[] = {
+constexpr std::pair<ViewEvent<>, SceneName> DESTINATIONS[] = {
     {HomeEvents::CAMP, SceneName::Camp},
     {HomeEvents::GAME, SceneName::MusicSelect},
     {HomeEvents::PARADE, SceneName::MusicSelectParade},
@@ -59,8 +60,8 @@ void Home::OnStart() {
   }
   AddViewEventHandler(HomeEvents::NOTICE, &Home::OnNotice);
   AddViewEventHandler(HomeManager::BackKeyEvent, &Home::OnBackKeyPressed);
-  AddViewEventHandler(BannerDTO::JumpSceneEvent, &UISceneBase::JumpSceneByBanner);
-  AddViewEventHandler(BannerDTO::DispNoticeEvent,
+  AddViewEventHandler(BannerEvent::JumpScene, &UISceneBase::JumpSceneByBanner);
+  AddViewEventHandler(BannerEvent::DispNotice,
                       [this](Shared<BannerDTO> banner) { DispNoticeByBanner(*this, std::move(banner)); });
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "proxies/home/home_proxy.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "scenes/view/banner_events.h"
 #include "scenes/web_view/outside_page.h"
 
 namespace tunora {
@@ -32,9 +33,9 @@ void HomeBanner::onClick() {
     return;
   }
   if (type == BannerDTO::Types::SCENE) {
-    DispatchViewEvent(BannerDTO::JumpSceneEvent, m_BannerDTO);
+    DispatchViewEvent(BannerEvent::JumpScene, m_BannerDTO);
   } else if (type == BannerDTO::Types::Notice) {
-    DispatchViewEvent(BannerDTO::DispNoticeEvent, m_BannerDTO);
+    DispatchViewEvent(BannerEvent::DispNotice, m_BannerDTO);
   } else if (type == BannerDTO::Types::URL) {
     DialogBuilder::OpenNoTitleYesNoDialog(GetText("home_banner/web_description"),
                                           [url = m_BannerDTO->LinkTarget()] { OpenOutsidePage(url); });

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
+
 /// The view events that the home page raises and the home scene answers.
 namespace tunora::HomeEvents {
 
-inline constexpr char CAMP[] = "gotoCamp";
-inline constexpr char GAME[] = "gotoGame";
-inline constexpr char PARADE[] = "gotoParade";
-inline constexpr char STORY[] = "gotoStory";
-inline constexpr char CARD[] = "gotoCard";
-inline constexpr char CHARACTER[] = "gotoCharacter";
-inline constexpr char GACHA[] = "gotoGacha";
-inline constexpr char NOTICE[] = "gotoNotice";
-inline constexpr char PRESENT_BOX[] = "gotoPresentBox";
-inline constexpr char MISSION[] = "gotoMission";
-inline constexpr char SETTING[] = "gotoSetting";
-inline constexpr char BIRTHDAY_CAMP[] = "gotoBirthdayCamp";
+inline constexpr ViewEvent<> CAMP{"gotoCamp"};
+inline constexpr ViewEvent<> GAME{"gotoGame"};
+inline constexpr ViewEvent<> PARADE{"gotoParade"};
+inline constexpr ViewEvent<> STORY{"gotoStory"};
+inline constexpr ViewEvent<> CARD{"gotoCard"};
+inline constexpr ViewEvent<> CHARACTER{"gotoCharacter"};
+inline constexpr ViewEvent<> GACHA{"gotoGacha"};
+inline constexpr ViewEvent<> NOTICE{"gotoNotice"};
+inline constexpr ViewEvent<> PRESENT_BOX{"gotoPresentBox"};
+inline constexpr ViewEvent<> MISSION{"gotoMission"};
+inline constexpr ViewEvent<> SETTING{"gotoSetting"};
+inline constexpr ViewEvent<> BIRTHDAY_CAMP{"gotoBirthdayCamp"};
 
 }  // namespace tunora::HomeEvents

@@ -27,6 +27,7 @@
 #include "screens/home/home/home_banner.h"
 #include "screens/home/home/home_banner_control.h"
 #include "screens/home/home/home_events.h"
+#include "screens/shop/gems/pg_shop_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -67,7 +68,8 @@ DESCRIBE(HomeManager) {
 }
 
 void HomeManager::OnStart() {
-  AddViewEventHandler("ClosePGShop", [this] { Header()->DispShopLabel(UserProxy::ShopSale, UserProxy::ShopBonus); });
+  AddViewEventHandler(PGShopManager::CloseEvent,
+                      [this] { Header()->DispShopLabel(UserProxy::ShopSale, UserProxy::ShopBonus); });
   StartEncounterTimer();
 }
 
@@ -191,7 +193,7 @@ void HomeManager::OnEncounterEventOver() {
       HoldLoadingView().AsCallback()));
 }
 
-void HomeManager::GoTo(const char* event) {
+void HomeManager::GoTo(ViewEvent<> event) {
   PlaySe(SE::COM_OK);
   DispatchViewEvent(event);
 }

@@ -28,7 +28,7 @@ class HomeManager : public UIBasePage {
 
  public:
   static constexpr char Live2dKey[] = "live2d";
-  static constexpr char BackKeyEvent[] = "OnBackKeyPressed";
+  static constexpr ViewEvent<> BackKeyEvent{"OnBackKeyPressed"};
 
   void SetData(Shared<HomeDTO> home);
   /// Either may be none. They stay out of sight until Live2DFadeIn.
@@ -60,7 +60,7 @@ class HomeManager : public UIBasePage {
   void OnStart() override;
   /// Follows a change of the window's shape: the background, and the characters' places.
   void OnLateUpdate() override;
-  void GoTo(const char* event);
+  void GoTo(ViewEvent<> event);
   void ShowBackground();
   void ShowWeekdayBonuses();
   void ShowNewMarks();

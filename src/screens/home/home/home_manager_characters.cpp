@@ -18,6 +18,7 @@
 namespace tunora {
 namespace {
 
+/// The models' z, and the step from one to the next in front, in the page's units.
 constexpr float BASE_DEPTH = 100;
 constexpr float DEPTH_STEP = 10;
 

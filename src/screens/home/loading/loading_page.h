@@ -13,7 +13,7 @@ class Arrows;
 class LoadingGroup;
 
 namespace LoadingEvent {
-inline constexpr char PlayVoice[] = "PlayVoice";
+inline constexpr ViewEvent<int> PlayVoice{"PlayVoice"};
 }
 
 /// Tells the loading scene which character has come into view.

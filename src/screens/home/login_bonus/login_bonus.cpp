@@ -90,8 +90,8 @@ PackPaths LoginBonus::CollectPacks() const {
   return {packs.begin(), packs.end()};
 }
 
-void LoginBonus::AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, const char* create, const char* play,
-                                  const char* remove) {
+void LoginBonus::AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, ViewEvent<> create, ViewEvent<> play,
+                                  ViewEvent<> remove) {
   if (!sheet) return;
   // A sheet without a character shows no model, and its page's events about one are answered by nothing.
   const bool hasCharacter = sheet->CharacterMaster() != nullptr;

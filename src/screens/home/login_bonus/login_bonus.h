@@ -20,8 +20,8 @@ class LoginBonus : public UISceneBase {
   void UpdateBgm() override {}
 
   PackPaths CollectPacks() const;
-  void AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, const char* create, const char* play,
-                        const char* remove);
+  void AddSheetHandlers(const Shared<LoginBonusDTO>& sheet, float x, ViewEvent<> create, ViewEvent<> play,
+                        ViewEvent<> remove);
   void AddBirthdayHandlers();
 
   void CreateLive2dModel(const CharacterMasterDTO& character, const CostumeMasterDTO& costume, float x, bool isHidden);

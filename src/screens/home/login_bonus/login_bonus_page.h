@@ -4,20 +4,22 @@
 
 namespace tunora {
 
+class BirthdayCharacterDTO;
+
 namespace LoginBonusEvent {
-inline constexpr char MoveHome[] = "MoveHome";
-inline constexpr char CreateNormalLive2d[] = "CreateNormalLive2d";
-inline constexpr char NormalPlayScript[] = "NormalPlayScript";
-inline constexpr char DeleteNormalLive2d[] = "DeleteNormalLive2d";
-inline constexpr char CreateComebackLive2d[] = "CreateComebackLive2d";
-inline constexpr char ComebackPlayScript[] = "ComebackPlayScript";
-inline constexpr char DeleteComebackLive2d[] = "DeleteComebackLive2d";
+inline constexpr ViewEvent<> MoveHome{"MoveHome"};
+inline constexpr ViewEvent<> CreateNormalLive2d{"CreateNormalLive2d"};
+inline constexpr ViewEvent<> NormalPlayScript{"NormalPlayScript"};
+inline constexpr ViewEvent<> DeleteNormalLive2d{"DeleteNormalLive2d"};
+inline constexpr ViewEvent<> CreateComebackLive2d{"CreateComebackLive2d"};
+inline constexpr ViewEvent<> ComebackPlayScript{"ComebackPlayScript"};
+inline constexpr ViewEvent<> DeleteComebackLive2d{"DeleteComebackLive2d"};
 /// With the Shared<BirthdayCharacterDTO>.
-inline constexpr char CreateBirthdayLive2d[] = "CreateBirthdayLive2d";
+inline constexpr ViewEvent<Shared<BirthdayCharacterDTO>> CreateBirthdayLive2d{"CreateBirthdayLive2d"};
 // These two come with the voice's code and the costume's.
-inline constexpr char BirthdayPlayScript[] = "BirthdayPlayScript";
-inline constexpr char SkipFadeLive2d[] = "SkipFadeLive2d";
-inline constexpr char DeleteBirthdayLive2d[] = "DeleteBirthdayLive2d";
+inline constexpr ViewEvent<std::string, std::string> BirthdayPlayScript{"BirthdayPlayScript"};
+inline constexpr ViewEvent<std::string, std::string> SkipFadeLive2d{"SkipFadeLive2d"};
+inline constexpr ViewEvent<> DeleteBirthdayLive2d{"DeleteBirthdayLive2d"};
 }  // namespace LoginBonusEvent
 
 /// The base of the full-screen pages that the login bonus scene shows in turn.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array DIFFICULTY_NAMES{"EASY", "NORMAL", "HARD", "EXPERT"};
 // The list's distance from the window's top.
+/// The list's top edge below the dialog's, in pixels, with a title and without.
 constexpr float TITLED_LIST_TOP = -79;
 constexpr float UNTITLED_LIST_TOP = -32;
 

@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -18,7 +19,7 @@ class PresentBoxItem : public BaseView {
 
  public:
   /// Comes with the Shared<PresentBoxDTO> that the player wants.
-  static constexpr char EventOpen[] = "Open";
+  static constexpr ViewEvent<Shared<PresentBoxDTO>> EventOpen{"Open"};
 
   void SetData(UIIconBuilder& icons, const Shared<PresentBoxDTO>& present);
   void SetData(UIIconBuilder& icons, const PresentReceivedBoxDTO& present);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/home/settings/home_setting_popup.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class HomeBgSelectDetail : public HomeSettingPopup {
   COMPONENT(HomeBgSelectDetail, HomeSettingPopup);
 
  public:
-  static constexpr char CHANGE_EVENT[] = "BgChange";
+  static constexpr ViewEvent<> CHANGE_EVENT{"BgChange"};
 
   /// Bind the callback.
   void Open(Action<> cancelCallBack);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/home/settings/home_setting_popup.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class HomeSchoolCharacterList : public UIBasePage {
 
  public:
   /// With the icon of an owned character that was tapped.
-  static constexpr char PUSH_EVENT[] = "pushCharacter";
+  static constexpr ViewEvent<Ref<CharacterListIconHome>> PUSH_EVENT{"pushCharacter"};
 
   std::vector<Ref<CharacterListIconHome>> SetData(const std::string& schoolName, const LoginDTO& login,
                                                   std::vector<Shared<CharacterMasterDTO>> masters);
@@ -38,7 +39,7 @@ class HomeCharacterSelect : public HomeSettingPopup {
   enum class STATE { NONE, SELECT1, SELECT2 };
 
   /// By slot, with the picked character or none.
-  static constexpr const char* CHANGE_EVENTS[] = {"CharacterChange1", "CharacterChange2"};
+  static constexpr ViewEvent<Shared<CharacterDTO>> CHANGE_EVENTS[] = {{"CharacterChange1"}, {"CharacterChange2"}};
 
   void SetData(STATE selectno, Shared<CharacterDTO> selectchara1, Shared<CharacterDTO> selectchara2);
   /// Takes the covers and the frame off.

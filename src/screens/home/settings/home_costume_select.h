@@ -47,7 +47,7 @@ class HomeCostumeSelect : public HomeSettingPopup {
 
  public:
   /// With the character.
-  static constexpr char CHANGE_EVENT[] = "CostumeChange";
+  static constexpr ViewEvent<Shared<CharacterDTO>> CHANGE_EVENT{"CostumeChange"};
 
   void SetData(Shared<CharacterDTO> character);
   void RemoveData();

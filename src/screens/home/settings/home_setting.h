@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -13,11 +14,11 @@ class HomeSetting : public UISceneBase {
 
  public:
   static constexpr char PrefabName[] = "out_game/home/home_setting_manager.prefab";
-  static constexpr char CloseEvent[] = "SettingClose";
-  static constexpr char GlobalMenuJumpEvent[] = "GlobalMenuJump";
-  static constexpr char ChangeBgmEvent[] = "ChangeBgmEvent";
-  static constexpr char RestoreBgmEvent[] = "RestoreBgmEvent";
-  static constexpr char UpdateBgmCodeEvent[] = "UpdateBgmCodeEvent";
+  static constexpr ViewEvent<> CloseEvent{"SettingClose"};
+  static constexpr ViewEvent<> GlobalMenuJumpEvent{"GlobalMenuJump"};
+  static constexpr ViewEvent<std::string> ChangeBgmEvent{"ChangeBgmEvent"};
+  static constexpr ViewEvent<> RestoreBgmEvent{"RestoreBgmEvent"};
+  static constexpr ViewEvent<std::string> UpdateBgmCodeEvent{"UpdateBgmCodeEvent"};
 
  private:
   void OnStart() override;

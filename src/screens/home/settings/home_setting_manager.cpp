@@ -74,7 +74,7 @@ void HomeSettingManager::SetData(Shared<HomeDTO> home) {
     AddViewEventHandler(HomeCharacterSelect::CHANGE_EVENTS[num],
                         [this, num](Shared<CharacterDTO> character) { OnCharacterChange(num, character); });
   }
-  AddViewEventHandler(HomeCostumeSelect::CHANGE_EVENT, &HomeSettingManager::SetIcon);
+  AddViewEventHandler(HomeCostumeSelect::CHANGE_EVENT, [this](const Shared<CharacterDTO>&) { SetIcon(); });
   AddViewEventHandler(HomeBgSelectDetail::CHANGE_EVENT, &HomeSettingManager::OnBgChange);
 }
 
@@ -115,18 +115,18 @@ void HomeSettingManager::onDecision() {
     StartTask(SaveAndRaise(HomeSetting::CloseEvent));
     return;
   }
-  DispatchViewEvent(HomeSetting::CloseEvent, m_HomeDTO);
+  DispatchViewEvent(HomeSetting::CloseEvent);
   SetActive(false);
 }
 
-void HomeSettingManager::onReturn(const std::string& message) {
-  const Action<> leave = Bind(this, [this, message] { DispatchViewEvent(message, m_HomeDTO); });
+void HomeSettingManager::onReturn(ViewEvent<> message) {
+  const Action<> leave = Bind(this, [this, message] { DispatchViewEvent(message); });
   if (!Change()) return leave();
   DialogBuilder::OpenNoTitleYesNoDialog(GetText("home_setting/save_question"),
                                         Bind(this, [this, message] { StartTask(SaveAndRaise(message)); }), leave);
 }
 
-Task HomeSettingManager::SaveAndRaise(std::string message) {
+Task HomeSettingManager::SaveAndRaise(ViewEvent<> message) {
   LoadingViewHold loading = HoldLoadingView();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   const std::string background = ChosenBackground()->Code();
@@ -142,7 +142,7 @@ Task HomeSettingManager::SaveAndRaise(std::string message) {
     co_return;
   }
   loading.Release();
-  DispatchViewEvent(message, m_HomeDTO);
+  DispatchViewEvent(message);
   SetActive(false);
 }
 

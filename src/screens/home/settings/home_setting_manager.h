@@ -56,7 +56,7 @@ class HomeSettingManager : public UIBasePage {
  public:
   void SetData(Shared<HomeDTO> home);
   /// Offers to save any changes, and then raises the message.
-  void onReturn(const std::string& message);
+  void onReturn(ViewEvent<> message);
   /// Has the costume and background lists built anew when they next open.
   void Open();
 
@@ -72,7 +72,7 @@ class HomeSettingManager : public UIBasePage {
   void OnEnable() override;
   const Shared<BgImageMasterDTO>& ChosenBackground() const;
   bool Change() const;
-  Task SaveAndRaise(std::string message);
+  Task SaveAndRaise(ViewEvent<> message);
   void OnCharacterChange(int num, const Shared<CharacterDTO>& character);
   void OnBgChange();
   void OpenCostumes(int num);

@@ -12,6 +12,7 @@ namespace {
 constexpr char ID_HEADER[] = "ID ";
 constexpr char NOT_FOUND_USER_ID[] = "-";
 constexpr char APP_VERSION_HEADER[] = "Version ";
+/// Of the animation's length.
 constexpr float FINAL_POSE = 0.99f;
 
 }  // namespace

@@ -24,18 +24,19 @@ const std::string& At(const std::vector<std::string>& texts, TYPE type) {
 bool IsAsciiLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 /// The view event that tells the page which list to load again.
-const char* EventOf(TYPE type) {
+/// Tells the friend list what the dialog did, once it has closed. A search tells its text instead.
+void Tell(BaseView& dialog, TYPE type, const Shared<FriendDTO>& player) {
+  using namespace FriendDialogEvent;
   switch (type) {
-    case TYPE::FRIEND_RELEASE: return "FRIEND_RELEASE";
+    case TYPE::FRIEND_RELEASE: return dialog.DispatchViewEvent(Released);
     case TYPE::APPROVAL_NO:
-    case TYPE::APPROVAL_ALL_NO: return "APPROVAL_NO";
-    case TYPE::APPROVAL_OK: return "APPROVAL_OK";
-    case TYPE::REQUEST: return "REQUEST";
-    case TYPE::REQUEST_NO: return "REQUEST_NO";
-    case TYPE::SEARCH_ID: return "SEARCH_ID";
-    case TYPE::SEARCH_USER: return "SEARCH_USER_NAME";
+    case TYPE::APPROVAL_ALL_NO: return dialog.DispatchViewEvent(ApprovalRefused);
+    case TYPE::APPROVAL_OK: return dialog.DispatchViewEvent(Approved);
+    case TYPE::REQUEST: return dialog.DispatchViewEvent(Requested, player);
+    case TYPE::REQUEST_NO: return dialog.DispatchViewEvent(RequestWithdrawn);
+    case TYPE::SEARCH_ID:
+    case TYPE::SEARCH_USER: return;
   }
-  return "";
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void FriendDialog::onOk() {
   PlaySe(SE::COM_OK);
   if (m_Type == TYPE::SEARCH_ID || m_Type == TYPE::SEARCH_USER) {
     const std::string text = m_SearchText;
-    const char* event = EventOf(m_Type);
+    const auto event = m_Type == TYPE::SEARCH_ID ? FriendDialogEvent::SearchId : FriendDialogEvent::SearchName;
     return CloseThen(Bind(this, [this, event, text] { DispatchViewEvent(event, text); }));
   }
   StartTask(Send());
@@ -146,20 +147,18 @@ Task FriendDialog::Send() {
   if (!change) co_return;
   loading.Release();
 
-  const char* event = EventOf(type);
   if (!change->error.empty()) {
     if (type == TYPE::REQUEST) {
-      co_return Report(change->error, Bind(this, [this, event, dto = m_FriendDTO] { DispatchViewEvent(event, dto); }));
+      co_return Report(change->error, Bind(this, [this, type, dto = m_FriendDTO] { Tell(*this, type, dto); }));
     }
-    co_return Report(change->error, Bind(this, [this, event] { DispatchViewEvent(event); }));
+    co_return Report(change->error, Bind(this, [this, type] { Tell(*this, type, nullptr); }));
   }
   if (type == TYPE::REQUEST) {
-    co_return Report(At(m_DialogMes, type),
-                     Bind(this, [this, event, dto = change->player] { DispatchViewEvent(event, dto); }));
+    co_return Report(At(m_DialogMes, type), Bind(this, [this, type, dto = change->player] { Tell(*this, type, dto); }));
   }
   const std::string message =
       type == TYPE::APPROVAL_ALL_NO ? Format(At(m_DialogMes, type), codes.size()) : At(m_DialogMes, type);
-  Report(message, Bind(this, [this, event] { DispatchViewEvent(event); }));
+  Report(message, Bind(this, [this, type] { Tell(*this, type, nullptr); }));
 }
 
 void FriendDialog::Report(const std::string& message, Action<> done) {

@@ -10,6 +10,19 @@ class CommonKeyboard;
 class FriendDTO;
 class PopUp;
 
+/// What a friend dialog tells the friend list once it has closed.
+namespace FriendDialogEvent {
+inline constexpr ViewEvent<> Released{"FRIEND_RELEASE"};
+inline constexpr ViewEvent<> ApprovalRefused{"APPROVAL_NO"};
+inline constexpr ViewEvent<> Approved{"APPROVAL_OK"};
+/// With the player asked, as the server now has them.
+inline constexpr ViewEvent<Shared<FriendDTO>> Requested{"REQUEST"};
+inline constexpr ViewEvent<> RequestWithdrawn{"REQUEST_NO"};
+/// With the text searched for.
+inline constexpr ViewEvent<std::string> SearchId{"SEARCH_ID"};
+inline constexpr ViewEvent<std::string> SearchName{"SEARCH_USER_NAME"};
+}  // namespace FriendDialogEvent
+
 /// The pop-up of every action on players: it asks, sends, shows the outcome or the server's reason, and tells the
 /// page by a view event named after the action which list to load again.
 class FriendDialog : public UIBasePage {

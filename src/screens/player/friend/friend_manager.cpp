@@ -141,15 +141,16 @@ DESCRIBE(FriendManager) {
 
 void FriendManager::OnStart() {
   InPage();
-  AddViewEventHandler("FRIEND_RELEASE", &FriendManager::FriendList);
-  AddViewEventHandler("APPROVAL_NO", &FriendManager::FrienAdpproval);
-  AddViewEventHandler("APPROVAL_OK", &FriendManager::FrienAdpproval);
-  AddViewEventHandler("REQUEST_NO", [this] {
+  AddViewEventHandler(FriendDialogEvent::Released, &FriendManager::FriendList);
+  AddViewEventHandler(FriendDialogEvent::ApprovalRefused, &FriendManager::FrienAdpproval);
+  AddViewEventHandler(FriendDialogEvent::Approved, &FriendManager::FrienAdpproval);
+  AddViewEventHandler(FriendDialogEvent::RequestWithdrawn, [this] {
     if (m_NowType == m_TypeList[static_cast<size_t>(TAG_TYPE::REQUEST)]) FriendRequest();
   });
-  AddViewEventHandler("REQUEST", [this](Shared<FriendDTO> dto) { StartTask(RefreshSearchEntry(std::move(dto))); });
-  AddViewEventHandler("SEARCH_ID", [this](std::string id) { FriendSearch(id, ""); });
-  AddViewEventHandler("SEARCH_USER_NAME", [this](std::string name) { FriendSearch("", name); });
+  AddViewEventHandler(FriendDialogEvent::Requested,
+                      [this](Shared<FriendDTO> dto) { StartTask(RefreshSearchEntry(std::move(dto))); });
+  AddViewEventHandler(FriendDialogEvent::SearchId, [this](std::string id) { FriendSearch(id, ""); });
+  AddViewEventHandler(FriendDialogEvent::SearchName, [this](std::string name) { FriendSearch("", name); });
 }
 
 void FriendManager::InPage() { m_Slide->onRightIn(); }

@@ -13,7 +13,7 @@ class FriendDialog;
 class SceneCardIcon;
 
 /// The view event of a tap on an entry's card, with the entry's Shared<FriendDTO>.
-inline constexpr char FRIEND_NODE_PROFILE[] = "profile";
+inline constexpr ViewEvent<Shared<FriendDTO>> FRIEND_NODE_PROFILE{"profile"};
 
 /// The time texts of the friend lists, against the time of the list's answer: "online", minutes, hours or days ago.
 namespace FriendTimeText {

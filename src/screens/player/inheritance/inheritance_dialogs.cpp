@@ -47,7 +47,7 @@ bool SettingPasswordDialog::IsPasswordCorrectly(const std::string& password) {
 }
 
 void SettingPasswordDialog::OnOk() {
-  if (!IsPasswordCorrectly(m_Password->GetText())) return DispatchViewEvent(InheritanceEvent::NotInputCorrectly);
+  if (!IsPasswordCorrectly(m_Password->GetText())) return DispatchViewEvent(InheritanceEvent::PasswordTooShort);
   DispatchViewEvent(InheritanceEvent::IssueInheritanceCode, m_Password->GetText());
 }
 

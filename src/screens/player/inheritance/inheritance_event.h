@@ -1,17 +1,21 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
+
 /// The view events of the account transfer. Texts travel as std::string.
 namespace tunora::InheritanceEvent {
 
-/// With the error's text on the title, and with nothing in the menu.
-inline constexpr char NotInputCorrectly[] = "NotInputCorrectly";
-inline constexpr char Copy[] = "Copy";
-inline constexpr char DeleteManager[] = "DeleteManager";
+/// With the error's text, on the title.
+inline constexpr ViewEvent<std::string> NotInputCorrectly{"NotInputCorrectly"};
+/// A password too short, in the menu.
+inline constexpr ViewEvent<> PasswordTooShort{"PasswordTooShort"};
+inline constexpr ViewEvent<> Copy{"Copy"};
+inline constexpr ViewEvent<> DeleteManager{"DeleteManager"};
 /// With the code and the password.
-inline constexpr char CheckInheritanceData[] = "CheckInheritanceData";
+inline constexpr ViewEvent<std::string, std::string> CheckInheritanceData{"CheckInheritanceData"};
 /// With the password.
-inline constexpr char IssueInheritanceCode[] = "IssueInheritanceCode";
+inline constexpr ViewEvent<std::string> IssueInheritanceCode{"IssueInheritanceCode"};
 /// For the title: this device has another account now.
-inline constexpr char Restart[] = "Restart";
+inline constexpr ViewEvent<> Restart{"Restart"};
 
 }  // namespace tunora::InheritanceEvent

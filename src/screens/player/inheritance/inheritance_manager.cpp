@@ -63,7 +63,7 @@ void InheritanceSettingManager::Create(const Shared<IAssetsBinder>& assetsBinder
 }
 
 void InheritanceSettingManager::Init(Action<> createdCallback) {
-  AddViewEventHandler(InheritanceEvent::NotInputCorrectly,
+  AddViewEventHandler(InheritanceEvent::PasswordTooShort,
                       [this] { ShowError(LocalizationManager::GetText("inheritance_setting_manager/error")); });
   AddViewEventHandler(InheritanceEvent::Copy, [this] { m_Copy->ShowAndOpen(); });
   AddViewEventHandler(InheritanceEvent::IssueInheritanceCode,

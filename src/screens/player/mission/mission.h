@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -13,8 +14,8 @@ class Mission : public UISceneBase {
 
  public:
   static constexpr char PrefabPath[] = "out_game/mission/";
-  static constexpr char JUMP_PRESENT_BOX[] = "JumpPresentBox";
-  static constexpr char GOTO_CHALLENGE_MUSIC[] = "gotoChallengeMusic";
+  static constexpr ViewEvent<> JUMP_PRESENT_BOX{"JumpPresentBox"};
+  static constexpr ViewEvent<> GOTO_CHALLENGE_MUSIC{"gotoChallengeMusic"};
 
  private:
   Task Prepare() override;

@@ -20,18 +20,21 @@ class MissionListItemBase : public BaseView {
 };
 
 namespace MissionListItemEvent {
-inline constexpr char EVENT_MISSIONLISTITEM_DETAIL[] = "EVENT_MISSIONLISTITEM_DETAIL";
-inline constexpr char EVENT_MISSIONLISTITEM_RECEIVE[] = "EVENT_MISSIONLISTITEM_RECEIVE";
-inline constexpr char EVENT_MISSIONLISTITEM_INFOMATION[] = "EVENT_MISSIONLISTITEM_INFOMATION";
 /// Comes with the mission's Shared<MissionMasterDTO>.
-inline constexpr char EVENT_MISSIONLISTITEM_EXTRA[] = "EVENT_MISSIONLISTITEM_EXTRA";
+inline constexpr ViewEvent<Shared<MissionMasterDTO>> EVENT_MISSIONLISTITEM_EXTRA{"EVENT_MISSIONLISTITEM_EXTRA"};
 
 struct MissionListItemParam {
   Ref<MissionListItem> listItem;
 };
+inline constexpr ViewEvent<MissionListItemEvent::MissionListItemParam> EVENT_MISSIONLISTITEM_DETAIL{
+    "EVENT_MISSIONLISTITEM_DETAIL"};
+inline constexpr ViewEvent<MissionListItemEvent::MissionListItemParam> EVENT_MISSIONLISTITEM_RECEIVE{
+    "EVENT_MISSIONLISTITEM_RECEIVE"};
 struct MissionListItemEventTitleParam {
   Ref<MissionListItemEventTitle> listItem;
 };
+inline constexpr ViewEvent<MissionListItemEvent::MissionListItemEventTitleParam> EVENT_MISSIONLISTITEM_INFOMATION{
+    "EVENT_MISSIONLISTITEM_INFOMATION"};
 }  // namespace MissionListItemEvent
 
 // What the mission's widgets share.

@@ -20,6 +20,8 @@ bool Is(const Toggle& toggle, MissionTab::TabKind kind) { return NameOf(toggle) 
 
 }  // namespace
 
+DESCRIBE(MissionTabToggle) { REQUIRED_FIELDS(m_label, m_labelOutline, m_mention); }
+
 DESCRIBE(MissionTab) { REQUIRED_FIELDS(m_toggles, m_mainBeginner); }
 
 void MissionTab::Setup(TabType tabType, Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panelMissions) {
@@ -57,10 +59,10 @@ void MissionTab::UpdateTab(TabKind kind) {
 
 void MissionTab::UpdateTextColor() {
   for (const auto& toggle : m_toggles) {
-    const auto label = toggle->Owner().FindDeep("Label");
+    const auto tab = toggle->GetComponent<MissionTabToggle>();
     const Color selectedOutline = Is(*toggle, TabKind::Event) ? SELECTED_OUTLINE_COLOR_EVENT : SELECTED_OUTLINE_COLOR;
-    label->GetComponent<Text>()->SetColor(toggle->IsOn() ? SELECTED_MAIN_COLOR : NOMAL_MAIN_COLOR);
-    label->GetComponent<Outline8>()->SetOutlineColor(toggle->IsOn() ? selectedOutline : NORMAL_OUTLINE_COLOR);
+    tab->Label()->SetColor(toggle->IsOn() ? SELECTED_MAIN_COLOR : NOMAL_MAIN_COLOR);
+    tab->LabelOutline()->SetOutlineColor(toggle->IsOn() ? selectedOutline : NORMAL_OUTLINE_COLOR);
   }
 }
 
@@ -81,7 +83,7 @@ void MissionTab::UpdatPaneleMention() {
 
 void MissionTab::SetMentionOf(TabKind kind, int count) {
   for (const auto& toggle : m_toggles) {
-    if (Is(*toggle, kind)) SetMention(*toggle->Owner().FindDeep("Mention"), count);
+    if (Is(*toggle, kind)) SetMention(*toggle->GetComponent<MissionTabToggle>()->Mention(), count);
   }
 }
 

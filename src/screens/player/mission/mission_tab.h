@@ -4,13 +4,31 @@
 #include "scenes/view/base_view.h"
 
 namespace engine {
+class Text;
 class Toggle;
-}
+}  // namespace engine
 
 namespace tunora {
 
 class MissionsDTO;
+class Outline8;
 class PanelMissionsDTO;
+
+/// One tab of the mission page: its label, coloured as the tab is chosen or not, and the badge of the rewards that
+/// wait there.
+class MissionTabToggle : public Component {
+  COMPONENT(MissionTabToggle, Component);
+
+ public:
+  const Ref<Text>& Label() const { return m_label; }
+  const Ref<Outline8>& LabelOutline() const { return m_labelOutline; }
+  const Ref<GameObject>& Mention() const { return m_mention; }
+
+ private:
+  Ref<Text> m_label;
+  Ref<Outline8> m_labelOutline;
+  Ref<GameObject> m_mention;
+};
 
 /// The mission page's tab bar, with a badge on each tab for the rewards that wait there.
 class MissionTab : public BaseView {
@@ -21,7 +39,7 @@ class MissionTab : public BaseView {
   enum class TabType { Normal, Panel };
 
   /// The view event of a change of tab, with its TabKind.
-  static constexpr char CHANGE_TAB_KIND[] = "changeTabKind";
+  static constexpr ViewEvent<MissionTab::TabKind> CHANGE_TAB_KIND{"changeTabKind"};
 
   void Setup(TabType tabType, Shared<MissionsDTO> missions, Shared<PanelMissionsDTO> panelMissions);
   TabKind Kind() const { return m_tabKind; }
@@ -45,7 +63,7 @@ class MissionTab : public BaseView {
   void OnStart() override;
   void SetMentionOf(TabKind kind, int count);
 
-  /// Each is named "Tab" and its TabKind, and has a "Label" and a "Mention".
+  /// Each is named "Tab" and its TabKind, and is a MissionTabToggle.
   std::vector<Ref<Toggle>> m_toggles;
   Ref<GameObject> m_mainBeginner;
   TabKind m_tabKind = TabKind::None;

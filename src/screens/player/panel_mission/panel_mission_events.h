@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
 class PanelMissionContent;
+class PanelMissionDTO;
+class PanelMemberMasterDTO;
 class PanelSheetContent;
 
 // The lists tell their pages of every build and slide, and every page may ignore that news; only a sheet that is
@@ -21,15 +24,15 @@ struct ReceiveParam {
   Ref<PanelSheetContent> m_PanelSheetContent;
 };
 
-inline constexpr char EVENT_PANELMISSION_CREATED[] = "EVENT_PANELMISSION_CREATED";
+inline constexpr ViewEvent<> EVENT_PANELMISSION_CREATED{"EVENT_PANELMISSION_CREATED"};
 /// With an UpdatePageParam, when a slide starts.
-inline constexpr char EVENT_PANELMISSION_UPDATEPAGE[] = "EVENT_PANELMISSION_UPDATEPAGE";
-inline constexpr char EVENT_PANELMISSION_ARROW_LEFT[] = "EVENT_PANELMISSION_ARROW_LEFT";
-inline constexpr char EVENT_PANELMISSION_ARROW_RIGHT[] = "EVENT_PANELMISSION_ARROW_RIGHT";
-inline constexpr char EVENT_PANELMISSION_MOVING_RATE[] = "EVENT_PANELMISSION_MOVING_RATE";
-inline constexpr char EVENT_PANELMISSION_MOVE_END[] = "EVENT_PANELMISSION_MOVE_END";
+inline constexpr ViewEvent<UpdatePageParam> EVENT_PANELMISSION_UPDATEPAGE{"EVENT_PANELMISSION_UPDATEPAGE"};
+inline constexpr ViewEvent<> EVENT_PANELMISSION_ARROW_LEFT{"EVENT_PANELMISSION_ARROW_LEFT"};
+inline constexpr ViewEvent<> EVENT_PANELMISSION_ARROW_RIGHT{"EVENT_PANELMISSION_ARROW_RIGHT"};
+inline constexpr ViewEvent<float> EVENT_PANELMISSION_MOVING_RATE{"EVENT_PANELMISSION_MOVING_RATE"};
+inline constexpr ViewEvent<> EVENT_PANELMISSION_MOVE_END{"EVENT_PANELMISSION_MOVE_END"};
 /// With a ReceiveParam: the sheet in view has not been received yet.
-inline constexpr char EVENT_PANELMISSION_RECEIVED[] = "EVENT_PANELMISSION_RECEIVED";
+inline constexpr ViewEvent<ReceiveParam> EVENT_PANELMISSION_RECEIVED{"EVENT_PANELMISSION_RECEIVED"};
 
 }  // namespace PanelMissionListEvent
 
@@ -41,19 +44,19 @@ struct UpdatePageParam {
 };
 
 /// With the Shared<PanelMissionDTO>.
-inline constexpr char EVENT_PANELSHEET_CREATED[] = "EVENT_PANELSHEET_CREATED";
+inline constexpr ViewEvent<Shared<PanelMissionDTO>> EVENT_PANELSHEET_CREATED{"EVENT_PANELSHEET_CREATED"};
 /// With an UpdatePageParam, when a slide starts.
-inline constexpr char EVENT_PANELSHEET_UPDATEPAGE[] = "EVENT_PANELSHEET_UPDATEPAGE";
-inline constexpr char EVENT_PANELSHEET_LEFT[] = "EVENT_PANELSHEET_LEFT";
-inline constexpr char EVENT_PANELSHEET_RIGHT[] = "EVENT_PANELSHEET_RIGHT";
-inline constexpr char EVENT_PANELSHEET_MOVING_RATE[] = "EVENT_PANELSHEET_MOVING_RATE";
-inline constexpr char EVENT_PANELSHEET_MOVE_END[] = "EVENT_PANELSHEET_MOVE_END";
+inline constexpr ViewEvent<UpdatePageParam> EVENT_PANELSHEET_UPDATEPAGE{"EVENT_PANELSHEET_UPDATEPAGE"};
+inline constexpr ViewEvent<> EVENT_PANELSHEET_LEFT{"EVENT_PANELSHEET_LEFT"};
+inline constexpr ViewEvent<> EVENT_PANELSHEET_RIGHT{"EVENT_PANELSHEET_RIGHT"};
+inline constexpr ViewEvent<float> EVENT_PANELSHEET_MOVING_RATE{"EVENT_PANELSHEET_MOVING_RATE"};
+inline constexpr ViewEvent<> EVENT_PANELSHEET_MOVE_END{"EVENT_PANELSHEET_MOVE_END"};
 
 }  // namespace PanelSheetListEvent
 
 namespace PanelMemberContentEvent {
 /// With the cell's Shared<PanelMemberMasterDTO>.
-inline constexpr char EVENT_PANELMEMBERCONTENT_JUMP[] = "EVENT_PANELMEMBERCONTENT_JUMP";
+inline constexpr ViewEvent<Shared<PanelMemberMasterDTO>> EVENT_PANELMEMBERCONTENT_JUMP{"EVENT_PANELMEMBERCONTENT_JUMP"};
 }  // namespace PanelMemberContentEvent
 
 }  // namespace tunora

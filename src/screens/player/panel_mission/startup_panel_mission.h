@@ -11,7 +11,7 @@ class PanelMissionList;
 class Slide;
 
 namespace StartupPanelMissionPageEvent {
-inline constexpr char EVENT_STARTUPPANELMISSIONPAGE_NEXT[] = "EVENT_STARTUPPANELMISSIONPAGE_NEXT";
+inline constexpr ViewEvent<> EVENT_STARTUPPANELMISSIONPAGE_NEXT{"EVENT_STARTUPPANELMISSIONPAGE_NEXT"};
 }
 
 /// The panel missions, only to be looked at: nothing is received here, and no cell leads anywhere.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Button;
@@ -66,7 +67,8 @@ class ChangeUserNameDialog : public ChangeUserInfoDialogBase {
 
  public:
   /// With the name (std::string) and an Action<> that closes the dialog.
-  static constexpr char EVENT_CHANGEUSERNAMEDIALOG_UPDATE[] = "EVENT_CHANGEUSERNAMEDIALOG_UPDATE";
+  static constexpr ViewEvent<std::string, Action<>> EVENT_CHANGEUSERNAMEDIALOG_UPDATE{
+      "EVENT_CHANGEUSERNAMEDIALOG_UPDATE"};
 
   void OnDecide() override;
 
@@ -80,7 +82,8 @@ class ChangeCommentDialog : public ChangeUserInfoDialogBase {
 
  public:
   /// With the comment (std::string) and an Action<> that closes the dialog.
-  static constexpr char EVENT_CHANGECOMMENTDIALOG_UPDATE[] = "EVENT_CHANGECOMMENTDIALOG_UPDATE";
+  static constexpr ViewEvent<std::string, Action<>> EVENT_CHANGECOMMENTDIALOG_UPDATE{
+      "EVENT_CHANGECOMMENTDIALOG_UPDATE"};
 
   void OnDecide() override;
   int RestrictionLength() const override { return 100; }

@@ -31,7 +31,7 @@ void DecorationFrame::Setup(const std::vector<Shared<DecorationMasterDTO>>& mast
     const auto icon = iconBuilder->CreateDecoration(m_IconParents[i], master, nullptr);
     const auto param = MakeShared<DecorationFrameEvent::ShowParam>(master, static_cast<int>(i));
     icon->SetOnClick(
-        Bind(this, [this, param] { DispatchViewEvent(DecorationFrameEvent::EVENT_DECORATIONFRAME_CLICK, param); }));
+        Bind(this, [this, param] { DispatchViewEvent(DecorationFrameEvent::EVENT_DECORATIONFRAME_SHOW, param); }));
   }
 }
 

@@ -14,9 +14,6 @@ class DecorationMasterDTO;
 class UIIconBuilder;
 
 namespace DecorationFrameEvent {
-/// A slot was tapped. On the player's own profile it carries a Shared<Param>, on another's a Shared<ShowParam>.
-inline constexpr char EVENT_DECORATIONFRAME_CLICK[] = "EVENT_DECORATIONFRAME_CLICK";
-
 struct Param {
   /// None for an empty slot.
   Shared<DecorationDTO> Decoration;
@@ -26,6 +23,10 @@ struct ShowParam {
   Shared<DecorationMasterDTO> DecorationMaster;
   int Index = 0;
 };
+/// A slot of the player's own profile was tapped.
+inline constexpr ViewEvent<Shared<Param>> EVENT_DECORATIONFRAME_CLICK{"EVENT_DECORATIONFRAME_CLICK"};
+/// A decoration of another player's profile was tapped.
+inline constexpr ViewEvent<Shared<ShowParam>> EVENT_DECORATIONFRAME_SHOW{"EVENT_DECORATIONFRAME_SHOW"};
 }  // namespace DecorationFrameEvent
 
 /// The five decoration slots of a profile.

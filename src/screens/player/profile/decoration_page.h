@@ -19,14 +19,15 @@ class DecorationMasterDTO;
 class Slide;
 
 namespace DecorationPageEvent {
-inline constexpr char EVENT_DECORATIONPAGE_PAGEREADY[] = "EVENT_DECORATIONPAGE_PAGEREADY";
-/// With a Shared<Param>: the five slots to save.
-inline constexpr char EVENT_DECORATIONPAGE_UPDATE[] = "EVENT_DECORATIONPAGE_UPDATE";
-inline constexpr char EVENT_DECORATIONPAGE_CANCEL[] = "EVENT_DECORATIONPAGE_CANCEL";
+inline constexpr ViewEvent<> EVENT_DECORATIONPAGE_PAGEREADY{"EVENT_DECORATIONPAGE_PAGEREADY"};
+inline constexpr ViewEvent<> EVENT_DECORATIONPAGE_CANCEL{"EVENT_DECORATIONPAGE_CANCEL"};
 
 struct Param {
   ProfileDTO::Slots Decorations;
 };
+/// With a Shared<Param>: the five slots to save.
+inline constexpr ViewEvent<Shared<DecorationPageEvent::Param>> EVENT_DECORATIONPAGE_UPDATE{
+    "EVENT_DECORATIONPAGE_UPDATE"};
 }  // namespace DecorationPageEvent
 
 /// An icon for each decoration on offer, made once for each visit of the editor and lent to the grid.
@@ -52,8 +53,9 @@ class DecorationIconManager : public Component {
 
 namespace DecorationIconListEvent {
 // With the icon (a Ref<DecorationIcon>).
-inline constexpr char EVENT_DECORATIONICONLIST_CLICK[] = "EVENT_DECORATIONICONLIST_CLICK";
-inline constexpr char EVENT_DECORATIONICONLIST_LONGPRESS[] = "EVENT_DECORATIONICONLIST_LONGPRESS";
+inline constexpr ViewEvent<Ref<DecorationIcon>> EVENT_DECORATIONICONLIST_CLICK{"EVENT_DECORATIONICONLIST_CLICK"};
+inline constexpr ViewEvent<Ref<DecorationIcon>> EVENT_DECORATIONICONLIST_LONGPRESS{
+    "EVENT_DECORATIONICONLIST_LONGPRESS"};
 }  // namespace DecorationIconListEvent
 
 /// The grid of decorations, owned or not, filled a few at a frame.
@@ -95,13 +97,12 @@ class DecorationIconList : public BaseView {
 };
 
 namespace DecorationFilterDialogEvent {
-/// With a Shared<Param>.
-inline constexpr char EVENT_DECORATIONFILTERDIALOG_DECIDE[] = "EVENT_DECORATIONFILTERDIALOG_DECIDE";
-
 struct Param {
   std::vector<int> filters;
   Action<> closeCallback;
 };
+
+inline constexpr ViewEvent<Shared<Param>> EVENT_DECORATIONFILTERDIALOG_DECIDE{"EVENT_DECORATIONFILTERDIALOG_DECIDE"};
 }  // namespace DecorationFilterDialogEvent
 
 /// Filters the decorations by owned, not owned, of no school, and by school.

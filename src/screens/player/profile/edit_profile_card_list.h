@@ -49,7 +49,8 @@ class EditProfileCardList : public BaseView {
 
  public:
   /// With the tapped icon (a Ref<SceneCardIcon>).
-  static constexpr char EVENT_EDITPROFILECARDLIST_CARDCLICK[] = "EVENT_EDITPROFILECARDLIST_CARDCLICK";
+  static constexpr ViewEvent<Ref<SceneCardIcon>> EVENT_EDITPROFILECARDLIST_CARDCLICK{
+      "EVENT_EDITPROFILECARDLIST_CARDCLICK"};
 
   void Setup(Ref<EditProfileIconManager> iconManager, std::vector<Shared<ProfileCardDTO>> cards,
              Shared<ProfileCardDTO> selectedCard);

@@ -148,7 +148,7 @@ void ProfileFriendDialog::onCancel() {
 void ProfilePage::OnStart() {
   Super::OnStart();
   AddViewEventHandler(
-      DecorationFrameEvent::EVENT_DECORATIONFRAME_CLICK, [this](const Shared<DecorationFrameEvent::ShowParam>& param) {
+      DecorationFrameEvent::EVENT_DECORATIONFRAME_SHOW, [this](const Shared<DecorationFrameEvent::ShowParam>& param) {
         if (!param || !param->DecorationMaster || !m_DecorationDetailDialog) return;
         m_DecorationDetailDialog->SetActive(true);
         m_DecorationDetailDialog->Setup(param->DecorationMaster, IconBuilder());

@@ -2,6 +2,7 @@
 
 #include "engine/format/date_time.h"
 #include "presentation/chibi/chibi_chara_page_base.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Button;
@@ -21,14 +22,14 @@ class Slide;
 
 namespace ProfilePageEvent {
 /// The visit button: the scene leaves for the player's room.
-inline constexpr char EVENT_PROFILEPAGE_OTHERCAMP[] = "EVENT_PROFILEPAGE_OTHERCAMP";
+inline constexpr ViewEvent<> EVENT_PROFILEPAGE_OTHERCAMP{"EVENT_PROFILEPAGE_OTHERCAMP"};
 }  // namespace ProfilePageEvent
 
 namespace ProfileFriendDialogEvent {
 // A friend action that the server has accepted. No arguments.
-inline constexpr char EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE[] = "EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE";
-inline constexpr char EVENT_PROFILEFRIENFDIALOG_REQUEST[] = "EVENT_PROFILEFRIENFDIALOG_REQUEST";
-inline constexpr char EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST[] = "EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST";
+inline constexpr ViewEvent<> EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE{"EVENT_PROFILEFRIENFDIALOG_FRIEND_RELEASE"};
+inline constexpr ViewEvent<> EVENT_PROFILEFRIENFDIALOG_REQUEST{"EVENT_PROFILEFRIENFDIALOG_REQUEST"};
+inline constexpr ViewEvent<> EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST{"EVENT_PROFILEFRIENFDIALOG_CANCEL_REQUEST"};
 }  // namespace ProfileFriendDialogEvent
 
 /// How long ago the player was last seen, as a text: online within ten minutes, then minutes, hours, calendar days up

@@ -10,9 +10,9 @@ class ProfileCardDTO;
 
 namespace SelectCostumeEvent {
 /// The costume decided (a Shared<CostumeMasterDTO>, none when no row was chosen).
-inline constexpr char EVENT_SELECTCOSTUME_DECIDE[] = "EVENT_SELECTCOSTUME_DECIDE";
+inline constexpr ViewEvent<Shared<CostumeMasterDTO>> EVENT_SELECTCOSTUME_DECIDE{"EVENT_SELECTCOSTUME_DECIDE"};
 /// Whether the page's own figure shows (bool).
-inline constexpr char EVENT_CHIBICHARA_SHOWSTATE[] = "EVENT_CHIBICHARA_SHOWSTATE";
+inline constexpr ViewEvent<bool> EVENT_CHIBICHARA_SHOWSTATE{"EVENT_CHIBICHARA_SHOWSTATE"};
 }  // namespace SelectCostumeEvent
 
 /// Lets the player choose the costume of a profile card's figure, trying each on a figure, and tells the page.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/player/settings/setting_controls.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class EditUserNameDialog;
 
 namespace SystemSettingEvent {
 /// With the edited Shared<SystemSettingDTO>, which is none after a cancel.
-inline constexpr char DeleteManager[] = "DeleteManager";
+inline constexpr ViewEvent<Shared<SystemSettingDTO>> DeleteManager{"DeleteManager"};
 }  // namespace SystemSettingEvent
 
 enum class DisplayRotateType { DISP_ROTATE_AUTO, DISP_ROTATE_LSD, DISP_ROTATE_RSD };

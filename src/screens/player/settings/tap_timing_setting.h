@@ -7,12 +7,12 @@
 namespace tunora {
 
 namespace TapTimingSettingEvent {
-inline constexpr char BackScene[] = "BackScene";
-inline constexpr char ReSetting[] = "ReSetting";
-inline constexpr char Cancel[] = "Cancel";
+inline constexpr ViewEvent<> BackScene{"BackScene"};
+inline constexpr ViewEvent<> ReSetting{"ReSetting"};
+inline constexpr ViewEvent<> Cancel{"Cancel"};
 /// With the milliseconds (int).
-inline constexpr char Save[] = "Save";
-inline constexpr char Init[] = "Init";
+inline constexpr ViewEvent<int> Save{"Save"};
+inline constexpr ViewEvent<> Init{"Init"};
 }  // namespace TapTimingSettingEvent
 
 /// The mean of the taps' distances from the beat (seconds), in whole milliseconds within the setting's range.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace engine {
 class Button;
@@ -11,7 +12,7 @@ namespace tunora {
 
 namespace SystemSettingEvent {
 /// With the name (std::string), and an Action<> to call once the server has accepted it.
-inline constexpr char UpdateUserName[] = "UpdateUserName";
+inline constexpr ViewEvent<std::string, Action<>> UpdateUserName{"UpdateUserName"};
 }  // namespace SystemSettingEvent
 
 /// Lets the player type another name. The screen above it takes that to the server.

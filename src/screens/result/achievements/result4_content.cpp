@@ -15,6 +15,7 @@ using ResultKind = ResultDTO::ResultKind;
 constexpr float ANIMATION_WAIT_TIME = 0.4f;
 constexpr int DIGIT_GROUP = 3;
 constexpr int DIGIT_SPACE = -3;
+/// In pixels, as is the space between digits.
 constexpr float COMMA_SPACE = -6;
 
 }  // namespace

@@ -11,13 +11,14 @@ class NumberFont;
 class UIIconBuilder;
 
 namespace ResultCardEvent {
-/// Raised once for each rank passed, with a CharacterRankupParam.
-inline constexpr char EVENT_CHARACTER_RANKUP[] = "EVENT_CHARACTER_RANKUP";
 
 struct CharacterRankupParam {
   Shared<CardDTO> cardDTO;
   int rank = 0;
 };
+/// Raised once for each rank passed, with a CharacterRankupParam.
+inline constexpr ViewEvent<Shared<ResultCardEvent::CharacterRankupParam>> EVENT_CHARACTER_RANKUP{
+    "EVENT_CHARACTER_RANKUP"};
 }  // namespace ResultCardEvent
 
 /// Where experience leaves a card's level or a character's rank.

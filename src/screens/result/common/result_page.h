@@ -12,11 +12,11 @@ class BaseDialog;
 
 /// What the pages tell the scene when the player moves on.
 namespace ResultEvent {
-inline constexpr char FinishedPage1[] = "FinishedPage1";
-inline constexpr char FinishedPage2[] = "FinishedPage2";
-inline constexpr char FinishedPage3[] = "FinishedPage3";
-inline constexpr char FinishedPage4[] = "FinishedPage4";
-inline constexpr char FinishedPageEncounter[] = "FinishedPageEncounter";
+inline constexpr ViewEvent<> FinishedPage1{"FinishedPage1"};
+inline constexpr ViewEvent<> FinishedPage2{"FinishedPage2"};
+inline constexpr ViewEvent<> FinishedPage3{"FinishedPage3"};
+inline constexpr ViewEvent<> FinishedPage4{"FinishedPage4"};
+inline constexpr ViewEvent<> FinishedPageEncounter{"FinishedPageEncounter"};
 }  // namespace ResultEvent
 
 /// At this speed an animation ends within a frame, and still raises its events.

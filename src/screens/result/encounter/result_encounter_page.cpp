@@ -17,6 +17,7 @@ namespace {
 
 constexpr char POINTS_STATE[] = "result_encounter_open2";
 constexpr float SCORE_DURATION = 2;
+/// In seconds, as is the pause between steps.
 constexpr float GAUGE_PAUSE = 0.5f;
 constexpr float STEP_PAUSE = 0.2f;
 

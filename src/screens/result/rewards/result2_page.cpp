@@ -27,6 +27,7 @@ constexpr float EXP_DURATION = 2;
 constexpr float MONEY_DURATION = 2;
 constexpr float EVENTREWARD_DURATION = 1;
 constexpr float EVENTTOTAL_DURATION = 1;
+/// In seconds.
 constexpr float STEP_PAUSE = 0.3f;
 constexpr float REWARD_INTERVAL = 0.2f;
 constexpr float BAR_WIDTH = 270;

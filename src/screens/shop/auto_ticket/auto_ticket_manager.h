@@ -14,11 +14,11 @@ class UserDTO;
 /// What the rows and pop-ups of the ticket shop tell its page.
 namespace AutoTicketEvent {
 /// With the AutoTicketListDTO::Product that the player wants.
-inline constexpr char ShowConfirExchange[] = "ShowConfirExchange";
+inline constexpr ViewEvent<AutoTicketListDTO::Product> ShowConfirExchange{"ShowConfirExchange"};
 /// With a bool: true when it comes from the confirmation, which then opens again.
-inline constexpr char PurchasePulseGem[] = "PurchasePulseGem";
+inline constexpr ViewEvent<bool> PurchasePulseGem{"PurchasePulseGem"};
 /// With the code of the product.
-inline constexpr char ExchangeAutoTicket[] = "ExchangeAutoTicket";
+inline constexpr ViewEvent<std::string> ExchangeAutoTicket{"ExchangeAutoTicket"};
 }  // namespace AutoTicketEvent
 
 /// One bundle of tickets and its price in gems. It is covered when the tickets would pass what may be held.

@@ -37,11 +37,15 @@ void PutOn(const ChibiCharaBase::Part& part, const Shared<Prefab>& costume, cons
 
 DESCRIBE(ChibiCharaCostumeSelectNode) { REQUIRED_FIELDS(m_CharaBase); }
 
-const char* ChibiCharaCostumeSelectNode::SelectEvent() const { return ChibiCharaCostumeShop::SelectChibiChara; }
+ViewEvent<Ref<CostumeSelectNode>, Action<>> ChibiCharaCostumeSelectNode::SelectEvent() const {
+  return ChibiCharaCostumeShop::SelectChibiChara;
+}
 
 DESCRIBE(ChibiCharaCostumeSelect) { REQUIRED_FIELDS(m_ChibiCharaManager, m_ChibiCharaParent); }
 
-const char* ChibiCharaCostumeSelect::SelectEvent() const { return ChibiCharaCostumeShop::SelectChibiChara; }
+ViewEvent<Ref<CostumeSelectNode>, Action<>> ChibiCharaCostumeSelect::SelectEvent() const {
+  return ChibiCharaCostumeShop::SelectChibiChara;
+}
 
 Type ChibiCharaCostumeSelect::TypeOf(const Manager::ChibiCharaData& data) {
   const bool hasFace = !data.faceAttachAssetName.empty();

@@ -57,7 +57,7 @@ void CostumeSelectNode::OnCheck() {
   const Action<> toggle = Bind(this, [this] {
     if (!m_IsReceived) m_Checkmark->SetIsOnWithoutNotify(!m_Checkmark->IsOn());
   });
-  DispatchViewEvent(SelectEvent(), Ref<CostumeSelectNode>(this), toggle);
+  DispatchViewEvent(SelectEvent(), this, toggle);
 }
 
 DESCRIBE(CostumeSelect) {

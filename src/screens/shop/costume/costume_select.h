@@ -35,7 +35,7 @@ class CostumeSelectNode : public BaseView {
 
  protected:
   /// The name of the view event of a tap.
-  virtual const char* SelectEvent() const = 0;
+  virtual ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const = 0;
 
  private:
   void OnCheck();
@@ -83,7 +83,7 @@ class CostumeSelect : public UIBasePage {
   /// After a purchase, once the preview is hidden.
   virtual void AfterPurchase() {}
   virtual Guide::GuideTips GuideKind() const = 0;
-  virtual const char* SelectEvent() const = 0;
+  virtual ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectEvent() const = 0;
   virtual std::string AssetsBinderKey() const = 0;
 
   /// The set's icon, name, count and prices, or the sold-out look.

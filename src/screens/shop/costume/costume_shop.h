@@ -1,11 +1,17 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
 class BannerDTO;
+class ConfirInfo;
+class CostumeMasterDTO;
+class CostumeSelectNode;
 class CostumeShopManager;
+class GameShopCurrencyDTO;
+class ShopCategoryMasterDTO;
 
 /// A shop of character costumes: the list of sets, the character page and the confirmation, all in one manager page.
 /// The chibi figures' shop and the 2D models' shop are this one design; each names its template and title.
@@ -14,14 +20,15 @@ class CostumeShopScene : public UISceneBase {
 
  public:
   // The view events by which the shop's pages talk to its manager.
-  static constexpr char GotoCharaSelect[] = "GotoCharaSelect";
-  static constexpr char ReturnCostumeSelect[] = "ReturnCostumeSelect";
-  static constexpr char CreateCostumeIcon[] = "CreateCostumeIcon";
-  static constexpr char ConfirPurchase[] = "ConfirPurchase";
-  static constexpr char Purchase[] = "Purchase";
-  static constexpr char ShowPulseGemShop[] = "ShowPulseGemShop";
-  static constexpr char SetPriceIcon[] = "SetPriceIcon";
-  static constexpr char SetSchoolLabel[] = "SetSchoolLabel";
+  static constexpr ViewEvent<Shared<ShopCategoryMasterDTO>, Shared<GameShopCurrencyDTO>> GotoCharaSelect{
+      "GotoCharaSelect"};
+  static constexpr ViewEvent<> ReturnCostumeSelect{"ReturnCostumeSelect"};
+  static constexpr ViewEvent<Ref<GameObject>, Shared<CostumeMasterDTO>> CreateCostumeIcon{"CreateCostumeIcon"};
+  static constexpr ViewEvent<ConfirInfo> ConfirPurchase{"ConfirPurchase"};
+  static constexpr ViewEvent<ConfirInfo> Purchase{"Purchase"};
+  static constexpr ViewEvent<Action<Shared<UserDTO>>, Action<>> ShowPulseGemShop{"ShowPulseGemShop"};
+  static constexpr ViewEvent<std::string, std::vector<Ref<Image>>> SetPriceIcon{"SetPriceIcon"};
+  static constexpr ViewEvent<int, Ref<Image>> SetSchoolLabel{"SetSchoolLabel"};
 
   /// Loads the shop anew, on its list, with the same way back.
   void ReloadShop();
@@ -49,7 +56,7 @@ class ChibiCharaCostumeShop : public CostumeShopScene {
   enum class SelectPage { Costume, ChibiChara };
   static constexpr char PrefabPathName[] = "out_game/shop/chibichara_costume_shop_manager.prefab";
   /// A character node's tap. The misspelling is shared with the node's template.
-  static constexpr char SelectChibiChara[] = "SelectChibiCara";
+  static constexpr ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectChibiChara{"SelectChibiCara"};
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }
@@ -62,7 +69,7 @@ class Live2DCostumeShop : public CostumeShopScene {
  public:
   enum class SelectPage { Costume, Live2D };
   static constexpr char PrefabPathName[] = "out_game/shop/live2d_costume_shop_manager.prefab";
-  static constexpr char SelectChara[] = "SelectCara";
+  static constexpr ViewEvent<Ref<CostumeSelectNode>, Action<>> SelectChara{"SelectCara"};
 
  private:
   std::string PrefabPath() const override { return PrefabPathName; }

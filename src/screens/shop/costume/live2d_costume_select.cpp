@@ -21,14 +21,18 @@ void Live2DCostumeSelectNode::Setup(const GameShopListDTO& entry, const Shared<S
   m_CharaSize = size;
 }
 
-const char* Live2DCostumeSelectNode::SelectEvent() const { return Live2DCostumeShop::SelectChara; }
+ViewEvent<Ref<CostumeSelectNode>, Action<>> Live2DCostumeSelectNode::SelectEvent() const {
+  return Live2DCostumeShop::SelectChara;
+}
 
 DESCRIBE(Live2DCostumeSelect) {
   REQUIRED_FIELDS(m_SampleImage, m_Live2DSamples);
   FIELDS(m_BaseSampleSize, m_BaseSamplePos);
 }
 
-const char* Live2DCostumeSelect::SelectEvent() const { return Live2DCostumeShop::SelectChara; }
+ViewEvent<Ref<CostumeSelectNode>, Action<>> Live2DCostumeSelect::SelectEvent() const {
+  return Live2DCostumeShop::SelectChara;
+}
 
 Shared<Texture> Live2DCostumeSelect::SampleOnShow() const {
   if (!m_SampleImage->IsActiveSelf() || m_NowSelectCharaCode.empty()) return nullptr;

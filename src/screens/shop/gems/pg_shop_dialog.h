@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -12,12 +13,12 @@ class UserDTO;
 /// What the gem shop's dialogs tell their page.
 namespace PGShopEvent {
 // These two come with a Shared<ShopProductDTO>.
-inline constexpr char Purchase[] = "Purchase";
-inline constexpr char CheckPurchase[] = "CheckPurchase";
-inline constexpr char ProductZero[] = "ProductZero";
-inline constexpr char TermsOfUse[] = "TermsOfUse";
-inline constexpr char PaymentServicesAct[] = "PaymentServicesAct";
-inline constexpr char SpecifiedCommercialAct[] = "SpecifiedCommercialAct";
+inline constexpr ViewEvent<Shared<ShopProductDTO>> Purchase{"Purchase"};
+inline constexpr ViewEvent<Shared<ShopProductDTO>> CheckPurchase{"CheckPurchase"};
+inline constexpr ViewEvent<> ProductZero{"ProductZero"};
+inline constexpr ViewEvent<> TermsOfUse{"TermsOfUse"};
+inline constexpr ViewEvent<> PaymentServicesAct{"PaymentServicesAct"};
+inline constexpr ViewEvent<> SpecifiedCommercialAct{"SpecifiedCommercialAct"};
 }  // namespace PGShopEvent
 
 /// The row of one pack of gems.

@@ -23,7 +23,7 @@ class PGShopManager : public UIBasePage {
   static constexpr char PrefabName[] = "out_game/shop/pgshop_manager.prefab";
   /// Raised after the closed callback. Only the home page and the game shop's top listen, and only when they are the
   /// shop's parents; elsewhere it goes unheard.
-  static constexpr char CloseEvent[] = "ClosePGShop";
+  static constexpr ViewEvent<> CloseEvent{"ClosePGShop"};
 
   static Ref<PGShopManager> CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent);
   static void CreatePGShop(const Shared<IAssetsBinder>& assetsBinder, const Ref<GameObject>& parent,

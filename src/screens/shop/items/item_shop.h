@@ -2,6 +2,7 @@
 
 #include "records/shop/shop_product_master_dto.h"
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -15,7 +16,7 @@ class ItemShop : public UISceneBase {
  public:
   static constexpr char PrefabPath[] = "out_game/shop/itemshop_manager.prefab";
   /// Raised by the confirmation after every purchase attempt: the list is fetched again.
-  static constexpr char BuyShopEvent[] = "BuyShop";
+  static constexpr ViewEvent<> BuyShopEvent{"BuyShop"};
 
  protected:
   Task Prepare() override;

@@ -127,7 +127,7 @@ class ItemPackShopManager : public ItemShopManager {
 
  public:
   /// With the Shared<ItemPackMasterDTO> whose details to show.
-  static constexpr char OpenDetailEvent[] = "OpenItemPackDetail";
+  static constexpr ViewEvent<Shared<ItemPackMasterDTO>> OpenDetailEvent{"OpenItemPackDetail"};
 
   /// The tab is not used: all the packs show in one list.
   void SetData(const Shared<GameShopDTO>& shop, SUB_TYPE tab) override;

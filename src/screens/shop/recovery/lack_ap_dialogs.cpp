@@ -32,7 +32,7 @@ void LackAPDialog::OnUsePulseGem() { LeaveWith(RecoveryEvent::ShowUsePulseGem); 
 
 void LackAPDialog::OnUseItem() { LeaveWith(RecoveryEvent::ShowSelectUseItem); }
 
-void LackAPDialog::LeaveWith(const char* event) {
+void LackAPDialog::LeaveWith(ViewEvent<> event) {
   PlaySe(SE::COM_OK);
   CloseAndHide(Bind(this, [this, event] { DispatchViewEvent(event); }));
 }
@@ -43,7 +43,7 @@ void LackPulseGemDialog::Open(const UserDTO& user) {
   m_UsePulseGemText->SetText(std::to_string(user.PulseGemNum()));
   SetOkCallback(Bind(this, [this] { CloseAndHide(Bind(this, &LackPulseGemDialog::OpenShop)); }));
   SetCancelCallback(
-      Bind(this, [this] { CloseAndHide(Bind(this, [this] { DispatchViewEvent(RecoveryEvent::ShowLackAP); })); }));
+      Bind(this, [this] { CloseAndHide(Bind(this, [this] { DispatchViewEvent(RecoveryEvent::ReopenLackAP); })); }));
   ShowAndOpen();
 }
 

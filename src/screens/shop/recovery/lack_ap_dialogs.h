@@ -24,7 +24,7 @@ class LackAPDialog : public BaseDialog {
   void OnUseItem();
 
  private:
-  void LeaveWith(const char* event);
+  void LeaveWith(ViewEvent<> event);
 
   Ref<GameObject> m_UsePulseGemModal;
   Ref<GameObject> m_UseItemModal;

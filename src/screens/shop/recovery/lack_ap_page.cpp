@@ -34,7 +34,7 @@ Ref<LackAPPage> LackAPPage::Of(const Ref<GameObject>& host, const Shared<IAssets
 }
 
 void LackAPPage::OnCreate() {
-  AddViewEventHandler(RecoveryEvent::ShowLackAP, [this] { lackAP->Open(UNCHANGED, UNCHANGED); });
+  AddViewEventHandler(RecoveryEvent::ReopenLackAP, [this] { lackAP->Open(UNCHANGED, UNCHANGED); });
   AddViewEventHandler(RecoveryEvent::ShowUsePulseGem, &LackAPPage::ShowUsePulseGemDialog);
   AddViewEventHandler(RecoveryEvent::UsePulseGem, [this] { StartTask(RecoveryActionPointByPulseGem()); });
   AddViewEventHandler(RecoveryEvent::ShowSelectUseItem, [this] { StartTask(ShowSelectUseItem()); });

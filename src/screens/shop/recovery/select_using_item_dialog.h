@@ -4,6 +4,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
+
+namespace tunora {
+class ItemsDTO;
+struct ItemVO;
+}  // namespace tunora
 
 namespace tunora {
 
@@ -18,7 +24,7 @@ class SelectUsingItemDialog : public BaseDialog {
 
  public:
   /// With the std::vector<Shared<ItemVO>> to use, and the Shared<ItemsDTO> held.
-  static constexpr char RequestUseItemEvent[] = "requestUseItem";
+  static constexpr ViewEvent<std::vector<Shared<ItemVO>>, Shared<ItemsDTO>> RequestUseItemEvent{"requestUseItem"};
 
   void Open(std::vector<Shared<ItemMasterDTO>> masters, const Shared<ItemsDTO>& items, UIIconBuilder& icons, int nowAP,
             int maxAP, int64_t serverTime);

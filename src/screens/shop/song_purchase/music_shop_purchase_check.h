@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 #include "server/vo/shop_vo.h"
 
 namespace engine {
@@ -27,11 +28,11 @@ class MusicShopPurchaseCheck : public BaseDialog {
   enum class BuyType { USE_SOLBRITE_COIN, USE_GOLD, USE_PULSE_GEM };
 
   /// With the GameShopBuyVO to send.
-  static constexpr char BuyMusicEvent[] = "BuyMusic";
+  static constexpr ViewEvent<GameShopBuyVO> BuyMusicEvent{"BuyMusic"};
   /// With the code of the song's profile.
-  static constexpr char Go2MusicSelectMenuEvent[] = "Go2MusicSelectMenu";
+  static constexpr ViewEvent<std::string> Go2MusicSelectMenuEvent{"Go2MusicSelectMenu"};
   /// With an Action<Shared<UserDTO>> for after each purchase of gems, and an Action<> for when the gem shop closes.
-  static constexpr char OpenPulseGemShopEvent[] = "OpenPulseGemShop";
+  static constexpr ViewEvent<Action<Shared<UserDTO>>, Action<>> OpenPulseGemShopEvent{"OpenPulseGemShop"};
 
   /// Digits in groups of three; a negative value is written "0".
   static std::string Value2String(int value);

@@ -21,10 +21,6 @@ constexpr char ROW_RESOURCE[] = "UI/Shop/prefabs/ShopListItem";
 
 PurselyManager& Manager() { return PurselyManager::Instance(); }
 
-void SetChildText(GameObject& row, std::string_view child, const std::string& text) {
-  row.FindDeep(child)->GetComponent<Text>()->SetText(text);
-}
-
 }  // namespace
 
 DESCRIBE(Shop) {}
@@ -127,14 +123,9 @@ void ShopPurselyEventListener::OnFetchProductIds(const std::string& json) {
 void ShopPurselyEventListener::OnProductList(const std::vector<Shared<PurselyProduct>>& products) {
   const auto prefab = LocalizationManager::LoadResource<Prefab>(ROW_RESOURCE);
   for (const Shared<PurselyProduct>& product : products) {
-    const Ref<GameObject> row = Instantiate<GameObject>(prefab, content);
-    row->SetName(product->productId);
-    SetChildText(*row, "TitleText", product->title);
-    SetChildText(*row, "DescriptionText", product->description);
-    SetChildText(*row, "PriceText", product->formattedPrice);
-    row->FindDeep("PurchaseButton")->GetComponent<Button>()->OnClick().Add([id = product->productId] {
-      PurselyBinding::purchaseProduct(id);
-    });
+    const Ref<ShopListItem> row = Instantiate<ShopListItem>(prefab, content);
+    row->Owner().SetName(product->productId);
+    row->Setup(*product);
   }
   if (Manager().RemainTransactions.empty()) return;
   DialogBuilder::OpenYesNoDialog(LocalizationManager::GetText("shop_pursely_event_listener/title"),
@@ -155,8 +146,18 @@ void ShopPurselyEventListener::restoreButtonAction() {
   PurselyBinding::restartTransaction(PurselyTransaction(Manager().RemainTransactions.front(), false));
 }
 
+DESCRIBE(ShopListItem) { REQUIRED_FIELDS(m_title, m_description, m_price, m_purchase); }
+
+void ShopListItem::Setup(const PurselyProduct& product) {
+  m_title->SetText(product.title);
+  m_description->SetText(product.description);
+  m_price->SetText(product.formattedPrice);
+  m_purchase->OnClick().Add([id = product.productId] { PurselyBinding::purchaseProduct(id); });
+}
+
 DESCRIBE(ModalPanelController) {
   REQUIRED_FIELDS(ModalPanelObject, LoadingPanelObject, ErrorPanelObject, CancelPanelObject, RestorePanelObject);
+  REQUIRED_FIELDS(m_errorText, m_errorButton, m_cancelButton, m_restoreButton);
 }
 
 Ref<ModalPanelController> ModalPanelController::Instance() {
@@ -170,10 +171,9 @@ void ModalPanelController::OnDestroy() {
 }
 
 void ModalPanelController::Setup(Action<> errorAction, Action<> restoreAction) {
-  const auto buttonOf = [](const Ref<GameObject>& state) { return state->FindDeep("Button")->GetComponent<Button>(); };
-  buttonOf(ErrorPanelObject)->OnClick().Add(std::move(errorAction));
-  buttonOf(CancelPanelObject)->OnClick().Add(Bind(this, &Self::Close));
-  buttonOf(RestorePanelObject)->OnClick().Add(std::move(restoreAction));
+  m_errorButton->OnClick().Add(std::move(errorAction));
+  m_cancelButton->OnClick().Add(Bind(this, &Self::Close));
+  m_restoreButton->OnClick().Add(std::move(restoreAction));
 }
 
 void ModalPanelController::Show(const Ref<GameObject>& state) {
@@ -185,7 +185,7 @@ void ModalPanelController::Show(const Ref<GameObject>& state) {
 
 void ModalPanelController::ErrorPanel(const std::string& text) {
   Show(ErrorPanelObject);
-  ErrorPanelObject->FindDeep("Text")->GetComponent<Text>()->SetText(text);
+  m_errorText->SetText(text);
 }
 
 DESCRIBE(ShopPurchaseDailog) { REQUIRED_FIELDS(m_PurchaseSuccess, m_PurchaseFailed, m_FanClubAdmissonDailog); }

@@ -47,6 +47,20 @@ class ShopDialog : public BaseView {
   bool m_isInit = false;
 };
 
+/// A product in the store's list: its title, description and price, and the button that buys it.
+class ShopListItem : public Component {
+  COMPONENT(ShopListItem, Component);
+
+ public:
+  void Setup(const Pursely::PurselyProduct& product);
+
+ private:
+  Ref<Text> m_title;
+  Ref<Text> m_description;
+  Ref<Text> m_price;
+  Ref<Button> m_purchase;
+};
+
 /// Turns the purchase library's events into the rows of the store and its failure dialogs.
 class ShopPurselyEventListener : public Component {
   COMPONENT(ShopPurselyEventListener, Component);
@@ -94,6 +108,10 @@ class ModalPanelController : public Component {
   Ref<GameObject> ErrorPanelObject;
   Ref<GameObject> CancelPanelObject;
   Ref<GameObject> RestorePanelObject;
+  Ref<Text> m_errorText;
+  Ref<Button> m_errorButton;
+  Ref<Button> m_cancelButton;
+  Ref<Button> m_restoreButton;
 };
 
 /// Holds the dialogs that tell how a purchase went: gems bought, a failure, and admission to the fan club.

@@ -28,7 +28,7 @@ void GameShop::SceneIn() {
   BgImage()->ShopBgIn();
 
   using Event = GameShopManager;
-  const std::pair<const char*, SceneName> shops[] = {
+  const std::pair<ViewEvent<>, SceneName> shops[] = {
       {Event::ItemShopEvent, SceneName::ItemShop},
       {Event::ChibiCostumeShopEvent, SceneName::ChibiCharaCostumeShop},
       {Event::Live2DCostumeShopEvent, SceneName::Live2DCostumeShop},

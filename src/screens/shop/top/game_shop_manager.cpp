@@ -62,7 +62,7 @@ void GameShopManager::onTicketShop() {
   AutoTicketManager::Create(AssetsBinder(), Owner().Parent(), {});
 }
 
-void GameShopManager::Enter(const char* shopEvent) {
+void GameShopManager::Enter(ViewEvent<> shopEvent) {
   PlaySe(SE::COM_OK);
   DispatchViewEvent(shopEvent);
 }

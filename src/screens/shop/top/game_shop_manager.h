@@ -12,12 +12,12 @@ class GameShopManager : public UIBasePage {
   COMPONENT(GameShopManager, UIBasePage);
 
  public:
-  static constexpr char ItemShopEvent[] = "ItemShop";
-  static constexpr char ChibiCostumeShopEvent[] = "ChibiCostumeShop";
-  static constexpr char Live2DCostumeShopEvent[] = "Live2DCostumeShop";
-  static constexpr char MusicShopEvent[] = "MusicShop";
-  static constexpr char ItemPackShopEvent[] = "ItemPackShop";
-  static constexpr char FanClubEvent[] = "FanClub";
+  static constexpr ViewEvent<> ItemShopEvent{"ItemShop"};
+  static constexpr ViewEvent<> ChibiCostumeShopEvent{"ChibiCostumeShop"};
+  static constexpr ViewEvent<> Live2DCostumeShopEvent{"Live2DCostumeShop"};
+  static constexpr ViewEvent<> MusicShopEvent{"MusicShop"};
+  static constexpr ViewEvent<> ItemPackShopEvent{"ItemPackShop"};
+  static constexpr ViewEvent<> FanClubEvent{"FanClub"};
 
   /// Lights the marks of the shops that sell something unseen.
   void SetData();
@@ -35,7 +35,7 @@ class GameShopManager : public UIBasePage {
 
  private:
   void OnStart() override;
-  void Enter(const char* shopEvent);
+  void Enter(ViewEvent<> shopEvent);
   void UpdateGemMarks();
 
   Ref<Slide> m_Slide;

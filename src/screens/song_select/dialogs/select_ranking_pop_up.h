@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -13,7 +14,7 @@ class SelectRankingPopUp : public BaseDialog {
 
  public:
   /// Carries the chosen place, as an int.
-  static constexpr char SetRankingCount[] = "SetRankingCount";
+  static constexpr ViewEvent<int> SetRankingCount{"SetRankingCount"};
 
   void Open(const std::vector<Shared<EventRankingRewardMasterDTO>>& tiers);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/pointer_event.h"
+#include "scenes/view/view_event.h"
 #include "screens/song_select/list/list_view_item_script.h"
 
 namespace tunora {
@@ -15,7 +16,7 @@ class ListViewScript : public BaseView, public IPointerDownHandler, public IDrag
 
  public:
   /// Carries the song, and an Action<> for when its jacket pack is open.
-  static constexpr char PreloadJacketTexture[] = "PreloadJacketTexture";
+  static constexpr ViewEvent<Shared<MusicDTO>, Action<>> PreloadJacketTexture{"PreloadJacketTexture"};
   static constexpr int ListViewItemCount = 9;
   static constexpr int CenterIndex = 4;
   static constexpr int InfoTextureNum = 5;

@@ -32,7 +32,7 @@ class MusicSelectCategoryList : public UIBasePage {
 
  public:
   /// Carries the chosen MusicTermTypes.
-  static constexpr char NodeEvent[] = "MusicSelectCategoryListNode";
+  static constexpr ViewEvent<MusicTermTypes> NodeEvent{"MusicSelectCategoryListNode"};
 
   /// `isParadeNew`: the parade has a song that the player has not seen, which its entry marks.
   void OnOpen(const std::vector<Shared<MusicCategoryDTO>>& categories, MusicTermTypes current,

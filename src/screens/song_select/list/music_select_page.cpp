@@ -42,8 +42,8 @@ Shared<CostumeDetailMasterDTO> CostumeOf(const EncounterCharacterDTO& character)
 }  // namespace
 
 DESCRIBE(MusicSelectPage) {
-  REQUIRED_FIELDS(m_infoView, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide, m_leftSlide,
-                  m_RightSlide, m_positionAdjustmentRightSlide, m_CategoryList, detail, ranking);
+  REQUIRED_FIELDS(m_infoView, m_songDecide, toggleEasy, toggleNormal, toggleHard, toggleChallenge, m_bottomSlide,
+                  m_leftSlide, m_RightSlide, m_positionAdjustmentRightSlide, m_CategoryList, detail, ranking);
   FIELDS(m_jacketFrame, m_listView, reward, sort, m_AchievementDialog, sortText, termText, m_termButton,
          m_termButtonCover, newIcon, m_bannerController, m_EventMedal, m_medalIcon, m_ParadeNewBallon, m_UpArrow,
          m_framePlace, m_encounterTimerObj, m_encounterTimer, m_EncounterScoreUpInfo);

@@ -38,6 +38,9 @@ class MusicSelectPage : public UIBasePage {
  public:
   static constexpr char RankingAssetsBinderKey[] = "MusicSelectRanking";
 
+  /// The song's decide button, for a lesson to point at.
+  Ref<GameObject> DecideButton() const { return m_songDecide; }
+
   // The category stays as it is while the scene builds a figure.
   void SetCanChangeTermLoadStart() { m_canChangeTerm2 = true; }
   void SetCanChangeTermLoadEnd() { m_canChangeTerm2 = false; }
@@ -85,6 +88,8 @@ class MusicSelectPage : public UIBasePage {
   void UpdateEventMedal(const Shared<MusicDTO>& music);
 
   Ref<InfoScript> m_infoView;
+
+  Ref<GameObject> m_songDecide;
   Ref<MusicSelectJacketView> m_jacketFrame;
   /// The spot on the middle jacket where its frame rests while the page is at rest, so that it leaves with the bar.
   Ref<GameObject> m_framePlace;

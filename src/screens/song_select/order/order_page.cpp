@@ -56,7 +56,7 @@ std::vector<OrderList::DeckCostumes> EditedCostumes(const DeckProxy& proxy) {
 DESCRIBE(OrderPage) {
   REQUIRED_FIELDS(m_Slide, m_musicInfo, m_list, m_header, m_disableMask, m_descriptionLine, m_playButtonAnimation,
                   m_orderStatusDialogPrefab, m_lackMedal, m_usePulseGem, m_lackPulseGem, m_boost, m_costume,
-                  m_encounter, m_autoPlay);
+                  m_encounter, m_autoPlay, m_challengeButton);
   ACTIONS(OnTapNext, OnSetting);
 }
 
@@ -143,11 +143,10 @@ void OrderPage::CreateDeckPanels() {
       .editableDeckIndex = decks.SelectEditableDeckIndex(),
       .updateSlideCallback = Bind(this, &Self::OnSlide),
       .cardClickCallback = Bind(this, [this](int slot) { ClickCard(static_cast<CardIndex>(slot), nullptr); }),
+      .specialEventSpSprite = m_specialEventSpSprite,
       .serverTime = GetProxy<CardProxy>().GetServerTime(),
       .spIconMode = EventBadgeMode(*this, SceneCardIconSp::Mode::BOTTOM),
   };
-  const auto keepMark = [&params](Shared<Sprite> mark) { params.specialEventSpSprite = std::move(mark); };
-  DispatchViewEvent(MusicSelectEvent::OrderPagePrepare, MusicSelectEvent::PrepareParam{keepMark});
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnListCreated);
   m_list->CreateOrderList(m_feelType, std::move(params), m_encounter->EncounterInfo());
 }

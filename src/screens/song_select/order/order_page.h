@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Sprite;
 }  // namespace engine
 
 namespace tunora {
@@ -46,6 +47,10 @@ class OrderPage : public UIBasePage {
   void SetIsFromCardList(bool value) { IsFromCardList = value; }
   /// The auto tickets that the player holds, which the scene knows. Set it before the page starts.
   void SetHaveAutoTicket(int count);
+  /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
+  void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
+  /// The challenge button that starts the play, for a lesson to point at.
+  Ref<GameObject> ChallengeButton() const { return m_challengeButton; }
   /// The start request came to nothing and the player is still here: the challenge button works again.
   void CancelStart() { m_IsOnTapNext = false; }
 
@@ -100,10 +105,12 @@ class OrderPage : public UIBasePage {
   Ref<OrderCostume> m_costume;
   Ref<OrderEncounter> m_encounter;
   Ref<OrderAutoPlay> m_autoPlay;
+  Ref<GameObject> m_challengeButton;
 
   MusicFeelTypes m_feelType = MusicFeelTypes::Invalid;
   bool m_isLeaving = false;
   Shared<UserDTO> m_UserDto;
+  Shared<Sprite> m_specialEventSpSprite;
   TaskHandle m_cardClick;
   bool m_loadedCard = false;
   bool m_IsOnTapNext = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
+
 namespace tunora {
 
 class ParadeMusicContent;
@@ -9,28 +11,29 @@ class ParadeMusicDTO;
 namespace MusicSelectParadeEvent {
 
 /// Carries the term type of the category that was picked.
-inline constexpr char ChangeTerm[] = "ChangeTerm";
-inline constexpr char ShowParadeReward[] = "ShowParadeReward";
+inline constexpr ViewEvent<MusicTermTypes> ChangeTerm{"ChangeTerm"};
+inline constexpr ViewEvent<> ShowParadeReward{"ShowParadeReward"};
 /// Carries the index of the tapped dot.
-inline constexpr char ChangePage[] = "ChangePage";
-inline constexpr char MoveEnd[] = "MoveEnd";
-inline constexpr char LeftArrow[] = "LeftArrow";
-inline constexpr char RightArrow[] = "RightArrow";
+inline constexpr ViewEvent<int> ChangePage{"ChangePage"};
+inline constexpr ViewEvent<> MoveEnd{"MoveEnd"};
+inline constexpr ViewEvent<> LeftArrow{"LeftArrow"};
+inline constexpr ViewEvent<> RightArrow{"RightArrow"};
 
 }  // namespace MusicSelectParadeEvent
 
 /// The view events of the parade's song list.
 namespace ParadeMusicListEvent {
 
-inline constexpr char EVENT_PARADEMUSICLIST_CREATED[] = "EVENT_PARADEMUSICLIST_CREATED";
-/// Raised when a slide starts, with an UpdatePageParam.
-inline constexpr char EVENT_PARADEMUSICLIST_UPDATEPAGE[] = "EVENT_PARADEMUSICLIST_UPDATEPAGE";
+inline constexpr ViewEvent<> EVENT_PARADEMUSICLIST_CREATED{"EVENT_PARADEMUSICLIST_CREATED"};
 
 struct UpdatePageParam {
   int Index = 0;
   Ref<ParadeMusicContent> Content{};
   Shared<ParadeMusicDTO> ParadeMusic{};
 };
+/// Raised when a slide starts, with an UpdatePageParam.
+inline constexpr ViewEvent<ParadeMusicListEvent::UpdatePageParam> EVENT_PARADEMUSICLIST_UPDATEPAGE{
+    "EVENT_PARADEMUSICLIST_UPDATEPAGE"};
 
 }  // namespace ParadeMusicListEvent
 

@@ -19,11 +19,13 @@
 #include "records/item/auto_ticket_dto.h"
 #include "records/music/music_auto_mode_dto.h"
 #include "records/music/music_boost_dto.h"
+#include "scenes/menu/menu_dialog.h"
 #include "scenes/tips/guide.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
 #include "screens/song_select/list/list_view_script.h"
 #include "screens/song_select/list/music_select_page.h"
+#include "screens/song_select/order/order_page.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -166,12 +168,13 @@ Task MusicSelectScene::PlayTutorialSequence() {
 Task MusicSelectScene::GuideToFirstPlay() {
   const auto guide = TutorialGuide();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  co_await guide->RequestShowIndicator(Owner().FindDeep("InfoGroup")->FindDeep("ButtonDecide"),
+  co_await guide->RequestShowIndicator(m_MusicSelectPage ? m_MusicSelectPage->DecideButton() : nullptr,
                                        {.cursor = TutorialGuide::Cursor::TopLeft});
   while (!m_orderPage) co_await NextFrame{};
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
   co_await guide->RequestShowTips(TutorialGuide::Tips::Order);
-  co_await guide->RequestShowIndicator(Owner().FindDeep("Challenge"), {.cursor = TutorialGuide::Cursor::TopLeft});
+  co_await guide->RequestShowIndicator(m_orderPage ? m_orderPage->ChallengeButton() : nullptr,
+                                       {.cursor = TutorialGuide::Cursor::TopLeft});
 }
 
 Task MusicSelectScene::GuideToStory() {
@@ -182,7 +185,8 @@ Task MusicSelectScene::GuideToStory() {
                                        {.cursor = TutorialGuide::Cursor::BottomLeft});
   co_await UntilMenuStands();
   co_await Seconds{TutorialGuide::PAUSE_SECONDS};
-  co_await guide->RequestShowIndicator(Owner().FindDeep("MenuDialog")->FindDeep("Story"),
+  const Ref<MenuDialog> menu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
+  co_await guide->RequestShowIndicator(menu ? menu->StoryButton() : nullptr,
                                        {.cursor = TutorialGuide::Cursor::BottomRight});
 }
 

@@ -23,6 +23,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_navigation.h"
+#include "scenes/view/banner_events.h"
 #include "screens/song_select/list/music_select_page.h"
 #include "server/load/assets_binder.h"
 #include "server/load/load_proxy.h"
@@ -65,12 +66,10 @@ void MusicSelectSceneBase::AddSharedHandlers() {
   AddViewEventHandler(Event::GoToRhythm, [this](Event::GoToRhythmParam param) { StartTask(GoToRhythm(param)); });
   AddViewEventHandler(Event::CreateChibiChara, &MusicSelectSceneBase::CreateChibiChara);
   AddViewEventHandler(Event::PlayIntro, &MusicSelectSceneBase::PlayIntro);
-  AddViewEventHandler(BannerDTO::JumpSceneEvent, &MusicSelectSceneBase::JumpSceneByBanner);
-  AddViewEventHandler(BannerDTO::DispNoticeEvent,
+  AddViewEventHandler(BannerEvent::JumpScene, &MusicSelectSceneBase::JumpSceneByBanner);
+  AddViewEventHandler(BannerEvent::DispNotice,
                       [this](Shared<BannerDTO> banner) { DispNoticeByBanner(*this, std::move(banner)); });
   AddViewEventHandler(Event::RankingItemClick, &MusicSelectSceneBase::GoToProfile);
-  AddViewEventHandler(Event::OrderPagePrepare,
-                      [this](Event::PrepareParam param) { param.callback(m_specialEventSpSprite); });
   AddViewEventHandler(Event::UpdateHaveAutoTicket, [this](int count) { m_HaveAutoTicket = count; });
   AddDeckPageHandlers();
 }

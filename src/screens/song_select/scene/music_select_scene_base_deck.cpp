@@ -55,6 +55,7 @@ Task MusicSelectSceneBase::ChangeOrderPage(bool isFromCardList) {
     Header()->SetOnBack(Bind(this, &MusicSelectSceneBase::OnBack));
     page->SetIsFromCardList(isFromCardList);
     page->SetHaveAutoTicket(m_HaveAutoTicket);
+    page->SetSpecialEventBadge(m_specialEventSpSprite);
     page->SetActive(true);
     UpdateHeader();
   });

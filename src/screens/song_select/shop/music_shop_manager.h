@@ -18,10 +18,11 @@ class MusicShopManager : public UIBasePage {
 
  public:
   /// With the BuyType and the Shared<ShopProductMasterDTO>.
-  static constexpr char OpenPurchaseCheck[] = "OpenPurchaseCheck";
+  static constexpr ViewEvent<MusicShopPurchaseCheck::BuyType, Shared<ShopProductMasterDTO>> OpenPurchaseCheck{
+      "OpenPurchaseCheck"};
   /// With the Ref<MusicShopListItem> whose button was tapped.
-  static constexpr char PlayMusicIntro[] = "PlayMusicIntro";
-  static constexpr char FinishedMusicIntro[] = "FinishedMusicIntro";
+  static constexpr ViewEvent<Ref<MusicShopListItem>> PlayMusicIntro{"PlayMusicIntro"};
+  static constexpr ViewEvent<> FinishedMusicIntro{"FinishedMusicIntro"};
 
   /// With no products the page says so, and stays without its handlers.
   Task Init(std::vector<Shared<GameShopListDTO>> products);

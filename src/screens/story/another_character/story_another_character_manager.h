@@ -51,7 +51,7 @@ class StoryAnotherCharacterManager : public UIBasePage {
  public:
   using StoryTypes = StoryMasterDTO::StoryTypes;
   /// Raised when the page is back on its title menu.
-  static constexpr char EventReturnMenu[] = "returnMenu";
+  static constexpr ViewEvent<> EventReturnMenu{"returnMenu"};
 
   /// Fills the title menu; after a story, opens that story's list.
   void SetData(const Shared<CharacterStoriesDTO>& dto, const Shared<StoryMasterDTO>& returnStory);

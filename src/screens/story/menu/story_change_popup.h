@@ -2,6 +2,7 @@
 
 #include "engine/widgets/toggle.h"
 #include "scenes/dialog/base_dialog.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -11,7 +12,7 @@ class StoryChangePopUp : public BaseDialog {
   COMPONENT(StoryChangePopUp, BaseDialog);
 
  public:
-  static constexpr char EventChangeStory[] = "ChangeStory";
+  static constexpr ViewEvent<std::string> EventChangeStory{"ChangeStory"};
 
   void ChangeStory();
   void OnClose();

@@ -8,7 +8,7 @@
 namespace tunora {
 namespace {
 
-constexpr char IS_ANIMATION_PROCESS_NAME[] = "IsStoryMenuAnimation";
+constexpr ViewEvent<> IS_ANIMATION_PROCESS_NAME{"IsStoryMenuAnimation"};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ class StoryChapterLists : public UIBasePage {
  public:
   enum class Page { Chapters, Stories };
 
-  static constexpr char EVENT_SHOW_STORY_TOP[] = "ShowStoryTop";
+  static constexpr ViewEvent<> EVENT_SHOW_STORY_TOP{"ShowStoryTop"};
 
   virtual Task InitChapters(bool slideHeader) = 0;
   virtual void OnBack() = 0;

@@ -13,7 +13,7 @@ class StoryCharacters : public UIBasePage {
   COMPONENT(StoryCharacters, UIBasePage);
 
  public:
-  static constexpr char EventShowStoryTop[] = "ShowStoryTop";
+  static constexpr ViewEvent<> EventShowStoryTop{"ShowStoryTop"};
 
   /// Shows the list, built once a visit of the menu, and calls back once it is shown.
   Task InitCharacters(Action<> callback);

@@ -19,7 +19,7 @@ namespace {
 using LocalizationManager::GetText;
 using Types = StoryMasterDTO::StoryTypes;
 
-constexpr char EVENT_BACK_HOME[] = "OnBackHome";
+constexpr ViewEvent<> EVENT_BACK_HOME{"OnBackHome"};
 constexpr float BG_FADE_SECONDS = 0.5f;
 constexpr int PROLOGUE = 0;
 constexpr int EPILOGUE = 999;

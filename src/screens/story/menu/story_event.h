@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/view/view_event.h"
 #include "screens/story/menu/story_chapter_lists.h"
 #include "screens/story/menu/story_chapter_pool.h"
 
@@ -20,7 +21,7 @@ class StoryEvent : public StoryChapterLists {
   COMPONENT(StoryEvent, StoryChapterLists);
 
  public:
-  static constexpr char EVENT_SHOW_SPECIAL_EVENT_CHARACTERS[] = "ShowSpecialEventCharacters";
+  static constexpr ViewEvent<std::string> EVENT_SHOW_SPECIAL_EVENT_CHARACTERS{"ShowSpecialEventCharacters"};
 
   Task InitChapters(bool slideHeader) override;
   /// Scrolls to the story of that code when it is in the chapter; calls the callback at the end.

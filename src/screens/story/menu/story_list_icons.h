@@ -14,7 +14,7 @@ class MainStoryListIcon : public UIBasePage {
   COMPONENT(MainStoryListIcon, UIBasePage);
 
  public:
-  static constexpr char EVENT_STORY_MAIN_CHAPTER[] = "StoryMainChapter";
+  static constexpr ViewEvent<Shared<StoryChapterDTO>> EVENT_STORY_MAIN_CHAPTER{"StoryMainChapter"};
 
   void SetData(const Shared<StoryChapterDTO>& chapter);
   const Shared<StoryChapterDTO>& StoryChapter() const { return m_StoryChapter; }

@@ -27,6 +27,7 @@ constexpr char MENU_BGM[] = "bgm_32_0001_0007";
 constexpr char TUTORIAL_CHAPTER_STORY[] = "story_20_0001_0002";
 constexpr int TUTORIAL_CHAPTER = 1;
 constexpr char TUTORIAL_EDITION[] = "story_edition_0001";
+/// In seconds, between the steps of the lesson.
 constexpr float TUTORIAL_PAUSE = 0.1f;
 constexpr Vec2 MAIN_BUTTON_OFFSET{0, 50};
 

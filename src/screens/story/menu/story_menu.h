@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -16,7 +17,7 @@ class StoryMenu : public UISceneBase {
 
  public:
   static constexpr char ManagerPrefabPath[] = "out_game/story/story_menu_manager.prefab";
-  static constexpr char IsAnimationProcessName[] = "IsStoryMenuAnimation";
+  static constexpr ViewEvent<> IsAnimationProcessName{"IsStoryMenuAnimation"};
   /// The second visit of the tutorial has been guided; it stays so for the rest of the run.
   static inline bool IsTutorialStory2Playing = false;
 

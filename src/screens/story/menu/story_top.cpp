@@ -12,7 +12,7 @@ namespace tunora {
 namespace {
 
 enum NewMark { MAIN, EVENT, CHARACTER, BIRTHDAY, COUNT };
-constexpr char IS_ANIMATION_PROCESS_NAME[] = "IsStoryMenuAnimation";
+constexpr ViewEvent<> IS_ANIMATION_PROCESS_NAME{"IsStoryMenuAnimation"};
 
 }  // namespace
 

@@ -16,11 +16,11 @@ class StoryTop : public UIBasePage {
   COMPONENT(StoryTop, UIBasePage);
 
  public:
-  static constexpr char EVENT_SHOW_MAIN_CHAPTERS[] = "ShowMainChapters";
-  static constexpr char EVENT_SHOW_EVENT_CHAPTERS[] = "ShowEventChapters";
-  static constexpr char EVENT_SHOW_STORY_CHARACTERS[] = "ShowStoryCharacters";
-  static constexpr char EVENT_SHOW_EVENT_STORIES[] = "ShowEventStories";
-  static constexpr char EVENT_BACK_HOME[] = "OnBackHome";
+  static constexpr ViewEvent<> EVENT_SHOW_MAIN_CHAPTERS{"ShowMainChapters"};
+  static constexpr ViewEvent<> EVENT_SHOW_EVENT_CHAPTERS{"ShowEventChapters"};
+  static constexpr ViewEvent<Action<>> EVENT_SHOW_STORY_CHARACTERS{"ShowStoryCharacters"};
+  static constexpr ViewEvent<std::string, Action<>> EVENT_SHOW_EVENT_STORIES{"ShowEventStories"};
+  static constexpr ViewEvent<> EVENT_BACK_HOME{"OnBackHome"};
 
   void Init(const StoryTopDTO& storyTop);
   /// Slides in with the header; the end of the slide raises "IsStoryMenuAnimation".

@@ -18,7 +18,7 @@ class MovieMusicIntroduction : public UIBasePage {
   COMPONENT(MovieMusicIntroduction, UIBasePage);
 
  public:
-  static constexpr char MesPushNext[] = "MesPushNext";
+  static constexpr ViewEvent<> MesPushNext{"MesPushNext"};
 
   struct Introduction {
     Shared<Texture> background;

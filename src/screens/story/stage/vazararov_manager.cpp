@@ -71,7 +71,7 @@ bool IsSelectorShown(const engine::GameObject& root) {
 
 }  // namespace
 
-DESCRIBE(VazararovManager) { REQUIRED_FIELDS(rootPrefab); }
+DESCRIBE(VazararovManager) { REQUIRED_FIELDS(rootPrefab, m_fullVoiceImage); }
 
 VazararovManager::VazararovManager() = default;
 VazararovManager::~VazararovManager() = default;
@@ -530,9 +530,7 @@ std::string VazararovManager::GetLoginBonusTitleAssetName() const {
 void VazararovManager::OnCameraEnabled(const std::string& cameraName, bool isCameraEnabled) {
   if (!m_storyProxy || !m_storyProxy->IsFullVoice() || cameraName != CommonDef::canvas2DSecondCamera) return;
   if (m_title.empty() || m_storyProxy->StoryState() == StoryProxy::StoryStates::After) return;
-  if (const Ref<engine::GameObject> mark = Owner().FindDeep("FullVoiceImage")) {
-    if (const Ref<engine::Image> image = mark->GetComponent<engine::Image>()) image->SetEnabled(!isCameraEnabled);
-  }
+  m_fullVoiceImage->SetEnabled(!isCameraEnabled);
 }
 
 void VazararovManager::PositionCheck() {

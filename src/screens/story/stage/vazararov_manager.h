@@ -13,6 +13,7 @@
 
 namespace engine {
 class Font;
+class Image;
 class Prefab;
 class Sprite;
 class TextAsset;
@@ -165,6 +166,8 @@ class VazararovManager : public engine::Component, public ScriptHost {
   /// The run state; none before the second start step, after the end and after an error.
   VMState* State() const { return vmState.get(); }
   Ref<engine::GameObject> rootPrefab;
+  /// The mark of a story with every line voiced, which the second 2D camera's pictures hide.
+  Ref<engine::Image> m_fullVoiceImage;
 
  protected:
   void OnCreate() override;

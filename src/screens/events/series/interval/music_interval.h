@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -8,8 +9,8 @@ class MusicIntervalManager;
 
 /// The names of the view events that the interval page raises.
 struct MusicIntervalMsg {
-  static constexpr char GoToRhythm[] = "GoToRhythm";
-  static constexpr char RestSeries[] = "RestSeries";
+  static constexpr ViewEvent<> GoToRhythm{"GoToRhythm"};
+  static constexpr ViewEvent<> RestSeries{"RestSeries"};
 };
 
 /// Between two songs of a series: the next song with its deck and rival, the run's score so far against its ranks,

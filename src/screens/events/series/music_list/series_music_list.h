@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/ui_scene/ui_scene_base.h"
+#include "scenes/view/view_event.h"
 
 namespace tunora {
 
@@ -12,14 +13,14 @@ class TargetMusicListPage;
 
 /// The view events that the pages of the series song list raise, each named as itself.
 struct SeriesMusicListEvent {
-  static constexpr char MusicLotteryButtonEvent[] = "MusicLotteryButtonEvent";
-  static constexpr char MusicReLotteryButtonEvent[] = "MusicReLotteryButtonEvent";
-  static constexpr char GoToSeriesGamePartScene[] = "GoToSeriesGamePartScene";
-  static constexpr char MusicLotteryAnimationEndEvent[] = "MusicLotteryAnimationEndEvent";
-  static constexpr char PlayIntroEvent[] = "PlayIntroEvent";
-  static constexpr char RestoreBGMEvent[] = "RestoreBGMEvent";
-  static constexpr char StopBGMEvent[] = "StopBGMEvent";
-  static constexpr char OrderEditButtonEvent[] = "OrderEditButtonEvent";
+  static constexpr ViewEvent<> MusicLotteryButtonEvent{"MusicLotteryButtonEvent"};
+  static constexpr ViewEvent<> MusicReLotteryButtonEvent{"MusicReLotteryButtonEvent"};
+  static constexpr ViewEvent<> GoToSeriesGamePartScene{"GoToSeriesGamePartScene"};
+  static constexpr ViewEvent<> MusicLotteryAnimationEndEvent{"MusicLotteryAnimationEndEvent"};
+  static constexpr ViewEvent<std::string, Action<>> PlayIntroEvent{"PlayIntroEvent"};
+  static constexpr ViewEvent<> RestoreBGMEvent{"RestoreBGMEvent"};
+  static constexpr ViewEvent<> StopBGMEvent{"StopBGMEvent"};
+  static constexpr ViewEvent<> OrderEditButtonEvent{"OrderEditButtonEvent"};
 };
 
 /// Where a run of a series begins: the draw of its songs in a range of levels, their reveal, and the list of the four

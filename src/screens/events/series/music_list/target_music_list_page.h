@@ -89,7 +89,7 @@ class TargetMusicListPage : public UIBasePage {
  public:
   enum class AutoTicketCheckStatus { NO_CHECK, OK, NG };
 
-  static constexpr char ShowMusicDetail[] = "ShowMusicDetail";
+  static constexpr ViewEvent<Shared<MusicProfileMasterDTO>> ShowMusicDetail{"ShowMusicDetail"};
 
   void Setup();
   /// Bind the callbacks.

@@ -117,8 +117,6 @@ void SelectSupporter::AddHandlers() {
     ShowOrderHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
     UpdateHeader();
   });
-  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_PREPARE,
-                      [this](const PrepareParam& param) { param.callback(m_specialEventSpSprite); });
   AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, &Self::OnCardDetail);
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK, &Self::OnCardPicked);
   AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
@@ -162,6 +160,7 @@ Task SelectSupporter::ChangeOrderPage() {
   m_topPage = nullptr;
   m_selectCardPage = nullptr;
   m_orderPage = co_await RequestChangePage<SupporterOrderPage>(SupporterOrderPrefabName, true);
+  m_orderPage->SetSpecialEventBadge(m_specialEventSpSprite);
   m_orderPage->SetActive(true);
   m_pageMode = SupporterOrderPrefabName;
   ShowBg();

@@ -16,12 +16,13 @@ class DeckDTO;
 class Slide;
 
 namespace SelectSupporterListItemEvent {
-/// Carries a ClickParam: the scene opens that deck's order page.
-inline constexpr char EVENT_SUPPORTERLISTITEM_CLICK[] = "EVENT_SUPPORTERLISTITEM_CLICK";
 struct ClickParam {
   /// The series deck's index, 1 to 4.
   int deckIndex = 0;
 };
+/// Carries a ClickParam: the scene opens that deck's order page.
+inline constexpr ViewEvent<SelectSupporterListItemEvent::ClickParam> EVENT_SUPPORTERLISTITEM_CLICK{
+    "EVENT_SUPPORTERLISTITEM_CLICK"};
 }  // namespace SelectSupporterListItemEvent
 
 /// One series deck as a row of the supporter list: its five cards, its feel type and its total.
@@ -67,8 +68,8 @@ class SelectSupporterPage : public UIBasePage {
   COMPONENT(SelectSupporterPage, UIBasePage);
 
  public:
-  static constexpr char EVENT_SELECTSUPPORTERPAGE_DECIDE[] = "EVENT_SELECTSUPPORTERPAGE_DECIDE";
-  static constexpr char EVENT_SELECTSUPPORTERPAGE_NEXT[] = "EVENT_SELECTSUPPORTERPAGE_NEXT";
+  static constexpr ViewEvent<> EVENT_SELECTSUPPORTERPAGE_DECIDE{"EVENT_SELECTSUPPORTERPAGE_DECIDE"};
+  static constexpr ViewEvent<> EVENT_SELECTSUPPORTERPAGE_NEXT{"EVENT_SELECTSUPPORTERPAGE_NEXT"};
 
   void Setup(bool isFirstVisit, bool showDescription, Shared<Sprite> specialEventSpSprite);
   Task SetupSync();

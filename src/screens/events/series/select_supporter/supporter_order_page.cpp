@@ -26,7 +26,6 @@
 namespace tunora {
 namespace {
 
-constexpr float RECOMMENDED_BONUS_RATE = 1.3f;
 constexpr char FIGURE_KEY[] = "ChibiChara";
 
 }  // namespace
@@ -129,9 +128,6 @@ void SupporterOrderPage::OnStart() {
 void SupporterOrderPage::Setup() {
   using namespace SupporterOrderPageEvent;
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
-  DispatchViewEvent(
-      EVENT_SUPPORTERORDERPAGE_PREPARE,
-      PrepareParam{Bind(this, [this](Shared<Sprite> sprite) { m_specialEventSpSprite = std::move(sprite); })});
 
   m_list->CreateEditableOrderList(*this, Bind(this, &Self::OnPageUpdate),
                                   Bind(this, [this](int slot) { ClickCard(slot, nullptr); }), m_specialEventSpSprite,
@@ -232,10 +228,7 @@ void SupporterOrderPage::OnRecommendButton() {
       if (std::ranges::none_of(decks.PutDecks(), [&](const PutDeckDTO& deck) { return deck.IsExistCard(card->ID()); }))
         free.push_back(card);
     }
-    const auto ranked = CardProxy::GetRecommendCards(free, m_recommendedOrderDialog->FeelType(),
-                                                     m_recommendedOrderDialog->Status(), RECOMMENDED_BONUS_RATE);
-    for (int slot = 0; slot < std::min<int>(std::ssize(ranked), std::ssize(DeckDTO::CardIndexes)); ++slot)
-      decks.ChangeCard(index, slot, ranked[slot]);
+    m_recommendedOrderDialog->FillDeck(decks, index, free);
     ShowDeck(index);
     m_recommendedOrderDialog->CloseAndHide();
   }));

@@ -16,23 +16,20 @@ class SceneCardIcon;
 class Slide;
 
 namespace SupporterOrderPageEvent {
-/// Carries a CardClickParam: the scene opens the card picker for that slot.
-inline constexpr char EVENT_SUPPORTERORDERPAGE_CARDCLICK[] = "EVENT_SUPPORTERORDERPAGE_CARDCLICK";
 /// Carries the card held long: the scene opens its detail.
-inline constexpr char EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS[] = "EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS";
-inline constexpr char EVENT_SUPPORTERORDERPAGE_PAGEREADY[] = "EVENT_SUPPORTERORDERPAGE_PAGEREADY";
-/// Carries a PrepareParam, which the scene answers at once.
-inline constexpr char EVENT_SUPPORTERORDERPAGE_PREPARE[] = "EVENT_SUPPORTERORDERPAGE_PREPARE";
+inline constexpr ViewEvent<Shared<CardDTO>> EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS{
+    "EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS"};
+inline constexpr ViewEvent<> EVENT_SUPPORTERORDERPAGE_PAGEREADY{"EVENT_SUPPORTERORDERPAGE_PAGEREADY"};
 
 struct CardClickParam {
   int cardIndex = 0;
   /// None for an empty slot.
   Shared<CardDTO> cardDTO;
 };
+/// Carries a CardClickParam: the scene opens the card picker for that slot.
+inline constexpr ViewEvent<SupporterOrderPageEvent::CardClickParam> EVENT_SUPPORTERORDERPAGE_CARDCLICK{
+    "EVENT_SUPPORTERORDERPAGE_CARDCLICK"};
 
-struct PrepareParam {
-  Action<Shared<Sprite>> callback;
-};
 }  // namespace SupporterOrderPageEvent
 
 /// A series deck's panel: arrows on the cards of its feel type, and one on the status that the event boosts.
@@ -78,7 +75,7 @@ class SupporterOrderHeader : public BaseView {
 
  public:
   /// Carries the tab's index.
-  static constexpr char EVENT_SUPPORTERORDERHEADER_PAGECLICK[] = "EVENT_SUPPORTERORDERHEADER_PAGECLICK";
+  static constexpr ViewEvent<int> EVENT_SUPPORTERORDERHEADER_PAGECLICK{"EVENT_SUPPORTERORDERHEADER_PAGECLICK"};
 
   void OnPage(int index);
   void ChangePage(int index);
@@ -105,6 +102,8 @@ class SupporterOrderPage : public UIBasePage {
 
   void OnBreakupButton();
   void OnRecommendButton();
+  /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
+  void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
 
  protected:
   void OnStart() override;
