@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/prefab.h"
+#include "foundation/async/answer.h"
 
 namespace tunora {
 
@@ -9,6 +10,8 @@ class NicePlay : public Component {
   COMPONENT(NicePlay, Component);
 
  public:
+  /// Announces the special match: the answer comes at the announcement's end, or at a tap on it.
+  Answer<> RequestSPMatch();
   /// The callbacks must be bound.
   void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
   /// Moves the play on from the scene that has ended.

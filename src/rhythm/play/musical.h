@@ -64,6 +64,8 @@ class Musical : public BasePage {
   MusicalSequence GetSequence() const { return m_sequence; }
 
   void ShowSpecialBlow();
+  /// The series' special match announced, as NicePlay::RequestSPMatch.
+  Answer<> RequestSPMatch();
   void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
   void SetSystemBgmVolume();
   void SetEnabledIconTouch(bool isEnabled);
