@@ -12,8 +12,6 @@ class NicePlay : public Component {
  public:
   /// Announces the special match: the answer comes at the announcement's end, or at a tap on it.
   Answer<> RequestSPMatch();
-  /// The callbacks must be bound.
-  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
   /// Moves the play on from the scene that has ended.
   void OnSceneEnded();
 
@@ -22,6 +20,8 @@ class NicePlay : public Component {
 
  private:
   void Play();
+  /// The callbacks must be bound.
+  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
 
   Shared<Prefab> m_fullComboPrefab;
   Shared<Prefab> m_finishPrefab;

@@ -303,10 +303,6 @@ void Musical::ShowSpecialBlow() {
 
 Answer<> Musical::RequestSPMatch() { return m_nicePlay->RequestSPMatch(); }
 
-void Musical::ShowSPMatch(Action<> endCallback, Action<> tapCallback) {
-  m_nicePlay->ShowSPMatch(std::move(endCallback), std::move(tapCallback));
-}
-
 void Musical::SetSystemBgmVolume() {
   SoundPlayer()->SetSongVolume(GetProxy<SystemSettingProxy>().SystemSetting()->BgmVolume());
 }

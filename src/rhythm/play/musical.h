@@ -66,7 +66,6 @@ class Musical : public BasePage {
   void ShowSpecialBlow();
   /// The series' special match announced, as NicePlay::RequestSPMatch.
   Answer<> RequestSPMatch();
-  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
   void SetSystemBgmVolume();
   void SetEnabledIconTouch(bool isEnabled);
   void PlayIconTouchEffect(int track);
