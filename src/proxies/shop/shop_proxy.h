@@ -22,6 +22,21 @@ class ShopProxy : public MasterUsableProxy {
   using OnPurchased = Action<Shared<ShopProductDTO>>;
   using OnPurchaseError = Action<PurchaseErrors, std::string>;
 
+  /// How a start ended: its products, or its error with the store's detail.
+  struct Started {
+    ProductList products;
+    std::optional<StartErrors> error;
+    std::string detail;
+  };
+  /// How a purchase or a restore ended: the product paid for (none if it is no longer listed), or its error with the
+  /// detail. A restore that the store aborts has no error of its own, only the detail.
+  struct Purchased {
+    Shared<ShopProductDTO> product;
+    std::optional<PurchaseErrors> error;
+    std::string detail;
+    bool isAborted = false;
+  };
+
   static std::string GetErrorTitle(StartErrors error);
   static std::string GetErrorMessage(StartErrors error);
   static std::string GetErrorTitle(PurchaseErrors error);
@@ -38,6 +53,11 @@ class ShopProxy : public MasterUsableProxy {
                 OnPurchaseError onError);
   void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
                Action<std::string> onAbort);
+  // The same, for a task to await. A purchase that has been paid is answered once it is credited, even when the new
+  // counts cannot be fetched.
+  Answer<Started> RequestStart();
+  Answer<Purchased> RequestPurchase(const std::string& productId, const Shared<LoginDTO>& login);
+  Answer<Purchased> RequestRestore(const Shared<LoginDTO>& login);
   bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
   Shared<ShopProductDTO> GetProdcut(const std::string& productId) const;
 
