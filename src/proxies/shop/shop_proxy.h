@@ -46,16 +46,10 @@ class ShopProxy : public MasterUsableProxy {
   void OnEnter() override;
   void OnExit() override;
 
-  /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then Restore.
-  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
-  /// `login` may be none. The product is none if it is no longer listed.
-  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
-                OnPurchaseError onError);
-  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
-               Action<std::string> onAbort);
-  // The same, for a task to await. A purchase that has been paid is answered once it is credited, even when the new
-  // counts cannot be fetched.
+  /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then RequestRestore.
   Answer<Started> RequestStart();
+  /// `login` may be none. A purchase that has been paid is answered once it is credited, even when the new counts
+  /// cannot be fetched.
   Answer<Purchased> RequestPurchase(const std::string& productId, const Shared<LoginDTO>& login);
   Answer<Purchased> RequestRestore(const Shared<LoginDTO>& login);
   bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
@@ -75,6 +69,13 @@ class ShopProxy : public MasterUsableProxy {
   int CalcAge() const;
 
  private:
+  // The store answers through its events, which these hold until then.
+  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
+  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
+                OnPurchaseError onError);
+  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
+               Action<std::string> onAbort);
+
   struct StartRequest {
     Action<ProductList> onComplete;
     Action<StartErrors, std::string> onError;
