@@ -11,6 +11,7 @@
 #include "records/room/camp_param_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_setting_menu.h"
@@ -215,7 +216,7 @@ void CampDataControlMenu::SwitchLockState() {
   const int roomIndex = m_RoomIndex;
   RestoreLock(!before);
   const Action<> loading = HoldLoadingView().AsCallback();
-  DispatchViewEvent(CampManager::UpdateCampSetting, roomIndex,
+  DispatchViewEvent(CampEvent::UpdateCampSetting, roomIndex,
                     Action<std::string>(Bind(this,
                                              [this, roomIndex, before, loading](const std::string& error) {
                                                loading();
@@ -263,7 +264,7 @@ void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
   apply(chosen, chosen);
   const Action<> loading = HoldLoadingView().AsCallback();
   DispatchViewEvent(
-      CampManager::UpdateCampSetting, mainIndex,
+      CampEvent::UpdateCampSetting, mainIndex,
       Action<std::string>(Bind(this,
                                [this, apply, before, beforeMain, loading, callback](const std::string& error) {
                                  loading();
@@ -412,7 +413,7 @@ void CampDataControlCheck::OnReset() {
     return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT_TO_LEVELUP, upgrading, 0);
   if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
     return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT, effects, target);
-  DispatchViewEvent(CampManager::ResetCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
                       const Shared<CampParamDTO> old = Room(target);
@@ -425,7 +426,7 @@ void CampDataControlCheck::OnReset() {
 
 void CampDataControlCheck::OnCreateNew() {
   const int target = m_TargetRoomIndex;
-  DispatchViewEvent(CampManager::CreateNewCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::CreateNewCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
                       Store(target, NewRoom(target, m_MySpaceNames[0]->GetText(), false, 0, "default"));
@@ -444,7 +445,7 @@ void CampDataControlCheck::OnCopy(bool intoEmptySlot) {
     if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
       return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_OVERRIDE_ALERT, effects, 0);
   }
-  DispatchViewEvent(CampManager::CopyCamp, std::array<int, 2>{source, target}, IsMoveChecked(),
+  DispatchViewEvent(CampEvent::CopyCamp, std::array<int, 2>{source, target}, IsMoveChecked(),
                     Action<>(Bind(this, &CampDataControlCheck::OnCopied)));
 }
 
@@ -459,12 +460,12 @@ void CampDataControlCheck::OnCopied() {
     DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
   }
   DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
-  DispatchOptionalViewEvent(CampManager::UpdateCollectAllItemStatus, this);
+  DispatchOptionalViewEvent(CampEvent::UpdateCollectAllItemStatus);
 }
 
 void CampDataControlCheck::OnMakeMain() {
   const int target = m_TargetRoomIndex;
-  DispatchViewEvent(CampManager::ChangeMainCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::ChangeMainCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
                       const Shared<CampParamDTO> room = Room(target);

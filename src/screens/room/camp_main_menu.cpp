@@ -8,6 +8,7 @@
 #include "records/room/camp_object_dto.h"
 #include "records/user/login_dto.h"
 #include "records/user/user_dto.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_gift_menu.h"
@@ -431,7 +432,7 @@ void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
   m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
 }
 
-void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampEvent::ShareCampScreenShot); }
 
 void CampMainMenu::SwitchVisiterInfoType() {
   switch (m_VisiterInfoType) {
