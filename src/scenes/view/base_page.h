@@ -74,18 +74,6 @@ class BasePage : public BaseView, public IViewEventListener {
     AddDeclaredHandler(event, std::function(std::move(handler)));
   }
 
-  /// Handlers of events named by text, which only the room still has until it declares its events: elsewhere they
-  /// do not compile, since the build makes their warning an error.
-  template <class Page, class... Parameters>
-  void AddViewEventHandler(const std::string& message, void (Page::*handler)(Parameters...)) TUNORA_NAMED_VIEW_EVENT {
-    AddTypedHandler(message, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
-  }
-  template <class Function>
-    requires std::is_class_v<Function>
-  void AddViewEventHandler(const std::string& message, Function handler) TUNORA_NAMED_VIEW_EVENT {
-    AddTypedHandler(message, std::function(std::move(handler)));
-  }
-
   Ref<BasePage> GetRootPage();
   /// From and to black, in 0.2 s.
   void FadeIn(Action<> onFinish = {});

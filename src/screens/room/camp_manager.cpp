@@ -40,6 +40,7 @@
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_main_menu.h"
@@ -605,24 +606,23 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   BindWorkEvents();
-  AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
-  AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
-  AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
-  AddViewEventHandler(GotoProfileNiceList, &CampManager::OnProfileNiceList);
-  AddViewEventHandler(ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(OnNiceVisiterCamp, &CampManager::OnNice);
-  AddViewEventHandler(ShowNiceRewardPopup, &CampManager::ShowNiceReward);
-  AddViewEventHandler(ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
-  AddViewEventHandler(ReturnToMineCamp, &CampManager::Return);
-  AddViewEventHandler(UpdateUserFundInformationEvent, &CampManager::UpdateUserFundInformation);
+  AddViewEventHandler(CampEvent::VisitFriendCamp, &CampManager::VisitFriends);
+  AddViewEventHandler(CampEvent::VisitRandomCamp, &CampManager::VisitRandom);
+  AddViewEventHandler(CampEvent::GotoProfile, &CampManager::OnProfile);
+  AddViewEventHandler(CampEvent::GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, &CampManager::OnNice);
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
+  AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
+  AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
-  AddViewEventHandler(SwitchCamp, &CampManager::SwitchMySpace);
-  AddViewEventHandler(CreateNewCamp, &CampManager::RequestCreateNewCamp);
-  AddViewEventHandler(ChangeMainCamp, &CampManager::RequestChangeMainCamp);
-  AddViewEventHandler(CopyCamp, &CampManager::RequestCopyCamp);
-  AddViewEventHandler(ResetCamp, &CampManager::RequestResetCamp);
-  AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
-  AddViewEventHandler(UpdateSelectContent,
+  AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
+  AddViewEventHandler(CampEvent::CreateNewCamp, &CampManager::RequestCreateNewCamp);
+  AddViewEventHandler(CampEvent::ChangeMainCamp, &CampManager::RequestChangeMainCamp);
+  AddViewEventHandler(CampEvent::CopyCamp, &CampManager::RequestCopyCamp);
+  AddViewEventHandler(CampEvent::ResetCamp, &CampManager::RequestResetCamp);
+  AddViewEventHandler(CampEvent::UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+  AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
 

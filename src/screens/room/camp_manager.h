@@ -86,27 +86,6 @@ class CampManager : public UISceneBase {
   /// Empties what a restart of the game must not find.
   static void ResetStatics();
 
-  // The view events by which the room's menus reach the scene.
-  static constexpr char UpdateSelectContent[] = "UpdateSelectContent";
-  static constexpr char CollectAllItems[] = "CollectAllItems";
-  static constexpr char UpdateCollectAllItemStatus[] = "UpdateCollectAllItemStatus";
-  static constexpr char SwitchCamp[] = "SwitchCamp";
-  static constexpr char CreateNewCamp[] = "CreateNewCamp";
-  static constexpr char ChangeMainCamp[] = "ChangeMainCamp";
-  static constexpr char UpdateCampSetting[] = "UpdateCampSetting";
-  static constexpr char CopyCamp[] = "CopyCamp";
-  static constexpr char ResetCamp[] = "ResetCamp";
-  static constexpr char VisitFriendCamp[] = "VisitFriendCamp";
-  static constexpr char VisitRandomCamp[] = "VisitRandomCamp";
-  static constexpr char ReturnToMineCamp[] = "ReturnToMineCamp";
-  static constexpr char GotoProfile[] = "GotoProfile";
-  static constexpr char GotoProfileNiceList[] = "GotoProfileNiceList";
-  static constexpr char OnNiceVisiterCamp[] = "OnNiceVisiterCamp";
-  static constexpr char ShowNiceRewardPopup[] = "ShowNiceReward";
-  static constexpr char ShowIsNicedRewardPopup[] = "ShowIsNicedReward";
-  static constexpr char ShareCampScreenShot[] = "ShareCampScreenShot";
-  static constexpr char UpdateUserFundInformationEvent[] = "UpdateUserFundInformationEvent";
-
   enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
 
   struct ThumbnailRequest {
