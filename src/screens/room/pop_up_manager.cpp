@@ -202,6 +202,18 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
       menus.message = Bind(m_MainMenu, &CampMainMenu::SetMessage);
       menus.updateContent = Bind(
           m_MainMenu, [menu = m_MainMenu.Get()](const Shared<CampObjectData>& data) { menu->UpdateContent(data); });
+      menus.popups = Popups();
+      const Ref<PopUpManager> self(this);
+      menus.askWallChange = [self](const std::string& name, Action<> yes, Action<> no) {
+        if (const Ref<CampChangeWallSetAlart> alert = self ? self->ObjectSetAlert() : nullptr)
+          alert->SetUp(name, std::move(yes), std::move(no));
+      };
+      menus.isBuyAndSet = [self] {
+        const CampShopPopup* shop = self ? self->ShopPopup() : nullptr;
+        const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+        return check && check->IsBuyAndSet();
+      };
+      menus.timeLimitReceive = [self] { return self ? self->TimeLimitReceivePopup() : nullptr; };
       objectManager->Initialize(std::move(menus), canvasManager->ObjectControlMenu());
     }
   }
