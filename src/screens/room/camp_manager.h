@@ -11,6 +11,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -284,6 +285,8 @@ class CampManager : public UISceneBase {
   CampCameraManager::Room CameraRoom();
   /// What the room's objects tell and do for the field.
   CampFieldManager::Objects FieldObjects();
+  /// What the room tells and does for its objects.
+  CampObjectManager::Room ObjectsRoom();
   void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
                               Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure);
   /// A figure for a menu, in that costume; the loading view shows until it is made.
