@@ -645,6 +645,29 @@ void CampChibiCharaManager::SetGiftCheckState(int state) {
   }
 }
 
+void CampChibiCharaManager::GiftPageChanged(int page) {
+  if (page < 0) {
+    SetPickupUnit(nullptr);
+    SetGiftCheckState(-1);
+  } else if (page == 2 && m_PickingUpUnit) {
+    // Back to the choice of the receiver: the one chosen is let go.
+    m_PickingUpUnit->SetIsGiftTarget(false);
+    SetPickupUnit(nullptr);
+  } else if (page <= 3) {
+    SetGiftCheckState(page);
+  }
+}
+
+void CampChibiCharaManager::ShowRankPopups(bool show) {
+  for (const Ref<CampChibiChara>& figure : m_ChibiCharaList) {
+    if (!figure || !figure->RankPop()) continue;
+    figure->RankPop()->SetActive(show);
+    if (!show || !figure->ChibiCharaBaseData()) continue;
+    if (const auto character = GetCharacterDTO(KeyOf(figure->ChibiCharaBaseData()->ChibiCharaCode())))
+      figure->RankPop()->Setup(*character);
+  }
+}
+
 void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Action<> reactionEnded) {
   if (!m_PickingUpUnit || !m_room.requestRankUp) return;
   m_CurrentGiftCharacterDto = GetCharacterDTO(KeyOf(m_PickingUpUnit->ChibiCharaBaseData()->ChibiCharaCode()));

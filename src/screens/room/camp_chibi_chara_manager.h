@@ -184,6 +184,11 @@ class CampChibiCharaManager : public Component {
 
   /// -1 no gift, 0 and 1 the gift pages (figures stand still), 2 choosing the receiver, 3 the receiver chosen.
   void SetGiftCheckState(int state);
+  /// The main menu shows that gift page (below 0 none): the state follows, and a receiver chosen is let go when the
+  /// choice comes back.
+  void GiftPageChanged(int page);
+  /// Shows the ranks over the figures' heads, each its character's, or hides them.
+  void ShowRankPopups(bool show);
   /// Sends the gift to the chosen figure's character; its reaction follows the answer.
   void AddGift(const std::string& itemCode, int count, Action<> reactionEnded = {});
   void StartAppealTimer();

@@ -15,7 +15,6 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_effect_menu.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -66,16 +65,15 @@ DESCRIBE(CampDataControlMenu) {
   ACTIONS(SwitchLockState, OnClose);
 }
 
-void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf) {
-  m_PopupManager = std::move(popupManager);
+void CampDataControlMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf) {
+  m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   for (const Ref<Button>& button : m_NameChangeButtons) {
-    button->OnClick().Add(
-        this, [this] { m_PopupManager->MySpaceNameEntryOpen(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
+    button->OnClick().Add(this, [this] { m_popups.nameEntry(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
   }
   for (size_t i = 0; i < m_ControlButtons.size(); ++i) {
     m_ControlButtons[i]->OnClick().Add(this, [this, form = static_cast<int>(i)] {
-      m_PopupManager->MySpaceControlCheckOpen(form, CampManager::CurrentRoomIndex, m_RoomIndex);
+      m_popups.controlCheck(form, CampManager::CurrentRoomIndex, m_RoomIndex);
     });
   }
   if (m_DisclosureTypeList.empty()) {
@@ -95,10 +93,10 @@ void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPicture
 
 void CampDataControlMenu::OnClose() {
   if (m_NowUIType == UI_DISCLOSURE_SETTING) {
-    UpdateDisclosureSetting(Bind(this, [this] { m_PopupManager->Close(CampPopup::ControlMenu); }));
+    UpdateDisclosureSetting(Bind(this, [this] { m_popups.table.Close(CampPopup::ControlMenu); }));
     return;
   }
-  m_PopupManager->Close(CampPopup::ControlMenu);
+  m_popups.table.Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlMenu::SetUIType(int uiType, int roomIndex, Action<> ready) {
@@ -288,15 +286,14 @@ DESCRIBE(CampDataControlCheck) {
   ACTIONS(SwitchCheckBoxState);
 }
 
-void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf,
-                                      RoomPictureFrom pictureFrom) {
-  m_PopupManager = std::move(popupManager);
+void CampDataControlCheck::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom) {
+  m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   m_PictureFrom = std::move(pictureFrom);
   for (size_t i = 2; i < m_NameChangeButtons.size() && i < 4; ++i) {
     m_NameChangeButtons[i]->OnClick().Add(this, [this] {
       if (m_MySpaceNames.size() > 1)
-        m_PopupManager->MySpaceNameEntryOpen(m_TargetRoomIndex, m_MySpaceNames[1], m_MySpaceNames[1]->GetText());
+        m_popups.nameEntry(m_TargetRoomIndex, m_MySpaceNames[1], m_MySpaceNames[1]->GetText());
     });
   }
   const auto bind = [this](size_t index, void (CampDataControlCheck::*action)()) {
@@ -309,7 +306,7 @@ void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictur
     m_ControlButtons[UI_COPY_NEW]->OnClick().Add(this, [this] { OnCopy(true); });
   bind(UI_FAVORITE, &CampDataControlCheck::OnMakeMain);
   if (m_ControlButtons.size() > 5)
-    m_ControlButtons[5]->OnClick().Add(this, [this] { m_PopupManager->Close(CampPopup::ControlCheck); });
+    m_ControlButtons[5]->OnClick().Add(this, [this] { m_popups.table.Close(CampPopup::ControlCheck); });
 }
 
 void CampDataControlCheck::PutThumbnail(size_t slot, const Shared<Sprite>& sprite) {
@@ -403,16 +400,16 @@ std::vector<int> CampDataControlCheck::GetPLevelupObjectList(int roomIndex) {
 }
 
 void CampDataControlCheck::CloseBoth() {
-  m_PopupManager->Close(CampPopup::ControlCheck);
-  m_PopupManager->Close(CampPopup::ControlMenu);
+  m_popups.table.Close(CampPopup::ControlCheck);
+  m_popups.table.Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlCheck::OnReset() {
   const int target = m_TargetRoomIndex;
   if (const std::vector<int> upgrading = GetPLevelupObjectList(target); !upgrading.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT_TO_LEVELUP, upgrading, 0);
+    return m_popups.effect(CampObjectEffectMenu::UI_DELETE_ALERT_TO_LEVELUP, upgrading, 0);
   if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT, effects, target);
+    return m_popups.effect(CampObjectEffectMenu::UI_DELETE_ALERT, effects, target);
   DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
@@ -438,12 +435,12 @@ void CampDataControlCheck::OnCopy(bool intoEmptySlot) {
   const int source = m_RoomIndex;
   const int target = m_TargetRoomIndex;
   if (const std::vector<int> upgrading = GetPLevelupObjectList(source); !upgrading.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_COPY_ALERT_TO_LEVELUP, upgrading, 0);
+    return m_popups.effect(CampObjectEffectMenu::UI_COPY_ALERT_TO_LEVELUP, upgrading, 0);
   if (!intoEmptySlot) {
     if (const std::vector<int> upgrading = GetPLevelupObjectList(target); !upgrading.empty())
-      return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_OVERRIDE_ALERT_TO_LEVELUP, upgrading, 0);
+      return m_popups.effect(CampObjectEffectMenu::UI_OVERRIDE_ALERT_TO_LEVELUP, upgrading, 0);
     if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
-      return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_OVERRIDE_ALERT, effects, 0);
+      return m_popups.effect(CampObjectEffectMenu::UI_OVERRIDE_ALERT, effects, 0);
   }
   DispatchViewEvent(CampEvent::CopyCamp, std::array<int, 2>{source, target}, IsMoveChecked(),
                     Action<>(Bind(this, &CampDataControlCheck::OnCopied)));

@@ -33,9 +33,6 @@ constexpr float PREVIEW_SCALE = 0.7f;
 const Color RANK_UP_COLOR{0.13f, 0.78f, 1, 1};
 const Color RANK_SAME_COLOR{0, 0, 0, 1};
 
-/// "chara_0101" for figure 101.
-std::string CharacterCodeOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
-
 void Replace(Ref<UIIcon>& icon, Ref<UIIcon> made) {
   if (icon) icon->Owner().Destroy();
   icon = std::move(made);
@@ -219,10 +216,10 @@ DESCRIBE(CampGiftCheck) {
   ACTIONS(UseNumPlus, UseNumMinus, Present);
 }
 
-void CampGiftCheck::Initialize(CampGiftPages pages, MasterProxy* masters, Ref<CampChibiCharaManager> figures) {
+void CampGiftCheck::Initialize(CampGiftPages pages, MasterProxy* masters, CampGiftFigures figures) {
   m_pages = std::move(pages);
   m_masters = masters;
-  m_ChibiCharaManager = std::move(figures);
+  m_figures = std::move(figures);
 }
 
 void CampGiftCheck::SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item) {
@@ -374,16 +371,16 @@ void CampGiftCheck::LongTapEnd() {
 }
 
 void CampGiftCheck::Present() {
-  if (m_IsPresented || !m_ChibiCharaManager || !m_ItemDTO) return;
+  if (m_IsPresented || !m_figures.give || !m_ItemDTO) return;
   m_IsPresented = true;
   LongTapEnd();
   m_PresentLoading = HoldLoadingView();
-  m_ChibiCharaManager->AddGift(m_ItemDTO->MasterCode(), m_UseNum);
+  m_figures.give(m_ItemDTO->MasterCode(), m_UseNum);
 }
 
 void CampGiftCheck::End() {
   LongTapEnd();
-  const auto& rewards = m_ChibiCharaManager ? m_ChibiCharaManager->CharacterRankUpRewards() : nullptr;
+  const Shared<CharacterRankupRewardsDTO> rewards = m_figures.rewards ? m_figures.rewards() : nullptr;
   if (rewards && m_IsPresented)
     m_CampResult->Setup(m_CurrentDTO, m_BeforeRank, m_AfterRank, rewards->m_RankUpRewardContents,
                         rewards->m_SituationRewardContents);
@@ -548,10 +545,10 @@ DESCRIBE(CampGiftMenu) {
   ACTIONS(ChangeGiftPage, SwitchCampMenuState);
 }
 
-void CampGiftMenu::Initialize(Room room, CampPopups popups, Ref<CampChibiCharaManager> figures) {
+void CampGiftMenu::Initialize(Room room, CampPopups popups, CampGiftFigures figures) {
   m_room = std::move(room);
   m_Popups = std::move(popups);
-  m_ChibiCharaManager = std::move(figures);
+  m_figures = std::move(figures);
   CampGiftPages pages;
   pages.changePage = Bind(this, &CampGiftMenu::ChangeGiftPage);
   pages.closePage = Bind(this, &CampGiftMenu::ClosePage);
@@ -565,7 +562,7 @@ void CampGiftMenu::Initialize(Room room, CampPopups popups, Ref<CampChibiCharaMa
   pages.icons = m_room.icons;
   m_GiftInfoPopup->Initialize(m_room.icons);
   m_SelectPopUp->Initialize(pages);
-  m_GiftCheckPopUp->Initialize(pages, m_room.masters, m_ChibiCharaManager);
+  m_GiftCheckPopUp->Initialize(pages, m_room.masters, m_figures);
   m_GiftResultPopUp->Initialize(pages);
   m_GiftRewardCardPopup->Initialize(pages);
 }
@@ -585,15 +582,7 @@ void CampGiftMenu::SwitchCampMenuState(int type) {
 }
 
 void CampGiftMenu::SetRankPopups(bool show) {
-  if (!m_ChibiCharaManager) return;
-  for (const Ref<CampChibiChara>& figure : m_ChibiCharaManager->GetUnits()) {
-    if (!figure || !figure->RankPop()) continue;
-    figure->RankPop()->SetActive(show);
-    if (!show || !figure->ChibiCharaBaseData()) continue;
-    if (const auto character =
-            m_ChibiCharaManager->GetCharacterDTO(CharacterCodeOf(figure->ChibiCharaBaseData()->ChibiCharaCode())))
-      figure->RankPop()->Setup(*character);
-  }
+  if (m_figures.showRanks) m_figures.showRanks(show);
 }
 
 void CampGiftMenu::ShowHeader(bool show) {

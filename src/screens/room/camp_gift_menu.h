@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "scenes/view/base_view.h"
@@ -23,6 +24,7 @@ class CampManager;
 class ChibiCharaBase;
 class CharacterDTO;
 class CharacterMasterDTO;
+struct CharacterRankupRewardsDTO;
 class ItemDTO;
 class LongPressButton;
 class ItemMasterDTO;
@@ -154,6 +156,14 @@ class CampGiftInfo : public BaseView {
   Ref<RawImage> m_Icon;
 };
 
+/// What the room's figures do for the gift menu: take a gift (its code and count), tell the rewards of the last one
+/// taken, and show or hide the ranks over their heads.
+struct CampGiftFigures {
+  Action<std::string, int> give;
+  std::function<Shared<CharacterRankupRewardsDTO>()> rewards;
+  Action<bool> showRanks;
+};
+
 /// How many of the gift go to the chosen character: the count with its plus and minus (held, they repeat), the rank
 /// that the count reaches, and the character itself.
 class CampGiftCheck : public BaseView {
@@ -165,7 +175,7 @@ class CampGiftCheck : public BaseView {
   static constexpr char m_LayerName[] = "UI";
 
   /// `masters` gives the ranks' experience; `figures` takes the gift.
-  void Initialize(CampGiftPages pages, MasterProxy* masters, Ref<CampChibiCharaManager> figures);
+  void Initialize(CampGiftPages pages, MasterProxy* masters, CampGiftFigures figures);
   void Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character);
   /// The row whose gift is given; the list's give button sets it.
   void SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item);
@@ -225,7 +235,7 @@ class CampGiftCheck : public BaseView {
   Ref<Text> m_MaxRankValue;
   Ref<GameObject> m_ExpGauge;
   Ref<CampGiftResult> m_CampResult;
-  Ref<CampChibiCharaManager> m_ChibiCharaManager;
+  CampGiftFigures m_figures;
   MasterProxy* m_masters = nullptr;
   CampGiftPages m_pages;
   Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
@@ -335,7 +345,7 @@ class CampGiftMenu : public BaseView {
     MasterProxy* masters = nullptr;
     Ref<UIIconBuilder> icons;
   };
-  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaManager> figures);
+  void Initialize(Room room, CampPopups popups, CampGiftFigures figures);
   void OpenPage(int page);
   void ClosePage();
   void GiftRewardCardOpen();
@@ -367,7 +377,7 @@ class CampGiftMenu : public BaseView {
   Ref<CampGiftInfo> m_GiftInfoPopup;
   Room m_room;
   CampPopups m_Popups;
-  Ref<CampChibiCharaManager> m_ChibiCharaManager;
+  CampGiftFigures m_figures;
   bool m_IsCameraMoveEnable = true;
 };
 

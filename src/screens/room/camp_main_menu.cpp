@@ -62,17 +62,12 @@ void CampMainMenu::OnStart() {
   m_InvisibleObjectList.clear();
 }
 
-void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
-                              CampPopups popups, Ref<CampChibiCharaManager> chibiCharaManager,
-                              Ref<CampFieldManager> fieldManager, const Menus& menus) {
-  m_CampManager = std::move(campManager);
-  m_ObjectManager = std::move(objectManager);
+void CampMainMenu::Initialize(Objects objects, CampPopups popups, Figures figures, const Menus& menus) {
+  m_objects = std::move(objects);
   m_Popups = std::move(popups);
-  m_CampChibiCharaManager = std::move(chibiCharaManager);
-  m_FieldManager = std::move(fieldManager);
+  m_giftPageChanged = std::move(figures.giftPageChanged);
   m_ObjectInfo = menus.objectInfo;
   m_ShopMenu = menus.shopMenu;
-  m_PurchaseCheckMenu = menus.purchaseCheck;
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
@@ -86,7 +81,8 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     const CampStatusDTO& status = *camp->CampStatus();
     m_VisiterNums = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
   }
-  const std::string saved = m_CampManager->GetProxy<MasterProxy>().GetPersistentUserDefault(VISITER_INFO_STATE_KEY);
+  const std::string saved =
+      m_room.masters ? m_room.masters->GetPersistentUserDefault(VISITER_INFO_STATE_KEY) : std::string{};
   if (!saved.empty()) {
     const int type = std::atoi(saved.c_str());
     m_VisiterInfoType = type >= 0 && type <= static_cast<int>(VisiterInfoType::VISITER_INFO_OFF)
@@ -102,18 +98,18 @@ void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObje
     ShowVisiterInfo(m_VisiterInfoType);
   }
 
-  if (m_ObjectManager) {
-    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_ObjectManager->GetCampShopObjectDataList());
-    if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+  if (m_objects) {
+    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_objects.shopList());
+    if (m_Warehouse) m_Warehouse->ContentSetup(m_objects.ownedList());
   }
-  InitializeCharacterMenus();
+  InitializeCharacterMenus(std::move(figures.characters));
   UpdateFundInfomation();
-  if (m_CampSelector) m_CampSelector->Initialize(m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{});
+  if (m_CampSelector) m_CampSelector->Initialize(m_room.pictureOfRoom);
   SetMention();
   SetNiceMention();
 }
 
-Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_CampManager ? m_CampManager->IconBuilder() : nullptr; }
+Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_room.icons; }
 
 void CampMainMenu::SetIsNewItemCheck(bool isNew) {
   m_IsNewItemCheck = isNew;
@@ -136,7 +132,7 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
 }
 
 void CampMainMenu::RefreshWarehouse() {
-  if (m_Warehouse && m_ObjectManager) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+  if (m_Warehouse && m_objects) m_Warehouse->ContentSetup(m_objects.ownedList());
 }
 
 void CampMainMenu::UpdateContent() {
@@ -152,9 +148,8 @@ void CampMainMenu::SetAllItemReceiveButton() {
     if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
     records.push_back(record);
   }
-  m_ItemReceiveButton->Setup(records, [objects = m_ObjectManager](const std::string& code) {
-    return objects ? objects->GetCampObjectData(code) : nullptr;
-  });
+  m_ItemReceiveButton->Setup(records,
+                             [find = m_objects.find](const std::string& code) { return find ? find(code) : nullptr; });
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -187,7 +182,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
-        m_CampManager->RequestCheckedNewItem();
+        if (m_room.checkedNewItem) m_room.checkedNewItem();
         SetIsNewItemCheck(false);
       }
       break;
@@ -195,9 +190,8 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_PURCHASE:
       if (m_Popups.IsOpen(CampPopup::PurchaseCheck)) {
         m_Popups.Close(CampPopup::PurchaseCheck);
-      } else if (m_PurchaseCheckMenu) {
-        m_PurchaseCheckMenu->Setup(pattern == 0, m_CampManager->GoldNum(), m_CampManager->PulseGemNum(),
-                                   m_FieldManager);
+      } else if (m_room.fillPurchaseCheck) {
+        m_room.fillPurchaseCheck(pattern == 0);
         m_Popups.Open(CampPopup::PurchaseCheck);
       }
       break;
@@ -280,7 +274,7 @@ void CampMainMenu::ShopRoute(int pattern) {
   if (m_Popups.IsOpen(CampPopup::Shop)) {
     if (m_Popups.IsOpen(CampPopup::ObjectInfo)) return;
     m_Popups.Close(CampPopup::Shop);
-    if (m_ObjectManager) m_ObjectManager->SetIsShopObjectControl(false);
+    if (m_objects) m_objects.endShopControl();
     return;
   }
   if (!m_ShopMenu) return;
@@ -289,22 +283,22 @@ void CampMainMenu::ShopRoute(int pattern) {
 }
 
 bool CampMainMenu::IsMenuOpen() {
-  if (!m_ObjectManager) return true;
+  if (!m_objects) return true;
   const CampPopups& popups = m_Popups;
   if (popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::ObjectInfo, CampPopup::PurchaseCheck,
                         CampPopup::CharaSetting, CampPopup::CharacterSelect, CampPopup::CharacterSelectCheck,
                         CampPopup::CharacterSelectWarning}) ||
       !(m_GiftMenu && m_GiftMenu->IsCameraMoveEnable()))
     return true;
-  if (m_CampManager->IsDialogOpen() ||
+  if ((m_room.isDialogOpen && m_room.isDialogOpen()) ||
       popups.IsAnyOpen({CampPopup::PurchaseResult, CampPopup::LevelupCheck, CampPopup::LevelupAbort,
                         CampPopup::LevelupComplete, CampPopup::SellCheck, CampPopup::SellResult, CampPopup::Receipt,
                         CampPopup::ReceiptAll, CampPopup::ObjectSetAlart}))
     return true;
-  const auto floor = m_ObjectManager->CurrentFloorData();
-  const auto wall = m_ObjectManager->CurrentWallData();
+  const auto floor = m_objects.currentFloor();
+  const auto wall = m_objects.currentWall();
   return (floor && floor->Owner().IsActiveInHierarchy()) || (wall && wall->Owner().IsActiveInHierarchy()) ||
-         m_ObjectManager->CurrentObject();
+         m_objects.current();
 }
 
 // ---- The command bar and the alerts
@@ -320,32 +314,32 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
   m_ObjectControlMenu->SetActive(true);
 
   Shared<CampObjectData> data;
-  if (m_ObjectManager) {
+  if (m_objects) {
     switch (step) {
       case CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP:
       case CampObjectControlMenu::COMMAND_FLOOR_CHANGE_STEP_1:
-        if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+        if (const auto floor = m_objects.currentFloor()) {
           m_ObjectControlMenu->SetFloorImage(floor->IconTexture());
           data = floor->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
-        if (const auto wall = m_ObjectManager->CurrentWallData()) {
+        if (const auto wall = m_objects.currentWall()) {
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
           data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
       case CampObjectControlMenu::COMMAND_FOUNDATION_CHANGE_STEP_1:
-        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldFoundationMasterCode());
+        if (m_room.newFoundationCode) data = m_objects.find(m_room.newFoundationCode());
         break;
       case CampObjectControlMenu::COMMAND_SHOP_BG_STEP:
       case CampObjectControlMenu::COMMAND_BG_CHANGE_STEP_1:
-        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldBGMasterCode());
+        if (m_room.newBackgroundCode) data = m_objects.find(m_room.newBackgroundCode());
         break;
       default:
-        if (const auto object = m_ObjectManager->CurrentObject()) data = object->ObjectData();
+        if (const auto object = m_objects.current()) data = object->ObjectData();
         break;
     }
   }
@@ -354,16 +348,16 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
 }
 
 void CampMainMenu::ActivateImageChangeObject() {
-  if (!m_ObjectManager) return;
+  if (!m_objects) return;
   bool started = false;
-  if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+  if (const auto floor = m_objects.currentFloor()) {
     floor->StartDrag();
     started = true;
-  } else if (const auto wall = m_ObjectManager->CurrentWallData()) {
+  } else if (const auto wall = m_objects.currentWall()) {
     wall->StartDrag();
     started = true;
   }
-  if (started) m_ObjectManager->SetIsObjectDrag(true);
+  if (started) m_objects.startDrag();
 }
 
 void CampMainMenu::ObjectSetAlart(bool show, int alertType, bool isWall) {
@@ -460,8 +454,9 @@ void CampMainMenu::SwitchVisiterInfoState() {
           m_VisiterInfoTweener = {};
         }));
   }
-  m_CampManager->GetProxy<MasterProxy>().SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
-                                                                  std::to_string(static_cast<int>(m_VisiterInfoType)));
+  if (m_room.masters)
+    m_room.masters->SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
+                                             std::to_string(static_cast<int>(m_VisiterInfoType)));
 }
 
 int CampMainMenu::NoCheckNiceCount() const {
@@ -492,7 +487,7 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     if (wasFromController) {
       m_ObjectInfo->SetToObjectController(false);
       SwitchObjectControlMenu(m_BeforeStep);
-      if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+      if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     }
     return;
   }
@@ -502,11 +497,11 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     m_Popups.Open(CampPopup::ObjectInfo);
     return;
   }
-  if (!m_ObjectManager) return;
+  if (!m_objects) return;
   Shared<CampObjectData> data;
-  if (const auto object = m_ObjectManager->CurrentObject()) {
+  if (const auto object = m_objects.current()) {
     data = object->ObjectData();
-  } else if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+  } else if (const auto floor = m_objects.currentFloor()) {
     data = floor->ObjectData();
   }
   if (!data) return;
@@ -519,34 +514,34 @@ void CampMainMenu::SwitchObjectLevelupMenu(int page) {
     m_ObjectLevelupMenu->Close();
     if (page == 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP);
     if (page > 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP);
-    if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+    if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     return;
   }
-  if (page < 0 || !m_ObjectManager) return;
-  if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
+  if (page < 0 || !m_objects) return;
+  if (const auto object = m_objects.current()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
 }
 
 void CampMainMenu::ExecuteObjectLevelup() {
   CloseLevelupPages();
-  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelup();
+  if (m_objects) m_objects.requestLevelup();
 }
 
 void CampMainMenu::ExecuteObjectLevelupCancel() {
   CloseLevelupPages();
-  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelupCancel();
+  if (m_objects) m_objects.requestLevelupCancel();
 }
 
 /// Finishes at once for gems: the growth part moves up a level and asks the controller to tell the server.
 void CampMainMenu::ExecuteObjectLevelupComplete() {
   CloseLevelupPages();
-  const Ref<CampObject> object = m_ObjectManager ? m_ObjectManager->CurrentObject() : nullptr;
+  const Ref<CampObject> object = m_objects ? m_objects.current() : nullptr;
   if (!object || !object->ObjectGrowth()) return;
   object->ObjectGrowth()->LevelUpComplete(object->GetObject(), true, {});
 }
 
 void CampMainMenu::CloseLevelupPages() {
   m_ObjectLevelupMenu->Close();
-  if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+  if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECT));
 }
 
 void CampMainMenu::SwitchSellCheckMenu() {
@@ -562,18 +557,18 @@ void CampMainMenu::SwitchSellResultMenu() {
     m_Popups.Close(CampPopup::SellResult);
     return;
   }
-  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
+  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData() || !m_room.requestSell) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
   // The room's own request shows the funds everywhere, the header's too.
-  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
-                                       Bind(this,
-                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
-                                              m_Popups.Close(CampPopup::SellCheck);
-                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-                                              m_Popups.Open(CampPopup::SellResult);
-                                              m_ObjectSellPopup->Reset();
-                                            }),
-                                       {});
+  m_room.requestSell(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                     Bind(this,
+                          [this, data](const Shared<CampShopBuyDTO>& sold) {
+                            m_Popups.Close(CampPopup::SellCheck);
+                            if (m_objects) m_objects.sold(data, sold);
+                            m_Popups.Open(CampPopup::SellResult);
+                            m_ObjectSellPopup->Reset();
+                          }),
+                     {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
@@ -582,8 +577,8 @@ void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
 }
 
 void CampMainMenu::UpdateTotalObjectNum() {
-  if (!m_ObjectManager) return;
-  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
+  if (!m_objects) return;
+  const int count = m_objects.placedCount();
   if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, 0);
   if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, 0);
   if (m_ReceiptAllMenu) m_ReceiptAllMenu->UpdateTotalUseNum(count, 0);
@@ -594,14 +589,14 @@ void CampMainMenu::SwitchReceipttPopup() {
     m_Popups.Close(CampPopup::Receipt);
     return;
   }
-  if (!m_ReceiptPopup || !m_ObjectManager) return;
-  const auto object = m_ObjectManager->CurrentObject();
+  if (!m_ReceiptPopup || !m_objects) return;
+  const auto object = m_objects.current();
   m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
   m_Popups.Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
-  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
+  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_objects) return;
   const auto close = Bind(this, [this] {
     m_Popups.Close(CampPopup::ReceiptAll);
     m_ReceiptAllMenu->Close();
@@ -609,10 +604,10 @@ void CampMainMenu::ReceiptAllCampObject() {
   m_ReceiptAllMenu->Open(Bind(this,
                               [this, close] {
                                 using Box = CampReceiptAllMenu;
-                                m_ObjectManager->StartReceiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
-                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
-                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
-                                                                 Bind(this, [this] { UpdateTotalObjectNum(); }));
+                                m_objects.receiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
+                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
+                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
+                                                     Bind(this, [this] { UpdateTotalObjectNum(); }));
                                 UpdateTotalObjectNum();
                                 close();
                               }),

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/animation/tween.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_popup.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Text;
@@ -16,33 +18,33 @@ class Texture;
 namespace tunora {
 
 class CampItemReceiveButton;
-class CampCameraManager;
-class CampChibiCharaManager;
 class CampChibiCharaSetting;
 class CampChibiCharaSettingPopup;
 class CampGiftMenu;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class ChibiCharaBase;
-class CampFieldManager;
-class CampManager;
+class CampFloorData;
+class CampObject;
 class CampObjectControlMenu;
 class CampObjectEffectMenu;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
-class CampObjectManager;
 class CampObjectSellPopup;
 class CampSelector;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
 class CampSetAlart;
 class CampShopMenu;
-class CampShopPurchaseCheck;
 class CampShopPurchaseResult;
+class CampWallData;
 class CampWarehouseMenu;
+class ItemDTO;
+class MasterProxy;
 class UIIconBuilder;
 class UserDTO;
 struct CampObjectData;
+class CampShopBuyDTO;
 
 /// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
 /// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It also keeps the
@@ -58,12 +60,58 @@ class CampMainMenu : public BaseView {
   /// Where the visitor counter's period is kept between scenes.
   static constexpr char VISITER_INFO_STATE_KEY[] = "visiter_info_state";
 
+  /// What the room tells and does for its menu.
+  struct Room {
+    /// Where the visitor counter's period is kept.
+    MasterProxy* masters = nullptr;
+    Ref<UIIconBuilder> icons;
+    RoomPictureOf pictureOfRoom;
+    std::function<int()> gold;
+    std::function<bool()> isDialogOpen;
+    /// The shop's new pieces have been seen.
+    Action<> checkedNewItem;
+    /// Fills the purchase check for a piece that stays where it was put (true) or goes into the storage.
+    Action<bool> fillPurchaseCheck;
+    /// Object, count, then the answer or the failure.
+    Action<int, int, Action<Shared<CampShopBuyDTO>>, Action<>> requestSell;
+    // The characters: those who live in the room now, their change and its save, the costume reserved for the
+    // character chosen, and a figure built for a menu.
+    std::function<std::vector<std::string>()> activeCharacters;
+    std::function<std::vector<Shared<ItemDTO>>()> items;
+    Action<std::vector<std::string>, Action<>> switchActiveCharacters;
+    Action<> saveActiveCharacters;
+    Action<std::string> reserveCostume;
+    Action<std::string, Shared<CostumeDetailMasterDTO>, Action<Ref<ChibiCharaBase>>> buildDisplayFigure;
+    // The field: the foundation and the background that the command bar shows.
+    std::function<std::string()> newFoundationCode;
+    std::function<std::string()> newBackgroundCode;
+  };
+  /// What the objects' controller tells and does for the menu; without it the menu covers the room.
+  struct Objects {
+    std::function<std::vector<Shared<CampObjectData>>()> shopList;
+    std::function<std::vector<Shared<CampObjectData>>()> ownedList;
+    std::function<Shared<CampObjectData>(const std::string&)> find;
+    /// The piece, floor and wall in hand.
+    std::function<Ref<CampObject>()> current;
+    std::function<Ref<CampFloorData>()> currentFloor;
+    std::function<Ref<CampWallData>()> currentWall;
+    /// The icons over the placed objects.
+    std::function<std::vector<Ref<GameObject>>()> popupIcons;
+    std::function<int()> placedCount;
+    Action<int> setState;
+    Action<> startDrag;
+    Action<> endShopControl;
+    Action<> requestLevelup;
+    Action<> requestLevelupCancel;
+    Action<Shared<CampObjectData>, Shared<CampShopBuyDTO>> sold;
+    /// Floors, walls and effects, then when all went.
+    Action<bool, bool, bool, Action<>> receiptAll;
+    explicit operator bool() const { return static_cast<bool>(current); }
+  };
   /// The menus that are absent in this room are given as none.
   struct Menus {
     Ref<CampObjectInfo> objectInfo;
     Ref<CampShopMenu> shopMenu;
-    Ref<CampShopPurchaseCheck> purchaseCheck;
-    Ref<CampShopPurchaseResult> purchaseResult;
     Ref<CampObjectSellPopup> sellPopup;
     Ref<CampWarehouseMenu> warehouse;
     Ref<CampObjectLevelupMenu> levelupMenu;
@@ -73,10 +121,17 @@ class CampMainMenu : public BaseView {
     Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
     Ref<CampGiftMenu> giftMenu;
   };
-  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager, CampPopups popups,
-                  Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager, const Menus& menus);
+  /// Set before the menus are built, which read its icons and pictures.
+  void SetRoom(Room room) { m_room = std::move(room); }
+  /// The room's figures: told the gift page shown (below 0 none), and the characters who may live in the room.
+  struct Figures {
+    Action<int> giftPageChanged;
+    std::vector<Shared<CampChibiCharaManager::CampCharacterData>> characters;
+    explicit operator bool() const { return static_cast<bool>(giftPageChanged); }
+  };
+  void Initialize(Objects objects, CampPopups popups, Figures figures, const Menus& menus);
 
-  Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
+  int GoldNum() const { return m_room.gold ? m_room.gold() : 0; }
   const CampPopups& CampPopUpManager() const { return m_Popups; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
   int CurrentGiftPage() const { return m_CurrentGiftPage; }
@@ -190,12 +245,14 @@ class CampMainMenu : public BaseView {
   int NoCheckNiceCount() const;
   void ShopRoute(int pattern);
   void WarehouseRoute(int pattern);
-  void InitializeCharacterMenus();
+  void InitializeCharacterMenus(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> characters);
   void ChibiCharaSettingRoute(int pattern);
   void ChibiCharaSelectRoute(bool batch);
   void CostumeChangeRoute(int slotIndex);
 
-  Ref<tunora::CampManager> m_CampManager;
+  Room m_room;
+  Objects m_objects;
+  Action<int> m_giftPageChanged;
   Ref<GameObject> m_ShopButton;
   Ref<GameObject> m_GiftButton;
   Ref<GameObject> m_MainMenu;
@@ -203,11 +260,8 @@ class CampMainMenu : public BaseView {
   Ref<GameObject> m_LoadingWait;
   Ref<GameObject> m_NewIcon;
   bool m_IsNewItemCheck = false;
-  Ref<CampObjectManager> m_ObjectManager;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
   CampPopups m_Popups;
-  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
-  Ref<CampFieldManager> m_FieldManager;
   std::vector<Ref<GameObject>> m_InvisibleObjectList;
   bool m_IsEnableObjectControlMenu = false;
   bool m_IsMenuOpen = true;
@@ -218,7 +272,6 @@ class CampMainMenu : public BaseView {
   Ref<Text> m_MySpaceName;
   Ref<CampObjectInfo> m_ObjectInfo;
   Ref<CampShopMenu> m_ShopMenu;
-  Ref<CampShopPurchaseCheck> m_PurchaseCheckMenu;
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampWarehouseMenu> m_Warehouse;
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;

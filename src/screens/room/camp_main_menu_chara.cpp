@@ -9,17 +9,16 @@
 #include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
 
 namespace tunora {
 
-void CampMainMenu::InitializeCharacterMenus() {
-  if (m_GiftMenu) m_GiftMenu->ContentSetup(m_CampManager->ItemDTOs());
+void CampMainMenu::InitializeCharacterMenus(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> characters) {
+  if (m_GiftMenu && m_room.items) m_GiftMenu->ContentSetup(m_room.items());
   if (!m_ChibiCharaSettingPopup) return;
   m_ChibiCharaSetting = m_ChibiCharaSettingPopup->ChibiCharaSetting();
-  if (m_CampChibiCharaManager)
-    m_ChibiCharaSettingPopup->Initialize(m_CampChibiCharaManager->GetCampCharacterDatas(),
-                                         m_CampManager->ActiveCharaCodes());
+  if (m_giftPageChanged)
+    m_ChibiCharaSettingPopup->Initialize(
+        std::move(characters), m_room.activeCharacters ? m_room.activeCharacters() : std::vector<std::string>{});
 }
 
 void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
@@ -40,14 +39,14 @@ void CampMainMenu::ChibiCharaSettingRoute(int pattern) {
     if (pattern == 0) card->SetBatchSelectFrameActive(-1);
     ++found;
   }
-  if (found == 0) return;
+  if (found == 0 || !m_room.switchActiveCharacters) return;
   if (m_LoadingWait) m_LoadingWait->SetActive(true);
   const Action<> loaded = HoldLoadingView().AsCallback();
-  m_CampManager->SwitchActiveCharacter(std::move(codes), Bind(this, [this, loaded] {
-                                         loaded();
-                                         if (m_LoadingWait) m_LoadingWait->SetActive(false);
-                                         m_CampManager->SaveActiveCharacter();
-                                       }));
+  m_room.switchActiveCharacters(std::move(codes), Bind(this, [this, loaded] {
+                                  loaded();
+                                  if (m_LoadingWait) m_LoadingWait->SetActive(false);
+                                  if (m_room.saveActiveCharacters) m_room.saveActiveCharacters();
+                                }));
 }
 
 void CampMainMenu::ChibiCharaSelectRoute(bool batch) {
@@ -105,20 +104,20 @@ void CampMainMenu::CostumeChangeRoute(int slotIndex) {
 
 void CampMainMenu::OnSelectCostume(const Shared<CostumeMasterDTO>& costume) {
   if (!costume) return;
-  m_CampManager->SetReservationCostumeCode(costume->Code());
+  if (m_room.reserveCostume) m_room.reserveCostume(costume->Code());
   CreateDisplayUnits(costume->CharacterMasterCode(), costume->CostumeDetailMaster());
 }
 
 void CampMainMenu::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume) {
-  if (!m_ChibiCharaSettingPopup) return;
+  if (!m_ChibiCharaSettingPopup || !m_room.buildDisplayFigure) return;
   m_ChibiCharaSettingPopup->DeleteCostumeChangeChibiChara();
-  m_CampManager->CreateDisplayUnits(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
-                                      if (!figure) return;
-                                      m_ChibiCharaSettingPopup->AddCostumeChangeChibiChara(figure);
-                                      CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
-                                      if (const auto dialog = m_ChibiCharaSettingPopup->CostumeDialogInstance())
-                                        dialog->PlayAnimation("IDLE_0001_START");
-                                    }));
+  m_room.buildDisplayFigure(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
+                              if (!figure) return;
+                              m_ChibiCharaSettingPopup->AddCostumeChangeChibiChara(figure);
+                              CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                              if (const auto dialog = m_ChibiCharaSettingPopup->CostumeDialogInstance())
+                                dialog->PlayAnimation("IDLE_0001_START");
+                            }));
 }
 
 // ---- Gift pages
@@ -141,26 +140,16 @@ CampChibiCharaManager::Menus CampMainMenu::FiguresMenus() {
 
 void CampMainMenu::ChangeGiftPage(int page) {
   m_CurrentGiftPage = page;
-  const Ref<CampChibiCharaManager>& figures = m_CampChibiCharaManager;
+  if (m_giftPageChanged) m_giftPageChanged(page);
   if (page < 0) {
-    if (figures) {
-      figures->SetPickupUnit(nullptr);
-      figures->SetGiftCheckState(-1);
-    }
     m_Popups.Close(CampPopup::GiftSelect);
     if (m_GiftMenu) m_GiftMenu->SetIsCameraMoveEnable(true);
-  } else {
-    if (page == 2 && figures && figures->PickupUnit()) {
-      figures->PickupUnit()->SetIsGiftTarget(false);
-      figures->SetPickupUnit(nullptr);
-    } else if (page <= 3 && figures) {
-      figures->SetGiftCheckState(page);
-    }
-    if (m_GiftMenu) m_GiftMenu->OpenPage(page);
+  } else if (m_GiftMenu) {
+    m_GiftMenu->OpenPage(page);
   }
   // The icons over the room's objects take no taps while a gift is given.
-  if (!m_ObjectManager) return;
-  for (const Ref<GameObject>& icon : m_ObjectManager->GetObjectPopupIconList()) {
+  if (!m_objects) return;
+  for (const Ref<GameObject>& icon : m_objects.popupIcons()) {
     if (!icon) continue;
     if (const auto collider = icon->GetComponentInChildren<Collider>(Search::IncludeInactive))
       collider->SetEnabled(page < 0);

@@ -156,8 +156,8 @@ void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<Camp
   m_SettingMenu->Initialize(m_PopupManager, pictureOf);
   if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager, m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_PopupManager, pictureOf);
-  m_ControlCheck->Initialize(m_PopupManager, pictureOf,
+  m_ControlMenu->Initialize(m_PopupManager->RoomPopups(), pictureOf);
+  m_ControlCheck->Initialize(m_PopupManager->RoomPopups(), pictureOf,
                              m_CampManager ? m_CampManager->PictureOfText() : RoomPictureFrom{});
 }
 
