@@ -1,19 +1,13 @@
 #include "screens/room/camp_main_menu.h"
 
-#include "engine/animation/tweens.h"
 #include "engine/text/text.h"
-#include "foundation/localization/localization_manager.h"
-#include "proxies/room/camp_proxy.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
-#include "records/user/login_dto.h"
-#include "records/user/user_dto.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_menu_dock.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_effect_menu.h"
@@ -25,35 +19,30 @@
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
+#include "screens/room/camp_setting_panel.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_visitor_counter.h"
 #include "screens/room/camp_wall_data.h"
 #include "screens/room/camp_warehouse_menu.h"
-#include "server/master/master_proxy.h"
 
 namespace tunora {
 
-using LocalizationManager::GetText;
-
 namespace {
 
-constexpr float MENU_OPEN_X = -223;
-constexpr float MENU_CLOSED_X = -60;
-constexpr float SETTING_PANEL_SECONDS = 0.1f;
-constexpr float VISITER_PANEL_SECONDS = 0.2f;
-
-bool IsShown(const Ref<GameObject>& panel) { return glm::length(panel->GetTransform().LocalScale()) > 0; }
+int NoCheckNiceCount() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
+}
 
 }  // namespace
 
 DESCRIBE(CampMainMenu) {
-  REQUIRED_FIELDS(m_ShopButton, m_GiftButton);
-  FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName, m_ObjectSetAlart,
-         m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts, m_Mention, m_MentionText,
-         m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector, m_ItemReceiveButton);
-  ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
+  REQUIRED_FIELDS(m_ShopButton, m_GiftButton, m_Characters);
+  FIELDS(m_Dock, m_SettingPanel, m_VisitorCounter, m_MySpaceName, m_ObjectSetAlart, m_FloorAndWallMessage,
+         m_ObjectControlMenu);
+  FIELDS(m_NewIcon, m_CampSelector, m_ItemReceiveButton);
+  ACTIONS(OpenShop, OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
           OpenChibiCharaSetting, SwitchGiftMenu, CancelBatchSelect);
 }
 
@@ -62,10 +51,10 @@ void CampMainMenu::OnStart() {
   m_InvisibleObjectList.clear();
 }
 
-void CampMainMenu::Initialize(Objects objects, CampPopups popups, Figures figures, const Menus& menus) {
+void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters,
+                              const Menus& menus) {
   m_objects = std::move(objects);
   m_Popups = std::move(popups);
-  m_giftPageChanged = std::move(figures.giftPageChanged);
   m_ObjectInfo = menus.objectInfo;
   m_ShopMenu = menus.shopMenu;
   m_ObjectSellPopup = menus.sellPopup;
@@ -74,39 +63,24 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, Figures figure
   m_ObjectEffectPopup = menus.effectMenu;
   m_ReceiptAllMenu = menus.receiptAllMenu;
   m_ReceiptPopup = menus.receiptPopup;
-  m_ChibiCharaSettingPopup = menus.chibiCharaSettingPopup;
-  m_GiftMenu = menus.giftMenu;
 
-  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
-    const CampStatusDTO& status = *camp->CampStatus();
-    m_VisiterNums = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
-  }
-  const std::string saved =
-      m_room.masters ? m_room.masters->GetPersistentUserDefault(VISITER_INFO_STATE_KEY) : std::string{};
-  if (!saved.empty()) {
-    const int type = std::atoi(saved.c_str());
-    m_VisiterInfoType = type >= 0 && type <= static_cast<int>(VisiterInfoType::VISITER_INFO_OFF)
-                            ? static_cast<VisiterInfoType>(type)
-                            : VisiterInfoType::VISITER_INFO_WEEKLY;
-  }
-  if (m_VisiterInfoType == VisiterInfoType::VISITER_INFO_OFF) {
-    m_VisiterInfo->GetTransform().SetLocalScale(0);
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
-  } else {
-    m_VisiterInfo->GetTransform().SetLocalScale(1);
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
-    ShowVisiterInfo(m_VisiterInfoType);
+  if (m_VisitorCounter) {
+    std::array<int, 3> counts{};
+    if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
+      const CampStatusDTO& status = *camp->CampStatus();
+      counts = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
+    }
+    m_VisitorCounter->Initialize(m_room.masters, counts);
   }
 
   if (m_objects) {
     if (m_ShopMenu) m_ShopMenu->ContentSetup(m_objects.shopList());
     if (m_Warehouse) m_Warehouse->ContentSetup(m_objects.ownedList());
   }
-  InitializeCharacterMenus(std::move(figures.characters));
+  m_Characters->Initialize(std::move(characters), m_Popups, menus.chibiCharaSettingPopup, menus.giftMenu);
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize(m_room.pictureOfRoom);
-  SetMention();
-  SetNiceMention();
+  if (m_SettingPanel) m_SettingPanel->Initialize(NoCheckNiceCount);
 }
 
 Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_room.icons; }
@@ -167,11 +141,11 @@ void CampMainMenu::OnLateUpdate() {
 // ---- The state switch
 
 void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
-  if (m_IsMenuMoving) return;
+  if (m_Dock && m_Dock->IsMoving()) return;
   if (m_IsEnableObjectControlMenu && type != CampMenuType::CAMP_MENU_OBJECT_CONTROL &&
       type != CampMenuType::CAMP_OBJECT_SET_ALART)
     return;
-  if (m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4) return;
+  if (m_Characters->IsGiftBusy()) return;
   switch (type) {
     case CampMenuType::CAMP_MENU_WAREHOUSE: WarehouseRoute(pattern); break;
     case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT:
@@ -195,10 +169,10 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
         m_Popups.Open(CampPopup::PurchaseCheck);
       }
       break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: ChibiCharaSettingRoute(pattern); break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: ChibiCharaSelectRoute(false); break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: SwitchChibiCharaBatchSelectPopup(); break;
-    case CampMenuType::CAMP_MENU_COSTUME_CHANGE: CostumeChangeRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: m_Characters->ChibiCharaSettingRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: m_Characters->ChibiCharaSelectRoute(false); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: m_Characters->SwitchChibiCharaBatchSelectPopup(); break;
+    case CampMenuType::CAMP_MENU_COSTUME_CHANGE: m_Characters->CostumeChangeRoute(pattern); break;
     case CampMenuType::CAMP_MENU_GIFT_MENU: ChangeGiftPage(m_Popups.IsOpen(CampPopup::GiftSelect) ? -1 : 0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
@@ -236,9 +210,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       break;
     case CampMenuType::CAMP_GOOD_LIST:
       m_Popups.Open(CampPopup::NiceList);
-      m_isMentionChecked = true;
-      m_Mention->SetActive(false);
-      m_NiceMention->SetActive(false);
+      if (m_SettingPanel) m_SettingPanel->LikesSeen();
       break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
       if (m_Popups.IsOpen(CampPopup::NameEntry)) m_Popups.Close(CampPopup::NameEntry);
@@ -288,7 +260,7 @@ bool CampMainMenu::IsMenuOpen() {
   if (popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::ObjectInfo, CampPopup::PurchaseCheck,
                         CampPopup::CharaSetting, CampPopup::CharacterSelect, CampPopup::CharacterSelectCheck,
                         CampPopup::CharacterSelectWarning}) ||
-      !(m_GiftMenu && m_GiftMenu->IsCameraMoveEnable()))
+      !m_Characters->IsCameraMoveEnable())
     return true;
   if ((m_room.isDialogOpen && m_room.isDialogOpen()) ||
       popups.IsAnyOpen({CampPopup::PurchaseResult, CampPopup::LevelupCheck, CampPopup::LevelupAbort,
@@ -392,87 +364,7 @@ void CampMainMenu::SetMessage(bool show, bool isWall) {
 
 // ---- The heads-up parts
 
-void CampMainMenu::SwitchMenuState(float duration) {
-  m_IsMenuMoving = true;
-  const bool wasOpen = m_IsMenuOpen;
-  Tweens::MoveX(m_MainMenu->GetTransform(), wasOpen ? MENU_CLOSED_X : MENU_OPEN_X, duration)
-      .OnComplete(Bind(this, [this, wasOpen] {
-        m_MainMenuArrow->GetTransform().SetLocalScale(Vec3(wasOpen ? -1 : 1, 1, 1));
-        m_IsMenuOpen = !wasOpen;
-        m_IsMenuMoving = false;
-      }));
-}
-
-void CampMainMenu::SwitchMySpaceSettingMenu() {
-  const bool wasOpen = IsShown(m_MySpaceSettingMenu);
-  PlaySe(wasOpen ? 100004 : 100002);
-  m_SettingMenuTweener.Kill();
-  m_SettingMenuTweener =
-      Tweens::Scale(m_MySpaceSettingMenu->GetTransform(), wasOpen ? 0.f : 1.f, SETTING_PANEL_SECONDS);
-  if (m_SettingMenuIcons.size() >= 2) {
-    m_SettingMenuIcons[0]->SetActive(wasOpen);
-    m_SettingMenuIcons[1]->SetActive(!wasOpen);
-  }
-  m_Mention->SetActive(wasOpen && !m_isMentionChecked && NoCheckNiceCount() > 0);
-}
-
-void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
-  m_VisiterInfoType = type;
-  static constexpr const char* LABELS[] = {"camp_main_menu/weekly_visitors", "camp_main_menu/monthly_visitors",
-                                           "camp_main_menu/total_visitors"};
-  const auto index = static_cast<size_t>(type);
-  if (index >= m_VisiterNums.size() || m_VisiterInfoTexts.size() < 2) return;
-  m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
-  m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
-}
-
 void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampEvent::ShareCampScreenShot); }
-
-void CampMainMenu::SwitchVisiterInfoType() {
-  switch (m_VisiterInfoType) {
-    case VisiterInfoType::VISITER_INFO_WEEKLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_MONTHLY); break;
-    case VisiterInfoType::VISITER_INFO_MONTHLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_TOTAL); break;
-    case VisiterInfoType::VISITER_INFO_TOTAL: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY); break;
-    case VisiterInfoType::VISITER_INFO_OFF: break;
-  }
-}
-
-void CampMainMenu::SwitchVisiterInfoState() {
-  if (m_VisiterInfoTweener.IsActive()) return;
-  if (IsShown(m_VisiterInfo)) {
-    m_VisiterInfoType = VisiterInfoType::VISITER_INFO_OFF;
-    m_VisiterInfoTweener =
-        Tweens::Scale(m_VisiterInfo->GetTransform(), 0.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
-          if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
-          m_VisiterInfoTweener = {};
-        }));
-  } else {
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
-    ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY);
-    m_VisiterInfoTweener =
-        Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
-          m_VisiterInfoTweener = {};
-        }));
-  }
-  if (m_room.masters)
-    m_room.masters->SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
-                                             std::to_string(static_cast<int>(m_VisiterInfoType)));
-}
-
-int CampMainMenu::NoCheckNiceCount() const {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
-}
-
-void CampMainMenu::SetBadge(const Ref<GameObject>& badge, const Ref<Text>& text) {
-  const int count = NoCheckNiceCount();
-  const bool show = !m_isMentionChecked && count > 0;
-  badge->SetActive(show);
-  if (show) text->SetText(count >= 100 ? "99+" : std::to_string(count));
-}
-
-void CampMainMenu::SetMention() { SetBadge(m_Mention, m_MentionText); }
-void CampMainMenu::SetNiceMention() { SetBadge(m_NiceMention, m_NiceMentionText); }
 
 }  // namespace tunora
 
@@ -596,7 +488,7 @@ void CampMainMenu::SwitchReceipttPopup() {
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
-  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_objects) return;
+  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_objects) return;
   const auto close = Bind(this, [this] {
     m_Popups.Close(CampPopup::ReceiptAll);
     m_ReceiptAllMenu->Close();

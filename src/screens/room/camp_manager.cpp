@@ -203,6 +203,45 @@ CampFieldManager::Objects CampManager::FieldObjects() {
   return field;
 }
 
+CampObjectManager::Room CampManager::ObjectsRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampObjectManager::Room room;
+  room.isVisit = m_IsVisiter;
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.isLoaded = [self] { return self && self->IsLoaded(); };
+  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
+  room.masters = &GetMasterProxy();
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.motions = [self] { return self ? self->MotionDataManager() : nullptr; };
+  room.figures = m_CampChibicharaManager;
+  room.showBaseUI = [canvas](bool shown) {
+    if (canvas) canvas->SetBaseUIEnableState(shown);
+  };
+  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.save = Bind(this, &CampManager::SaveCampData);
+  room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
+  room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
+  room.tutorialObjectSet = Bind(this, &CampManager::SetTutorialObjectSet);
+  room.motionsChanged = Bind(this, [this] { UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(this, &CampManager::RemoveObjectAnimationClip);
+  room.notify = Bind(this, &CampManager::ResistCampEvent);
+  room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
+  room.dropTimers = Bind(this, &CampManager::RemoveSetupObjectData);
+  room.levelUp = Bind(this, &CampManager::RequestCampObjectLevelup);
+  room.cancelLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupCancel);
+  room.finishLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupComplete);
+  room.setCollect = Bind(this, &CampManager::RequestSetCollectObject);
+  room.removeCollect = Bind(this, &CampManager::RequestRemoveCollectObject);
+  room.receiveCollect = Bind(this, &CampManager::RequestReceiveCollectObject);
+  room.receiveTimeLimited = Bind(this, &CampManager::RequestTimeLimitReceiveCollectObject);
+  return room;
+}
+
 CampCameraManager::Room CampManager::CameraRoom() {
   const Ref<CampManager> self(this);
   const Ref<CampObjectManager> objects = m_CampObjectManager;
@@ -233,6 +272,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(FiguresRoom());
+  m_CampObjectManager->SetRoom(ObjectsRoom());
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::erase_if(m_PreLoadAssetBundleList,

@@ -11,6 +11,7 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -287,6 +288,8 @@ class CampManager : public UISceneBase {
   CampCameraManager::Room CameraRoom();
   /// What the room's objects tell and do for the field.
   CampFieldManager::Objects FieldObjects();
+  /// What the room tells and does for its objects.
+  CampObjectManager::Room ObjectsRoom();
   void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
                               Action<Shared<CharacterRankupRewardsDTO>> success);
   Task SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,

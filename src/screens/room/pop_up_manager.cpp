@@ -96,14 +96,29 @@ CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFiel
       if (room) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
     });
   menu.requestSell = Bind(room, &CampManager::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  return menu;
+}
+
+// What the scene, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures,
+                                        const Ref<CampObjectManager>& objects) {
+  CampCharacterRoutes::Room menu;
   menu.activeCharacters = [room] { return room ? room->ActiveCharaCodes() : std::vector<std::string>{}; };
   menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
   menu.switchActiveCharacters = Bind(room, &CampManager::SwitchActiveCharacter);
   menu.saveActiveCharacters = Bind(room, &CampManager::SaveActiveCharacter);
   menu.reserveCostume = Bind(room, &CampManager::SetReservationCostumeCode);
   menu.buildDisplayFigure = Bind(room, &CampManager::CreateDisplayUnits);
-  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
-  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
   return menu;
 }
 
@@ -126,7 +141,6 @@ CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
   menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
   menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
   menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
-  menu.popupIcons = [objects] { return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{}; };
   menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
   menu.setState = Bind(objects, [objects = objects.Get()](int state) { objects->SetState(state); });
   menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
@@ -188,6 +202,18 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
       menus.message = Bind(m_MainMenu, &CampMainMenu::SetMessage);
       menus.updateContent = Bind(
           m_MainMenu, [menu = m_MainMenu.Get()](const Shared<CampObjectData>& data) { menu->UpdateContent(data); });
+      menus.popups = Popups();
+      const Ref<PopUpManager> self(this);
+      menus.askWallChange = [self](const std::string& name, Action<> yes, Action<> no) {
+        if (const Ref<CampChangeWallSetAlart> alert = self ? self->ObjectSetAlert() : nullptr)
+          alert->SetUp(name, std::move(yes), std::move(no));
+      };
+      menus.isBuyAndSet = [self] {
+        const CampShopPopup* shop = self ? self->ShopPopup() : nullptr;
+        const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+        return check && check->IsBuyAndSet();
+      };
+      menus.timeLimitReceive = [self] { return self ? self->TimeLimitReceivePopup() : nullptr; };
       objectManager->Initialize(std::move(menus), canvasManager->ObjectControlMenu());
     }
   }
@@ -376,12 +402,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
   RegisterOwnRoom();
   RegisterVisitParts();
-  CampMainMenu::Figures figures;
-  if (chibiCharaManager) {
-    figures.giftPageChanged = Bind(chibiCharaManager, &CampChibiCharaManager::GiftPageChanged);
-    figures.characters = chibiCharaManager->GetCampCharacterDatas();
-  }
-  m_MainMenu->Initialize(MainMenuObjects(objectManager), Popups(), std::move(figures), menus);
+  m_MainMenu->Initialize(MainMenuObjects(objectManager), Popups(),
+                         CharacterRoom(campManager, chibiCharaManager, objectManager), menus);
   if (done) done();
 }
 
