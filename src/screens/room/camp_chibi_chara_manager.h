@@ -10,6 +10,7 @@ namespace tunora {
 
 class CampCameraManager;
 class CampChibiChara;
+class CampFigureEffects;
 class CampFieldManager;
 class CampMasterHand;
 class CharacterDTO;
@@ -222,7 +223,6 @@ class CampChibiCharaManager : public Component {
 
  private:
   bool IsTutorial() const;
-  void UpdateEffectState();
   void UpdateGiftTargetChoice();
   void UpdateTouches();
   void StepFigures();
@@ -242,16 +242,12 @@ class CampChibiCharaManager : public Component {
   Ref<GameObject> m_RankPopup;
   Ref<GameObject> m_ChibiCharaShadow;
   Ref<GameObject> m_DropCell;
-  Ref<GameObject> m_AppearEffect;
-  Ref<GameObject> m_RankupEffect;
+  Ref<CampFigureEffects> m_Effects;
 
   Room m_room;
   Menus m_menus;
 
   Figures m_ChibiCharaList;
-  std::vector<Ref<Animator>> m_AppearEffects;
-  Ref<Animator> m_RankupEffectAnimator;
-  bool m_IsRankUpSe = false;
 
   Ref<CampChibiChara> m_PickingUpUnit;
   bool m_IsPickupMove = false;
