@@ -42,6 +42,7 @@ class BasePage : public BaseView, public IViewEventListener {
   // The others as answers to await, which fail when the page goes first (page_answers.cpp).
   ///   const auto binder = co_await RequestNewBinder(packs);
   Answer<Shared<IAssetsBindable>> RequestNewBinder(const PackPaths& paths);
+  Answer<> RequestPreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder);
   /// True once the packs have come, false when the player cancels the download.
   Answer<bool> RequestDownload(const PackPaths& paths);
 
@@ -72,18 +73,6 @@ class BasePage : public BaseView, public IViewEventListener {
     requires std::is_class_v<Function>
   void AddViewEventHandler(const ViewEvent<Args...>& event, Function handler) {
     AddDeclaredHandler(event, std::function(std::move(handler)));
-  }
-
-  /// Handlers of events named by text, which only the room still has until it declares its events: elsewhere they
-  /// do not compile, since the build makes their warning an error.
-  template <class Page, class... Parameters>
-  void AddViewEventHandler(const std::string& message, void (Page::*handler)(Parameters...)) TUNORA_NAMED_VIEW_EVENT {
-    AddTypedHandler(message, Action<Parameters...>(std::bind_front(handler, static_cast<Page*>(this))));
-  }
-  template <class Function>
-    requires std::is_class_v<Function>
-  void AddViewEventHandler(const std::string& message, Function handler) TUNORA_NAMED_VIEW_EVENT {
-    AddTypedHandler(message, std::function(std::move(handler)));
   }
 
   Ref<BasePage> GetRootPage();

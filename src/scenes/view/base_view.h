@@ -53,21 +53,6 @@ class BaseView : public Component {
     SendArguments(event.name, std::move(arguments)...);
   }
 
-  /// Events named by text, which only the room still sends until it declares its own: elsewhere a call does not
-  /// compile, since the build makes their warning an error.
-  void DispatchViewEvent(const std::string& message) TUNORA_NAMED_VIEW_EVENT { DispatchNamed(message, this); }
-  template <class... Args>
-    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-  void DispatchViewEvent(const std::string& message, Args... arguments) TUNORA_NAMED_VIEW_EVENT {
-    DispatchNamed(message, std::move(arguments)...);
-  }
-  void DispatchOptionalViewEvent(const std::string& message) TUNORA_NAMED_VIEW_EVENT { SendArguments(message, this); }
-  template <class... Args>
-    requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-  void DispatchOptionalViewEvent(const std::string& message, Args... arguments) TUNORA_NAMED_VIEW_EVENT {
-    SendArguments(message, std::move(arguments)...);
-  }
-
   void SetRootView(Ref<BaseView> view) { m_rootView = std::move(view); }
 
  protected:

@@ -7,11 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
 
-/// Marks the forms that name a view event by text. A call is a warning, which the build makes an error everywhere but
-/// in the room, which still names some of its events so.
-#define TUNORA_NAMED_VIEW_EVENT \
-  __attribute__((diagnose_if(true, "declare the view event as a ViewEvent in its feature's events header", "warning")))
-
 namespace tunora {
 
 /// One argument of a view event, without its type. A view (a pointer or a Ref) can be taken out as a Ref of any class

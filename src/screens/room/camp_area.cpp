@@ -4,7 +4,6 @@
 #include "engine/input/collider.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_wall_data.h"
@@ -294,18 +293,12 @@ bool CampArea::IsWallActive() const { return GetWall(WALL_LEFT) || GetWall(WALL_
 
 std::vector<Ref<CampObject>> CampArea::WallObjects() const {
   std::vector<Ref<CampObject>> hung;
-  for (const Ref<CampObject>& object : m_childObjectList) {
-    if (object && object->IsWallObject()) hung.push_back(object);
+  if (!m_objects.placed) return hung;
+  for (const Ref<CampObject>& object : m_objects.placed()) {
+    if (object && object->IsWallObject() && object->AreaStoodIn().Get() == this) hung.push_back(object);
   }
   return hung;
 }
-
-void CampArea::AddChildObject(const Ref<CampObject>& campObject) {
-  if (std::ranges::find(m_childObjectList, campObject) == m_childObjectList.end())
-    m_childObjectList.push_back(campObject);
-}
-
-void CampArea::RemoveChildObject(const Ref<CampObject>& campObject) { std::erase(m_childObjectList, campObject); }
 
 void CampArea::ReverseArea(bool reverse) {
   if (reverse == m_ReverseState) return;

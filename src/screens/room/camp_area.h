@@ -30,8 +30,10 @@ class CampArea : public Component {
     std::function<Vec2()> dragDiff;
     std::function<Ref<GameObject>(bool right, int index)> wall;
   };
-  /// What the room's objects do for an area: the room saved, and a piece put into the storage, `done` once it is away.
+  /// What the room's objects tell and do for an area: the objects placed (each tells the area that it stands in), the
+  /// room saved, and a piece put into the storage, `done` once it is away.
   struct Objects {
+    std::function<std::vector<Ref<CampObject>>()> placed;
     Action<> save;
     Action<Ref<CampObject>, Action<>> putAway;
   };
@@ -94,17 +96,11 @@ class CampArea : public Component {
   Ref<GameObject> GetWall(int index) const;
   bool IsWallActive() const;
 
-  // What stands in the area.
-  void ResetChildObject() { m_childObjectList.clear(); }
-  void AddChildObject(const Ref<CampObject>& campObject);
-  void RemoveChildObject(const Ref<CampObject>& campObject);
-  const std::vector<Ref<CampObject>>& ChildObjects() const { return m_childObjectList; }
-
   /// Puts the objects away one after the other, then calls back.
   Task ObjectForceRemove(std::vector<Ref<CampObject>> targets, Action<> callback);
 
   void ReverseArea(bool reverse);
-  /// The placed objects that hang on this area's walls.
+  /// The placed objects that stand in this area and hang on its walls.
   std::vector<Ref<CampObject>> WallObjects() const;
 
  protected:
@@ -136,7 +132,6 @@ class CampArea : public Component {
   Ref<CampWallData> m_CurrentWallData;
   bool m_BeforeFloorStatus = false;
   bool m_HasRemoveObject = false;
-  std::vector<Ref<CampObject>> m_childObjectList;
   bool m_ReverseState = false;
   Ref<engine::PolygonCollider> m_AreaCollider;
   bool bAddArea = true;

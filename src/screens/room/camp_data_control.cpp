@@ -11,10 +11,11 @@
 #include "records/room/camp_param_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_effect_menu.h"
+#include "screens/room/camp_room_lock_button.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -22,10 +23,6 @@ namespace {
 using LocalizationManager::GetText;
 
 constexpr char NO_DATE[] = "---";
-constexpr Color LOCKED_TEXT{1, 1, 1, 1};
-constexpr Color UNLOCKED_TEXT{0.27f, 0.27f, 0.27f, 1};
-constexpr Color LOCKED_OUTLINE{0.64f, 0, 0.29f, 1};
-constexpr Color UNLOCKED_OUTLINE{1, 1, 1, 1};
 
 Shared<CampParamDTO> Room(int roomIndex) {
   return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
@@ -57,24 +54,23 @@ Shared<CampParamDTO> NewRoom(int roomIndex, std::string name, bool isMain, int p
 // ---- The menu
 
 DESCRIBE(CampDataControlMenu) {
-  REQUIRED_FIELDS(m_MainFrame, m_TitleText, m_CloseButton, m_FavoriteMenu, m_FavoriteButton, m_FavoriteButtonImage,
-                  m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu,
-                  m_MySpaceName, m_NameChangeModal, m_LastUpdateText, m_DisclosureTypeGroup);
-  FIELDS(m_MainFrameHeights, m_TitleStrings, m_FavoriteButtonImages, m_FavoriteLocks, m_FavoriteStrings,
-         m_NameChangeButtons, m_ControlButtons, m_ControlButtonModals, m_NowThumbnails, m_AfterThumbnails);
+  REQUIRED_FIELDS(m_MainFrame, m_TitleText, m_CloseButton, m_Lock, m_DeleteMenu, m_NewDataMenu, m_CopyMenu,
+                  m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu, m_MySpaceName, m_NameChangeModal,
+                  m_LastUpdateText, m_DisclosureTypeGroup);
+  FIELDS(m_MainFrameHeights, m_TitleStrings, m_NameChangeButtons, m_ControlButtons, m_ControlButtonModals,
+         m_NowThumbnails, m_AfterThumbnails);
   ACTIONS(SwitchLockState, OnClose);
 }
 
-void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf) {
-  m_PopupManager = std::move(popupManager);
+void CampDataControlMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf) {
+  m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   for (const Ref<Button>& button : m_NameChangeButtons) {
-    button->OnClick().Add(
-        this, [this] { m_PopupManager->MySpaceNameEntryOpen(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
+    button->OnClick().Add(this, [this] { m_popups.nameEntry(m_RoomIndex, m_MySpaceName, m_MySpaceName->GetText()); });
   }
   for (size_t i = 0; i < m_ControlButtons.size(); ++i) {
     m_ControlButtons[i]->OnClick().Add(this, [this, form = static_cast<int>(i)] {
-      m_PopupManager->MySpaceControlCheckOpen(form, CampManager::CurrentRoomIndex, m_RoomIndex);
+      m_popups.controlCheck(form, CampManager::CurrentRoomIndex, m_RoomIndex);
     });
   }
   if (m_DisclosureTypeList.empty()) {
@@ -94,10 +90,10 @@ void CampDataControlMenu::Initialize(Ref<PopUpManager> popupManager, RoomPicture
 
 void CampDataControlMenu::OnClose() {
   if (m_NowUIType == UI_DISCLOSURE_SETTING) {
-    UpdateDisclosureSetting(Bind(this, [this] { m_PopupManager->Close(CampPopup::ControlMenu); }));
+    UpdateDisclosureSetting(Bind(this, [this] { m_popups.table.Close(CampPopup::ControlMenu); }));
     return;
   }
-  m_PopupManager->Close(CampPopup::ControlMenu);
+  m_popups.table.Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlMenu::SetUIType(int uiType, int roomIndex, Action<> ready) {
@@ -154,8 +150,8 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
     while (!*answered) co_await NextFrame();
   }
 
-  for (const Ref<GameObject>& group :
-       {m_FavoriteMenu, m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu})
+  for (const Ref<GameObject>& group : {m_Lock->GetObject(), m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu,
+                                       m_DisclosureMenu, m_SetCurrentMenu})
     group->SetActive(false);
   if (!m_NameChangeButtons.empty()) m_NameChangeButtons[0]->SetInteractable(false);
   if (m_NameChangeButtons.size() > 1) m_NameChangeButtons[1]->Owner().SetActive(false);
@@ -171,7 +167,7 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
       break;
     case UI_INFO:
       title(1);
-      for (const Ref<GameObject>& group : {m_FavoriteMenu, m_DeleteMenu, m_OverrideMenu, m_SetCurrentMenu})
+      for (const Ref<GameObject>& group : {m_Lock->GetObject(), m_DeleteMenu, m_OverrideMenu, m_SetCurrentMenu})
         group->SetActive(true);
       if (!m_NameChangeButtons.empty()) m_NameChangeButtons[0]->SetInteractable(true);
       if (m_NameChangeButtons.size() > 1) m_NameChangeButtons[1]->Owner().SetActive(true);
@@ -187,15 +183,7 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   if (ready) ready();
 }
 
-void CampDataControlMenu::SetLockButton(bool isLock) {
-  ShowAt(m_FavoriteLocks, 0, isLock);
-  ShowAt(m_FavoriteLocks, 1, !isLock);
-  const size_t look = isLock ? 0 : 1;
-  if (look < m_FavoriteButtonImages.size()) m_FavoriteButtonImage->SetSprite(m_FavoriteButtonImages[look]);
-  if (look < m_FavoriteStrings.size()) m_FavoriteButton->SetText(GetText(m_FavoriteStrings[look]));
-  m_FavoriteButton->SetColor(isLock ? LOCKED_TEXT : UNLOCKED_TEXT);
-  m_FavoriteButton->SetOutlineColor(isLock ? LOCKED_OUTLINE : UNLOCKED_OUTLINE);
-}
+void CampDataControlMenu::SetLockButton(bool isLock) { m_Lock->Show(isLock); }
 
 void CampDataControlMenu::RestoreLock(bool isLock) {
   const Shared<CampParamDTO> room = Room(m_RoomIndex);
@@ -215,7 +203,7 @@ void CampDataControlMenu::SwitchLockState() {
   const int roomIndex = m_RoomIndex;
   RestoreLock(!before);
   const Action<> loading = HoldLoadingView().AsCallback();
-  DispatchViewEvent(CampManager::UpdateCampSetting, roomIndex,
+  DispatchViewEvent(CampEvent::UpdateCampSetting, roomIndex,
                     Action<std::string>(Bind(this,
                                              [this, roomIndex, before, loading](const std::string& error) {
                                                loading();
@@ -263,7 +251,7 @@ void CampDataControlMenu::UpdateDisclosureSetting(Action<> callback) {
   apply(chosen, chosen);
   const Action<> loading = HoldLoadingView().AsCallback();
   DispatchViewEvent(
-      CampManager::UpdateCampSetting, mainIndex,
+      CampEvent::UpdateCampSetting, mainIndex,
       Action<std::string>(Bind(this,
                                [this, apply, before, beforeMain, loading, callback](const std::string& error) {
                                  loading();
@@ -287,15 +275,14 @@ DESCRIBE(CampDataControlCheck) {
   ACTIONS(SwitchCheckBoxState);
 }
 
-void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf,
-                                      RoomPictureFrom pictureFrom) {
-  m_PopupManager = std::move(popupManager);
+void CampDataControlCheck::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom) {
+  m_popups = std::move(popups);
   m_PictureOf = std::move(pictureOf);
   m_PictureFrom = std::move(pictureFrom);
   for (size_t i = 2; i < m_NameChangeButtons.size() && i < 4; ++i) {
     m_NameChangeButtons[i]->OnClick().Add(this, [this] {
       if (m_MySpaceNames.size() > 1)
-        m_PopupManager->MySpaceNameEntryOpen(m_TargetRoomIndex, m_MySpaceNames[1], m_MySpaceNames[1]->GetText());
+        m_popups.nameEntry(m_TargetRoomIndex, m_MySpaceNames[1], m_MySpaceNames[1]->GetText());
     });
   }
   const auto bind = [this](size_t index, void (CampDataControlCheck::*action)()) {
@@ -308,7 +295,7 @@ void CampDataControlCheck::Initialize(Ref<PopUpManager> popupManager, RoomPictur
     m_ControlButtons[UI_COPY_NEW]->OnClick().Add(this, [this] { OnCopy(true); });
   bind(UI_FAVORITE, &CampDataControlCheck::OnMakeMain);
   if (m_ControlButtons.size() > 5)
-    m_ControlButtons[5]->OnClick().Add(this, [this] { m_PopupManager->Close(CampPopup::ControlCheck); });
+    m_ControlButtons[5]->OnClick().Add(this, [this] { m_popups.table.Close(CampPopup::ControlCheck); });
 }
 
 void CampDataControlCheck::PutThumbnail(size_t slot, const Shared<Sprite>& sprite) {
@@ -402,17 +389,17 @@ std::vector<int> CampDataControlCheck::GetPLevelupObjectList(int roomIndex) {
 }
 
 void CampDataControlCheck::CloseBoth() {
-  m_PopupManager->Close(CampPopup::ControlCheck);
-  m_PopupManager->Close(CampPopup::ControlMenu);
+  m_popups.table.Close(CampPopup::ControlCheck);
+  m_popups.table.Close(CampPopup::ControlMenu);
 }
 
 void CampDataControlCheck::OnReset() {
   const int target = m_TargetRoomIndex;
   if (const std::vector<int> upgrading = GetPLevelupObjectList(target); !upgrading.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT_TO_LEVELUP, upgrading, 0);
+    return m_popups.effect(CampObjectEffectMenu::UI_DELETE_ALERT_TO_LEVELUP, upgrading, 0);
   if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_DELETE_ALERT, effects, target);
-  DispatchViewEvent(CampManager::ResetCamp, target, Action<>(Bind(this, [this, target] {
+    return m_popups.effect(CampObjectEffectMenu::UI_DELETE_ALERT, effects, target);
+  DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
                       const Shared<CampParamDTO> old = Room(target);
@@ -425,7 +412,7 @@ void CampDataControlCheck::OnReset() {
 
 void CampDataControlCheck::OnCreateNew() {
   const int target = m_TargetRoomIndex;
-  DispatchViewEvent(CampManager::CreateNewCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::CreateNewCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       if (target < 1) return;
                       Store(target, NewRoom(target, m_MySpaceNames[0]->GetText(), false, 0, "default"));
@@ -437,14 +424,14 @@ void CampDataControlCheck::OnCopy(bool intoEmptySlot) {
   const int source = m_RoomIndex;
   const int target = m_TargetRoomIndex;
   if (const std::vector<int> upgrading = GetPLevelupObjectList(source); !upgrading.empty())
-    return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_COPY_ALERT_TO_LEVELUP, upgrading, 0);
+    return m_popups.effect(CampObjectEffectMenu::UI_COPY_ALERT_TO_LEVELUP, upgrading, 0);
   if (!intoEmptySlot) {
     if (const std::vector<int> upgrading = GetPLevelupObjectList(target); !upgrading.empty())
-      return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_OVERRIDE_ALERT_TO_LEVELUP, upgrading, 0);
+      return m_popups.effect(CampObjectEffectMenu::UI_OVERRIDE_ALERT_TO_LEVELUP, upgrading, 0);
     if (const std::vector<int> effects = GetPossessionEffectObjectList(target); !effects.empty())
-      return m_PopupManager->EffectOpen(CampObjectEffectMenu::UI_OVERRIDE_ALERT, effects, 0);
+      return m_popups.effect(CampObjectEffectMenu::UI_OVERRIDE_ALERT, effects, 0);
   }
-  DispatchViewEvent(CampManager::CopyCamp, std::array<int, 2>{source, target}, IsMoveChecked(),
+  DispatchViewEvent(CampEvent::CopyCamp, std::array<int, 2>{source, target}, IsMoveChecked(),
                     Action<>(Bind(this, &CampDataControlCheck::OnCopied)));
 }
 
@@ -459,12 +446,12 @@ void CampDataControlCheck::OnCopied() {
     DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
   }
   DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
-  DispatchOptionalViewEvent(CampManager::UpdateCollectAllItemStatus, this);
+  DispatchOptionalViewEvent(CampEvent::UpdateCollectAllItemStatus);
 }
 
 void CampDataControlCheck::OnMakeMain() {
   const int target = m_TargetRoomIndex;
-  DispatchViewEvent(CampManager::ChangeMainCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::ChangeMainCamp, target, Action<>(Bind(this, [this, target] {
                       CloseBoth();
                       const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
                       const Shared<CampParamDTO> room = Room(target);

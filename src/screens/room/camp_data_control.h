@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/task.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_popup.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -14,7 +17,18 @@ class Toggle;
 
 namespace tunora {
 
-class PopUpManager;
+class CampRoomLockButton;
+
+/// The popups of the room setting that a room's menu and its check open, filled first, handed to them by the page.
+struct CampRoomPopups {
+  CampPopups table;
+  /// The name entry of that room, which writes the name chosen into that text, starting from that name.
+  Action<int, Ref<Text>, std::string> nameEntry;
+  /// The check of that operation, from that room onto that room.
+  Action<int, int, int> controlCheck;
+  /// The effect list's warning of that kind, over those objects, for that room.
+  Action<int, std::optional<std::vector<int>>, int> effect;
+};
 
 /// The menu of one room of the setting page: create or copy into an empty slot; lock, rename, reset, copy over or
 /// make main an existing room; or choose who may visit the player's rooms.
@@ -24,7 +38,7 @@ class CampDataControlMenu : public BaseView {
  public:
   enum ControlMenuUIType { UI_INITIALIZE = 0, UI_INFO = 1, UI_DISCLOSURE_SETTING = 2 };
 
-  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf);
+  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf);
   /// Fills the menu over a few frames, then calls `ready`.
   void SetUIType(int uiType, int roomIndex, Action<> ready);
   /// Bound to the lock button.
@@ -51,12 +65,7 @@ class CampDataControlMenu : public BaseView {
   Ref<Text> m_TitleText;
   std::vector<std::string> m_TitleStrings;
   Ref<Button> m_CloseButton;
-  Ref<GameObject> m_FavoriteMenu;
-  Ref<Text> m_FavoriteButton;
-  Ref<Image> m_FavoriteButtonImage;
-  std::vector<Shared<Sprite>> m_FavoriteButtonImages;
-  std::vector<Ref<GameObject>> m_FavoriteLocks;
-  std::vector<std::string> m_FavoriteStrings;
+  Ref<CampRoomLockButton> m_Lock;
   Ref<GameObject> m_DeleteMenu;
   Ref<GameObject> m_NewDataMenu;
   Ref<GameObject> m_CopyMenu;
@@ -73,7 +82,7 @@ class CampDataControlMenu : public BaseView {
   Ref<Text> m_LastUpdateText;
   Ref<Transform> m_DisclosureTypeGroup;
   std::vector<Ref<Toggle>> m_DisclosureTypeList;
-  Ref<PopUpManager> m_PopupManager;
+  CampRoomPopups m_popups;
   RoomPictureOf m_PictureOf;
   int m_NowUIType = -1;
   int m_RoomIndex = -1;
@@ -89,7 +98,7 @@ class CampDataControlCheck : public BasePage {
  public:
   enum ControlCheckUIType { UI_DELETE = 0, UI_CREATE = 1, UI_COPY = 2, UI_COPY_NEW = 3, UI_FAVORITE = 4 };
 
-  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom);
+  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf, RoomPictureFrom pictureFrom);
   void SetUIType(int uiType, int roomIndex, int targetRoomIndex);
   /// Bound to the move-objects option.
   void SwitchCheckBoxState();
@@ -125,7 +134,7 @@ class CampDataControlCheck : public BasePage {
   Ref<GameObject> m_ObjectMoveCheck;
   Ref<GameObject> m_MoveCheckBoxEnable;
   Ref<GameObject> m_MoveCheckBoxDisable;
-  Ref<PopUpManager> m_PopupManager;
+  CampRoomPopups m_popups;
   RoomPictureOf m_PictureOf;
   RoomPictureFrom m_PictureFrom;
   int m_RoomIndex = -1;

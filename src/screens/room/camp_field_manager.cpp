@@ -502,7 +502,8 @@ void CampFieldManager::AddArea(const std::string& key, int areaType) {
   const Ref<CampFieldManager> self(this);
   currentArea->Setup({[self] { return self ? self->DragDiff() : Vec2(); },
                       [self](bool right, int index) { return self ? self->GetWall(right, index) : nullptr; }},
-                     {m_objects.save, m_objects.putAway});
+                     {[all = m_objects.all] { return all ? all(false) : std::vector<Ref<CampObject>>{}; },
+                      m_objects.save, m_objects.putAway});
   currentArea->ReverseArea(m_FieldReverseState);
   currentArea->SetDragMode(true);
   currentArea->SetInField(false);

@@ -19,7 +19,7 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/player/friend/friend_node.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_event.h"
 
 namespace tunora {
 namespace {
@@ -88,14 +88,14 @@ void CampFriendNode::OnVisitCamp() {
   // A row that is still being made holds nobody yet.
   if (!m_Friend) return;
   PlaySe(100002);
-  DispatchViewEvent(CampManager::VisitFriendCamp, m_Friend->DisplayCode());
+  DispatchViewEvent(CampEvent::VisitFriendCamp, m_Friend->DisplayCode());
 }
 
 void CampFriendNode::OnMoveProfile() {
   // A row that is still being made holds nobody yet.
   if (!m_Friend) return;
   PlaySe(100002);
-  DispatchViewEvent(CampManager::GotoProfile, m_Friend);
+  DispatchViewEvent(CampEvent::GotoProfile, m_Friend);
 }
 
 // ---- The popup
@@ -325,7 +325,7 @@ void CampFriendListManager::CreateMainCard(Ref<GameObject> parent, Shared<Friend
   // Through the icon, whose button takes taps only while it has something to call.
   icon->SetOnClick(Bind(this, [this, friendData] {
     PlaySe(100002);
-    DispatchViewEvent(CampManager::GotoProfile, friendData);
+    DispatchViewEvent(CampEvent::GotoProfile, friendData);
   }));
 }
 

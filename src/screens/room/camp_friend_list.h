@@ -22,10 +22,10 @@ namespace CampFriendList {
 inline constexpr int64_t MINUTE = 10 * TimeSpan::MINUTE;
 inline constexpr int64_t HOUR = TimeSpan::HOUR;
 inline constexpr int64_t DAY = TimeSpan::DAY;
-inline constexpr char CreateMainCard[] = "CreateMainCard";
-inline constexpr char CreateDecoration[] = "CreateDecoration";
-inline constexpr char SortFriendList[] = "SortFriendList";
-inline constexpr char ShowFriendSortPopup[] = "ShowFriendSortPopup";
+inline constexpr ViewEvent<Ref<GameObject>, Shared<FriendDTO>> CreateMainCard{"CreateMainCard"};
+inline constexpr ViewEvent<Ref<GameObject>, Shared<FriendDTO>> CreateDecoration{"CreateDecoration"};
+inline constexpr ViewEvent<int, Action<std::vector<Shared<FriendDTO>>>> SortFriendList{"SortFriendList"};
+inline constexpr ViewEvent<> ShowFriendSortPopup{"ShowFriendSortPopup"};
 enum SortOrder { ASCENDING = 0, DESCENDING = 1 };
 }  // namespace CampFriendList
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <functional>
 
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_menu_state.h"
@@ -17,12 +17,14 @@ class CampChibiChara;
 class CampChibiCharaManager;
 class CampGiftCheck;
 class CampGiftInfo;
+class CampGiftRankPreview;
 class CampGiftResult;
 class CampGiftRewardCard;
 class CampManager;
 class ChibiCharaBase;
 class CharacterDTO;
 class CharacterMasterDTO;
+struct CharacterRankupRewardsDTO;
 class ItemDTO;
 class LongPressButton;
 class ItemMasterDTO;
@@ -154,6 +156,14 @@ class CampGiftInfo : public BaseView {
   Ref<RawImage> m_Icon;
 };
 
+/// What the room's figures do for the gift menu: take a gift (its code and count), tell the rewards of the last one
+/// taken, and show or hide the ranks over their heads.
+struct CampGiftFigures {
+  Action<std::string, int> give;
+  std::function<Shared<CharacterRankupRewardsDTO>()> rewards;
+  Action<bool> showRanks;
+};
+
 /// How many of the gift go to the chosen character: the count with its plus and minus (held, they repeat), the rank
 /// that the count reaches, and the character itself.
 class CampGiftCheck : public BaseView {
@@ -165,7 +175,7 @@ class CampGiftCheck : public BaseView {
   static constexpr char m_LayerName[] = "UI";
 
   /// `masters` gives the ranks' experience; `figures` takes the gift.
-  void Initialize(CampGiftPages pages, MasterProxy* masters, Ref<CampChibiCharaManager> figures);
+  void Initialize(CampGiftPages pages, MasterProxy* masters, CampGiftFigures figures);
   void Setup(const Ref<CampChibiChara>& figure, const Shared<CharacterDTO>& character);
   /// The row whose gift is given; the list's give button sets it.
   void SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item);
@@ -176,12 +186,9 @@ class CampGiftCheck : public BaseView {
   void End();
 
   int UseNum() const { return m_UseNum; }
-  int BeforeRank() const { return m_BeforeRank; }
-  void SetBeforeRank(int rank);
-  int AfterRank() const { return m_AfterRank; }
-  void SetAfterRank(int rank);
-  int RankExp() const { return m_RankExp; }
-  void SetRankExp(int exp);
+  int BeforeRank() const;
+  int AfterRank() const;
+  int RankExp() const;
   bool IsPresented() const { return m_IsPresented; }
   void SetIsPresented(bool value) { m_IsPresented = value; }
   /// The loading view that a gift shows until its page closes.
@@ -198,10 +205,6 @@ class CampGiftCheck : public BaseView {
   void LongTapEnd();
   void WriteUseNum();
   void UpdateRankInfo();
-  int GetNextRank(int gain);
-  int UpdateRankExp(int rank);
-  int NeedOf(int rank) const;
-  void UpdateGaugeRatio(int now, int max);
 
   Ref<GameObject> m_ChibiCharaNode;
   Ref<ChibiCharaBase> m_DisplayChibiChara;
@@ -216,26 +219,15 @@ class CampGiftCheck : public BaseView {
   Ref<LongPressButton> m_MinusButton;
   Ref<Text> m_GiftPossessionNum;
   int m_PossessionNum = 0;
-  Ref<Text> m_BeforeCharaRank;
-  int m_BeforeRank = 0;
-  Ref<Text> m_AfterCharaRank;
-  int m_AfterRank = 0;
-  Ref<Text> m_RankValue;
-  int m_RankExp = 0;
-  Ref<Text> m_MaxRankValue;
-  Ref<GameObject> m_ExpGauge;
+  /// The rank that the count reaches.
+  Ref<CampGiftRankPreview> m_Rank;
   Ref<CampGiftResult> m_CampResult;
-  Ref<CampChibiCharaManager> m_ChibiCharaManager;
-  MasterProxy* m_masters = nullptr;
+  CampGiftFigures m_figures;
   CampGiftPages m_pages;
   Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
   Shared<ItemDTO> m_ItemDTO;
   Ref<CampGiftContent> m_GiftContent;
   LoadingViewHold m_PresentLoading;
-  int m_StartRankExp = -1;
-  int m_RankCap = -1;
-  /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.
-  std::map<std::string, int> m_RankMaxExpDictionary;
   Ref<RawImage> m_GiftIconTmp;
   bool m_IsPresented = false;
 };
@@ -335,7 +327,7 @@ class CampGiftMenu : public BaseView {
     MasterProxy* masters = nullptr;
     Ref<UIIconBuilder> icons;
   };
-  void Initialize(Room room, CampPopups popups, Ref<CampChibiCharaManager> figures);
+  void Initialize(Room room, CampPopups popups, CampGiftFigures figures);
   void OpenPage(int page);
   void ClosePage();
   void GiftRewardCardOpen();
@@ -367,7 +359,7 @@ class CampGiftMenu : public BaseView {
   Ref<CampGiftInfo> m_GiftInfoPopup;
   Room m_room;
   CampPopups m_Popups;
-  Ref<CampChibiCharaManager> m_ChibiCharaManager;
+  CampGiftFigures m_figures;
   bool m_IsCameraMoveEnable = true;
 };
 

@@ -5,6 +5,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_data.h"
 
@@ -85,10 +86,10 @@ void CampItemReceiveButton::OnUpdate() {
   for (auto& [id, timer] : m_TimerDictionary) timer.UpdateState(update);
 }
 
-void CampItemReceiveButton::ContentsUpdate() { DispatchViewEvent(CampManager::UpdateCollectAllItemStatus); }
+void CampItemReceiveButton::ContentsUpdate() { DispatchViewEvent(CampEvent::UpdateCollectAllItemStatus); }
 
 void CampItemReceiveButton::ReceiveAllItem() {
-  DispatchViewEvent(CampManager::CollectAllItems);
+  DispatchViewEvent(CampEvent::CollectAllItems);
   for (auto& [id, timer] : m_TimerDictionary) timer.Reset();
   SetShowState(false);
 }

@@ -1,18 +1,13 @@
 #include "screens/room/camp_main_menu.h"
 
-#include "engine/animation/tweens.h"
 #include "engine/text/text.h"
-#include "foundation/localization/localization_manager.h"
-#include "proxies/room/camp_proxy.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
-#include "records/user/login_dto.h"
-#include "records/user/user_dto.h"
-#include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_menu_dock.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_effect_menu.h"
@@ -24,35 +19,30 @@
 #include "screens/room/camp_receipt_popup.h"
 #include "screens/room/camp_selector.h"
 #include "screens/room/camp_set_alart.h"
+#include "screens/room/camp_setting_panel.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_purchase_check.h"
+#include "screens/room/camp_visitor_counter.h"
 #include "screens/room/camp_wall_data.h"
 #include "screens/room/camp_warehouse_menu.h"
-#include "server/master/master_proxy.h"
 
 namespace tunora {
 
-using LocalizationManager::GetText;
-
 namespace {
 
-constexpr float MENU_OPEN_X = -223;
-constexpr float MENU_CLOSED_X = -60;
-constexpr float SETTING_PANEL_SECONDS = 0.1f;
-constexpr float VISITER_PANEL_SECONDS = 0.2f;
-
-bool IsShown(const Ref<GameObject>& panel) { return glm::length(panel->GetTransform().LocalScale()) > 0; }
+int NoCheckNiceCount() {
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
+}
 
 }  // namespace
 
 DESCRIBE(CampMainMenu) {
-  REQUIRED_FIELDS(m_ShopButton, m_GiftButton);
-  FIELDS(m_MainMenu, m_MainMenuArrow, m_MySpaceSettingMenu, m_SettingMenuIcons, m_MySpaceName, m_ObjectSetAlart,
-         m_FloorAndWallMessage, m_VisiterInfo, m_VisiterInfoButtons, m_VisiterInfoTexts, m_Mention, m_MentionText,
-         m_NiceMention, m_NiceMentionText, m_ObjectControlMenu);
-  FIELDS(m_LoadingWait, m_NewIcon, m_CampSelector, m_ItemReceiveButton);
-  ACTIONS(SwitchMenuState, SwitchMySpaceSettingMenu, SwitchVisiterInfoState, SwitchVisiterInfoType, OpenShop,
-          OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
+  REQUIRED_FIELDS(m_ShopButton, m_GiftButton, m_Characters);
+  FIELDS(m_Dock, m_SettingPanel, m_VisitorCounter, m_MySpaceName, m_ObjectSetAlart, m_FloorAndWallMessage,
+         m_ObjectControlMenu);
+  FIELDS(m_NewIcon, m_CampSelector, m_ItemReceiveButton);
+  ACTIONS(OpenShop, OpenWarehouse, ShareScreenShot, OpenMySpaceSetting, SwitchFriendList, RandomVisit, OpenNiceList,
           OpenChibiCharaSetting, SwitchGiftMenu, CancelBatchSelect);
 }
 
@@ -61,58 +51,39 @@ void CampMainMenu::OnStart() {
   m_InvisibleObjectList.clear();
 }
 
-void CampMainMenu::Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager,
-                              CampPopups popups, Ref<CampChibiCharaManager> chibiCharaManager,
-                              Ref<CampFieldManager> fieldManager, const Menus& menus) {
-  m_CampManager = std::move(campManager);
-  m_ObjectManager = std::move(objectManager);
+void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters,
+                              const Menus& menus) {
+  m_objects = std::move(objects);
   m_Popups = std::move(popups);
-  m_CampChibiCharaManager = std::move(chibiCharaManager);
-  m_FieldManager = std::move(fieldManager);
   m_ObjectInfo = menus.objectInfo;
   m_ShopMenu = menus.shopMenu;
-  m_PurchaseCheckMenu = menus.purchaseCheck;
   m_ObjectSellPopup = menus.sellPopup;
   m_Warehouse = menus.warehouse;
   m_ObjectLevelupMenu = menus.levelupMenu;
   m_ObjectEffectPopup = menus.effectMenu;
   m_ReceiptAllMenu = menus.receiptAllMenu;
   m_ReceiptPopup = menus.receiptPopup;
-  m_ChibiCharaSettingPopup = menus.chibiCharaSettingPopup;
-  m_GiftMenu = menus.giftMenu;
 
-  if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
-    const CampStatusDTO& status = *camp->CampStatus();
-    m_VisiterNums = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
-  }
-  const std::string saved = m_CampManager->GetProxy<MasterProxy>().GetPersistentUserDefault(VISITER_INFO_STATE_KEY);
-  if (!saved.empty()) {
-    const int type = std::atoi(saved.c_str());
-    m_VisiterInfoType = type >= 0 && type <= static_cast<int>(VisiterInfoType::VISITER_INFO_OFF)
-                            ? static_cast<VisiterInfoType>(type)
-                            : VisiterInfoType::VISITER_INFO_WEEKLY;
-  }
-  if (m_VisiterInfoType == VisiterInfoType::VISITER_INFO_OFF) {
-    m_VisiterInfo->GetTransform().SetLocalScale(0);
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
-  } else {
-    m_VisiterInfo->GetTransform().SetLocalScale(1);
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
-    ShowVisiterInfo(m_VisiterInfoType);
+  if (m_VisitorCounter) {
+    std::array<int, 3> counts{};
+    if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
+      const CampStatusDTO& status = *camp->CampStatus();
+      counts = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
+    }
+    m_VisitorCounter->Initialize(m_room.masters, counts);
   }
 
-  if (m_ObjectManager) {
-    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_ObjectManager->GetCampShopObjectDataList());
-    if (m_Warehouse) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+  if (m_objects) {
+    if (m_ShopMenu) m_ShopMenu->ContentSetup(m_objects.shopList());
+    if (m_Warehouse) m_Warehouse->ContentSetup(m_objects.ownedList());
   }
-  InitializeCharacterMenus();
+  m_Characters->Initialize(std::move(characters), m_Popups, menus.chibiCharaSettingPopup, menus.giftMenu);
   UpdateFundInfomation();
-  if (m_CampSelector) m_CampSelector->Initialize(m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{});
-  SetMention();
-  SetNiceMention();
+  if (m_CampSelector) m_CampSelector->Initialize(m_room.pictureOfRoom);
+  if (m_SettingPanel) m_SettingPanel->Initialize(NoCheckNiceCount);
 }
 
-Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_CampManager ? m_CampManager->IconBuilder() : nullptr; }
+Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_room.icons; }
 
 void CampMainMenu::SetIsNewItemCheck(bool isNew) {
   m_IsNewItemCheck = isNew;
@@ -135,7 +106,7 @@ void CampMainMenu::UpdateContent(const Shared<CampObjectData>& data) {
 }
 
 void CampMainMenu::RefreshWarehouse() {
-  if (m_Warehouse && m_ObjectManager) m_Warehouse->ContentSetup(m_ObjectManager->GetCampObjectDataList());
+  if (m_Warehouse && m_objects) m_Warehouse->ContentSetup(m_objects.ownedList());
 }
 
 void CampMainMenu::UpdateContent() {
@@ -151,9 +122,8 @@ void CampMainMenu::SetAllItemReceiveButton() {
     if (!record->RoomObjectMaster || !record->RoomObjectMaster->IsActivePeriod()) continue;
     records.push_back(record);
   }
-  m_ItemReceiveButton->Setup(records, [objects = m_ObjectManager](const std::string& code) {
-    return objects ? objects->GetCampObjectData(code) : nullptr;
-  });
+  m_ItemReceiveButton->Setup(records,
+                             [find = m_objects.find](const std::string& code) { return find ? find(code) : nullptr; });
 }
 
 void CampMainMenu::GetIconTexture(const std::string& iconName, Action<Shared<Texture>> completion) {
@@ -171,11 +141,11 @@ void CampMainMenu::OnLateUpdate() {
 // ---- The state switch
 
 void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
-  if (m_IsMenuMoving) return;
+  if (m_Dock && m_Dock->IsMoving()) return;
   if (m_IsEnableObjectControlMenu && type != CampMenuType::CAMP_MENU_OBJECT_CONTROL &&
       type != CampMenuType::CAMP_OBJECT_SET_ALART)
     return;
-  if (m_CurrentGiftPage == 2 || m_CurrentGiftPage == 4) return;
+  if (m_Characters->IsGiftBusy()) return;
   switch (type) {
     case CampMenuType::CAMP_MENU_WAREHOUSE: WarehouseRoute(pattern); break;
     case CampMenuType::CAMP_MENU_OBJECT_INFO_2_CONTENT:
@@ -186,7 +156,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_SHOP:
       ShopRoute(pattern);
       if (m_IsNewItemCheck) {
-        m_CampManager->RequestCheckedNewItem();
+        if (m_room.checkedNewItem) m_room.checkedNewItem();
         SetIsNewItemCheck(false);
       }
       break;
@@ -194,16 +164,15 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
     case CampMenuType::CAMP_MENU_PURCHASE:
       if (m_Popups.IsOpen(CampPopup::PurchaseCheck)) {
         m_Popups.Close(CampPopup::PurchaseCheck);
-      } else if (m_PurchaseCheckMenu) {
-        m_PurchaseCheckMenu->Setup(pattern == 0, m_CampManager->GoldNum(), m_CampManager->PulseGemNum(),
-                                   m_FieldManager);
+      } else if (m_room.fillPurchaseCheck) {
+        m_room.fillPurchaseCheck(pattern == 0);
         m_Popups.Open(CampPopup::PurchaseCheck);
       }
       break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: ChibiCharaSettingRoute(pattern); break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: ChibiCharaSelectRoute(false); break;
-    case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: SwitchChibiCharaBatchSelectPopup(); break;
-    case CampMenuType::CAMP_MENU_COSTUME_CHANGE: CostumeChangeRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING: m_Characters->ChibiCharaSettingRoute(pattern); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_SELECT: m_Characters->ChibiCharaSelectRoute(false); break;
+    case CampMenuType::CAMP_MENU_CHIBI_CHARA_BATCH_SELECT: m_Characters->SwitchChibiCharaBatchSelectPopup(); break;
+    case CampMenuType::CAMP_MENU_COSTUME_CHANGE: m_Characters->CostumeChangeRoute(pattern); break;
     case CampMenuType::CAMP_MENU_GIFT_MENU: ChangeGiftPage(m_Popups.IsOpen(CampPopup::GiftSelect) ? -1 : 0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_MENU: SwitchObjectLevelupMenu(0); break;
     case CampMenuType::CAMP_OBJECT_LEVEL_UP_CANCEL_MENU: SwitchObjectLevelupMenu(1); break;
@@ -241,9 +210,7 @@ void CampMainMenu::SwitchCampMenuState(CampMenuType type, int pattern) {
       break;
     case CampMenuType::CAMP_GOOD_LIST:
       m_Popups.Open(CampPopup::NiceList);
-      m_isMentionChecked = true;
-      m_Mention->SetActive(false);
-      m_NiceMention->SetActive(false);
+      if (m_SettingPanel) m_SettingPanel->LikesSeen();
       break;
     case CampMenuType::CAMP_MENU_NAME_ENTRY:
       if (m_Popups.IsOpen(CampPopup::NameEntry)) m_Popups.Close(CampPopup::NameEntry);
@@ -279,7 +246,7 @@ void CampMainMenu::ShopRoute(int pattern) {
   if (m_Popups.IsOpen(CampPopup::Shop)) {
     if (m_Popups.IsOpen(CampPopup::ObjectInfo)) return;
     m_Popups.Close(CampPopup::Shop);
-    if (m_ObjectManager) m_ObjectManager->SetIsShopObjectControl(false);
+    if (m_objects) m_objects.endShopControl();
     return;
   }
   if (!m_ShopMenu) return;
@@ -288,22 +255,22 @@ void CampMainMenu::ShopRoute(int pattern) {
 }
 
 bool CampMainMenu::IsMenuOpen() {
-  if (!m_ObjectManager) return true;
+  if (!m_objects) return true;
   const CampPopups& popups = m_Popups;
   if (popups.IsAnyOpen({CampPopup::Shop, CampPopup::Warehouse, CampPopup::ObjectInfo, CampPopup::PurchaseCheck,
                         CampPopup::CharaSetting, CampPopup::CharacterSelect, CampPopup::CharacterSelectCheck,
                         CampPopup::CharacterSelectWarning}) ||
-      !(m_GiftMenu && m_GiftMenu->IsCameraMoveEnable()))
+      !m_Characters->IsCameraMoveEnable())
     return true;
-  if (m_CampManager->IsDialogOpen() ||
+  if ((m_room.isDialogOpen && m_room.isDialogOpen()) ||
       popups.IsAnyOpen({CampPopup::PurchaseResult, CampPopup::LevelupCheck, CampPopup::LevelupAbort,
                         CampPopup::LevelupComplete, CampPopup::SellCheck, CampPopup::SellResult, CampPopup::Receipt,
                         CampPopup::ReceiptAll, CampPopup::ObjectSetAlart}))
     return true;
-  const auto floor = m_ObjectManager->CurrentFloorData();
-  const auto wall = m_ObjectManager->CurrentWallData();
+  const auto floor = m_objects.currentFloor();
+  const auto wall = m_objects.currentWall();
   return (floor && floor->Owner().IsActiveInHierarchy()) || (wall && wall->Owner().IsActiveInHierarchy()) ||
-         m_ObjectManager->CurrentObject();
+         m_objects.current();
 }
 
 // ---- The command bar and the alerts
@@ -319,32 +286,32 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
   m_ObjectControlMenu->SetActive(true);
 
   Shared<CampObjectData> data;
-  if (m_ObjectManager) {
+  if (m_objects) {
     switch (step) {
       case CampObjectControlMenu::COMMAND_SHOP_FLOOR_STEP:
       case CampObjectControlMenu::COMMAND_FLOOR_CHANGE_STEP_1:
-        if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+        if (const auto floor = m_objects.currentFloor()) {
           m_ObjectControlMenu->SetFloorImage(floor->IconTexture());
           data = floor->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_WALL_STEP_1:
       case CampObjectControlMenu::COMMAND_WALL_CHANGE_STEP_1:
-        if (const auto wall = m_ObjectManager->CurrentWallData()) {
+        if (const auto wall = m_objects.currentWall()) {
           m_ObjectControlMenu->SetFloorImage(wall->IconTexture());
           data = wall->ObjectData();
         }
         break;
       case CampObjectControlMenu::COMMAND_SHOP_FOUNDATION_STEP:
       case CampObjectControlMenu::COMMAND_FOUNDATION_CHANGE_STEP_1:
-        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldFoundationMasterCode());
+        if (m_room.newFoundationCode) data = m_objects.find(m_room.newFoundationCode());
         break;
       case CampObjectControlMenu::COMMAND_SHOP_BG_STEP:
       case CampObjectControlMenu::COMMAND_BG_CHANGE_STEP_1:
-        if (m_FieldManager) data = m_ObjectManager->GetCampObjectData(m_FieldManager->NewFieldBGMasterCode());
+        if (m_room.newBackgroundCode) data = m_objects.find(m_room.newBackgroundCode());
         break;
       default:
-        if (const auto object = m_ObjectManager->CurrentObject()) data = object->ObjectData();
+        if (const auto object = m_objects.current()) data = object->ObjectData();
         break;
     }
   }
@@ -353,16 +320,16 @@ void CampMainMenu::SwitchObjectControlMenu(int step) {
 }
 
 void CampMainMenu::ActivateImageChangeObject() {
-  if (!m_ObjectManager) return;
+  if (!m_objects) return;
   bool started = false;
-  if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+  if (const auto floor = m_objects.currentFloor()) {
     floor->StartDrag();
     started = true;
-  } else if (const auto wall = m_ObjectManager->CurrentWallData()) {
+  } else if (const auto wall = m_objects.currentWall()) {
     wall->StartDrag();
     started = true;
   }
-  if (started) m_ObjectManager->SetIsObjectDrag(true);
+  if (started) m_objects.startDrag();
 }
 
 void CampMainMenu::ObjectSetAlart(bool show, int alertType, bool isWall) {
@@ -397,86 +364,7 @@ void CampMainMenu::SetMessage(bool show, bool isWall) {
 
 // ---- The heads-up parts
 
-void CampMainMenu::SwitchMenuState(float duration) {
-  m_IsMenuMoving = true;
-  const bool wasOpen = m_IsMenuOpen;
-  Tweens::MoveX(m_MainMenu->GetTransform(), wasOpen ? MENU_CLOSED_X : MENU_OPEN_X, duration)
-      .OnComplete(Bind(this, [this, wasOpen] {
-        m_MainMenuArrow->GetTransform().SetLocalScale(Vec3(wasOpen ? -1 : 1, 1, 1));
-        m_IsMenuOpen = !wasOpen;
-        m_IsMenuMoving = false;
-      }));
-}
-
-void CampMainMenu::SwitchMySpaceSettingMenu() {
-  const bool wasOpen = IsShown(m_MySpaceSettingMenu);
-  PlaySe(wasOpen ? 100004 : 100002);
-  m_SettingMenuTweener.Kill();
-  m_SettingMenuTweener =
-      Tweens::Scale(m_MySpaceSettingMenu->GetTransform(), wasOpen ? 0.f : 1.f, SETTING_PANEL_SECONDS);
-  if (m_SettingMenuIcons.size() >= 2) {
-    m_SettingMenuIcons[0]->SetActive(wasOpen);
-    m_SettingMenuIcons[1]->SetActive(!wasOpen);
-  }
-  m_Mention->SetActive(wasOpen && !m_isMentionChecked && NoCheckNiceCount() > 0);
-}
-
-void CampMainMenu::ShowVisiterInfo(VisiterInfoType type) {
-  m_VisiterInfoType = type;
-  static constexpr const char* LABELS[] = {"camp_main_menu/weekly_visitors", "camp_main_menu/monthly_visitors",
-                                           "camp_main_menu/total_visitors"};
-  const auto index = static_cast<size_t>(type);
-  if (index >= m_VisiterNums.size() || m_VisiterInfoTexts.size() < 2) return;
-  m_VisiterInfoTexts[0]->SetText(GetText(LABELS[index]));
-  m_VisiterInfoTexts[1]->SetText(GetValueText(m_VisiterNums[index]));
-}
-
-void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampManager::ShareCampScreenShot); }
-
-void CampMainMenu::SwitchVisiterInfoType() {
-  switch (m_VisiterInfoType) {
-    case VisiterInfoType::VISITER_INFO_WEEKLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_MONTHLY); break;
-    case VisiterInfoType::VISITER_INFO_MONTHLY: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_TOTAL); break;
-    case VisiterInfoType::VISITER_INFO_TOTAL: ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY); break;
-    case VisiterInfoType::VISITER_INFO_OFF: break;
-  }
-}
-
-void CampMainMenu::SwitchVisiterInfoState() {
-  if (m_VisiterInfoTweener.IsActive()) return;
-  if (IsShown(m_VisiterInfo)) {
-    m_VisiterInfoType = VisiterInfoType::VISITER_INFO_OFF;
-    m_VisiterInfoTweener =
-        Tweens::Scale(m_VisiterInfo->GetTransform(), 0.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
-          if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(false);
-          m_VisiterInfoTweener = {};
-        }));
-  } else {
-    if (m_VisiterInfoButtons.size() > 1) m_VisiterInfoButtons[1]->SetActive(true);
-    ShowVisiterInfo(VisiterInfoType::VISITER_INFO_WEEKLY);
-    m_VisiterInfoTweener =
-        Tweens::Scale(m_VisiterInfo->GetTransform(), 1.f, VISITER_PANEL_SECONDS).OnComplete(Bind(this, [this] {
-          m_VisiterInfoTweener = {};
-        }));
-  }
-  m_CampManager->GetProxy<MasterProxy>().SetPersistentUserDefault(VISITER_INFO_STATE_KEY,
-                                                                  std::to_string(static_cast<int>(m_VisiterInfoType)));
-}
-
-int CampMainMenu::NoCheckNiceCount() const {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
-}
-
-void CampMainMenu::SetBadge(const Ref<GameObject>& badge, const Ref<Text>& text) {
-  const int count = NoCheckNiceCount();
-  const bool show = !m_isMentionChecked && count > 0;
-  badge->SetActive(show);
-  if (show) text->SetText(count >= 100 ? "99+" : std::to_string(count));
-}
-
-void CampMainMenu::SetMention() { SetBadge(m_Mention, m_MentionText); }
-void CampMainMenu::SetNiceMention() { SetBadge(m_NiceMention, m_NiceMentionText); }
+void CampMainMenu::ShareScreenShot() { DispatchViewEvent(CampEvent::ShareCampScreenShot); }
 
 }  // namespace tunora
 
@@ -491,7 +379,7 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     if (wasFromController) {
       m_ObjectInfo->SetToObjectController(false);
       SwitchObjectControlMenu(m_BeforeStep);
-      if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+      if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     }
     return;
   }
@@ -501,11 +389,11 @@ void CampMainMenu::SwitchObjectInfo(bool fromController) {
     m_Popups.Open(CampPopup::ObjectInfo);
     return;
   }
-  if (!m_ObjectManager) return;
+  if (!m_objects) return;
   Shared<CampObjectData> data;
-  if (const auto object = m_ObjectManager->CurrentObject()) {
+  if (const auto object = m_objects.current()) {
     data = object->ObjectData();
-  } else if (const auto floor = m_ObjectManager->CurrentFloorData()) {
+  } else if (const auto floor = m_objects.currentFloor()) {
     data = floor->ObjectData();
   }
   if (!data) return;
@@ -518,34 +406,34 @@ void CampMainMenu::SwitchObjectLevelupMenu(int page) {
     m_ObjectLevelupMenu->Close();
     if (page == 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP);
     if (page > 0) SwitchObjectControlMenu(CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_2_ADD_LEVELUP);
-    if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECTED);
+    if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECTED));
     return;
   }
-  if (page < 0 || !m_ObjectManager) return;
-  if (const auto object = m_ObjectManager->CurrentObject()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
+  if (page < 0 || !m_objects) return;
+  if (const auto object = m_objects.current()) m_ObjectLevelupMenu->OpenPage(object->ObjectData(), page);
 }
 
 void CampMainMenu::ExecuteObjectLevelup() {
   CloseLevelupPages();
-  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelup();
+  if (m_objects) m_objects.requestLevelup();
 }
 
 void CampMainMenu::ExecuteObjectLevelupCancel() {
   CloseLevelupPages();
-  if (m_ObjectManager) m_ObjectManager->RequestCampObjectLevelupCancel();
+  if (m_objects) m_objects.requestLevelupCancel();
 }
 
 /// Finishes at once for gems: the growth part moves up a level and asks the controller to tell the server.
 void CampMainMenu::ExecuteObjectLevelupComplete() {
   CloseLevelupPages();
-  const Ref<CampObject> object = m_ObjectManager ? m_ObjectManager->CurrentObject() : nullptr;
+  const Ref<CampObject> object = m_objects ? m_objects.current() : nullptr;
   if (!object || !object->ObjectGrowth()) return;
   object->ObjectGrowth()->LevelUpComplete(object->GetObject(), true, {});
 }
 
 void CampMainMenu::CloseLevelupPages() {
   m_ObjectLevelupMenu->Close();
-  if (m_ObjectManager) m_ObjectManager->SetState(CampObjectManager::ControlState::STATE_SELECT);
+  if (m_objects) m_objects.setState(static_cast<int>(CampObjectManager::ControlState::STATE_SELECT));
 }
 
 void CampMainMenu::SwitchSellCheckMenu() {
@@ -561,18 +449,18 @@ void CampMainMenu::SwitchSellResultMenu() {
     m_Popups.Close(CampPopup::SellResult);
     return;
   }
-  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData()) return;
+  if (!m_ObjectSellPopup || !m_ObjectSellPopup->SellObjectData() || !m_room.requestSell) return;
   const Shared<CampObjectData> data = m_ObjectSellPopup->SellObjectData();
   // The room's own request shows the funds everywhere, the header's too.
-  m_CampManager->RequestSellCampObject(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
-                                       Bind(this,
-                                            [this, data](const Shared<CampShopBuyDTO>& sold) {
-                                              m_Popups.Close(CampPopup::SellCheck);
-                                              if (m_ObjectManager) m_ObjectManager->UpdateCampObjectData(data, sold);
-                                              m_Popups.Open(CampPopup::SellResult);
-                                              m_ObjectSellPopup->Reset();
-                                            }),
-                                       {});
+  m_room.requestSell(data->roomObjectID, m_ObjectSellPopup->SellObjectQuantity(),
+                     Bind(this,
+                          [this, data](const Shared<CampShopBuyDTO>& sold) {
+                            m_Popups.Close(CampPopup::SellCheck);
+                            if (m_objects) m_objects.sold(data, sold);
+                            m_Popups.Open(CampPopup::SellResult);
+                            m_ObjectSellPopup->Reset();
+                          }),
+                     {});
 }
 
 void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
@@ -581,8 +469,8 @@ void CampMainMenu::UpdateTotalUseNum(int count, int limit) {
 }
 
 void CampMainMenu::UpdateTotalObjectNum() {
-  if (!m_ObjectManager) return;
-  const int count = static_cast<int>(m_ObjectManager->GetAllCampObject(false).size());
+  if (!m_objects) return;
+  const int count = m_objects.placedCount();
   if (m_Warehouse) m_Warehouse->UpdateTotalUseNum(count, 0);
   if (m_ShopMenu) m_ShopMenu->UpdateTotalUseNum(count, 0);
   if (m_ReceiptAllMenu) m_ReceiptAllMenu->UpdateTotalUseNum(count, 0);
@@ -593,14 +481,14 @@ void CampMainMenu::SwitchReceipttPopup() {
     m_Popups.Close(CampPopup::Receipt);
     return;
   }
-  if (!m_ReceiptPopup || !m_ObjectManager) return;
-  const auto object = m_ObjectManager->CurrentObject();
+  if (!m_ReceiptPopup || !m_objects) return;
+  const auto object = m_objects.current();
   m_ReceiptPopup->SetDiscription(object && object->ObjectData() ? object->ObjectData()->name : "");
   m_Popups.Open(CampPopup::Receipt);
 }
 
 void CampMainMenu::ReceiptAllCampObject() {
-  if (m_IsMenuMoving || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_ObjectManager) return;
+  if ((m_Dock && m_Dock->IsMoving()) || m_IsEnableObjectControlMenu || !m_ReceiptAllMenu || !m_objects) return;
   const auto close = Bind(this, [this] {
     m_Popups.Close(CampPopup::ReceiptAll);
     m_ReceiptAllMenu->Close();
@@ -608,10 +496,10 @@ void CampMainMenu::ReceiptAllCampObject() {
   m_ReceiptAllMenu->Open(Bind(this,
                               [this, close] {
                                 using Box = CampReceiptAllMenu;
-                                m_ObjectManager->StartReceiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
-                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
-                                                                 m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
-                                                                 Bind(this, [this] { UpdateTotalObjectNum(); }));
+                                m_objects.receiptAll(m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_FLOOR),
+                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_WALL),
+                                                     m_ReceiptAllMenu->GetCheckBoxStatus(Box::BOX_EFFECT),
+                                                     Bind(this, [this] { UpdateTotalObjectNum(); }));
                                 UpdateTotalObjectNum();
                                 close();
                               }),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
+#include <functional>
 
-#include "engine/animation/tween.h"
 #include "scenes/view/base_view.h"
-#include "screens/room/camp_chibi_chara_manager.h"
+#include "screens/room/camp_character_routes.h"
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_popup.h"
+#include "screens/room/camp_thumbnail.h"
 
 namespace engine {
 class Text;
@@ -16,54 +16,89 @@ class Texture;
 namespace tunora {
 
 class CampItemReceiveButton;
-class CampCameraManager;
-class CampChibiCharaManager;
-class CampChibiCharaSetting;
+class CampMenuDock;
+class CampSettingPanel;
+class CampVisitorCounter;
 class CampChibiCharaSettingPopup;
 class CampGiftMenu;
 class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
 class ChibiCharaBase;
-class CampFieldManager;
-class CampManager;
+class CampFloorData;
+class CampObject;
 class CampObjectControlMenu;
 class CampObjectEffectMenu;
 class CampObjectInfo;
 class CampObjectLevelupMenu;
-class CampObjectManager;
 class CampObjectSellPopup;
 class CampSelector;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
 class CampSetAlart;
 class CampShopMenu;
-class CampShopPurchaseCheck;
 class CampShopPurchaseResult;
+class CampWallData;
 class CampWarehouseMenu;
+class ItemDTO;
+class MasterProxy;
 class UIIconBuilder;
 class UserDTO;
 struct CampObjectData;
+class CampShopBuyDTO;
 
 /// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
-/// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It also keeps the
-/// heads-up parts: the sliding menu, the room-setting buttons, the visitor counter, the like badges and the new mark of
-/// the shop button.
+/// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It owns the heads-up
+/// parts, which its layout binds: the sliding column of buttons (CampMenuDock), the room-setting buttons with the like
+/// badges (CampSettingPanel), the visitor counter (CampVisitorCounter) and the characters' routes
+/// (CampCharacterRoutes); it keeps the new mark of the shop button and the placement alerts itself.
 class CampMainMenu : public BaseView {
   COMPONENT(CampMainMenu, BaseView);
 
  public:
   using CampMenuType = tunora::CampMenuType;
-  enum class VisiterInfoType { VISITER_INFO_WEEKLY, VISITER_INFO_MONTHLY, VISITER_INFO_TOTAL, VISITER_INFO_OFF };
 
-  /// Where the visitor counter's period is kept between scenes.
-  static constexpr char VISITER_INFO_STATE_KEY[] = "visiter_info_state";
-
+  /// What the room tells and does for its menu.
+  struct Room {
+    /// Where the visitor counter's period is kept.
+    MasterProxy* masters = nullptr;
+    Ref<UIIconBuilder> icons;
+    RoomPictureOf pictureOfRoom;
+    std::function<int()> gold;
+    std::function<bool()> isDialogOpen;
+    /// The shop's new pieces have been seen.
+    Action<> checkedNewItem;
+    /// Fills the purchase check for a piece that stays where it was put (true) or goes into the storage.
+    Action<bool> fillPurchaseCheck;
+    /// Object, count, then the answer or the failure.
+    Action<int, int, Action<Shared<CampShopBuyDTO>>, Action<>> requestSell;
+    // The field: the foundation and the background that the command bar shows.
+    std::function<std::string()> newFoundationCode;
+    std::function<std::string()> newBackgroundCode;
+  };
+  /// What the objects' controller tells and does for the menu; without it the menu covers the room.
+  struct Objects {
+    std::function<std::vector<Shared<CampObjectData>>()> shopList;
+    std::function<std::vector<Shared<CampObjectData>>()> ownedList;
+    std::function<Shared<CampObjectData>(const std::string&)> find;
+    /// The piece, floor and wall in hand.
+    std::function<Ref<CampObject>()> current;
+    std::function<Ref<CampFloorData>()> currentFloor;
+    std::function<Ref<CampWallData>()> currentWall;
+    std::function<int()> placedCount;
+    Action<int> setState;
+    Action<> startDrag;
+    Action<> endShopControl;
+    Action<> requestLevelup;
+    Action<> requestLevelupCancel;
+    Action<Shared<CampObjectData>, Shared<CampShopBuyDTO>> sold;
+    /// Floors, walls and effects, then when all went.
+    Action<bool, bool, bool, Action<>> receiptAll;
+    explicit operator bool() const { return static_cast<bool>(current); }
+  };
   /// The menus that are absent in this room are given as none.
   struct Menus {
     Ref<CampObjectInfo> objectInfo;
     Ref<CampShopMenu> shopMenu;
-    Ref<CampShopPurchaseCheck> purchaseCheck;
-    Ref<CampShopPurchaseResult> purchaseResult;
     Ref<CampObjectSellPopup> sellPopup;
     Ref<CampWarehouseMenu> warehouse;
     Ref<CampObjectLevelupMenu> levelupMenu;
@@ -73,23 +108,24 @@ class CampMainMenu : public BaseView {
     Ref<CampChibiCharaSettingPopup> chibiCharaSettingPopup;
     Ref<CampGiftMenu> giftMenu;
   };
-  void Initialize(Ref<tunora::CampManager> campManager, Ref<CampObjectManager> objectManager, CampPopups popups,
-                  Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager, const Menus& menus);
+  /// Set before the menus are built, which read its icons and pictures.
+  void SetRoom(Room room) { m_room = std::move(room); }
+  /// The characters' routes are handed their part of the room and their menus.
+  void Initialize(Objects objects, CampPopups popups, CampCharacterRoutes::Room characters, const Menus& menus);
 
-  Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
+  int GoldNum() const { return m_room.gold ? m_room.gold() : 0; }
   const CampPopups& CampPopUpManager() const { return m_Popups; }
   Ref<Text> MySpaceName() const { return m_MySpaceName; }
-  int CurrentGiftPage() const { return m_CurrentGiftPage; }
-  Ref<CampGiftMenu> GiftMenu() const { return m_GiftMenu; }
+  int CurrentGiftPage() const { return m_Characters->CurrentGiftPage(); }
+  Ref<CampGiftMenu> GiftMenu() const { return m_Characters->GiftMenu(); }
   /// The buttons that the lesson points at.
   Ref<GameObject> ShopButton() const { return m_ShopButton; }
   Ref<GameObject> GiftButton() const { return m_GiftButton; }
-  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_ChibiCharaSettingPopup; }
+  Ref<CampChibiCharaSettingPopup> ChibiCharaSettingPopup() const { return m_Characters->ChibiCharaSettingPopup(); }
   bool IsNewItemCheck() const { return m_IsNewItemCheck; }
   void SetIsNewItemCheck(bool isNew);
   bool IsEnableObjectControlMenu() const { return m_IsEnableObjectControlMenu; }
   int BeforeStep() const { return m_BeforeStep; }
-  VisiterInfoType CurrentVisiterInfoType() const { return m_VisiterInfoType; }
   Ref<UIIconBuilder> IconBuilder();
 
   /// The number text of every price and fund: thousands with commas, "error" below 0.
@@ -129,10 +165,6 @@ class CampMainMenu : public BaseView {
   void SetMessage(bool show, bool isWall);
 
   // Bound to buttons.
-  void SwitchMenuState(float duration);
-  void SwitchMySpaceSettingMenu();
-  void SwitchVisiterInfoState();
-  void SwitchVisiterInfoType();
   void ShareScreenShot();
   void OpenShop() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP); }
   void OpenShopFromInfo() { SwitchCampMenuState(CampMenuType::CAMP_MENU_SHOP_2_RETURN); }
@@ -143,20 +175,16 @@ class CampMainMenu : public BaseView {
   void OpenNiceList() { SwitchCampMenuState(CampMenuType::CAMP_GOOD_LIST); }
   void OpenChibiCharaSetting() { SwitchCampMenuState(CampMenuType::CAMP_MENU_CHIBI_CHARA_SETTING); }
   void SwitchGiftMenu() { SwitchCampMenuState(CampMenuType::CAMP_MENU_GIFT_MENU); }
-  void CancelBatchSelect();
+  void CancelBatchSelect() { m_Characters->CancelBatchSelect(); }
 
-  // The characters' routes.
-  /// Makes the slot current and marks its character in the select list.
-  void SetupSelectManu(int slotIndex, const std::string& characterCode);
-  void ExecBatchSelect();
-  void SwitchChibiCharaBatchSelectPopup();
-  /// A costume chosen in the picker: it is reserved, and the preview figure wears it.
-  void OnSelectCostume(const Shared<CostumeMasterDTO>& costume);
-  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume);
-  /// Below 0 closes the gift menu; the pages are those of CampGiftMenu.
-  void ChangeGiftPage(int page);
-  /// What the menu does for the figures' gifts.
-  CampChibiCharaManager::Menus FiguresMenus();
+  // The characters' routes, by the names that their menus use.
+  void SetupSelectManu(int slotIndex, const std::string& characterCode) {
+    m_Characters->SetupSelectManu(slotIndex, characterCode);
+  }
+  void ExecBatchSelect() { m_Characters->ExecBatchSelect(); }
+  void SwitchChibiCharaBatchSelectPopup() { m_Characters->SwitchChibiCharaBatchSelectPopup(); }
+  void ChangeGiftPage(int page) { m_Characters->ChangeGiftPage(page); }
+  CampChibiCharaManager::Menus FiguresMenus() { return m_Characters->FiguresMenus(); }
 
   // The routes of the object's popups.
   void SwitchObjectInfo(bool fromController);
@@ -183,42 +211,26 @@ class CampMainMenu : public BaseView {
 
  private:
   void CloseLevelupPages();
-  void ShowVisiterInfo(VisiterInfoType type);
-  void SetMention();
-  void SetNiceMention();
-  void SetBadge(const Ref<GameObject>& badge, const Ref<Text>& text);
-  int NoCheckNiceCount() const;
   void ShopRoute(int pattern);
   void WarehouseRoute(int pattern);
-  void InitializeCharacterMenus();
-  void ChibiCharaSettingRoute(int pattern);
-  void ChibiCharaSelectRoute(bool batch);
-  void CostumeChangeRoute(int slotIndex);
 
-  Ref<tunora::CampManager> m_CampManager;
+  Room m_room;
+  Objects m_objects;
+  Ref<CampMenuDock> m_Dock;
+  Ref<CampSettingPanel> m_SettingPanel;
+  Ref<CampVisitorCounter> m_VisitorCounter;
+  Ref<CampCharacterRoutes> m_Characters;
   Ref<GameObject> m_ShopButton;
   Ref<GameObject> m_GiftButton;
-  Ref<GameObject> m_MainMenu;
-  Ref<GameObject> m_MainMenuArrow;
-  Ref<GameObject> m_LoadingWait;
   Ref<GameObject> m_NewIcon;
   bool m_IsNewItemCheck = false;
-  Ref<CampObjectManager> m_ObjectManager;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
   CampPopups m_Popups;
-  Ref<CampChibiCharaManager> m_CampChibiCharaManager;
-  Ref<CampFieldManager> m_FieldManager;
   std::vector<Ref<GameObject>> m_InvisibleObjectList;
   bool m_IsEnableObjectControlMenu = false;
-  bool m_IsMenuOpen = true;
-  bool m_IsMenuMoving = false;
-  Ref<GameObject> m_MySpaceSettingMenu;
-  /// Shown while the room-setting panel is closed, and while it is open.
-  std::vector<Ref<GameObject>> m_SettingMenuIcons;
   Ref<Text> m_MySpaceName;
   Ref<CampObjectInfo> m_ObjectInfo;
   Ref<CampShopMenu> m_ShopMenu;
-  Ref<CampShopPurchaseCheck> m_PurchaseCheckMenu;
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
   Ref<CampWarehouseMenu> m_Warehouse;
   Ref<CampObjectLevelupMenu> m_ObjectLevelupMenu;
@@ -227,29 +239,9 @@ class CampMainMenu : public BaseView {
   Ref<CampItemReceiveButton> m_ItemReceiveButton;
   Ref<CampReceiptAllMenu> m_ReceiptAllMenu;
   Ref<CampReceiptPopup> m_ReceiptPopup;
-  Ref<CampChibiCharaSettingPopup> m_ChibiCharaSettingPopup;
-  Ref<CampChibiCharaSetting> m_ChibiCharaSetting;
-  Ref<CampGiftMenu> m_GiftMenu;
-  /// Below 0 the gift menu is closed.
-  int m_CurrentGiftPage = -1;
   Ref<CampSetAlart> m_ObjectSetAlart;
   Ref<CampSetAlart> m_FloorAndWallMessage;
   int m_BeforeStep = -1;
-  Ref<GameObject> m_VisiterInfo;
-  /// The second cycles the period.
-  std::vector<Ref<GameObject>> m_VisiterInfoButtons;
-  /// The period's label, and the number.
-  std::vector<Ref<Text>> m_VisiterInfoTexts;
-  std::array<int, 3> m_VisiterNums{};
-  VisiterInfoType m_VisiterInfoType = VisiterInfoType::VISITER_INFO_WEEKLY;
-  Tween m_VisiterInfoTweener;
-  /// The badge of likes not yet looked at on the room-setting button, and the one on the like-list button.
-  Ref<GameObject> m_Mention;
-  Ref<Text> m_MentionText;
-  Ref<GameObject> m_NiceMention;
-  Ref<Text> m_NiceMentionText;
-  bool m_isMentionChecked = false;
-  Tween m_SettingMenuTweener;
 };
 
 }  // namespace tunora

@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "foundation/async/async_wait_object.h"
-#include "foundation/async/until_called.h"
 #include "foundation/codecs/base64.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"
@@ -36,10 +35,12 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_main_menu.h"
@@ -151,7 +152,7 @@ Task CampManager::LoadObjectIcons() {
   ObjectIconLoadState.clear();
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
-  co_await UntilCalled([&](auto done) { Download(packs, done); });
+  co_await DownloadPacks(packs);
   // The lists show a category's icons once its pack is open; nothing waits for it.
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
     ObjectIconLoadState[key] = false;
@@ -202,6 +203,45 @@ CampFieldManager::Objects CampManager::FieldObjects() {
   return field;
 }
 
+CampObjectManager::Room CampManager::ObjectsRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  CampObjectManager::Room room;
+  room.isVisit = m_IsVisiter;
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.isLoaded = [self] { return self && self->IsLoaded(); };
+  room.serverTime = [self] { return self ? self->ServerTime() : 0; };
+  room.masters = &GetMasterProxy();
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.motions = [self] { return self ? self->MotionDataManager() : nullptr; };
+  room.figures = m_CampChibicharaManager;
+  room.showBaseUI = [canvas](bool shown) {
+    if (canvas) canvas->SetBaseUIEnableState(shown);
+  };
+  room.isMenuOpen = [canvas] { return canvas && canvas->IsMenuOpen(); };
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.save = Bind(this, &CampManager::SaveCampData);
+  room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
+  room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
+  room.tutorialObjectSet = Bind(this, &CampManager::SetTutorialObjectSet);
+  room.motionsChanged = Bind(this, [this] { UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(this, &CampManager::RemoveObjectAnimationClip);
+  room.notify = Bind(this, &CampManager::ResistCampEvent);
+  room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
+  room.dropTimers = Bind(this, &CampManager::RemoveSetupObjectData);
+  room.levelUp = Bind(this, &CampManager::RequestCampObjectLevelup);
+  room.cancelLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupCancel);
+  room.finishLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupComplete);
+  room.setCollect = Bind(this, &CampManager::RequestSetCollectObject);
+  room.removeCollect = Bind(this, &CampManager::RequestRemoveCollectObject);
+  room.receiveCollect = Bind(this, &CampManager::RequestReceiveCollectObject);
+  room.receiveTimeLimited = Bind(this, &CampManager::RequestTimeLimitReceiveCollectObject);
+  return room;
+}
+
 CampCameraManager::Room CampManager::CameraRoom() {
   const Ref<CampManager> self(this);
   const Ref<CampObjectManager> objects = m_CampObjectManager;
@@ -232,6 +272,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     m_CampObjectDictionary[row->Code()] = row;
   CreateCampObjcetData();
   m_CampChibicharaManager->SetRoom(FiguresRoom());
+  m_CampObjectManager->SetRoom(ObjectsRoom());
 
   // A layout may name an object that the tables no longer hold: the load skips it, so its pack is not asked for.
   std::erase_if(m_PreLoadAssetBundleList,
@@ -269,7 +310,10 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   CreateCharacterRecords(m_CharactersToBuild);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
-  co_await CreateCampItemContentData();
+  const auto giftItems =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!giftItems) co_return;
+  CreateCampItemContentData(*giftItems);
   for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
@@ -280,7 +324,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
   InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
-  co_await UntilCalled([this](auto done) { LoadAssetsBundle(m_loadAssetBundle, done); });
+  co_await LoadPacks(m_loadAssetBundle);
 
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
@@ -303,14 +347,9 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       if (!event) continue;
       co_await RequestPreload({event->AssetBundleName()});
       if (AssetsBinder()->HasAsset(event->IconGiftTextureName())) {
-        Shared<Texture> gift;
-        co_await UntilCalled([&](auto done) {
-          LoadAssetAsync<Texture>(event->IconGiftTextureName(), [&gift, done](Shared<Texture> texture) {
-            gift = std::move(texture);
-            done();
-          });
-        });
-        m_PopupManager->SetEventItemIconTexture(gift);
+        const auto gift = co_await AssetAnswer<Texture>(*this, event->IconGiftTextureName());
+        if (!gift) co_return;
+        m_PopupManager->SetEventItemIconTexture(*gift);
       }
       break;
     }
@@ -605,24 +644,23 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   BindWorkEvents();
-  AddViewEventHandler(VisitFriendCamp, &CampManager::VisitFriends);
-  AddViewEventHandler(VisitRandomCamp, &CampManager::VisitRandom);
-  AddViewEventHandler(GotoProfile, &CampManager::OnProfile);
-  AddViewEventHandler(GotoProfileNiceList, &CampManager::OnProfileNiceList);
-  AddViewEventHandler(ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(OnNiceVisiterCamp, &CampManager::OnNice);
-  AddViewEventHandler(ShowNiceRewardPopup, &CampManager::ShowNiceReward);
-  AddViewEventHandler(ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
-  AddViewEventHandler(ReturnToMineCamp, &CampManager::Return);
-  AddViewEventHandler(UpdateUserFundInformationEvent, &CampManager::UpdateUserFundInformation);
+  AddViewEventHandler(CampEvent::VisitFriendCamp, &CampManager::VisitFriends);
+  AddViewEventHandler(CampEvent::VisitRandomCamp, &CampManager::VisitRandom);
+  AddViewEventHandler(CampEvent::GotoProfile, &CampManager::OnProfile);
+  AddViewEventHandler(CampEvent::GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, &CampManager::OnNice);
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
+  AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
+  AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
-  AddViewEventHandler(SwitchCamp, &CampManager::SwitchMySpace);
-  AddViewEventHandler(CreateNewCamp, &CampManager::RequestCreateNewCamp);
-  AddViewEventHandler(ChangeMainCamp, &CampManager::RequestChangeMainCamp);
-  AddViewEventHandler(CopyCamp, &CampManager::RequestCopyCamp);
-  AddViewEventHandler(ResetCamp, &CampManager::RequestResetCamp);
-  AddViewEventHandler(UpdateCampSetting, &CampManager::RequestChangeCampSetting);
-  AddViewEventHandler(UpdateSelectContent,
+  AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
+  AddViewEventHandler(CampEvent::CreateNewCamp, &CampManager::RequestCreateNewCamp);
+  AddViewEventHandler(CampEvent::ChangeMainCamp, &CampManager::RequestChangeMainCamp);
+  AddViewEventHandler(CampEvent::CopyCamp, &CampManager::RequestCopyCamp);
+  AddViewEventHandler(CampEvent::ResetCamp, &CampManager::RequestResetCamp);
+  AddViewEventHandler(CampEvent::UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+  AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
 
@@ -646,11 +684,7 @@ void CampManager::ShareScreenShot() {
     loaded();
     m_screenShotCapture->FinishAPIRequest();
   });
-  const Action<> confirm = Bind(this, [this, finish] {
-    RootProxy()->RequestConfirmTwitter(finish, Bind(this, [this, finish](const std::string& error) {
-                                         OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"), finish);
-                                       }));
-  });
+  const Action<> confirm = Bind(this, [this, finish] { StartTask(ConfirmShare(finish)); });
   const Action<> failed = Bind(this, [this, loaded] {
     loaded();
     OpenOkDialog(LocalizationManager::GetText("common/error"),
@@ -661,6 +695,13 @@ void CampManager::ShareScreenShot() {
     OpenOkDialog("", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
   });
   m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
+}
+
+Task CampManager::ConfirmShare(Action<> finish) {
+  const auto objection = co_await RootProxy()->RequestConfirmTwitter();
+  if (!objection) co_return;
+  if (objection->empty()) co_return finish();
+  OpenOkDialog(" ", ReplaceAll(*objection, "\\n", "\n"), finish);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {
@@ -899,19 +940,12 @@ Task CampManager::CreateCampShopContentObjectData() {
   }
 }
 
-Task CampManager::CreateCampItemContentData() {
-  m_ItemDTOs.clear();
-  bool done = false;
-  RootProxy()->GetProxy<ItemProxy>().RequestItems(
-      ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM, Bind(this, [&](Shared<ItemsDTO> items) {
-        m_ItemDTOs = items->Items();
-        // The gift list's pictures.
-        for (const auto& item : m_ItemDTOs) {
-          if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
-        }
-        done = true;
-      }));
-  co_await Until(done);
+void CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
+  m_ItemDTOs = items->Items();
+  // The gift list's pictures.
+  for (const auto& item : m_ItemDTOs) {
+    if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
+  }
 }
 
 void CampManager::UpdateUserFund() {

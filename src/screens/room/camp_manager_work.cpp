@@ -16,6 +16,7 @@
 #include "records/user/user_dto.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_collect_item_menu.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
@@ -106,8 +107,9 @@ Task CampManager::TimeLimitReceiveCollectObject(int objectId, Action<Shared<Camp
 }
 
 void CampManager::BindWorkEvents() {
-  AddViewEventHandler(UpdateCollectAllItemStatus, [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
-  AddViewEventHandler(CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
+                      [this](const Ref<BaseView>&) { RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CampEvent::CollectAllItems, [this](const Ref<BaseView>&) { RequestAllItemReceipt(); });
 }
 
 void CampManager::RefreshCollectAllItemStatus() {

@@ -3,8 +3,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/format/format.h"
 #include "engine/format/strings.h"
-#include "foundation/async/until_called.h"
 #include "records/room/room_action_master_dto.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "server/load/assets_binder.h"
 
@@ -167,8 +167,9 @@ Task CampMotionDataManager::LoadAnimationClip(Shared<IAssetsBinder> binder, std:
   for (size_t i = 0; i < motionSet.size() && i < result.size(); ++i) {
     const std::string& name = motionSet[i];
     const std::string path = AssetPathOf(name, partName);
-    co_await UntilCalled([&](auto done) { binder->UnpackAssetBundles({BundleFileOf(name)}, done); });
-    co_await UntilCalled([&](auto done) { binder->Unpack({path}, done); });
+    // A binder that goes with its room ends the load here, as the room does.
+    if (!co_await UnpackPacksAnswer(*binder, {BundleFileOf(name)})) co_return;
+    if (!co_await UnpackAssetsAnswer(*binder, {path})) co_return;
     if (binder->HasAsset(path)) result[i] = binder->GetUnpackedAsset<AnimationClip>(path);
     co_await NextFrame{};
   }

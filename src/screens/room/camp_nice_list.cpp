@@ -14,7 +14,7 @@
 #include "records/room/camp_nice_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "screens/player/friend/friend_node.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_event.h"
 
 namespace tunora {
 namespace {
@@ -80,14 +80,14 @@ void CampNiceContent::OnVisitCamp() {
   // A row that is still being made holds nobody yet.
   if (!m_dto) return;
   PlaySe(100002);
-  DispatchViewEvent(CampManager::VisitFriendCamp, m_dto->DisplayCode());
+  DispatchViewEvent(CampEvent::VisitFriendCamp, m_dto->DisplayCode());
 }
 
 void CampNiceContent::OnMoveProfile() {
   // A row that is still being made holds nobody yet.
   if (!m_dto) return;
   PlaySe(100002);
-  DispatchViewEvent(CampManager::GotoProfileNiceList, m_dto->DisplayCode());
+  DispatchViewEvent(CampEvent::GotoProfileNiceList, m_dto->DisplayCode());
 }
 
 // ---- The popup
@@ -126,8 +126,8 @@ Task CampNiceListPopup::SetupTask() {
   loading();
   if (m_GiftedNiceHistory && !m_GiftedNiceHistory->Reward().empty()) {
     const int limit = m_GiftedNiceHistory->NiceCountDTO() ? m_GiftedNiceHistory->NiceCountDTO()->LimitPerDay() : 0;
-    DispatchViewEvent(CampManager::ShowIsNicedRewardPopup, m_GiftedNiceHistory->Reward(), limit);
-    DispatchOptionalViewEvent(CampManager::UpdateUserFundInformationEvent, this);
+    DispatchViewEvent(CampEvent::ShowIsNicedRewardPopup, m_GiftedNiceHistory->Reward(), limit);
+    DispatchOptionalViewEvent(CampEvent::UpdateUserFundInformation);
   }
 }
 
@@ -349,7 +349,7 @@ void CampNiceListManager::CreateMainCard(Ref<GameObject> parent, Shared<CampNice
   // Through the icon, whose button takes taps only while it has something to call.
   icon->SetOnClick(Bind(this, [this, code = entry->DisplayCode()] {
     PlaySe(100002);
-    DispatchViewEvent(CampManager::GotoProfileNiceList, code);
+    DispatchViewEvent(CampEvent::GotoProfileNiceList, code);
   }));
 }
 

@@ -104,8 +104,8 @@ class CampNiceListManager : public UIBasePage {
   COMPONENT(CampNiceListManager, UIBasePage);
 
  public:
-  static constexpr char CreateMainCardIcon[] = "CreateMainCard";
-  static constexpr char CreateDecorationIcon[] = "CreateDecoration";
+  static constexpr ViewEvent<Ref<GameObject>, Shared<CampNiceListDTO>> CreateMainCardIcon{"CreateMainCard"};
+  static constexpr ViewEvent<Ref<GameObject>, Shared<CampNiceListDTO>> CreateDecorationIcon{"CreateDecoration"};
 
   void Open();
   void Close();

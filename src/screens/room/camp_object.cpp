@@ -284,14 +284,6 @@ void CampObject::SetZPosition(const std::vector<int>& weightMap) {
   }
 }
 
-void CampObject::SetAreaChild() {
-  if (ParentArea) ParentArea->AddChildObject(Ref<CampObject>(this));
-}
-
-void CampObject::RemoveAreaChild() {
-  if (ParentArea) ParentArea->RemoveChildObject(Ref<CampObject>(this));
-}
-
 std::string CampObject::GetStatusUpMasterCode() const {
   if (!m_ObjectData || m_ObjectData->workCategory.empty()) return "";
   return fmt::format("{}_{}", m_ObjectData->workCategory, m_ObjectData->roomObjectLevel);

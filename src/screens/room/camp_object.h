@@ -96,8 +96,12 @@ class CampObject : public Component {
   void MoveWallPosition(bool right, Vec2 cell);
   /// The depth from the grid's weights (24 × 24, cell (x, y) at x · 24 + y).
   void SetZPosition(const std::vector<int>& weightMap);
-  void SetAreaChild();
-  void RemoveAreaChild();
+  /// The object stands among the objects of the area that it is in (ParentArea), or no more: one in hand or put away
+  /// is no area's.
+  void SetAreaChild() { m_AreaStoodIn = ParentArea; }
+  void RemoveAreaChild() { m_AreaStoodIn = nullptr; }
+  /// The area that counts it among its objects.
+  const Ref<CampArea>& AreaStoodIn() const { return m_AreaStoodIn; }
   /// "" without a work category, else the category and the level.
   std::string GetStatusUpMasterCode() const;
   /// Collects the parts lent to every figure ("all") once, or those for one figure.
@@ -150,6 +154,7 @@ class CampObject : public Component {
   Shared<CampObjectData> m_ObjectData;
   Vec2 referenceCellID{-1, -1};
   Vec2 areaReferenceCellID{-1, -1};
+  Ref<CampArea> m_AreaStoodIn;
   bool m_IsMirroringObject = true;
   bool m_IsPartitionObject = false;
   bool m_IsWallObject = false;

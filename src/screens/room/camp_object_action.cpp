@@ -4,7 +4,6 @@
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_motion_data_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
@@ -23,8 +22,8 @@ constexpr char NO_START[] = "non";
 
 void CampObjectManager::CreateActionCells(const Ref<CampObject>& obj) {
   const Shared<CampObjectData>& data = obj->ObjectData();
-  if (!data || !m_CampManager) return;
-  MasterProxy& masters = m_CampManager->GetMasterProxy();
+  if (!data || !m_room.masters) return;
+  MasterProxy& masters = *m_room.masters;
   for (const auto& [code, reverse] :
        {std::pair{data->leftActionCellCode, false}, std::pair{data->rightActionCellCode, true}}) {
     if (code.empty()) continue;
@@ -38,7 +37,7 @@ void CampObjectManager::CreateActionCell(int pattern, const Shared<RoomActionCel
   if (!dto || dto->Weight() <= 0 || !m_CurrentObject) return;
   const Ref<GameObject> node = GameObject::Create("ActionCell-" + m_CurrentObject->Owner().Name());
   const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-  cell->Initialize(m_CampManager ? m_CampManager->GetCampChibiCharaManager() : nullptr, m_CurrentObject, pattern, dto);
+  cell->Initialize(m_room.figures, m_CurrentObject, pattern, dto);
   if (!m_CurrentObject->AddActionCell(cell, reverse)) node->Destroy();
 }
 
@@ -55,10 +54,9 @@ void CampObjectManager::CreateActionOrder(int pattern, const Ref<CampObjectActio
   if (!actionCell->BaseActionCode().empty()) {
     orders.push_back(MakeShared<Order>(pattern, Order::ACTION_CHARACTER_MOTION));
     const Shared<RoomActionMasterDTO> master =
-        m_CampManager ? m_CampManager->GetMasterProxy().FindMaster<RoomActionMasterDTO>(actionCell->BaseActionCode())
-                      : nullptr;
+        m_room.masters ? m_room.masters->FindMaster<RoomActionMasterDTO>(actionCell->BaseActionCode()) : nullptr;
     const bool hasStart = !master || master->StartMotionCode() != NO_START;
-    CampMotionDataManager* motions = m_CampManager ? m_CampManager->MotionDataManager() : nullptr;
+    CampMotionDataManager* motions = m_room.motions ? m_room.motions() : nullptr;
     if (motions && master) {
       index = motions->AddBaseObjectActionData(master);
       motions->CreateActionDataDictionary();
@@ -76,7 +74,7 @@ void CampObjectManager::CreateActionOrder(int pattern, const Ref<CampObjectActio
 
 void CampObjectManager::CleanupActionCell() {
   if (!m_CurrentObject) return;
-  CampMotionDataManager* motions = m_CampManager ? m_CampManager->MotionDataManager() : nullptr;
+  CampMotionDataManager* motions = m_room.motions ? m_room.motions() : nullptr;
   bool any = false;
   for (const bool reverse : {false, true}) {
     const Ref<GameObject> parent = m_CurrentObject->GetActionCellParent(reverse);

@@ -87,7 +87,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
     }
     if (m_ObjectValue)
       m_ObjectValue->SetText(CampMainMenu::GetValueText(isGold ? r.purchaseGoldValue : r.purchaseJewelValue));
-    const int gold = m_MainManu && m_MainManu->CampManager() ? m_MainManu->CampManager()->GoldNum() : 0;
+    const int gold = m_MainManu ? m_MainManu->GoldNum() : 0;
     if (r.roomObjectPurchaseQuantity >= r.roomObjectLimitQuantity) {
       ShowCover(static_cast<int>(m_DisableCovers.size()) > DISABLE_LIMIT ? DISABLE_LIMIT : -1);
     } else if (r.isLock) {

@@ -7,11 +7,9 @@
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -19,18 +17,14 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
-#include "screens/room/camp_receipt_popup.h"
-#include "screens/room/camp_shop_menu_popup.h"
-#include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_wall_data.h"
-#include "screens/room/pop_up_manager.h"
 #include "server/load/assets_binder.h"
 
 namespace tunora {
 namespace {
 
 using State = CampObjectManager::ControlState;
-using Menu = CampMainMenu::CampMenuType;
+using Menu = CampMenuType;
 
 constexpr int GRID = 24;
 constexpr float WALL_OBJECT_Z = -20;
@@ -61,9 +55,9 @@ Vec2 ClampedToGrid(Vec2 cell) {
 
 void CampObjectManager::OnUpdate() {
   BasePage::OnUpdate();
-  if (!m_CampManager || m_CampManager->IsVisiter()) return;
+  if (!InRoom() || m_room.isVisit) return;
   // While a gift is being given, the room's taps choose its receiver: none reaches an object.
-  const Ref<CampChibiCharaManager> figures = m_CampManager->GetCampChibiCharaManager();
+  const Ref<CampChibiCharaManager>& figures = m_room.figures;
   if (figures && figures->IsGiftPresentState() < 0) {
     if (!m_IsViewer) ControlObject();
     CheckCollectItem();
@@ -75,7 +69,7 @@ void CampObjectManager::OnUpdate() {
 
 void CampObjectManager::FollowCommandBar() {
   if (!m_ObjectControlMenu) return;
-  if (m_CurrentObject && m_CameraManager && m_CampManager->IsLoaded()) {
+  if (m_CurrentObject && m_CameraManager && m_room.isLoaded && m_room.isLoaded()) {
     const float scale =
         (m_CameraManager->CameraOrthographicSize() - CampCameraManager::MIN_NORMAL_CAMERA_SIZE) / 1150.0f * 5.0f + 1.0f;
     const Vec3 at =
@@ -172,12 +166,11 @@ void CampObjectManager::ControlObject() {
 void CampObjectManager::SelectTappedObject() {
   Ref<GameObject> tapped = m_AlternateObject;
   if (!tapped) {
-    if (!IsRelease() || m_CampManager->IsTutorial()) return;
-    const Ref<CampCanvasManager> canvas = m_CampManager->CanvasManager();
-    if (canvas && canvas->IsMenuOpen()) return;
+    if (!IsRelease() || IsTutorial()) return;
+    if (m_room.isMenuOpen && m_room.isMenuOpen()) return;
     if (m_CameraManager && (m_CameraManager->IsCameraMove() || m_CameraManager->FollowCharacter())) return;
     // The release that sets a carried figure down is the hand's, not a tap on what lies under it.
-    if (const auto figures = m_CampManager->GetCampChibiCharaManager(); figures && figures->IsUnitPickup()) return;
+    if (m_room.figures && m_room.figures->IsUnitPickup()) return;
     tapped = GetTapObject();
   }
   const Ref<CampObject> object = ObjectOfNode(tapped);
@@ -392,7 +385,7 @@ void CampObjectManager::StepFloorObjectSet() {
   if (m_IsShopObjectControl) return PurchaseCheck(0);
   if (m_FieldManager && (m_FieldManager->ConfirmNewBGs(false) || m_FieldManager->ConfirmNewFoundations(false))) {
     SetBaseUI(true);
-    if (m_CampManager) m_CampManager->SaveCampData({});
+    SaveCampData({});
   }
   if (m_menu.switchState) {
     SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
@@ -429,7 +422,7 @@ void CampObjectManager::ConfirmNewWallEverywhere(const std::string& code) {
 
 void CampObjectManager::EndPictureChange(bool destroyFloor) {
   SetBaseUI(true);
-  if (m_CampManager) m_CampManager->SaveCampData({});
+  SaveCampData({});
   if (m_menu.switchState) {
     SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
     if (IsNewToRoom(m_BeforeCell)) SwitchMenu(Menu::CAMP_MENU_WAREHOUSE, 0);
@@ -451,8 +444,6 @@ void CampObjectManager::EndPictureChange(bool destroyFloor) {
 }
 
 void CampObjectManager::OpenWallChangeAlert() {
-  const Ref<PopUpManager> popups = m_CampManager ? m_CampManager->PopUpManager() : nullptr;
-  const Ref<CampChangeWallSetAlart> alert = popups ? popups->ObjectSetAlert() : nullptr;
   const auto answer = [this](bool yes) {
     return Bind(this, [this, yes] {
       if (m_menu.switchState) SwitchMenu(Menu::CAMP_OBJECT_SET_ALART, -1);
@@ -464,7 +455,7 @@ void CampObjectManager::OpenWallChangeAlert() {
   };
   const std::string name =
       m_CurrentWallData && m_CurrentWallData->ObjectData() ? m_CurrentWallData->ObjectData()->name : "";
-  if (alert) alert->SetUp(name, answer(true), answer(false));
+  if (m_menu.askWallChange) m_menu.askWallChange(name, answer(true), answer(false));
   if (m_menu.switchState) SwitchMenu(Menu::CAMP_OBJECT_SET_ALART, -1);
   m_ControlState = State::STATE_NONE;
 }
@@ -509,8 +500,7 @@ void CampObjectManager::StepPurchaseCheck() {
 void CampObjectManager::ReturnToEditing(bool checkOccupancy) {
   if (m_CurrentObject) {
     if (m_FieldManager) UpdateActionCellOf(m_CurrentObject, false);
-    const Ref<CampShopPurchaseCheck> check = PurchaseCheckView();
-    if (check && check->IsBuyAndSet()) SetCellsInHand(false);
+    if (m_menu.isBuyAndSet && m_menu.isBuyAndSet()) SetCellsInHand(false);
     CreateSizeObject();
     bool occupied = false;
     if (checkOccupancy && m_FieldManager) {
@@ -605,7 +595,7 @@ void CampObjectManager::StepChangeRequest() {
 // ---- Cancelling
 
 void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
-  if (m_CampManager && m_CampManager->IsVisiter()) return;
+  if (m_room.isVisit) return;
   const bool alternate = static_cast<bool>(m_AlternateObject);
   if (!isMenuClose && m_menu.switchState) {
     SwitchMenu(Menu::CAMP_MENU_OBJECT_CONTROL, -1);
@@ -739,12 +729,6 @@ int CampObjectManager::SelectedCommandLayout(const Ref<CampObject>& object) cons
   return CampObjectControlMenu::COMMAND_FLOOR_OBJECT_STEP_1_ADD_LEVELUP;
 }
 
-Ref<CampShopPurchaseCheck> CampObjectManager::PurchaseCheckView() const {
-  const Ref<PopUpManager> popups = m_CampManager ? m_CampManager->PopUpManager() : nullptr;
-  const auto* shop = popups ? popups->ShopPopup() : nullptr;
-  return shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
-}
-
 }  // namespace tunora
 
 namespace tunora {
@@ -752,11 +736,11 @@ namespace tunora {
 void CampObjectManager::LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) {
   SetBaseUI(true);
   if (m_FieldManager && m_FieldManager->GetNewBG()) {
-    if (m_FieldManager->ConfirmNewBGs(isPurchase) && m_CampManager) m_CampManager->SaveCampData({});
+    if (m_FieldManager->ConfirmNewBGs(isPurchase)) SaveCampData({});
     return;
   }
   if (m_FieldManager && m_FieldManager->GetNewFoundation()) {
-    if (m_FieldManager->ConfirmNewFoundations(isPurchase) && m_CampManager) m_CampManager->SaveCampData({});
+    if (m_FieldManager->ConfirmNewFoundations(isPurchase)) SaveCampData({});
     return;
   }
   if (m_CurrentFloorData) {

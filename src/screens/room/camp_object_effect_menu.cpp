@@ -11,6 +11,7 @@
 #include "records/room/room_object_master_dto.h"
 #include "scenes/icons/room_icon_builder.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_setting_menu.h"
@@ -175,7 +176,7 @@ void CampObjectEffectMenu::SetControlButtonState(int menuType) {
 
 void CampObjectEffectMenu::Proceed() {
   const int target = m_TargetRoomIndex;
-  DispatchViewEvent(CampManager::ResetCamp, target, Action<>(Bind(this, [this, target] {
+  DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
                       m_PopupManager->Close(CampPopup::Effect);
                       m_PopupManager->Close(CampPopup::ControlCheck);
                       m_PopupManager->Close(CampPopup::ControlMenu);

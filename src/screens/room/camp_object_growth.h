@@ -41,10 +41,12 @@ class CampObjectGrowthBase : public BaseView {
   COMPONENT(CampObjectGrowthBase, BaseView);
 
  public:
-  static constexpr char CreateCampObjectLevelupPopup[] = "CreateCampObjectLevelupPopup";
-  static constexpr char CompleteLevelUpCheck[] = "CompleteLevelUpCheck";
-  static constexpr char SaveCampObjectData[] = "SaveCampObjectData";
-  static constexpr char RequestCampObjectLevelupHandle[] = "RequestCampObjectLevelupHandle";
+  static constexpr ViewEvent<Action<Ref<CampObjectLevelupPopup>>> CreateCampObjectLevelupPopup{
+      "CreateCampObjectLevelupPopup"};
+  static constexpr ViewEvent<Action<>> CompleteLevelUpCheck{"CompleteLevelUpCheck"};
+  static constexpr ViewEvent<Action<>> SaveCampObjectData{"SaveCampObjectData"};
+  static constexpr ViewEvent<Ref<GameObject>, bool, Action<>> RequestCampObjectLevelupHandle{
+      "RequestCampObjectLevelupHandle"};
 
   /// What the object tells its growth part.
   struct Parent {

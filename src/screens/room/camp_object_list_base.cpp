@@ -143,7 +143,7 @@ void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
         m_ObjectInfo->SetTryAction(Bind(this, [this, content, data] {
           m_MainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP);
           ButtonAction(data, content ? content->GetIconTexture() : nullptr);
-          if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(m_MainMenu, data, content->IconObject());
+          if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(data, content->IconObject());
           m_CurrentObjectData = data;
           if (content) m_ObjectClickPageIndex = content->PageIndex;
         }));

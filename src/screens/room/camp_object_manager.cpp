@@ -11,11 +11,9 @@
 #include "records/system/push_notification_master_dto.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_floor_data.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -59,7 +57,7 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_CampManager, m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
+  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
          m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
 }
 
@@ -167,7 +165,7 @@ std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash)
 }
 
 void CampObjectManager::SaveCampData(Action<> callback) {
-  if (m_CampManager) return m_CampManager->SaveCampData(std::move(callback));
+  if (m_room.save) return m_room.save(std::move(callback));
   if (callback) callback();
 }
 
@@ -429,7 +427,7 @@ void CampObjectManager::TakeInHand() {
 }
 
 void CampObjectManager::SetBaseUI(bool shown) {
-  if (m_CampManager && m_CampManager->CanvasManager()) m_CampManager->CanvasManager()->SetBaseUIEnableState(shown);
+  if (m_room.showBaseUI) m_room.showBaseUI(shown);
 }
 
 void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
@@ -517,10 +515,7 @@ Ref<CampFloorData> CampObjectManager::LoadFloorData(IAssetsBinder& binder, const
 }
 
 void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview) {
-  // The areas learn again which objects stand on them, for the level-up check of a new floor.
-  if (m_FieldManager) {
-    for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) area->ResetChildObject();
-  }
+  // Each object stands again among the objects of the area that it is in, for the level-up check of a new floor.
   for (const Ref<CampObject>& object : GetAllCampObject(false)) object->SetAreaChild();
   m_CurrentFloorData = preview;
   preview->Owner().SetParent(GetObject());
@@ -709,7 +704,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
   const Vec2 size = obj->ObjectOccupancySize();
   if (m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y)) {
     m_ControlState = ControlState::STATE_MOVE;
-    if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(-1);
+    if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;
   }
   SetObjectOccupancy(true);
@@ -724,21 +719,20 @@ bool CampObjectManager::SetObject(bool set_effect) {
     FinishSet(obj);
     return true;
   }
-  if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(1);
-  if (m_CampManager) m_CampManager->UpdateMotionDatas({});
+  if (IsTutorial()) m_room.tutorialObjectSet(1);
+  if (m_room.motionsChanged) m_room.motionsChanged();
   if (set_effect && !m_IsShopObjectControl) {
     PosSetEffect(obj);
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
-  if (m_CampManager && m_CampManager->GetCampChibiCharaManager())
-    m_CampManager->GetCampChibiCharaManager()->EscapeFromCells(at.x, at.y, size.x, size.y);
+  if (m_room.figures) m_room.figures->EscapeFromCells(at.x, at.y, size.x, size.y);
   return true;
 }
 
 /// A shop object waits in hand for the purchase check; an own one is set for good.
 void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
-  using enum CampMainMenu::CampMenuType;
+  using enum CampMenuType;
   if (m_IsShopObjectControl) {
     obj->IsMine = false;
     if (m_menu.switchState) {
@@ -764,7 +758,7 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
   m_ControlState = ControlState::STATE_SELECT;
   // The room keeps what the player set: the queue sends it once the edits pause.
-  if (m_CampManager) m_CampManager->SaveCampData({});
+  SaveCampData({});
 }
 
 bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
@@ -778,7 +772,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   const Ref<GameObject> wall = m_FieldManager->GetWall(right, index);
   if (m_FieldManager->CheckOccupancyWall(right, index, wid) || !wall || !wall->IsActiveSelf()) {
     m_ControlState = ControlState::STATE_MOVE;
-    if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(-1);
+    if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;
   }
   SetCellsInHand(true);
@@ -795,8 +789,8 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     FinishSet(obj);
     return true;
   }
-  if (m_CampManager && m_CampManager->IsTutorial()) m_CampManager->SetTutorialObjectSet(1);
-  if (m_CampManager) m_CampManager->UpdateMotionDatas({});
+  if (IsTutorial()) m_room.tutorialObjectSet(1);
+  if (m_room.motionsChanged) m_room.motionsChanged();
   AfterSet(obj);
   return true;
 }
@@ -840,44 +834,44 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   m_BeforeCell = {-1, -1};
   m_BeforeRotateState = -1;
   DestroySizeObject();
-  if (m_CampManager) m_CampManager->RemoveObjectAnimationClip();
+  if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!m_IsInitSetup) SetBaseUI(true);
-  if (!buy && !irregular && collectId >= 0 && m_CampManager) {
+  if (!buy && !irregular && collectId >= 0 && InRoom()) {
     const bool event = IsEventCollectObject(data->RoomObjectMasterDto());
-    RequestRemoveCollectObject(
-        data->master_code, collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
-          const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
-          if (event && push)
-            m_CampManager->ResistCampEvent(push->Code(), GetLongestReceiveTime(GetEventCollectObject()));
-          if (end_func) end_func();
-        }));
+    RequestRemoveCollectObject(data->master_code, collectId, !(is_all || force_remove),
+                               Bind(this, [this, event, data, end_func] {
+                                 const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
+                                 if (event && push)
+                                   m_room.notify(push->Code(), GetLongestReceiveTime(GetEventCollectObject()));
+                                 if (end_func) end_func();
+                               }));
     return;
   }
-  if (buy || irregular || is_all || force_remove || !m_CampManager) {
+  if (buy || irregular || is_all || force_remove || !InRoom()) {
     if (end_func) end_func();
     return;
   }
-  m_CampManager->SaveCampData(std::move(end_func));
+  SaveCampData(std::move(end_func));
 }
 
 void CampObjectManager::RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save,
                                                    Action<> end_func) {
   // The room's save waits for the answer, whatever it is.
-  m_CampManager->SetSaveWaitOrder();
-  m_CampManager->RequestRemoveCollectObject(code, room_object_id,
-                                            Bind(this,
-                                                 [this, save, end_func] {
-                                                   m_CampManager->RemoveSaveWaitOrder();
-                                                   if (save) {
-                                                     m_CampManager->SaveCampData(end_func);
-                                                   } else if (end_func) {
-                                                     end_func();
-                                                   }
-                                                 }),
-                                            Bind(this, [this, end_func] {
-                                              m_CampManager->RemoveSaveWaitOrder();
-                                              if (end_func) end_func();
-                                            }));
+  m_room.holdSave();
+  m_room.removeCollect(code, room_object_id,
+                       Bind(this,
+                            [this, save, end_func] {
+                              m_room.releaseSave();
+                              if (save) {
+                                SaveCampData(end_func);
+                              } else if (end_func) {
+                                end_func();
+                              }
+                            }),
+                       Bind(this, [this, end_func] {
+                         m_room.releaseSave();
+                         if (end_func) end_func();
+                       }));
 }
 
 Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect, Action<> done) {
@@ -899,7 +893,7 @@ Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect,
   DestroySizeObject();
   SetBaseUI(true);
   if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
-  if (m_CampManager) m_CampManager->SaveCampData({});
+  SaveCampData({});
   if (done) done();
 }
 
@@ -909,7 +903,7 @@ void CampObjectManager::StartReceiptAll(bool floor, bool wall, bool effect, Acti
 
 void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_walls,
                                            const std::vector<std::string>& new_walls) {
-  if (m_CampManager && m_CampManager->IsVisiter()) return;
+  if (m_room.isVisit) return;
   for (const std::string& code : old_walls) UpdateUsedWallContent(code, false);
   for (const std::string& code : new_walls) UpdateUsedWallContent(code, true);
 }

@@ -6,6 +6,7 @@
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Animator;
@@ -16,21 +17,30 @@ namespace tunora {
 
 class CampArea;
 class CampCameraManager;
+class CampChibiCharaManager;
 class CampFieldManager;
 class CampFloorData;
-class CampManager;
+class CampMotionDataManager;
 class CampObject;
 class CampObjectActionCell;
 class CampObjectControlMenu;
+struct CampObjectLevelupCompDTO;
+struct CampObjectLevelupVO;
+using CampObjectLevelupDTO = CampObjectLevelupVO;
 class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
+class CampObjectReceiveDTO;
 class CampOjbectTimeLimitReceiveItemPopup;
+class CampSetupObjectDTO;
 class CampShopBuyDTO;
-class CampShopPurchaseCheck;
 class CampWallData;
 class IAssetsBinder;
+class MasterProxy;
+class PushNotificationMasterDTO;
 class RoomActionCellMasterDTO;
+class TimeLimitReceivePopup;
+class UIIconBuilder;
 
 /// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
 /// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
@@ -90,6 +100,59 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
+  /// What the scene tells the objects and does for them. Handed once the room's tables are in; until then the objects
+  /// neither act on taps nor save.
+  struct Room {
+    bool isVisit = false;
+    std::function<bool()> isTutorial;
+    /// The stored room has been laid out.
+    std::function<bool()> isLoaded;
+    std::function<int64_t()> serverTime;
+    MasterProxy* masters = nullptr;
+    /// The room objects' masters by code.
+    std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
+    /// The figures' motions, which the objects' action cells add to.
+    std::function<CampMotionDataManager*()> motions;
+    /// The figures, which use the action cells and step off the cells of a piece set.
+    Ref<CampChibiCharaManager> figures;
+    /// The interface's base parts shown or hidden, and whether one of its menus is open.
+    Action<bool> showBaseUI;
+    std::function<bool()> isMenuOpen;
+    std::function<Ref<UIIconBuilder>()> icons;
+    /// The room's save, queued; the callback runs once the queue has run empty.
+    Action<Action<>> save;
+    /// Holds on the save's countdown, taken and let go.
+    Action<> holdSave;
+    Action<> releaseSave;
+    /// The lesson's piece set: 1, or refused for taken cells: -1.
+    Action<int> tutorialObjectSet;
+    /// The figures' motions follow the objects that stand now.
+    Action<> motionsChanged;
+    /// The object clips of the figures go.
+    Action<> objectClipsDropped;
+    /// A notification of that master after the delay in seconds.
+    Action<std::string, int> notify;
+    /// The gold that a cancelled level-up hands back, with the gems as they are.
+    Action<int> goldReturned;
+    /// The object's timers are dropped.
+    Action<std::string, int> dropTimers;
+
+    // The requests of the placed objects: the object's code, its notification and number, the longest wait of its
+    // items where it has one, then the answer and the refusal.
+    /// The answer is the seconds that the level-up takes.
+    Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
+    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
+        cancelLevelUp;
+    /// The number, and whether gems pay to finish at once.
+    Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
+    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
+        setCollect;
+    Action<std::string, int, Action<>, Action<>> removeCollect;
+    Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
+    Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
+  };
+  void SetRoom(Room room) { m_room = std::move(room); }
+
   /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
   /// the alerts and notices of a set; and whether the command bar is shown.
   struct Menus {
@@ -105,6 +168,14 @@ class CampObjectManager : public BasePage {
     Action<bool, bool> message;
     /// The lists show the record anew.
     Action<Shared<CampObjectData>> updateContent;
+    /// The room's popups.
+    CampPopups popups;
+    /// The question before a wallpaper takes down what hangs on the old one: the wallpaper's name, then yes and no.
+    Action<std::string, Action<>, Action<>> askWallChange;
+    /// The purchase check buys the piece where it stands.
+    std::function<bool()> isBuyAndSet;
+    /// The popup of what a time-limited object hands out.
+    std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
   };
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
@@ -311,7 +382,6 @@ class CampObjectManager : public BasePage {
   void CreateNewFloorOn(const Ref<CampArea>& area);
   /// The command bar of a selected object; none for an upgrade that waits to be finished.
   int SelectedCommandLayout(const Ref<CampObject>& object) const;
-  Ref<CampShopPurchaseCheck> PurchaseCheckView() const;
   /// The object's action cells join the grid's cells or leave them.
   void UpdateActionCellOf(const Ref<CampObject>& object, bool state);
   void FollowCommandBar();
@@ -334,8 +404,11 @@ class CampObjectManager : public BasePage {
   /// Objects whose effect has run out stop making anything, here and in the room's records.
   void LimitedEffectCheck();
 
+  /// The scene has handed what it tells and does.
+  bool InRoom() const { return static_cast<bool>(m_room.save); }
+  bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
+
   // Set by the scene's layout.
-  Ref<CampManager> m_CampManager;
   Ref<CampFieldManager> m_FieldManager;
   Ref<CampCameraManager> m_CameraManager;
   Ref<GameObject> m_ObjectFolder;
@@ -369,6 +442,7 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_SizeObject;
   Ref<CampFloorData> m_CurrentFloorData;
   Ref<CampWallData> m_CurrentWallData;
+  Room m_room;
   Menus m_menu;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
   bool m_CanObjectDrag = false;

@@ -6,6 +6,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
@@ -135,7 +136,7 @@ void CampObjectPresentBox::OnUpdate() {
     if (const auto found = setups.find(m_ObjectMasterCode); found != setups.end() && found->second)
       found->second->ReceivePopItemQuantity = ReceivePopItemQuantity;
   }
-  DispatchOptionalViewEvent(CampManager::UpdateCollectAllItemStatus);
+  DispatchOptionalViewEvent(CampEvent::UpdateCollectAllItemStatus);
   Setup(static_cast<int>(BaseRemainPopItemReceiveSec - std::fmod(over, BaseRemainPopItemReceiveSec)),
         ReceivePopItemQuantity);
   m_ReceiveWait = true;

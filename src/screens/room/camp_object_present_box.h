@@ -21,7 +21,8 @@ class CampObjectPresentBox : public BaseView {
   COMPONENT(CampObjectPresentBox, BaseView);
 
  public:
-  static constexpr char CreateCampObjectItemPopup[] = "CreateCampObjectItemPopup";
+  static constexpr ViewEvent<Action<Ref<CampObjectReceiveItemPopup>>> CreateCampObjectItemPopup{
+      "CreateCampObjectItemPopup"};
 
   /// What the object's growth part tells and does for its box.
   struct Growth {
@@ -131,7 +132,8 @@ class CampObjectTimeLimitReceive : public BaseView {
   COMPONENT(CampObjectTimeLimitReceive, BaseView);
 
  public:
-  static constexpr char CreateTimeLimitItemPopup[] = "CreateTimeLimitItemPopup";
+  static constexpr ViewEvent<Action<Ref<CampOjbectTimeLimitReceiveItemPopup>>> CreateTimeLimitItemPopup{
+      "CreateTimeLimitItemPopup"};
   /// The push service's tag that says whether such an object stands in the room.
   static constexpr char PUSH_TAG[] = "Anniversary2018_ObjectState";
 

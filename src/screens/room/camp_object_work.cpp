@@ -12,7 +12,6 @@
 #include "records/system/push_notification_master_dto.h"
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_growth.h"
@@ -20,7 +19,6 @@
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
-#include "screens/room/pop_up_manager.h"
 #include "screens/room/time_limit_receive_popup.h"
 
 namespace tunora {
@@ -89,9 +87,9 @@ void CampObjectManager::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitRecei
 
 /// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
 void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
-  if (m_PopItemPacksLoaded || !m_CampManager) return make();
+  if (m_PopItemPacksLoaded || !m_room.objectMasters) return make();
   PackPaths paths;
-  for (const auto& [code, master] : m_CampManager->CampObjectDictionary()) {
+  for (const auto& [code, master] : m_room.objectMasters()) {
     for (const auto& pop : master->RoomPopItemLevelMasters()) {
       for (const std::string& pack : {pop->BalloonAssetBundleName(), pop->IconAssetBundleName()})
         if (std::ranges::find(paths, pack) == paths.end()) paths.push_back(pack);
@@ -109,29 +107,28 @@ void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
 
 void CampObjectManager::RequestCampObjectLevelup() {
   const Ref<CampObject> object = m_CurrentObject;
-  if (!object || !object->ObjectGrowth() || !m_CampManager) return;
+  if (!object || !object->ObjectGrowth() || !InRoom()) return;
   object->ResetState();
-  m_CampManager->SaveCampData(Bind(this, [this, object] {
+  SaveCampData(Bind(this, [this, object] {
     if (!object) return;
     const Shared<CampObjectData> data = object->ObjectData();
     const auto events = GetEventCollectObject();
-    m_CampManager->RequestCampObjectLevelup(
-        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
-        Bind(this,
-             [this, object, data, events](int seconds) {
-               if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
-               if (!events.empty() && !PushCode(data).empty())
-                 m_CampManager->ResistCampEvent(PushCode(data), GetLongestReceiveTime(events));
-               m_CurrentObject = nullptr;
-             }),
-        Bind(this, [this] { m_CurrentObject = nullptr; }));
+    m_room.levelUp(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+                   Bind(this,
+                        [this, object, data, events](int seconds) {
+                          if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
+                          if (!events.empty() && !PushCode(data).empty())
+                            m_room.notify(PushCode(data), GetLongestReceiveTime(events));
+                          m_CurrentObject = nullptr;
+                        }),
+                   Bind(this, [this] { m_CurrentObject = nullptr; }));
   }));
   SetBaseUI(true);
 }
 
 void CampObjectManager::RequestCampObjectLevelupCancel() {
   const Ref<CampObject> object = m_CurrentObject;
-  if (!object || !object->ObjectGrowth() || !m_CampManager) return;
+  if (!object || !object->ObjectGrowth() || !InRoom()) return;
   object->ResetState();
   const Shared<CampObjectData> data = object->ObjectData();
   int time = 0;
@@ -140,16 +137,13 @@ void CampObjectManager::RequestCampObjectLevelupCancel() {
   } else if (object->ObjectPresentBox()) {
     time = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_CampManager->RequestCampObjectLevelupCancel(
+  m_room.cancelLevelUp(
       data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, time,
       Bind(this,
            [this, object](Shared<CampObjectLevelupDTO> answer) {
              if (object && object->ObjectGrowth()) {
                const int gold = answer->gold;
-               object->ObjectGrowth()->LevelUpCancel(
-                   Bind(this,
-                        [this, gold] { m_CampManager->UpdateFundInfomation(gold, m_CampManager->PulseGemNum()); }),
-                   {});
+               object->ObjectGrowth()->LevelUpCancel(Bind(this, [this, gold] { m_room.goldReturned(gold); }), {});
              }
              m_CurrentObject = nullptr;
            }),
@@ -160,7 +154,7 @@ void CampObjectManager::RequestCampObjectLevelupCancel() {
 void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
                                                          Action<> level_up_func) {
   const Ref<CampObject> targetObject = target ? target->GetComponent<CampObject>() : nullptr;
-  if (!targetObject || !m_CampManager) return;
+  if (!targetObject || !InRoom()) return;
   targetObject->ResetState();
   if (!m_CurrentObject) m_CurrentObject = targetObject;
   const Ref<CampObject> object = m_CurrentObject;
@@ -183,36 +177,35 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
   } else if (object->ObjectPresentBox()) {
     wait = object->ObjectPresentBox()->GetMaxReceiveSec();
   }
-  m_CampManager->RequestCampObjectLevelupComplete(
-      targetObject->ObjectData()->roomObjectID, force_finish,
-      Bind(this,
-           [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
-             // A retry accepted after the refusal had put the object back.
-             if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
-             if (object && object->ObjectPresentBox()) {
-               const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
-               box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
-               if (!eventBox) wait = box->GetMaxReceiveSec();
-             }
-             if (data && !data->master_code.empty() && !PushCode(data).empty())
-               m_CampManager->ResistCampEvent(PushCode(data), wait);
-             SaveCampData({});
-             m_CurrentObject = nullptr;
-             // The new look shows once the effect has played; after a refusal it plays again.
-             m_LevelUpAccepted = true;
-             if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
-               m_LvUpEffect->SetActive(true);
-               if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
-                 animator->PlayFrom(animator->StateName(), 0);
-             }
-           }),
-      Bind(this, [this, object] {
-        // Refused: the object keeps its level and look, and waits to be finished as before, unless a retry that the
-        // server accepts overturns it.
-        if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
-        if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
-        m_CurrentObject = nullptr;
-      }));
+  m_room.finishLevelUp(targetObject->ObjectData()->roomObjectID, force_finish,
+                       Bind(this,
+                            [this, object, data, eventBox, wait](Shared<CampObjectLevelupCompDTO> answer) mutable {
+                              // A retry accepted after the refusal had put the object back.
+                              if (object && object->ObjectGrowth()) object->ObjectGrowth()->ReapplyFinish();
+                              if (object && object->ObjectPresentBox()) {
+                                const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox();
+                                box->Setup(answer->RemainPopItemReceiveSec, answer->PopItemQuantity);
+                                if (!eventBox) wait = box->GetMaxReceiveSec();
+                              }
+                              if (data && !data->master_code.empty() && !PushCode(data).empty())
+                                m_room.notify(PushCode(data), wait);
+                              SaveCampData({});
+                              m_CurrentObject = nullptr;
+                              // The new look shows once the effect has played; after a refusal it plays again.
+                              m_LevelUpAccepted = true;
+                              if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
+                                m_LvUpEffect->SetActive(true);
+                                if (const auto animator = m_LvUpEffect->GetComponent<Animator>())
+                                  animator->PlayFrom(animator->StateName(), 0);
+                              }
+                            }),
+                       Bind(this, [this, object] {
+                         // Refused: the object keeps its level and look, and waits to be finished as before, unless a
+                         // retry that the server accepts overturns it.
+                         if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
+                         if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
+                         m_CurrentObject = nullptr;
+                       }));
   SetBaseUI(true);
 }
 
@@ -267,8 +260,8 @@ void CampObjectManager::PosSetEffect(const Ref<CampObject>& obj) {
 // ---- Collecting
 
 bool CampObjectManager::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
-  if (!dto || !dto->EventMaster() || !m_CampManager) return false;
-  return dto->EventMaster()->InPeriod(m_CampManager->ServerTime());
+  if (!dto || !dto->EventMaster() || !m_room.serverTime) return false;
+  return dto->EventMaster()->InPeriod(m_room.serverTime());
 }
 
 std::vector<Ref<CampObject>> CampObjectManager::GetEventCollectObject() const {
@@ -291,7 +284,7 @@ int CampObjectManager::GetLongestReceiveTime(const std::vector<Ref<CampObject>>&
 }
 
 void CampObjectManager::CheckCollectItem() {
-  if (!m_CampManager || !m_CampManager->CanvasManager() || m_CampManager->CanvasManager()->IsMenuOpen()) return;
+  if (!m_room.isMenuOpen || m_room.isMenuOpen()) return;
   if (!IsPopupEnable() || !IsRelease()) return;
   const Ref<GameObject> tapped = GetTapObject();
   const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
@@ -300,21 +293,21 @@ void CampObjectManager::CheckCollectItem() {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
     if (limited && object->ObjectData()) {
-      m_CampManager->RequestTimeLimitReceiveCollectObject(
+      m_room.receiveTimeLimited(
           object->ObjectData()->master_code, object->ObjectData()->roomObjectID,
           Bind(this,
                [this, limited](Shared<CampObjectReceiveDTO> answer) {
-                 const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
-                 if (answer->PopItems().empty() || !popups || !popups->TimeLimitReceivePopup()) return;
+                 const Ref<TimeLimitReceivePopup> popup = m_menu.timeLimitReceive ? m_menu.timeLimitReceive() : nullptr;
+                 if (answer->PopItems().empty() || !popup) return;
                  const CampObjectReceiveItemDTO& gift = answer->PopItems().front();
                  // The gift's icon comes from its pack.
                  PackPaths packs;
                  if (gift.ItemMaster) packs.push_back(gift.ItemMaster->AssetBundleName());
                  Preload(packs,
-                         Bind(this, [this, popups, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
-                           if (!popups->TimeLimitReceivePopup()) return;
-                           popups->TimeLimitReceivePopup()->Init(reward, next, m_CampManager->IconBuilder());
-                           popups->Open(CampPopup::TimeLimitReceive);
+                         Bind(this, [this, popup, reward = gift.Reward, next = answer->NextPopItemReceiveTime()] {
+                           if (!popup) return;
+                           popup->Init(reward, next, m_room.icons ? m_room.icons() : nullptr);
+                           m_menu.popups.Open(CampPopup::TimeLimitReceive);
                          }));
                  if (!limited) return;
                  limited->InactivePopup();
@@ -329,9 +322,8 @@ void CampObjectManager::CheckCollectItem() {
       !parent->GetComponent<CampOjbectTimeLimitReceiveItemPopup>()) {
     const Ref<CampObject> object = ObjectAbove(parent);
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
-    const Ref<tunora::PopUpManager> popups = m_CampManager->PopUpManager();
     if (box && box->ReceiveWait() && !CampObjectPresentBox::IsCollecting() &&
-        !(popups && popups->IsOpen(CampPopup::CollectItem)))
+        !m_menu.popups.IsOpen(CampPopup::CollectItem))
       RequestReceiveCollectItem(box);
   }
 }
@@ -348,46 +340,46 @@ void CampObjectManager::RequestReceiveCollectItem(const Ref<CampObjectPresentBox
   } else if (presentBox->IsEnabled()) {
     time = presentBox->GetMaxReceiveSec();
   }
-  m_CampManager->RequestReceiveCollectObject(data->master_code, data->roomObjectID, time, {}, {});
+  m_room.receiveCollect(data->master_code, data->roomObjectID, time, {}, {});
 }
 
 void CampObjectManager::SetupPresentBox() {
   const Ref<CampObject> object = m_CurrentObject;
-  if (!object || !object->ObjectData() || !m_CampManager) return;
+  if (!object || !object->ObjectData() || !InRoom()) return;
   const Ref<CampObjectPresentBox> box = object->ObjectPresentBox();
   if (!object->ObjectGrowth() && !box) return;
   const int total = box && box->IsEnabled() ? box->GetMaxReceiveSec() : -1;
   const Shared<CampObjectData> data = object->ObjectData();
   const bool active = data->isLimitedEffectActive;
-  m_CampManager->SaveCampData(Bind(this, [this, box, data, active, total] {
+  SaveCampData(Bind(this, [this, box, data, active, total] {
     if (!box || !active) return;
-    m_CampManager->RequestSetCollectObject(
-        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, total,
-        Bind(this,
-             [box](Shared<CampSetupObjectDTO> placed) {
-               if (!box || !placed) return;
-               box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
-             }),
-        {});
+    m_room.setCollect(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID,
+                      total,
+                      Bind(this,
+                           [box](Shared<CampSetupObjectDTO> placed) {
+                             if (!box || !placed) return;
+                             box->Setup(placed->RemainPopItemReceiveSec, placed->ReceivePopItemQuantity);
+                           }),
+                      {});
   }));
 }
 
 void CampObjectManager::SetupTimeLimitObject() {
   const Ref<CampObject> object = m_CurrentObject;
   const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
-  if (!limited || !object->ObjectData() || !m_CampManager) return;
+  if (!limited || !object->ObjectData() || !InRoom()) return;
   const Shared<CampObjectData> data = object->ObjectData();
-  m_CampManager->SaveCampData(Bind(this, [this, limited, data] {
-    m_CampManager->RequestSetCollectObject(
-        data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
-        Bind(this,
-             [limited](Shared<CampSetupObjectDTO> placed) {
-               if (!limited) return;
-               limited->SetCampSetupObjedtDTO(placed);
-               limited->ActivePopup();
-               Device::Current().Report("push", fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
-             }),
-        {});
+  SaveCampData(Bind(this, [this, limited, data] {
+    m_room.setCollect(data->master_code, data->RoomObjectMasterDto()->PushNotificationMaster(), data->roomObjectID, -1,
+                      Bind(this,
+                           [limited](Shared<CampSetupObjectDTO> placed) {
+                             if (!limited) return;
+                             limited->SetCampSetupObjedtDTO(placed);
+                             limited->ActivePopup();
+                             Device::Current().Report("push",
+                                                      fmt::format("{} 1", CampObjectTimeLimitReceive::PUSH_TAG));
+                           }),
+                      {});
   }));
 }
 
@@ -399,7 +391,7 @@ void CampObjectManager::LimitedEffectCheck() {
     // One whose period is still to come has simply not begun.
     if (data->isLimitedEffectActive || UnixTime::Now() <= data->limitedEndAt) continue;
     data->isLimitedEffectObject = false;
-    if (m_CampManager) m_CampManager->RemoveSetupObjectData(data->master_code, data->roomObjectID);
+    if (m_room.dropTimers) m_room.dropTimers(data->master_code, data->roomObjectID);
     if (const Ref<CampObjectPresentBox>& box = object->ObjectPresentBox()) {
       box->Setup(0, 0);
       box->SetPopupActive(false);

@@ -1,7 +1,7 @@
 #include "screens/room/camp_random_visit_popup.h"
 
 #include "scenes/dialog/pop_up_controller.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_event.h"
 
 namespace tunora {
 
@@ -10,7 +10,7 @@ DESCRIBE(CampRandomVisitPopup) {
   ACTIONS(Go, Cancel);
 }
 
-void CampRandomVisitPopup::Go() { DispatchViewEvent(CampManager::VisitRandomCamp); }
+void CampRandomVisitPopup::Go() { DispatchViewEvent(CampEvent::VisitRandomCamp); }
 
 void CampRandomVisitPopup::Cancel() { m_Controller->Close({}, true); }
 

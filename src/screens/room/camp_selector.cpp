@@ -9,6 +9,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "records/room/camp_dto.h"
 #include "records/room/camp_param_dto.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 
 namespace tunora {
@@ -52,7 +53,7 @@ void CampSelectContents::UpdateContent() {
   if (room->UnlockUserRank != NO_UNLOCK_RANK)
     m_UnlockUserRank->SetText(Format(GetText("camp_select_contents/release_with_user_rank"), room->UnlockUserRank));
   m_Button->OnClick().RemoveAll();
-  m_Button->OnClick().Add(this, [this] { DispatchViewEvent(CampManager::SwitchCamp, m_RoomIndex); });
+  m_Button->OnClick().Add(this, [this] { DispatchViewEvent(CampEvent::SwitchCamp, m_RoomIndex); });
 }
 
 DESCRIBE(CampSelector) {

@@ -14,6 +14,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/input/common_keyboard.h"
 #include "screens/room/camp_data_control.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
@@ -80,7 +81,7 @@ void CampControlContent::UpdateContent() {
   });
   m_ChangeMySpace->OnClick().RemoveAll();
   if (room->Index() >= 1)
-    m_ChangeMySpace->OnClick().Add(this, [this] { DispatchViewEvent(CampManager::SwitchCamp, m_RoomIndex); });
+    m_ChangeMySpace->OnClick().Add(this, [this] { DispatchViewEvent(CampEvent::SwitchCamp, m_RoomIndex); });
 }
 
 // ---- The list
@@ -119,7 +120,7 @@ void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf p
 void CampSettingMenu::UpdateContent(int roomIndex) {
   if (roomIndex < 1 || roomIndex > static_cast<int>(m_Contents.size())) return;
   m_Contents[roomIndex - 1]->UpdateContent();
-  DispatchViewEvent(CampManager::UpdateSelectContent, roomIndex);
+  DispatchViewEvent(CampEvent::UpdateSelectContent, roomIndex);
 }
 
 void CampSettingMenu::OpenMenu() {
@@ -155,8 +156,8 @@ void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<Camp
   m_SettingMenu->Initialize(m_PopupManager, pictureOf);
   if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager, m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_PopupManager, pictureOf);
-  m_ControlCheck->Initialize(m_PopupManager, pictureOf,
+  m_ControlMenu->Initialize(m_PopupManager->RoomPopups(), pictureOf);
+  m_ControlCheck->Initialize(m_PopupManager->RoomPopups(), pictureOf,
                              m_CampManager ? m_CampManager->PictureOfText() : RoomPictureFrom{});
 }
 
@@ -189,7 +190,7 @@ void CampSettingMenuManager::DecideMyRoomName() {
   room->SetName(newName);
   CampManager::StaticCampDTO->SetCampParam(roomIndex, room);
   DispatchViewEvent(
-      CampManager::UpdateCampSetting, roomIndex,
+      CampEvent::UpdateCampSetting, roomIndex,
       Action<std::string>(Bind(this,
                                [this, roomIndex, oldName, newName, loading](const std::string& error) {
                                  m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);

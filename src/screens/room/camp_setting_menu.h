@@ -83,7 +83,7 @@ class CampSettingMenuManager : public BasePage {
   COMPONENT(CampSettingMenuManager, BasePage);
 
  public:
-  static constexpr char UpdateContentData[] = "UpdateContentData";
+  static constexpr ViewEvent<int> UpdateContentData{"UpdateContentData"};
 
   void Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu, Ref<tunora::CampManager> campManager,
                   Ref<tunora::CampCameraManager> cameraManager, Ref<tunora::CampFieldManager> fieldManager,

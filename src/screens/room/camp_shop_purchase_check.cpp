@@ -22,9 +22,7 @@ DESCRIBE(CampShopPurchaseCheck) {
                   m_AgreePurchaseContinueMasks, m_PurchaseWarning);
 }
 
-void CampShopPurchaseCheck::Initialize(Ref<CampMainMenu> mainMenu, const Shared<CampObjectData>& data,
-                                       const Ref<GameObject>& iconObject) {
-  m_CampMenu = std::move(mainMenu);
+void CampShopPurchaseCheck::Initialize(const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject) {
   m_ObjectData = data;
   if (m_IconObject) m_IconObject->Destroy();
   m_IconObject = nullptr;
@@ -85,7 +83,7 @@ void CampShopPurchaseCheck::Setup(bool setPattern, int gold, int pulseGem, const
       after > 0 && after - price >= 0 && r.roomObjectPurchaseQuantity + 1 < r.roomObjectLimitQuantity && fieldManager &&
       fieldManager->CheckUsefulCellNum(static_cast<int>(r.size.x * r.size.y)) && !fieldManager->CheckMaxObjectNum(2);
   for (const auto& mask : m_AgreePurchaseContinueMasks) mask->SetActive(!canContinue);
-  m_PurchaseResult->Setup(m_CampMenu, setPattern, r.name, r.roomObjectQuantity + 1, isGold, after, m_IconObject);
+  m_PurchaseResult->Setup(setPattern, r.name, r.roomObjectQuantity + 1, isGold, after, m_IconObject);
 }
 
 void CampShopPurchaseCheck::SetButtonActivate(bool isGold, bool canBuy) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_object_data.h"
 
@@ -10,7 +12,6 @@ class Text;
 namespace tunora {
 
 class CampFieldManager;
-class CampMainMenu;
 class CampShopPurchaseResult;
 
 /// The question before a room purchase: the price, the funds before and after, the kind of payment, and whether a
@@ -20,7 +21,11 @@ class CampShopPurchaseCheck : public BaseView {
 
  public:
   /// Takes the record and a copy of its entry's picture.
-  void Initialize(Ref<CampMainMenu> mainMenu, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject);
+  void Initialize(const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject);
+  /// The same, in the form whose first argument once named the main menu: the check is handed nothing else now.
+  void Initialize(std::nullptr_t, const Shared<CampObjectData>& data, const Ref<GameObject>& iconObject) {
+    Initialize(data, iconObject);
+  }
   /// `setPattern`: the object stays where the player put it; otherwise it goes into the warehouse.
   void Setup(bool setPattern, int gold, int pulseGem, const Ref<CampFieldManager>& fieldManager);
   void SetButtonActivate(bool isGold, bool canBuy);
@@ -32,7 +37,6 @@ class CampShopPurchaseCheck : public BaseView {
   bool IsContinueMasked() const;
 
  private:
-  Ref<CampMainMenu> m_CampMenu;
   Ref<Text> m_Header;
   Ref<Text> m_Infomation;
   Ref<Text> m_ObjectName;

@@ -24,9 +24,8 @@ DESCRIBE(CampShopPurchaseResult) {
                   m_ObjectImage, m_CloseButton);
 }
 
-void CampShopPurchaseResult::Setup(Ref<CampMainMenu> mainMenu, bool setPattern, const std::string& name, int num,
-                                   bool isGoldPurchase, int fund, const Ref<GameObject>& iconObject) {
-  m_MainMenu = std::move(mainMenu);
+void CampShopPurchaseResult::Setup(bool setPattern, const std::string& name, int num, bool isGoldPurchase, int fund,
+                                   const Ref<GameObject>& iconObject) {
   m_BuyAndSet = setPattern;
   m_Infomation->SetText(LocalizationManager::GetText(
       setPattern ? "camp_shop_purchase_result/information_pattern" : "camp_shop_purchase_result/information", name));

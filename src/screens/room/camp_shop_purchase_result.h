@@ -8,8 +8,6 @@ class Text;
 
 namespace tunora {
 
-class CampMainMenu;
-
 /// A copy of a list card's icon, centred in the frame of a purchase panel.
 Ref<GameObject> CloneIconInto(const Ref<GameObject>& icon, const Ref<GameObject>& frame);
 
@@ -18,15 +16,14 @@ class CampShopPurchaseResult : public BaseView {
   COMPONENT(CampShopPurchaseResult, BaseView);
 
  public:
-  void Setup(Ref<CampMainMenu> mainMenu, bool setPattern, const std::string& name, int num, bool isGoldPurchase,
-             int fund, const Ref<GameObject>& iconObject);
+  void Setup(bool setPattern, const std::string& name, int num, bool isGoldPurchase, int fund,
+             const Ref<GameObject>& iconObject);
   void UpdateFund(int fund);
   bool IsBuyAndSet() const { return m_BuyAndSet; }
   void SetIsBuyAndSet(bool value) { m_BuyAndSet = value; }
   Ref<GameObject> CloseButton() const { return m_CloseButton; }
 
  private:
-  Ref<CampMainMenu> m_MainMenu;
   Ref<GameObject> m_PulseGemPurchaseIcon;
   Ref<GameObject> m_CloseButton;
   Ref<Text> m_Infomation;

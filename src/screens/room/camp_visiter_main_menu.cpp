@@ -10,6 +10,7 @@
 #include "records/profile/decoration_master_dto.h"
 #include "records/room/camp_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 
 namespace tunora {
@@ -132,7 +133,7 @@ void CampVisiterMainMenu::OnNice() {
   m_Nice->SetInteractable(false);
   SetNicedButtonImage(true);
   StartTask(PlayNiceEffect());
-  DispatchViewEvent(CampManager::OnNiceVisiterCamp);
+  DispatchViewEvent(CampEvent::OnNiceVisiterCamp);
 }
 
 void CampVisiterMainMenu::OnNiceInfo() {
@@ -165,12 +166,12 @@ void CampVisiterMainMenu::GoToNextRandamCamp() {
 void CampVisiterMainMenu::ReturnToMineCamp() {
   PlaySe(100002);
   CampManager::Return2Profile = false;
-  DispatchViewEvent(CampManager::ReturnToMineCamp, true);
+  DispatchViewEvent(CampEvent::ReturnToMineCamp, true);
 }
 
 void CampVisiterMainMenu::GoToProfile() {
   PlaySe(100002);
-  DispatchViewEvent(CampManager::GotoProfile, Shared<FriendDTO>());
+  DispatchViewEvent(CampEvent::GotoProfile, Shared<FriendDTO>());
 }
 
 void CampVisiterMainMenu::OnEnable() {

@@ -4,11 +4,14 @@
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_point_reward_dialog.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_collect_item_menu.h"
 #include "screens/room/camp_data_control.h"
+#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_friend_list.h"
 #include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
@@ -35,6 +38,7 @@
 #include "screens/room/camp_warehouse_menu.h"
 #include "screens/room/camp_warehouse_menu_popup.h"
 #include "screens/room/time_limit_receive_popup.h"
+#include "server/master/master_proxy.h"
 
 namespace tunora {
 namespace {
@@ -77,14 +81,83 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
   return view ? view->template GetComponent<PopUpController>() : nullptr;
 }
 
+// What the scene, the field and the purchase check do for the main menu.
+CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFieldManager>& field,
+                                const Ref<CampShopPurchaseCheck>& purchaseCheck) {
+  CampMainMenu::Room menu;
+  menu.masters = &room->GetProxy<MasterProxy>();
+  menu.icons = room->IconBuilder();
+  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.checkedNewItem = Bind(room, &CampManager::RequestCheckedNewItem);
+  if (purchaseCheck)
+    menu.fillPurchaseCheck = Bind(purchaseCheck, [room, field, check = purchaseCheck.Get()](bool setPattern) {
+      if (room) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+    });
+  menu.requestSell = Bind(room, &CampManager::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  return menu;
+}
+
+// What the scene, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures,
+                                        const Ref<CampObjectManager>& objects) {
+  CampCharacterRoutes::Room menu;
+  menu.activeCharacters = [room] { return room ? room->ActiveCharaCodes() : std::vector<std::string>{}; };
+  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
+  menu.switchActiveCharacters = Bind(room, &CampManager::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(room, &CampManager::SaveActiveCharacter);
+  menu.reserveCostume = Bind(room, &CampManager::SetReservationCostumeCode);
+  menu.buildDisplayFigure = Bind(room, &CampManager::CreateDisplayUnits);
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
+  return menu;
+}
+
+CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
+  if (!figures) return {};
+  return {
+      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
+      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+// What the objects' controller does for the main menu; none without it.
+CampMainMenu::Objects MainMenuObjects(const Ref<CampObjectManager>& objects) {
+  CampMainMenu::Objects menu;
+  if (!objects) return menu;
+  using List = std::vector<Shared<CampObjectData>>;
+  menu.shopList = [objects] { return objects ? objects->GetCampShopObjectDataList() : List{}; };
+  menu.ownedList = [objects] { return objects ? objects->GetCampObjectDataList() : List{}; };
+  menu.find = [objects](const std::string& code) { return objects ? objects->GetCampObjectData(code) : nullptr; };
+  menu.current = [objects] { return objects ? objects->CurrentObject() : nullptr; };
+  menu.currentFloor = [objects] { return objects ? objects->CurrentFloorData() : nullptr; };
+  menu.currentWall = [objects] { return objects ? objects->CurrentWallData() : nullptr; };
+  menu.placedCount = [objects] { return objects ? static_cast<int>(objects->GetAllCampObject(false).size()) : 0; };
+  menu.setState = Bind(objects, [objects = objects.Get()](int state) { objects->SetState(state); });
+  menu.startDrag = Bind(objects, [objects = objects.Get()] { objects->SetIsObjectDrag(true); });
+  menu.endShopControl = Bind(objects, [objects = objects.Get()] { objects->SetIsShopObjectControl(false); });
+  menu.requestLevelup = Bind(objects, &CampObjectManager::RequestCampObjectLevelup);
+  menu.requestLevelupCancel = Bind(objects, &CampObjectManager::RequestCampObjectLevelupCancel);
+  menu.sold = Bind(objects, &CampObjectManager::UpdateCampObjectData);
+  menu.receiptAll = Bind(objects, &CampObjectManager::StartReceiptAll);
+  return menu;
+}
+
 }  // namespace
 
 DESCRIBE(PopUpManager) { REQUIRED_FIELDS(m_BaseRewardDialog); }
 
-AsyncWaitObject<Shared<Prefab>> PopUpManager::Load(const Shared<IAssetsBinder>& binder, const std::string& path) {
-  const auto prefab = AsyncWaitObject<Shared<Prefab>>::Create();
-  binder->LoadAssetAsync<Prefab>(path, prefab.Setter());
-  return prefab;
+Answer<Shared<Prefab>> PopUpManager::Load(const Shared<IAssetsBinder>& binder, const std::string& path) {
+  return AssetAnswer<Prefab>(*binder, path);
 }
 
 Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name) {
@@ -104,13 +177,15 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   std::map<std::string, Ref<GameObject>> attach;
 
   {
-    const Shared<Prefab> prefab = co_await Load(binder, MAIN_CANVAS_PATH);
+    const Shared<Prefab> prefab = *co_await Load(binder, MAIN_CANVAS_PATH);
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
     canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
     m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
     campManager->SetCampName(m_MainMenu->MySpaceName());
+    // The menus built below read the menu's icons; the purchase check is handed on once the shop has come.
+    m_MainMenu->SetRoom(MainMenuRoom(campManager, fieldManager, nullptr));
     if (const auto bar = canvasManager->ObjectControlMenu())
       bar->Initialize(Bind(m_MainMenu, &CampMainMenu::ActivateImageChangeObject),
                       Bind(objectManager, [objects = objectManager.Get()](int state) {
@@ -127,18 +202,30 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
       menus.message = Bind(m_MainMenu, &CampMainMenu::SetMessage);
       menus.updateContent = Bind(
           m_MainMenu, [menu = m_MainMenu.Get()](const Shared<CampObjectData>& data) { menu->UpdateContent(data); });
+      menus.popups = Popups();
+      const Ref<PopUpManager> self(this);
+      menus.askWallChange = [self](const std::string& name, Action<> yes, Action<> no) {
+        if (const Ref<CampChangeWallSetAlart> alert = self ? self->ObjectSetAlert() : nullptr)
+          alert->SetUp(name, std::move(yes), std::move(no));
+      };
+      menus.isBuyAndSet = [self] {
+        const CampShopPopup* shop = self ? self->ShopPopup() : nullptr;
+        const auto check = shop && shop->m_CampShopPopup ? shop->m_CampShopPopup->CampShopPurchaseCheck() : nullptr;
+        return check && check->IsBuyAndSet();
+      };
+      menus.timeLimitReceive = [self] { return self ? self->TimeLimitReceivePopup() : nullptr; };
       objectManager->Initialize(std::move(menus), canvasManager->ObjectControlMenu());
     }
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, OBJECT_INFO_PATH), "object_info_popup");
     const auto view = object->GetComponent<CampObjectInfo>();
     view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
     m_CampObjectInfoPopup = std::make_unique<CampObjectInfoPopup>(CampObjectInfoPopup{view, ControllerOf(view)});
     attach["object_info_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SHOP_PATH), "camp_shop_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(campManager, objectManager, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo);
     m_CampShopPopup = std::make_unique<CampShopPopup>(
@@ -146,7 +233,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["camp_shop_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, GIFT_PATH), "camp_gift_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, GIFT_PATH), "camp_gift_popup");
     const auto view = object->GetComponent<tunora::CampGiftMenu>();
     m_CampGiftPopup = std::make_unique<CampGiftPopup>(CampGiftPopup{
         view, ControllerOf(view->SelectPopUp()), view->TargetSelectPopUp()->GetComponent<PopUpController>(),
@@ -156,12 +243,12 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                       Bind(campManager, &CampManager::SetHeaderActivity),
                       [manager = campManager] { return manager && manager->IsTutorial(); },
                       &campManager->GetMasterProxy(), campManager->IconBuilder()},
-                     Popups(), chibiCharaManager);
+                     Popups(), GiftFigures(chibiCharaManager));
     attach["camp_gift_popup"] = object;
   }
   {
     const Ref<GameObject> object =
-        InstantiateHidden(co_await Load(binder, CHARA_SETTING_PATH), "chibichara_setting_popup");
+        InstantiateHidden(*co_await Load(binder, CHARA_SETTING_PATH), "chibichara_setting_popup");
     const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
     m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
         CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
@@ -173,7 +260,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["chibichara_setting_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, SELL_PATH), "sell_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SELL_PATH), "sell_popup");
     const auto view = object->GetComponent<CampObjectSellPopup>();
     view->Initialize(m_MainMenu->StateSwitcher(), campManager->IconBuilder());
     m_CampSellPopup = std::make_unique<CampSellPopup>(
@@ -181,7 +268,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["sell_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
     view->Initialize(canvasManager, campManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
                      m_CampSellPopup->m_CampObjectSellPopup);
@@ -189,21 +276,21 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["warehouse_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, ALL_RECEIPT_PATH), "all_receipt_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, ALL_RECEIPT_PATH), "all_receipt_popup");
     const auto view = object->GetComponent<tunora::CampReceiptAllMenu>();
     m_CampReceiptAllMenuPopup =
         std::make_unique<CampReceiptAllMenuPopup>(CampReceiptAllMenuPopup{view, ControllerOf(view)});
     attach["all_receipt_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIPT_PATH), "receipt_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, RECEIPT_PATH), "receipt_popup");
     const auto view = object->GetComponent<CampReceiptPopup>();
     view->Initialize(m_MainMenu->StateSwitcher());
     m_CampReceiptMenuPopup = std::make_unique<CampReceiptMenuPopup>(CampReceiptMenuPopup{view, ControllerOf(view)});
     attach["receipt_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
     view->Initialize(campManager,
                      {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
@@ -215,7 +302,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["object_levelup_meu"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, COLLECT_ITEM_PATH), "gift_slide_popup");
     const auto view = object->GetComponent<CampCollectItemMenu>();
     view->Initialize(campManager->IconBuilder());
     m_CollectItemSlidePopup = std::make_unique<CollectItemSlidePopup>(CollectItemSlidePopup{view});
@@ -223,7 +310,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
   {
     const Ref<GameObject> object =
-        InstantiateHidden(co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
+        InstantiateHidden(*co_await Load(binder, SETTING_MENU_PATH), "camp_setting_menu_popup");
     const auto view = object->GetComponent<CampSettingMenuManager>();
     m_CampSettingMenuPopup = std::make_unique<CampSettingMenuPopup>(CampSettingMenuPopup{
         view, ControllerOf(view->SettingMenu()), ControllerOf(view->EffectMenu()), ControllerOf(view->NameEntry()),
@@ -231,14 +318,14 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     attach["camp_setting_menu_popup"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, OBJECT_SET_ALERT_PATH), "object_set_alert");
     const auto view = object->GetComponent<CampChangeWallSetAlart>();
     m_CampObjectSetAlertPopup =
         std::make_unique<CampObjectSetAlertPopup>(CampObjectSetAlertPopup{view, ControllerOf(view)});
     attach["object_set_alert"] = object;
   }
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, TIPS_PATH), "camp_tips_menu");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, TIPS_PATH), "camp_tips_menu");
     const auto view = object->GetComponent<CampTips>();
     view->Initialize(Popups(), m_MainMenu->StateSwitcher());
     m_CampTipsPopup = std::make_unique<CampTipsPopup>(CampTipsPopup{view, ControllerOf(view)});
@@ -246,7 +333,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
 
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
+    const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, RECEIVE_INFO_PATH), "receive_info_popup");
     m_CampReceiveInfoPopup = object->GetComponent<tunora::CampReceiveInfoPopup>();
     m_CampReceiveInfoPopup->Initialize(m_EventItemIconTexture);
     attach["receive_info_popup"] = object;
@@ -255,9 +342,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                                   {"camp_friend_list", FRIEND_LIST_PATH},
                                   {"camp_nice_list", NICE_LIST_PATH},
                                   {"random_visit_popup", RANDOM_VISIT_PATH}})
-    attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+    attach[key] = AttachVisitPart(key, *co_await Load(binder, path));
   {
-    const Ref<GameObject> object = InstantiateHidden(co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
+    const Ref<GameObject> object =
+        InstantiateHidden(*co_await Load(binder, RECEIVE_ALL_PATH), "receive_all_item_popup");
     m_CampReceiveAllPopup = object->GetComponent<CampReceiveAllPopup>();
     m_CampReceiveAllPopup->Initialize(Bind(this, [this] { Close(CampPopup::ReceiveAll); }), m_EventItemIconTexture);
     attach["receive_all_item_popup"] = object;
@@ -272,7 +360,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   }
   {
     const Ref<GameObject> object =
-        InstantiateHidden(co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
+        InstantiateHidden(*co_await Load(binder, TIME_LIMIT_PATH), "time_limit_receive_popup");
     m_TimeLimitReceivePopup = object->GetComponent<tunora::TimeLimitReceivePopup>();
     m_TimeLimitReceivePopup->Initialize(Bind(this, [this] { Close(CampPopup::TimeLimitReceive); }));
     attach["time_limit_receive_popup"] = object;
@@ -299,11 +387,11 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
                                                                    fieldManager, objectManager, chibiCharaManager);
   }
 
+  m_MainMenu->SetRoom(
+      MainMenuRoom(campManager, fieldManager, m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck()));
   CampMainMenu::Menus menus;
   menus.objectInfo = m_CampObjectInfoPopup->m_CampObjectInfo;
   menus.shopMenu = m_CampShopPopup->m_CampShopPopup->CampShopMenu();
-  menus.purchaseCheck = m_CampShopPopup->m_CampShopPopup->CampShopPurchaseCheck();
-  menus.purchaseResult = m_CampShopPopup->m_CampShopPopup->CampShopPurchaseResult();
   menus.sellPopup = m_CampSellPopup->m_CampObjectSellPopup;
   menus.warehouse = m_CampWarehousePopup->m_CampWarehousePopup->CampWarehouseMenu();
   menus.levelupMenu = m_CampObjectLevelupPopup->m_CampObjectLevelupMenu;
@@ -314,7 +402,8 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   menus.giftMenu = m_CampGiftPopup->m_CampGiftMenu;
   RegisterOwnRoom();
   RegisterVisitParts();
-  m_MainMenu->Initialize(campManager, objectManager, Popups(), chibiCharaManager, fieldManager, menus);
+  m_MainMenu->Initialize(MainMenuObjects(objectManager), Popups(),
+                         CharacterRoom(campManager, chibiCharaManager, objectManager), menus);
   if (done) done();
 }
 
@@ -338,7 +427,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
                                        Ref<CampCameraManager> /*cameraManager*/, Shared<FriendDTO> owner, bool isFriend,
                                        Action<> done) {
   {
-    const Shared<Prefab> prefab = co_await Load(binder, VISITER_CANVAS_PATH);
+    const Shared<Prefab> prefab = *co_await Load(binder, VISITER_CANVAS_PATH);
     m_MainCanvas = Instantiate(prefab, canvasManager->GetObject());
     m_MainCanvas->SetName("MainCanvas");
     m_CampCanvasManager = canvasManager;
@@ -358,7 +447,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
                                   {"camp_nice_list", NICE_LIST_PATH},
                                   {"nice_receive_info_popup", NICE_REWARD_PATH},
                                   {"random_visit_popup", RANDOM_VISIT_PATH}})
-    attach[key] = AttachVisitPart(key, co_await Load(binder, path));
+    attach[key] = AttachVisitPart(key, *co_await Load(binder, path));
   for (const char* key : {"camp_friend_list", "camp_nice_list", "nice_receive_info_popup", "random_visit_popup"}) {
     const Ref<GameObject>& object = attach.at(key);
     object->SetParent(GetObject());
@@ -566,6 +655,16 @@ CampPopups PopUpManager::Popups() {
   return {Bind(self, [this](CampPopup popup, Action<> finish) { Open(popup, std::move(finish)); }),
           Bind(self, [this](CampPopup popup, Action<> finish) { Close(popup, std::move(finish)); }),
           [self](CampPopup popup) { return self && self->IsOpen(popup); }};
+}
+
+CampRoomPopups PopUpManager::RoomPopups() {
+  const Ref<PopUpManager> self = this;
+  CampRoomPopups popups;
+  popups.table = Popups();
+  popups.nameEntry = Bind(self, &PopUpManager::MySpaceNameEntryOpen);
+  popups.controlCheck = Bind(self, &PopUpManager::MySpaceControlCheckOpen);
+  popups.effect = Bind(self, &PopUpManager::EffectOpen);
+  return popups;
 }
 
 bool PopUpManager::IsAnyOpen(std::initializer_list<CampPopup> popups) const {

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "foundation/async/async_wait_object.h"
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_popup.h"
 
@@ -29,6 +29,7 @@ class CampCanvasManager;
 class CampChangeWallSetAlart;
 class CampReceiptAllMenu;
 class CampReceiptPopup;
+struct CampRoomPopups;
 class CampChibiCharaManager;
 class CampChibiCharaSettingPopup;
 class CampGiftMenu;
@@ -144,6 +145,8 @@ class PopUpManager : public BaseView {
   bool IsAnyOpen(std::initializer_list<CampPopup> popups) const;
   /// The three operations as callbacks, for the parts that open and close popups.
   CampPopups Popups();
+  /// The table and the popups of the room setting that are filled before they open.
+  CampRoomPopups RoomPopups();
   bool ShopIsMove() const;
   bool WareHouseIsMove() const;
 
@@ -230,7 +233,8 @@ class PopUpManager : public BaseView {
 
  private:
   /// A loader that answers at once lets the next step start in the same frame.
-  static AsyncWaitObject<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
+  /// A template that the binder lacks comes as none, which stops the start.
+  static Answer<Shared<Prefab>> Load(const Shared<IAssetsBinder>& binder, const std::string& path);
   /// Named by its attach key.
   Ref<GameObject> InstantiateHidden(const Shared<Prefab>& prefab, const std::string& name);
   /// One of the parts that both rooms have: the friend and likes lists, the like notice and the random visit.
