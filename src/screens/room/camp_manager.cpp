@@ -62,7 +62,6 @@ namespace {
 
 constexpr int SAVE_WAIT_FRAMES = 3;
 constexpr int MAX_VISIT_HISTORY = 5;
-constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
 constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
@@ -97,8 +96,8 @@ engine::Until Until(const bool& flag) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager);
-  FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail, m_screenShotCapture);
+                  m_CampChibicharaManager, m_Thumbnails, m_Visit);
+  FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
 void CampManager::ResetStatics() {
@@ -118,9 +117,10 @@ void CampManager::OnCreate() {
   m_IsOpeningAct = true;
   m_ReservationCostumeCode.clear();
   m_SceneLoadedAt = Time::Real();
-  // The room's picture, as the room lists show it.
-  if (m_CaptureCamera && !m_CaptureCamera->TargetTexture())
-    m_CaptureCamera->SetTargetTexture(MakeShared<RenderTexture>(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT));
+  m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
+    const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+    return room && room->Index() == 0;
+  });
 }
 
 // The start-up.
@@ -183,7 +183,6 @@ void CampManager::CollectDownloadAssetBundels() {
 void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
-  m_IsFriend = false;
   if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
   StartTask(Initialize(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
@@ -287,17 +286,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   if (m_IsVisiter) {
-    // A random visit learns here whose room it is, so that a walk back through the visits names real players.
     m_CampCharaterDTOs = StaticCampDTO->RoomCharacters;
     m_CharactersToBuild = StaticCampDTO->CharacterDTOs;
-    m_OtherCampOwnerDTO = StaticCampDTO->GetFriendDTO();
-    if (m_OtherCampOwnerDTO) {
-      if (OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.emplace_back();
-      OtherCampOwnerDisplayCode.back() = m_OtherCampOwnerDTO->DisplayCode();
-      m_IsFriend = m_OtherCampOwnerDTO->IsFriend();
-    }
+    m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
@@ -333,7 +327,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     if (!captures) co_return;
     for (const auto& capture : (*captures)->room_captures) {
       if (!capture) continue;
-      m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
+      m_Thumbnails->Keep(capture->room_index, capture->capture_data);
       if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
           room && room->Index() != 0)
         room->SetThumbnailString(capture->capture_data);
@@ -365,10 +359,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   } else {
     bool menus = false;
     StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), this, m_CampCanvasManager, nullptr,
-                                                  m_CampCameraManager, m_OtherCampOwnerDTO, m_IsFriend,
+                                                  m_CampCameraManager, m_Visit->Owner(), m_Visit->IsFriend(),
                                                   [&menus] { menus = true; }));
     co_await Until(menus);
   }
+  m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
   co_await Until(objectsLoaded);
   m_CampObjectManager->ShareObjectPictures(m_PreLoadAssetBundleList);
@@ -381,12 +376,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   co_await CreateFigures();
 
-  if (!m_IsVisiter && m_CaptureCamera) {
-    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) {
-      Rect viewport = m_CaptureCamera->Viewport();
-      viewport.size.x = std::max(1280 / canvas->GetTransform().Size().x, 1.0f);
-      m_CaptureCamera->SetViewport(viewport);
-    }
+  if (!m_IsVisiter) {
+    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
   }
   if (!m_IsVisiter && !GetCampProxy().CheckVer190Initialized()) {
     bool saved = false;
@@ -403,7 +394,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 /// also on a visit.
 void CampManager::UnlockRooms() {
   std::map<int, int> lowestRankOpening;
-  for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) m_ThumbnailCacheDictionary[std::to_string(index)] = "";
+  m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
     const int opened = row->RoomIndexMax();
     if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
@@ -450,47 +441,12 @@ void CampManager::SceneIn() {
 
 // Every frame.
 
-void CampManager::OnUpdate() {
-  Super::OnUpdate();
-  UpdateThumbnailQueue();
-}
-
 void CampManager::OnLateUpdate() {
   Super::OnLateUpdate();
   UpdateSaveCountdown();
 }
 
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
-
-void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback) {
-  ThumbnailRequest& request = m_ThumbnailRequests[std::to_string(roomIndex)];
-  request.RoomIndex = roomIndex;
-  request.DisplayCode = displayCode;
-  request.Callbacks.push_back(std::move(callback));
-}
-
-void CampManager::UpdateThumbnailQueue() {
-  if (m_ThumbnailRequests.empty()) return;
-  auto& [key, request] = *m_ThumbnailRequests.begin();
-  if (request.IsResponseWait) return;
-  request.IsResponseWait = true;
-  StartTask(RequestThumbnail(key, request.RoomIndex, request.DisplayCode));
-}
-
-Task CampManager::RequestThumbnail(std::string key, int roomIndex, std::string displayCode) {
-  const auto capture = co_await GetCampProxy().RequestGetCapture(roomIndex, displayCode);
-  if (!capture) co_return;
-  m_ThumbnailCacheDictionary[key] = *capture;
-  const auto found = m_ThumbnailRequests.find(key);
-  if (found == m_ThumbnailRequests.end()) co_return;
-  auto callbacks = std::move(found->second.Callbacks);
-  m_ThumbnailRequests.erase(found);
-  SpriteFromBase64(*capture, [callbacks](const Shared<Sprite>& sprite) {
-    for (const auto& callback : callbacks) {
-      if (callback) callback(sprite);
-    }
-  });
-}
 
 // The save queue.
 
@@ -522,8 +478,8 @@ void CampManager::RunSave() { StartTask(Save()); }
 Task CampManager::Save() {
   m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
-  co_await ReadyThumbnail();
-  const std::string thumbnail = TakeThumbnail();
+  co_await m_Thumbnails->Ready();
+  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
@@ -535,7 +491,7 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     room->SetThumbnailString(thumbnail);
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
   }
-  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
     setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
   } else {
@@ -613,20 +569,11 @@ void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
 void CampManager::Return(bool force) {
   if (m_IsVisiter) {
     CurrentRoomIndex = 0;
-    if (Return2Profile && PrevSceneName() == SceneName::Profile) return GoToProfileOfVisit();
-    if (force) return FadeOutAndChangeScene(SceneName::Camp, false);
-    if (OtherCampOwnerDisplayCode.size() > 1) {
-      OtherCampOwnerDisplayCode.pop_back();
-      return FadeOutAndChangeScene(SceneName::OtherCamp, false);
-    }
-    if (IsNormalRoot) return FadeOutAndChangeScene(SceneName::Camp, false);
-    return GoToProfileOfVisit();
+    return m_Visit->ReturnFromVisit(force);
   }
   IsNormalRoot = false;
   // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
-  m_CampObjectManager->ExecuteControlCancel(true, true);
-  m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [this] {
+  LeaveOwnRoom(Bind(this, [this] {
     CurrentRoomIndex = 0;
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
@@ -644,13 +591,17 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   BindWorkEvents();
-  AddViewEventHandler(CampEvent::VisitFriendCamp, &CampManager::VisitFriends);
-  AddViewEventHandler(CampEvent::VisitRandomCamp, &CampManager::VisitRandom);
-  AddViewEventHandler(CampEvent::GotoProfile, &CampManager::OnProfile);
-  AddViewEventHandler(CampEvent::GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  // The visits' and likes' events reach the scene, which hands them to its part.
+  AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
+  AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
+  AddViewEventHandler(CampEvent::GotoProfile, [this](const Shared<FriendDTO>& player) { m_Visit->OnProfile(player); });
+  AddViewEventHandler(CampEvent::GotoProfileNiceList,
+                      [this](const std::string& code) { m_Visit->OnProfileNiceList(code); });
   AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, &CampManager::OnNice);
-  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, [this] { m_Visit->OnNice(); });
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, [this](std::vector<CampIsNicedRewardDTO> rewards, int limit) {
+    m_Visit->ShowIsNiceReward(std::move(rewards), limit);
+  });
   AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
@@ -662,19 +613,6 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CampEvent::UpdateCampSetting, &CampManager::RequestChangeCampSetting);
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
-}
-
-std::string CampManager::OffsetThumbnailText(size_t index) const {
-  if (index < m_OffsetCampThumbnail.size() && m_OffsetCampThumbnail[index] &&
-      m_OffsetCampThumbnail[index]->GetTexture())
-    // Only the sprite's own part of the texture, which may hold others beside it.
-    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]
-                                       ->GetTexture()
-                                       ->ReadPixels()
-                                       .Crop(m_OffsetCampThumbnail[index]->Area())
-                                       .EncodePng()));
-  // Without the picture in hand its name stands for it, which every room picture decodes alike.
-  return index == 0 ? "default" : "reset";
 }
 
 void CampManager::ShareScreenShot() {
@@ -719,9 +657,9 @@ void CampManager::RequestCreateNewCamp(int roomIndex, Action<> callback) {
 
 Task CampManager::SendCreateNewCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = OffsetThumbnailText(0);
+  const std::string picture = m_Thumbnails->BuiltInText(0);
   if (!co_await GetCampProxy().RequestCreateNewCampData(roomIndex, picture)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  m_Thumbnails->Keep(roomIndex, picture);
   loading.Release();
   if (callback) callback();
 }
@@ -744,9 +682,9 @@ void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObject
 Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const auto [from, to] = rooms;
-  const std::string picture = m_ThumbnailCacheDictionary[std::to_string(from)];
+  const std::string picture = m_Thumbnails->TextOf(from);
   if (!co_await GetCampProxy().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(to)] = picture;
+  m_Thumbnails->Keep(to, picture);
   if (moveSetupObjects) {
     for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
       const std::string& code = object->ObjectData()->master_code;
@@ -771,9 +709,9 @@ void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
 
 Task CampManager::SendResetCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = OffsetThumbnailText(1);
+  const std::string picture = m_Thumbnails->BuiltInText(1);
   if (!co_await GetCampProxy().RequestResetCampData(roomIndex, picture)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  m_Thumbnails->Keep(roomIndex, picture);
   std::vector<std::string> emptied;
   for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
     if (!owned || owned->RoomObjectUseStatus() < 1) continue;
@@ -808,76 +746,20 @@ Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, 
   if (objection && success) success(*objection);
 }
 
-void CampManager::VisitRandom() {
-  OtherCampOwnerDisplayCode.emplace_back();
-  Return2Profile = false;
-  LeaveForVisit();
-}
-
-void CampManager::VisitFriends(const std::string& displayCode) {
-  if (OtherCampOwnerDisplayCode.empty() || OtherCampOwnerDisplayCode.back() != displayCode)
-    OtherCampOwnerDisplayCode.push_back(displayCode);
-  Return2Profile = false;
-  LeaveForVisit();
-}
-
-void CampManager::LeaveForVisit() {
-  if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+void CampManager::LeaveOwnRoom(Action<> then) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
+  SaveCampData(std::move(then));
 }
 
-void CampManager::OnProfile(const Shared<FriendDTO>& player) {
-  if (player) {
-    Profile::DisplayCode = player->DisplayCode();
-  } else {
-    Profile::DisplayCode = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
-  }
-  FadeOutAndChangeScene(SceneName::Profile, false);
-}
-
-void CampManager::OnProfileNiceList(const std::string& displayCode) {
-  if (!displayCode.empty()) Profile::DisplayCode = displayCode;
-  FadeOutAndChangeScene(SceneName::Profile, false);
-}
-
-void CampManager::OnNice() { StartTask(Nice()); }
-
-Task CampManager::Nice() {
-  if (!StaticCampDTO || !m_OtherCampOwnerDTO) co_return;
-  const auto reward = co_await GetCampProxy().RequestCampNiceReward(m_OtherCampOwnerDTO->DisplayCode(),
-                                                                    StaticCampDTO->MainMySpaceIndex, m_loginDTO);
-  if (reward) ShowNiceReward(*reward);
-}
-
-void CampManager::ShowNiceReward(const Shared<CampNiceRewardDTO>& reward) {
-  if (!reward || !reward->IsExistReward()) return;
-  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
-  if (!popup) return;
-  popup->Setup(reward->Reward()->Name(), reward->Reward()->GainQuantity(), reward->RewardRemainNumber(), false, 0);
-  m_PopupManager->NiceRewardOpen({});
-  UpdateUserFundInformation();
-}
-
-void CampManager::ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit) {
-  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
-  if (!popup) return;
-  for (const CampIsNicedRewardDTO& reward : rewards) {
-    m_PopupManager->AddFunction(Bind(this, [this, popup, reward, limit] {
-      if (!popup || !reward.Reward) return;
-      popup->SetClosedCallback(Bind(this, [this] { m_PopupManager->NextFunction(); }));
-      popup->Setup(reward.Reward->Name(), reward.Reward->GainQuantity(), reward.NiceRewardCount, true, limit);
-      m_PopupManager->NiceRewardDetailOpen({}, {});
-    }));
-  }
-  m_PopupManager->NextFunction();
-}
-
-void CampManager::GoToProfileOfVisit() {
-  if (!OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.pop_back();
-  Return2Profile = false;
-  FadeOutAndChangeScene(SceneName::Profile, false);
+CampVisit::Room CampManager::VisitRoom() {
+  CampVisit::Room room;
+  room.isVisit = m_IsVisiter;
+  room.login = m_loginDTO;
+  room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
+  room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
+  room.updateFunds = Bind(this, &CampManager::UpdateUserFundInformation);
+  return room;
 }
 
 void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
@@ -1300,44 +1182,6 @@ void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>&
   m_CampObjectManager->CreateWall(area, data->fileName, Bind(this, [area, stored, func] {
                                     func(area->ConfirmNewWall(stored.wall_master_code, false));
                                   }));
-}
-
-// Room pictures.
-
-Task CampManager::ReadyThumbnail() {
-  if (!m_CaptureCamera) co_return;
-  m_CaptureCamera->Owner().SetActive(true);
-  co_await NextFrame();
-}
-
-std::string CampManager::TakeThumbnail() {
-  std::string text;
-  if (m_CaptureCamera) {
-    m_CaptureCamera->Render();
-    if (const Shared<RenderTexture>& target = m_CaptureCamera->TargetTexture())
-      text = Base64::Encode(ByteView(target->ReadPixels().EncodePng()));
-    m_CaptureCamera->Owner().SetActive(false);
-  }
-  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = text;
-  return text;
-}
-
-/// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.
-void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback) {
-  const Shared<Sprite> sprite = CampThumbnailSprite(text, m_NoDataThumbnail, m_OffsetCampThumbnail);
-  if (callback) callback(sprite);
-}
-
-void CampManager::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
-  // A slot that holds no room has no picture to ask for.
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
-      room && room->Index() == 0 && !m_IsVisiter)
-    return SpriteFromBase64("", std::move(callback));
-  const std::string key = std::to_string(roomIndex);
-  const auto cached = m_ThumbnailCacheDictionary.find(key);
-  if (cached == m_ThumbnailCacheDictionary.end()) return;
-  if (!cached->second.empty()) return SpriteFromBase64(cached->second, std::move(callback));
-  AddThumbnailRequest(roomIndex, "", std::move(callback));
 }
 
 }  // namespace tunora

@@ -12,7 +12,8 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_thumbnail.h"
+#include "screens/room/camp_thumbnails.h"
+#include "screens/room/camp_visit.h"
 
 namespace engine {
 class Sprite;
@@ -67,19 +68,17 @@ class CampManager : public UISceneBase {
   COMPONENT(CampManager, UISceneBase);
 
  public:
-  // What passes from one room scene to the next.
-  /// The current visit began in the player's own room.
-  static inline bool IsNormalRoot = false;
-  /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random visit.
-  static inline std::vector<std::string> OtherCampOwnerDisplayCode;
-  /// The current visit was started from a profile, to which its back leads.
-  static inline bool Return2Profile = false;
+  // What passes from one room scene to the next: that of the visits (CampVisit) by the names that the profile and
+  // the room's checks know.
+  static inline bool& IsNormalRoot = CampVisit::IsNormalRoot;
+  static inline std::vector<std::string>& OtherCampOwnerDisplayCode = CampVisit::OwnerDisplayCodes;
+  static inline bool& Return2Profile = CampVisit::Return2Profile;
   /// The room shown, counted from 1; 0 lets the server choose.
   static inline int CurrentRoomIndex = 0;
   /// Of the player whose room is shown.
   static inline Shared<CampDTO> StaticCampDTO;
-  /// Room pictures as Base64 text, by room index in decimal.
-  static inline std::map<std::string, std::string> m_ThumbnailCacheDictionary;
+  /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
+  static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
   /// By object category key (main category × 100 + sub-category): whether its icon pack is loaded.
   static inline std::map<std::string, bool> ObjectIconLoadState;
   /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
@@ -90,18 +89,7 @@ class CampManager : public UISceneBase {
 
   enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
 
-  struct ThumbnailRequest {
-    bool IsResponseWait = false;
-    std::string DisplayCode;
-    int RoomIndex = 0;
-    std::vector<Action<Shared<Sprite>>> Callbacks;
-  };
-
   bool IsVisiter() const { return m_IsVisiter; }
-  const Shared<FriendDTO>& OtherCampOwnerDTO() const { return m_OtherCampOwnerDTO; }
-  void SetOtherCampOwnerDTO(Shared<FriendDTO> owner) { m_OtherCampOwnerDTO = std::move(owner); }
-  bool IsFriend() const { return m_IsFriend; }
-  void SetIsFriend(bool value) { m_IsFriend = value; }
   const Ref<Text>& CampName() const { return m_CampName; }
   void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
   int DisclosureType() const { return m_DisclosureType; }
@@ -171,9 +159,6 @@ class CampManager : public UISceneBase {
   void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
   void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
   SaveExecSeq SaveExecState() const { return m_SaveExecState; }
-
-  /// A room picture is asked for once a frame at most, one after the other.
-  void AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback);
 
   void StartTimer();
   /// True once after more than that many milliseconds since StartTimer.
@@ -252,16 +237,13 @@ class CampManager : public UISceneBase {
   /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
   void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
   // Visits, which the visitor's menus and the room lists start.
-  void VisitFriends(const std::string& displayCode);
-  void VisitRandom();
-  /// The profile of that player, or without one of the owner of the room visited last.
-  void OnProfile(const Shared<FriendDTO>& player);
-  void OnProfileNiceList(const std::string& displayCode);
-  /// Likes the visited room; a reward that comes back is shown.
-  void OnNice();
-  void ShowNiceReward(const Shared<CampNiceRewardDTO>& reward);
-  /// One notice after another, for the rewards of likes received.
-  void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
+  void VisitFriends(const std::string& displayCode) { m_Visit->VisitFriends(displayCode); }
+  void VisitRandom() { m_Visit->VisitRandom(); }
+  /// What the room tells and does for its visits and likes.
+  CampVisit::Room VisitRoom();
+  /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
+  /// then runs `then`.
+  void LeaveOwnRoom(Action<> then);
   /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
   /// written.
   void ShareScreenShot();
@@ -311,7 +293,6 @@ class CampManager : public UISceneBase {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
   void OnLateUpdate() override;
   Task Prepare() override;
   void SceneIn() override;
@@ -325,18 +306,11 @@ class CampManager : public UISceneBase {
   Task CreateCampShopContentObjectData();
   void CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
-  // The room's picture, which a save uploads first: the picture's camera shows the room for a frame, and the picture
-  // is then taken, as Base64 text of a PNG, and kept for the room lists.
-  Task ReadyThumbnail();
-  std::string TakeThumbnail();
-  /// Always calls back; text that is no picture gives the picture of no data.
-  void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
-  void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
 
  public:
   /// What the room's menus are handed to show the rooms' pictures.
-  RoomPictureOf PictureOfRoom() { return Bind(this, &CampManager::GetCaptureData); }
-  RoomPictureFrom PictureOfText() { return Bind(this, &CampManager::SpriteFromBase64); }
+  RoomPictureOf PictureOfRoom() { return m_Thumbnails->PictureOfRoom(); }
+  RoomPictureFrom PictureOfText() { return m_Thumbnails->PictureOfText(); }
 
  private:
   void OnStart() override;
@@ -359,14 +333,11 @@ class CampManager : public UISceneBase {
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
   void UnlockRooms();
-  void UpdateThumbnailQueue();
-  Task RequestThumbnail(std::string key, int roomIndex, std::string displayCode);
   void UpdateSaveCountdown();
   void RunSave();
   Task Save();
   void OnSaved(const std::string& thumbnail);
   void UpdateStatusUpObjects();
-  void GoToProfileOfVisit();
   void BindViewEvents();
   // The requests behind the public ones of the same names, which start them.
   Task SendCreateNewCamp(int roomIndex, Action<> callback);
@@ -374,7 +345,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task Nice();
   Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
                     Action<> failure);
   Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
@@ -407,9 +377,6 @@ class CampManager : public UISceneBase {
   /// loaded first.
   Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
   void BindWorkEvents();
-  void LeaveForVisit();
-  /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
-  std::string OffsetThumbnailText(size_t index) const;
 
   // The figures' part of the start-up and of leaving.
   void CreateMotionData();
@@ -451,13 +418,10 @@ class CampManager : public UISceneBase {
   Ref<CampCanvasManager> m_CampCanvasManager;
   Ref<CampObjectManager> m_CampObjectManager;
   Ref<tunora::PopUpManager> m_PopupManager;
-  Ref<Camera> m_CaptureCamera;
-  Shared<Sprite> m_NoDataThumbnail;
-  std::vector<Shared<Sprite>> m_OffsetCampThumbnail;
+  Ref<CampThumbnails> m_Thumbnails;
+  Ref<CampVisit> m_Visit;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
-  Shared<FriendDTO> m_OtherCampOwnerDTO;
-  bool m_IsFriend = false;
   Ref<Text> m_CampName;
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
@@ -493,7 +457,6 @@ class CampManager : public UISceneBase {
   std::shared_ptr<std::map<std::string, std::vector<Shared<Texture>>>> m_DictionaryTips;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
-  std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;
   /// The highest room index that the player's rank opens.
   int m_UnlockedRoomCount = 0;
 
