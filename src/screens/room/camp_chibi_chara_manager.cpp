@@ -168,9 +168,9 @@ void CampChibiCharaManager::SetChibiCharaData(const ChibiCharaManager::ChibiChar
   m_ChibiCharaManager->SetChibiCharaData(data);
 }
 
-void CampChibiCharaManager::AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
-                                         const std::vector<std::string>& names, Action<> done) {
-  m_ChibiCharaManager->AddAnimation(std::move(binder), body, names, std::move(done));
+Answer<> CampChibiCharaManager::RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                                 const std::vector<std::string>& names) {
+  return m_ChibiCharaManager->RequestAddAnimation(std::move(binder), body, names);
 }
 
 void CampChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
@@ -178,16 +178,16 @@ void CampChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Re
   m_ChibiCharaManager->CostumeChange(std::move(binder), body, dto, std::move(done));
 }
 
-void CampChibiCharaManager::CreateUnits(Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container,
-                                        bool representative, Action<> callback) {
-  m_ChibiCharaManager->GetChibiCharaBase(
-      std::move(binder), container.ChibiCharaDatas(), container.ChibiCharaAnimations(), "Camp",
-      Bind(this, [this, representative, callback](const ChibiCharaManager::Figures& bodies) {
-        for (const Ref<ChibiCharaBase>& body : bodies) {
-          if (body) AdoptBody(body, representative);
-        }
-        if (callback) callback();
-      }));
+Answer<ChibiCharaManager::Figures> CampChibiCharaManager::RequestUnits(
+    Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container) {
+  return m_ChibiCharaManager->RequestChibiCharaBase(std::move(binder), container.ChibiCharaDatas(),
+                                                    container.ChibiCharaAnimations(), "Camp");
+}
+
+void CampChibiCharaManager::AdoptUnits(const ChibiCharaManager::Figures& bodies, bool representative) {
+  for (const Ref<ChibiCharaBase>& body : bodies) {
+    if (body) AdoptBody(body, representative);
+  }
 }
 
 void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool representative) {
@@ -636,11 +636,10 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
     if (m_room.giftGiven) m_room.giftGiven();
     return;
   }
-  m_room.requestRankUp(
-      m_CurrentGiftCharacterDto->Id(), itemCode, count,
-      Bind(this, [this, count, reactionEnded](
-                     const Shared<CharacterRankupRewardsDTO>& rewards) { ReceiveGift(rewards, count, reactionEnded); }),
-      {});
+  m_room.requestRankUp(m_CurrentGiftCharacterDto->Id(), itemCode, count,
+                       Bind(this, [this, count, reactionEnded](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                         ReceiveGift(rewards, count, reactionEnded);
+                       }));
 }
 
 void CampChibiCharaManager::ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count,
