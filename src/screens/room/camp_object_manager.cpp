@@ -67,43 +67,6 @@ void CampObjectManager::OnCreate() {
   RegisterWorkEvents();
 }
 
-void CampObjectManager::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
-  m_CampObjectDataList.try_emplace(master->Code(), std::move(data));
-}
-
-Shared<CampObjectData> CampObjectManager::GetCampObjectData(const std::string& code) const {
-  const auto found = m_CampObjectDataList.find(code);
-  return found == m_CampObjectDataList.end() ? nullptr : found->second;
-}
-
-std::vector<Shared<CampObjectData>> CampObjectManager::GetCampObjectDataList() const {
-  std::vector<Shared<CampObjectData>> list;
-  for (const auto& [code, data] : m_CampObjectDataList) list.push_back(data);
-  return list;
-}
-
-void CampObjectManager::AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
-  m_CampShopObjectDataList.try_emplace(key, std::move(data));
-}
-
-Shared<CampObjectData> CampObjectManager::GetCampShopObjectData(const std::string& key) const {
-  const auto found = m_CampShopObjectDataList.find(key);
-  return found == m_CampShopObjectDataList.end() ? nullptr : found->second;
-}
-
-std::vector<Shared<CampObjectData>> CampObjectManager::GetCampShopObjectDataList() const {
-  std::vector<Shared<CampObjectData>> list;
-  for (const auto& [key, data] : m_CampShopObjectDataList) list.push_back(data);
-  return list;
-}
-
-void CampObjectManager::UpdateCampShopObjectData(const std::string& key, int statusType) {
-  const Shared<CampObjectData> data = GetCampShopObjectData(key);
-  if (!data) return;
-  if (statusType == 1) data->isFavorite = true;
-  if (statusType == 0) data->isRecommend = true;
-}
-
 void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
   m_menu = std::move(menus);
   m_ObjectControlMenu = std::move(controlMenu);
@@ -112,45 +75,6 @@ void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> contr
 void CampObjectManager::SwitchMenu(CampMenuType type, int pattern) {
   if (m_menu.switchState) m_menu.switchState(type, pattern);
 }
-
-void CampObjectManager::UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-  data->roomObjectQuantity = buy->RoomObjectQuantity();
-  data->roomObjectPurchaseQuantity = buy->RoomObjectPurchaseQuantity();
-  ObjectQuantityUpdate(data, 0, 0, buy);
-}
-
-void CampObjectManager::ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
-                                             const Shared<CampShopBuyDTO>& shop_dto) {
-  data->roomObjectQuantity += getNum;
-  data->roomObjectPurchaseQuantity += getNum;
-  if (data->IsWallOrFloor()) return;
-  data->roomObjectUseQuantity += useNum;
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  if (!camp) return;
-  auto& possessions = camp->PossessionObjectDictionary;
-  auto found = possessions.find(data->master_code);
-  if (found == possessions.end()) {
-    if (!shop_dto) return;
-    found = possessions.emplace(data->master_code, MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
-  }
-  found->second->SetRoomObjectUseQuantity(CampManager::CurrentRoomIndex, data->roomObjectUseQuantity);
-}
-
-int CampObjectManager::IssueObjectID() const {
-  int id = 0;
-  while (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) ++id;
-  return id;
-}
-
-void CampObjectManager::RegistrationObjectID(int id) {
-  if (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) {
-    Log::Error("OBJECT ID [{}] is Exist", id);
-    return;
-  }
-  m_ObjectIDList.push_back(id);
-}
-
-void CampObjectManager::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id); }
 
 std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash) const {
   std::vector<Ref<CampObject>> objects;
@@ -390,7 +314,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   obj->SetObjectDefaultOccupancySize(data->size);
   obj->SetObjectOccupancySize(data->size);
   CreateActionCells(obj);
-  obj->SetObjectID(IssueObjectID());
+  obj->SetObjectID(m_records.IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
@@ -690,7 +614,7 @@ void CampObjectManager::SetObjectOccupancy(bool state) {
 
 void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
   // A placed object that was moved keeps the number it had.
-  if (std::ranges::find(m_ObjectIDList, obj->ObjectID()) == m_ObjectIDList.end()) RegistrationObjectID(obj->ObjectID());
+  if (!m_records.HasObjectID(obj->ObjectID())) m_records.RegistrationObjectID(obj->ObjectID());
   m_BeforeRotateState = -1;
   m_BeforeCell = {-1, -1};
   obj->IsMine = true;
@@ -797,7 +721,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
 
 void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
   if (!object) return;
-  RemoveObjectID(object->ObjectID());
+  m_records.RemoveObjectID(object->ObjectID());
   object->RemoveAreaChild();
   object->Owner().SetParent(nullptr);
   object->Owner().Destroy();
@@ -820,7 +744,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   if (object->TimeLimitReceive())
     Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
-  const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
+  const bool holdsCells = m_records.HasObjectID(object->ObjectID());
   if (!buy && holdsCells) SetCellsInHand(false);
   object->RemoveAreaChild();
   object->ResetState();
@@ -904,13 +828,8 @@ void CampObjectManager::StartReceiptAll(bool floor, bool wall, bool effect, Acti
 void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_walls,
                                            const std::vector<std::string>& new_walls) {
   if (m_room.isVisit) return;
-  for (const std::string& code : old_walls) UpdateUsedWallContent(code, false);
-  for (const std::string& code : new_walls) UpdateUsedWallContent(code, true);
-}
-
-void CampObjectManager::UpdateUsedWallContent(const std::string& code, bool isUse) {
-  if (code.empty()) return;
-  if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
+  for (const std::string& code : old_walls) m_records.UpdateUsedWallContent(code, false);
+  for (const std::string& code : new_walls) m_records.UpdateUsedWallContent(code, true);
 }
 
 }  // namespace tunora

@@ -6,6 +6,7 @@
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_records.h"
 #include "screens/room/camp_popup.h"
 
 namespace engine {
@@ -76,21 +77,27 @@ class CampObjectManager : public BasePage {
 
   static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
 
-  // The catalogues. A code is added once; the first record stays.
-  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
-  Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const;
-  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data);
-  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const;
-  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const;
-  /// 1 marks a favourite, 0 a recommendation.
-  void UpdateCampShopObjectData(const std::string& key, int statusType);
-
-  // The IDs of the placed objects.
-  /// The least that no placed object has; nothing is taken yet.
-  int IssueObjectID() const;
-  void RegistrationObjectID(int id);
-  void RemoveObjectID(int id);
+  /// The catalogues, the numbers of the placed objects and their counts.
+  CampObjectRecords& Records() { return m_records; }
+  const CampObjectRecords& Records() const { return m_records; }
+  // The records that the scene, the lists and the shop ask for by these names.
+  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
+    m_records.AddCampObjectData(master, std::move(data));
+  }
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records.GetCampObjectData(code); }
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records.GetCampObjectDataList(); }
+  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
+    m_records.AddCampShopObjectData(key, std::move(data));
+  }
+  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
+    return m_records.GetCampShopObjectData(key);
+  }
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
+    return m_records.GetCampShopObjectDataList();
+  }
+  void UpdateCampShopObjectData(const std::string& key, int statusType) {
+    m_records.UpdateCampShopObjectData(key, statusType);
+  }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
@@ -197,12 +204,13 @@ class CampObjectManager : public BasePage {
   const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
 
-  /// After a purchase: the counts from the answer, then as ObjectQuantityUpdate.
-  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy);
-  /// Adds to the owned and bought counts and, but for floors and wallpapers, to the count in use in the shown room,
-  /// both in the record and in the room record's possession, which a first piece makes.
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+    m_records.UpdateCampObjectData(data, buy);
+  }
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
-                            const Shared<CampShopBuyDTO>& shop_dto);
+                            const Shared<CampShopBuyDTO>& shop_dto) {
+    m_records.ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
+  }
 
   ControlState CurrentControlState() const { return m_ControlState; }
   void SetCurrentControlState(ControlState state) { m_ControlState = state; }
@@ -295,7 +303,6 @@ class CampObjectManager : public BasePage {
   bool IsReceiptAllowed(const Ref<CampObject>& object) const;
   /// The floors and wallpapers that the room shows now: their records are marked in use.
   void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
-  void UpdateUsedWallContent(const std::string& code, bool isUse);
 
   // What the shop hands back after a purchase.
   // Objects that grow and make items.
@@ -427,10 +434,8 @@ class CampObjectManager : public BasePage {
   bool m_PopItemPacksLoaded = false;
   std::vector<Action<>> m_PopItemPacksWaiting;
 
-  std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
-  std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  CampObjectRecords m_records;
   Shared<engine::SpriteAtlas> m_ObjectAtlas;
-  std::vector<int> m_ObjectIDList;
   ControlState m_ControlState = ControlState::STATE_SELECT;
   ControlState m_NextState = ControlState::STATE_NONE;
   bool m_IsInitSetup = false;
