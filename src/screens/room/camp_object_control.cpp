@@ -60,11 +60,11 @@ void CampObjectManager::OnUpdate() {
   const Ref<CampChibiCharaManager>& figures = m_room.figures;
   if (figures && figures->IsGiftPresentState() < 0) {
     if (!m_IsViewer) ControlObject();
-    CheckCollectItem();
+    if (m_Work) m_Work->CheckCollectItem();
   }
-  StepWorkEffects();
+  if (m_Work) m_Work->StepWorkEffects();
   FollowCommandBar();
-  LimitedEffectCheck();
+  if (m_Work) m_Work->LimitedEffectCheck();
 }
 
 void CampObjectManager::FollowCommandBar() {

@@ -57,19 +57,76 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
-         m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
+  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_Work);
 }
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+  if (m_Work) m_Work->Setup(WorkObjects());
   RegisterWorkEvents();
+}
+
+void CampObjectManager::SetRoom(Room room) {
+  m_room = std::move(room);
+  if (m_Work) m_Work->SetRoom(m_room);
 }
 
 void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
   m_menu = std::move(menus);
   m_ObjectControlMenu = std::move(controlMenu);
+  if (m_Work) m_Work->SetMenus(m_menu);
+}
+
+CampObjectWork::Objects CampObjectManager::WorkObjects() {
+  const Ref<CampObjectManager> self(this);
+  CampObjectWork::Objects objects;
+  objects.inHand = [self] { return self ? self->CurrentObject() : nullptr; };
+  objects.putInHand = Bind(this, &CampObjectManager::SetCurrentObject);
+  objects.placed = [self] { return self ? self->GetAllCampObject(false) : std::vector<Ref<CampObject>>{}; };
+  objects.save = Bind(this, &CampObjectManager::SaveCampData);
+  objects.isRelease = [self] { return self && self->IsRelease(); };
+  objects.tapObject = [self] { return self ? self->GetTapObject() : nullptr; };
+  objects.isPopupEnable = [self] { return self && self->IsPopupEnable(); };
+  objects.showBaseUI = Bind(this, &CampObjectManager::SetBaseUI);
+  return objects;
+}
+
+void CampObjectManager::RegisterWorkEvents() {
+  if (!m_Work) return;
+  const Ref<CampObjectWork> work = m_Work;
+  AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup,
+                      [work](Action<Ref<CampObjectLevelupPopup>> finish) {
+                        if (work) work->CreateLevelupPopup(finish);
+                      });
+  AddViewEventHandler(CampObjectGrowthBase::CompleteLevelUpCheck, [work](Action<> func) {
+    if (work) work->CompleteCampObjectGrowthLevelUp(func);
+  });
+  AddViewEventHandler(CampObjectGrowthBase::SaveCampObjectData, [this](Action<> done) { SaveCampData(done); });
+  AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
+                      [work](Ref<GameObject> target, bool force, Action<> levelUp) {
+                        if (work) work->RequestCampObjectLevelupComplete(target, force, levelUp);
+                      });
+  AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup,
+                      [work](Action<Ref<CampObjectReceiveItemPopup>> finish) {
+                        if (work) work->CreateItemPopup(finish);
+                      });
+  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup,
+                      [work](Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+                        if (work) work->CreateTimeLimitPopup(finish);
+                      });
+}
+
+void CampObjectManager::RequestCampObjectLevelup() {
+  if (m_Work) m_Work->RequestCampObjectLevelup();
+}
+
+void CampObjectManager::RequestCampObjectLevelupCancel() {
+  if (m_Work) m_Work->RequestCampObjectLevelupCancel();
+}
+
+void CampObjectManager::RestoreObjectTimers() {
+  if (m_Work) m_Work->RestoreObjectTimers();
 }
 
 void CampObjectManager::SwitchMenu(CampMenuType type, int pattern) {
@@ -639,14 +696,14 @@ bool CampObjectManager::SetObject(bool set_effect) {
   obj->ChangeImageColor(WHITE);
   DestroySizeObject();
   if (m_IsInitSetup) {
-    if (set_effect) PosSetEffect(obj);
+    if (set_effect && m_Work) m_Work->PosSetEffect(obj);
     FinishSet(obj);
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
   if (m_room.motionsChanged) m_room.motionsChanged();
   if (set_effect && !m_IsShopObjectControl) {
-    PosSetEffect(obj);
+    if (m_Work) m_Work->PosSetEffect(obj);
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
@@ -674,8 +731,10 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   }
   m_CanObjectDrag = false;
   if (!obj->IsWallObject()) {
-    SetupPresentBox();
-    SetupTimeLimitObject();
+    if (m_Work) {
+      m_Work->SetupPresentBox();
+      m_Work->SetupTimeLimitObject();
+    }
   }
   FinishSet(obj);
   SetBaseUI(true);
@@ -761,14 +820,14 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!m_IsInitSetup) SetBaseUI(true);
   if (!buy && !irregular && collectId >= 0 && InRoom()) {
-    const bool event = IsEventCollectObject(data->RoomObjectMasterDto());
-    RequestRemoveCollectObject(data->master_code, collectId, !(is_all || force_remove),
-                               Bind(this, [this, event, data, end_func] {
-                                 const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
-                                 if (event && push)
-                                   m_room.notify(push->Code(), GetLongestReceiveTime(GetEventCollectObject()));
-                                 if (end_func) end_func();
-                               }));
+    const bool event = m_Work && m_Work->IsEventCollectObject(data->RoomObjectMasterDto());
+    RequestRemoveCollectObject(
+        data->master_code, collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
+          const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
+          if (event && push && m_Work)
+            m_room.notify(push->Code(), CampObjectWork::GetLongestReceiveTime(m_Work->GetEventCollectObject()));
+          if (end_func) end_func();
+        }));
     return;
   }
   if (buy || irregular || is_all || force_remove || !InRoom()) {

@@ -7,7 +7,8 @@
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_records.h"
-#include "screens/room/camp_popup.h"
+#include "screens/room/camp_object_room.h"
+#include "screens/room/camp_object_work.h"
 
 namespace engine {
 class Animator;
@@ -18,30 +19,19 @@ namespace tunora {
 
 class CampArea;
 class CampCameraManager;
-class CampChibiCharaManager;
 class CampFieldManager;
 class CampFloorData;
-class CampMotionDataManager;
 class CampObject;
 class CampObjectActionCell;
 class CampObjectControlMenu;
-struct CampObjectLevelupCompDTO;
-struct CampObjectLevelupVO;
-using CampObjectLevelupDTO = CampObjectLevelupVO;
 class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
-class CampObjectReceiveDTO;
 class CampOjbectTimeLimitReceiveItemPopup;
-class CampSetupObjectDTO;
 class CampShopBuyDTO;
 class CampWallData;
 class IAssetsBinder;
-class MasterProxy;
-class PushNotificationMasterDTO;
 class RoomActionCellMasterDTO;
-class TimeLimitReceivePopup;
-class UIIconBuilder;
 
 /// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
 /// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
@@ -107,83 +97,10 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
-  /// What the scene tells the objects and does for them. Handed once the room's tables are in; until then the objects
-  /// neither act on taps nor save.
-  struct Room {
-    bool isVisit = false;
-    std::function<bool()> isTutorial;
-    /// The stored room has been laid out.
-    std::function<bool()> isLoaded;
-    std::function<int64_t()> serverTime;
-    MasterProxy* masters = nullptr;
-    /// The room objects' masters by code.
-    std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
-    /// The figures' motions, which the objects' action cells add to.
-    std::function<CampMotionDataManager*()> motions;
-    /// The figures, which use the action cells and step off the cells of a piece set.
-    Ref<CampChibiCharaManager> figures;
-    /// The interface's base parts shown or hidden, and whether one of its menus is open.
-    Action<bool> showBaseUI;
-    std::function<bool()> isMenuOpen;
-    std::function<Ref<UIIconBuilder>()> icons;
-    /// The room's save, queued; the callback runs once the queue has run empty.
-    Action<Action<>> save;
-    /// Holds on the save's countdown, taken and let go.
-    Action<> holdSave;
-    Action<> releaseSave;
-    /// The lesson's piece set: 1, or refused for taken cells: -1.
-    Action<int> tutorialObjectSet;
-    /// The figures' motions follow the objects that stand now.
-    Action<> motionsChanged;
-    /// The object clips of the figures go.
-    Action<> objectClipsDropped;
-    /// A notification of that master after the delay in seconds.
-    Action<std::string, int> notify;
-    /// The gold that a cancelled level-up hands back, with the gems as they are.
-    Action<int> goldReturned;
-    /// The object's timers are dropped.
-    Action<std::string, int> dropTimers;
+  using Room = CampObjectRoom;
+  using Menus = CampObjectMenus;
+  void SetRoom(Room room);
 
-    // The requests of the placed objects: the object's code, its notification and number, the longest wait of its
-    // items where it has one, then the answer and the refusal.
-    /// The answer is the seconds that the level-up takes.
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
-        cancelLevelUp;
-    /// The number, and whether gems pay to finish at once.
-    Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
-        setCollect;
-    Action<std::string, int, Action<>, Action<>> removeCollect;
-    Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
-    Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
-  };
-  void SetRoom(Room room) { m_room = std::move(room); }
-
-  /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
-  /// the alerts and notices of a set; and whether the command bar is shown.
-  struct Menus {
-    CampMenuStateSwitch switchState;
-    Action<int> switchControlMenu;
-    std::function<bool()> isControlMenuShown;
-    /// Shown or not, the alert's kind, and whether it is of a wall.
-    Action<bool, int, bool> objectSetAlert;
-    /// Shown or not, and whether the piece stands outside the wall.
-    Action<bool, bool> wallSetAlert;
-    Action<bool> cellLimitAlert;
-    /// Shown or not, and whether it is of a wall.
-    Action<bool, bool> message;
-    /// The lists show the record anew.
-    Action<Shared<CampObjectData>> updateContent;
-    /// The room's popups.
-    CampPopups popups;
-    /// The question before a wallpaper takes down what hangs on the old one: the wallpaper's name, then yes and no.
-    Action<std::string, Action<>, Action<>> askWallChange;
-    /// The purchase check buys the piece where it stands.
-    std::function<bool()> isBuyAndSet;
-    /// The popup of what a time-limited object hands out.
-    std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
-  };
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
 
@@ -304,37 +221,13 @@ class CampObjectManager : public BasePage {
   /// The floors and wallpapers that the room shows now: their records are marked in use.
   void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
 
-  // What the shop hands back after a purchase.
-  // Objects that grow and make items.
-  /// Starts a level-up of the object in hand once the room is saved; the hand is emptied when the server answers.
+  // The works of the placed objects, done by their own part.
+  const Ref<CampObjectWork>& Work() const { return m_Work; }
   void RequestCampObjectLevelup();
   void RequestCampObjectLevelupCancel();
-  /// Plays the level-up effect over the target and finishes its level-up with the server; `level_up_func` runs once
-  /// the effect has played.
-  void RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish, Action<> level_up_func);
-  /// Runs `func` when this frame's release lands on a finished object's level-up mark.
-  void CompleteCampObjectGrowthLevelUp(Action<> func);
-  void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
-  void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
-  void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
-  /// The sparkle where an object was set.
-  void PosSetEffect(const Ref<CampObject>& obj);
-  /// A tap on a balloon with items waiting collects them.
-  void CheckCollectItem();
-  void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
-  /// After the object in hand was set: the server starts counting what it makes.
-  void SetupPresentBox();
+  void RestoreObjectTimers();
   /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
   void RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save, Action<> end_func);
-  /// After the object in hand was set: a time-limited one is registered with the server.
-  void SetupTimeLimitObject();
-  /// The owner's placed objects of an event that runs now.
-  bool IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const;
-  std::vector<Ref<CampObject>> GetEventCollectObject() const;
-  /// The longest wait until one of them is full; -1 without any that counts.
-  static int GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects);
-  /// After the stored room is laid out: level-ups and counts go on where the server has them.
-  void RestoreObjectTimers();
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool IsFloorChkFlg, bool isPurchase);
@@ -405,11 +298,9 @@ class CampObjectManager : public BasePage {
   void AfterSet(const Ref<CampObject>& obj);
   void TakeInHand();
   void SetBaseUI(bool shown);
+  /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
-  void WhenPopItemPacksLoaded(Action<> make);
-  void StepWorkEffects();
-  /// Objects whose effect has run out stop making anything, here and in the room's records.
-  void LimitedEffectCheck();
+  CampObjectWork::Objects WorkObjects();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
@@ -421,18 +312,7 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_ObjectFolder;
   Ref<GameObject> m_BaseSizePanel;
   Ref<GameObject> m_BaseSizeWall;
-  /// Templates of the level-up sign, the item balloon and the set sparkle, and the level-up effect itself.
-  Ref<GameObject> m_GrowthPopup;
-  Ref<GameObject> m_ReceivePopup;
-  Ref<GameObject> m_TimelimitPopup;
-  Ref<GameObject> m_SetEffect;
-  Ref<GameObject> m_LvUpEffect;
-  Action<> m_LevelUpFunc;
-  /// The server has accepted the finish whose effect plays.
-  bool m_LevelUpAccepted = false;
-  std::vector<Ref<engine::Animator>> m_PosSetEffects;
-  bool m_PopItemPacksLoaded = false;
-  std::vector<Action<>> m_PopItemPacksWaiting;
+  Ref<CampObjectWork> m_Work;
 
   CampObjectRecords m_records;
   Shared<engine::SpriteAtlas> m_ObjectAtlas;
