@@ -273,6 +273,13 @@ void ChibiCharaManager::AddAnimation(Shared<IAssetsBinder> binder, const Ref<Chi
                              std::move(func), true);
 }
 
+Answer<> ChibiCharaManager::RequestAddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
+                                                const Names& animationClipNames) {
+  Answer<> added;
+  AddAnimation(std::move(binder), chibiCharaBase, animationClipNames, Bind(this, added.Setter()));
+  return added;
+}
+
 void ChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi,
                                       const CostumeDetailMasterDTO& dto, Action<> func) {
   const auto nameOf = [](const char* prefix, const std::string& code) {

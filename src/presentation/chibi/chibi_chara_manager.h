@@ -123,6 +123,9 @@ class ChibiCharaManager : public Component {
   /// Registers more clips. For a figure that this manager did not build nothing happens, and `func` is not called.
   void AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
                     const Names& animationClipNames, Action<> func);
+  /// The same, for a task to await; it fails for a figure that this manager did not build.
+  Answer<> RequestAddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibiCharaBase,
+                               const Names& animationClipNames);
   /// Swaps body, face attachment and cap, whose packs the binder must hold. The figure gains no part that it lacked.
   void CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& chibi, const CostumeDetailMasterDTO& dto,
                      Action<> func);

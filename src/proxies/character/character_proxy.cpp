@@ -71,32 +71,6 @@ Answer<std::vector<Shared<RankDetailDTO>>> CharacterProxy::RequestRankDetail(con
   return answer;
 }
 
-void CharacterProxy::RequestCharacterCostumes(int64_t characterId, int setType,
-                                              Action<Shared<CharacterCostumeCollectionsDTO>> success,
-                                              Action<> failure) {
-  const auto request = CreateGetRequest()
-                           .AddPayload("character_id", std::to_string(characterId))
-                           .AddPayload("set_type", std::to_string(setType));
-  const auto onAnswer = [=, this](Shared<CharacterCostumeCollectionsVO> vo) {
-    const auto costumes = MakeShared<CharacterCostumeCollectionsDTO>();
-    costumes->SetVO(vo, MasterFinder());
-    Utils::Call(success, costumes);
-  };
-  RequestJson<CharacterCostumeCollectionsVO>("/api/characters/costume", request, onAnswer, std::move(failure));
-}
-
-void CharacterProxy::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity,
-                                            Shared<LoginDTO> login, Action<Shared<CharacterRankupRewardsDTO>> success,
-                                            Action<> failure) {
-  const auto request = CreatePutRequest().SetPayload(
-      CharacterRankUpVO{characterId, {MakeShared<CharacterRankUpItemVO>(itemCode, quantity)}});
-  const auto onAnswer = [=, this](Shared<CharacterRankUpRewardsVO> vo) {
-    login->UpdateCharacter(vo->character, MasterFinder());
-    Utils::Call(success, MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
-  };
-  RequestJson<CharacterRankUpRewardsVO>("/api/characters/rank_up", request, onAnswer, std::move(failure));
-}
-
 Answer<Shared<CharacterDTO>> CharacterProxy::RequestChangeCharacterCostume(int64_t characterId,
                                                                            const std::string& costumeCode,
                                                                            Shared<LoginDTO> login) {
@@ -118,14 +92,29 @@ Answer<Shared<CharacterRankupRewardsDTO>> CharacterProxy::RequestCharacterRankUp
                                                                                  const std::string& itemCode,
                                                                                  int quantity, Shared<LoginDTO> login) {
   Answer<Shared<CharacterRankupRewardsDTO>> answer;
-  RequestCharacterRankUp(characterId, itemCode, quantity, std::move(login), answer.Setter());
+  const auto request = CreatePutRequest().SetPayload(
+      CharacterRankUpVO{characterId, {MakeShared<CharacterRankUpItemVO>(itemCode, quantity)}});
+  RequestJson<CharacterRankUpRewardsVO>(
+      "/api/characters/rank_up", request,
+      [this, login = std::move(login), give = answer.Setter()](Shared<CharacterRankUpRewardsVO> vo) {
+        login->UpdateCharacter(vo->character, MasterFinder());
+        give(MakeShared<CharacterRankupRewardsDTO>(vo, MasterFinder()));
+      });
   return answer;
 }
 
 Answer<Shared<CharacterCostumeCollectionsDTO>> CharacterProxy::RequestCharacterCostumes(int64_t characterId,
                                                                                         int setType) {
   Answer<Shared<CharacterCostumeCollectionsDTO>> answer;
-  RequestCharacterCostumes(characterId, setType, answer.Setter());
+  const auto request = CreateGetRequest()
+                           .AddPayload("character_id", std::to_string(characterId))
+                           .AddPayload("set_type", std::to_string(setType));
+  RequestJson<CharacterCostumeCollectionsVO>("/api/characters/costume", request,
+                                             [this, give = answer.Setter()](Shared<CharacterCostumeCollectionsVO> vo) {
+                                               const auto costumes = MakeShared<CharacterCostumeCollectionsDTO>();
+                                               costumes->SetVO(vo, MasterFinder());
+                                               give(costumes);
+                                             });
   return answer;
 }
 

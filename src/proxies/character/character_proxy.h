@@ -41,12 +41,6 @@ class CharacterProxy : public MasterUsableProxy {
   Answer<Shared<CharacterDTO>> RequestChangeCharacterCostume(int64_t characterId, const std::string& costumeCode,
                                                              Shared<LoginDTO> login);
 
-  // The room's callback forms of the same two requests.
-  void RequestCharacterCostumes(int64_t characterId, int setType,
-                                Action<Shared<CharacterCostumeCollectionsDTO>> success, Action<> failure = {});
-  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int quantity, Shared<LoginDTO> login,
-                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure = {});
-
  private:
   Shared<CharacterDTO> m_SelectCharacter;
 };

@@ -7,10 +7,6 @@
 
 namespace tunora {
 
-void ItemProxy::RequestItems(ItemMasterDTO::Categories category, ItemsCallback resfunc) {
-  RequestList("/api/items", CreateGetRequest().AddPayload("category", EnumName(category)), std::move(resfunc));
-}
-
 Answer<Shared<ItemsDTO>> ItemProxy::RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored) {
   Answer<Shared<ItemsDTO>> answer;
   const auto request =

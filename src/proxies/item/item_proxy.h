@@ -23,7 +23,6 @@ class ItemProxy : public MasterUsableProxy {
     Shared<RecoveryActionPointByItemDTO> result;
   };
 
-  void RequestItems(ItemMasterDTO::Categories category, ItemsCallback resfunc);
   Answer<Shared<ItemsDTO>> RequestItems(ItemMasterDTO::Categories category, bool isInterruptIgnored = false);
   Answer<Shared<ItemsDTO>> RequestItemBox();
   Answer<Recovery> RecoveryActionPointByItem(const Shared<UserDTO>& user, const std::vector<Shared<ItemVO>>& useItems);

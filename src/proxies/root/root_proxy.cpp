@@ -230,13 +230,6 @@ Answer<Shared<DailyResetVO>> RootProxy::RequestDailyResetSec(bool isInterruptIgn
   return answer;
 }
 
-void RootProxy::RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed) {
-  RequestJson<TwitterConfirmVO>("/api/system_configs/confirm_twitter", [=](Shared<TwitterConfirmVO> objection) {
-    if (objection) return Utils::Call(onFailed, objection->error);
-    Utils::Call(onSucceeded);
-  });
-}
-
 Answer<std::string> RootProxy::RequestConfirmTwitter() {
   Answer<std::string> objection;
   RequestJson<TwitterConfirmVO>(

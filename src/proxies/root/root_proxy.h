@@ -42,8 +42,6 @@ class RootProxy : public BaseProxy {
   Answer<Shared<DailyResetVO>> RequestDailyResetSec(bool isInterruptIgnored);
   /// The server's objection to a post, to be shown; empty when it has none.
   Answer<std::string> RequestConfirmTwitter();
-  /// The same, for the room.
-  void RequestConfirmTwitter(Action<> onSucceeded, Action<const std::string&> onFailed);
   Answer<std::vector<Shared<ServerNameVO>>> RequestDebugServers();
 
   // After any of these five the next LoadFull runs in full.

@@ -42,6 +42,7 @@ class BasePage : public BaseView, public IViewEventListener {
   // The others as answers to await, which fail when the page goes first (page_answers.cpp).
   ///   const auto binder = co_await RequestNewBinder(packs);
   Answer<Shared<IAssetsBindable>> RequestNewBinder(const PackPaths& paths);
+  Answer<> RequestPreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder);
   /// True once the packs have come, false when the player cancels the download.
   Answer<bool> RequestDownload(const PackPaths& paths);
 

@@ -26,6 +26,12 @@ Answer<Shared<IAssetsBindable>> BasePage::RequestNewBinder(const PackPaths& path
   return binder;
 }
 
+Answer<> BasePage::RequestPreloadWithBinder(const PackPaths& paths, Shared<IAssetsBindable> binder) {
+  Answer<> loaded;
+  PreloadWithBinder(paths, std::move(binder), Bind(this, loaded.Setter()));
+  return loaded;
+}
+
 Answer<bool> BasePage::RequestDownload(const PackPaths& paths) {
   Answer<bool> downloaded;
   Download(paths, Bind(this, [give = downloaded.Setter()] { give(true); }),

@@ -4,13 +4,12 @@
 #include "engine/core/time.h"
 #include "engine/format/format.h"
 #include "engine/format/strings.h"
-#include "presentation/audio/game_audio_manager.h"
-#include "presentation/audio/game_audio_source.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
@@ -21,7 +20,6 @@ constexpr float DIST_CHANGE_BOUND = 99'999;
 constexpr float DEPTH_STEP = 10;
 constexpr float SAME_WEIGHT_STEP = 3;
 constexpr float CELL_TILT = 0.3f;
-constexpr float VOICE_FADE_SECONDS = 0.5f;
 
 bool OnGrid(Vec2 cell) { return cell.x >= 0 && cell.y >= 0; }
 
@@ -31,6 +29,9 @@ template <class T>
 T RandomEntry(const std::vector<T>& list) {
   return list[Random::Range(0, static_cast<int>(list.size()))];
 }
+
+/// Seconds before a figure may use the same cell again.
+constexpr float OBJECT_COOL_DOWN = 5;
 
 }  // namespace
 
@@ -123,15 +124,9 @@ void CampChibiChara::UpdateInterval() {
   m_IsLoopEndWait = true;
 }
 
-void CampChibiChara::OnUpdate() {
-  if (!m_IsTalking || !m_IsFadeoutVoice) return;
-  float volume = m_VoiceVolume_MAX * 2 * m_FadeoutTime;
-  m_FadeoutTime -= Time::Delta();
-  if (volume <= 0) {
-    volume = 0;
-    m_IsTalking = m_IsFadeoutVoice = false;
-  }
-  if (m_VoiceSource) m_VoiceSource->SetVolume(volume);
+void CampChibiChara::OnCreate() {
+  m_Voice = GetComponent<CampFigureVoice>();
+  if (!m_Voice) m_Voice = GetObject()->AddComponent<CampFigureVoice>();
 }
 
 // Cells and depth.
@@ -396,75 +391,9 @@ void CampChibiChara::OnWalkEnd() {
 
 // Voices and appeals.
 
-GameAudioManager* CampChibiChara::AudioManager() const { return GameAudioManager::InstanceIfAny().Get(); }
-
-void CampChibiChara::SetupVoice(RoomVoicePack pack) {
-  GameAudioManager* audio = AudioManager();
-  if (!m_VoiceSource && audio && audio->VoiceAudioSourcePrefab()) {
-    const Ref<GameObject> source = audio->VoiceAudioSourcePrefab()->Clone(GetObject());
-    m_VoiceSource = source->GetComponent<VoiceGameAudioSource>();
-    if (m_VoiceSource) m_VoiceSource->SetVolume(0);
-  }
-  m_RoomVoicePack = std::move(pack);
-  m_HasVoicePack = true;
-}
-
-bool CampChibiChara::CheckVoice(int condition, int& index, int& faceType) const {
-  if (!m_HasVoicePack) return false;
-  std::vector<const RoomVoiceDetail*> lines;
-  std::vector<int> weights;
-  for (const RoomVoiceDetail& line : m_RoomVoicePack.m_VoiceDetails) {
-    if (line.m_ConditionType != condition) continue;
-    lines.push_back(&line);
-    weights.push_back(line.m_Weight);
-  }
-  if (lines.empty()) return false;
-  index = CalcPatternWeight(weights);
-  if (lines[index]->m_VoiceFileName.empty()) return false;
-  faceType = lines[index]->m_FaceType;
-  return true;
-}
-
 void CampChibiChara::PlayVoice(int condition, int index, Action<> end) {
   if (m_CameraManager) m_CameraManager->CalcVoiceVolume(*this);
-  if (!m_VoiceSource) return;
-  m_VoiceSource->SetVolume(m_VoiceVolume_MAX);
-  const RoomVoiceDetail* line = nullptr;
-  int n = 0;
-  for (const RoomVoiceDetail& candidate : m_RoomVoicePack.m_VoiceDetails) {
-    if (candidate.m_ConditionType != condition) continue;
-    if (n++ == index) {
-      line = &candidate;
-      break;
-    }
-  }
-  if (!line) return;
-  m_VoiceEndCallback = std::move(end);
-  if (GameAudioManager* audio = AudioManager()) audio->AddCueSheet(m_RoomVoicePack.m_VoiceCode);
-  m_VoiceSource->PlaySource(m_RoomVoicePack.m_VoiceCode, ToLower(line->m_VoiceFileName), Bind(this, [this] {
-                              if (const Action<> callback = std::exchange(m_VoiceEndCallback, nullptr)) callback();
-                            }));
-  m_IsTalking = true;
-  m_CurrentVoiceWords = line->m_VoiceWords;
-}
-
-void CampChibiChara::StopVoice() {
-  if (!m_IsTalking) return;
-  const Action<> callback = std::exchange(m_VoiceEndCallback, nullptr);
-  if (m_VoiceSource) m_VoiceSource->StopSource();
-  if (callback) callback();
-  m_IsTalking = false;
-}
-
-void CampChibiChara::FadeoutVoice() {
-  if (!m_IsTalking) return;
-  m_IsFadeoutVoice = true;
-  m_FadeoutTime = VOICE_FADE_SECONDS;
-}
-
-void CampChibiChara::SetVoiceVolume(float volume) {
-  m_VoiceVolume_MAX = volume;
-  if (m_VoiceSource) m_VoiceSource->SetVolume(volume);
+  m_Voice->Play(condition, index, std::move(end));
 }
 
 bool CampChibiChara::IsAppealEnable() const {
@@ -479,7 +408,7 @@ void CampChibiChara::ActAppeal(bool force, Action<> endAction) {
     SetCharaState(ACT_APPEAL);
     SetCharaDist(CHARA_FRONT);
     PlayState(faceType == 1 ? "APPEAL_01" : "APPEAL_02");
-    m_IsTalking = true;
+    m_Voice->SetIsTalking(true);
     PlayVoice(condition, index, Bind(this, [this, force] { AppealEnd(force); }));
     return;
   }
@@ -620,6 +549,77 @@ Ref<GameObject> CampChibiChara::GetAttachParent(const std::string& name) const {
 
 std::string CampChibiChara::CharaKey() const {
   return fmt::format("chara_{:04}", chibiChara ? chibiChara->ChibiCharaCode() : 0);
+}
+
+// A figure's use of objects through their action cells.
+
+Ref<CampObjectActionCell> CampChibiChara::FindActionCell() const {
+  if (!m_FieldManager || nowCell.x < 0 || nowCell.y < 0) return nullptr;
+  const Ref<CampCell> cell = m_FieldManager->GetCampCell(nowCell);
+  return cell ? cell->GetActionCellData(CharaKey()) : nullptr;
+}
+
+void CampChibiChara::ActObjectActionStandby() {
+  m_BeforePos = GetTransform().LocalPosition();
+  beforeCell = Vec2(-1, -1);
+  targetCell = nowCell;
+  SetCharaState(ACT_ACTION);
+  SetCharaDist(CHARA_FRONT);
+  if (m_CurrentActionCell) m_CurrentActionCell->StandbyAction(chibiChara);
+  m_ObjectActionState = OBJ_ACT_EXEC;
+}
+
+void CampChibiChara::ActObjectAction() {
+  if (m_ObjectActionState != OBJ_ACT_EXEC) return;
+  const Ref<CampObjectActionCell> cell = m_CurrentActionCell;
+  // The object was taken into the hand between the standby and now: the figure simply idles on.
+  if (!cell || !cell->Controller()) return ActionInit();
+  fWalkSpeed = WALK_SPEED;
+  Vec3 at = GetTransform().LocalPosition();
+  const Ref<CampObject> object = cell->ParentObject();
+  if (object && object->IsPositionAdjust()) {
+    if (const Ref<GameObject> cells = object->GetActionCellParent()) at.z = cells->GetTransform().LocalPosition().z;
+  } else if (m_FieldManager) {
+    const Vec2 offset = cell->MoveOffset();
+    const Ref<GameObject> panel =
+        m_FieldManager->GetNearestPanel(GetTransform().WorldPosition() + Vec3(offset.x, offset.y, 0), false);
+    if (panel) m_CurrentWeight = m_FieldManager->GetWeight(CampFieldManager::ConvertCellID(panel->Name()));
+    at.z = CampManager::CAMP_Z_LIMIT + 10 * static_cast<float>(m_CurrentWeight);
+  }
+  GetTransform().SetLocalPosition(at);
+  if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));
+  cell->StartAction(Ref<CampChibiChara>(this), Bind(this, &CampChibiChara::OnObjectActionFinished));
+  m_ObjectActionState = OBJ_ACT_END_WAIT;
+}
+
+void CampChibiChara::OnObjectActionFinished() {
+  m_IsLoopEndWait = m_IsWalkEndWait = false;
+  if (m_CurrentActionCell) m_CurrentActionCell->SetCoolDownTime(OBJECT_COOL_DOWN);
+  m_ObjectActionState = OBJ_ACT_NONE;
+  m_CurrentActionCell = nullptr;
+  if (!m_FieldManager) return;
+  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+  const std::vector<int> candidates = TurnCheck(dirs, false);
+  CalcZPosition(PanelPosition(nowCell));
+  if (candidates.empty()) {
+    m_BeforePos = GetTransform().LocalPosition();
+    PlayAnimation(MTN_IDLE);
+  } else {
+    SetCharaState(ACT_WALK);
+    fWalkSpeed = 0;
+    m_BeforePos = GetTransform().LocalPosition();
+    StartWalkTowards(candidates, dirs);
+  }
+}
+
+void CampChibiChara::ResetObjectState() {
+  m_ObjectActionState = OBJ_ACT_NONE;
+  const Ref<CampObjectActionCell> cell = std::exchange(m_CurrentActionCell, nullptr);
+  if (cell && cell->ParentObject()) cell->ParentObject()->ResetState();
+}
+
+Ref<CampObject> CampChibiChara::GetUseOject() const {
+  return m_CurrentActionCell ? m_CurrentActionCell->ParentObject() : nullptr;
 }
 
 }  // namespace tunora

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "screens/room/camp_figure_voice.h"
 
 namespace tunora {
 
@@ -12,13 +13,11 @@ class CampFieldManager;
 class CampObject;
 class CampObjectActionCell;
 class ChibiCharaBase;
-class GameAudioManager;
-class VoiceGameAudioSource;
 
 /// One figure of a room's character, on the body that the figure builder made: it idles, walks from cell to cell,
 /// uses objects through their action cells, speaks its lines with an appeal, reacts to gifts, and is carried and
-/// dropped by the player. Its figure manager steps it once a frame (ActionUpdate); its own update only fades its
-/// voice. Without a field it is a bare body that only plays, as the event rooms use it.
+/// dropped by the player. Its figure manager steps it once a frame (ActionUpdate); its voice is a part of its own
+/// (CampFigureVoice) beside it. Without a field it is a bare body that only plays, as the event rooms use it.
 class CampChibiChara : public Component {
   COMPONENT(CampChibiChara, Component);
 
@@ -52,21 +51,8 @@ class CampChibiChara : public Component {
   static constexpr float WALK_SPEED = 7;
   static constexpr char LOOP_END[] = "loop_end";
 
-  /// One line that the character may say in the room.
-  struct RoomVoiceDetail {
-    bool m_IsCheck = false;
-    /// 1 when tapped, 2 in an appeal of its own.
-    int m_ConditionType = -1;
-    std::string m_VoiceFileName;
-    std::string m_VoiceWords;
-    /// 1 plays "APPEAL_01", any other "APPEAL_02".
-    int m_FaceType = -1;
-    int m_Weight = 0;
-  };
-  struct RoomVoicePack {
-    std::string m_VoiceCode;
-    std::vector<RoomVoiceDetail> m_VoiceDetails;
-  };
+  using RoomVoiceDetail = CampRoomVoiceDetail;
+  using RoomVoicePack = CampRoomVoicePack;
   using Weights = std::array<std::array<int, 3>, 3>;
 
   /// The weighted random index; 0 when no weight qualifies.
@@ -90,12 +76,12 @@ class CampChibiChara : public Component {
   bool IsAppealEnable() const;
   void ActGiftReaction(Action<> then);
 
-  void SetupVoice(RoomVoicePack pack);
+  void SetupVoice(RoomVoicePack pack) { m_Voice->Setup(std::move(pack)); }
   void PlayVoice(int condition, int index, Action<> end);
-  bool CheckVoice(int condition, int& index, int& faceType) const;
-  void StopVoice();
-  void FadeoutVoice();
-  void SetVoiceVolume(float volume);
+  bool CheckVoice(int condition, int& index, int& faceType) const { return m_Voice->Check(condition, index, faceType); }
+  void StopVoice() { m_Voice->Stop(); }
+  void FadeoutVoice() { m_Voice->Fadeout(); }
+  void SetVoiceVolume(float volume) { m_Voice->SetVolume(volume); }
 
   void CalcZPosition(Vec3 position);
   void AdjustZPosition();
@@ -118,14 +104,14 @@ class CampChibiChara : public Component {
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
   const Ref<ChibiCharaBase>& ChibiCharaBaseData() const { return chibiChara; }
   void SetChibiCharaBaseData(Ref<ChibiCharaBase> body) { chibiChara = std::move(body); }
-  const std::string& CurrentVoiceWords() const { return m_CurrentVoiceWords; }
+  const std::string& CurrentVoiceWords() const { return m_Voice->CurrentWords(); }
   bool IsAppeal() const { return m_IsAppeal; }
   void SetIsAppeal(bool value) { m_IsAppeal = value; }
   const Action<>& AppealEndAction() const { return m_AppealEndAction; }
   void SetAppealEndAction(Action<> action) { m_AppealEndAction = std::move(action); }
-  bool IsTalking() const { return m_IsTalking; }
-  void SetIsTalking(bool value) { m_IsTalking = value; }
-  bool IsFadeoutVoice() const { return m_IsFadeoutVoice; }
+  bool IsTalking() const { return m_Voice->IsTalking(); }
+  void SetIsTalking(bool value) { m_Voice->SetIsTalking(value); }
+  bool IsFadeoutVoice() const { return m_Voice->IsFadeout(); }
   Vec2 GetNowCell() const { return nowCell; }
   Vec2 GetTargetCell() const { return targetCell; }
   int CurrentWeight() const { return m_CurrentWeight; }
@@ -168,7 +154,7 @@ class CampChibiChara : public Component {
   std::array<bool, 3> IsRotateWalk{};
 
  protected:
-  void OnUpdate() override;
+  void OnCreate() override;
 
  private:
   Vec3 PanelPosition(Vec2 cell) const;
@@ -188,23 +174,13 @@ class CampChibiChara : public Component {
   void OnObjectActionFinished();
   std::string CharaKey() const;
 
-  GameAudioManager* AudioManager() const;
-
-  Ref<VoiceGameAudioSource> m_VoiceSource;
+  Ref<CampFigureVoice> m_Voice;
   Ref<CampFieldManager> m_FieldManager;
   Ref<CampCameraManager> m_CameraManager;
   Ref<CampChibiCharaRankPopup> m_RankPop;
   Ref<ChibiCharaBase> chibiChara;
-  RoomVoicePack m_RoomVoicePack;
-  bool m_HasVoicePack = false;
 
   bool m_IsRepresentative = false;
-  float m_VoiceVolume_MAX = 1;
-  bool m_IsTalking = false;
-  bool m_IsFadeoutVoice = false;
-  float m_FadeoutTime = 0;
-  Action<> m_VoiceEndCallback;
-  std::string m_CurrentVoiceWords;
 
   ChibiActState nowState = ACT_IDLE;
   ChibiActState beforeState = ACT_IDLE;

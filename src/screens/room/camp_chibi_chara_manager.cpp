@@ -1,6 +1,5 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
@@ -19,6 +18,7 @@
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
 #include "screens/room/camp_field_manager.h"
+#include "screens/room/camp_figure_effects.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 
@@ -31,8 +31,6 @@ constexpr float FIGURE_SPACING = 150;
 constexpr Vec2 TAP_AREA{200, 250};
 constexpr Vec2 TAP_AREA_OFFSET{0, 100};
 constexpr char FIGURE_LAYER[] = "ChibiChara";
-constexpr char APPEAR_SE[] = "SE_33_0013_0009";
-constexpr int RANKUP_SE = 130007;
 constexpr int GIFT_TARGET_SE = 130001;
 constexpr double APPEAL_WAIT_MS = 3000;
 constexpr float CARRY_FOLLOW = 0.3f;
@@ -61,7 +59,8 @@ bool IsIdleOrWalking(const CampChibiChara& figure) {
 
 DESCRIBE(CampChibiCharaManager) {
   REQUIRED_FIELDS(m_FieldManager, m_CameraManager, m_ChibiCharaManager);
-  FIELDS(m_MasterHand, m_RankPopup, m_ChibiCharaShadow, m_DropCell, m_AppearEffect, m_RankupEffect);
+  REQUIRED_FIELDS(m_Effects);
+  FIELDS(m_MasterHand, m_RankPopup, m_ChibiCharaShadow, m_DropCell);
 }
 
 // The character records.
@@ -151,7 +150,7 @@ Shared<CampMotionDataManager::CharacterMotionDetailData> CharacterData::GetMotio
 
 void CampChibiCharaManager::OnCreate() {
   m_ChibiCharaList.clear();
-  for (const Ref<GameObject>& tmpl : {m_RankPopup, m_ChibiCharaShadow, m_DropCell, m_AppearEffect, m_RankupEffect}) {
+  for (const Ref<GameObject>& tmpl : {m_RankPopup, m_ChibiCharaShadow, m_DropCell}) {
     if (tmpl) tmpl->SetActive(false);
   }
 }
@@ -169,9 +168,9 @@ void CampChibiCharaManager::SetChibiCharaData(const ChibiCharaManager::ChibiChar
   m_ChibiCharaManager->SetChibiCharaData(data);
 }
 
-void CampChibiCharaManager::AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
-                                         const std::vector<std::string>& names, Action<> done) {
-  m_ChibiCharaManager->AddAnimation(std::move(binder), body, names, std::move(done));
+Answer<> CampChibiCharaManager::RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                                                 const std::vector<std::string>& names) {
+  return m_ChibiCharaManager->RequestAddAnimation(std::move(binder), body, names);
 }
 
 void CampChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
@@ -179,16 +178,16 @@ void CampChibiCharaManager::CostumeChange(Shared<IAssetsBinder> binder, const Re
   m_ChibiCharaManager->CostumeChange(std::move(binder), body, dto, std::move(done));
 }
 
-void CampChibiCharaManager::CreateUnits(Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container,
-                                        bool representative, Action<> callback) {
-  m_ChibiCharaManager->GetChibiCharaBase(
-      std::move(binder), container.ChibiCharaDatas(), container.ChibiCharaAnimations(), "Camp",
-      Bind(this, [this, representative, callback](const ChibiCharaManager::Figures& bodies) {
-        for (const Ref<ChibiCharaBase>& body : bodies) {
-          if (body) AdoptBody(body, representative);
-        }
-        if (callback) callback();
-      }));
+Answer<ChibiCharaManager::Figures> CampChibiCharaManager::RequestUnits(
+    Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container) {
+  return m_ChibiCharaManager->RequestChibiCharaBase(std::move(binder), container.ChibiCharaDatas(),
+                                                    container.ChibiCharaAnimations(), "Camp");
+}
+
+void CampChibiCharaManager::AdoptUnits(const ChibiCharaManager::Figures& bodies, bool representative) {
+  for (const Ref<ChibiCharaBase>& body : bodies) {
+    if (body) AdoptBody(body, representative);
+  }
 }
 
 void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool representative) {
@@ -254,29 +253,7 @@ void CampChibiCharaManager::CreateDisplayUnits(Shared<IAssetsBinder> binder,
                                          }));
 }
 
-Task CampChibiCharaManager::AppearEffect(Ref<ChibiCharaBase> body) {
-  if (!body) co_return;
-  if (m_AppearEffect) {
-    Vec3 at = body->GetTransform().WorldPosition();
-    at.y += 270;
-    at.z -= 100;
-    const Ref<GameObject> effect = m_AppearEffect->Clone(GetObject());
-    effect->SetActive(true);
-    effect->GetTransform().SetWorldPosition(at);
-    effect->GetTransform().SetLocalScale(1.5f);
-    if (effect->ChildCount() > 0) {
-      if (const Ref<Animator> animator = effect->Child(0).GetComponent<Animator>()) m_AppearEffects.push_back(animator);
-    }
-  }
-  if (const auto audio = GameAudioManager::InstanceIfAny()) audio->PlaySe(APPEAR_SE);
-  co_await RealSeconds{0.2f};
-  if (!body) co_return;
-  body->GetTransform().SetLocalScale(1);
-  co_await RealSeconds{0.1f};
-  if (!body) co_return;
-  if (const Ref<CampChibiChara> figure = body->GetComponent<CampChibiChara>())
-    figure->PlayAnimation(CampChibiChara::MTN_OPENING_ACT);
-}
+Task CampChibiCharaManager::AppearEffect(Ref<ChibiCharaBase> body) { return m_Effects->Appear(std::move(body)); }
 
 // Look-ups.
 
@@ -401,27 +378,7 @@ std::vector<Shared<CharacterData>> CampChibiCharaManager::GetActiveCharacterData
 
 // Every frame.
 
-void CampChibiCharaManager::UpdateEffectState() {
-  for (int i = static_cast<int>(m_AppearEffects.size()) - 1; i >= 0; --i) {
-    const Ref<Animator>& animator = m_AppearEffects[i];
-    if (animator && animator->NormalizedTime() < 1) continue;
-    if (animator) animator->GetObject()->Parent()->Destroy();
-    m_AppearEffects.erase(m_AppearEffects.begin() + i);
-  }
-  if (!m_RankupEffectAnimator) return;
-  if (m_RankupEffectAnimator->NormalizedTime() < 1) {
-    if (!std::exchange(m_IsRankUpSe, true)) {
-      if (const auto audio = GameAudioManager::InstanceIfAny()) audio->PlaySe(RANKUP_SE);
-    }
-    return;
-  }
-  m_RankupEffectAnimator->GetObject()->Parent()->Destroy();
-  m_RankupEffectAnimator = nullptr;
-  m_IsRankUpSe = false;
-}
-
 void CampChibiCharaManager::OnUpdate() {
-  UpdateEffectState();
   if (!m_ChibiCharaUpdate || m_IsGiftPresentState == 0 || m_IsGiftPresentState == 1) return;
   if (m_IsGiftPresentState == 2) {
     UpdateGiftTargetChoice();
@@ -679,11 +636,10 @@ void CampChibiCharaManager::AddGift(const std::string& itemCode, int count, Acti
     if (m_room.giftGiven) m_room.giftGiven();
     return;
   }
-  m_room.requestRankUp(
-      m_CurrentGiftCharacterDto->Id(), itemCode, count,
-      Bind(this, [this, count, reactionEnded](
-                     const Shared<CharacterRankupRewardsDTO>& rewards) { ReceiveGift(rewards, count, reactionEnded); }),
-      {});
+  m_room.requestRankUp(m_CurrentGiftCharacterDto->Id(), itemCode, count,
+                       Bind(this, [this, count, reactionEnded](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                         ReceiveGift(rewards, count, reactionEnded);
+                       }));
 }
 
 void CampChibiCharaManager::ReceiveGift(const Shared<CharacterRankupRewardsDTO>& rewards, int count,
@@ -714,14 +670,8 @@ void CampChibiCharaManager::SetupChibiCharaRankupReward(const Shared<CharacterRa
   if (m_room.updateRoomVoices) m_room.updateRoomVoices(code, rewards->m_VoiceMasterCodes);
   if (const auto data = GetCampCharacterData(code)) data->UpdateCharacterData(rewards->m_Character);
   if (m_menus.updateCard) m_menus.updateCard(code, rewards->m_Character);
-  if (rewards->m_Character && rewards->m_Character->Rank() != m_CharacterRank_Before && m_RankupEffect &&
-      m_PickingUpUnit) {
-    const Ref<GameObject> effect = m_RankupEffect->Clone(m_PickingUpUnit->GetObject());
-    effect->SetActive(true);
-    effect->GetTransform().SetLocalPosition(Vec3(0, 0, 2));
-    effect->GetTransform().SetLocalScale(1);
-    if (effect->ChildCount() > 0) m_RankupEffectAnimator = effect->Child(0).GetComponent<Animator>();
-  }
+  if (rewards->m_Character && rewards->m_Character->Rank() != m_CharacterRank_Before && m_PickingUpUnit)
+    m_Effects->RankUp(m_PickingUpUnit->GetObject());
   // The rewards' pictures, before the result shows them; a new figure costume may be worn from now on.
   std::vector<std::string> packs;
   for (const auto& content : rewards->m_RankUpRewardContents) {

@@ -10,6 +10,7 @@ namespace tunora {
 
 class CampCameraManager;
 class CampChibiChara;
+class CampFigureEffects;
 class CampFieldManager;
 class CampMasterHand;
 class CharacterDTO;
@@ -120,7 +121,7 @@ class CampChibiCharaManager : public Component {
     /// Counts the pick-up of a figure, by its label.
     Action<std::string> trackPickup;
     /// The rank-up request: character, gift, count, then the rewards or the failure.
-    Action<int64_t, std::string, int, Action<Shared<CharacterRankupRewardsDTO>>, Action<>> requestRankUp;
+    Action<int64_t, std::string, int, Action<Shared<CharacterRankupRewardsDTO>>> requestRankUp;
     /// The voices that the character may now speak in the room.
     Action<std::string, std::vector<std::string>> updateRoomVoices;
     Action<std::vector<std::string>, Action<>> loadPacks;
@@ -141,9 +142,11 @@ class CampChibiCharaManager : public Component {
   void Initialize(Menus menus) { m_menus = std::move(menus); }
   void SetRoom(Room room) { m_room = std::move(room); }
 
-  /// Builds the container's figures; the callback runs once when they stand.
-  void CreateUnits(Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container, bool representative,
-                   Action<> callback);
+  /// Builds the container's figures and takes them into the room; the answer comes once they stand, and fails for a
+  /// container without figures.
+  Answer<ChibiCharaManager::Figures> RequestUnits(Shared<IAssetsBinder> binder,
+                                                  const ChibiCharaManager::DataContainer& container);
+  void AdoptUnits(const ChibiCharaManager::Figures& bodies, bool representative);
   /// Figures for a menu: hidden, without room behaviour.
   void CreateDisplayUnits(Shared<IAssetsBinder> binder, const ChibiCharaManager::DataContainer& container,
                           Action<Ref<ChibiCharaBase>> callback);
@@ -152,8 +155,8 @@ class CampChibiCharaManager : public Component {
       const ChibiCharaManager::AnimationDatas& list);
   const ChibiCharaManager::ChibiCharaData* GetChibiCharaData(const std::string& key) const;
   void SetChibiCharaData(const ChibiCharaManager::ChibiCharaData& data);
-  void AddAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
-                    const std::vector<std::string>& names, Action<> done);
+  Answer<> RequestAnimation(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body,
+                            const std::vector<std::string>& names);
   void CostumeChange(Shared<IAssetsBinder> binder, const Ref<ChibiCharaBase>& body, const CostumeDetailMasterDTO& dto,
                      Action<> done);
   /// Appears: the effect, then the body grows to its size, then its opening motion.
@@ -220,7 +223,6 @@ class CampChibiCharaManager : public Component {
 
  private:
   bool IsTutorial() const;
-  void UpdateEffectState();
   void UpdateGiftTargetChoice();
   void UpdateTouches();
   void StepFigures();
@@ -240,16 +242,12 @@ class CampChibiCharaManager : public Component {
   Ref<GameObject> m_RankPopup;
   Ref<GameObject> m_ChibiCharaShadow;
   Ref<GameObject> m_DropCell;
-  Ref<GameObject> m_AppearEffect;
-  Ref<GameObject> m_RankupEffect;
+  Ref<CampFigureEffects> m_Effects;
 
   Room m_room;
   Menus m_menus;
 
   Figures m_ChibiCharaList;
-  std::vector<Ref<Animator>> m_AppearEffects;
-  Ref<Animator> m_RankupEffectAnimator;
-  bool m_IsRankUpSe = false;
 
   Ref<CampChibiChara> m_PickingUpUnit;
   bool m_IsPickupMove = false;

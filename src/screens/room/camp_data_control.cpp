@@ -14,6 +14,7 @@
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_effect_menu.h"
+#include "screens/room/camp_room_lock_button.h"
 #include "screens/room/camp_setting_menu.h"
 
 namespace tunora {
@@ -22,10 +23,6 @@ namespace {
 using LocalizationManager::GetText;
 
 constexpr char NO_DATE[] = "---";
-constexpr Color LOCKED_TEXT{1, 1, 1, 1};
-constexpr Color UNLOCKED_TEXT{0.27f, 0.27f, 0.27f, 1};
-constexpr Color LOCKED_OUTLINE{0.64f, 0, 0.29f, 1};
-constexpr Color UNLOCKED_OUTLINE{1, 1, 1, 1};
 
 Shared<CampParamDTO> Room(int roomIndex) {
   return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampParam(roomIndex) : nullptr;
@@ -57,11 +54,11 @@ Shared<CampParamDTO> NewRoom(int roomIndex, std::string name, bool isMain, int p
 // ---- The menu
 
 DESCRIBE(CampDataControlMenu) {
-  REQUIRED_FIELDS(m_MainFrame, m_TitleText, m_CloseButton, m_FavoriteMenu, m_FavoriteButton, m_FavoriteButtonImage,
-                  m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu,
-                  m_MySpaceName, m_NameChangeModal, m_LastUpdateText, m_DisclosureTypeGroup);
-  FIELDS(m_MainFrameHeights, m_TitleStrings, m_FavoriteButtonImages, m_FavoriteLocks, m_FavoriteStrings,
-         m_NameChangeButtons, m_ControlButtons, m_ControlButtonModals, m_NowThumbnails, m_AfterThumbnails);
+  REQUIRED_FIELDS(m_MainFrame, m_TitleText, m_CloseButton, m_Lock, m_DeleteMenu, m_NewDataMenu, m_CopyMenu,
+                  m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu, m_MySpaceName, m_NameChangeModal,
+                  m_LastUpdateText, m_DisclosureTypeGroup);
+  FIELDS(m_MainFrameHeights, m_TitleStrings, m_NameChangeButtons, m_ControlButtons, m_ControlButtonModals,
+         m_NowThumbnails, m_AfterThumbnails);
   ACTIONS(SwitchLockState, OnClose);
 }
 
@@ -153,8 +150,8 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
     while (!*answered) co_await NextFrame();
   }
 
-  for (const Ref<GameObject>& group :
-       {m_FavoriteMenu, m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu, m_DisclosureMenu, m_SetCurrentMenu})
+  for (const Ref<GameObject>& group : {m_Lock->GetObject(), m_DeleteMenu, m_NewDataMenu, m_CopyMenu, m_OverrideMenu,
+                                       m_DisclosureMenu, m_SetCurrentMenu})
     group->SetActive(false);
   if (!m_NameChangeButtons.empty()) m_NameChangeButtons[0]->SetInteractable(false);
   if (m_NameChangeButtons.size() > 1) m_NameChangeButtons[1]->Owner().SetActive(false);
@@ -170,7 +167,7 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
       break;
     case UI_INFO:
       title(1);
-      for (const Ref<GameObject>& group : {m_FavoriteMenu, m_DeleteMenu, m_OverrideMenu, m_SetCurrentMenu})
+      for (const Ref<GameObject>& group : {m_Lock->GetObject(), m_DeleteMenu, m_OverrideMenu, m_SetCurrentMenu})
         group->SetActive(true);
       if (!m_NameChangeButtons.empty()) m_NameChangeButtons[0]->SetInteractable(true);
       if (m_NameChangeButtons.size() > 1) m_NameChangeButtons[1]->Owner().SetActive(true);
@@ -186,15 +183,7 @@ Task CampDataControlMenu::SetUITypeTask(int uiType, int roomIndex, Action<> read
   if (ready) ready();
 }
 
-void CampDataControlMenu::SetLockButton(bool isLock) {
-  ShowAt(m_FavoriteLocks, 0, isLock);
-  ShowAt(m_FavoriteLocks, 1, !isLock);
-  const size_t look = isLock ? 0 : 1;
-  if (look < m_FavoriteButtonImages.size()) m_FavoriteButtonImage->SetSprite(m_FavoriteButtonImages[look]);
-  if (look < m_FavoriteStrings.size()) m_FavoriteButton->SetText(GetText(m_FavoriteStrings[look]));
-  m_FavoriteButton->SetColor(isLock ? LOCKED_TEXT : UNLOCKED_TEXT);
-  m_FavoriteButton->SetOutlineColor(isLock ? LOCKED_OUTLINE : UNLOCKED_OUTLINE);
-}
+void CampDataControlMenu::SetLockButton(bool isLock) { m_Lock->Show(isLock); }
 
 void CampDataControlMenu::RestoreLock(bool isLock) {
   const Shared<CampParamDTO> room = Room(m_RoomIndex);

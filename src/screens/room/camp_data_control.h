@@ -17,6 +17,8 @@ class Toggle;
 
 namespace tunora {
 
+class CampRoomLockButton;
+
 /// The popups of the room setting that a room's menu and its check open, filled first, handed to them by the page.
 struct CampRoomPopups {
   CampPopups table;
@@ -63,12 +65,7 @@ class CampDataControlMenu : public BaseView {
   Ref<Text> m_TitleText;
   std::vector<std::string> m_TitleStrings;
   Ref<Button> m_CloseButton;
-  Ref<GameObject> m_FavoriteMenu;
-  Ref<Text> m_FavoriteButton;
-  Ref<Image> m_FavoriteButtonImage;
-  std::vector<Shared<Sprite>> m_FavoriteButtonImages;
-  std::vector<Ref<GameObject>> m_FavoriteLocks;
-  std::vector<std::string> m_FavoriteStrings;
+  Ref<CampRoomLockButton> m_Lock;
   Ref<GameObject> m_DeleteMenu;
   Ref<GameObject> m_NewDataMenu;
   Ref<GameObject> m_CopyMenu;

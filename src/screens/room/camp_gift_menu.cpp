@@ -1,5 +1,7 @@
 #include "screens/room/camp_gift_menu.h"
 
+#include "screens/room/camp_gift_rank_preview.h"
+
 #include "engine/text/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/widgets/long_press_button.h"
@@ -7,7 +9,6 @@
 #include "records/card/situation_card_master_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
-#include "records/character/character_rank_master_dto.h"
 #include "records/character/character_rank_reward_dto.h"
 #include "records/costume/costume_master_dto.h"
 #include "records/item/item_dto.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int COUNT_SE = 100001;
 constexpr float PREVIEW_SCALE = 0.7f;
-const Color RANK_UP_COLOR{0.13f, 0.78f, 1, 1};
-const Color RANK_SAME_COLOR{0, 0, 0, 1};
 
 void Replace(Ref<UIIcon>& icon, Ref<UIIcon> made) {
   if (icon) icon->Owner().Destroy();
@@ -211,14 +210,13 @@ void CampGiftInfo::SetGiftData(const Shared<ItemMasterDTO>& item, Action<> compl
 
 DESCRIBE(CampGiftCheck) {
   REQUIRED_FIELDS(m_ChibiCharaNode, m_GiftCheckLabel, m_GiftItemIcon, m_GiftItemName, m_GiftUseNum, m_DisablePlus,
-                  m_DisableMinus, m_GiftPossessionNum, m_BeforeCharaRank, m_AfterCharaRank, m_RankValue, m_MaxRankValue,
-                  m_ExpGauge, m_CampResult, m_PlusButton, m_MinusButton, m_GiveButton);
+                  m_DisableMinus, m_GiftPossessionNum, m_Rank, m_CampResult, m_PlusButton, m_MinusButton, m_GiveButton);
   ACTIONS(UseNumPlus, UseNumMinus, Present);
 }
 
 void CampGiftCheck::Initialize(CampGiftPages pages, MasterProxy* masters, CampGiftFigures figures) {
   m_pages = std::move(pages);
-  m_masters = masters;
+  m_Rank->Initialize(masters);
   m_figures = std::move(figures);
 }
 
@@ -227,20 +225,9 @@ void CampGiftCheck::SetGift(Ref<CampGiftContent> row, Shared<ItemDTO> item) {
   m_ItemDTO = std::move(item);
 }
 
-void CampGiftCheck::SetBeforeRank(int rank) {
-  m_BeforeRank = rank;
-  m_BeforeCharaRank->SetText(std::to_string(rank));
-}
-
-void CampGiftCheck::SetAfterRank(int rank) {
-  m_AfterRank = rank;
-  m_AfterCharaRank->SetText(std::to_string(rank));
-}
-
-void CampGiftCheck::SetRankExp(int exp) {
-  m_RankExp = exp;
-  m_RankValue->SetText(std::to_string(exp));
-}
+int CampGiftCheck::BeforeRank() const { return m_Rank->BeforeRank(); }
+int CampGiftCheck::AfterRank() const { return m_Rank->AfterRank(); }
+int CampGiftCheck::RankExp() const { return m_Rank->RankExp(); }
 
 bool CampGiftCheck::PlusDisabled() const { return m_DisablePlus->IsActiveSelf(); }
 bool CampGiftCheck::MinusDisabled() const { return m_DisableMinus->IsActiveSelf(); }
@@ -274,71 +261,19 @@ void CampGiftCheck::Setup(const Ref<CampChibiChara>& figure, const Shared<Charac
   m_DisablePlus->SetActive(m_UseNum >= m_PossessionNum);
   m_DisableMinus->SetActive(m_UseNum < 2);
 
-  SetAfterRank(character->Rank());
-  SetBeforeRank(character->Rank());
-  SetRankExp(character->RankExp());
-  m_StartRankExp = character->RankExp();
-  m_RankCap = character->RankCap();
-  m_RankMaxExpDictionary.try_emplace(std::to_string(character->Rank()), character->NextRankExp());
-  m_MaxRankValue->SetText(std::to_string(NeedOf(m_AfterRank)));
+  m_Rank->Setup(*character);
   UpdateRankInfo();
 }
 
 void CampGiftCheck::WriteUseNum() { m_GiftUseNum->SetText(std::to_string(m_UseNum)); }
 
-int CampGiftCheck::NeedOf(int rank) const {
-  const auto found = m_RankMaxExpDictionary.find(std::to_string(rank));
-  return found == m_RankMaxExpDictionary.end() ? -1 : found->second;
-}
-
 void CampGiftCheck::UpdateRankInfo() {
   const int effect = m_ItemDTO && m_ItemDTO->ItemMaster() ? m_ItemDTO->ItemMaster()->EffectValue() : 0;
-  SetAfterRank(GetNextRank(effect * m_UseNum));
-  m_AfterCharaRank->SetTint(m_AfterRank == m_BeforeRank ? RANK_SAME_COLOR : RANK_UP_COLOR);
-  if (m_AfterRank < m_RankCap) {
-    m_MaxRankValue->SetText(std::to_string(NeedOf(m_AfterRank)));
-  } else {
-    const std::string need = std::to_string(NeedOf(m_AfterRank - 1));
-    m_RankValue->SetText(need);
-    m_MaxRankValue->SetText(need);
-    UpdateGaugeRatio(1, 1);
-  }
-}
-
-// The preview stops at the rank cap, which the gift cannot pass.
-int CampGiftCheck::GetNextRank(int gain) {
-  int rank = m_BeforeRank;
-  int exp = gain + m_StartRankExp;
-  int need = -1;
-  while (rank < m_RankCap) {
-    need = NeedOf(rank);
-    if (need < 1) need = UpdateRankExp(rank);
-    if (need < 0 || exp < need) break;
-    ++rank;
-    exp -= need;
-  }
-  SetRankExp(exp);
-  UpdateGaugeRatio(exp, need);
-  return rank;
-}
-
-int CampGiftCheck::UpdateRankExp(int rank) {
-  if (!m_masters) return -1;
-  const auto master = m_masters->FindMaster<CharacterRankMasterDTO>(std::to_string(rank));
-  const std::string key = std::to_string(rank);
-  if (!master || m_RankMaxExpDictionary.contains(key)) return -1;
-  m_RankMaxExpDictionary[key] = master->NextExp();
-  return master->NextExp();
-}
-
-void CampGiftCheck::UpdateGaugeRatio(int now, int max) {
-  float ratio = max > 0 ? static_cast<float>(now) / static_cast<float>(max) : 1.f;
-  if (ratio > 1) ratio = 1;
-  m_ExpGauge->GetTransform().SetLocalScale(Vec3(ratio, 1, 1));
+  m_Rank->Gain(effect * m_UseNum);
 }
 
 void CampGiftCheck::UseNumPlus() {
-  if (m_AfterRank >= m_RankCap) {
+  if (m_Rank->IsAtCap()) {
     m_DisablePlus->SetActive(true);
     return;
   }
@@ -382,7 +317,7 @@ void CampGiftCheck::End() {
   LongTapEnd();
   const Shared<CharacterRankupRewardsDTO> rewards = m_figures.rewards ? m_figures.rewards() : nullptr;
   if (rewards && m_IsPresented)
-    m_CampResult->Setup(m_CurrentDTO, m_BeforeRank, m_AfterRank, rewards->m_RankUpRewardContents,
+    m_CampResult->Setup(m_CurrentDTO, BeforeRank(), AfterRank(), rewards->m_RankUpRewardContents,
                         rewards->m_SituationRewardContents);
   if (m_DisplayChibiChara) m_DisplayChibiChara->Owner().Destroy();
   m_DisplayChibiChara = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_menu_state.h"
@@ -18,6 +17,7 @@ class CampChibiChara;
 class CampChibiCharaManager;
 class CampGiftCheck;
 class CampGiftInfo;
+class CampGiftRankPreview;
 class CampGiftResult;
 class CampGiftRewardCard;
 class CampManager;
@@ -186,12 +186,9 @@ class CampGiftCheck : public BaseView {
   void End();
 
   int UseNum() const { return m_UseNum; }
-  int BeforeRank() const { return m_BeforeRank; }
-  void SetBeforeRank(int rank);
-  int AfterRank() const { return m_AfterRank; }
-  void SetAfterRank(int rank);
-  int RankExp() const { return m_RankExp; }
-  void SetRankExp(int exp);
+  int BeforeRank() const;
+  int AfterRank() const;
+  int RankExp() const;
   bool IsPresented() const { return m_IsPresented; }
   void SetIsPresented(bool value) { m_IsPresented = value; }
   /// The loading view that a gift shows until its page closes.
@@ -208,10 +205,6 @@ class CampGiftCheck : public BaseView {
   void LongTapEnd();
   void WriteUseNum();
   void UpdateRankInfo();
-  int GetNextRank(int gain);
-  int UpdateRankExp(int rank);
-  int NeedOf(int rank) const;
-  void UpdateGaugeRatio(int now, int max);
 
   Ref<GameObject> m_ChibiCharaNode;
   Ref<ChibiCharaBase> m_DisplayChibiChara;
@@ -226,26 +219,15 @@ class CampGiftCheck : public BaseView {
   Ref<LongPressButton> m_MinusButton;
   Ref<Text> m_GiftPossessionNum;
   int m_PossessionNum = 0;
-  Ref<Text> m_BeforeCharaRank;
-  int m_BeforeRank = 0;
-  Ref<Text> m_AfterCharaRank;
-  int m_AfterRank = 0;
-  Ref<Text> m_RankValue;
-  int m_RankExp = 0;
-  Ref<Text> m_MaxRankValue;
-  Ref<GameObject> m_ExpGauge;
+  /// The rank that the count reaches.
+  Ref<CampGiftRankPreview> m_Rank;
   Ref<CampGiftResult> m_CampResult;
   CampGiftFigures m_figures;
-  MasterProxy* m_masters = nullptr;
   CampGiftPages m_pages;
   Shared<tunora::CharacterMasterDTO> m_CurrentDTO;
   Shared<ItemDTO> m_ItemDTO;
   Ref<CampGiftContent> m_GiftContent;
   LoadingViewHold m_PresentLoading;
-  int m_StartRankExp = -1;
-  int m_RankCap = -1;
-  /// Rank, as decimal text -> the experience that leaving it takes. Shared by every character and kept.
-  std::map<std::string, int> m_RankMaxExpDictionary;
   Ref<RawImage> m_GiftIconTmp;
   bool m_IsPresented = false;
 };

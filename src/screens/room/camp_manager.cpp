@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "foundation/async/async_wait_object.h"
-#include "foundation/async/until_called.h"
 #include "foundation/codecs/base64.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"
@@ -36,6 +35,7 @@
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/ui_scene/feature_hooks.h"
+#include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
@@ -152,7 +152,7 @@ Task CampManager::LoadObjectIcons() {
   ObjectIconLoadState.clear();
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
-  co_await UntilCalled([&](auto done) { Download(packs, done); });
+  co_await DownloadPacks(packs);
   // The lists show a category's icons once its pack is open; nothing waits for it.
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
     ObjectIconLoadState[key] = false;
@@ -310,7 +310,10 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   CreateCharacterRecords(m_CharactersToBuild);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
-  co_await CreateCampItemContentData();
+  const auto giftItems =
+      co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
+  if (!giftItems) co_return;
+  CreateCampItemContentData(*giftItems);
   for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
@@ -321,7 +324,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
   InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
-  co_await UntilCalled([this](auto done) { LoadAssetsBundle(m_loadAssetBundle, done); });
+  co_await LoadPacks(m_loadAssetBundle);
 
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
@@ -344,14 +347,9 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       if (!event) continue;
       co_await RequestPreload({event->AssetBundleName()});
       if (AssetsBinder()->HasAsset(event->IconGiftTextureName())) {
-        Shared<Texture> gift;
-        co_await UntilCalled([&](auto done) {
-          LoadAssetAsync<Texture>(event->IconGiftTextureName(), [&gift, done](Shared<Texture> texture) {
-            gift = std::move(texture);
-            done();
-          });
-        });
-        m_PopupManager->SetEventItemIconTexture(gift);
+        const auto gift = co_await AssetAnswer<Texture>(*this, event->IconGiftTextureName());
+        if (!gift) co_return;
+        m_PopupManager->SetEventItemIconTexture(*gift);
       }
       break;
     }
@@ -686,11 +684,7 @@ void CampManager::ShareScreenShot() {
     loaded();
     m_screenShotCapture->FinishAPIRequest();
   });
-  const Action<> confirm = Bind(this, [this, finish] {
-    RootProxy()->RequestConfirmTwitter(finish, Bind(this, [this, finish](const std::string& error) {
-                                         OpenOkDialog(" ", ReplaceAll(error, "\\n", "\n"), finish);
-                                       }));
-  });
+  const Action<> confirm = Bind(this, [this, finish] { StartTask(ConfirmShare(finish)); });
   const Action<> failed = Bind(this, [this, loaded] {
     loaded();
     OpenOkDialog(LocalizationManager::GetText("common/error"),
@@ -701,6 +695,13 @@ void CampManager::ShareScreenShot() {
     OpenOkDialog("", Format(LocalizationManager::GetText("camp_main_menu/share_kept"), folder), {});
   });
   m_screenShotCapture->ShareCaptureImage(confirm, failed, kept);
+}
+
+Task CampManager::ConfirmShare(Action<> finish) {
+  const auto objection = co_await RootProxy()->RequestConfirmTwitter();
+  if (!objection) co_return;
+  if (objection->empty()) co_return finish();
+  OpenOkDialog(" ", ReplaceAll(*objection, "\\n", "\n"), finish);
 }
 
 void CampManager::SwitchMySpace(int roomIndex) {
@@ -939,19 +940,12 @@ Task CampManager::CreateCampShopContentObjectData() {
   }
 }
 
-Task CampManager::CreateCampItemContentData() {
-  m_ItemDTOs.clear();
-  bool done = false;
-  RootProxy()->GetProxy<ItemProxy>().RequestItems(
-      ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM, Bind(this, [&](Shared<ItemsDTO> items) {
-        m_ItemDTOs = items->Items();
-        // The gift list's pictures.
-        for (const auto& item : m_ItemDTOs) {
-          if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
-        }
-        done = true;
-      }));
-  co_await Until(done);
+void CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
+  m_ItemDTOs = items->Items();
+  // The gift list's pictures.
+  for (const auto& item : m_ItemDTOs) {
+    if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
+  }
 }
 
 void CampManager::UpdateUserFund() {

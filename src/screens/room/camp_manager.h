@@ -23,6 +23,7 @@ class Texture;
 namespace tunora {
 
 class EventRewardDTO;
+class ItemsDTO;
 
 class CampArea;
 class CharacterDTO;
@@ -264,6 +265,8 @@ class CampManager : public UISceneBase {
   /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
   /// written.
   void ShareScreenShot();
+  /// Asks the server whether the picture may be posted, shows its objection if it has one, and then finishes.
+  Task ConfirmShare(Action<> finish);
 
   // The room's characters: their records, costumes and voices, and which of them stand in the room.
   /// The default costumes of the player's cards of that character.
@@ -288,12 +291,18 @@ class CampManager : public UISceneBase {
   /// What the room tells and does for its objects.
   CampObjectManager::Room ObjectsRoom();
   void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
-                              Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure);
+                              Action<Shared<CharacterRankupRewardsDTO>> success);
+  Task SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
+                           Action<Shared<CharacterRankupRewardsDTO>> success);
   /// A figure for a menu, in that costume; the loading view shows until it is made.
   void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
                           Action<Ref<ChibiCharaBase>> callback);
   static void SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order);
   void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
+  /// Downloads the packs named (once each) and opens them in the scene's binder.
+  Task LoadPacks(std::vector<std::string> names, Action<> done = {});
+  /// A download that the player cancels leaves the task waiting: the room cannot stand without its packs.
+  Task DownloadPacks(PackPaths packs);
   // The figures' motions.
   /// After objects were put away: drops the clips of their actions.
   void RemoveObjectAnimationClip();
@@ -314,7 +323,7 @@ class CampManager : public UISceneBase {
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
-  Task CreateCampItemContentData();
+  void CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
   // The room's picture, which a save uploads first: the picture's camera shows the room for a frame, and the picture
   // is then taken, as Base64 text of a PNG, and kept for the room lists.

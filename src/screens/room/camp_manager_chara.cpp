@@ -5,7 +5,6 @@
 #include "engine/format/format.h"
 #include "engine/format/strings.h"
 #include "engine/graphics/renderer.h"
-#include "foundation/async/until_called.h"
 #include "foundation/logging/debug.h"
 #include "presentation/audio/sound_names.h"
 #include "presentation/chibi/chibi_chara_base.h"
@@ -26,6 +25,7 @@
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
@@ -172,15 +172,24 @@ void CampManager::AddCharacterMasterAssetBundle(const Shared<CharacterData>& dat
 }
 
 void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
-  std::vector<std::string> packs;
+  StartTask(LoadPacks(names, std::move(callback)));
+}
+
+Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
+  PackPaths packs;
   for (const std::string& name : names) {
     if (!name.empty()) AddOnce(packs, name);
   }
-  if (packs.empty()) {
-    if (callback) callback();
-    return;
+  if (!packs.empty()) {
+    co_await DownloadPacks(packs);
+    co_await RequestPreload(packs);
   }
-  Download(packs, Bind(this, [this, packs, callback] { Preload(packs, callback); }));
+  if (done) done();
+}
+
+Task CampManager::DownloadPacks(PackPaths packs) {
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
+    co_await engine::Until{[] { return false; }};
 }
 
 Task CampManager::CreateFigures() {
@@ -423,9 +432,15 @@ CampChibiCharaManager::Room CampManager::FiguresRoom() {
 }
 
 void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
-                                         Action<Shared<CharacterRankupRewardsDTO>> success, Action<> failure) {
-  RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode, count, m_loginDTO,
-                                                                 std::move(success), std::move(failure));
+                                         Action<Shared<CharacterRankupRewardsDTO>> success) {
+  StartTask(SendCharacterRankUp(characterId, itemCode, count, std::move(success)));
+}
+
+Task CampManager::SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
+                                      Action<Shared<CharacterRankupRewardsDTO>> success) {
+  const auto rewards =
+      co_await RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode, count, m_loginDTO);
+  if (rewards && success) success(*rewards);
 }
 
 Action<bool> CampManager::HeaderSwitch() {
@@ -641,28 +656,24 @@ Task CampManager::CreateUnit(std::string key, ChibiCharaManager::DataContainer c
     co_await engine::Until{[this, key] { return m_CacheMotionDataPreloadState[key]; }};
   }
   if (const Shared<IAssetsBinder> held = GetAssetsBinder(key)) {
-    if (const Shared<IAssetsBindable> bindable = held.As<IAssetsBindable>())
-      co_await UntilCalled([&](auto done) { PreloadWithBinder(packs, bindable, done); });
+    if (const Shared<IAssetsBindable> bindable = held.As<IAssetsBindable>()) {
+      if (!co_await RequestPreloadWithBinder(packs, bindable)) co_return;
+    }
   } else {
-    Shared<IAssetsBindable> binder;
-    co_await UntilCalled([&](auto done) {
-      PreloadWithNewBinder(packs, [&binder, done](Shared<IAssetsBindable> made) {
-        binder = std::move(made);
-        done();
-      });
-    });
-    co_await UntilCalled([&](auto done) { AddAssetsBinderWait(key, binder, done); });
+    const auto binder = co_await RequestNewBinder(packs);
+    if (!binder || !co_await RequestAssetsBinderWait(key, *binder)) co_return;
     AddOnce(m_DataContainerKeys, key);
   }
-  co_await UntilCalled(
-      [&](auto done) { m_CampChibicharaManager->CreateUnits(GetAssetsBinder(key), container, representative, done); });
+  const auto bodies = co_await m_CampChibicharaManager->RequestUnits(GetAssetsBinder(key), container);
+  if (!bodies) co_return;
+  m_CampChibicharaManager->AdoptUnits(*bodies, representative);
   if (callback) callback();
 }
 
 Task CampManager::DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas) {
   std::vector<std::string> distinct;
   for (const std::string& pack : packs) AddOnce(distinct, pack);
-  if (!distinct.empty()) co_await UntilCalled([&](auto done) { Download(distinct, done); });
+  if (!distinct.empty()) co_await DownloadPacks(distinct);
   for (const Shared<CharacterData>& data : datas) {
     const std::string key = std::to_string(data->ChibiCharaCode());
     const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(data->ChibiCharaCode());
@@ -763,11 +774,10 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
   }
   for (const auto& [bundle, names] : bundles) {
     const Shared<IAssetsBindable> bindable = binder.As<IAssetsBindable>();
-    if (bindable) co_await UntilCalled([&](auto done) { PreloadWithBinder({bundle}, bindable, done); });
-    co_await UntilCalled([&](auto done) { binder->UnpackAssetBundles({bundle}, done); });
+    if (bindable && !co_await RequestPreloadWithBinder({bundle}, bindable)) co_return;
+    if (!co_await UnpackPacksAnswer(*binder, {bundle})) co_return;
     for (const std::string& name : names) {
-      if (!body) co_return;
-      co_await UntilCalled([&](auto done) { m_CampChibicharaManager->AddAnimation(binder, body, {name}, done); });
+      if (!body || !co_await m_CampChibicharaManager->RequestAnimation(binder, body, {name})) co_return;
     }
   }
   // The object controller keeps each action's clips for the figure, to swap them in when it acts.

@@ -40,7 +40,6 @@ namespace {
 using LocalizationManager::GetText;
 
 /// In seconds.
-constexpr float GIVING_PAUSE = 0.5f;
 constexpr float REWARD_DIALOG_DELAY = 3;
 constexpr float PRESENT_EFFECT_SECONDS = 2;
 constexpr float CHIBI_SCALE = 1.2f;
@@ -48,80 +47,31 @@ constexpr float CHIBI_SCALE = 1.2f;
 }  // namespace
 
 DESCRIBE(EventSpecialCharacterDetailPage) {
-  REQUIRED_FIELDS(m_nextRewardWord, m_expRerainWord, m_howManyWord, m_limitWord, m_sendTotalTitleWord);
-  REQUIRED_FIELDS(m_sendTotalUnitFontSize, m_storyButtonWord, m_rewardButtonWord, m_changeNumberColor,
-                  m_sendButtonWord);
-  REQUIRED_FIELDS(m_bg, m_slide, m_chibiCanvasSlide, m_statusBgImage, m_levelIconImage, m_sendGroupBgImage);
-  REQUIRED_FIELDS(m_characterNameText, m_characterNameRomanText, m_schoolLine, m_nextRewardIconBase);
-  REQUIRED_FIELDS(m_nextRewardBalloonImage, m_nextRewardBalloonText, m_nextRewardBalloon, m_levelText, m_expText);
-  REQUIRED_FIELDS(m_expBar, m_remainExpText, m_howManyText, m_sendAmount, m_sendTotalTitleText, m_sendTotalText);
-  REQUIRED_FIELDS(m_presendButton, m_storyButtonText, m_storyNew, m_rewardButtonText, m_presentButtonText);
-  REQUIRED_FIELDS(m_presendButtonDisableMask);
-  REQUIRED_FIELDS(m_totalPossessionBase, m_totalPossessionPrefab, m_effectParent, m_rankupEffectPrefab);
-  REQUIRED_FIELDS(m_presentEffectPrefab, m_eventSpecialSendConfirmDialog, m_eventSpecialLevelupRewardDialog);
+  DescribeShared(type);
+  REQUIRED_FIELDS(m_sendButtonWord, m_chibiCanvasSlide, m_statusBgImage, m_levelIconImage, m_sendGroupBgImage);
+  REQUIRED_FIELDS(m_characterNameRomanText, m_schoolLine, m_presentButtonText);
+  REQUIRED_FIELD("m_presendButton", m_giveButton);
+  REQUIRED_FIELD("m_presendButtonDisableMask", m_giveButtonDisableMask);
+  REQUIRED_FIELDS(m_effectParent, m_rankupEffectPrefab, m_presentEffectPrefab);
+  REQUIRED_FIELD("m_eventSpecialSendConfirmDialog", m_sendConfirmDialog);
+  REQUIRED_FIELD("m_eventSpecialLevelupRewardDialog", m_levelupRewardDialog);
   FIELDS(m_GiftLaysersPrefab);
   ACTIONS(OnStory, OnReward, OnPresent, SetSkip);
 }
 
 // ---- Set-up
 
-void EventSpecialCharacterDetailPage::Setup(const Shared<EventSpecialDTO>& record,
-                                            const Shared<EventCharacterListDTO>& character) {
-  m_eventSpecialDTO = record;
-  m_eventCharacterListDTO = character;
-  m_ranks.CreateEventCharacterRankMasters(GetProxy<MasterProxy>(), record->EventMasterData()->Code(), *character);
-  const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
-  m_unitWord = detail ? detail->ItemUnitName() : "";
-  m_expDisplay.Setup({m_expText, m_expBar, m_remainExpText, m_sendTotalText, m_nextRewardIconBase, m_nextRewardBalloon},
-                     {m_expRerainWord, m_unitWord, m_sendTotalUnitFontSize, m_changeNumberColor});
-
-  // Off to the right, until the scene slides it in.
-  m_slide->onRightOut();
-  m_chibiCanvasSlide->onRightOut();
-
-  m_usablePoint = record->UsablePoint();
-  m_sendAmount->Setup({
-      .keyboard = GetObject()->GetComponentInChildren<CommonKeyboard>(),
-      .pointsLimit = [self = Ref<Self>(this)] { return self ? self->m_usablePoint : 0; },
-      .preview = Bind(this, &Self::PreviewAmount),
-      .changed = Bind(this, &Self::UpdatePresentButton),
-  });
-  PrepareChibi(character->CharacterMasterCode(), CHIBI_SCALE, ANIMATOR_NAME, AnimationNames, BaseMotionCodes,
+void EventSpecialCharacterDetailPage::SetupOwn(const EventCharacterListDTO& character) {
+  PrepareChibi(character.CharacterMasterCode(), CHIBI_SCALE, ANIMATOR_NAME, AnimationNames, BaseMotionCodes,
                DEFAULT_MOTION);
-
-  m_totalPossession =
-      Clone(m_totalPossessionPrefab, m_totalPossessionBase)->GetComponent<EventSpecialTotalPossession>();
-  m_totalPossession->GetObject()->SetActive(true);
-  m_totalPossession->Setup(m_unitWord);
-
-  const std::string itemName = detail ? detail->EventItemName() : "";
-  m_nextRewardBalloonText->SetText(GetText(m_nextRewardWord));
-  m_howManyText->SetText(GetText(m_howManyWord, itemName));
-  m_sendTotalTitleText->SetText(GetText(m_sendTotalTitleWord));
-  m_storyButtonText->SetText(GetText(m_storyButtonWord));
-  m_rewardButtonText->SetText(GetText(m_rewardButtonWord));
+  const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
   m_presentButtonText->SetText(GetText(m_sendButtonWord, detail ? detail->ActionName() : ""));
-  const Shared<CharacterMasterDTO>& master = character->CharacterMaster();
+  const Shared<CharacterMasterDTO>& master = character.CharacterMaster();
   m_characterNameText->SetText(master ? master->Name() : "");
   m_characterNameRomanText->SetText(master ? master->NameRoman() : "");
-  m_levelText->SetText("---");
-  m_expText->SetText("---/---");
-  m_expBar->SetFillAmount(0);
-  m_remainExpText->SetText(GetText(m_expRerainWord) + "---" + m_unitWord);
-
-  UpdateCharacterInfo(character);
-  m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, character->Rank(), character->RankCap(),
-                                character->CharacterMasterCode());
-  m_totalPossession->UpdateTotal(m_usablePoint);
-  UpdateUserble();
-
   const auto school = master ? master->SchoolMaster() : nullptr;
   const int schoolType = school ? school->SchoolType() : -1;
   for (int i = 0; i < std::ssize(m_schoolLine); ++i) m_schoolLine[i]->SetActive(i == schoolType);
-
-  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*character));
-  m_sendAmount->UpdateSlider(m_sendAmount->SendCount());
-  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
 }
 
 template <class T>
@@ -134,11 +84,8 @@ void EventSpecialCharacterDetailPage::LoadPicture(const std::string& name, Actio
 Task EventSpecialCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMaster,
                                                 Shared<EventDetailMasterDTO> eventDetailMaster,
                                                 Shared<EventCharacterListDTO> character) {
-  const auto prefab = co_await AssetAnswer<Prefab>(*this, EventSpecialHeader::AssetPath);
-  if (!prefab || !*prefab) co_return;
-  m_header = Instantiate<EventSpecialHeader>(*prefab, m_slide->GetObject());
-  co_await m_header->Init(m_eventSpecialDTO->EventStatus(), m_eventSpecialDTO->Medal(), m_eventSpecialDTO->Point(),
-                          m_eventSpecialDTO->Rank(), eventMaster->HeaderTextureName());
+  co_await LoadHeader(EventSpecialHeader::AssetPath, eventMaster);
+  if (!m_header) co_return;
 
   const auto setTexture = [](const Ref<RawImage>& image) {
     return [image](Shared<Texture> texture) {
@@ -153,7 +100,7 @@ Task EventSpecialCharacterDetailPage::SetupSync(Shared<EventMasterDTO> eventMast
   LoadPicture<Texture>(eventMaster->CharacterDetailEventFrameMTextureName(), setTexture(m_sendGroupBgImage));
   LoadPicture<Texture>(eventMaster->CharacterDetailEventRankMTextureName(), setTexture(m_levelIconImage));
   const auto title = co_await AssetAnswer<Sprite>(*this, eventMaster->CharacterDetailEventRewardTitleTextureName());
-  if (title) m_eventSpecialLevelupRewardDialog->Preset(*title);
+  if (title) m_levelupRewardDialog->Preset(*title);
   if (m_totalPossession) {
     LoadPicture<Texture>(eventMaster->IconGiftTextureName(),
                          Bind(this, [this](Shared<Texture> texture) { m_totalPossession->SetupIcon(texture); }));
@@ -193,31 +140,10 @@ void EventSpecialCharacterDetailPage::OnStart() {
   if (!m_eventCharacterListDTO) return;
   const Shared<CharacterMasterDTO>& character = m_eventCharacterListDTO->CharacterMaster();
   const auto member = CharacterGroupMemberMasterDTO::GetCharacterGroupMemberMaster(
-      GetProxy<MasterProxy>(), m_eventSpecialDTO->EventMasterData()->CharacterGroupMasterCode(),
+      GetProxy<MasterProxy>(), m_record->EventMasterData()->CharacterGroupMasterCode(),
       m_eventCharacterListDTO->CharacterMasterCode());
   const auto& costume = member ? member->CostumeMaster() : nullptr;
   CreateChibi(character, costume ? costume->CostumeDetailMaster() : nullptr);
-}
-
-void EventSpecialCharacterDetailPage::UpdateEventSpecial(const Shared<EventSpecialDTO>& record) {
-  m_eventSpecialDTO = record;
-  if (!m_header) return;
-  m_header->UpdateTotalPoint(record->Point());
-  m_header->UpdateRank(record->Rank());
-}
-
-void EventSpecialCharacterDetailPage::UpdateUserInfo(int usablePoint) { m_totalPossession->UpdateTotal(usablePoint); }
-
-void EventSpecialCharacterDetailPage::CheckNewMark(bool isNew) { m_storyNew->SetActive(isNew); }
-
-void EventSpecialCharacterDetailPage::SlideIn(Action<> callback) {
-  m_slide->onRightIn(std::move(callback));
-  m_chibiCanvasSlide->onRightIn();
-}
-
-void EventSpecialCharacterDetailPage::SlideOut(Action<> callback) {
-  m_slide->onRightOut(std::move(callback));
-  m_chibiCanvasSlide->onRightOut();
 }
 
 // ---- The amount's limits
@@ -226,158 +152,39 @@ int EventSpecialCharacterDetailPage::GetMaxSendNumber(const EventCharacterListDT
   return m_ranks.MissingToCap(character);
 }
 
+bool EventSpecialCharacterDetailPage::MayBeGiven(const EventCharacterListDTO& character) const {
+  return m_ranks.TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
+}
+
 // ---- Displays
 
-void EventSpecialCharacterDetailPage::SetLevelText(int rank, bool isChange) {
+void EventSpecialCharacterDetailPage::ShowLevel(int rank, int, bool isChange) {
   const std::string text = std::to_string(rank);
   m_levelText->SetText(isChange ? "<color=#" + m_changeNumberColor + ">" + text + "</color>" : text);
 }
 
-void EventSpecialCharacterDetailPage::UpdateCharacterInfo(const Shared<EventCharacterListDTO>& character) {
-  if (!character) return;
-  SetLevelText(character->Rank(), false);
-  m_expDisplay.ShowCharacter(m_ranks, *character);
-}
-
-void EventSpecialCharacterDetailPage::UpdateUserble() {
-  const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  const bool isPossible = m_ranks.TotalExpOf(character) < PRESENT_LIMIT && character.Rank() < character.RankCap();
-  const bool isOn = isPossible && m_usablePoint >= 1;
-  if (!isPossible) {
-    const auto& detail = m_eventSpecialDTO->EventDetailMaster();
-    m_howManyText->SetText(GetText(m_limitWord, detail ? detail->EventItemName() : ""));
-  }
-  m_sendAmount->SetActiveControls(isOn);
-  SetActivePresentButton(isOn);
-}
-
-void EventSpecialCharacterDetailPage::SetActivePresentButton(bool isOn) {
-  m_presendButtonDisableMask->SetActive(!isOn);
-  m_presendButton->SetInteractable(isOn);
-}
-
-void EventSpecialCharacterDetailPage::UpdatePresentButton(int amount, int max) {
-  SetActivePresentButton(!m_isSending && max > 0 && amount > 0);
-}
-
-// ---- The amount
-
-void EventSpecialCharacterDetailPage::PreviewAmount(int amount) {
-  const EventCharacterListDTO& character = *m_eventCharacterListDTO;
-  if (const auto predicted = m_expDisplay.PreviewAmount(m_ranks, character, amount))
-    SetLevelText(predicted->Rank(), predicted->Rank() > character.Rank());
-}
-
-// ---- Buttons
-
-void EventSpecialCharacterDetailPage::OnStory() {
-  PlaySe(SE::COM_OK);
-  DispatchViewEvent(EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_STORY);
-}
-
-void EventSpecialCharacterDetailPage::OnReward() {
-  PlaySe(SE::COM_OK);
-  DispatchViewEvent(EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_REWARD);
-}
-
-void EventSpecialCharacterDetailPage::SetSkip() {
-  SeManager()->StopSe(SE::MUSICAL_RESULT_GAUGE_UP);
-  m_expDisplay.Skip();
-}
-
 // ---- Giving
 
-void EventSpecialCharacterDetailPage::OnPresent() {
-  const int amount = m_sendAmount->SendCount();
-  if (amount <= 0 || m_isSending) return;
-  PlaySe(SE::COM_OK);
-  const auto& dialog = m_eventSpecialSendConfirmDialog;
-  dialog->GetObject()->SetActive(true);
-  dialog->Setup(amount, *m_eventCharacterListDTO, *m_eventSpecialDTO, Bind(this, &Self::OnDecide), Bind(this, [this] {
-                  m_eventSpecialSendConfirmDialog->GetObject()->SetActive(false);
-                  // A gift that the server refused leaves the dialog open; cancelling it gives the page back.
-                  if (m_isAnswered) return;
-                  m_isSending = false;
-                  UpdatePresentButton(m_sendAmount->SendCount(), m_sendAmount->MaxSendCount());
-                }));
-  dialog->Open();
+Shared<EventCharacterListDTO> EventSpecialCharacterDetailPage::TakeGiven(const EventUsePointDTO& result,
+                                                                         const Shared<EventCharacterListDTO>&) {
+  GetProxy<EventProxy>().SelectCharacter = result.EventCharacterListDTO();
+  return result.EventCharacterListDTO();
 }
 
-void EventSpecialCharacterDetailPage::OnDecide() {
-  if (m_isSending) return;
-  m_isSending = true;
-  SetActivePresentButton(false);
-  const int before = m_usablePoint;
-  auto param = MakeShared<EventSpecialCharacterDetailEvent::UsePointParam>();
-  param->eventCode = m_eventSpecialDTO->EventMasterData()->Code();
-  param->characterMasterCode = m_eventCharacterListDTO->CharacterMasterCode();
-  param->usePoint = m_sendAmount->SendCount();
-  param->callback = Bind(this, [this, before](const Shared<EventUsePointDTO>& result) {
-    m_usablePoint = before;
-    OnUsePointResult(result);
-  });
-  DispatchViewEvent(EventSpecialCharacterDetailEvent::EVENT_EVENTSPECIALCHARACTERDETAIL_USE_POINT, param);
-}
-
-void EventSpecialCharacterDetailPage::OnUsePointResult(const Shared<EventUsePointDTO>& result) {
-  const Shared<EventCharacterListDTO> before = m_eventCharacterListDTO;
-  const int before0 = m_usablePoint;
-  const int after = result->UsablePoint();
-  m_eventCharacterListDTO = result->EventCharacterListDTO();
-  m_usablePoint = after;
-  m_eventSpecialDTO->SetUsablePoint(after);
-  GetProxy<EventProxy>().SelectCharacter = m_eventCharacterListDTO;
-  m_isAnswered = true;
-  m_eventSpecialSendConfirmDialog->Close();
-  StartTask(PresentActionCO(m_eventCharacterListDTO, before, before0, after, before0 - after));
-}
-
-Task EventSpecialCharacterDetailPage::PresentActionCO(Shared<EventCharacterListDTO> now,
-                                                      Shared<EventCharacterListDTO> before, int before0, int after,
-                                                      int consumed) {
-  Header()->OnTouchOff();
-  co_await Seconds{GIVING_PAUSE};
-  co_await ParameterActionCO(before, before0, consumed);
-
+Task EventSpecialCharacterDetailPage::GivingSequence(Shared<EventCharacterListDTO> now,
+                                                     Shared<EventCharacterListDTO> before, int before0, int after) {
+  co_await CountUpGift(now, before, before0, after);
   GiftLayersUpdate(now->Rank());
-  if (now->Rank() != before->Rank())
-    m_expDisplay.UpdateRewardIcon(IconBuilder(), m_ranks, now->Rank(), now->RankCap(), now->CharacterMasterCode());
-  UpdateCharacterInfo(now);
-  m_totalPossession->UpdateTotal(after);
-  UpdateUserble();
-  m_sendAmount->SetMaxSendCount(GetMaxSendNumber(*now));
-  m_sendAmount->Reset();
-  m_isSending = false;
-  m_isAnswered = false;
-  SetActivePresentButton(false);
-
   if (now->Rank() > before->Rank()) {
     PlayChibiChara(MotionKinds::Levelup);
     StartTask(PlayRankupEffect());
     co_await Seconds{REWARD_DIALOG_DELAY};
-    const auto touchable = Bind(this, [this] { Header()->OnTouchOn(); });
-    if (!OpenRewardDialog(*now, before->Rank(), touchable)) touchable();
+    OpenRewardDialogThenTouch(*now, before->Rank());
   } else {
     PlayChibiChara(MotionKinds::Get);
-    StartTask(ShowEffectFor(m_presentEffect, PRESENT_EFFECT_SECONDS));
+    StartTask(ShowFor(m_presentEffect, PRESENT_EFFECT_SECONDS));
     Header()->OnTouchOn();
   }
-}
-
-Task EventSpecialCharacterDetailPage::ParameterActionCO(Shared<EventCharacterListDTO> before, int before0,
-                                                        int consumed) {
-  co_await m_expDisplay.CountUp(*this, m_ranks, std::move(before), before0, consumed, DurationTime,
-                                Bind(this, [this](int points) { m_totalPossession->UpdateTotal(points); }),
-                                Bind(this, [this](int rank, bool isRisen) {
-                                  if (isRisen) SetLevelText(rank, false);
-                                }));
-}
-
-Task EventSpecialCharacterDetailPage::ShowEffectFor(Ref<GameObject> effect, float seconds) {
-  if (!effect) co_return;
-  effect->SetActive(true);
-  co_await Seconds{seconds};
-  effect->SetActive(false);
 }
 
 Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
@@ -390,13 +197,6 @@ Task EventSpecialCharacterDetailPage::PlayRankupEffect() {
     while (animator && animator->NormalizedTime() < 1) co_await NextFrame{};
   }
   m_rankupEffect->SetActive(false);
-}
-
-bool EventSpecialCharacterDetailPage::OpenRewardDialog(const EventCharacterListDTO& now, int previousRank,
-                                                       Action<> closed) {
-  return m_eventSpecialLevelupRewardDialog->OpenOver(
-      m_ranks.RankRewards(now.CharacterMasterCode(), previousRank, now.Rank()), IconBuilder(), now, *m_eventSpecialDTO,
-      std::move(closed));
 }
 
 }  // namespace tunora

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/special/event_character_list_scene_base.h"
 
 namespace tunora {
 
 class EventCharacterListDTO;
 class EventSpecialCharacterListManager;
+class EventSpecialDTO;
+
+using EventSpecialCharacterListHost = EventCharacterListSceneBase<EventSpecialCharacterListManager, EventSpecialDTO>;
 
 /// The special event's characters to give points to; a tap opens that character's detail.
-class EventSpecialCharacterList : public UISceneBase {
-  COMPONENT(EventSpecialCharacterList, UISceneBase);
+class EventSpecialCharacterList : public EventSpecialCharacterListHost {
+  COMPONENT(EventSpecialCharacterList, EventSpecialCharacterListHost);
 
  public:
   static constexpr char PrefabName[] = "out_game/event/event_special/eventspecial_character_list_manager.prefab";
@@ -19,10 +22,7 @@ class EventSpecialCharacterList : public UISceneBase {
   void OnStart() override;
 
  private:
-  void OnBack();
   void OnGotoCharacterDetail(const Shared<EventCharacterListDTO>& entry);
-
-  Ref<EventSpecialCharacterListManager> m_Page;
 };
 
 }  // namespace tunora

@@ -108,45 +108,22 @@ void EventValentineCharacterListPage::OutPage() { m_Slide->onRightOut(); }
 Task EventValentineCharacterList::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
-  const Shared<EventMasterDTO> event = GetProxy<EventProxy>().EventMasterData();
   EventValentineProxy& valentine = GetProxy<EventValentineProxy>();
-  const Shared<EventValentineDTO> record = valentine.EventValentineData();
-  if (!event || !record) {
-    // Only the event's top page comes here, with both loaded.
-    JumpScene(SceneName::TransitionToHome);
-    co_return;
-  }
-  SetBgmCode(event->BgmName());
-  const auto answered = co_await valentine.RequestEventCharacterListWithExchangeReward(event->Code());
+  if (!TakeEvent(valentine.EventValentineData())) co_return;
+  const auto answered = co_await valentine.RequestEventCharacterListWithExchangeReward(m_event->Code());
   // Refused: the root has told the player and leads to the title; the list does not come in empty.
   if (!answered) co_await Until{[] { return false; }};
-
-  std::vector<Shared<EventCharacterListDTO>> entries(answered->begin(), answered->end());
-  co_await RequestPreload(CharacterListPacks(*event, *record, entries));
-  m_Page = co_await RequestChangePage<EventValentineCharacterListPage>(PrefabName, true);
-  if (m_Page) m_Page->SetData(std::move(entries), record);
+  co_await ShowList(PrefabName, true, {answered->begin(), answered->end()});
 }
 
 void EventValentineCharacterList::OnStart() {
   Super::OnStart();
-  if (!m_Page) return;  // on the way home
-  ShowBg();
-  Header()->SetLayoutPatternC(LocalizationManager::GetText("common/character_selection"), true,
-                              Bind(this, &EventValentineCharacterList::OnBack), [] {});
-  UpdateHeader();
-  m_Page->InPage();
   AddViewEventHandler(EVENT_EVENTVALENTINECHARACTERLIST_CLICK, &Self::OnClick);
 }
 
-void EventValentineCharacterList::OnBack() {
-  FadeOut(Bind(this, [this] { ReturnScene(false); }));
-}
-
 void EventValentineCharacterList::OnClick(const Shared<EventCharacterListDTO>& entry) {
-  PlaySe(SE::COM_OK);
   GetProxy<EventValentineProxy>().SelectCharacter = entry;
-  Header()->OnOutAnimation(Bind(this, [this] { CallScene(SceneName::EventValentineCharacterDetail, false); }));
-  m_Page->OutPage();
+  GoToDetail(SceneName::EventValentineCharacterDetail);
 }
 
 }  // namespace tunora

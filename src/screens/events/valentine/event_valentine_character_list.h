@@ -2,7 +2,7 @@
 
 #include "foundation/utils/orvex_utils.h"
 #include "scenes/ui_scene/ui_base_page.h"
-#include "scenes/ui_scene/ui_scene_base.h"
+#include "screens/events/special/event_character_list_scene_base.h"
 #include "screens/events/special/event_special_character_list_manager.h"
 #include "screens/events/special/valentine_character_list_base.h"
 
@@ -63,9 +63,11 @@ class EventValentineCharacterListPage : public UIBasePage {
   OrvexUtils::InputOffHold m_sorting;
 };
 
+using EventValentineCharacterListHost = EventCharacterListSceneBase<EventValentineCharacterListPage, EventValentineDTO>;
+
 /// The valentine event's characters to make chocolate for; a tap opens that character's detail.
-class EventValentineCharacterList : public UISceneBase {
-  COMPONENT(EventValentineCharacterList, UISceneBase);
+class EventValentineCharacterList : public EventValentineCharacterListHost {
+  COMPONENT(EventValentineCharacterList, EventValentineCharacterListHost);
 
  public:
   static constexpr ViewEvent<Shared<EventCharacterListDTO>> EVENT_EVENTVALENTINECHARACTERLIST_CLICK{
@@ -78,10 +80,7 @@ class EventValentineCharacterList : public UISceneBase {
   void OnStart() override;
 
  private:
-  void OnBack();
   void OnClick(const Shared<EventCharacterListDTO>& entry);
-
-  Ref<EventValentineCharacterListPage> m_Page;
 };
 
 }  // namespace tunora
