@@ -626,7 +626,7 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
   } else if (IsNewToRoom(m_BeforeCell)) {
     const Ref<CampObject> object = m_CurrentObject;
     // A piece that was set for a purchase check holds object motions of the figures: they go with it.
-    CleanupActionCell();
+    m_actions.CleanupActionCell(m_CurrentObject);
     m_records.RemoveObjectID(object->ObjectID());
     object->Owner().SetParent(nullptr);
     object->Owner().Destroy();

@@ -69,7 +69,12 @@ void CampObjectManager::OnCreate() {
 
 void CampObjectManager::SetRoom(Room room) {
   m_room = std::move(room);
+  m_actions.SetRoom(m_room);
   if (m_Work) m_Work->SetRoom(m_room);
+}
+
+void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
+  if (m_FieldManager) m_FieldManager->UpdateActionCell(object, state);
 }
 
 void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
@@ -370,7 +375,7 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
   obj->SetObjectDefaultOccupancySize(data->size);
   obj->SetObjectOccupancySize(data->size);
-  CreateActionCells(obj);
+  m_actions.CreateActionCells(obj);
   obj->SetObjectID(m_records.IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
@@ -689,7 +694,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
     return false;
   }
   SetObjectOccupancy(true);
-  RebuildActionOrdersOnTurn(obj);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   obj->SetAreaChild();
@@ -759,7 +764,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     return false;
   }
   SetCellsInHand(true);
-  RebuildActionOrdersOnTurn(obj);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   Vec3 position = obj->GetTransform().WorldPosition();
@@ -808,7 +813,7 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   object->RemoveAreaChild();
   object->ResetState();
   UpdateActionCellOf(object, false);
-  CleanupActionCell();
+  m_actions.CleanupActionCell(m_CurrentObject);
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);

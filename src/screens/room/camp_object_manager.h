@@ -5,6 +5,7 @@
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_menu_state.h"
+#include "screens/room/camp_object_actions.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_records.h"
 #include "screens/room/camp_object_room.h"
@@ -236,18 +237,19 @@ class CampObjectManager : public BasePage {
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
   void AdoptPurchasedObject();
 
-  // The action cells of the object in hand, and the object clips that the figures play at them.
-  /// One cell of the row's side and pattern; none for a missing row or one of no weight.
-  void CreateActionCell(int pattern, const Shared<RoomActionCellMasterDTO>& dto, bool reverse);
-  /// The steps of one cell: the move off, the object's motion, the move back.
-  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell);
-  /// The cells of the object in hand give up their motions; a figure using one lets go.
-  void CleanupActionCell();
+  // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
+  CampObjectActions& Actions() { return m_actions; }
+  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
+    m_actions.CreateActionOrder(pattern, actionCell);
+  }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
-                              const AnimationClips& clips);
-  /// Twelve clips, three for each body part; empty ones when the figure has none for that state.
-  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const;
-  void ClearOjectAnimationDictionary();
+                              const AnimationClips& clips) {
+    m_actions.AddChibiCharaAnimation(chara_code, state_code, clips);
+  }
+  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const {
+    return m_actions.GetChibiCharaAnimation(chara_code, state_code);
+  }
+  void ClearOjectAnimationDictionary() { m_actions.ClearOjectAnimationDictionary(); }
 
  protected:
   void OnCreate() override;
@@ -255,10 +257,6 @@ class CampObjectManager : public BasePage {
 
  private:
   void SwitchMenu(CampMenuType type, int pattern = -1);
-  /// The cells of both sides from the record's action cell codes.
-  void CreateActionCells(const Ref<CampObject>& obj);
-  /// A set with another turn than the last one builds the steps of its cells anew.
-  void RebuildActionOrdersOnTurn(const Ref<CampObject>& obj);
   void SelectTappedObject();
   void StepSelected();
   void StepMove();
@@ -339,9 +337,7 @@ class CampObjectManager : public BasePage {
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;
-  /// Figure key -> object action state -> the name of its clip set.
-  std::map<std::string, std::map<std::string, std::string>> m_ChibiCharaObjectAnimation;
-  std::map<std::string, AnimationClips> m_ObjectAnimationClips;
+  CampObjectActions m_actions;
 };
 
 }  // namespace tunora
