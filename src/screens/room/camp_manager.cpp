@@ -62,7 +62,6 @@ namespace {
 
 constexpr int SAVE_WAIT_FRAMES = 3;
 constexpr int MAX_VISIT_HISTORY = 5;
-constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
 constexpr char DEFAULT_PEDESTAL[] = "room_13_460010_00";
@@ -97,8 +96,8 @@ engine::Until Until(const bool& flag) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager);
-  FIELDS(m_IsVisiter, m_CaptureCamera, m_NoDataThumbnail, m_OffsetCampThumbnail, m_screenShotCapture);
+                  m_CampChibicharaManager, m_Thumbnails);
+  FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
 void CampManager::ResetStatics() {
@@ -118,9 +117,10 @@ void CampManager::OnCreate() {
   m_IsOpeningAct = true;
   m_ReservationCostumeCode.clear();
   m_SceneLoadedAt = Time::Real();
-  // The room's picture, as the room lists show it.
-  if (m_CaptureCamera && !m_CaptureCamera->TargetTexture())
-    m_CaptureCamera->SetTargetTexture(MakeShared<RenderTexture>(THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT));
+  m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
+    const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+    return room && room->Index() == 0;
+  });
 }
 
 // The start-up.
@@ -333,7 +333,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     if (!captures) co_return;
     for (const auto& capture : (*captures)->room_captures) {
       if (!capture) continue;
-      m_ThumbnailCacheDictionary[std::to_string(capture->room_index)] = capture->capture_data;
+      m_Thumbnails->Keep(capture->room_index, capture->capture_data);
       if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
           room && room->Index() != 0)
         room->SetThumbnailString(capture->capture_data);
@@ -381,12 +381,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   co_await CreateFigures();
 
-  if (!m_IsVisiter && m_CaptureCamera) {
-    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) {
-      Rect viewport = m_CaptureCamera->Viewport();
-      viewport.size.x = std::max(1280 / canvas->GetTransform().Size().x, 1.0f);
-      m_CaptureCamera->SetViewport(viewport);
-    }
+  if (!m_IsVisiter) {
+    if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
   }
   if (!m_IsVisiter && !GetCampProxy().CheckVer190Initialized()) {
     bool saved = false;
@@ -403,7 +399,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 /// also on a visit.
 void CampManager::UnlockRooms() {
   std::map<int, int> lowestRankOpening;
-  for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) m_ThumbnailCacheDictionary[std::to_string(index)] = "";
+  m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
     const int opened = row->RoomIndexMax();
     if (opened < 1 || opened > CampDTO::ROOM_COUNT) continue;
@@ -450,47 +446,12 @@ void CampManager::SceneIn() {
 
 // Every frame.
 
-void CampManager::OnUpdate() {
-  Super::OnUpdate();
-  UpdateThumbnailQueue();
-}
-
 void CampManager::OnLateUpdate() {
   Super::OnLateUpdate();
   UpdateSaveCountdown();
 }
 
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
-
-void CampManager::AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback) {
-  ThumbnailRequest& request = m_ThumbnailRequests[std::to_string(roomIndex)];
-  request.RoomIndex = roomIndex;
-  request.DisplayCode = displayCode;
-  request.Callbacks.push_back(std::move(callback));
-}
-
-void CampManager::UpdateThumbnailQueue() {
-  if (m_ThumbnailRequests.empty()) return;
-  auto& [key, request] = *m_ThumbnailRequests.begin();
-  if (request.IsResponseWait) return;
-  request.IsResponseWait = true;
-  StartTask(RequestThumbnail(key, request.RoomIndex, request.DisplayCode));
-}
-
-Task CampManager::RequestThumbnail(std::string key, int roomIndex, std::string displayCode) {
-  const auto capture = co_await GetCampProxy().RequestGetCapture(roomIndex, displayCode);
-  if (!capture) co_return;
-  m_ThumbnailCacheDictionary[key] = *capture;
-  const auto found = m_ThumbnailRequests.find(key);
-  if (found == m_ThumbnailRequests.end()) co_return;
-  auto callbacks = std::move(found->second.Callbacks);
-  m_ThumbnailRequests.erase(found);
-  SpriteFromBase64(*capture, [callbacks](const Shared<Sprite>& sprite) {
-    for (const auto& callback : callbacks) {
-      if (callback) callback(sprite);
-    }
-  });
-}
 
 // The save queue.
 
@@ -522,8 +483,8 @@ void CampManager::RunSave() { StartTask(Save()); }
 Task CampManager::Save() {
   m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
-  co_await ReadyThumbnail();
-  const std::string thumbnail = TakeThumbnail();
+  co_await m_Thumbnails->Ready();
+  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
@@ -535,7 +496,7 @@ void CampManager::OnSaved(const std::string& thumbnail) {
     room->SetThumbnailString(thumbnail);
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
   }
-  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
     setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
   } else {
@@ -664,19 +625,6 @@ void CampManager::BindViewEvents() {
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
 
-std::string CampManager::OffsetThumbnailText(size_t index) const {
-  if (index < m_OffsetCampThumbnail.size() && m_OffsetCampThumbnail[index] &&
-      m_OffsetCampThumbnail[index]->GetTexture())
-    // Only the sprite's own part of the texture, which may hold others beside it.
-    return Base64::Encode(ByteView(m_OffsetCampThumbnail[index]
-                                       ->GetTexture()
-                                       ->ReadPixels()
-                                       .Crop(m_OffsetCampThumbnail[index]->Area())
-                                       .EncodePng()));
-  // Without the picture in hand its name stands for it, which every room picture decodes alike.
-  return index == 0 ? "default" : "reset";
-}
-
 void CampManager::ShareScreenShot() {
   if (!m_screenShotCapture) return;
   const Action<> loaded = HoldLoadingView().AsCallback();
@@ -719,9 +667,9 @@ void CampManager::RequestCreateNewCamp(int roomIndex, Action<> callback) {
 
 Task CampManager::SendCreateNewCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = OffsetThumbnailText(0);
+  const std::string picture = m_Thumbnails->BuiltInText(0);
   if (!co_await GetCampProxy().RequestCreateNewCampData(roomIndex, picture)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  m_Thumbnails->Keep(roomIndex, picture);
   loading.Release();
   if (callback) callback();
 }
@@ -744,9 +692,9 @@ void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObject
 Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const auto [from, to] = rooms;
-  const std::string picture = m_ThumbnailCacheDictionary[std::to_string(from)];
+  const std::string picture = m_Thumbnails->TextOf(from);
   if (!co_await GetCampProxy().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(to)] = picture;
+  m_Thumbnails->Keep(to, picture);
   if (moveSetupObjects) {
     for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
       const std::string& code = object->ObjectData()->master_code;
@@ -771,9 +719,9 @@ void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
 
 Task CampManager::SendResetCamp(int roomIndex, Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = OffsetThumbnailText(1);
+  const std::string picture = m_Thumbnails->BuiltInText(1);
   if (!co_await GetCampProxy().RequestResetCampData(roomIndex, picture)) co_return;
-  m_ThumbnailCacheDictionary[std::to_string(roomIndex)] = picture;
+  m_Thumbnails->Keep(roomIndex, picture);
   std::vector<std::string> emptied;
   for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
     if (!owned || owned->RoomObjectUseStatus() < 1) continue;
@@ -1300,44 +1248,6 @@ void CampManager::CreateWalls(const CampSetAreaDTO& stored, const Ref<CampArea>&
   m_CampObjectManager->CreateWall(area, data->fileName, Bind(this, [area, stored, func] {
                                     func(area->ConfirmNewWall(stored.wall_master_code, false));
                                   }));
-}
-
-// Room pictures.
-
-Task CampManager::ReadyThumbnail() {
-  if (!m_CaptureCamera) co_return;
-  m_CaptureCamera->Owner().SetActive(true);
-  co_await NextFrame();
-}
-
-std::string CampManager::TakeThumbnail() {
-  std::string text;
-  if (m_CaptureCamera) {
-    m_CaptureCamera->Render();
-    if (const Shared<RenderTexture>& target = m_CaptureCamera->TargetTexture())
-      text = Base64::Encode(ByteView(target->ReadPixels().EncodePng()));
-    m_CaptureCamera->Owner().SetActive(false);
-  }
-  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = text;
-  return text;
-}
-
-/// Other players' uploads may be anything: text that is no Base64, or no PNG or JPEG, gives the picture of no data.
-void CampManager::SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback) {
-  const Shared<Sprite> sprite = CampThumbnailSprite(text, m_NoDataThumbnail, m_OffsetCampThumbnail);
-  if (callback) callback(sprite);
-}
-
-void CampManager::GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback) {
-  // A slot that holds no room has no picture to ask for.
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
-      room && room->Index() == 0 && !m_IsVisiter)
-    return SpriteFromBase64("", std::move(callback));
-  const std::string key = std::to_string(roomIndex);
-  const auto cached = m_ThumbnailCacheDictionary.find(key);
-  if (cached == m_ThumbnailCacheDictionary.end()) return;
-  if (!cached->second.empty()) return SpriteFromBase64(cached->second, std::move(callback));
-  AddThumbnailRequest(roomIndex, "", std::move(callback));
 }
 
 }  // namespace tunora

@@ -12,7 +12,7 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
-#include "screens/room/camp_thumbnail.h"
+#include "screens/room/camp_thumbnails.h"
 
 namespace engine {
 class Sprite;
@@ -78,8 +78,8 @@ class CampManager : public UISceneBase {
   static inline int CurrentRoomIndex = 0;
   /// Of the player whose room is shown.
   static inline Shared<CampDTO> StaticCampDTO;
-  /// Room pictures as Base64 text, by room index in decimal.
-  static inline std::map<std::string, std::string> m_ThumbnailCacheDictionary;
+  /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
+  static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
   /// By object category key (main category × 100 + sub-category): whether its icon pack is loaded.
   static inline std::map<std::string, bool> ObjectIconLoadState;
   /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
@@ -89,13 +89,6 @@ class CampManager : public UISceneBase {
   static void ResetStatics();
 
   enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
-
-  struct ThumbnailRequest {
-    bool IsResponseWait = false;
-    std::string DisplayCode;
-    int RoomIndex = 0;
-    std::vector<Action<Shared<Sprite>>> Callbacks;
-  };
 
   bool IsVisiter() const { return m_IsVisiter; }
   const Shared<FriendDTO>& OtherCampOwnerDTO() const { return m_OtherCampOwnerDTO; }
@@ -171,9 +164,6 @@ class CampManager : public UISceneBase {
   void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
   void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
   SaveExecSeq SaveExecState() const { return m_SaveExecState; }
-
-  /// A room picture is asked for once a frame at most, one after the other.
-  void AddThumbnailRequest(int roomIndex, const std::string& displayCode, Action<Shared<Sprite>> callback);
 
   void StartTimer();
   /// True once after more than that many milliseconds since StartTimer.
@@ -311,7 +301,6 @@ class CampManager : public UISceneBase {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
   void OnLateUpdate() override;
   Task Prepare() override;
   void SceneIn() override;
@@ -325,18 +314,11 @@ class CampManager : public UISceneBase {
   Task CreateCampShopContentObjectData();
   void CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
-  // The room's picture, which a save uploads first: the picture's camera shows the room for a frame, and the picture
-  // is then taken, as Base64 text of a PNG, and kept for the room lists.
-  Task ReadyThumbnail();
-  std::string TakeThumbnail();
-  /// Always calls back; text that is no picture gives the picture of no data.
-  void SpriteFromBase64(const std::string& text, Action<Shared<Sprite>> callback);
-  void GetCaptureData(int roomIndex, Action<Shared<Sprite>> callback);
 
  public:
   /// What the room's menus are handed to show the rooms' pictures.
-  RoomPictureOf PictureOfRoom() { return Bind(this, &CampManager::GetCaptureData); }
-  RoomPictureFrom PictureOfText() { return Bind(this, &CampManager::SpriteFromBase64); }
+  RoomPictureOf PictureOfRoom() { return m_Thumbnails->PictureOfRoom(); }
+  RoomPictureFrom PictureOfText() { return m_Thumbnails->PictureOfText(); }
 
  private:
   void OnStart() override;
@@ -359,8 +341,6 @@ class CampManager : public UISceneBase {
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
   void UnlockRooms();
-  void UpdateThumbnailQueue();
-  Task RequestThumbnail(std::string key, int roomIndex, std::string displayCode);
   void UpdateSaveCountdown();
   void RunSave();
   Task Save();
@@ -408,8 +388,6 @@ class CampManager : public UISceneBase {
   Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
   void BindWorkEvents();
   void LeaveForVisit();
-  /// The text that stands for a built-in picture: entry `index` of m_OffsetCampThumbnail.
-  std::string OffsetThumbnailText(size_t index) const;
 
   // The figures' part of the start-up and of leaving.
   void CreateMotionData();
@@ -451,9 +429,7 @@ class CampManager : public UISceneBase {
   Ref<CampCanvasManager> m_CampCanvasManager;
   Ref<CampObjectManager> m_CampObjectManager;
   Ref<tunora::PopUpManager> m_PopupManager;
-  Ref<Camera> m_CaptureCamera;
-  Shared<Sprite> m_NoDataThumbnail;
-  std::vector<Shared<Sprite>> m_OffsetCampThumbnail;
+  Ref<CampThumbnails> m_Thumbnails;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Shared<FriendDTO> m_OtherCampOwnerDTO;
@@ -493,7 +469,6 @@ class CampManager : public UISceneBase {
   std::shared_ptr<std::map<std::string, std::vector<Shared<Texture>>>> m_DictionaryTips;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
-  std::map<std::string, ThumbnailRequest> m_ThumbnailRequests;
   /// The highest room index that the player's rank opens.
   int m_UnlockedRoomCount = 0;
 

@@ -245,14 +245,14 @@ Task CampManager::TutorialSave() {
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
   co_await TutorialGuide()->RequestUpdateRoomObject();
-  co_await ReadyThumbnail();
-  const std::string thumbnail = TakeThumbnail();
+  co_await m_Thumbnails->Ready();
+  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
   if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
     room->SetThumbnailString(thumbnail);
-  m_ThumbnailCacheDictionary[std::to_string(CurrentRoomIndex)] = thumbnail;
+  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
   m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
 }
 
