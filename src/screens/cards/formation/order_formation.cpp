@@ -29,8 +29,6 @@ using LocalizationManager::GetText;
 constexpr char COSTUME_MOTION[] = "M_H4001_00_00_L_LOOP";
 constexpr char COSTUME_ANIMATOR[] = "Costume";
 
-bool IsSameCard(const Shared<CardDTO>& a, const Shared<CardDTO>& b) { return a && b ? a->ID() == b->ID() : a == b; }
-
 }  // namespace
 
 DESCRIBE(OrderFormation) {}
@@ -46,7 +44,7 @@ Task OrderFormation::Prepare() {
   GetProxy<DeckProxy>().InitializeEditableDecks(login->Decks(), login->RoomObjectRates(), DeckDTO::DECK_LIMIT);
 
   const auto specialEvent = EventProxy::GetSpecialEventMaster(GetProxy<EventProxy>().CurrentEventMasters());
-  PackPaths packs = CollectAssetBundleNames();
+  PackPaths packs = CollectCardPacks();
   if (specialEvent) packs.push_back(specialEvent->AssetBundleName());
   co_await RequestPreload(std::move(packs));
 
@@ -55,40 +53,15 @@ Task OrderFormation::Prepare() {
   if (specialEvent) m_specialEventSpSprite = AssetsBinder()->LoadAsset<Sprite>(specialEvent->CardSpIconTextureName());
 
   AddHandlers();
-  co_await ChangeFormationPage();
-}
-
-PackPaths OrderFormation::CollectAssetBundleNames() {
-  const CostumeProxy& costumes = GetProxy<CostumeProxy>();
-  PackPaths packs;
-  for (const Shared<CardDTO>& card : GetProxy<UserProxy>().LoginInfo()->Cards()) {
-    packs.push_back(card->AssetBundleName());
-    if (const auto& costume = card->DefaultChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
-    if (const auto& costume = card->ChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
-    for (const auto& costume : costumes.GetChibicharaCostumes(card->CharacterMaster()->Code()))
-      packs.push_back(costume->IconAssetBundlelName());
-  }
-  return packs;
+  co_await ChangeOrderPage();
 }
 
 void OrderFormation::AddHandlers() {
   using namespace OrderFormationPageEvent;
   AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_CARDCLICK, &Self::OnFormationCardClick);
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK, &Self::OnCardPicked);
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS, &Self::OnCardDetail);
   AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, &Self::OnCardDetail);
   AddViewEventHandler(OrderFormationEvent::EVENT_CREATE_CHIBICHARA, &Self::CreateChibiChara);
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
-    if (m_orderSelectCard) ShowPickerHeader();
-  });
-  AddViewEventHandler(EVENT_ORDERFORMATIONPAGE_PAGEREADY, [this] {
-    if (!m_orderFormation || m_isLeaving) return;
-    ShowFormationHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
-    UpdateHeader();
-  });
-  // The costume icons were opened with the scene.
-  AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder,
-                      [](const std::string& /*characterCode*/, const Action<>& onFinish) { onFinish(); });
+  AddEditingHandlers(EVENT_ORDERFORMATIONPAGE_PAGEREADY);
 }
 
 void OrderFormation::SceneIn() {
@@ -103,74 +76,28 @@ void OrderFormation::SceneIn() {
   Header()->SetOnBack(Bind(this, &Self::OnBack));
 }
 
-// Pages
-
-Task OrderFormation::ChangeFormationPage() {
-  m_orderSelectCard = nullptr;
-  m_orderFormation = co_await RequestChangePage<OrderFormationPage>(FormationPagePath, true);
-  m_orderFormation->SetSpecialEventBadge(m_specialEventSpSprite);
-  m_orderFormation->SetActive(true);
-  m_pageMode = FormationPagePath;
-  ShowBg();
-  UpdateHeader();
-}
-
-Task OrderFormation::ChangeCardSelectPage() {
-  m_orderFormation = nullptr;
-  m_orderSelectCard = co_await RequestChangePage<OrderSelectCardPage>(OrderSelectCardPage::PrefabName, true);
-  m_orderSelectCard->SetActive(true);
-  m_orderSelectCard->Setup(m_orderIconManager, true, m_specialEventSpSprite);
-  m_pageMode = OrderSelectCardPage::PrefabName;
-  ShowBg();
-  UpdateHeader();
-}
-
-void OrderFormation::ShowFormationHeader(Action<> onSlideIn) {
-  Header()->SetLayoutPatternA(GetText("order_formation/header"), true, Bind(this, &Self::OnBack), std::move(onSlideIn));
-}
-
-void OrderFormation::ShowPickerHeader() {
-  Header()->SetLayoutPatternA(GetText("common/order_card_selection"), true, Bind(this, &Self::OnBack), [] {});
-}
+// The slots
 
 void OrderFormation::OnFormationCardClick(OrderFormationPageEvent::CardClickParam param) {
-  if (!m_orderFormation || m_isLeaving) return;
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  decks.SetSelectCardIndex(static_cast<int>(param.cardIndex));
-  decks.SetSelectCard(param.cardDTO);
-  m_orderFormation->SlideOutAnimation();
-  m_orderFormation = nullptr;
-  Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeCardSelectPage()); }));
+  OnSlotClick(static_cast<int>(param.cardIndex), std::move(param.cardDTO));
 }
 
-void OrderFormation::OnCardPicked(Shared<CardDTO> card) {
-  if (!m_orderSelectCard || !card) return;
-  m_orderSelectCard = nullptr;
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  if (!IsSameCard(card, decks.SelectCard()))
-    decks.ChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), card);
-  Header()->OnOutAnimation(Bind(this, [this, card] { StartTask(CardSelectToFormation(card)); }));
-}
-
-Task OrderFormation::CardSelectToFormation(Shared<CardDTO> card) {
-  const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
-  co_await m_orderVoice->Load(*this, std::move(card), slot);
-  co_await ChangeFormationPage();
+void OrderFormation::PutCard(DeckProxy& decks, Shared<CardDTO> card) {
+  decks.ChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), std::move(card));
 }
 
 // Ways out
 
 void OrderFormation::OnBack() {
   if (m_isLeaving) return;
-  if (m_orderSelectCard) {
-    const Ref<OrderSelectCardPage> picker = std::exchange(m_orderSelectCard, nullptr);
-    picker->SlideOutAnimation();
-    Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeFormationPage()); }));
+  if (m_pickerPage) {
+    std::exchange(m_pickerPage, nullptr)->SlideOutAnimation();
+    Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeOrderPage()); }));
     return;
   }
-  if (!m_orderFormation) return;  // between the two pages
+  if (!m_orderPage) return;  // between the two pages
   m_isLeaving = true;
-  m_orderFormation->SlideOutAnimation();
+  m_orderPage->SlideOutAnimation();
   Header()->OnOutAnimation(Bind(this, [this] {
     RequestDeck(Bind(this, [this] {
       HideBg();
@@ -179,43 +106,12 @@ void OrderFormation::OnBack() {
   }));
 }
 
-void OrderFormation::RequestDeck(Action<> callback) { StartTask(SaveDecks(std::move(callback))); }
-
 Task OrderFormation::SaveDecks(Action<> callback) {
   LoadingViewHold loading = HoldLoadingView();
   const Shared<LoginDTO> login = GetProxy<UserProxy>().LoginInfo();
   if (!co_await GetProxy<DeckProxy>().RequestDeck(login)) co_return;
   loading.Release();
   callback();
-}
-
-void OrderFormation::OnCardDetail(Shared<CardDTO> card) {
-  if (m_isLeaving || !card) return;
-  m_isLeaving = true;
-  RequestDeck(Bind(this, [this, card] {
-    if (m_orderFormation) m_orderFormation->PageDisontinue();
-    Header()->OnOutAnimation(Bind(this, [this, card] {
-      GetProxy<CardProxy>().SetSelectCard(card);
-      CallScene(SceneName::CardDetail, true);
-    }));
-  }));
-}
-
-Task OrderFormation::ReturnFromCardDetail(Shared<CardDTO> card) {
-  m_isLeaving = false;
-  GetProxy<CardProxy>().CreatePreviousCard(card, GetProxy<UserProxy>().LoginInfo());
-  co_await RequestPreload({card->AssetBundleName()});
-  m_orderIconManager->UpdateCardIcon(*card, AssetsBinder());
-  if (m_orderFormation) {
-    m_orderFormation->SlideInAnimation();
-    m_orderFormation->UpdateCard(card);
-    m_orderFormation->UpdateParam();
-    m_orderFormation->PageContinue();
-    ShowFormationHeader([] {});
-  } else if (m_orderSelectCard) {
-    ShowPickerHeader();
-    m_orderSelectCard->Setup(m_orderIconManager, true, m_specialEventSpSprite);
-  }
 }
 
 // Figures for the costume picker

@@ -35,8 +35,6 @@ namespace {
 
 using LocalizationManager::GetText;
 
-bool IsSameCard(const Shared<CardDTO>& a, const Shared<CardDTO>& b) { return a && b ? a->ID() == b->ID() : a == b; }
-
 }  // namespace
 
 DESCRIBE(SelectSupporter) {}
@@ -59,7 +57,9 @@ Task SelectSupporter::Prepare() {
   GetProxy<DeckProxy>().InitializeEditableDecksForSeries(decks, login->RoomObjectRates(),
                                                          SeriesDeckDTO::SERIES_DECK_LIMIT);
   SetSeriesBoosts(GetProxy<DeckProxy>(), *m_eventMaster);
-  co_await RequestPreload(CollectAssetBundleNames());
+  PackPaths packs = CollectCardPacks();
+  packs.push_back(m_eventMaster->AssetBundleName());
+  co_await RequestPreload(std::move(packs));
 
   m_orderIconManager = MakeShared<OrderIconManager>();
   m_orderIconManager->CreateCardIcons(IconBuilder(), GetObject(), login->Cards());
@@ -83,20 +83,6 @@ void SelectSupporter::OnStart() {
   BgFadeIn();
 }
 
-PackPaths SelectSupporter::CollectAssetBundleNames() {
-  const CostumeProxy& costumes = GetProxy<CostumeProxy>();
-  PackPaths packs;
-  for (const Shared<CardDTO>& card : GetProxy<UserProxy>().LoginInfo()->Cards()) {
-    packs.push_back(card->AssetBundleName());
-    if (const auto& costume = card->DefaultChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
-    if (const auto& costume = card->ChibiCostumeMaster()) packs.push_back(costume->IconAssetBundlelName());
-    for (const auto& costume : costumes.GetChibicharaCostumes(card->CharacterMaster()->Code()))
-      packs.push_back(costume->IconAssetBundlelName());
-  }
-  packs.push_back(m_eventMaster->AssetBundleName());
-  return packs;
-}
-
 Task SelectSupporter::LoadBg() {
   const Shared<Prefab> prefab = AssetsBinder()->LoadAsset<Prefab>(BgPrefabName);
   if (!prefab) co_return;
@@ -112,20 +98,8 @@ void SelectSupporter::AddHandlers() {
   AddViewEventHandler(SelectSupporterPage::EVENT_SELECTSUPPORTERPAGE_NEXT, [this] { OnNext(); });
   using namespace SupporterOrderPageEvent;
   AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDCLICK, &Self::OnOrderCardClick);
-  AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_PAGEREADY, [this] {
-    if (!m_orderPage || m_isLeaving) return;
-    ShowOrderHeader(Bind(this, [this] { m_orderVoice->PlayVoice(); }));
-    UpdateHeader();
-  });
   AddViewEventHandler(EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, &Self::OnCardDetail);
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDCLICK, &Self::OnCardPicked);
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_PAGEREADY, [this] {
-    if (m_selectCardPage) ShowPickerHeader();
-  });
-  AddViewEventHandler(OrderSelectCardPage::EVENT_ORDERSELECTCARDPAGE_CARDLONGPRESS, &Self::OnCardDetail);
-  // The costume icons were opened with the scene.
-  AddViewEventHandler(OrderCostume::LoadAssetBundleForOrder,
-                      [](const std::string& /*characterCode*/, const Action<>& onFinish) { onFinish(); });
+  AddEditingHandlers(EVENT_SUPPORTERORDERPAGE_PAGEREADY);
 }
 
 void SelectSupporter::SceneIn() {
@@ -144,7 +118,7 @@ void SelectSupporter::OnChangeSceneByMenu(Action<> onFinish) {
 
 Task SelectSupporter::ChangeTopPage(bool showDescription) {
   m_orderPage = nullptr;
-  m_selectCardPage = nullptr;
+  m_pickerPage = nullptr;
   m_topPage = co_await RequestChangePage<SelectSupporterPage>(TopPrefabName, true);
   m_topPage->SetActive(true);
   const auto& status = GetProxy<EventProxy>().EventSeriesData();
@@ -158,32 +132,12 @@ Task SelectSupporter::ChangeTopPage(bool showDescription) {
 
 Task SelectSupporter::ChangeOrderPage() {
   m_topPage = nullptr;
-  m_selectCardPage = nullptr;
-  m_orderPage = co_await RequestChangePage<SupporterOrderPage>(SupporterOrderPrefabName, true);
-  m_orderPage->SetSpecialEventBadge(m_specialEventSpSprite);
-  m_orderPage->SetActive(true);
-  m_pageMode = SupporterOrderPrefabName;
-  ShowBg();
-  UpdateHeader();
+  co_await ShowOrderPage(SupporterOrderPrefabName);
 }
 
-Task SelectSupporter::ChangeSelectCardPage() {
+Task SelectSupporter::ChangePickerPage() {
   m_topPage = nullptr;
-  m_orderPage = nullptr;
-  m_selectCardPage = co_await RequestChangePage<SupporterOrderSelectCardPage>(SupporterOrderSelectCardPrefabName, true);
-  m_selectCardPage->SetActive(true);
-  m_selectCardPage->Setup(m_orderIconManager, true, m_specialEventSpSprite);
-  m_pageMode = SupporterOrderSelectCardPrefabName;
-  ShowBg();
-  UpdateHeader();
-}
-
-void SelectSupporter::ShowOrderHeader(Action<> onSlideIn) {
-  Header()->SetLayoutPatternA(GetText("order_formation/header"), true, Bind(this, &Self::OnBack), std::move(onSlideIn));
-}
-
-void SelectSupporter::ShowPickerHeader() {
-  Header()->SetLayoutPatternA(GetText("common/order_card_selection"), true, Bind(this, &Self::OnBack), [] {});
+  co_await ShowPickerPage(SupporterOrderSelectCardPrefabName);
 }
 
 void SelectSupporter::SlideOutPage(const Ref<BasePage>& page, Action<> afterHeader) {
@@ -228,36 +182,19 @@ void SelectSupporter::OnNext() {
 // The order page and the card picker
 
 void SelectSupporter::OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param) {
-  if (!m_orderPage || m_isLeaving) return;
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  decks.SetSelectCardIndex(param.cardIndex);
-  decks.SetSelectCard(param.cardDTO);
-  m_orderPage->SlideOut();
-  m_orderPage = nullptr;
-  Header()->OnOutAnimation(Bind(this, [this] { StartTask(ChangeSelectCardPage()); }));
+  OnSlotClick(param.cardIndex, std::move(param.cardDTO));
 }
 
-void SelectSupporter::OnCardPicked(Shared<CardDTO> card) {
-  if (!m_selectCardPage || !card) return;
-  m_selectCardPage = nullptr;
-  DeckProxy& decks = GetProxy<DeckProxy>();
-  if (!IsSameCard(card, decks.SelectCard()))
-    decks.SwapChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), card);
-  Header()->OnOutAnimation(Bind(this, [this, card] { StartTask(CardSelectToOrderList(card)); }));
-}
-
-Task SelectSupporter::CardSelectToOrderList(Shared<CardDTO> card) {
-  const auto slot = static_cast<DeckDTO::CardIndex>(GetProxy<DeckProxy>().SelectCardIndex());
-  co_await m_orderVoice->Load(*this, std::move(card), slot);
-  co_await ChangeOrderPage();
+void SelectSupporter::PutCard(DeckProxy& decks, Shared<CardDTO> card) {
+  decks.SwapChangeCard(decks.SelectEditableDeckIndex(), decks.SelectCardIndex(), std::move(card));
 }
 
 // Ways out
 
 void SelectSupporter::OnBack() {
   if (m_isLeaving) return;
-  if (m_selectCardPage) {
-    SlideOutPage(std::exchange(m_selectCardPage, nullptr), Bind(this, [this] { StartTask(ChangeOrderPage()); }));
+  if (m_pickerPage) {
+    SlideOutPage(std::exchange(m_pickerPage, nullptr), Bind(this, [this] { StartTask(ChangeOrderPage()); }));
     return;
   }
   if (m_orderPage && m_DirectEditDeckIndex == 0) {
@@ -278,8 +215,6 @@ void SelectSupporter::Leave() {
   ReturnScene(false);
 }
 
-void SelectSupporter::RequestDeck(Action<> action) { StartTask(SaveDecks(std::move(action))); }
-
 Task SelectSupporter::SaveDecks(Action<> action) {
   LoadingViewHold loading = HoldLoadingView();
   DeckProxy& decks = GetProxy<DeckProxy>();
@@ -289,36 +224,6 @@ Task SelectSupporter::SaveDecks(Action<> action) {
   GetProxy<SeriesProxy>().UpdateSeriesDecks(decks.EditableDecks(), GetProxy<UserProxy>().LoginInfo()->RoomObjectRates(),
                                             *m_eventMaster);
   if (action) action();
-}
-
-void SelectSupporter::OnCardDetail(Shared<CardDTO> card) {
-  if (m_isLeaving || !card) return;
-  m_isLeaving = true;
-  RequestDeck(Bind(this, [this, card] {
-    if (m_orderPage) m_orderPage->PageDisontinue();
-    Header()->OnOutAnimation(Bind(this, [this, card] {
-      GetProxy<CardProxy>().SetSelectCard(card);
-      CallScene(SceneName::CardDetail, true);
-    }));
-  }));
-}
-
-Task SelectSupporter::ReturnFromCardDetail(Shared<CardDTO> card) {
-  m_isLeaving = false;
-  GetProxy<CardProxy>().CreatePreviousCard(card, GetProxy<UserProxy>().LoginInfo());
-  co_await RequestPreload({card->AssetBundleName()});
-  if (m_orderPage) {
-    m_orderIconManager->UpdateCardIcon(*card, AssetsBinder());
-    m_orderPage->SlideIn();
-    m_orderPage->UpdateCard(card);
-    m_orderPage->UpdateParam();
-    m_orderPage->PageContinue();
-    ShowOrderHeader([] {});
-  } else if (m_selectCardPage) {
-    m_orderIconManager->UpdateCardIcon(*card, AssetsBinder());
-    ShowPickerHeader();
-    m_selectCardPage->Setup(m_orderIconManager, true, m_specialEventSpSprite);
-  }
 }
 
 void SelectSupporter::BgFadeIn() {

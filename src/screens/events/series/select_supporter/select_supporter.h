@@ -1,14 +1,13 @@
 #pragma once
 
 #include "presentation/chibi/chibi_chara_scene_base.h"
+#include "screens/cards/formation/order_editing_scene.h"
 
 namespace tunora {
 
 class CardDTO;
 class EventBg;
 class EventMasterDTO;
-class OrderIconManager;
-class OrderVoice;
 class SelectSupporterPage;
 class SupporterOrderPage;
 class SupporterOrderSelectCardPage;
@@ -20,10 +19,12 @@ namespace SupporterOrderPageEvent {
 struct CardClickParam;
 }
 
+using SelectSupporterEditing = OrderEditingScene<ChibiCharaSceneBase, SupporterOrderPage, SupporterOrderSelectCardPage>;
+
 /// The series' supporters: the four series decks as a list, one deck's editing page, and the card picker for a slot.
 /// Edits go to the deck proxy's copy, which is saved (only when it changed) whenever the player leaves.
-class SelectSupporter : public ChibiCharaSceneBase {
-  COMPONENT(SelectSupporter, ChibiCharaSceneBase);
+class SelectSupporter : public SelectSupporterEditing {
+  COMPONENT(SelectSupporter, SelectSupporterEditing);
 
  public:
   /// A series deck (1 to 4) whose editing page the scene opens at once; read and reset on the way in.
@@ -36,10 +37,7 @@ class SelectSupporter : public ChibiCharaSceneBase {
       "out_game/event/event_series/select_supporter/supporter_order_select_card_page.prefab";
   static constexpr char BgPrefabName[] = "out_game/event/event_series/select_supporter/series_bg.prefab";
 
-  void OnBack();
-  /// Saves the decks, and then runs the action.
-  void RequestDeck(Action<> action);
-  void OnCardDetail(Shared<CardDTO> card);
+  void OnBack() override;
   void BgFadeIn();
   void BgFadeOut();
 
@@ -52,37 +50,23 @@ class SelectSupporter : public ChibiCharaSceneBase {
 
  private:
   void AddHandlers();
-  PackPaths CollectAssetBundleNames();
   Task LoadBg();
   Task ChangeTopPage(bool showDescription);
-  Task ChangeOrderPage();
-  Task ChangeSelectCardPage();
-  void ShowOrderHeader(Action<> onSlideIn);
-  void ShowPickerHeader();
+  Task ChangeOrderPage() override;
+  Task ChangePickerPage() override;
   /// The header's touches are off from the start of a page's slide until its end.
   void SlideOutPage(const Ref<BasePage>& page, Action<> afterHeader);
   void OnListItemClick(SelectSupporterListItemEvent::ClickParam param);
   void OnNext();
   void OnOrderCardClick(SupporterOrderPageEvent::CardClickParam param);
-  void OnCardPicked(Shared<CardDTO> card);
-  Task CardSelectToOrderList(Shared<CardDTO> card);
-  Task SaveDecks(Action<> action);
+  void PutCard(DeckProxy& decks, Shared<CardDTO> card) override;
+  Task SaveDecks(Action<> action) override;
   void Leave();
-  Task ReturnFromCardDetail(Shared<CardDTO> card);
 
   Ref<SelectSupporterPage> m_topPage;
-  /// The template of the page shown.
-  std::string m_pageMode;
-  Shared<OrderIconManager> m_orderIconManager;
-  Ref<SupporterOrderPage> m_orderPage;
-  Ref<SupporterOrderSelectCardPage> m_selectCardPage;
-  Ref<OrderVoice> m_orderVoice;
   Ref<EventBg> m_EventBg;
-  Shared<Sprite> m_specialEventSpSprite;
   int m_DirectEditDeckIndex = 0;
   Shared<EventMasterDTO> m_eventMaster;
-  /// The player is on the way out: a second back or long press does nothing.
-  bool m_isLeaving = false;
 };
 
 }  // namespace tunora
