@@ -2,6 +2,7 @@
 
 #include "local_server/core/api.h"
 #include "local_server/core/files.h"
+#include "local_server/core/fork_gate.h"
 #include "local_server/core/listener.h"
 
 namespace tunora::local {
@@ -73,10 +74,14 @@ bool LocalServer::Stall(std::unique_lock<std::mutex>& lock, std::optional<double
   const auto stall = m_stalls.insert(m_stalls.end(), {.release = m_releaseCount, .hasHungUp = &hasHungUp});
   const auto isReleased = [&] { return m_releaseCount != stall->release; };
   if (!seconds) {
-    m_released.wait(lock, isReleased);
+    while (!isReleased()) {
+      const ForkGate::Waiting waiting;
+      m_released.wait(lock);
+    }
   } else {
     const double end = static_cast<double>(m_api->Now()) + *seconds;
     while (!isReleased() && static_cast<double>(m_api->Now()) < end && !hasHungUp()) {
+      const ForkGate::Waiting waiting;
       m_released.wait_for(lock, STALL_CLOCK_POLL);
     }
   }

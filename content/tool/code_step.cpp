@@ -1,10 +1,13 @@
 // The text codes and layout paths that the game's C++ names are checked as those of the layouts are: a code in
-// `GetText("feature/key")`, or in a constant of the same file that GetText is handed (`constexpr char TITLE[] =
-// "feature/key"`), must be in a *.texts.yaml, and a "....prefab" must be a layout of some pack. A part that
+// `GetText("feature/key")`, or in a constant that GetText is handed (`constexpr char TITLE[] = "feature/key"`, of the
+// same file or of a header that it includes), or in a field that GetText is handed (`GetText(m_titleWord)`) as a
+// layout sets it for a component that the file describes, must be in a *.texts.yaml; and a "....prefab" must be a
+// layout of some pack. A part that
 // the code adds at run time ("music_dto/term_name_" + n, "{0}/{1}.prefab", a folder + "/effect.prefab") stands for
 // anything, and then at least one code or layout must fit. A comment "// Content to come: ..." leaves out what the
 // lines after it name, up to the next empty line: the content of a screen that is yet to be built.
 #include <map>
+#include <mutex>
 #include <regex>
 #include <set>
 
@@ -33,6 +36,8 @@ struct Code {
   std::string text;
   /// Without those of the content to come.
   std::vector<Literal> literals;
+  /// What its `#include "..."` lines name, as written.
+  std::vector<std::string> includes;
 };
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -96,8 +101,16 @@ Code Parse(std::string_view source) {
       }
       literal.end = std::min(j + 1, text.size());
       blank(i + 1, literal.end - 1);
-      if (c == '"' && !isUnbuilt) code.literals.push_back(std::move(literal));
+      const size_t hash = text.rfind('#', i);
+      const bool isInclude = hash != std::string::npos && text.compare(hash, 8, "#include") == 0 &&
+                             text.find_first_not_of(" \t", hash + 8) == i;
       i = literal.end;
+      if (c != '"') continue;
+      if (isInclude) {
+        code.includes.push_back(std::move(literal.text));
+      } else if (!isUnbuilt) {
+        code.literals.push_back(std::move(literal));
+      }
     } else {
       ++i;
     }
@@ -164,6 +177,31 @@ size_t EndOfFirstArgument(const std::string& code, size_t open) {
   return code.size();
 }
 
+/// Each plain text that a layout sets in a field of a component, by the component's class and the field's name.
+using LayoutFields = std::map<std::pair<std::string, std::string>, std::vector<Value>>;
+
+void CollectFields(const Value& value, LayoutFields& fields) {
+  if (value.IsList()) {
+    for (const Value& item : value.Items()) CollectFields(item, fields);
+  } else if (value.IsMap()) {
+    for (const auto& [key, member] : value.Members()) {
+      if (member.IsMap()) {
+        for (const auto& [field, setting] : member.Members()) {
+          if (setting.IsText() && setting.style == Value::Style::Plain) fields[{key, field}].push_back(setting);
+        }
+      }
+      CollectFields(member, fields);
+    }
+  }
+}
+
+/// Whether a layout's text reads as a text code rather than as words or a template's argument.
+bool LooksLikeTextCode(const std::string& text) {
+  const auto isCodeLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '/'; };
+  return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) && text.find('/') != std::string::npos &&
+         std::ranges::all_of(text, isCodeLetter);
+}
+
 class CodeCheck {
  public:
   explicit CodeCheck(Build& build) : m_build(build), m_texts(ReadTexts(build.GetSources())) {
@@ -173,24 +211,58 @@ class CodeCheck {
         if (name.ends_with(PREFAB_ENDING)) m_prefabs.insert(PackFormat::Key(name));
       }
     }
+    const std::vector<std::string>& files = build.GetSources().CodeFiles();
+    m_codes.resize(files.size());
+    m_constants.resize(files.size());
+    build.ForEach(files.size(), [&](size_t i) {
+      m_codes[i] = Parse(build.GetSources().Read(files[i]));
+      m_constants[i] = ConstantsOf(m_codes[i]);
+    });
+    for (size_t i = 0; i < files.size(); ++i) m_indexOf[files[i]] = i;
+    build.ForEachFile(".layout.yaml", [this](const std::string& path) {
+      LayoutFields fields;
+      CollectFields(m_build.GetSources().ReadYaml(path), fields);
+      const std::scoped_lock lock(m_mutex);
+      for (auto& [key, values] : fields) {
+        std::vector<Value>& all = m_layoutFields[key];
+        all.insert(all.end(), values.begin(), values.end());
+      }
+    });
   }
 
-  void Check(const std::string& path) {
-    const Code code = Parse(m_build.GetSources().Read(path));
+  void Check(size_t index) {
+    const std::string& path = m_build.GetSources().CodeFiles()[index];
+    const Code& code = m_codes[index];
     const auto fail = [&](const Literal& literal, const std::string& message) {
       m_build.Report(SourceError({InternPath(path), literal.line}, message));
     };
 
-    const auto checkText = [&](const Literal& literal, Surroundings surroundings) {
+    const auto checkText = [&](const Literal& literal, Surroundings surroundings, const auto& report) {
       if (const auto pattern = PatternOf(literal, surroundings)) {
         if (std::ranges::none_of(m_texts, [&](const auto& text) { return std::regex_match(text.first, *pattern); }))
-          fail(literal, fmt::format("no text code fits '{}'", literal.text));
+          report(literal, fmt::format("no text code fits '{}'", literal.text));
       } else if (!m_texts.contains(literal.text)) {
-        fail(literal, fmt::format("unknown text code '{}'", literal.text));
+        report(literal, fmt::format("unknown text code '{}'", literal.text));
       }
     };
-    const auto constants = ConstantsOf(code);
+    const auto& constants = m_constants[index];
     std::set<const Literal*> checkedConstants;
+    const auto checkName = [&](const std::string& name) {
+      if (const auto constant = constants.find(name); constant != constants.end()) {
+        if (checkedConstants.insert(constant->second).second) checkText(*constant->second, {}, fail);
+        return;
+      }
+      // A constant of a header is checked once, where it stands.
+      for (const size_t header : IncludedBy(code)) {
+        const auto constant = m_constants[header].find(name);
+        if (constant == m_constants[header].end() || !FirstToCheck(constant->second)) continue;
+        const std::string& headerPath = m_build.GetSources().CodeFiles()[header];
+        checkText(*constant->second, {}, [&](const Literal& literal, const std::string& message) {
+          m_build.Report(SourceError({InternPath(headerPath), literal.line}, message));
+        });
+      }
+      if (name.starts_with("m_")) CheckLayoutFields(code, name);
+    };
     static const std::regex GET_TEXT(R"(\bGetText\s*\()");
     static const std::regex NAME(R"(\b[A-Za-z_]\w*\b)");
     for (std::sregex_iterator call(code.text.begin(), code.text.end(), GET_TEXT), end; call != end; ++call) {
@@ -198,15 +270,11 @@ class CodeCheck {
       const size_t close = EndOfFirstArgument(code.text, open);
       for (const Literal& literal : code.literals) {
         if (literal.begin < open || literal.begin >= close) continue;
-        checkText(literal, SurroundingsOf(code, literal, open + 1, close));
+        checkText(literal, SurroundingsOf(code, literal, open + 1, close), fail);
       }
       const auto first = code.text.cbegin() + static_cast<ptrdiff_t>(open);
       const auto last = code.text.cbegin() + static_cast<ptrdiff_t>(close);
-      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) {
-        const auto constant = constants.find(name->str());
-        if (constant != constants.end() && checkedConstants.insert(constant->second).second)
-          checkText(*constant->second, {});
-      }
+      for (std::sregex_iterator name(first, last, NAME), none; name != none; ++name) checkName(name->str());
     }
 
     // Packs find their assets whatever the case of the letters.
@@ -226,16 +294,62 @@ class CodeCheck {
   }
 
  private:
+  /// The code files that the code includes.
+  std::vector<size_t> IncludedBy(const Code& code) const {
+    std::vector<size_t> included;
+    for (const std::string& name : code.includes) {
+      for (const std::string& path : {"src/" + name, name}) {
+        if (const auto found = m_indexOf.find(path); found != m_indexOf.end()) {
+          included.push_back(found->second);
+          break;
+        }
+      }
+    }
+    return included;
+  }
+
+  /// Whether nobody has checked it yet.
+  bool FirstToCheck(const void* place) {
+    const std::scoped_lock lock(m_mutex);
+    return m_checked.insert(place).second;
+  }
+
+  /// The texts that layouts set in the field for the components that the code describes: each must be a text code.
+  void CheckLayoutFields(const Code& code, const std::string& field) {
+    static const std::regex DESCRIBED(R"(\bDESCRIBE\s*\(\s*(\w+)\s*\))");
+    std::vector<std::string> classes;
+    for (std::sregex_iterator found(code.text.begin(), code.text.end(), DESCRIBED), end; found != end; ++found)
+      classes.push_back((*found)[1]);
+    for (const auto& [key, values] : m_layoutFields) {
+      if (key.second != field) continue;
+      // A base that describes no component serves the components that set the field.
+      if (!classes.empty() && std::ranges::find(classes, key.first) == classes.end()) continue;
+      for (const Value& value : values) {
+        const std::string text = value.Text();
+        if (!LooksLikeTextCode(text) || m_texts.contains(text) || !FirstToCheck(&value)) continue;
+        m_build.Report(SourceError(value.where, fmt::format("unknown text code '{}' (handed to GetText as {} of {})",
+                                                            text, field, key.first)));
+      }
+    }
+  }
+
   Build& m_build;
   TextTable m_texts;
   std::set<std::string> m_prefabs;
+  /// By the index of the code file.
+  std::vector<Code> m_codes;
+  std::vector<std::map<std::string, const Literal*>> m_constants;
+  std::map<std::string, size_t> m_indexOf;
+  LayoutFields m_layoutFields;
+  std::mutex m_mutex;
+  std::set<const void*> m_checked;
 };
 
 void CheckCode(Build& build) {
   const std::vector<std::string>& files = build.GetSources().CodeFiles();
   if (files.empty()) return;
   CodeCheck check(build);
-  build.ForEach(files.size(), [&](size_t i) { check.Check(files[i]); });
+  build.ForEach(files.size(), [&](size_t i) { check.Check(i); });
 }
 
 const bool REGISTERED = RegisterStep("code", &CheckCode, Stage::Checks);

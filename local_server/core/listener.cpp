@@ -8,8 +8,10 @@
 #include <sys/eventfd.h>
 
 #include <cstring>
+#include <deque>
 
 #include "engine/core/log.h"
+#include "local_server/core/fork_gate.h"
 #include "local_server/core/framing.h"
 
 namespace tunora::local {
@@ -61,6 +63,7 @@ class Pacer {
       m_free = std::max(m_free, Clock::now()) + std::chrono::duration_cast<Clock::duration>(length);
       done = m_free;
     }
+    ForkGate::Waiting waiting;
     std::this_thread::sleep_until(done);
   }
 
@@ -153,8 +156,11 @@ class Connection final : public httplib::Stream {
     if (m_waitLeft <= Clock::duration::zero()) return false;
     pollfd polled{.fd = m_socket, .events = POLLOUT};
     const auto start = Clock::now();
-    const int ready =
-        poll(&polled, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(m_waitLeft).count()));
+    int ready = 0;
+    {
+      ForkGate::Waiting waiting;
+      ready = poll(&polled, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(m_waitLeft).count()));
+    }
     m_waitLeft -= Clock::now() - start;
     return ready > 0 || (ready < 0 && errno == EINTR);
   }
@@ -168,11 +174,68 @@ class Connection final : public httplib::Stream {
 /// The socket of the connection whose request the thread is answering.
 thread_local int t_socket = -1;
 
-/// Hands each accepted connection on at once, on the thread that accepted it.
+/// Hands each accepted connection on at once, on the thread that accepted it: the library's thread, which otherwise
+/// waits for connections, works in it.
 class AtOnce final : public httplib::TaskQueue {
  public:
-  void enqueue(std::function<void()> task) override { task(); }
+  void enqueue(std::function<void()> task) override {
+    const ForkGate::Working working;
+    task();
+  }
   void shutdown() override {}
+};
+
+/// The threads that answer the requests that have been read, each in turn as it is free.
+class AnsweringThreads {
+ public:
+  explicit AnsweringThreads(size_t count) {
+    for (size_t index = 0; index < count; ++index) m_threads.emplace_back([this] { Answer(); });
+  }
+  ~AnsweringThreads() { Stop(); }
+  AnsweringThreads(const AnsweringThreads&) = delete;
+  AnsweringThreads& operator=(const AnsweringThreads&) = delete;
+
+  void Enqueue(std::function<void()> task) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_tasks.push_back(std::move(task));
+    }
+    m_ready.notify_one();
+  }
+
+  /// Once the tasks that have been handed on are done.
+  void Stop() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_isStopping = true;
+    }
+    m_ready.notify_all();
+    for (ServerThread& thread : m_threads) thread.Join();
+  }
+
+ private:
+  void Answer() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      while (m_tasks.empty() && !m_isStopping) {
+        const ForkGate::Waiting waiting;
+        m_ready.wait(lock);
+      }
+      if (m_tasks.empty()) return;
+      std::function<void()> task = std::move(m_tasks.front());
+      m_tasks.pop_front();
+      lock.unlock();
+      task();
+      task = nullptr;
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_ready;
+  std::deque<std::function<void()>> m_tasks;
+  bool m_isStopping = false;
+  std::vector<ServerThread> m_threads;
 };
 
 /// Reads every connection's request whole on one thread, within the deadline from its acceptance, and only then gives
@@ -187,15 +250,18 @@ class ReadingServer final : public httplib::Server {
         m_timedOut(TimedOutAnswer()),
         m_wake(MakeWakeEvent()),
         m_answering(limits.threads) {
-    new_task_queue = [] { return new AtOnce; };
-    m_reading = std::jthread([this](const std::stop_token& stop) { Read(stop); });
+    new_task_queue = [] {
+      const ForkGate::Working working;
+      return new AtOnce;
+    };
+    m_reading = ServerThread([this](const std::stop_token& stop) { Read(stop); });
   }
 
   ~ReadingServer() override {
-    m_reading.request_stop();
+    m_reading.RequestStop();
     Wake();
-    m_reading.join();
-    m_answering.shutdown();
+    m_reading.Join();
+    m_answering.Stop();
     std::lock_guard lock(m_mutex);
     for (const Pending& connection : m_accepted) close(connection.socket);
     for (const Pending& connection : m_answered) close(connection.socket);
@@ -259,8 +325,13 @@ class ReadingServer final : public httplib::Server {
         polled.push_back({.fd = connection.socket, .events = POLLIN});
         nearest = std::min(nearest, connection.deadline);
       }
-      if (poll(polled.data(), polled.size(),
-               PollTimeout(nearest, std::max<std::chrono::milliseconds>(m_limits.reading, LINGER))) < 0) {
+      int ready = 0;
+      {
+        const ForkGate::Waiting waiting;
+        ready = poll(polled.data(), polled.size(),
+                     PollTimeout(nearest, std::max<std::chrono::milliseconds>(m_limits.reading, LINGER)));
+      }
+      if (ready < 0) {
         // The deadlines still hold while the system cannot say what has arrived.
         for (pollfd& connection : polled) connection.revents = 0;
         if (errno != EINTR) {
@@ -348,7 +419,7 @@ class ReadingServer final : public httplib::Server {
       m_held -= end - start;
     }
     ++m_waiting;
-    m_answering.enqueue(
+    m_answering.Enqueue(
         [this, socket = connection.socket, bytes = std::move(connection.bytes)] { Answer(socket, bytes); });
     return false;
   }
@@ -392,8 +463,8 @@ class ReadingServer final : public httplib::Server {
   /// The bytes of the requests that are being read, wait for a thread or are being answered.
   std::atomic<size_t> m_held = 0;
   std::atomic<size_t> m_waiting = 0;
-  httplib::ThreadPool m_answering;
-  std::jthread m_reading;
+  AnsweringThreads m_answering;
+  ServerThread m_reading;
 };
 
 /// Whether the caller of the request in hand has hung up, asked of its socket.
@@ -497,7 +568,12 @@ Request ReadRequest(const httplib::Request& received) {
 Listener::Listener(int port, int64_t bytesPerSecond, Handler handler, const ListenerLimits& limits)
     : m_server(MakeServer(bytesPerSecond, std::move(handler), limits)),
       m_port(BindPort(*m_server, port)),
-      m_thread([this] { m_server->listen_after_bind(); }) {
+      m_thread([this] {
+        // The library's loop allocates only in the calls that it makes to us, which work, and, as the server stops,
+        // in letting go of its queue, which the thread that stops the server joins.
+        const ForkGate::Waiting waiting;
+        m_server->listen_after_bind();
+      }) {
   // Stopping has no effect on a server that has not begun to run.
   while (!m_server->is_running()) std::this_thread::yield();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <thread>
-
 #include "local_server/core/exchange.h"
+#include "local_server/core/fork_gate.h"
 
 namespace httplib {
 class Server;
@@ -53,7 +52,7 @@ class Listener {
  private:
   std::unique_ptr<httplib::Server> m_server;
   int m_port;
-  std::jthread m_thread;
+  ServerThread m_thread;
 };
 
 /// The request as the handlers see it. Throws when its body is not a JSON object.

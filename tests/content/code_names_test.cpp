@@ -54,5 +54,34 @@ TEST_F(CodeNamesTest, TextCodesAndLayoutPathsInTheCodeMustExist) {
   }
 }
 
+TEST_F(CodeNamesTest, TextCodesHandedToGetTextByAHeadersConstantOrALayoutsFieldMustExist) {
+  struct Case {
+    std::string header;
+    std::string probe;
+    std::string code;
+    std::string faults;
+  };
+  const std::vector<Case> cases = {
+      {"constexpr char TITLE[] = \"common/ok\";", "", "#include \"shop/titles.h\"\nGetText(TITLE);", ""},
+      {"/* Titles. */\nstatic constexpr char TITLE[] = \"common/nope\";", "",
+       "#include \"shop/titles.h\"\nGetText(Titles::TITLE);", "src/shop/titles.h:2: unknown text code 'common/nope'"},
+      {"constexpr char TITLE[] = \"common/nope\";", "", "GetText(TITLE);", ""},
+      {"", "m_path: common/ok", "DESCRIBE(Probe) {}\nGetText(m_path);", ""},
+      {"", "m_path: common/nope", "DESCRIBE(Probe) {}\nGetText(m_path);",
+       "src/page.layout.yaml:3: unknown text code 'common/nope' (handed to GetText as m_path of Probe)"},
+      {"", "m_path: common/nope", "void Base::Show() { Label(GetText(m_path)); }",
+       "src/page.layout.yaml:3: unknown text code 'common/nope' (handed to GetText as m_path of Probe)"},
+      {"", "m_path: common/nope", "DESCRIBE(Other) {}\nGetText(m_path);", ""},
+      {"", "m_path: common/nope", "DESCRIBE(Probe) {}\nLoad(m_path);", ""},
+      {"", "m_path: Just words", "DESCRIBE(Probe) {}\nGetText(m_path);", ""},
+  };
+  for (const auto& [header, probe, code, faults] : cases) {
+    Write("src/shop/titles.h", header);
+    Write("src/page.layout.yaml", "pack: out_game/shop.orvex3d\nasset: out_game/shop/Page.prefab\n" +
+                                      (probe.empty() ? "" : "Probe: {" + probe + "}"));
+    EXPECT_EQ(Check(code), faults) << header << " | " << probe << " | " << code;
+  }
+}
+
 }  // namespace
 }  // namespace tunora::content

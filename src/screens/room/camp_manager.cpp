@@ -96,7 +96,7 @@ engine::Until Until(const bool& flag) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Thumbnails);
+                  m_CampChibicharaManager, m_Thumbnails, m_Visit);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -183,7 +183,6 @@ void CampManager::CollectDownloadAssetBundels() {
 void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
-  m_IsFriend = false;
   if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
   StartTask(Initialize(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
@@ -287,17 +286,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   if (m_IsVisiter) {
-    // A random visit learns here whose room it is, so that a walk back through the visits names real players.
     m_CampCharaterDTOs = StaticCampDTO->RoomCharacters;
     m_CharactersToBuild = StaticCampDTO->CharacterDTOs;
-    m_OtherCampOwnerDTO = StaticCampDTO->GetFriendDTO();
-    if (m_OtherCampOwnerDTO) {
-      if (OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.emplace_back();
-      OtherCampOwnerDisplayCode.back() = m_OtherCampOwnerDTO->DisplayCode();
-      m_IsFriend = m_OtherCampOwnerDTO->IsFriend();
-    }
+    m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
@@ -365,10 +359,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   } else {
     bool menus = false;
     StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), this, m_CampCanvasManager, nullptr,
-                                                  m_CampCameraManager, m_OtherCampOwnerDTO, m_IsFriend,
+                                                  m_CampCameraManager, m_Visit->Owner(), m_Visit->IsFriend(),
                                                   [&menus] { menus = true; }));
     co_await Until(menus);
   }
+  m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
 
   co_await Until(objectsLoaded);
   m_CampObjectManager->ShareObjectPictures(m_PreLoadAssetBundleList);
@@ -574,20 +569,11 @@ void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
 void CampManager::Return(bool force) {
   if (m_IsVisiter) {
     CurrentRoomIndex = 0;
-    if (Return2Profile && PrevSceneName() == SceneName::Profile) return GoToProfileOfVisit();
-    if (force) return FadeOutAndChangeScene(SceneName::Camp, false);
-    if (OtherCampOwnerDisplayCode.size() > 1) {
-      OtherCampOwnerDisplayCode.pop_back();
-      return FadeOutAndChangeScene(SceneName::OtherCamp, false);
-    }
-    if (IsNormalRoot) return FadeOutAndChangeScene(SceneName::Camp, false);
-    return GoToProfileOfVisit();
+    return m_Visit->ReturnFromVisit(force);
   }
   IsNormalRoot = false;
   // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
-  m_CampObjectManager->ExecuteControlCancel(true, true);
-  m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [this] {
+  LeaveOwnRoom(Bind(this, [this] {
     CurrentRoomIndex = 0;
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
@@ -605,13 +591,17 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 
 void CampManager::BindViewEvents() {
   BindWorkEvents();
-  AddViewEventHandler(CampEvent::VisitFriendCamp, &CampManager::VisitFriends);
-  AddViewEventHandler(CampEvent::VisitRandomCamp, &CampManager::VisitRandom);
-  AddViewEventHandler(CampEvent::GotoProfile, &CampManager::OnProfile);
-  AddViewEventHandler(CampEvent::GotoProfileNiceList, &CampManager::OnProfileNiceList);
+  // The visits' and likes' events reach the scene, which hands them to its part.
+  AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
+  AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
+  AddViewEventHandler(CampEvent::GotoProfile, [this](const Shared<FriendDTO>& player) { m_Visit->OnProfile(player); });
+  AddViewEventHandler(CampEvent::GotoProfileNiceList,
+                      [this](const std::string& code) { m_Visit->OnProfileNiceList(code); });
   AddViewEventHandler(CampEvent::ShareCampScreenShot, &CampManager::ShareScreenShot);
-  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, &CampManager::OnNice);
-  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, &CampManager::ShowIsNiceReward);
+  AddViewEventHandler(CampEvent::OnNiceVisiterCamp, [this] { m_Visit->OnNice(); });
+  AddViewEventHandler(CampEvent::ShowIsNicedRewardPopup, [this](std::vector<CampIsNicedRewardDTO> rewards, int limit) {
+    m_Visit->ShowIsNiceReward(std::move(rewards), limit);
+  });
   AddViewEventHandler(CampEvent::ReturnToMineCamp, &CampManager::Return);
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
@@ -756,76 +746,20 @@ Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, 
   if (objection && success) success(*objection);
 }
 
-void CampManager::VisitRandom() {
-  OtherCampOwnerDisplayCode.emplace_back();
-  Return2Profile = false;
-  LeaveForVisit();
-}
-
-void CampManager::VisitFriends(const std::string& displayCode) {
-  if (OtherCampOwnerDisplayCode.empty() || OtherCampOwnerDisplayCode.back() != displayCode)
-    OtherCampOwnerDisplayCode.push_back(displayCode);
-  Return2Profile = false;
-  LeaveForVisit();
-}
-
-void CampManager::LeaveForVisit() {
-  if (m_IsVisiter) return FadeOutAndChangeScene(SceneName::OtherCamp, false);
+void CampManager::LeaveOwnRoom(Action<> then) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [this] { FadeOutAndChangeScene(SceneName::OtherCamp, false); }));
+  SaveCampData(std::move(then));
 }
 
-void CampManager::OnProfile(const Shared<FriendDTO>& player) {
-  if (player) {
-    Profile::DisplayCode = player->DisplayCode();
-  } else {
-    Profile::DisplayCode = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
-  }
-  FadeOutAndChangeScene(SceneName::Profile, false);
-}
-
-void CampManager::OnProfileNiceList(const std::string& displayCode) {
-  if (!displayCode.empty()) Profile::DisplayCode = displayCode;
-  FadeOutAndChangeScene(SceneName::Profile, false);
-}
-
-void CampManager::OnNice() { StartTask(Nice()); }
-
-Task CampManager::Nice() {
-  if (!StaticCampDTO || !m_OtherCampOwnerDTO) co_return;
-  const auto reward = co_await GetCampProxy().RequestCampNiceReward(m_OtherCampOwnerDTO->DisplayCode(),
-                                                                    StaticCampDTO->MainMySpaceIndex, m_loginDTO);
-  if (reward) ShowNiceReward(*reward);
-}
-
-void CampManager::ShowNiceReward(const Shared<CampNiceRewardDTO>& reward) {
-  if (!reward || !reward->IsExistReward()) return;
-  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
-  if (!popup) return;
-  popup->Setup(reward->Reward()->Name(), reward->Reward()->GainQuantity(), reward->RewardRemainNumber(), false, 0);
-  m_PopupManager->NiceRewardOpen({});
-  UpdateUserFundInformation();
-}
-
-void CampManager::ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit) {
-  const Ref<CampNiceRewardPopup> popup = m_PopupManager->NiceRewardPopup();
-  if (!popup) return;
-  for (const CampIsNicedRewardDTO& reward : rewards) {
-    m_PopupManager->AddFunction(Bind(this, [this, popup, reward, limit] {
-      if (!popup || !reward.Reward) return;
-      popup->SetClosedCallback(Bind(this, [this] { m_PopupManager->NextFunction(); }));
-      popup->Setup(reward.Reward->Name(), reward.Reward->GainQuantity(), reward.NiceRewardCount, true, limit);
-      m_PopupManager->NiceRewardDetailOpen({}, {});
-    }));
-  }
-  m_PopupManager->NextFunction();
-}
-
-void CampManager::GoToProfileOfVisit() {
-  if (!OtherCampOwnerDisplayCode.empty()) OtherCampOwnerDisplayCode.pop_back();
-  Return2Profile = false;
-  FadeOutAndChangeScene(SceneName::Profile, false);
+CampVisit::Room CampManager::VisitRoom() {
+  CampVisit::Room room;
+  room.isVisit = m_IsVisiter;
+  room.login = m_loginDTO;
+  room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
+  room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
+  room.updateFunds = Bind(this, &CampManager::UpdateUserFundInformation);
+  return room;
 }
 
 void CampManager::OnChangeSceneByMenu(Action<> onFinish) {

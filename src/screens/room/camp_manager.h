@@ -13,6 +13,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_thumbnails.h"
+#include "screens/room/camp_visit.h"
 
 namespace engine {
 class Sprite;
@@ -67,13 +68,11 @@ class CampManager : public UISceneBase {
   COMPONENT(CampManager, UISceneBase);
 
  public:
-  // What passes from one room scene to the next.
-  /// The current visit began in the player's own room.
-  static inline bool IsNormalRoot = false;
-  /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random visit.
-  static inline std::vector<std::string> OtherCampOwnerDisplayCode;
-  /// The current visit was started from a profile, to which its back leads.
-  static inline bool Return2Profile = false;
+  // What passes from one room scene to the next: that of the visits (CampVisit) by the names that the profile and
+  // the room's checks know.
+  static inline bool& IsNormalRoot = CampVisit::IsNormalRoot;
+  static inline std::vector<std::string>& OtherCampOwnerDisplayCode = CampVisit::OwnerDisplayCodes;
+  static inline bool& Return2Profile = CampVisit::Return2Profile;
   /// The room shown, counted from 1; 0 lets the server choose.
   static inline int CurrentRoomIndex = 0;
   /// Of the player whose room is shown.
@@ -91,10 +90,6 @@ class CampManager : public UISceneBase {
   enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
 
   bool IsVisiter() const { return m_IsVisiter; }
-  const Shared<FriendDTO>& OtherCampOwnerDTO() const { return m_OtherCampOwnerDTO; }
-  void SetOtherCampOwnerDTO(Shared<FriendDTO> owner) { m_OtherCampOwnerDTO = std::move(owner); }
-  bool IsFriend() const { return m_IsFriend; }
-  void SetIsFriend(bool value) { m_IsFriend = value; }
   const Ref<Text>& CampName() const { return m_CampName; }
   void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
   int DisclosureType() const { return m_DisclosureType; }
@@ -242,16 +237,13 @@ class CampManager : public UISceneBase {
   /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
   void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
   // Visits, which the visitor's menus and the room lists start.
-  void VisitFriends(const std::string& displayCode);
-  void VisitRandom();
-  /// The profile of that player, or without one of the owner of the room visited last.
-  void OnProfile(const Shared<FriendDTO>& player);
-  void OnProfileNiceList(const std::string& displayCode);
-  /// Likes the visited room; a reward that comes back is shown.
-  void OnNice();
-  void ShowNiceReward(const Shared<CampNiceRewardDTO>& reward);
-  /// One notice after another, for the rewards of likes received.
-  void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
+  void VisitFriends(const std::string& displayCode) { m_Visit->VisitFriends(displayCode); }
+  void VisitRandom() { m_Visit->VisitRandom(); }
+  /// What the room tells and does for its visits and likes.
+  CampVisit::Room VisitRoom();
+  /// Puts back what is in hand, and saves the own room under the loading view, which stays up until the scene goes;
+  /// then runs `then`.
+  void LeaveOwnRoom(Action<> then);
   /// Shares a picture of the room once the server has been told of it; the room stays usable when it cannot be
   /// written.
   void ShareScreenShot();
@@ -346,7 +338,6 @@ class CampManager : public UISceneBase {
   Task Save();
   void OnSaved(const std::string& thumbnail);
   void UpdateStatusUpObjects();
-  void GoToProfileOfVisit();
   void BindViewEvents();
   // The requests behind the public ones of the same names, which start them.
   Task SendCreateNewCamp(int roomIndex, Action<> callback);
@@ -354,7 +345,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task Nice();
   Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
                     Action<> failure);
   Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
@@ -387,7 +377,6 @@ class CampManager : public UISceneBase {
   /// loaded first.
   Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
   void BindWorkEvents();
-  void LeaveForVisit();
 
   // The figures' part of the start-up and of leaving.
   void CreateMotionData();
@@ -430,10 +419,9 @@ class CampManager : public UISceneBase {
   Ref<CampObjectManager> m_CampObjectManager;
   Ref<tunora::PopUpManager> m_PopupManager;
   Ref<CampThumbnails> m_Thumbnails;
+  Ref<CampVisit> m_Visit;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
-  Shared<FriendDTO> m_OtherCampOwnerDTO;
-  bool m_IsFriend = false;
   Ref<Text> m_CampName;
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;

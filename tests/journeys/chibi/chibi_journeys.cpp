@@ -148,8 +148,7 @@ JOURNEY(chibi, every_costume_is_built_animates_and_can_be_changed) {
     player.Shot("changed");
     EXPECT_GT(ArmAngle(*twin), 100);
     EXPECT_LT(ArmAngle(star), 40);
-    player.Wait(1);
-    EXPECT_EQ(ends, 2);
+    player.WaitUntil("the end of the twin's appeal", [&] { return ends == 2; });
   });
 }
 
@@ -185,8 +184,7 @@ JOURNEY(chibi, every_stage_action_has_its_clips_and_shows_the_racket_of_its_hand
     }
     player.Step();
     player.Shot("actions");
-    player.Wait(1);
-    EXPECT_EQ(figure.BodyAnimator()->StateName(), "Stay");
+    player.WaitUntil("the figure back at its stay", [&] { return figure.BodyAnimator()->StateName() == "Stay"; });
   });
 }
 

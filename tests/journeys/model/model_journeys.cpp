@@ -76,7 +76,7 @@ JOURNEY(model, a_tapped_model_plays_its_voice_motion_and_lip_sync) {
 
     const Ref<LAppModel> character = page->GetComponentInChildren<Live2dView>()->Model();
     Model& model = character->GetLive2DModelOrvex();
-    player.Wait(4);
+    player.WaitUntil("the greeting's end", [] { return !IsSpeaking(); });
     EXPECT_LT(Span(player, model, EYE_L_OPEN, 360).x, 0.2f);
     const Vec2 breath = Span(player, model, BREATH, 200);
     EXPECT_GT(breath.y - breath.x, 0.9f);

@@ -152,8 +152,7 @@ JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
     Musical::SI()->Restart([=] { *ended += "second"; });
     ShootScene(player, "countdown");
     EXPECT_EQ(*ended, "first ");
-    player.Wait(2);
-    EXPECT_EQ(*ended, "first second");
+    player.WaitUntil("the second restart's end", [=] { return *ended == "first second"; });
 
     Musical::SI()->ShowSPMatch([] {}, [=] { *ended = "tapped"; });
     ShootScene(player, "special_match");

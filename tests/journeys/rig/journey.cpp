@@ -22,6 +22,7 @@
 #include "engine/format/date_time.h"
 #include "engine/platform/screen.h"
 #include "foundation/settings/settings.h"
+#include "local_server/core/fork_gate.h"
 #include "records/user/tutorial_statuses.h"
 #include "tests/support/test_content.h"
 
@@ -183,7 +184,8 @@ void Journey::SpoilAnswers(std::optional<uint32_t> seed) {
 Json Journey::Run(const PlayOptions& options, const JsonScript& script) {
   auto [ours, theirs] = Channel::CreatePair();
   std::fflush(nullptr);
-  const pid_t game = fork();
+  // While the server serves: at a moment when none of its threads holds a lock that the game would need.
+  const pid_t game = local::ForkGate::Fork();
   if (game == 0) RunGame(options, script, theirs);
   theirs.Close();
 

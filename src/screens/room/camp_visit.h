@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+
+#include "foundation/scene_name/scene_name.h"
+#include "scenes/view/base_page.h"
+
+namespace tunora {
+
+class CampNiceRewardDTO;
+class CampNiceRewardPopup;
+class CampProxy;
+class FriendDTO;
+class LoginDTO;
+struct CampIsNicedRewardDTO;
+
+/// The visits to other players' rooms and the likes: the way to a visit, back along the visits or to a profile, the
+/// like of a visited room, and the rewards of likes given and received.
+class CampVisit : public BasePage {
+  COMPONENT(CampVisit, BasePage);
+
+ public:
+  // What passes from one room scene to the next.
+  /// The current visit began in the player's own room.
+  static inline bool IsNormalRoot = false;
+  /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random visit.
+  static inline std::vector<std::string> OwnerDisplayCodes;
+  /// The current visit was started from a profile, to which its back leads.
+  static inline bool Return2Profile = false;
+
+  /// What the scene tells and does for its visits.
+  struct Room {
+    bool isVisit = false;
+    Shared<tunora::LoginDTO> login;
+    /// Fades out to that scene.
+    Action<SceneName> changeScene;
+    /// Leaves the own room: what is in hand goes back, and the room is saved under the loading view, which stays up
+    /// until the scene goes; then the step runs.
+    Action<Action<>> saveAndLeave;
+    /// The room's scene shows the login user's funds again.
+    Action<> updateFunds;
+  };
+  void Setup(Room room) { m_room = std::move(room); }
+  void SetNiceRewardPopup(Ref<CampNiceRewardPopup> popup) { m_popup = std::move(popup); }
+  /// On a visit, once its record has come: the owner and the main room of the room visited.
+  void SetVisited(Shared<FriendDTO> owner, int mainRoomIndex);
+  const Shared<FriendDTO>& Owner() const { return m_owner; }
+  bool IsFriend() const { return m_isFriend; }
+
+  void VisitFriends(const std::string& displayCode);
+  void VisitRandom();
+  /// The profile of that player, or without one of the owner of the room visited last.
+  void OnProfile(const Shared<FriendDTO>& player);
+  void OnProfileNiceList(const std::string& displayCode);
+  /// Back from a visit: to the profile it came from, to the own room when forced, along the visits, or home.
+  void ReturnFromVisit(bool force);
+  /// Likes the visited room; a reward that comes back is shown.
+  void OnNice();
+  void ShowNiceReward(const Shared<CampNiceRewardDTO>& reward);
+  /// One notice after another, for the rewards of likes received.
+  void ShowIsNiceReward(std::vector<CampIsNicedRewardDTO> rewards, int limit);
+
+ private:
+  void LeaveForVisit();
+  void GoToProfileOfVisit();
+  Task Nice();
+  void NextReward();
+
+  Room m_room;
+  Ref<CampNiceRewardPopup> m_popup;
+  Shared<FriendDTO> m_owner;
+  bool m_isFriend = false;
+  int m_mainRoomIndex = 0;
+  /// The notices of rewards still to show, each after the last closes.
+  std::deque<Action<>> m_rewardSteps;
+};
+
+}  // namespace tunora
