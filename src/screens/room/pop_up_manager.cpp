@@ -734,20 +734,4 @@ void PopUpManager::MySpaceControlCheckOpen(int uiType, int roomIndex, int target
   Open(CampPopup::ControlCheck);
 }
 
-void PopUpManager::NiceRewardOpen(Action<> callback) {
-  if (!m_CampNiceRewardPopup) return;
-  m_CampNiceRewardPopup->Open(std::move(callback), {});
-}
-
-void PopUpManager::NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed) {
-  if (m_CampNiceRewardPopup) m_CampNiceRewardPopup->Open(std::move(onOpened), std::move(onClosed));
-}
-
-void PopUpManager::NextFunction() {
-  if (m_functions.empty()) return;
-  const Action<> step = std::move(m_functions.front());
-  m_functions.pop_front();
-  if (step) step();
-}
-
 }  // namespace tunora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -157,19 +156,11 @@ class PopUpManager : public BaseView {
   /// Opens once the menu has been filled.
   void MySpaceControlMenuOpen(int uiType, int roomIndex);
   void MySpaceControlCheckOpen(int uiType, int roomIndex, int targetRoomIndex);
-  /// The like reward's notice with the list of collected items; `callback` runs once it has opened.
-  void NiceRewardOpen(Action<> callback);
-  /// The like reward's notice alone.
-  void NiceRewardDetailOpen(Action<> onOpened, Action<> onClosed);
   /// The list of what was just collected, which closes by itself; `callback` runs once it is all in. With a pattern
   /// of 0 or more the event points come with it, and go with it.
   void CollectItemOpen(int pattern, Action<> callback);
   /// The rewards that event points have reached; nothing without any.
   void EventRewardDialogOpen(const std::vector<Shared<EventRewardDTO>>& rewards);
-
-  /// Steps that run one after another: each step arranges for NextFunction to run the next.
-  void AddFunction(Action<> step) { m_functions.push_back(std::move(step)); }
-  void NextFunction();
 
   /// The gift picture of the event that the room's objects gather points for; none without one. Set before the
   /// interface is built.
@@ -264,7 +255,6 @@ class PopUpManager : public BaseView {
   Ref<CampNiceListManager> m_CampNiceListManager;
   Ref<CampNiceRewardPopup> m_CampNiceRewardPopup;
   Ref<PopUpController> m_VisitRandomCampDialog;
-  std::deque<Action<>> m_functions;
   /// How each popup opens, closes and tells that it is open, filled as the interface loads.
   struct Entry {
     Action<Action<>> open;
