@@ -12,7 +12,9 @@ namespace {
 using namespace ModelParameters;
 
 constexpr double BREATH_SECONDS = 3.2345;
+/// How far the head may turn beside its motion, in degrees either way.
 constexpr float MAX_EXTRA_ANGLE_X = 15;
+/// The share of the mouth that the voice sets over the motion, as a fraction.
 constexpr float LIP_SYNC_WEIGHT = 0.8f;
 constexpr size_t MOTION_FOLDER_LENGTH = 7;
 

@@ -8,8 +8,10 @@
 namespace tunora {
 namespace {
 
+/// A factor of the voice's meter, without a unit.
 constexpr float VOICE_GAIN = 2;
 constexpr float FRAMES_PER_LIP_MOVE = 5;
+/// A lip speed given over this is the mouth's change a frame, as a fraction of its opening.
 constexpr float LIP_SPEED_DIVISOR = 20;
 
 }  // namespace

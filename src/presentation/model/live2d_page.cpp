@@ -19,7 +19,9 @@
 namespace tunora {
 namespace {
 
+/// In seconds.
 constexpr float FIRST_LINE_DELAY = 0.4f;
+/// The models' z, in the page's units.
 constexpr float MODEL_DEPTH = 100;
 
 }  // namespace

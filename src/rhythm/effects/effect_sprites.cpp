@@ -11,6 +11,7 @@ namespace {
 constexpr float SWELL_SECONDS = 0.2f;
 constexpr float LIFE_SECONDS = 0.25f;
 constexpr float FADE_IN_SECONDS = 0.1f;
+/// The scale that a tap's sprite swells to from 1, without a unit.
 constexpr float SWOLLEN = 32;
 
 Task Swell(Ref<GameObject> object, float scale, float fadeInSeconds) {

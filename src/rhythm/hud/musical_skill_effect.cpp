@@ -8,6 +8,7 @@
 namespace tunora {
 namespace {
 
+/// Where the panel stands once in and where it goes, in its parent's pixels.
 constexpr float SHOWN_X = -405;
 constexpr float GONE_Y = 450;
 constexpr Vec2 CHARA_START{10, 0};

@@ -38,6 +38,7 @@ class ScoreBar : public Component, public IChangeValue {
 
  public:
   NESTED_NAMED_ENUM(SetMode, Size, Fill);
+  /// The gauge's size, in pixels.
   static constexpr float WIDTH = 500;
   static constexpr float HEIGHT = 18;
 

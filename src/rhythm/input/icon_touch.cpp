@@ -9,6 +9,7 @@
 namespace tunora {
 namespace {
 
+/// Farther than any touch from any track, in squared pixels.
 constexpr float FARTHEST_SQUARED = 999999;
 
 /// 0, 1 or 2, for a movement backwards, none to speak of, and one forwards.

@@ -34,6 +34,7 @@ namespace {
 
 constexpr char LAYER[] = "Musical";
 constexpr Vec3 POSITION{0, 0, 3};
+/// The brightness setting at its brightest, in the setting's steps.
 constexpr float FULL_BRIGHTNESS = 5;
 
 PlayRules RulesOf(const MusicalParam& param, std::optional<SeriesRules> series, bool isFirstTutorial) {

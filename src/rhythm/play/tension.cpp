@@ -5,6 +5,7 @@
 namespace tunora {
 namespace {
 
+/// As a fraction of the full gauge.
 constexpr float DANGER_RATE = 0.3f;
 
 }  // namespace

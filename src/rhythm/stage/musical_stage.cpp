@@ -33,7 +33,9 @@ void SetCourt(const Ref<GameObject>& court, const Shared<Sprite>& sprite) {
 /// in view, and its picture as large as before, so that it still fills the screen. On a screen wider than its picture,
 /// the picture alone grows until it reaches both sides.
 void FitCourtToScreen(const GameObject& court) {
+  /// Of a width over a height.
   constexpr float LAID_OUT_FOR = 16.f / 9;
+  /// In pixels.
   constexpr float COURT_HEIGHT = 720;
   const float aspect = Screen::Size().x / Screen::Size().y;
   const float fit = std::min(1.f, aspect / LAID_OUT_FOR);

@@ -14,6 +14,7 @@ namespace {
 using enum MusicalEvaluation;
 using Effect = SkillEffectTypes;
 
+/// Factors of a note's score, without a unit.
 namespace RhythmScoreParam {
 constexpr float AUTOSCORE_RATE = 0.7f;
 constexpr float BASE_SCORE = 1.2f;
@@ -27,7 +28,7 @@ constexpr float SERIES_DIFF_RATE_PER_LEVEL = 0.1f;
 
 namespace RhythmIconTension {
 constexpr int ADD_COMBO = 10;
-constexpr float ADD_TENSION = 5;
+constexpr float ADD_TENSION = 5;  // in points of the tension gauge
 // From Easy to Expert, and then in the tutorial.
 constexpr std::array<float, 5> BAD{10, 15, 20, 30, 3};
 constexpr std::array<float, 5> MISS{15, 25, 35, 50, 5};

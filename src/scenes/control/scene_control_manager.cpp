@@ -20,6 +20,7 @@
 namespace tunora {
 namespace {
 
+/// The screen that the layouts are made for, in pixels.
 constexpr float StableWidth = 1280;
 constexpr float StableHeight = 720;
 

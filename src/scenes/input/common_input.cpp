@@ -9,7 +9,7 @@ namespace tunora {
 namespace {
 
 constexpr float DOUBLE_TAP_SECONDS = 0.3f;
-constexpr float DRAG_DISTANCE = 10;
+constexpr float DRAG_DISTANCE = 10;  // in pixels
 constexpr float PINCH_FACTOR = 5;
 
 const Touch* TouchAt(int index) {

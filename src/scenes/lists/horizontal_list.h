@@ -10,6 +10,7 @@ class HorizontalList : public DragMoveBaseView {
   COMPONENT(HorizontalList, DragMoveBaseView);
 
  public:
+  /// In pixels.
   static constexpr float FlickDistance = 30;
   static constexpr float OverBoundaryDistance = 100;
 

@@ -8,6 +8,7 @@ namespace tunora {
 namespace {
 
 constexpr int MaxTapEffect = 5;
+/// In seconds.
 constexpr float TAP_LIFE = 1;
 constexpr float TRAIL_LIFE = 0.5f;
 constexpr float TRAIL_DELAY = 0.1f;

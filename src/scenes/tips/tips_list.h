@@ -14,6 +14,7 @@ class TipsList : public SlidingPage {
  public:
   using Masters = std::vector<Shared<TipsMasterDTO>>;
 
+  /// In seconds.
   static constexpr float AUTO_SLIDE_SPAN = 2.5f;
 
   void SetTipsMasters(Masters masters) { m_TipsMasters = std::move(masters); }

@@ -63,6 +63,7 @@ class TutorialGuide : public BasePage {
   };
 
   static constexpr char LayerName[] = "Tutorial";
+  /// In seconds.
   static constexpr float FadeInDuration = 0.4f;
   static constexpr float FadeOutDuration = 0.2f;
   /// How long a lesson rests between its steps, in seconds: after a page comes in and between one tip and the next.

@@ -25,6 +25,7 @@ constexpr char TipsPrefabName[] = "out_game/tips/tips.prefab";
 constexpr char TutorialPrefabName[] = "out_game/tutorial/tutorial_guide.prefab";
 
 constexpr int LOADING_TIPS_PAGES = 3;
+/// In seconds.
 constexpr float FIRST_TIME_TIPS_DELAY = 0.5f;
 
 /// Built by the first menu scene, and shared by all until one is aborted.

@@ -15,6 +15,7 @@ DESCRIBE(GachaTermPickUpContent) {
   REQUIRED_FIELDS(m_charaImage, m_layoutPattern1Cards, m_layoutPattern1TextLogo, m_layoutPattern2Cards,
                   m_layoutPattern2TextLogo, m_layoutPattern3Cards, m_layoutPattern3TextLogo, m_cardShadows,
                   m_cardShadow);
+  FIELDS(m_layoutPattern2Masks);
 }
 
 void GachaTermPickUpContent::Setup(const Shared<GachaDTO>& gacha, const Ref<UIIconBuilder>& builder,
@@ -70,7 +71,9 @@ void GachaTermPickUpContent::SetupLayoutPattern1() {
 
 void GachaTermPickUpContent::SetupLayoutPattern2() {
   PlaceCards(m_layoutPattern2Cards, [this](const GachaTermPickUpCardDTO& card, const Ref<GameObject>& holder) {
-    const Ref<GameObject> mask = holder->FindDeep("Mask", Search::ActiveOnly);
+    const auto at =
+        static_cast<size_t>(std::ranges::find(m_layoutPattern2Cards, holder) - m_layoutPattern2Cards.begin());
+    const Ref<GameObject> mask = at < m_layoutPattern2Masks.size() ? m_layoutPattern2Masks[at] : nullptr;
     m_builder->CreateCardThumbnailS(mask ? mask : holder, card.CardMaster(), card.IsAwakeIllust(), 0);
     if (mask) {
       // The card is cut to the tilted shape of the holder's picture rather than to an upright rectangle.

@@ -43,6 +43,8 @@ class GachaTermPickUpContent : public BaseView {
   std::vector<Ref<GameObject>> m_layoutPattern1Cards;
   Ref<engine::Image> m_layoutPattern1TextLogo;
   std::vector<Ref<GameObject>> m_layoutPattern2Cards;
+  /// The picture of each holder of the second pattern that its card is cut to, by holder.
+  std::vector<Ref<GameObject>> m_layoutPattern2Masks;
   Ref<engine::Image> m_layoutPattern2TextLogo;
   std::vector<Ref<GameObject>> m_layoutPattern3Cards;
   Ref<engine::Image> m_layoutPattern3TextLogo;
