@@ -40,13 +40,23 @@ function(tunora_test_content name)
     --tests tests/support ${ARG_FOLDERS} ${ARG_SOURCE_FOLDERS})
   add_dependencies(${name} game_content)
   set(build_content ${build_content} PARENT_SCOPE)
+  # What the test content is made of; see tunora_content_after_link.
+  set(sources "")
+  foreach(folder tests/support ${ARG_FOLDERS} ${ARG_SOURCE_FOLDERS})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
+    list(FILTER files EXCLUDE REGEX "\\.(cpp|h)$")
+    list(APPEND sources ${files})
+  endforeach()
+  set(test_content_sources ${sources} PARENT_SCOPE)
 endfunction()
 
 # tunora_content_after_link(NAME): the program NAME_program, built alone, brings the game's content and its own test
-# content up to date with it, so that it never runs on packs built for the program before it.
+# content up to date with it, so that it never runs on packs built for the program before it, nor on packs older than
+# the test content's files: a change to one of them links the program again, which builds the content after it.
 function(tunora_content_after_link name)
   set(schema ${PROJECT_BINARY_DIR}/schemas/${name}.json)
   add_dependencies(${name}_program game_content tunora-content)
+  set_property(TARGET ${name}_program APPEND PROPERTY LINK_DEPENDS ${test_content_sources})
   add_custom_command(TARGET ${name}_program POST_BUILD
     COMMAND ${name}_program --write-schema ${schema}
     COMMAND ${CMAKE_COMMAND} -E touch ${schema}.stamp
