@@ -10,6 +10,7 @@ namespace {
 using Kind = PointerEventKind;
 using Call = std::function<void(const PointerEvent&)>;
 
+/// In pixels that a finger travels before it drags.
 constexpr int DEFAULT_DRAG_THRESHOLD = 5;
 
 template <class Handler>

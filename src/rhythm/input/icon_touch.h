@@ -12,7 +12,7 @@ class IconTouch : public Component, public IPointerDownHandler, public IPointerU
   COMPONENT(IconTouch, Component);
 
  public:
-  /// How far a finger must move from one frame to the next to flick.
+  /// How far a finger must move from one frame to the next to flick, in pixels.
   static constexpr float Threshold = 10;
 
   static SwipeDirection GetDirection(Vec2 movement);

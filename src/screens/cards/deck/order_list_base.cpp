@@ -11,6 +11,7 @@
 namespace tunora {
 namespace {
 
+/// In pixels.
 constexpr float FLICK_DISTANCE = 30;
 constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float SNAP_BACK_SECONDS = 0.2f;

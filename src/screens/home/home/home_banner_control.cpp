@@ -11,6 +11,7 @@ namespace {
 constexpr float AUTO_SCROLL_SECONDS = 5;
 constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float SNAP_BACK_SECONDS = 0.2f;
+/// In pixels.
 constexpr float FLICK_THRESHOLD = 30;
 /// The centre of the current banner, from the strip's left edge.
 constexpr float FIRST_SLOT_X = 158;
