@@ -505,12 +505,7 @@ void CampObjectManager::ReturnToEditing(bool checkOccupancy) {
     bool occupied = false;
     if (checkOccupancy && m_FieldManager) {
       if (m_CurrentObject->IsWallObject()) {
-        bool right = false;
-        bool reverse = false;
-        int index = 0;
-        int wid = 0;
-        CheckWallParam(right, index, wid, reverse);
-        occupied = m_FieldManager->CheckOccupancyWall(right, index, wid);
+        occupied = WallCellsInHandTaken();
       } else {
         const Vec2 at = m_CurrentObject->ReferenceCellID();
         const Vec2 size = m_CurrentObject->ObjectOccupancySize();

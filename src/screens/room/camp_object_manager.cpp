@@ -661,6 +661,16 @@ void CampObjectManager::CheckWallParam(bool& right, int& index, int& wid, bool& 
   wid = static_cast<int>(reverse ? size.y : size.x);
 }
 
+bool CampObjectManager::WallCellsInHandTaken(Ref<GameObject>* wall) const {
+  bool right = false;
+  bool reverse = false;
+  int index = 0;
+  int wid = 0;
+  CheckWallParam(right, index, wid, reverse);
+  if (wall) *wall = m_FieldManager->GetWall(right, index);
+  return m_FieldManager->CheckOccupancyWall(right, index, wid);
+}
+
 void CampObjectManager::SetObjectOccupancy(bool state) {
   const Vec2 at = m_CurrentObject->ReferenceCellID();
   const Vec2 size = m_CurrentObject->ObjectOccupancySize();
@@ -752,13 +762,8 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
 bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   const Ref<CampObject> obj = m_CurrentObject;
   if (!obj || !m_FieldManager) return false;
-  bool right = false;
-  bool reverse = false;
-  int index = 0;
-  int wid = 0;
-  CheckWallParam(right, index, wid, reverse);
-  const Ref<GameObject> wall = m_FieldManager->GetWall(right, index);
-  if (m_FieldManager->CheckOccupancyWall(right, index, wid) || !wall || !wall->IsActiveSelf()) {
+  Ref<GameObject> wall;
+  if (WallCellsInHandTaken(&wall) || !wall || !wall->IsActiveSelf()) {
     m_ControlState = ControlState::STATE_MOVE;
     if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;

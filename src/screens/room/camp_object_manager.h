@@ -191,6 +191,8 @@ class CampObjectManager : public BasePage {
   bool SetWallObject(bool set_effect);
   void SetObjectOccupancy(bool state);
   void CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const;
+  /// The wall cells under the object in hand are another piece's; `wall`, when given, gets the wall piece there.
+  bool WallCellsInHandTaken(Ref<GameObject>* wall = nullptr) const;
   /// Clamps each coordinate to the grid.
   static void AdjustPosition(Vec2& cellID);
   void RemoveCampObject(const Ref<CampObject>& object);
