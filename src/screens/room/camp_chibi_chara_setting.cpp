@@ -534,11 +534,9 @@ DESCRIBE(CampChibiCharaSettingPopup) {
   ACTIONS(SwitchCampMenuState, ExecBatchSelect, CancelBatchSelect, CloseSelectWarningPopUp, CloseChibiCharaInfoPopup);
 }
 
-void CampChibiCharaSettingPopup::UIInitialize(Ref<CampManager> campManager, Menu menu,
-                                              Ref<CampChibiCharaManager> figures) {
-  m_CampManager = std::move(campManager);
+void CampChibiCharaSettingPopup::UIInitialize(Room room, Menu menu) {
+  m_room = std::move(room);
   m_menu = std::move(menu);
-  m_ChibiCharaManager = std::move(figures);
   m_CampChibiCharaInfoPopup->SetIcons(m_menu.icons);
   const Ref<CampChibiCharaSettingPopup> self(this);
   m_CharacterSelectCheckPopup->Initalize(
@@ -564,7 +562,7 @@ void CampChibiCharaSettingPopup::Initialize(const std::vector<Shared<CampChibiCh
           codes.push_back(data->CharaCode());
           cards.push_back(GetMiniInfoContent(data->CharaCode()));
         }
-        const Shared<LoginDTO>& login = m_CampManager ? m_CampManager->LoginDTO() : nullptr;
+        const Shared<LoginDTO> login = m_room.login ? m_room.login() : nullptr;
         const auto rank = login && login->User() ? login->User()->UserRankMaster() : nullptr;
         m_ChibiCharaSetting->Initialize(Slots(), rank ? rank->RoomCharacterMax() : 0, codes, placedCodes);
         m_CharacterSelectPopup->Initialize({m_ChibiCharaSetting,
@@ -718,8 +716,8 @@ void CampChibiCharaSettingPopup::OpenCostumeChangePopup(const Ref<CampChibiChara
 Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> card,
                                                    Action<Shared<CostumeMasterDTO>> costumeChosen, int64_t serverTime) {
   const std::string code = card->CharacterCode();
-  co_await m_CampManager->CheckAvailableCostume(code);
-  const Shared<CampChibiCharaManager::CampCharacterData> data = m_ChibiCharaManager->GetCampCharacterData(code);
+  if (m_room.checkCostumes) co_await m_room.checkCostumes(code);
+  const Shared<CampChibiCharaManager::CampCharacterData> data = m_room.character ? m_room.character(code) : nullptr;
   if (!data) {
     m_IsCostumeOpening = false;
     co_return;
@@ -733,22 +731,20 @@ Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> c
   SetupCostume(pack, data->GetCurrentCostumeCode(), std::move(costumeChosen), serverTime);
   m_CostumeDialogInstance->SetCallback(Bind(this,
                                             [this, code](const Shared<CostumeMasterDTO>&) {
-                                              m_CampManager->ChangeCostume(code,
-                                                                           m_CampManager->ReservationCostumeCode());
+                                              if (m_room.wearReservedCostume) m_room.wearReservedCostume(code);
                                               CloseCostumeChangePopup();
                                             }),
                                        Bind(this, &Self::CloseCostumeChangePopup));
   const Shared<CostumeMasterDTO> current = data->GetCurrentCostumeMasterDTO();
   m_CostumeDialogInstance->Open(Bind(this, [this, code, current] {
     m_IsCostumeOpening = false;
-    if (!current) return;
-    m_CampManager->CreateDisplayUnits(code, current->CostumeDetailMaster(),
-                                      Bind(this, [this](Ref<ChibiCharaBase> figure) {
-                                        if (!figure) return;
-                                        CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
-                                        AddCostumeChangeChibiChara(figure);
-                                        m_CostumeDialogInstance->PlayAnimation("IDLE_0001_START");
-                                      }));
+    if (!current || !m_room.buildDisplayFigure) return;
+    m_room.buildDisplayFigure(code, current->CostumeDetailMaster(), Bind(this, [this](Ref<ChibiCharaBase> figure) {
+                                if (!figure) return;
+                                CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                                AddCostumeChangeChibiChara(figure);
+                                m_CostumeDialogInstance->PlayAnimation("IDLE_0001_START");
+                              }));
   }));
 }
 
@@ -762,7 +758,7 @@ void CampChibiCharaSettingPopup::CloseCostumeChangePopup() {
   if (!m_CostumeDialogInstance) return;
   m_CostumeDialogInstance->CloseAndHide(Bind(this, [this] {
     DeleteCostumeChangeChibiChara();
-    if (m_CampManager) m_CampManager->SetReservationCostumeCode("");
+    if (m_room.dropReservation) m_room.dropReservation();
   }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/record.h"
+#include "engine/core/task.h"
 #include "screens/cards/costume/costume_dialog.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_menu_state.h"
@@ -16,11 +17,13 @@ class Texture;
 namespace tunora {
 
 class CampChibiCharaSettingPopup;
-class CampManager;
 class CampSetAlart;
 class CharacterDTO;
 class CharacterMasterDTO;
+class ChibiCharaBase;
+class CostumeDetailMasterDTO;
 class CostumeMasterDTO;
+class LoginDTO;
 class PopUpController;
 class ScrollRect2Button;
 class UIIcon;
@@ -328,7 +331,18 @@ class CampChibiCharaSettingPopup : public BaseView {
     Action<int, std::string> setupSelect;
     Ref<UIIconBuilder> icons;
   };
-  void UIInitialize(Ref<CampManager> campManager, Menu menu, Ref<CampChibiCharaManager> figures);
+  /// What the room does for the setting: the player's records, whose rank gives the slots; the check of a character's
+  /// costumes with the server, the change to the costume reserved and the reservation dropped; a figure built for the
+  /// costume picker; and the records of the room's characters, by code.
+  struct Room {
+    std::function<Shared<LoginDTO>()> login;
+    std::function<Task(std::string)> checkCostumes;
+    Action<std::string> wearReservedCostume;
+    Action<> dropReservation;
+    Action<std::string, Shared<CostumeDetailMasterDTO>, Action<Ref<ChibiCharaBase>>> buildDisplayFigure;
+    std::function<Shared<CampChibiCharaManager::CampCharacterData>(const std::string&)> character;
+  };
+  void UIInitialize(Room room, Menu menu);
   /// Builds the cards and slots; `done` (may be empty) runs once every card has its picture.
   void Initialize(const std::vector<Shared<CampChibiCharaManager::CampCharacterData>>& datas,
                   const std::vector<std::string>& placedCodes, Action<> done = {});
@@ -377,7 +391,6 @@ class CampChibiCharaSettingPopup : public BaseView {
   Ref<CampCharacterSelectWarningPopup> CharacterSelectWarningPopup() const { return m_CharacterSelectWarningPopup; }
   Ref<CampChibiCharaInfoPopup> ChibiCharaInfoPopup() const { return m_CampChibiCharaInfoPopup; }
   Ref<CostumeDialog> CostumeDialogInstance() const { return m_CostumeDialogInstance; }
-  Ref<CampChibiCharaManager> ChibiCharaManager() const { return m_ChibiCharaManager; }
   Ref<ScrollRect2Button> ScrollRect() const { return m_ScrollRect; }
   Vec2 ContentSize() const { return m_ContentSize; }
   Vec2 ContentSpace() const { return m_ContentSpace; }
@@ -409,9 +422,8 @@ class CampChibiCharaSettingPopup : public BaseView {
   /// Left, right, top, bottom.
   Vec4 m_ContentPadding{12, 12, 12, 12};
   Ref<ScrollRect2Button> m_ScrollRect;
-  Ref<CampManager> m_CampManager;
+  Room m_room;
   Menu m_menu;
-  Ref<CampChibiCharaManager> m_ChibiCharaManager;
   Ref<CostumeDialog> m_CostumeDialogInstance;
   Ref<GameObject> m_CostumeDialogFrame;
   std::map<std::string, Ref<CampChibiCharaMiniInfo>> m_MiniInfoDictionary;

@@ -32,8 +32,8 @@ DESCRIBE(CampCell) {}
 
 // ---- The steps of one use
 
-Controller::ActionCellController(Ref<CampObjectManager> objectManager, std::string motionState, Ref<Object> owner)
-    : m_ObjectManager(std::move(objectManager)), m_Owner(std::move(owner)), m_MotionState(std::move(motionState)) {}
+Controller::ActionCellController(ClipsOf clipsOf, std::string motionState, Ref<Object> owner)
+    : m_ClipsOf(std::move(clipsOf)), m_Owner(std::move(owner)), m_MotionState(std::move(motionState)) {}
 
 void Controller::ActionUpdate(const Ref<CampObject>& campObject) {
   if (!m_ActionOrderList.empty() && m_ActionOrderStep < static_cast<int>(m_ActionOrderList.size())) {
@@ -151,8 +151,7 @@ bool Controller::FollowRouter(const Ref<CampChibiChara>& figure, bool ended) {
 void Controller::SwapObjectAnimation(const Ref<ChibiCharaBase>& baseChara) {
   if (!baseChara) return;
   const std::string key = fmt::format("chara_{:04}", baseChara->ChibiCharaCode());
-  const AnimationClips clips =
-      m_ObjectManager ? m_ObjectManager->GetChibiCharaAnimation(key, m_MotionState) : AnimationClips(12);
+  const AnimationClips clips = m_ClipsOf ? m_ClipsOf(key, m_MotionState) : AnimationClips(12);
   m_BaseMotionState =
       std::string(OBJECT_ACTION_STATE) + (m_MotionState.find("_START") != std::string::npos ? "START" : "END");
   for (int part = 0; part < ChibiCharaBase::BASE_PARTS_MAX; ++part) {
@@ -222,11 +221,9 @@ void CampObjectActionCell::Initialize(Ref<CampChibiCharaManager> campChibiCharaM
   GetTransform().SetLocalPosition(CellPositionOf(m_CellOffset));
 }
 
-void CampObjectActionCell::SetupOrders(Ref<CampObjectManager> object_manager, int stateIndex,
-                                       std::vector<Shared<ActionOrder>> orders) {
+void CampObjectActionCell::SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders) {
   m_AnimationControllerStateIndex = stateIndex;
-  m_Controller =
-      std::make_unique<ActionCellController>(std::move(object_manager), m_MotionStateName, Ref<Object>(this));
+  m_Controller = std::make_unique<ActionCellController>(std::move(clipsOf), m_MotionStateName, Ref<Object>(this));
   for (Shared<ActionOrder>& order : orders) m_Controller->AddActionOrder(std::move(order));
 }
 

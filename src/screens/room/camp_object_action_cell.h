@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/component.h"
+#include "presentation/chibi/chibi_chara_animation_holder.h"
 
 namespace engine {
 class AnimationClip;
@@ -12,7 +13,6 @@ namespace tunora {
 class CampChibiChara;
 class CampChibiCharaManager;
 class CampObject;
-class CampObjectManager;
 class ChibiCharaBase;
 class RoomActionCellMasterDTO;
 
@@ -23,6 +23,8 @@ class CampObjectActionCell : public Component {
   COMPONENT(CampObjectActionCell, Component);
 
  public:
+  /// The twelve object clips of a figure (its key) for an object action state.
+  using ClipsOf = std::function<AnimationClips(const std::string& chara, const std::string& state)>;
   /// Runs the steps of one use, frame by frame, for one figure at a time.
   class ActionCellController {
    public:
@@ -64,7 +66,7 @@ class CampObjectActionCell : public Component {
     };
     using Orders = std::vector<Shared<ActionOrder>>;
 
-    ActionCellController(Ref<CampObjectManager> objectManager, std::string motionState, Ref<Object> owner);
+    ActionCellController(ClipsOf clipsOf, std::string motionState, Ref<Object> owner);
     ~ActionCellController() { m_MoveTweener.Kill(); }
     ActionCellController(const ActionCellController&) = delete;
     ActionCellController& operator=(const ActionCellController&) = delete;
@@ -101,7 +103,7 @@ class CampObjectActionCell : public Component {
     /// The figure follows the router; once `ended`, the router goes.
     bool FollowRouter(const Ref<CampChibiChara>& figure, bool ended);
 
-    Ref<CampObjectManager> m_ObjectManager;
+    ClipsOf m_ClipsOf;
     Ref<Object> m_Owner;
     std::string m_MotionState;
     std::string m_BaseMotionState;
@@ -123,7 +125,8 @@ class CampObjectActionCell : public Component {
 
   void Initialize(Ref<CampChibiCharaManager> campChibiCharaManager, Ref<CampObject> parentObject, int pattern,
                   const Shared<RoomActionCellMasterDTO>& actionCellMaster);
-  void SetupOrders(Ref<CampObjectManager> object_manager, int stateIndex, std::vector<Shared<ActionOrder>> orders);
+  /// `clipsOf` gives the object clips that a figure plays at the cell.
+  void SetupOrders(ClipsOf clipsOf, int stateIndex, std::vector<Shared<ActionOrder>> orders);
   void ResetController();
   void ViewerSetting();
   void SetCoolDownTime(float time) { m_CoolDown = time; }

@@ -60,11 +60,11 @@ void CampObjectManager::OnUpdate() {
   const Ref<CampChibiCharaManager>& figures = m_room.figures;
   if (figures && figures->IsGiftPresentState() < 0) {
     if (!m_IsViewer) ControlObject();
-    CheckCollectItem();
+    if (m_Work) m_Work->CheckCollectItem();
   }
-  StepWorkEffects();
+  if (m_Work) m_Work->StepWorkEffects();
   FollowCommandBar();
-  LimitedEffectCheck();
+  if (m_Work) m_Work->LimitedEffectCheck();
 }
 
 void CampObjectManager::FollowCommandBar() {
@@ -626,8 +626,8 @@ void CampObjectManager::ExecuteControlCancel(bool isMenuClose, bool update_cell_
   } else if (IsNewToRoom(m_BeforeCell)) {
     const Ref<CampObject> object = m_CurrentObject;
     // A piece that was set for a purchase check holds object motions of the figures: they go with it.
-    CleanupActionCell();
-    RemoveObjectID(object->ObjectID());
+    m_actions.CleanupActionCell(m_CurrentObject);
+    m_records.RemoveObjectID(object->ObjectID());
     object->Owner().SetParent(nullptr);
     object->Owner().Destroy();
     m_CurrentObject = nullptr;
@@ -784,7 +784,8 @@ void CampObjectManager::AdoptPurchasedObject() {
   if (const Ref<CampObject> object = m_CurrentObject) {
     object->IsMine = true;
     // A piece bought into the warehouse is gone already; one bought where it stands keeps its cells and its number.
-    if (object->InField() && object->Owner().Parent() == m_ObjectFolder) RegistrationObjectID(object->ObjectID());
+    if (object->InField() && object->Owner().Parent() == m_ObjectFolder)
+      m_records.RegistrationObjectID(object->ObjectID());
     object->SetAreaChild();
   }
   m_CurrentObject = nullptr;

@@ -57,100 +57,86 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_GrowthPopup,
-         m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
+  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_Work);
 }
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+  if (m_Work) m_Work->Setup(WorkObjects());
   RegisterWorkEvents();
 }
 
-void CampObjectManager::AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
-  m_CampObjectDataList.try_emplace(master->Code(), std::move(data));
+void CampObjectManager::SetRoom(Room room) {
+  m_room = std::move(room);
+  m_actions.SetRoom(m_room);
+  if (m_Work) m_Work->SetRoom(m_room);
 }
 
-Shared<CampObjectData> CampObjectManager::GetCampObjectData(const std::string& code) const {
-  const auto found = m_CampObjectDataList.find(code);
-  return found == m_CampObjectDataList.end() ? nullptr : found->second;
-}
-
-std::vector<Shared<CampObjectData>> CampObjectManager::GetCampObjectDataList() const {
-  std::vector<Shared<CampObjectData>> list;
-  for (const auto& [code, data] : m_CampObjectDataList) list.push_back(data);
-  return list;
-}
-
-void CampObjectManager::AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
-  m_CampShopObjectDataList.try_emplace(key, std::move(data));
-}
-
-Shared<CampObjectData> CampObjectManager::GetCampShopObjectData(const std::string& key) const {
-  const auto found = m_CampShopObjectDataList.find(key);
-  return found == m_CampShopObjectDataList.end() ? nullptr : found->second;
-}
-
-std::vector<Shared<CampObjectData>> CampObjectManager::GetCampShopObjectDataList() const {
-  std::vector<Shared<CampObjectData>> list;
-  for (const auto& [key, data] : m_CampShopObjectDataList) list.push_back(data);
-  return list;
-}
-
-void CampObjectManager::UpdateCampShopObjectData(const std::string& key, int statusType) {
-  const Shared<CampObjectData> data = GetCampShopObjectData(key);
-  if (!data) return;
-  if (statusType == 1) data->isFavorite = true;
-  if (statusType == 0) data->isRecommend = true;
+void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
+  if (m_FieldManager) m_FieldManager->UpdateActionCell(object, state);
 }
 
 void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
   m_menu = std::move(menus);
   m_ObjectControlMenu = std::move(controlMenu);
+  if (m_Work) m_Work->SetMenus(m_menu);
+}
+
+CampObjectWork::Objects CampObjectManager::WorkObjects() {
+  const Ref<CampObjectManager> self(this);
+  CampObjectWork::Objects objects;
+  objects.inHand = [self] { return self ? self->CurrentObject() : nullptr; };
+  objects.putInHand = Bind(this, &CampObjectManager::SetCurrentObject);
+  objects.placed = [self] { return self ? self->GetAllCampObject(false) : std::vector<Ref<CampObject>>{}; };
+  objects.save = Bind(this, &CampObjectManager::SaveCampData);
+  objects.isRelease = [self] { return self && self->IsRelease(); };
+  objects.tapObject = [self] { return self ? self->GetTapObject() : nullptr; };
+  objects.isPopupEnable = [self] { return self && self->IsPopupEnable(); };
+  objects.showBaseUI = Bind(this, &CampObjectManager::SetBaseUI);
+  return objects;
+}
+
+void CampObjectManager::RegisterWorkEvents() {
+  if (!m_Work) return;
+  const Ref<CampObjectWork> work = m_Work;
+  AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup,
+                      [work](Action<Ref<CampObjectLevelupPopup>> finish) {
+                        if (work) work->CreateLevelupPopup(finish);
+                      });
+  AddViewEventHandler(CampObjectGrowthBase::CompleteLevelUpCheck, [work](Action<> func) {
+    if (work) work->CompleteCampObjectGrowthLevelUp(func);
+  });
+  AddViewEventHandler(CampObjectGrowthBase::SaveCampObjectData, [this](Action<> done) { SaveCampData(done); });
+  AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
+                      [work](Ref<GameObject> target, bool force, Action<> levelUp) {
+                        if (work) work->RequestCampObjectLevelupComplete(target, force, levelUp);
+                      });
+  AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup,
+                      [work](Action<Ref<CampObjectReceiveItemPopup>> finish) {
+                        if (work) work->CreateItemPopup(finish);
+                      });
+  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup,
+                      [work](Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+                        if (work) work->CreateTimeLimitPopup(finish);
+                      });
+}
+
+void CampObjectManager::RequestCampObjectLevelup() {
+  if (m_Work) m_Work->RequestCampObjectLevelup();
+}
+
+void CampObjectManager::RequestCampObjectLevelupCancel() {
+  if (m_Work) m_Work->RequestCampObjectLevelupCancel();
+}
+
+void CampObjectManager::RestoreObjectTimers() {
+  if (m_Work) m_Work->RestoreObjectTimers();
 }
 
 void CampObjectManager::SwitchMenu(CampMenuType type, int pattern) {
   if (m_menu.switchState) m_menu.switchState(type, pattern);
 }
-
-void CampObjectManager::UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
-  data->roomObjectQuantity = buy->RoomObjectQuantity();
-  data->roomObjectPurchaseQuantity = buy->RoomObjectPurchaseQuantity();
-  ObjectQuantityUpdate(data, 0, 0, buy);
-}
-
-void CampObjectManager::ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
-                                             const Shared<CampShopBuyDTO>& shop_dto) {
-  data->roomObjectQuantity += getNum;
-  data->roomObjectPurchaseQuantity += getNum;
-  if (data->IsWallOrFloor()) return;
-  data->roomObjectUseQuantity += useNum;
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  if (!camp) return;
-  auto& possessions = camp->PossessionObjectDictionary;
-  auto found = possessions.find(data->master_code);
-  if (found == possessions.end()) {
-    if (!shop_dto) return;
-    found = possessions.emplace(data->master_code, MakeShared<CampPossessionObjectDTO>(*shop_dto)).first;
-  }
-  found->second->SetRoomObjectUseQuantity(CampManager::CurrentRoomIndex, data->roomObjectUseQuantity);
-}
-
-int CampObjectManager::IssueObjectID() const {
-  int id = 0;
-  while (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) ++id;
-  return id;
-}
-
-void CampObjectManager::RegistrationObjectID(int id) {
-  if (std::ranges::find(m_ObjectIDList, id) != m_ObjectIDList.end()) {
-    Log::Error("OBJECT ID [{}] is Exist", id);
-    return;
-  }
-  m_ObjectIDList.push_back(id);
-}
-
-void CampObjectManager::RemoveObjectID(int id) { std::erase(m_ObjectIDList, id); }
 
 std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash) const {
   std::vector<Ref<CampObject>> objects;
@@ -389,8 +375,8 @@ void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<Cam
   if (m_ObjectFolder) obj->Owner().SetParent(m_ObjectFolder);
   obj->SetObjectDefaultOccupancySize(data->size);
   obj->SetObjectOccupancySize(data->size);
-  CreateActionCells(obj);
-  obj->SetObjectID(IssueObjectID());
+  m_actions.CreateActionCells(obj);
+  obj->SetObjectID(m_records.IssueObjectID());
   if (!data->roomObjectGrowthMasters.empty()) obj->SetGrowthData();
   if (const auto countDown = obj->GetComponent<CampObjectCountDown>()) {
     countDown->SetAtlas(m_ObjectAtlas);
@@ -690,7 +676,7 @@ void CampObjectManager::SetObjectOccupancy(bool state) {
 
 void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
   // A placed object that was moved keeps the number it had.
-  if (std::ranges::find(m_ObjectIDList, obj->ObjectID()) == m_ObjectIDList.end()) RegistrationObjectID(obj->ObjectID());
+  if (!m_records.HasObjectID(obj->ObjectID())) m_records.RegistrationObjectID(obj->ObjectID());
   m_BeforeRotateState = -1;
   m_BeforeCell = {-1, -1};
   obj->IsMine = true;
@@ -708,21 +694,21 @@ bool CampObjectManager::SetObject(bool set_effect) {
     return false;
   }
   SetObjectOccupancy(true);
-  RebuildActionOrdersOnTurn(obj);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
   DestroySizeObject();
   if (m_IsInitSetup) {
-    if (set_effect) PosSetEffect(obj);
+    if (set_effect && m_Work) m_Work->PosSetEffect(obj);
     FinishSet(obj);
     return true;
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
   if (m_room.motionsChanged) m_room.motionsChanged();
   if (set_effect && !m_IsShopObjectControl) {
-    PosSetEffect(obj);
+    if (m_Work) m_Work->PosSetEffect(obj);
     PlaySe(SET_FLOOR_SE);
   }
   AfterSet(obj);
@@ -750,8 +736,10 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   }
   m_CanObjectDrag = false;
   if (!obj->IsWallObject()) {
-    SetupPresentBox();
-    SetupTimeLimitObject();
+    if (m_Work) {
+      m_Work->SetupPresentBox();
+      m_Work->SetupTimeLimitObject();
+    }
   }
   FinishSet(obj);
   SetBaseUI(true);
@@ -776,7 +764,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
     return false;
   }
   SetCellsInHand(true);
-  RebuildActionOrdersOnTurn(obj);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   Vec3 position = obj->GetTransform().WorldPosition();
@@ -797,7 +785,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
 
 void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
   if (!object) return;
-  RemoveObjectID(object->ObjectID());
+  m_records.RemoveObjectID(object->ObjectID());
   object->RemoveAreaChild();
   object->Owner().SetParent(nullptr);
   object->Owner().Destroy();
@@ -820,12 +808,12 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   if (object->TimeLimitReceive())
     Device::Current().Report("push", fmt::format("{} 0", CampObjectTimeLimitReceive::PUSH_TAG));
   // An object that was never set holds no cells: they may be another object's.
-  const bool holdsCells = std::ranges::find(m_ObjectIDList, object->ObjectID()) != m_ObjectIDList.end();
+  const bool holdsCells = m_records.HasObjectID(object->ObjectID());
   if (!buy && holdsCells) SetCellsInHand(false);
   object->RemoveAreaChild();
   object->ResetState();
   UpdateActionCellOf(object, false);
-  CleanupActionCell();
+  m_actions.CleanupActionCell(m_CurrentObject);
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
@@ -837,14 +825,14 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!m_IsInitSetup) SetBaseUI(true);
   if (!buy && !irregular && collectId >= 0 && InRoom()) {
-    const bool event = IsEventCollectObject(data->RoomObjectMasterDto());
-    RequestRemoveCollectObject(data->master_code, collectId, !(is_all || force_remove),
-                               Bind(this, [this, event, data, end_func] {
-                                 const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
-                                 if (event && push)
-                                   m_room.notify(push->Code(), GetLongestReceiveTime(GetEventCollectObject()));
-                                 if (end_func) end_func();
-                               }));
+    const bool event = m_Work && m_Work->IsEventCollectObject(data->RoomObjectMasterDto());
+    RequestRemoveCollectObject(
+        data->master_code, collectId, !(is_all || force_remove), Bind(this, [this, event, data, end_func] {
+          const auto& push = data->RoomObjectMasterDto()->PushNotificationMaster();
+          if (event && push && m_Work)
+            m_room.notify(push->Code(), CampObjectWork::GetLongestReceiveTime(m_Work->GetEventCollectObject()));
+          if (end_func) end_func();
+        }));
     return;
   }
   if (buy || irregular || is_all || force_remove || !InRoom()) {
@@ -904,13 +892,8 @@ void CampObjectManager::StartReceiptAll(bool floor, bool wall, bool effect, Acti
 void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_walls,
                                            const std::vector<std::string>& new_walls) {
   if (m_room.isVisit) return;
-  for (const std::string& code : old_walls) UpdateUsedWallContent(code, false);
-  for (const std::string& code : new_walls) UpdateUsedWallContent(code, true);
-}
-
-void CampObjectManager::UpdateUsedWallContent(const std::string& code, bool isUse) {
-  if (code.empty()) return;
-  if (const Shared<CampObjectData> data = GetCampObjectData(code)) data->isUseAlert = isUse;
+  for (const std::string& code : old_walls) m_records.UpdateUsedWallContent(code, false);
+  for (const std::string& code : new_walls) m_records.UpdateUsedWallContent(code, true);
 }
 
 }  // namespace tunora

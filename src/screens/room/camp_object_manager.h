@@ -5,8 +5,11 @@
 #include "presentation/chibi/chibi_chara_animation_holder.h"
 #include "scenes/view/base_page.h"
 #include "screens/room/camp_menu_state.h"
+#include "screens/room/camp_object_actions.h"
 #include "screens/room/camp_object_data.h"
-#include "screens/room/camp_popup.h"
+#include "screens/room/camp_object_records.h"
+#include "screens/room/camp_object_room.h"
+#include "screens/room/camp_object_work.h"
 
 namespace engine {
 class Animator;
@@ -17,30 +20,19 @@ namespace tunora {
 
 class CampArea;
 class CampCameraManager;
-class CampChibiCharaManager;
 class CampFieldManager;
 class CampFloorData;
-class CampMotionDataManager;
 class CampObject;
 class CampObjectActionCell;
 class CampObjectControlMenu;
-struct CampObjectLevelupCompDTO;
-struct CampObjectLevelupVO;
-using CampObjectLevelupDTO = CampObjectLevelupVO;
 class CampObjectLevelupPopup;
 class CampObjectPresentBox;
 class CampObjectReceiveItemPopup;
-class CampObjectReceiveDTO;
 class CampOjbectTimeLimitReceiveItemPopup;
-class CampSetupObjectDTO;
 class CampShopBuyDTO;
 class CampWallData;
 class IAssetsBinder;
-class MasterProxy;
-class PushNotificationMasterDTO;
 class RoomActionCellMasterDTO;
-class TimeLimitReceivePopup;
-class UIIconBuilder;
 
 /// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
 /// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
@@ -76,21 +68,27 @@ class CampObjectManager : public BasePage {
 
   static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
 
-  // The catalogues. A code is added once; the first record stays.
-  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data);
-  Shared<CampObjectData> GetCampObjectData(const std::string& code) const;
-  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const;
-  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data);
-  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const;
-  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const;
-  /// 1 marks a favourite, 0 a recommendation.
-  void UpdateCampShopObjectData(const std::string& key, int statusType);
-
-  // The IDs of the placed objects.
-  /// The least that no placed object has; nothing is taken yet.
-  int IssueObjectID() const;
-  void RegistrationObjectID(int id);
-  void RemoveObjectID(int id);
+  /// The catalogues, the numbers of the placed objects and their counts.
+  CampObjectRecords& Records() { return m_records; }
+  const CampObjectRecords& Records() const { return m_records; }
+  // The records that the scene, the lists and the shop ask for by these names.
+  void AddCampObjectData(const Shared<RoomObjectMasterDTO>& master, Shared<CampObjectData> data) {
+    m_records.AddCampObjectData(master, std::move(data));
+  }
+  Shared<CampObjectData> GetCampObjectData(const std::string& code) const { return m_records.GetCampObjectData(code); }
+  std::vector<Shared<CampObjectData>> GetCampObjectDataList() const { return m_records.GetCampObjectDataList(); }
+  void AddCampShopObjectData(const std::string& key, Shared<CampObjectData> data) {
+    m_records.AddCampShopObjectData(key, std::move(data));
+  }
+  Shared<CampObjectData> GetCampShopObjectData(const std::string& key) const {
+    return m_records.GetCampShopObjectData(key);
+  }
+  std::vector<Shared<CampObjectData>> GetCampShopObjectDataList() const {
+    return m_records.GetCampShopObjectDataList();
+  }
+  void UpdateCampShopObjectData(const std::string& key, int statusType) {
+    m_records.UpdateCampShopObjectData(key, statusType);
+  }
 
   /// The player's placed objects in the folder's order; with `checkHash`, the one in hand left out.
   std::vector<Ref<CampObject>> GetAllCampObject(bool checkHash) const;
@@ -100,83 +98,10 @@ class CampObjectManager : public BasePage {
   std::vector<Ref<GameObject>> GetObjectPopupIconList() const;
   void ResetObjectState();
 
-  /// What the scene tells the objects and does for them. Handed once the room's tables are in; until then the objects
-  /// neither act on taps nor save.
-  struct Room {
-    bool isVisit = false;
-    std::function<bool()> isTutorial;
-    /// The stored room has been laid out.
-    std::function<bool()> isLoaded;
-    std::function<int64_t()> serverTime;
-    MasterProxy* masters = nullptr;
-    /// The room objects' masters by code.
-    std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
-    /// The figures' motions, which the objects' action cells add to.
-    std::function<CampMotionDataManager*()> motions;
-    /// The figures, which use the action cells and step off the cells of a piece set.
-    Ref<CampChibiCharaManager> figures;
-    /// The interface's base parts shown or hidden, and whether one of its menus is open.
-    Action<bool> showBaseUI;
-    std::function<bool()> isMenuOpen;
-    std::function<Ref<UIIconBuilder>()> icons;
-    /// The room's save, queued; the callback runs once the queue has run empty.
-    Action<Action<>> save;
-    /// Holds on the save's countdown, taken and let go.
-    Action<> holdSave;
-    Action<> releaseSave;
-    /// The lesson's piece set: 1, or refused for taken cells: -1.
-    Action<int> tutorialObjectSet;
-    /// The figures' motions follow the objects that stand now.
-    Action<> motionsChanged;
-    /// The object clips of the figures go.
-    Action<> objectClipsDropped;
-    /// A notification of that master after the delay in seconds.
-    Action<std::string, int> notify;
-    /// The gold that a cancelled level-up hands back, with the gems as they are.
-    Action<int> goldReturned;
-    /// The object's timers are dropped.
-    Action<std::string, int> dropTimers;
+  using Room = CampObjectRoom;
+  using Menus = CampObjectMenus;
+  void SetRoom(Room room);
 
-    // The requests of the placed objects: the object's code, its notification and number, the longest wait of its
-    // items where it has one, then the answer and the refusal.
-    /// The answer is the seconds that the level-up takes.
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, Action<int>, Action<>> levelUp;
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampObjectLevelupDTO>>, Action<>>
-        cancelLevelUp;
-    /// The number, and whether gems pay to finish at once.
-    Action<int, bool, Action<Shared<CampObjectLevelupCompDTO>>, Action<>> finishLevelUp;
-    Action<std::string, Shared<PushNotificationMasterDTO>, int, int, Action<Shared<CampSetupObjectDTO>>, Action<>>
-        setCollect;
-    Action<std::string, int, Action<>, Action<>> removeCollect;
-    Action<std::string, int, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveCollect;
-    Action<std::string, int, Action<Shared<CampObjectReceiveDTO>>, Action<>> receiveTimeLimited;
-  };
-  void SetRoom(Room room) { m_room = std::move(room); }
-
-  /// What the main menu does for the placement: its state switch, the command bar shown for a step (or hidden), and
-  /// the alerts and notices of a set; and whether the command bar is shown.
-  struct Menus {
-    CampMenuStateSwitch switchState;
-    Action<int> switchControlMenu;
-    std::function<bool()> isControlMenuShown;
-    /// Shown or not, the alert's kind, and whether it is of a wall.
-    Action<bool, int, bool> objectSetAlert;
-    /// Shown or not, and whether the piece stands outside the wall.
-    Action<bool, bool> wallSetAlert;
-    Action<bool> cellLimitAlert;
-    /// Shown or not, and whether it is of a wall.
-    Action<bool, bool> message;
-    /// The lists show the record anew.
-    Action<Shared<CampObjectData>> updateContent;
-    /// The room's popups.
-    CampPopups popups;
-    /// The question before a wallpaper takes down what hangs on the old one: the wallpaper's name, then yes and no.
-    Action<std::string, Action<>, Action<>> askWallChange;
-    /// The purchase check buys the piece where it stands.
-    std::function<bool()> isBuyAndSet;
-    /// The popup of what a time-limited object hands out.
-    std::function<Ref<TimeLimitReceivePopup>()> timeLimitReceive;
-  };
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
 
@@ -197,12 +122,13 @@ class CampObjectManager : public BasePage {
   const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
   void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
 
-  /// After a purchase: the counts from the answer, then as ObjectQuantityUpdate.
-  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy);
-  /// Adds to the owned and bought counts and, but for floors and wallpapers, to the count in use in the shown room,
-  /// both in the record and in the room record's possession, which a first piece makes.
+  void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
+    m_records.UpdateCampObjectData(data, buy);
+  }
   void ObjectQuantityUpdate(const Shared<CampObjectData>& data, int getNum, int useNum,
-                            const Shared<CampShopBuyDTO>& shop_dto);
+                            const Shared<CampShopBuyDTO>& shop_dto) {
+    m_records.ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
+  }
 
   ControlState CurrentControlState() const { return m_ControlState; }
   void SetCurrentControlState(ControlState state) { m_ControlState = state; }
@@ -295,39 +221,14 @@ class CampObjectManager : public BasePage {
   bool IsReceiptAllowed(const Ref<CampObject>& object) const;
   /// The floors and wallpapers that the room shows now: their records are marked in use.
   void UpdateUsedWallData(const std::vector<std::string>& old_walls, const std::vector<std::string>& new_walls);
-  void UpdateUsedWallContent(const std::string& code, bool isUse);
 
-  // What the shop hands back after a purchase.
-  // Objects that grow and make items.
-  /// Starts a level-up of the object in hand once the room is saved; the hand is emptied when the server answers.
+  // The works of the placed objects, done by their own part.
+  const Ref<CampObjectWork>& Work() const { return m_Work; }
   void RequestCampObjectLevelup();
   void RequestCampObjectLevelupCancel();
-  /// Plays the level-up effect over the target and finishes its level-up with the server; `level_up_func` runs once
-  /// the effect has played.
-  void RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish, Action<> level_up_func);
-  /// Runs `func` when this frame's release lands on a finished object's level-up mark.
-  void CompleteCampObjectGrowthLevelUp(Action<> func);
-  void CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish);
-  void CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish);
-  void CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish);
-  /// The sparkle where an object was set.
-  void PosSetEffect(const Ref<CampObject>& obj);
-  /// A tap on a balloon with items waiting collects them.
-  void CheckCollectItem();
-  void RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox);
-  /// After the object in hand was set: the server starts counting what it makes.
-  void SetupPresentBox();
+  void RestoreObjectTimers();
   /// Unregisters a collect object, holding the room's save meanwhile; with `save` the room is saved before `end_func`.
   void RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save, Action<> end_func);
-  /// After the object in hand was set: a time-limited one is registered with the server.
-  void SetupTimeLimitObject();
-  /// The owner's placed objects of an event that runs now.
-  bool IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const;
-  std::vector<Ref<CampObject>> GetEventCollectObject() const;
-  /// The longest wait until one of them is full; -1 without any that counts.
-  static int GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects);
-  /// After the stored room is laid out: level-ups and counts go on where the server has them.
-  void RestoreObjectTimers();
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
   void LateSetupObject(bool IsFloorChkFlg, bool isPurchase);
@@ -336,18 +237,19 @@ class CampObjectManager : public BasePage {
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
   void AdoptPurchasedObject();
 
-  // The action cells of the object in hand, and the object clips that the figures play at them.
-  /// One cell of the row's side and pattern; none for a missing row or one of no weight.
-  void CreateActionCell(int pattern, const Shared<RoomActionCellMasterDTO>& dto, bool reverse);
-  /// The steps of one cell: the move off, the object's motion, the move back.
-  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell);
-  /// The cells of the object in hand give up their motions; a figure using one lets go.
-  void CleanupActionCell();
+  // The action cells of the objects and the object clips that the figures play at them, kept by their own part.
+  CampObjectActions& Actions() { return m_actions; }
+  void CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
+    m_actions.CreateActionOrder(pattern, actionCell);
+  }
   void AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
-                              const AnimationClips& clips);
-  /// Twelve clips, three for each body part; empty ones when the figure has none for that state.
-  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const;
-  void ClearOjectAnimationDictionary();
+                              const AnimationClips& clips) {
+    m_actions.AddChibiCharaAnimation(chara_code, state_code, clips);
+  }
+  AnimationClips GetChibiCharaAnimation(const std::string& chara_code, const std::string& state_code) const {
+    return m_actions.GetChibiCharaAnimation(chara_code, state_code);
+  }
+  void ClearOjectAnimationDictionary() { m_actions.ClearOjectAnimationDictionary(); }
 
  protected:
   void OnCreate() override;
@@ -355,10 +257,6 @@ class CampObjectManager : public BasePage {
 
  private:
   void SwitchMenu(CampMenuType type, int pattern = -1);
-  /// The cells of both sides from the record's action cell codes.
-  void CreateActionCells(const Ref<CampObject>& obj);
-  /// A set with another turn than the last one builds the steps of its cells anew.
-  void RebuildActionOrdersOnTurn(const Ref<CampObject>& obj);
   void SelectTappedObject();
   void StepSelected();
   void StepMove();
@@ -398,11 +296,9 @@ class CampObjectManager : public BasePage {
   void AfterSet(const Ref<CampObject>& obj);
   void TakeInHand();
   void SetBaseUI(bool shown);
+  /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
-  void WhenPopItemPacksLoaded(Action<> make);
-  void StepWorkEffects();
-  /// Objects whose effect has run out stop making anything, here and in the room's records.
-  void LimitedEffectCheck();
+  CampObjectWork::Objects WorkObjects();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
@@ -414,23 +310,10 @@ class CampObjectManager : public BasePage {
   Ref<GameObject> m_ObjectFolder;
   Ref<GameObject> m_BaseSizePanel;
   Ref<GameObject> m_BaseSizeWall;
-  /// Templates of the level-up sign, the item balloon and the set sparkle, and the level-up effect itself.
-  Ref<GameObject> m_GrowthPopup;
-  Ref<GameObject> m_ReceivePopup;
-  Ref<GameObject> m_TimelimitPopup;
-  Ref<GameObject> m_SetEffect;
-  Ref<GameObject> m_LvUpEffect;
-  Action<> m_LevelUpFunc;
-  /// The server has accepted the finish whose effect plays.
-  bool m_LevelUpAccepted = false;
-  std::vector<Ref<engine::Animator>> m_PosSetEffects;
-  bool m_PopItemPacksLoaded = false;
-  std::vector<Action<>> m_PopItemPacksWaiting;
+  Ref<CampObjectWork> m_Work;
 
-  std::map<std::string, Shared<CampObjectData>> m_CampObjectDataList;
-  std::map<std::string, Shared<CampObjectData>> m_CampShopObjectDataList;
+  CampObjectRecords m_records;
   Shared<engine::SpriteAtlas> m_ObjectAtlas;
-  std::vector<int> m_ObjectIDList;
   ControlState m_ControlState = ControlState::STATE_SELECT;
   ControlState m_NextState = ControlState::STATE_NONE;
   bool m_IsInitSetup = false;
@@ -454,9 +337,7 @@ class CampObjectManager : public BasePage {
   bool m_CameraMove = false;
   Action<> m_WallChangeCallback_YES;
   Action<> m_WallChangeCallback_NO;
-  /// Figure key -> object action state -> the name of its clip set.
-  std::map<std::string, std::map<std::string, std::string>> m_ChibiCharaObjectAnimation;
-  std::map<std::string, AnimationClips> m_ObjectAnimationClips;
+  CampObjectActions m_actions;
 };
 
 }  // namespace tunora

@@ -1,5 +1,4 @@
-// What CampObjectManager does for objects that grow and make items: the level-up requests and effect, the set effect,
-// and the taps that collect.
+#include "screens/room/camp_object_work.h"
 
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
@@ -16,7 +15,6 @@
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
-#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/time_limit_receive_popup.h"
@@ -48,26 +46,41 @@ Ref<CampObject> ObjectAbove(const Ref<GameObject>& node) {
 
 }  // namespace
 
-void CampObjectManager::RegisterWorkEvents() {
-  AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup, &CampObjectManager::CreateLevelupPopup);
-  AddViewEventHandler(CampObjectGrowthBase::CompleteLevelUpCheck, &CampObjectManager::CompleteCampObjectGrowthLevelUp);
-  AddViewEventHandler(CampObjectGrowthBase::SaveCampObjectData, [this](Action<> done) { SaveCampData(done); });
-  AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle,
-                      &CampObjectManager::RequestCampObjectLevelupComplete);
-  AddViewEventHandler(CampObjectPresentBox::CreateCampObjectItemPopup, &CampObjectManager::CreateItemPopup);
-  AddViewEventHandler(CampObjectTimeLimitReceive::CreateTimeLimitItemPopup, &CampObjectManager::CreateTimeLimitPopup);
+DESCRIBE(CampObjectWork) {
+  REQUIRED_FIELDS(m_GrowthPopup, m_ReceivePopup, m_TimelimitPopup, m_SetEffect, m_LvUpEffect);
+}
+
+Ref<CampObject> CampObjectWork::InHand() const { return m_objects.inHand ? m_objects.inHand() : nullptr; }
+
+void CampObjectWork::PutInHand(Ref<CampObject> object) {
+  if (m_objects.putInHand) m_objects.putInHand(std::move(object));
+}
+
+std::vector<Ref<CampObject>> CampObjectWork::Placed() const {
+  return m_objects.placed ? m_objects.placed() : std::vector<Ref<CampObject>>{};
+}
+
+void CampObjectWork::SaveCampData(Action<> callback) {
+  if (m_objects.save) return m_objects.save(std::move(callback));
+  if (callback) callback();
+}
+
+Ref<GameObject> CampObjectWork::GetTapObject() const { return m_objects.tapObject ? m_objects.tapObject() : nullptr; }
+
+void CampObjectWork::SetBaseUI(bool shown) {
+  if (m_objects.showBaseUI) m_objects.showBaseUI(shown);
 }
 
 // ---- Popups of the placed objects
 
-void CampObjectManager::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish) {
+void CampObjectWork::CreateLevelupPopup(Action<Ref<CampObjectLevelupPopup>> finish) {
   if (!m_GrowthPopup || !finish) return;
   const Ref<GameObject> made = m_GrowthPopup->Clone(GetObject());
   made->SetActive(true);
   finish(made->GetComponent<CampObjectLevelupPopup>());
 }
 
-void CampObjectManager::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish) {
+void CampObjectWork::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> finish) {
   if (!m_ReceivePopup || !finish) return;
   WhenPopItemPacksLoaded(Bind(this, [this, finish] {
     const Ref<GameObject> made = m_ReceivePopup->Clone(GetObject());
@@ -76,7 +89,7 @@ void CampObjectManager::CreateItemPopup(Action<Ref<CampObjectReceiveItemPopup>> 
   }));
 }
 
-void CampObjectManager::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
+void CampObjectWork::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitReceiveItemPopup>> finish) {
   if (!m_TimelimitPopup || !finish) return;
   WhenPopItemPacksLoaded(Bind(this, [this, finish] {
     const Ref<GameObject> made = m_TimelimitPopup->Clone(GetObject());
@@ -86,7 +99,7 @@ void CampObjectManager::CreateTimeLimitPopup(Action<Ref<CampOjbectTimeLimitRecei
 }
 
 /// The balloons' pictures come from packs of their own, all of which the scene takes in before the first balloon.
-void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
+void CampObjectWork::WhenPopItemPacksLoaded(Action<> make) {
   if (m_PopItemPacksLoaded || !m_room.objectMasters) return make();
   PackPaths paths;
   for (const auto& [code, master] : m_room.objectMasters()) {
@@ -105,8 +118,8 @@ void CampObjectManager::WhenPopItemPacksLoaded(Action<> make) {
 
 // ---- Level-ups
 
-void CampObjectManager::RequestCampObjectLevelup() {
-  const Ref<CampObject> object = m_CurrentObject;
+void CampObjectWork::RequestCampObjectLevelup() {
+  const Ref<CampObject> object = InHand();
   if (!object || !object->ObjectGrowth() || !InRoom()) return;
   object->ResetState();
   SaveCampData(Bind(this, [this, object] {
@@ -119,15 +132,15 @@ void CampObjectManager::RequestCampObjectLevelup() {
                           if (object && object->ObjectGrowth()) object->ObjectGrowth()->LevelUp(seconds, {}, {});
                           if (!events.empty() && !PushCode(data).empty())
                             m_room.notify(PushCode(data), GetLongestReceiveTime(events));
-                          m_CurrentObject = nullptr;
+                          PutInHand(nullptr);
                         }),
-                   Bind(this, [this] { m_CurrentObject = nullptr; }));
+                   Bind(this, [this] { PutInHand(nullptr); }));
   }));
   SetBaseUI(true);
 }
 
-void CampObjectManager::RequestCampObjectLevelupCancel() {
-  const Ref<CampObject> object = m_CurrentObject;
+void CampObjectWork::RequestCampObjectLevelupCancel() {
+  const Ref<CampObject> object = InHand();
   if (!object || !object->ObjectGrowth() || !InRoom()) return;
   object->ResetState();
   const Shared<CampObjectData> data = object->ObjectData();
@@ -145,19 +158,19 @@ void CampObjectManager::RequestCampObjectLevelupCancel() {
                const int gold = answer->gold;
                object->ObjectGrowth()->LevelUpCancel(Bind(this, [this, gold] { m_room.goldReturned(gold); }), {});
              }
-             m_CurrentObject = nullptr;
+             PutInHand(nullptr);
            }),
-      Bind(this, [this] { m_CurrentObject = nullptr; }));
+      Bind(this, [this] { PutInHand(nullptr); }));
   SetBaseUI(true);
 }
 
-void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
-                                                         Action<> level_up_func) {
+void CampObjectWork::RequestCampObjectLevelupComplete(Ref<GameObject> target, bool force_finish,
+                                                      Action<> level_up_func) {
   const Ref<CampObject> targetObject = target ? target->GetComponent<CampObject>() : nullptr;
   if (!targetObject || !InRoom()) return;
   targetObject->ResetState();
-  if (!m_CurrentObject) m_CurrentObject = targetObject;
-  const Ref<CampObject> object = m_CurrentObject;
+  if (!InHand()) PutInHand(targetObject);
+  const Ref<CampObject> object = InHand();
   if (m_LvUpEffect) {
     Vec3 offset = CenterOffset(*object);
     const std::vector<Ref<CampObjectPartsGroup>>& groups = targetObject->PartsGroups();
@@ -190,7 +203,7 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
                               if (data && !data->master_code.empty() && !PushCode(data).empty())
                                 m_room.notify(PushCode(data), wait);
                               SaveCampData({});
-                              m_CurrentObject = nullptr;
+                              PutInHand(nullptr);
                               // The new look shows once the effect has played; after a refusal it plays again.
                               m_LevelUpAccepted = true;
                               if (m_LevelUpFunc && m_LvUpEffect && !m_LvUpEffect->IsActiveSelf()) {
@@ -204,12 +217,12 @@ void CampObjectManager::RequestCampObjectLevelupComplete(Ref<GameObject> target,
                          // retry that the server accepts overturns it.
                          if (m_LvUpEffect) m_LvUpEffect->SetActive(false);
                          if (object && object->ObjectGrowth()) object->ObjectGrowth()->RestoreLevel();
-                         m_CurrentObject = nullptr;
+                         PutInHand(nullptr);
                        }));
   SetBaseUI(true);
 }
 
-void CampObjectManager::CompleteCampObjectGrowthLevelUp(Action<> func) {
+void CampObjectWork::CompleteCampObjectGrowthLevelUp(Action<> func) {
   if (!IsRelease() || !IsPopupEnable()) return;
   const Ref<GameObject> tapped = GetTapObject();
   const Ref<GameObject> parent = tapped ? tapped->Parent() : nullptr;
@@ -218,7 +231,7 @@ void CampObjectManager::CompleteCampObjectGrowthLevelUp(Action<> func) {
   if (func) func();
 }
 
-void CampObjectManager::StepWorkEffects() {
+void CampObjectWork::StepWorkEffects() {
   if (m_LvUpEffect && m_LvUpEffect->IsActiveSelf()) {
     const auto animator = m_LvUpEffect->GetComponent<Animator>();
     if (!animator || animator->NormalizedTime() >= 1) {
@@ -246,7 +259,7 @@ void CampObjectManager::StepWorkEffects() {
 
 // ---- The set effect
 
-void CampObjectManager::PosSetEffect(const Ref<CampObject>& obj) {
+void CampObjectWork::PosSetEffect(const Ref<CampObject>& obj) {
   if (!m_SetEffect || !obj) return;
   const Ref<GameObject> parent = obj->GetObject()->Parent() ? obj->GetObject()->Parent() : GetObject();
   const Ref<GameObject> effect = m_SetEffect->Clone(parent);
@@ -259,21 +272,21 @@ void CampObjectManager::PosSetEffect(const Ref<CampObject>& obj) {
 
 // ---- Collecting
 
-bool CampObjectManager::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
+bool CampObjectWork::IsEventCollectObject(const Shared<RoomObjectMasterDTO>& dto) const {
   if (!dto || !dto->EventMaster() || !m_room.serverTime) return false;
   return dto->EventMaster()->InPeriod(m_room.serverTime());
 }
 
-std::vector<Ref<CampObject>> CampObjectManager::GetEventCollectObject() const {
+std::vector<Ref<CampObject>> CampObjectWork::GetEventCollectObject() const {
   std::vector<Ref<CampObject>> objects;
-  for (const Ref<CampObject>& object : GetAllCampObject(false))
+  for (const Ref<CampObject>& object : Placed())
     if (object && object->IsMine && object->ObjectData() &&
         IsEventCollectObject(object->ObjectData()->RoomObjectMasterDto()))
       objects.push_back(object);
   return objects;
 }
 
-int CampObjectManager::GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects) {
+int CampObjectWork::GetLongestReceiveTime(const std::vector<Ref<CampObject>>& objects) {
   int longest = -1;
   for (const Ref<CampObject>& object : objects) {
     const Ref<CampObjectPresentBox> box = object ? object->ObjectPresentBox() : nullptr;
@@ -283,7 +296,7 @@ int CampObjectManager::GetLongestReceiveTime(const std::vector<Ref<CampObject>>&
   return longest;
 }
 
-void CampObjectManager::CheckCollectItem() {
+void CampObjectWork::CheckCollectItem() {
   if (!m_room.isMenuOpen || m_room.isMenuOpen()) return;
   if (!IsPopupEnable() || !IsRelease()) return;
   const Ref<GameObject> tapped = GetTapObject();
@@ -328,7 +341,7 @@ void CampObjectManager::CheckCollectItem() {
   }
 }
 
-void CampObjectManager::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox) {
+void CampObjectWork::RequestReceiveCollectItem(const Ref<CampObjectPresentBox>& presentBox) {
   const Ref<CampObject> object = presentBox->GetComponent<CampObject>();
   if (!object || !object->ObjectData()) return;
   presentBox->SetIsCollecting(true);
@@ -343,8 +356,8 @@ void CampObjectManager::RequestReceiveCollectItem(const Ref<CampObjectPresentBox
   m_room.receiveCollect(data->master_code, data->roomObjectID, time, {}, {});
 }
 
-void CampObjectManager::SetupPresentBox() {
-  const Ref<CampObject> object = m_CurrentObject;
+void CampObjectWork::SetupPresentBox() {
+  const Ref<CampObject> object = InHand();
   if (!object || !object->ObjectData() || !InRoom()) return;
   const Ref<CampObjectPresentBox> box = object->ObjectPresentBox();
   if (!object->ObjectGrowth() && !box) return;
@@ -364,8 +377,8 @@ void CampObjectManager::SetupPresentBox() {
   }));
 }
 
-void CampObjectManager::SetupTimeLimitObject() {
-  const Ref<CampObject> object = m_CurrentObject;
+void CampObjectWork::SetupTimeLimitObject() {
+  const Ref<CampObject> object = InHand();
   const Ref<CampObjectTimeLimitReceive> limited = object ? object->TimeLimitReceive() : nullptr;
   if (!limited || !object->ObjectData() || !InRoom()) return;
   const Shared<CampObjectData> data = object->ObjectData();
@@ -383,8 +396,8 @@ void CampObjectManager::SetupTimeLimitObject() {
   }));
 }
 
-void CampObjectManager::LimitedEffectCheck() {
-  for (const Ref<CampObject>& object : GetAllCampObject(false)) {
+void CampObjectWork::LimitedEffectCheck() {
+  for (const Ref<CampObject>& object : Placed()) {
     const Shared<CampObjectData> data = object ? object->ObjectData() : nullptr;
     if (!data || !data->isLimitedEffectObject) continue;
     data->UpdateEffectState();
@@ -400,10 +413,10 @@ void CampObjectManager::LimitedEffectCheck() {
   }
 }
 
-void CampObjectManager::RestoreObjectTimers() {
+void CampObjectWork::RestoreObjectTimers() {
   const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
   if (!camp) return;
-  for (const Ref<CampObject>& object : GetAllCampObject(false)) {
+  for (const Ref<CampObject>& object : Placed()) {
     if (!object || !object->ObjectData()) continue;
     const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->master_code);
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;

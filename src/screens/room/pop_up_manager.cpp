@@ -122,6 +122,27 @@ CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<
   return menu;
 }
 
+// The scene's check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampManager> room, std::string code) {
+  if (room) co_await room->CheckAvailableCostume(std::move(code));
+}
+
+// What the scene and the figures do for the character setting.
+CampChibiCharaSettingPopup::Room SettingRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures) {
+  CampChibiCharaSettingPopup::Room setting;
+  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.checkCostumes = [room](std::string code) { return CheckCostumes(room, std::move(code)); };
+  setting.wearReservedCostume = Bind(room, [scene = room.Get()](const std::string& code) {
+    scene->ChangeCostume(code, scene->ReservationCostumeCode());
+  });
+  setting.dropReservation = Bind(room, [scene = room.Get()] { scene->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(room, &CampManager::CreateDisplayUnits);
+  setting.character = [figures](const std::string& code) {
+    return figures ? figures->GetCampCharacterData(code) : nullptr;
+  };
+  return setting;
+}
+
 CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
   if (!figures) return {};
   return {
@@ -252,11 +273,10 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const auto view = object->GetComponent<CampChibiCharaSettingPopup>();
     m_CampChibiCharaSettingMenuPopup = std::make_unique<CampChibiCharaSettingMenuPopup>(
         CampChibiCharaSettingMenuPopup{view, ControllerOf(view->ChibiCharaSetting())});
-    view->UIInitialize(campManager,
+    view->UIInitialize(SettingRoom(campManager, chibiCharaManager),
                        {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecBatchSelect),
                         Bind(m_MainMenu, &CampMainMenu::CancelBatchSelect),
-                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), campManager->IconBuilder()},
-                       chibiCharaManager);
+                        Bind(m_MainMenu, &CampMainMenu::SetupSelectManu), campManager->IconBuilder()});
     attach["chibichara_setting_popup"] = object;
   }
   {

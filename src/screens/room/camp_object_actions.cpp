@@ -1,13 +1,11 @@
-// The object controller's side of the figures' object actions: the action cells of a placed object, their steps, and
-// the object clips that each figure plays at them.
+#include "screens/room/camp_object_actions.h"
+
 #include "engine/format/format.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_motion_data_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
-#include "screens/room/camp_object_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -20,28 +18,35 @@ constexpr char NO_START[] = "non";
 
 }  // namespace
 
-void CampObjectManager::CreateActionCells(const Ref<CampObject>& obj) {
+void CampObjectActions::SetRoom(const CampObjectRoom& room) {
+  m_masters = room.masters;
+  m_figures = room.figures;
+  m_motions = room.motions;
+}
+
+void CampObjectActions::CreateActionCells(const Ref<CampObject>& obj) {
   const Shared<CampObjectData>& data = obj->ObjectData();
-  if (!data || !m_room.masters) return;
-  MasterProxy& masters = *m_room.masters;
+  if (!data || !m_masters) return;
+  MasterProxy& masters = *m_masters;
   for (const auto& [code, reverse] :
        {std::pair{data->leftActionCellCode, false}, std::pair{data->rightActionCellCode, true}}) {
     if (code.empty()) continue;
     const auto rows = masters.FindMasters<RoomActionCellMasterDTO>("action_cell_code",
                                                                    fmt::format("AC_{}_{}", code, reverse ? "R" : "L"));
-    for (size_t i = 0; i < rows.size(); ++i) CreateActionCell(static_cast<int>(i), rows[i], reverse);
+    for (size_t i = 0; i < rows.size(); ++i) CreateActionCell(obj, static_cast<int>(i), rows[i], reverse);
   }
 }
 
-void CampObjectManager::CreateActionCell(int pattern, const Shared<RoomActionCellMasterDTO>& dto, bool reverse) {
-  if (!dto || dto->Weight() <= 0 || !m_CurrentObject) return;
-  const Ref<GameObject> node = GameObject::Create("ActionCell-" + m_CurrentObject->Owner().Name());
+void CampObjectActions::CreateActionCell(const Ref<CampObject>& obj, int pattern,
+                                         const Shared<RoomActionCellMasterDTO>& dto, bool reverse) {
+  if (!dto || dto->Weight() <= 0 || !obj) return;
+  const Ref<GameObject> node = GameObject::Create("ActionCell-" + obj->Owner().Name());
   const Ref<CampObjectActionCell> cell = node->AddComponent<CampObjectActionCell>();
-  cell->Initialize(m_room.figures, m_CurrentObject, pattern, dto);
-  if (!m_CurrentObject->AddActionCell(cell, reverse)) node->Destroy();
+  cell->Initialize(m_figures, obj, pattern, dto);
+  if (!obj->AddActionCell(cell, reverse)) node->Destroy();
 }
 
-void CampObjectManager::CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
+void CampObjectActions::CreateActionOrder(int pattern, const Ref<CampObjectActionCell>& actionCell) {
   if (!actionCell) return;
   std::vector<Shared<Order>> orders;
   const Vec2 offset = actionCell->MoveOffset();
@@ -54,9 +59,9 @@ void CampObjectManager::CreateActionOrder(int pattern, const Ref<CampObjectActio
   if (!actionCell->BaseActionCode().empty()) {
     orders.push_back(MakeShared<Order>(pattern, Order::ACTION_CHARACTER_MOTION));
     const Shared<RoomActionMasterDTO> master =
-        m_room.masters ? m_room.masters->FindMaster<RoomActionMasterDTO>(actionCell->BaseActionCode()) : nullptr;
+        m_masters ? m_masters->FindMaster<RoomActionMasterDTO>(actionCell->BaseActionCode()) : nullptr;
     const bool hasStart = !master || master->StartMotionCode() != NO_START;
-    CampMotionDataManager* motions = m_room.motions ? m_room.motions() : nullptr;
+    CampMotionDataManager* motions = m_motions ? m_motions() : nullptr;
     if (motions && master) {
       index = motions->AddBaseObjectActionData(master);
       motions->CreateActionDataDictionary();
@@ -69,15 +74,17 @@ void CampObjectManager::CreateActionOrder(int pattern, const Ref<CampObjectActio
     orders.push_back(MakeShared<Order>(pattern, Order::ACTION_OFFSET_RETURN));
     orders.back()->SetOffset(Vec3(-offset.x, -offset.y, 0));
   }
-  actionCell->SetupOrders(Ref<CampObjectManager>(this), index, std::move(orders));
+  actionCell->SetupOrders(
+      [clips = m_clips](const std::string& chara, const std::string& state) { return clips->Of(chara, state); }, index,
+      std::move(orders));
 }
 
-void CampObjectManager::CleanupActionCell() {
-  if (!m_CurrentObject) return;
-  CampMotionDataManager* motions = m_room.motions ? m_room.motions() : nullptr;
+void CampObjectActions::CleanupActionCell(const Ref<CampObject>& obj) {
+  if (!obj) return;
+  CampMotionDataManager* motions = m_motions ? m_motions() : nullptr;
   bool any = false;
   for (const bool reverse : {false, true}) {
-    const Ref<GameObject> parent = m_CurrentObject->GetActionCellParent(reverse);
+    const Ref<GameObject> parent = obj->GetActionCellParent(reverse);
     if (!parent) continue;
     for (const Ref<GameObject>& child : parent->Children()) {
       any = true;
@@ -85,7 +92,7 @@ void CampObjectManager::CleanupActionCell() {
       if (!cell) continue;
       if (motions) motions->RemoveBaseObjectActionData(cell->AnimationControllerStateIndex());
       if (auto* controller = cell->Controller(); controller && controller->Figure()) {
-        m_CurrentObject->EndChibiCharaAction(controller->Figure());
+        obj->EndChibiCharaAction(controller->Figure());
         controller->SetFigure(nullptr);
       }
       cell->SetAnimationControllerStateIndex(-1);
@@ -94,10 +101,10 @@ void CampObjectManager::CleanupActionCell() {
   if (any && motions) motions->CreateActionDataDictionary();
 }
 
-void CampObjectManager::RebuildActionOrdersOnTurn(const Ref<CampObject>& obj) {
+void CampObjectActions::RebuildActionOrdersOnTurn(const Ref<CampObject>& obj, const Ref<CampObject>& inHand) {
   if (obj->RotateState() == obj->BeforeSettedRotateState()) return;
   if (!obj->GetActionCellParent(false) && !obj->GetActionCellParent(true)) return;
-  CleanupActionCell();
+  CleanupActionCell(inHand);
   for (const bool reverse : {false, true}) {
     const Ref<GameObject> parent = obj->GetActionCellParent(reverse);
     if (!parent) continue;
@@ -110,19 +117,15 @@ void CampObjectManager::RebuildActionOrdersOnTurn(const Ref<CampObject>& obj) {
   obj->SetBeforeSettedRotateState(obj->RotateState());
 }
 
-void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
-  if (m_FieldManager) m_FieldManager->UpdateActionCell(object, state);
-}
-
-void CampObjectManager::AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
+void CampObjectActions::AddChibiCharaAnimation(const std::string& chara_code, const std::string& state_code,
                                                const AnimationClips& clips) {
   const auto named = std::ranges::find_if(clips, [](const Shared<AnimationClip>& clip) { return clip != nullptr; });
   if (named == clips.end()) return;
   const std::string name = (*named)->Name();
-  m_ChibiCharaObjectAnimation[chara_code][state_code] = name;
-  const auto known = m_ObjectAnimationClips.find(name);
-  if (known == m_ObjectAnimationClips.end()) {
-    m_ObjectAnimationClips.emplace(name, clips);
+  m_clips->byFigure[chara_code][state_code] = name;
+  const auto known = m_clips->sets.find(name);
+  if (known == m_clips->sets.end()) {
+    m_clips->sets.emplace(name, clips);
     return;
   }
   AnimationClips& stored = known->second;
@@ -132,21 +135,24 @@ void CampObjectManager::AddChibiCharaAnimation(const std::string& chara_code, co
   }
 }
 
-AnimationClips CampObjectManager::GetChibiCharaAnimation(const std::string& chara_code,
+AnimationClips CampObjectActions::GetChibiCharaAnimation(const std::string& chara_code,
                                                          const std::string& state_code) const {
-  const auto figure = m_ChibiCharaObjectAnimation.find(chara_code);
-  if (figure != m_ChibiCharaObjectAnimation.end()) {
+  return m_clips->Of(chara_code, state_code);
+}
+
+AnimationClips CampObjectActions::Clips::Of(const std::string& chara_code, const std::string& state_code) const {
+  const auto figure = byFigure.find(chara_code);
+  if (figure != byFigure.end()) {
     if (const auto state = figure->second.find(state_code); state != figure->second.end()) {
-      if (const auto set = m_ObjectAnimationClips.find(state->second); set != m_ObjectAnimationClips.end())
-        return set->second;
+      if (const auto set = sets.find(state->second); set != sets.end()) return set->second;
     }
   }
   return AnimationClips(OBJECT_CLIP_COUNT);
 }
 
-void CampObjectManager::ClearOjectAnimationDictionary() {
-  for (auto& [name, clips] : m_ObjectAnimationClips) clips.clear();
-  m_ObjectAnimationClips.clear();
+void CampObjectActions::ClearOjectAnimationDictionary() {
+  for (auto& [name, clips] : m_clips->sets) clips.clear();
+  m_clips->sets.clear();
 }
 
 }  // namespace tunora
