@@ -32,9 +32,8 @@ DESCRIBE(CampObjectLevelupMenu) {
   ACTIONS(SwitchCampMenuState, ExecuteObjectLevelup, ExecuteObjectLevelupCancel, ExecuteObjectLevelupComplete);
 }
 
-void CampObjectLevelupMenu::Initialize(Ref<tunora::CampManager> campManager, Answers answers,
-                                       Ref<UIIconBuilder> icons) {
-  m_CampManager = std::move(campManager);
+void CampObjectLevelupMenu::Initialize(std::function<Funds()> funds, Answers answers, Ref<UIIconBuilder> icons) {
+  m_funds = std::move(funds);
   m_answers = std::move(answers);
   m_icons = std::move(icons);
 }
@@ -57,8 +56,7 @@ void CampObjectLevelupMenu::SetIcon(const Shared<CampObjectData>& data) {
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page) {
-  const auto& user = m_CampManager->LoginDTO() ? m_CampManager->LoginDTO()->User() : nullptr;
-  OpenPage(data, page, {m_CampManager->GoldNum(), m_CampManager->PulseGemNum(), user ? user->Rank() : 0});
+  OpenPage(data, page, m_funds ? m_funds() : Funds{});
 }
 
 void CampObjectLevelupMenu::OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds) {

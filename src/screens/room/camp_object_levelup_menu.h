@@ -12,7 +12,6 @@ namespace tunora {
 
 class UIIconBuilder;
 class UIObjectsIcon;
-class CampManager;
 class PopUpController;
 
 /// The three questions of an object's level-up: start it for gold, abort it for half the gold back, or finish it at
@@ -28,13 +27,14 @@ class CampObjectLevelupMenu : public BaseView {
     Action<> cancel;
     Action<> complete;
   };
-  void Initialize(Ref<tunora::CampManager> campManager, Answers answers, Ref<UIIconBuilder> icons);
   /// What the player has, against which the pages weigh an upgrade.
   struct Funds {
     int gold = 0;
     int pulseGem = 0;
     int rank = 0;
   };
+  /// `funds` tells the room's funds as a page opens.
+  void Initialize(std::function<Funds()> funds, Answers answers, Ref<UIIconBuilder> icons);
   /// 0 start, 1 abort, 2 finish now; the object must be below its top level. The funds are the room's.
   void OpenPage(const Shared<CampObjectData>& data, int page);
   void OpenPage(const Shared<CampObjectData>& data, int page, const Funds& funds);
@@ -83,7 +83,7 @@ class CampObjectLevelupMenu : public BaseView {
   Ref<Text> m_CompletePulseGem;
   Ref<Text> m_PulseGemBeforeComplete;
   Ref<Text> m_PulseGemAfterComplete;
-  Ref<tunora::CampManager> m_CampManager;
+  std::function<Funds()> m_funds;
   Answers m_answers;
   Ref<UIIconBuilder> m_icons;
   Ref<UIObjectsIcon> m_Icon;

@@ -3,6 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
+#include "records/user/login_dto.h"
+#include "records/user/user_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/view/asset_answer.h"
 #include "screens/events/common/event_point_reward_dialog.h"
@@ -312,11 +314,17 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
-    view->Initialize(campManager,
-                     {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
-                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
-                      Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
-                     campManager->IconBuilder());
+    view->Initialize(
+        [campManager] {
+          if (!campManager) return CampObjectLevelupMenu::Funds{};
+          const auto& user = campManager->LoginDTO() ? campManager->LoginDTO()->User() : nullptr;
+          return CampObjectLevelupMenu::Funds{campManager->GoldNum(), campManager->PulseGemNum(),
+                                              user ? user->Rank() : 0};
+        },
+        {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
+         Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
+         Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
+        campManager->IconBuilder());
     m_CampObjectLevelupPopup = std::make_unique<CampObjectLevelupPopup>(
         CampObjectLevelupPopup{view, view->LevelupCheck(), view->LevelupAbort(), view->LevelupComplete()});
     attach["object_levelup_meu"] = object;

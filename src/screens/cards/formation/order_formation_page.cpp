@@ -29,13 +29,6 @@ void OrderFormationPage::SlideInAnimation(Action<> callback) { m_slide->onRightI
 
 void OrderFormationPage::SlideOutAnimation(Action<> callback) { m_slide->onRightOut(std::move(callback)); }
 
-void OrderFormationPage::UpdateCard(const Shared<CardDTO>& card) {
-  m_isLeaving = false;
-  m_list->UpdateCard(card, GetProxy<CardProxy>().GetServerTime());
-}
-
-void OrderFormationPage::UpdateParam() { m_list->UpdateParam(GetProxy<DeckProxy>().SelectEditableDeckIndex()); }
-
 void OrderFormationPage::Setup() {
   using namespace OrderFormationPageEvent;
   AddViewEventHandler(OrderListEvent::EVENT_ORDERLIST_CREATED, &Self::OnCreatedOrderList);
@@ -78,16 +71,8 @@ void OrderFormationPage::ShowLeaderFigure(int index) {
 void OrderFormationPage::OnCreatedOrderList() {
   m_list->ShowEditedCostumes(GetProxy<DeckProxy>());
 
-  using namespace OrderContentEvent;
-  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, [this](const Shared<CardDTO>& card) {
-    ClickCard(GetProxy<DeckProxy>().SelectCardIndexOf(card), card);
-  });
-  AddViewEventHandler(EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
-  AddViewEventHandler(EVENT_COSTUMEICON_CLICK, [this](const ChangeCostumeParam& param) {
-    if (!m_isLeaving) m_costume->OnCostumeIconClick(param.cardIndex);
-  });
+  AddCardHandlers();
   AddViewEventHandler(OrderHeader::EVENT_ORDERHEADER_PAGECLICK, [this](int index) { m_list->PageSlide(index); });
-  AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
   AddViewEventHandler(OrderFormationContentEvent::EVENT_ORDERFORMATIONCONTENT_CHANGENAME, &Self::OnEditOrderNameButton);
 
   ShowLeaderFigure(GetProxy<DeckProxy>().SelectEditableDeckIndex());
@@ -95,24 +80,13 @@ void OrderFormationPage::OnCreatedOrderList() {
   DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_PAGEREADY);
 }
 
-void OrderFormationPage::ClickCard(int slot, Shared<CardDTO> card) {
-  // A card of a deck that is only sliding past, or a tap that ends a long press.
-  if (slot < 0 || m_isLeaving) return;
-  PlaySe(SE::COM_OK);
-  GetProxy<DeckProxy>().SetSelectCardIndex(slot);
+void OrderFormationPage::DispatchCardClick(int slot, Shared<CardDTO> card) {
   DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDCLICK,
                     OrderFormationPageEvent::CardClickParam{static_cast<DeckDTO::CardIndex>(slot), std::move(card)});
 }
 
-void OrderFormationPage::OnLongPress(const Ref<SceneCardIcon>& icon) {
-  if (m_isLeaving || !icon->CardDTO()) return;
-  m_isLeaving = true;
-  PlaySe(SE::COM_OK);
-  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, icon->CardDTO());
-  SlideOutAnimation(Bind(icon, [icon] {
-    icon->GetTransform().SetLocalScale({1, 1, 1});
-    icon->OnPointerUp();
-  }));
+void OrderFormationPage::DispatchLongPress(Shared<CardDTO> card) {
+  DispatchViewEvent(OrderFormationPageEvent::EVENT_ORDERFORMATIONPAGE_CARDLONGPRESS, std::move(card));
 }
 
 void OrderFormationPage::OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param) {

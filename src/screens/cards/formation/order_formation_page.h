@@ -1,8 +1,8 @@
 #pragma once
 
 #include "records/deck/deck_dto.h"
-#include "scenes/ui_scene/ui_base_page.h"
 #include "screens/cards/deck/order_formation_list.h"
+#include "screens/cards/formation/editable_order_page.h"
 
 namespace tunora {
 
@@ -52,19 +52,12 @@ inline constexpr ViewEvent<OrderFormationEvent::ChibiCharaParam> EVENT_CREATE_CH
 /// The deck editor's main page: the ten decks, each with its slots and costumes, a new name, a breakup, a
 /// recommended filling and the status dialog. Every edit goes to the deck proxy's copy; the scene saves it when the
 /// player leaves.
-class OrderFormationPage : public UIBasePage {
-  COMPONENT(OrderFormationPage, UIBasePage);
+class OrderFormationPage : public EditableOrderPage<OrderFormationList> {
+  COMPONENT(OrderFormationPage, EditableOrderPage<OrderFormationList>);
 
  public:
   void SlideInAnimation(Action<> callback = {});
   void SlideOutAnimation(Action<> callback = {});
-  void PageContinue() { m_list->ContinueDrag(); }
-  void PageDisontinue() { m_list->DiscontinueDrag(); }
-  /// Shows a card anew after its detail has changed it.
-  void UpdateCard(const Shared<CardDTO>& card);
-  void UpdateParam();
-  /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
-  void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
 
   // For the page's buttons.
   void OnBreakupButton();
@@ -75,32 +68,23 @@ class OrderFormationPage : public UIBasePage {
   void Setup();
   void OnPageUpdate(int index);
   void OnCreatedOrderList();
-  void ClickCard(int slot, Shared<CardDTO> card);
-  void OnLongPress(const Ref<SceneCardIcon>& icon);
+  void DispatchCardClick(int slot, Shared<CardDTO> card) override;
+  void DispatchLongPress(Shared<CardDTO> card) override;
+  void SlideOutPage(Action<> callback) override { SlideOutAnimation(std::move(callback)); }
   void OnEditOrderNameButton(OrderFormationContentEvent::ChangeNameParam param);
   Task RequestChangeName(OrderFormationContentEvent::ChangeNameParam param, std::string name);
-  void OnDetail(const Shared<DeckDTO>& deck);
+  void OnDetail(const Shared<DeckDTO>& deck) override;
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
   void ShowDeck(int index);
   /// The leader of the deck at `index` stands on its panel, and on no other.
   void ShowLeaderFigure(int index);
 
-  Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
-  Ref<OrderFormationList> m_list;
-  Ref<Slide> m_slide;
   Ref<OrderHeader> m_header;
   Ref<BreakupDialog> m_breakupDialog;
   Ref<EditOrderNameDialog> m_editOrderNameDialog;
-  Ref<RecommendedOrderDialog> m_recommendedOrderDialog;
-  Ref<GameObject> m_breakupDisabledMask;
-  /// The costume picker and its requests, which the order page shares.
-  Ref<OrderCostume> m_costume;
 
-  Shared<Sprite> m_specialEventSpSprite;
   TaskHandle m_renaming;
-  /// A card was held long, and the page is on its way to the card's detail.
-  bool m_isLeaving = false;
   /// Counts the leaders' figures asked for: only the last one asked for is shown.
   int m_leaderFigureRequests = 0;
 };

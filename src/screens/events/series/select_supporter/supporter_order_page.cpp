@@ -143,15 +143,7 @@ void SupporterOrderPage::OnCreatedOrderList() {
   m_list->UpdateArrows(*GetProxy<EventProxy>().EventMasterData());
   m_list->ShowEditedCostumes(GetProxy<DeckProxy>());
 
-  using namespace OrderContentEvent;
-  AddViewEventHandler(EVENT_ORDERCONTENT_CARDCLICK, [this](const Shared<CardDTO>& card) {
-    ClickCard(GetProxy<DeckProxy>().SelectCardIndexOf(card), card);
-  });
-  AddViewEventHandler(EVENT_ORDERSELECTCARDLIST_CARDLONGPRESS, &Self::OnLongPress);
-  AddViewEventHandler(EVENT_COSTUMEICON_CLICK, [this](const ChangeCostumeParam& param) {
-    if (!m_isLeaving) m_costume->OnCostumeIconClick(param.cardIndex);
-  });
-  AddViewEventHandler(EVENT_ORDERCONTENT_DETAIL, &Self::OnDetail);
+  AddCardHandlers();
 
   SlideIn();
   DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_PAGEREADY);
@@ -165,32 +157,14 @@ void SupporterOrderPage::OnPageUpdate(int index) {
   m_breakupDisabledMask->SetActive(!copy || copy->IsEmpty() || copy->IsOnlyLeader());
 }
 
-void SupporterOrderPage::ClickCard(int slot, Shared<CardDTO> card) {
-  // A card of a deck that is only sliding past, or a tap that ends a long press.
-  if (slot < 0 || m_isLeaving) return;
-  PlaySe(SE::COM_OK);
-  GetProxy<DeckProxy>().SetSelectCardIndex(slot);
+void SupporterOrderPage::DispatchCardClick(int slot, Shared<CardDTO> card) {
   DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_CARDCLICK,
                     SupporterOrderPageEvent::CardClickParam{slot, std::move(card)});
 }
 
-void SupporterOrderPage::OnLongPress(const Ref<SceneCardIcon>& icon) {
-  if (m_isLeaving || !icon->CardDTO()) return;
-  m_isLeaving = true;
-  PlaySe(SE::COM_OK);
-  DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, icon->CardDTO());
-  SlideOut(Bind(icon, [icon] {
-    icon->GetTransform().SetLocalScale({1, 1, 1});
-    icon->OnPointerUp();
-  }));
+void SupporterOrderPage::DispatchLongPress(Shared<CardDTO> card) {
+  DispatchViewEvent(SupporterOrderPageEvent::EVENT_SUPPORTERORDERPAGE_CARDLONGPRESS, std::move(card));
 }
-
-void SupporterOrderPage::UpdateCard(const Shared<CardDTO>& card) {
-  m_isLeaving = false;
-  m_list->UpdateCard(card, GetProxy<CardProxy>().GetServerTime());
-}
-
-void SupporterOrderPage::UpdateParam() { m_list->UpdateParam(GetProxy<DeckProxy>().SelectEditableDeckIndex()); }
 
 void SupporterOrderPage::SlideIn(Action<> callback) { m_slide->onRightIn(std::move(callback)); }
 

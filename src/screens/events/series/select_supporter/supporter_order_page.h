@@ -1,8 +1,8 @@
 #pragma once
 
 #include "records/deck/deck_dto.h"
-#include "scenes/ui_scene/ui_base_page.h"
 #include "screens/cards/deck/order_list_base.h"
+#include "screens/cards/formation/editable_order_page.h"
 
 namespace tunora {
 
@@ -86,24 +86,18 @@ class SupporterOrderHeader : public BaseView {
 
 /// The editing page of the supporter scene: the four decks, their breakup, recommendation, costumes and details.
 /// Edits go to the deck proxy's copy, which the scene saves when the player leaves.
-class SupporterOrderPage : public UIBasePage {
-  COMPONENT(SupporterOrderPage, UIBasePage);
+class SupporterOrderPage : public EditableOrderPage<SupporterOrderList> {
+  COMPONENT(SupporterOrderPage, EditableOrderPage<SupporterOrderList>);
 
  public:
   static inline const std::vector<std::string> CostumeDialogChibiCharaMotionNames{"M_H4001_00_00_L_LOOP"};
   static constexpr char AnimatorNameCostume[] = "Costume";
 
-  void UpdateCard(const Shared<CardDTO>& card);
-  void UpdateParam();
   void SlideIn(Action<> callback = {});
   void SlideOut(Action<> callback = {});
-  void PageDisontinue() { m_list->DiscontinueDrag(); }
-  void PageContinue() { m_list->ContinueDrag(); }
 
   void OnBreakupButton();
   void OnRecommendButton();
-  /// The mark of the special event's cards, which the scene loads, or none. Set it before the page starts.
-  void SetSpecialEventBadge(Shared<Sprite> badge) { m_specialEventSpSprite = std::move(badge); }
 
  protected:
   void OnStart() override;
@@ -112,28 +106,18 @@ class SupporterOrderPage : public UIBasePage {
   void Setup();
   void OnCreatedOrderList();
   void OnPageUpdate(int index);
-  void ClickCard(int slot, Shared<CardDTO> card);
-  void OnLongPress(const Ref<SceneCardIcon>& icon);
-  void OnDetail(const Shared<DeckDTO>& deck);
+  void DispatchCardClick(int slot, Shared<CardDTO> card) override;
+  void DispatchLongPress(Shared<CardDTO> card) override;
+  void SlideOutPage(Action<> callback) override { SlideOut(std::move(callback)); }
+  void OnDetail(const Shared<DeckDTO>& deck) override;
   void ShowDeck(int index);
   void RequestFigure(const Shared<CardDTO>& card, const Shared<CostumeMasterDTO>& costume,
                      Action<Ref<ChibiCharaBase>> show);
 
-  Ref<OrderStatusDialog> m_orderStatusDialogPrefab;
-  Ref<SupporterOrderList> m_list;
-  Ref<Slide> m_slide;
   Ref<SupporterOrderHeader> m_header;
-  Ref<RecommendedOrderDialog> m_recommendedOrderDialog;
-  Ref<GameObject> m_breakupDisabledMask;
   Ref<EffectValuesHeader> m_EffectValuesHeaderPrefab;
   Ref<GameObject> m_EffectValuesHeaderParent;
   std::string m_BreakupDialogMessage;
-  /// The costume picker and its requests.
-  Ref<OrderCostume> m_costume;
-
-  Shared<Sprite> m_specialEventSpSprite;
-  /// A card was held long, and the page is on its way to the card's detail.
-  bool m_isLeaving = false;
 };
 
 }  // namespace tunora
