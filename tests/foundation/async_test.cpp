@@ -137,6 +137,19 @@ TEST_F(AsyncHelpers, BackgroundWorkCompletesOnTheMainThreadAndAFailureIsLoggedIn
   EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
 }
 
+TEST_F(AsyncHelpers, AwaitedBackgroundWorkAnswersOnceItHasRunAndFailsWhenItThrows) {
+  std::vector<std::string> seen;
+  Asker asker(&seen);
+  bool hasRun = false;
+  StartGlobalTask(asker.AskForNothing(OrvexUtils::RequestOnBgThread([&] { hasRun = true; })));
+  StepFrames();
+  EXPECT_TRUE(hasRun);
+  StartGlobalTask(asker.AskForNothing(OrvexUtils::RequestOnBgThread([] { throw std::runtime_error("disk full"); })));
+  StepFrames();
+  EXPECT_THAT(seen, ElementsAre("answered", "failure"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
+}
+
 TEST_F(AsyncHelpers, NothingRunsForADestroyedOwnerOrACancelledDelay) {
   const Ref<GameObject> owner = GameObject::Create("Owner");
   std::vector<std::string> ran;

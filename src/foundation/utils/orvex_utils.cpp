@@ -17,6 +17,12 @@ namespace tunora::OrvexUtils {
 
 void PerformOnBgThread(Action<> action, Action<> onFinish) { Workers::Run(std::move(action), std::move(onFinish)); }
 
+Answer<> RequestOnBgThread(Action<> action) {
+  Answer<> ran;
+  PerformOnBgThread(std::move(action), ran.Setter());
+  return ran;
+}
+
 void PerformOnMainThread(Action<> action) {
   if (MainThread::IsCurrent()) {
     Utils::Call(action);

@@ -5,6 +5,7 @@
 
 #include "engine/core/shared.h"
 #include "engine/core/task.h"
+#include "foundation/async/answer.h"
 
 namespace engine {
 class Canvas;
@@ -18,6 +19,8 @@ namespace tunora::OrvexUtils {
 
 /// Runs `action` on a worker, then `onFinish` on the main thread. When `action` throws, that is logged instead.
 void PerformOnBgThread(Action<> action, Action<> onFinish = {});
+/// The same, for a task to await: the answer comes once `action` has run, and fails when it throws.
+Answer<> RequestOnBgThread(Action<> action);
 
 template <class Function, class Result = std::invoke_result_t<Function&>>
   requires(!std::is_void_v<Result>)

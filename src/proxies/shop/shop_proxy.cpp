@@ -72,6 +72,16 @@ DateTime ToDateTime(const std::string& dateValue) {
   return DateTime::Local(value / 100, value % 100, 1);
 }
 
+ShopProxy::OnPurchased GivePurchased(const Action<ShopProxy::Purchased>& give) {
+  return [give](Shared<ShopProductDTO> product) { give(ShopProxy::Purchased{.product = std::move(product)}); };
+}
+
+ShopProxy::OnPurchaseError GivePurchaseError(const Action<ShopProxy::Purchased>& give) {
+  return [give](ShopProxy::PurchaseErrors error, std::string detail) {
+    give(ShopProxy::Purchased{.error = error, .detail = std::move(detail)});
+  };
+}
+
 }  // namespace
 
 std::string ShopProxy::GetErrorTitle(StartErrors error) { return ErrorText("title", TextKeyOf(error)); }
@@ -157,6 +167,30 @@ void ShopProxy::Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, 
   if (!transaction) return Utils::Call(onError, PurchaseErrors::PurchaseProduct, "FailedToRestore");
   m_purchaseRequest = PurchaseRequest{login, std::move(onPurchased), std::move(onError), std::move(onAbort)};
   PurselyBinding::restartTransaction(*transaction);
+}
+
+Answer<ShopProxy::Started> ShopProxy::RequestStart() {
+  Answer<Started> started;
+  Start([give = started.Setter()](ProductList products) { give(Started{.products = std::move(products)}); },
+        [give = started.Setter()](StartErrors error, std::string detail) {
+          give(Started{.error = error, .detail = std::move(detail)});
+        });
+  return started;
+}
+
+Answer<ShopProxy::Purchased> ShopProxy::RequestPurchase(const std::string& productId, const Shared<LoginDTO>& login) {
+  Answer<Purchased> purchased;
+  const auto give = purchased.Setter();
+  Purchase(productId, login, GivePurchased(give), GivePurchaseError(give));
+  return purchased;
+}
+
+Answer<ShopProxy::Purchased> ShopProxy::RequestRestore(const Shared<LoginDTO>& login) {
+  Answer<Purchased> restored;
+  const auto give = restored.Setter();
+  Restore(login, GivePurchased(give), GivePurchaseError(give),
+          [give](std::string detail) { give(Purchased{.detail = std::move(detail), .isAborted = true}); });
+  return restored;
 }
 
 void ShopProxy::OnPurchaseProductSucceeded(const PurselyTransaction& transaction) {

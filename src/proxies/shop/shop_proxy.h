@@ -22,6 +22,21 @@ class ShopProxy : public MasterUsableProxy {
   using OnPurchased = Action<Shared<ShopProductDTO>>;
   using OnPurchaseError = Action<PurchaseErrors, std::string>;
 
+  /// How a start ended: its products, or its error with the store's detail.
+  struct Started {
+    ProductList products;
+    std::optional<StartErrors> error;
+    std::string detail;
+  };
+  /// How a purchase or a restore ended: the product paid for (none if it is no longer listed), or its error with the
+  /// detail. A restore that the store aborts has no error of its own, only the detail.
+  struct Purchased {
+    Shared<ShopProductDTO> product;
+    std::optional<PurchaseErrors> error;
+    std::string detail;
+    bool isAborted = false;
+  };
+
   static std::string GetErrorTitle(StartErrors error);
   static std::string GetErrorMessage(StartErrors error);
   static std::string GetErrorTitle(PurchaseErrors error);
@@ -31,13 +46,12 @@ class ShopProxy : public MasterUsableProxy {
   void OnEnter() override;
   void OnExit() override;
 
-  /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then Restore.
-  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
-  /// `login` may be none. The product is none if it is no longer listed.
-  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
-                OnPurchaseError onError);
-  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
-               Action<std::string> onAbort);
+  /// Gets the products and their prices. An unfinished purchase ends it with RemainTransactions: then RequestRestore.
+  Answer<Started> RequestStart();
+  /// `login` may be none. A purchase that has been paid is answered once it is credited, even when the new counts
+  /// cannot be fetched.
+  Answer<Purchased> RequestPurchase(const std::string& productId, const Shared<LoginDTO>& login);
+  Answer<Purchased> RequestRestore(const Shared<LoginDTO>& login);
   bool IsProcessing() const { return m_startRequest || m_purchaseRequest; }
   Shared<ShopProductDTO> GetProdcut(const std::string& productId) const;
 
@@ -55,6 +69,13 @@ class ShopProxy : public MasterUsableProxy {
   int CalcAge() const;
 
  private:
+  // The store answers through its events, which these hold until then.
+  void Start(Action<ProductList> onStarted, Action<StartErrors, std::string> onError);
+  void Purchase(const std::string& productId, const Shared<LoginDTO>& login, OnPurchased onPurchased,
+                OnPurchaseError onError);
+  void Restore(const Shared<LoginDTO>& login, OnPurchased onPurchased, OnPurchaseError onError,
+               Action<std::string> onAbort);
+
   struct StartRequest {
     Action<ProductList> onComplete;
     Action<StartErrors, std::string> onError;

@@ -30,6 +30,12 @@ void NicePlay::Play() {
 
 void NicePlay::OnSceneEnded() { m_isFinish ? Musical::SI()->FinishGame() : Musical::SI()->FullComboFinished(); }
 
+Answer<> NicePlay::RequestSPMatch() {
+  Answer<> announced;
+  ShowSPMatch(Bind(this, announced.Setter()), Bind(this, announced.Setter()));
+  return announced;
+}
+
 void NicePlay::ShowSPMatch(Action<> endCallback, Action<> tapCallback) {
   const Ref<GameObject> scene = InstantiateInPlay(m_spMatchPrefab, GetObject());
   scene->GetComponentInChildren<NicePlayEvents>()->SetEndCallback(std::move(endCallback));

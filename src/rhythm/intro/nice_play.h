@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/prefab.h"
+#include "foundation/async/answer.h"
 
 namespace tunora {
 
@@ -9,8 +10,8 @@ class NicePlay : public Component {
   COMPONENT(NicePlay, Component);
 
  public:
-  /// The callbacks must be bound.
-  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
+  /// Announces the special match: the answer comes at the announcement's end, or at a tap on it.
+  Answer<> RequestSPMatch();
   /// Moves the play on from the scene that has ended.
   void OnSceneEnded();
 
@@ -19,6 +20,8 @@ class NicePlay : public Component {
 
  private:
   void Play();
+  /// The callbacks must be bound.
+  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
 
   Shared<Prefab> m_fullComboPrefab;
   Shared<Prefab> m_finishPrefab;

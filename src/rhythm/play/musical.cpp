@@ -302,9 +302,7 @@ void Musical::ShowSpecialBlow() {
   }
 }
 
-void Musical::ShowSPMatch(Action<> endCallback, Action<> tapCallback) {
-  m_nicePlay->ShowSPMatch(std::move(endCallback), std::move(tapCallback));
-}
+Answer<> Musical::RequestSPMatch() { return m_nicePlay->RequestSPMatch(); }
 
 void Musical::SetSystemBgmVolume() {
   SoundPlayer()->SetSongVolume(GetProxy<SystemSettingProxy>().SystemSetting()->BgmVolume());

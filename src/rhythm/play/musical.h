@@ -64,7 +64,8 @@ class Musical : public BasePage {
   MusicalSequence GetSequence() const { return m_sequence; }
 
   void ShowSpecialBlow();
-  void ShowSPMatch(Action<> endCallback, Action<> tapCallback);
+  /// The series' special match announced, as NicePlay::RequestSPMatch.
+  Answer<> RequestSPMatch();
   void SetSystemBgmVolume();
   void SetEnabledIconTouch(bool isEnabled);
   void PlayIconTouchEffect(int track);

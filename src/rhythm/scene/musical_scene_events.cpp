@@ -69,9 +69,8 @@ Task MusicalSceneManager::EndSeriesPlay(MusicalProxy::PlayEnd end) {
   }
   m_ending.Release();
   if (Proxy().SeriesPlayIndex() == MATCH_COUNT - 1) {
-    const auto announced = AsyncWaitObject<>::Create();
-    m_musical->ShowSPMatch(announced.Setter(true), announced.Setter(true));
-    co_await announced;
+    // An announcement that cannot end, as the play goes, leaves the series where it is.
+    if (!co_await m_musical->RequestSPMatch()) co_return;
   }
   FadeOutAndCallScene(SceneName::MusicInterval, false);
 }

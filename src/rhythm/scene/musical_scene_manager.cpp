@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/core/frame_loop.h"
-#include "engine/core/workers.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -253,9 +252,7 @@ void MusicalSceneManager::EndGame(bool isClear) {
 Task MusicalSceneManager::RequestEndGame(bool isClear) {
   m_ending = HoldLoadingView();
   // The end empties the resume table, which no row of the tap log may reach afterwards.
-  const auto stored = AsyncWaitObject<bool>::Create();
-  Workers::RunInOrder([] {}, [stored] { stored.Setter()(true); });
-  co_await stored;
+  if (!co_await m_musical->GameData()->RequestTapLogWritten()) co_return;
 
   if (IsStory()) {
     co_await EndStoryPlay(isClear);

@@ -170,6 +170,13 @@ void MusicalGameData::AddTapLog(MusicalEvaluation evaluation, int64_t timeMs, in
   Workers::RunInOrder(save, std::move(onFinish));
 }
 
+Answer<> MusicalGameData::RequestTapLogWritten() const {
+  Answer<> written;
+  // Behind the rows' own writes, which run in order.
+  Workers::RunInOrder([] {}, written.Setter());
+  return written;
+}
+
 void MusicalGameData::CreateSkillTimetables(float maxTime, const std::vector<MidiTrack>& tracks) {
   SetTotalTime(maxTime);
   m_skills.CreateSkillTimetables(maxTime, tracks);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "foundation/async/answer.h"
 #include "proxies/play/musical_game_data_source.h"
 #include "records/music/music_types.h"
 #include "rhythm/state/active_skills.h"
@@ -68,6 +69,8 @@ class MusicalGameData : public IMusicalGameData {
   void UpdateWithEvaluation(int64_t timeMs, MusicalEvaluation evaluation, int track, int id, bool isSpecial);
   /// Refills the tension. The callback, which must be bound, runs once that is on record.
   void Continue(int64_t timeMs, Action<> onFinish);
+  /// The answer comes once every row of the tap log kept so far is on record.
+  Answer<> RequestTapLogWritten() const;
 
   /// Both take the song's length in seconds.
   void CreateSkillTimetables(float maxTime, const std::vector<MidiTrack>& tracks);

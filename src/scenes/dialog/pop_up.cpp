@@ -15,6 +15,12 @@ void PopUp::Play(const std::string& state, Action<> callback) {
   m_Animator->Play(state);
 }
 
+Answer<> PopUp::RequestOpen() {
+  Answer<> opened;
+  onOpen(Bind(this, opened.Setter()));
+  return opened;
+}
+
 void PopUp::PlayEnd() {
   const Action<> callback = m_PlayEndCallBack;  // it may start the next animation
   Utils::Call(callback);

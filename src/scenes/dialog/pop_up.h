@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/async/answer.h"
 
 namespace engine {
 class Animator;
@@ -14,6 +15,9 @@ class PopUp : public Component {
 
  public:
   void onOpen(Action<> callback = {}) { Play("Big", std::move(callback)); }
+  /// The same, for a task to await: the answer comes when it stands open, and fails when another operation comes
+  /// first.
+  Answer<> RequestOpen();
   void onClose(Action<> callback = {}) { Play("Small", std::move(callback)); }
   void onOpen2(Action<> callback = {}) { Play("Big2", std::move(callback)); }
   void onClose2(Action<> callback = {}) { Play("Small2", std::move(callback)); }

@@ -163,6 +163,12 @@ void HeaderManager::OnOutAnimation(Action<> callback) {
   Slide("_Out", std::move(callback));
 }
 
+Answer<> HeaderManager::RequestOutAnimation() {
+  Answer<> out;
+  OnOutAnimation(Bind(this, out.Setter()));
+  return out;
+}
+
 void HeaderManager::Slide(const char* direction, Action<> callback) {
   Show();
   m_PlayEndCallBack = std::move(callback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class HeaderManager : public BaseView {
   /// The header stays active, out of sight. From here until it is laid out again or comes back in, its back does
   /// nothing: the page that set it is on its way out, and the next one sets its own.
   void OnOutAnimation(Action<> callback = {});
+  /// The same, for a task to await: the answer comes when it has gone out, and fails when another slide comes first.
+  Answer<> RequestOutAnimation();
   void onPlayEnd();
 
   /// Between the two, the header holds still and takes no touches.

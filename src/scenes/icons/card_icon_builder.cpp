@@ -114,9 +114,9 @@ Ref<SceneCardThumbnail> CardIconBuilder::CreateCardThumbnailM(Parent parent, con
 }
 
 Ref<SceneCardThumbnail> CardIconBuilder::CreateCardThumbnailM(Parent parent, const Shared<CardMasterDTO>& master,
-                                                              bool isAwake, int limitBreak, Action<> callback) {
+                                                              bool isAwake, int limitBreak) {
   const auto icon = Create<SceneCardThumbnail>(m_CardThumbnailM->m_SceneCard, parent);
-  icon->SetDataM(master, FrameOf(m_CardThumbnailM, master), isAwake, limitBreak, std::move(callback));
+  icon->SetDataM(master, FrameOf(m_CardThumbnailM, master), isAwake, limitBreak);
   return icon;
 }
 

@@ -81,7 +81,7 @@ class CardIconBuilder : public IconFamily {
   Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardDTO>& card, bool cache,
                                                bool shouldCheckNew);
   Ref<SceneCardThumbnail> CreateCardThumbnailM(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
-                                               int limitBreak, Action<> callback = {});
+                                               int limitBreak);
   Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
                                                int limitBreak);
   Ref<SceneCardThumbnail> CreateCardThumbnailS2(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,

@@ -22,11 +22,11 @@ void SceneCardThumbnail::SetDataS(const Shared<tunora::CardDTO>& card, bool cach
 }
 
 void SceneCardThumbnail::SetDataM(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake,
-                                  int limitBreak, Action<> callback) {
+                                  int limitBreak) {
   m_CardTexName = isAwake ? master->MiddleTextureAwakeName() : master->MiddleTextureNormalName();
   m_NameTexName = isAwake ? master->NameMTextureAwakeName() : master->NameMTextureNormalName();
   Decorate(frame, limitBreak);
-  LoadPictures(std::move(callback));
+  LoadPictures();
 }
 
 void SceneCardThumbnail::SetDataS(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake,
@@ -57,10 +57,12 @@ void SceneCardThumbnail::Decorate(const Ref<GameObject>& frame, int limitBreak) 
 
 void SceneCardThumbnail::LoadPictures(Action<> callback) {
   m_isLoading = true;
-  const Action<> finish = Bind(this, [this, callback = std::move(callback)] {
+  m_picturesShown = {};
+  const Action<> finish = Bind(this, [this, callback = std::move(callback), shown = m_picturesShown.Setter()] {
     m_isLoading = false;
     if (!m_isFrameShown) m_NameTex->SetActive(false);
     Utils::Call(callback);
+    shown();
   });
   const Action<> loadName = Bind(this, [this, finish] { LoadPicture(m_NameTex, m_NameTexName, Fit::Frame, finish); });
   LoadPicture(m_CardTex, m_CardTexName, Fit::Frame, loadName);

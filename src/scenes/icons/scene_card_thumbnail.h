@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/icons/card_marks.h"
 
 namespace tunora {
@@ -11,15 +12,15 @@ class SceneCardThumbnail : public UIIcon {
  public:
   void SetDataM(const Shared<tunora::CardDTO>& card, bool cache, bool shouldCheckNew, const Ref<GameObject>& frame);
   void SetDataS(const Shared<tunora::CardDTO>& card, bool cache, bool shouldCheckNew, const Ref<GameObject>& frame);
-  /// The callback runs when both pictures are shown.
-  void SetDataM(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake, int limitBreak,
-                Action<> callback);
+  void SetDataM(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake, int limitBreak);
   void SetDataS(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake, int limitBreak);
   void SetDataS2(const Shared<CardMasterDTO>& master, const Ref<GameObject>& frame, bool isAwake, int limitBreak,
                  Action<> callback);
 
   const Shared<tunora::CardDTO>& CardDTO() const { return m_CardData; }
   void LoadCardTexture();
+  /// The load of its pictures that is under way, or came last: the answer comes when both are shown.
+  Answer<> PicturesShown() const { return m_picturesShown; }
   void DeleteCardTexture();
   /// Shows the small pictures that the owned card has now.
   void UpdateDataS();
@@ -41,6 +42,7 @@ class SceneCardThumbnail : public UIIcon {
   std::string m_CardTexName;
   std::string m_NameTexName;
   bool m_isLoading = false;
+  Answer<> m_picturesShown;
   bool m_isFrameShown = true;
 };
 

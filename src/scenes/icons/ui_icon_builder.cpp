@@ -141,8 +141,8 @@ Ref<SceneCardThumbnail> UIIconBuilder::CreateCardThumbnailM(Parent parent, const
 }
 
 Ref<SceneCardThumbnail> UIIconBuilder::CreateCardThumbnailM(Parent parent, const Shared<CardMasterDTO>& master,
-                                                            bool isAwake, int limitBreak, Action<> callback) {
-  return Family<CardIconBuilder>()->CreateCardThumbnailM(parent, master, isAwake, limitBreak, std::move(callback));
+                                                            bool isAwake, int limitBreak) {
+  return Family<CardIconBuilder>()->CreateCardThumbnailM(parent, master, isAwake, limitBreak);
 }
 
 Ref<SceneCardThumbnail> UIIconBuilder::CreateCardThumbnailS(Parent parent, const Shared<CardDTO>& card, bool cache,

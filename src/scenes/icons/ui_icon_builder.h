@@ -61,7 +61,7 @@ class UIIconBuilder : public BaseView {
   Ref<SceneCardThumbnail> CreateCardThumbnailM(Parent parent, const Shared<CardDTO>& card, bool cache,
                                                bool shouldCheckNew);
   Ref<SceneCardThumbnail> CreateCardThumbnailM(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,
-                                               int limitBreak, Action<> callback = {});
+                                               int limitBreak);
   Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardDTO>& card, bool cache,
                                                bool shouldCheckNew);
   Ref<SceneCardThumbnail> CreateCardThumbnailS(Parent parent, const Shared<CardMasterDTO>& master, bool isAwake,

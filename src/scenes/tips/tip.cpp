@@ -53,6 +53,12 @@ void Tip::Open(const std::string& title, const std::vector<std::string>& tipPath
   }));
 }
 
+Answer<> Tip::RequestOpen(const std::string& title, const std::vector<std::string>& tipPaths) {
+  Answer<> closed;
+  Open(title, tipPaths, Bind(this, closed.Setter()));
+  return closed;
+}
+
 void Tip::LayOutPages(const std::string& title, const std::vector<std::string>& tipPaths) {
   const auto onChangePage = Bind(this, [this](int page) {
     PlaySe(SE::COM_SLIDE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class Tip : public BaseView {
 
   /// Without pictures it opens nothing, and calls back at once. Bind the callback.
   void Open(const std::string& title, const std::vector<std::string>& tipPaths, Action<> closedCallback);
+  /// The same, for a task to await: the answer comes when it has closed.
+  Answer<> RequestOpen(const std::string& title, const std::vector<std::string>& tipPaths);
   void Close();
   void OnClickNext();
   void OnClickBack();

@@ -40,15 +40,6 @@ Ref<GameObject> At(const Ref<GameObject>& object, const std::string& path) {
   return path.empty() ? object : object->Find(path);
 }
 
-/// Completes the wait once the answer has come: one that fails leaves it waiting, as the root leads away.
-Task Complete(Answer<> answer, AsyncWaitObject<> wait) {
-  if (co_await answer) wait.Complete(true);
-}
-template <class T>
-Task Complete(Answer<Shared<T>> answer, AsyncWaitObject<Shared<T>> wait) {
-  if (const auto value = co_await answer) wait.Complete(*value);
-}
-
 }  // namespace
 
 DESCRIBE(TutorialTip) {}
@@ -121,15 +112,21 @@ Task TutorialGuide::Indicate(Ref<GameObject> base, Ref<GameObject> shown, Ref<Ca
   base->SetActive(indicator.activeTarget);
   ShowCursor(indicator.cursor);
 
-  const auto ended = AsyncWaitObject<>::Create();
   const Ref<GameObject> control = base->IsActiveSelf() ? At(base, indicator.buttonPath) : nullptr;
-  CreateButtonCallbacks(*button, control, Bind(this, [this, ended, fadeOut = indicator.fadeOut] {
-    DestroyCloneTarget();
-    fadeOut ? FadeOutModal(FadeOutDuration, ended.Setter(true)) : ended.Complete(true);
-  }));
+  const Answer<> tapped = RequestTap(*button, control, indicator.fadeOut);
   button->SetEnabled(!indicator.fadeIn);
   if (indicator.fadeIn) FadeInModal(FadeInDuration, Bind(button, [button] { button->SetEnabled(true); }));
-  co_await ended;
+  // A copy that goes unpressed, as its scene goes out, leaves the lesson waiting.
+  if (!co_await tapped) co_await Until{[] { return false; }};
+}
+
+Answer<> TutorialGuide::RequestTap(Button& button, const Ref<GameObject>& control, bool fadesOut) {
+  Answer<> tapped;
+  CreateButtonCallbacks(button, control, Bind(this, [this, fadesOut, give = tapped.Setter()] {
+                          DestroyCloneTarget();
+                          fadesOut ? FadeOutModal(FadeOutDuration, give) : give();
+                        }));
+  return tapped;
 }
 
 void TutorialGuide::PutOnOverlay(const Ref<GameObject>& base, const Ref<GameObject>& shown) {
@@ -228,14 +225,9 @@ Task TutorialGuide::RequestShowFirstTimeTips(SceneName scene) {
 }
 
 Task TutorialGuide::ShowSeries(std::string title, std::string series) {
-  const auto closed = AsyncWaitObject<>::Create();
-  ShowTips(title, Tip::FindPages(*AssetsBinder(), CONTENTS_PATH, series), closed.Setter(true));
-  co_await closed;
-}
-
-void TutorialGuide::ShowTips(const std::string& title, const std::vector<std::string>& tipPaths,
-                             Action<> closedCallback) {
-  m_tutorialTip->Open(title, tipPaths, std::move(closedCallback));
+  // Tips that cannot close, as their scene goes out, leave the lesson waiting.
+  if (!co_await m_tutorialTip->RequestOpen(title, Tip::FindPages(*AssetsBinder(), CONTENTS_PATH, series)))
+    co_await Until{[] { return false; }};
 }
 
 // Progress
@@ -264,23 +256,12 @@ Answer<Shared<CardLevelUpDTO>> TutorialGuide::RequestUpdateCardLevelUp(Shared<Lo
 
 Answer<Shared<CardNodeOpenVO>> TutorialGuide::RequestUpdateTraining() { return Proxy().UpdateTraining(User()); }
 
-AsyncWaitObject<> TutorialGuide::RequestUpdateRoomObject() {
-  AsyncWaitObject<> wait;
-  StartTask(Complete(Proxy().UpdateRoomObject(User()), wait));
-  return wait;
+Answer<> TutorialGuide::RequestUpdateRoomObject() { return Proxy().UpdateRoomObject(User()); }
+
+Answer<Shared<CharacterRankupRewardsDTO>> TutorialGuide::RequestUpdateCharaGiftPresent(Shared<LoginDTO> login) {
+  return Proxy().UpdateCharaGiftPresent(login, User());
 }
 
-AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> TutorialGuide::RequestUpdateCharaGiftPresent(
-    Shared<LoginDTO> login) {
-  AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> wait;
-  StartTask(Complete(Proxy().UpdateCharaGiftPresent(login, User()), wait));
-  return wait;
-}
-
-AsyncWaitObject<> TutorialGuide::RequestUpdateCharaRankUp() {
-  AsyncWaitObject<> wait;
-  StartTask(Complete(Proxy().UpdateCharaRankUp(User()), wait));
-  return wait;
-}
+Answer<> TutorialGuide::RequestUpdateCharaRankUp() { return Proxy().UpdateCharaRankUp(User()); }
 
 }  // namespace tunora

@@ -2,7 +2,6 @@
 
 #include "engine/animation/tween.h"
 #include "foundation/async/answer.h"
-#include "foundation/async/async_wait_object.h"
 
 #include "records/user/tutorial_statuses.h"
 #include "scenes/tips/tip.h"
@@ -92,7 +91,6 @@ class TutorialGuide : public BasePage {
   Task RequestShowTips(Tips kind);
   /// Ends at once when the player has seen them.
   Task RequestShowFirstTimeTips(SceneName scene);
-  void ShowTips(const std::string& title, const std::vector<std::string>& tipPaths, Action<> closedCallback);
 
   // These report a step at once, whether or not the answer is awaited.
   Answer<> RequestUpdateTutorialStatus(TutorialStatuses status);
@@ -101,10 +99,9 @@ class TutorialGuide : public BasePage {
   Answer<Shared<RhythmEndDTO>> RequestUpdateMusicResult();
   Answer<Shared<CardLevelUpDTO>> RequestUpdateCardLevelUp(Shared<LoginDTO> login);
   Answer<Shared<CardNodeOpenVO>> RequestUpdateTraining();
-  // The room's lessons await these as waits that a failed report never completes.
-  AsyncWaitObject<> RequestUpdateRoomObject();
-  AsyncWaitObject<Shared<CharacterRankupRewardsDTO>> RequestUpdateCharaGiftPresent(Shared<LoginDTO> login);
-  AsyncWaitObject<> RequestUpdateCharaRankUp();
+  Answer<> RequestUpdateRoomObject();
+  Answer<Shared<CharacterRankupRewardsDTO>> RequestUpdateCharaGiftPresent(Shared<LoginDTO> login);
+  Answer<> RequestUpdateCharaRankUp();
 
  private:
   void OnCreate() override;
@@ -114,6 +111,9 @@ class TutorialGuide : public BasePage {
   void PutOnOverlay(const Ref<GameObject>& base, const Ref<GameObject>& shown);
   void PlaceShownObject();
   void CreateButtonCallbacks(Button& button, const Ref<GameObject>& control, Action<> onTap);
+  /// The tap on the copy's button, which the control gets: the answer comes once the copy has gone, and the dimming
+  /// has faded out when it fades.
+  Answer<> RequestTap(Button& button, const Ref<GameObject>& control, bool fadesOut);
   void ShowCursor(Cursor cursor);
   /// The corner of the shown cursor that keeps it on the screen at that point.
   Cursor CursorOnScreen(Vec2 at) const;

@@ -52,6 +52,8 @@ class BasePage : public BaseView, public IViewEventListener {
   void DeleteAssetsBinder(const std::string& key, Action<> done);
   /// AddAssetsBinderWait, for a task to await.
   Answer<> RequestAssetsBinderWait(const std::string& key, Shared<IAssetsBindable> binder);
+  /// A new binder of the packs, kept under the key: the answer comes once it is.
+  Answer<> RequestKeptBinder(const std::string& key, const PackPaths& paths);
 
   template <class T>
   T& GetProxy() {

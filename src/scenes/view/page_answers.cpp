@@ -45,6 +45,14 @@ Answer<> BasePage::RequestAssetsBinderWait(const std::string& key, Shared<IAsset
   return kept;
 }
 
+Answer<> BasePage::RequestKeptBinder(const std::string& key, const PackPaths& paths) {
+  Answer<> kept;
+  PreloadWithNewBinder(paths, Bind(this, [this, key, give = kept.Setter()](Shared<IAssetsBindable> binder) {
+                         AddAssetsBinderWait(key, std::move(binder), give);
+                       }));
+  return kept;
+}
+
 Answer<> BasePage::RequestFadeIn() {
   Answer<> faded;
   FadeIn(Bind(this, faded.Setter()));
@@ -73,6 +81,12 @@ Answer<> Root::RequestPreload(const std::vector<std::string>& paths, Shared<IAss
   Answer<> loaded;
   Preload(paths, std::move(holder), loaded.Setter());
   return loaded;
+}
+
+Answer<> WebViewManager::RequestAnnounceDialog(Action<> opened) {
+  Answer<> closed;
+  OpenAnnounceDialog(std::move(opened), Bind(this, closed.Setter()));
+  return closed;
 }
 
 Answer<Ref<WebViewManager>> WebViewManager::RequestCreate(const Shared<IAssetsBinder>& assetsBinder,

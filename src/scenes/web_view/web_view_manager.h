@@ -28,6 +28,8 @@ class WebViewManager : public BasePage {
   void OpenPaymentServicesAct(Action<> opened = {}, Action<> closed = {});
   void OpenSpecifiedCommercialAct(Action<> opened = {}, Action<> closed = {});
   void OpenAnnounceDialog(Action<> opened = {}, Action<> closed = {});
+  /// The same, for a task to await: the answer comes when the news has closed.
+  Answer<> RequestAnnounceDialog(Action<> opened);
 
  private:
   const SystemConfigDTO& Config();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/async/answer.h"
 
 namespace engine {
 class Animator;
@@ -20,6 +21,8 @@ class AnimatorAction : public Component {
   /// Always from the start.
   void onPlay(const std::string& stateName, Action<> callback = {});
   void onPlayStateInt(const std::string& parameterName, int value, Action<> callback = {});
+  /// The same, for a task to await: the answer comes at the next PlayEnd, and fails when another play comes first.
+  Answer<> RequestPlayStateInt(const std::string& parameterName, int value);
   void SetStateInt(const std::string& parameterName, int value);
   void PlayEnd();
 

@@ -149,7 +149,7 @@ Task CampManager::PlayTutorialSequence() {
     // The server has had the gift already, when the game stopped after it: there is none left to give, and the
     // lesson goes on from the gift's end.
     co_await Seconds{SHORT_WAIT};
-    co_await guide->RequestUpdateCharaRankUp();
+    if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
     if (TutorialStatus() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
@@ -168,13 +168,14 @@ Task CampManager::PlayTutorialSequence() {
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftPresent", static_cast<int>(Cursor::BottomRight));
     while (!m_TutorialGiftPresented) co_await NextFrame{};
-    const Shared<CharacterRankupRewardsDTO> rewards = co_await guide->RequestUpdateCharaGiftPresent(m_loginDTO);
-    m_CampChibicharaManager->ReceiveGift(rewards, 1);
+    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_loginDTO);
+    if (!rewards) co_return;
+    m_CampChibicharaManager->ReceiveGift(*rewards, 1);
     while (!m_TutorialCharaAction) co_await NextFrame{};
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
-    co_await guide->RequestUpdateCharaRankUp();
+    if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
     m_CampCameraManager->SetRayCastBorder(0);
     if (TutorialStatus() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
@@ -244,7 +245,7 @@ Task CampManager::TutorialSave() {
   const LoadingViewHold loading = HoldLoadingView();
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
-  co_await TutorialGuide()->RequestUpdateRoomObject();
+  if (!co_await TutorialGuide()->RequestUpdateRoomObject()) co_return;
   co_await m_Thumbnails->Ready();
   const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;

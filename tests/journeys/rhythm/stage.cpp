@@ -154,10 +154,11 @@ JOURNEY(stage, cut_ins_take_turns_and_yield_to_the_blow) {
     EXPECT_EQ(*ended, "first ");
     player.WaitUntil("the second restart's end", [=] { return *ended == "first second"; });
 
-    Musical::SI()->ShowSPMatch([] {}, [=] { *ended = "tapped"; });
+    const Answer<> announced = Musical::SI()->RequestSPMatch();
     ShootScene(player, "special_match");
+    EXPECT_FALSE(announced.IsDone());
     player.TapAt({640, 600});
-    EXPECT_EQ(*ended, "tapped");
+    EXPECT_TRUE(announced.IsDone()) << "a tap ends the announcement";
   });
 }
 

@@ -41,24 +41,15 @@ class ShopTest : public ProxyTest {
 
   /// The error's detail, if any.
   std::string OpenStore() {
-    Result<std::string> outcome;
-    const auto onList = [this, done = outcome.Setter()](ShopProxy::ProductList list) {
-      m_products = std::move(list);
-      done("");
-    };
-    Proxy<ShopProxy>().Start(onList, [done = outcome.Setter()](auto, std::string detail) { done(detail); });
-    return Await(outcome);
+    const auto started = *Await(Proxy<ShopProxy>().RequestStart());
+    m_products = started.products;
+    return started.detail;
   }
 
   /// Buys that product, or restores the unfinished purchase. Gives the error, if any.
   std::optional<ShopProxy::PurchaseErrors> BuyInStore(const std::string& productId = "") {
-    Result<std::optional<ShopProxy::PurchaseErrors>> outcome;
-    const auto onPurchased = [done = outcome.Setter()](auto) { done(std::nullopt); };
-    const auto onError = [done = outcome.Setter()](ShopProxy::PurchaseErrors error, auto) { done(error); };
     ShopProxy& shop = Proxy<ShopProxy>();
-    productId.empty() ? shop.Restore(Login(), onPurchased, onError, {})
-                      : shop.Purchase(productId, Login(), onPurchased, onError);
-    return Await(outcome);
+    return Await(productId.empty() ? shop.RequestRestore(Login()) : shop.RequestPurchase(productId, Login()))->error;
   }
 
   ShopProxy::ProductList m_products;

@@ -193,9 +193,7 @@ Task CardDetailManager::RunLevelUpEffect(Shared<CardDTO> card) {
   m_AuraNumberAfter->SetText(Format(RAISED, card->ParameterB()));
   m_PassionNumberAfter->SetText(Format(RAISED, card->ParameterC()));
   if (Header()) Header()->OnTouchOff();
-  Answer<> ended;
-  m_LvUpAnimator->onPlayStateInt(EFFECT_PARAMETER, 1, ended.Setter());
-  co_await ended;
+  co_await m_LvUpAnimator->RequestPlayStateInt(EFFECT_PARAMETER, 1);
   m_LvUpAnimator->SetStateInt(EFFECT_PARAMETER, 0);
   SetUpdateCard(card, true);
   m_TutorialLevelUpAnimEnd = true;

@@ -6,7 +6,6 @@
 #include "engine/graphics/raw_image.h"
 #include "engine/graphics/texture.h"
 #include "engine/widgets/slider.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/se.h"
 #include "presentation/chibi/chibi_chara_manager.h"
@@ -80,9 +79,7 @@ Task CardDetailDialog::Initialize() {
     Fill();
   }
   Show();
-  const AsyncWaitObject<bool> opened;
-  m_popUp->onOpen(opened.Setter(true));
-  co_await opened;
+  if (!co_await m_popUp->RequestOpen()) co_return;
   co_await CreateChibiChara();
 }
 

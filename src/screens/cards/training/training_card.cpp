@@ -46,10 +46,9 @@ Task TrainingCard::UpdateIconCo(Shared<CardDTO> card, Ref<UIIconBuilder> iconBui
   Ref<SceneCardThumbnail>& thumbnail = isAwake ? m_cardAwake : m_cardNormal;
   if (thumbnail) co_return;
   const auto master = card->CardMaster();
-  Answer<Shared<Texture>> picture;
-  LoadAssetAsync<Texture>(isAwake ? master->SmallTextureAwakeName() : master->SmallTextureNormalName(),
-                          picture.Setter());
-  if (!co_await picture) co_return;
+  if (!co_await AssetAnswer<Texture>(*this,
+                                     isAwake ? master->SmallTextureAwakeName() : master->SmallTextureNormalName()))
+    co_return;
   thumbnail = iconBuilder->CreateCardThumbnailS2(m_icon, master, isAwake, card->LimitBreak(), {});
 }
 

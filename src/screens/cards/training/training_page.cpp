@@ -83,10 +83,8 @@ Task TrainingPage::Load() {
   const auto& master = *card->CardMaster();
   if (!card->IsAwakeIllust() || master.HasAwakeFileName()) {
     const bool isAwake = card->IsAwakeIllust();
-    Answer<Shared<Texture>> picture;
-    LoadAssetAsync<Texture>(isAwake ? master.SmallTextureAwakeName() : master.SmallTextureNormalName(),
-                            picture.Setter());
-    const auto texture = co_await picture;
+    const auto texture = co_await AssetAnswer<Texture>(
+        *this, isAwake ? master.SmallTextureAwakeName() : master.SmallTextureNormalName());
     if (texture) (isAwake ? m_awakeCardTex : m_normalCardTex) = *texture;
   }
 

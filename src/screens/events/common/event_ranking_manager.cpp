@@ -34,11 +34,7 @@ Answer<> BindRankingPacks(BasePage& page, const std::vector<Shared<EventRankingD
     if (row->User()->Decoration()) packs.push_back(row->User()->DecorationAssetBundleName());
   }
   std::erase(packs, "");
-  Answer<> bound;
-  page.PreloadWithNewBinder(packs, Bind(&page, [&page, key, give = bound.Setter()](Shared<IAssetsBindable> binder) {
-                              page.AddAssetsBinderWait(key, std::move(binder), give);
-                            }));
-  return bound;
+  return page.RequestKeptBinder(key, packs);
 }
 
 DESCRIBE(RankingNode) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/async/async_wait_object.h"
+#include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/view_event.h"
 #include "screens/events/common/event_kinds.h"
@@ -55,23 +55,23 @@ class EventSubPage : public UISceneBase {
   void SetTitle(const std::string& textCode);
   /// The title itself.
   void SetTitleText(std::string title) { m_title = std::move(title); }
-  /// Loads the kind's template and makes it under the scene.
+  /// Loads the kind's template and makes it under the scene: the answer is its manager, or none when the template
+  /// did not load.
   template <class T>
-  AsyncWaitObject<Ref<T>> CreateManager() {
-    const auto manager = AsyncWaitObject<Ref<T>>::Create();
-    InstantiateManager([setter = manager.Setter()](const Ref<GameObject>& object) {
-      setter(object ? object->GetComponent<T>() : Ref<T>());
+  Answer<Ref<T>> CreateManager() {
+    Answer<Ref<T>> manager;
+    InstantiateManager([give = manager.Setter()](const Ref<GameObject>& object) {
+      give(object ? object->GetComponent<T>() : Ref<T>());
     });
     return manager;
   }
-  /// Lets the manager that CreateManager made set its header up from the kind's record, and waits until it has.
-  /// Nothing for none, whose template did not load.
+  /// Lets the manager that CreateManager made set its header up from the kind's record: the answer comes once it
+  /// has, and at once for none, whose template did not load.
   template <class T, class Record>
-  Task SetUpHeader(Ref<T> manager, Shared<Record> record) {
-    if (!manager) co_return;
-    const auto header = AsyncWaitObject<>::Create();
-    manager->SetHeaderInfo(record, header.Setter(true));
-    co_await header;
+  Answer<> SetUpHeader(Ref<T> manager, Shared<Record> record) {
+    Answer<> header;
+    manager ? manager->SetHeaderInfo(record, header.Setter()) : header.Setter()();
+    return header;
   }
   bool IsTicketCampaign() const { return m_IsTicketCampaign; }
   const std::vector<Shared<StoryDTO>>& Stories() const { return m_Stories; }

@@ -27,7 +27,7 @@ class CoopSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    m_manager = co_await scene.CreateManager<EventCoopSubPageManager>();
+    if (const auto manager = co_await scene.CreateManager<EventCoopSubPageManager>()) m_manager = *manager;
     co_await scene.SetUpHeader(m_manager, m_record);
   }
 

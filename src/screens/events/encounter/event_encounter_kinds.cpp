@@ -46,7 +46,7 @@ class EncounterSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    m_manager = co_await scene.CreateManager<EventEncounterSubPageManager>();
+    if (const auto manager = co_await scene.CreateManager<EventEncounterSubPageManager>()) m_manager = *manager;
     co_await scene.SetUpHeader(m_manager, m_record);
   }
 

@@ -15,6 +15,7 @@
 #include "records/story/story_dto.h"
 #include "records/user/login_dto.h"
 #include "scenes/icons/ui_icon_builder.h"
+#include "scenes/view/asset_answer.h"
 #include "screens/cards/detail_dialog/card_detail_dialog.h"
 #include "screens/events/common/event_sub_page.h"
 #include "screens/events/item/event_item_node.h"
@@ -166,11 +167,9 @@ std::string EventItemManager::GetCharaName(const RewardDTO& reward) {
 
 DESCRIBE(EventItemSubPageManager) { REQUIRED_FIELDS(m_Bg, m_EventItemManager, m_EventStoryManager); }
 
-void EventItemSubPageManager::SetBg(const std::string& textureName, Action<> callback) {
-  LoadAssetAsync<Texture>(textureName, [this, callback = std::move(callback)](const Shared<Texture>& texture) {
-    if (texture) m_Bg->SetTexture(texture);
-    if (callback) callback();
-  });
+Task EventItemSubPageManager::SetBg(std::string textureName) {
+  if (const auto texture = co_await AssetAnswer<Texture>(*this, textureName); texture && *texture)
+    m_Bg->SetTexture(*texture);
 }
 
 void EventItemSubPageManager::ShowEventStory(std::vector<Shared<StoryDTO>> stories,

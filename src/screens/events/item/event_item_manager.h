@@ -73,7 +73,8 @@ class EventItemSubPageManager : public UIBasePage {
  public:
   enum class Mode { EVENT_STORY, ITEM_SHOP };
 
-  void SetBg(const std::string& textureName, Action<> callback);
+  /// Ends once the picture is shown, or has not loaded.
+  Task SetBg(std::string textureName);
   void ShowEventStory(std::vector<Shared<StoryDTO>> stories, std::map<std::string, int> haveStoryKeys,
                       Action<> callback);
   void ShowItemShop(Shared<EventItemDTO> record, ShopItems shopItems, bool isTicketCampaign, Action<> callback);

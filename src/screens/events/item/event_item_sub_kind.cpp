@@ -1,5 +1,4 @@
 #include "foundation/async/answer.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "records/card/card_master_dto.h"
 #include "records/character/character_master_dto.h"
@@ -88,11 +87,9 @@ class ItemSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    m_manager = co_await scene.CreateManager<EventItemSubPageManager>();
+    if (const auto manager = co_await scene.CreateManager<EventItemSubPageManager>()) m_manager = *manager;
     if (!m_manager) co_return;
-    const auto background = AsyncWaitObject<>::Create();
-    m_manager->SetBg(m_record->EventMasterData()->OtherTextureName(), background.Setter(true));
-    co_await background;
+    co_await m_manager->SetBg(m_record->EventMasterData()->OtherTextureName());
   }
 
   void Show(EventSubPage& scene, Page page, Action<> done) override {

@@ -26,7 +26,7 @@ class PointSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    m_manager = co_await scene.CreateManager<EventPointSubPageManager>();
+    if (const auto manager = co_await scene.CreateManager<EventPointSubPageManager>()) m_manager = *manager;
     co_await scene.SetUpHeader(m_manager, m_record);
   }
 

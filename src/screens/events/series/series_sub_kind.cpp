@@ -32,7 +32,7 @@ class SeriesSub : public EventSubKind {
   bool HasRecord() const override { return static_cast<bool>(m_record); }
 
   Task Build(EventSubPage& scene, Page) override {
-    m_manager = co_await scene.CreateManager<EventSeriesSubPageManager>();
+    if (const auto manager = co_await scene.CreateManager<EventSeriesSubPageManager>()) m_manager = *manager;
     co_await scene.SetUpHeader(m_manager, m_record);
   }
 

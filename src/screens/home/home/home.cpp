@@ -1,6 +1,5 @@
 #include "screens/home/home/home.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/encounter/encounter_proxy.h"
 #include "proxies/home/home_proxy.h"
@@ -176,15 +175,14 @@ Task Home::PlayFirstTimeSequence() {
 
 void Home::OnNotice() {
   m_HomeProxy->SaveAnnounceID();
-  OpenAnnouncements({});
+  StartTask(OpenAnnouncements());
 }
 
-void Home::OpenAnnouncements(Action<> onClosed) {
+Task Home::OpenAnnouncements() {
   const Action<> opened = HoldLoadingView().AsCallback();
-  WebViewManager::Create(AssetsBinder(), GetObject(),
-                         Bind(this, [opened, onClosed](const Ref<WebViewManager>& manager) {
-                           manager->OpenAnnounceDialog(opened, onClosed);
-                         }));
+  const auto manager = co_await WebViewManager::RequestCreate(AssetsBinder(), GetObject());
+  // News that cannot come or close, as Home goes, leaves the task waiting.
+  if (!manager || !co_await (*manager)->RequestAnnounceDialog(opened)) co_await Until{[] { return false; }};
 }
 
 void Home::OnBackKeyPressed() {

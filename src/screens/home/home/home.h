@@ -41,7 +41,8 @@ class Home : public UISceneBase {
 
   void OnNotice();
   void OnBackKeyPressed();
-  void OpenAnnouncements(Action<> onClosed);
+  /// Ends when the news has closed.
+  Task OpenAnnouncements();
 
   // home_popups.cpp
   Task ShowPopups();

@@ -1,6 +1,6 @@
 // What the home scene shows, one after the other, before the player may use its page.
 
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/home/home_proxy.h"
 #include "proxies/play/musical_proxy.h"
@@ -90,7 +90,7 @@ std::vector<Shared<PriorityMasterDTO>> Home::GetPriorityMasters() {
 
 Task Home::ShowAnnouncements() {
   if (std::exchange(m_IsCreatedAnnouncements, true)) co_return;
-  co_await UntilCalled([&](auto closed) { OpenAnnouncements(closed); });
+  co_await OpenAnnouncements();
   // Read in the pop-up as much as through the button: the news is no longer new.
   m_HomeProxy->SaveAnnounceID();
   m_HomeManager->HideNoticeNew();
@@ -100,7 +100,8 @@ Task Home::ShowEventInfo() {
   const Ref<HomeInfoManager> manager = std::exchange(m_EventInfoManager, nullptr);
   if (!manager) co_return;
   for (size_t index = 0; index < manager->InfomationDatas().size(); ++index) {
-    co_await UntilCalled([&](auto closed) { manager->Open(index, closed); });
+    // A panel that cannot close, as Home goes, leaves the rest unshown.
+    if (!co_await manager->RequestOpen(index)) co_return;
   }
   manager->Owner().Destroy();
 }

@@ -69,6 +69,12 @@ void HomeInfoManager::Open(size_t index, Action<> closedCallback) {
   m_EventInfo->Open(HoldLoadingView().AsCallback());
 }
 
+Answer<> HomeInfoManager::RequestOpen(size_t index) {
+  Answer<> closed;
+  Open(index, Bind(this, closed.Setter()));
+  return closed;
+}
+
 void HomeInfoManager::OnClose() {
   PlaySe(SE::COM_CANCEL);
   m_EventInfo->Close(m_ClosedCallback);

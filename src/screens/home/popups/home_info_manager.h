@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "screens/events/common/event_info.h"
 
 namespace tunora {
@@ -45,6 +46,8 @@ class HomeInfoManager : public UIBasePage {
   const std::vector<InfomationData>& InfomationDatas() const { return m_panels; }
   /// Calls back at once when there is no such panel, or it has no picture.
   void Open(size_t index, Action<> closedCallback);
+  /// The same, for a task to await: the answer comes when the panel has closed.
+  Answer<> RequestOpen(size_t index);
   void OnClose();
 
  private:

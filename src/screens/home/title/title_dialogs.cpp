@@ -47,6 +47,14 @@ void TitleAgreement::Open() {
   m_popup->Open();
 }
 
+tunora::Answer<bool> TitleAgreement::RequestAgreement(Action<> onShowTermsOfService, bool remind) {
+  tunora::Answer<bool> agreed;
+  Setup([give = agreed.Setter()] { give(true); }, [give = agreed.Setter()] { give(false); },
+        std::move(onShowTermsOfService), remind);
+  Open();
+  return agreed;
+}
+
 void TitleAgreement::OnClickShowTermsOfService() {
   if (!m_onShowTermsOfService) return;
   PlaySe(SE::COM_OK);

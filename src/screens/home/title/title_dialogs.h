@@ -45,6 +45,8 @@ class TitleAgreement : public BaseView {
   /// `onOK` and `onNO` run when the pop-up has closed.
   void Setup(Action<> onOK, Action<> onNO, Action<> onShowTermsOfService, bool remind);
   void Open();
+  /// Sets it up and opens it, for a task to await: the answer is whether the player agreed, once it has closed.
+  tunora::Answer<bool> RequestAgreement(Action<> onShowTermsOfService, bool remind);
   void OnClickOK() { Answer(m_onOKClick, SE::COM_OK); }
   void OnClickNO() { Answer(m_onNOClick, SE::COM_CANCEL); }
   void OnClickShowTermsOfService();

@@ -180,7 +180,9 @@ Task TitleManager::CheckTutorialStatus() {
 
   const bool needToAgreement = tutorial.NeedsToTosAgreement();
   if (needToAgreement || masters.GetPersistentUserDefault(POLICY_CHECK_KEY) != POLICY_CHECKED) {
-    if (!co_await RequestForShowAgreement(!needToAgreement)) co_return;
+    const auto agreed = co_await m_titleAgreement->RequestAgreement(
+        Bind(this, &TitleManager::ShowTermsOfServiceWebView), !needToAgreement);
+    if (!agreed || !*agreed) co_return;
     masters.SetPersistentUserDefault(POLICY_CHECK_KEY, POLICY_CHECKED);
     tutorial.AgreeTos();
   } else if (tutorial.EqualsTutorialStatusForTitle(TutorialStatuses::CharaInstructionEnd)) {
@@ -193,14 +195,6 @@ Task TitleManager::CheckTutorialStatus() {
 Task TitleManager::RequestSystemConfig() {
   const LoadingViewHold loading = HoldLoadingView();
   if (!RootProxy()->SystemConfig()) co_await RootProxy()->LoadSystemConfig();
-}
-
-AsyncWaitObject<bool> TitleManager::RequestForShowAgreement(bool remind) {
-  const auto isAgreed = AsyncWaitObject<bool>::Create();
-  m_titleAgreement->Setup(isAgreed.Setter(true), isAgreed.Setter(false),
-                          Bind(this, &TitleManager::ShowTermsOfServiceWebView), remind);
-  m_titleAgreement->Open();
-  return isAgreed;
 }
 
 void TitleManager::ShowTermsOfServiceWebView() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/async/async_wait_object.h"
 #include "scenes/control/scene_base.h"
 
 namespace engine {
@@ -67,7 +66,6 @@ class TitleManager : public SceneBase {
   Task CheckTutorialStatus();
   Task RequestSystemConfig();
   Task ShowTitleMenu();
-  AsyncWaitObject<bool> RequestForShowAgreement(bool remind);
   void ShowTermsOfServiceWebView();
   Task RegisterUserName();
   Task RequestUserStatus(std::string userName, Action<> onSuccessCallback);

@@ -1,6 +1,6 @@
 #include "screens/player/mission/mission_page.h"
 
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "proxies/card/card_proxy.h"
@@ -105,15 +105,13 @@ Task MissionPage::SetupList() {
         }
       }
     }
-    co_await UntilCalled([&](auto done) {
-      m_PanelMissionList->Setup(panels, IconBuilder(), startIndex,
-                                Bind(this,
-                                     [this](int index) {
-                                       m_Paginate->UpdatePage(index);
-                                       m_PanelMissionList->UpdateReceiveReward();
-                                     }),
-                                done, GetProxy<CardProxy>().GetServerTime());
-    });
+    co_await m_PanelMissionList->RequestSetup(panels, IconBuilder(), startIndex,
+                                              Bind(this,
+                                                   [this](int index) {
+                                                     m_Paginate->UpdatePage(index);
+                                                     m_PanelMissionList->UpdateReceiveReward();
+                                                   }),
+                                              GetProxy<CardProxy>().GetServerTime());
     m_Paginate->UpdatePage(startIndex);
   }
 

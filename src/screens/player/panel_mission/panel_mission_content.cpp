@@ -65,12 +65,13 @@ void PanelMissionContentReward::ShowReceive(const PanelSheetDTO& sheet, Action<>
 
 DESCRIBE(PanelMissionContent) { REQUIRED_FIELDS(m_PanelSheetList, m_TitleImage, m_LimitDate, m_Reward); }
 
-void PanelMissionContent::Setup(Shared<PanelMissionDTO> panelMission, Action<> createdCallback,
-                                const Ref<UIIconBuilder>& iconBuilder, int64_t serverTime) {
+Answer<> PanelMissionContent::RequestSetup(Shared<PanelMissionDTO> panelMission, const Ref<UIIconBuilder>& iconBuilder,
+                                           int64_t serverTime) {
   m_PanelMission = std::move(panelMission);
   m_currentIndex = 0;
   const auto onSlide = Bind(this, [this](int index) { m_currentIndex = index; });
-  m_PanelSheetList->Setup(m_PanelMission, iconBuilder, 0, onSlide, std::move(createdCallback), serverTime);
+  Answer<> created;
+  m_PanelSheetList->Setup(m_PanelMission, iconBuilder, 0, onSlide, Bind(this, created.Setter()), serverTime);
   const auto hidePrize = Bind(m_Reward, &PanelMissionContentReward::HideReward);
   m_PanelSheetList->SetCallbacks(Bind(this, &PanelMissionContent::OnMove), Bind(this, &PanelMissionContent::OnMoveEnd),
                                  hidePrize, hidePrize);
@@ -80,6 +81,7 @@ void PanelMissionContent::Setup(Shared<PanelMissionDTO> panelMission, Action<> c
   const DateTime end = DateTime::LocalFromUnix(m_PanelMission->ComebackEndAt());
   m_LimitDate->SetText(LocalizationManager::GetText("common/expired_at_datetime", end.Year(), end.Month(), end.Day(),
                                                     end.Hour(), end.Minute()));
+  return created;
 }
 
 bool PanelMissionContent::IsPanelSheetSliding() const { return m_PanelSheetList->IsSliding(); }
@@ -88,8 +90,10 @@ Ref<PanelSheetContent> PanelMissionContent::GetPanelSheetContent() const {
   return m_PanelSheetList->GetPanelSheetContent();
 }
 
-void PanelMissionContent::ShowReceive(Action<> finishedCallback) {
-  m_Reward->ShowReceive(*m_PanelMission->PanelSheets().at(m_currentIndex), std::move(finishedCallback));
+Answer<> PanelMissionContent::RequestReceive() {
+  Answer<> stamped;
+  m_Reward->ShowReceive(*m_PanelMission->PanelSheets().at(m_currentIndex), Bind(this, stamped.Setter()));
+  return stamped;
 }
 
 bool PanelMissionContent::IsMoveNextSheet(const PanelSheetDTO& sheet) const {
@@ -144,6 +148,12 @@ void PanelMissionAchevementReward::Open() {
 void PanelMissionAchevementReward::Close() {
   m_TapPlace->SetActive(false);
   m_Animator->Play("Close");
+}
+
+Answer<> PanelMissionAchevementReward::RequestTap() {
+  Answer<> tapped;
+  m_TapCallback = Bind(this, tapped.Setter());
+  return tapped;
 }
 
 void PanelMissionAchevementReward::OnTap() { Utils::CallCopy(m_TapCallback); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 
 namespace engine {
@@ -52,12 +53,14 @@ class PanelMissionContent : public BaseView {
   COMPONENT(PanelMissionContent, BaseView);
 
  public:
-  void Setup(Shared<PanelMissionDTO> panelMission, Action<> createdCallback, const Ref<UIIconBuilder>& iconBuilder,
-             int64_t serverTime);
+  /// The answer comes once its sheets are made.
+  Answer<> RequestSetup(Shared<PanelMissionDTO> panelMission, const Ref<UIIconBuilder>& iconBuilder,
+                        int64_t serverTime);
   bool IsPanelSheetSliding() const;
   Ref<PanelSheetContent> GetPanelSheetContent() const;
-  /// Stamps the prize of the sheet in view.
-  void ShowReceive(Action<> finishedCallback);
+  /// Stamps the prize of the sheet in view: the answer comes once it is stamped, and fails for a prize stamped
+  /// already.
+  Answer<> RequestReceive();
   /// Whether a later sheet is still open.
   bool IsMoveNextSheet(const PanelSheetDTO& sheet) const;
   /// Slides on, round the ring, to the first open sheet. False when there is none.
@@ -82,11 +85,11 @@ class PanelMissionAchevementReward : public BaseView {
   COMPONENT(PanelMissionAchevementReward, BaseView);
 
  public:
-  /// Also forgets the tap callback.
+  /// Also forgets the tap that was awaited.
   void Setup(const PanelSheetDTO& sheet);
   void Open();
   void Close();
-  void SetCallback(Action<> tapCallback) { m_TapCallback = std::move(tapCallback); }
+  Answer<> RequestTap();
   void OnTap();
 
  private:

@@ -1,6 +1,6 @@
 #include "screens/player/panel_mission/panel_mission_list.h"
 
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "foundation/utils/utils.h"
 #include "scenes/paging/arrows.h"
 #include "scenes/paging/page_dots.h"
@@ -25,14 +25,23 @@ void PanelMissionList::Setup(std::vector<Shared<PanelMissionDTO>> panelMissions,
   StartTask(Build(iconBuilder, displayIndex, std::move(slideCallback), std::move(createdCallback), serverTime));
 }
 
+Answer<> PanelMissionList::RequestSetup(std::vector<Shared<PanelMissionDTO>> panelMissions,
+                                        Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
+                                        int64_t serverTime) {
+  Answer<> created;
+  Setup(std::move(panelMissions), std::move(iconBuilder), displayIndex, std::move(slideCallback),
+        Bind(this, created.Setter()), serverTime);
+  return created;
+}
+
 Task PanelMissionList::Build(Ref<UIIconBuilder> iconBuilder, int displayIndex, Action<int> slideCallback,
                              Action<> createdCallback, int64_t serverTime) {
   std::vector<Ref<GameObject>> items;
-  std::vector<AsyncWaitObject<>> creations;
+  std::vector<Answer<>> creations;
   for (const auto& mission : m_PanelMissions) {
     const auto item = items.emplace_back(Clone(m_ContentPrefab, m_Contents));
     const auto content = m_PanelMissionContents.emplace_back(item->GetComponent<PanelMissionContent>());
-    creations.push_back(UntilCalled([&](auto done) { content->Setup(mission, done, iconBuilder, serverTime); }));
+    creations.push_back(content->RequestSetup(mission, iconBuilder, serverTime));
     co_await NextFrame{};
   }
   for (const auto& creation : creations) co_await creation;

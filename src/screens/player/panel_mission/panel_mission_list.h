@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/lists/horizontal_list.h"
 
 namespace tunora {
@@ -19,6 +20,9 @@ class PanelMissionList : public HorizontalList {
   /// Builds one in each frame. Without any it hides itself and reports at once. Bind the callbacks.
   void Setup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder, int displayIndex,
              Action<int> slideCallback, Action<> createdCallback, int64_t serverTime);
+  /// The same, for a task to await: the answer comes once all are made.
+  Answer<> RequestSetup(std::vector<Shared<PanelMissionDTO>> panelMissions, Ref<UIIconBuilder> iconBuilder,
+                        int displayIndex, Action<int> slideCallback, int64_t serverTime);
 
   void OnLeftArrow();
   void OnRightArrow();

@@ -80,9 +80,11 @@ void PanelSheetContent::Setup(Shared<PanelSheetDTO> sheet, const Ref<UIIconBuild
   }
 }
 
-void PanelSheetContent::ShowReceive(Action<> finishedCallback) {
+Answer<> PanelSheetContent::RequestReceive() {
   m_isReceived = true;
-  StartTask(StampCells(std::move(finishedCallback)));
+  Answer<> stamped;
+  StartTask(StampCells(Bind(this, stamped.Setter())));
+  return stamped;
 }
 
 Task PanelSheetContent::StampCells(Action<> finishedCallback) {

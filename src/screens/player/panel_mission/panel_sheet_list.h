@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/lists/horizontal_list.h"
 
 namespace engine {
@@ -56,9 +57,9 @@ class PanelSheetContent : public BaseView {
   void Setup(Shared<PanelSheetDTO> sheet, const Ref<UIIconBuilder>& iconBuilder, int64_t serverTime);
   const Shared<PanelSheetDTO>& PanelSheet() const { return m_sheet; }
 
-  /// Stamps the freshly cleared cells, one after another. Bind the callback.
-  void ShowReceive(Action<> finishedCallback);
-  /// Whether ShowReceive has been called.
+  /// Stamps the freshly cleared cells, one after another: the answer comes once they are stamped.
+  Answer<> RequestReceive();
+  /// Whether RequestReceive has been called.
   bool IsReceived() const { return m_isReceived; }
   void UpdateTransitionButton(bool enable);
 

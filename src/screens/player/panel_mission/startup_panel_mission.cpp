@@ -1,6 +1,6 @@
 #include "screens/player/panel_mission/startup_panel_mission.h"
 
-#include "foundation/async/until_called.h"
+#include "foundation/async/answer.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/mission/mission_proxy.h"
 #include "records/mission/mission_master_dto.h"
@@ -47,10 +47,8 @@ void StartupPanelMissionPage::Setup(std::vector<Shared<PanelMissionDTO>> panelMi
 
 Task StartupPanelMissionPage::BuildList() {
   co_await Until{[this] { return m_panelMissions.has_value(); }};
-  co_await UntilCalled([&](auto done) {
-    m_PanelMissionList->Setup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage), done,
-                              GetProxy<CardProxy>().GetServerTime());
-  });
+  co_await m_PanelMissionList->RequestSetup(*m_panelMissions, IconBuilder(), 0, Bind(m_Paginate, &Paginate::UpdatePage),
+                                            GetProxy<CardProxy>().GetServerTime());
   m_PanelMissionList->UpdateTransitionButton(false);
   m_isReady = true;
 }

@@ -234,9 +234,7 @@ Task EditProfile::UpdateCardFromList(Shared<ProfileCardDTO> card) {
   ProfileProxy& profiles = GetProxy<ProfileProxy>();
   const bool isSaved = co_await profiles.RequestUpdateCard(card, costume ? costume->Code() : "");
   if (isSaved) profiles.SetSelectProfileCard(card);
-  Answer<> headerOut;
-  Header()->OnOutAnimation(headerOut.Setter());
-  co_await headerOut;
+  co_await Header()->RequestOutAnimation();
   StartPageTask(Page::Edit);
   m_IsBack = false;
 }

@@ -80,12 +80,11 @@ void EditProfilePage::Setup(Shared<ProfileDTO> profile, Shared<ProfileCardDTO> p
 }
 
 Task EditProfilePage::SetupSync(Ref<UIIconBuilder> iconBuilder) {
-  Answer<> loaded;
   m_cardObj->DestroyChildren();
   const Shared<CardDTO>& card = m_ProfileCardDTO->Card();
-  m_sceneCardThumbnail = iconBuilder->CreateCardThumbnailM(
-      m_cardObj, card->CardMaster(), m_ProfileCardDTO->IsProfileAwake(), card->LimitBreak(), loaded.Setter());
-  co_await loaded;
+  m_sceneCardThumbnail = iconBuilder->CreateCardThumbnailM(m_cardObj, card->CardMaster(),
+                                                           m_ProfileCardDTO->IsProfileAwake(), card->LimitBreak());
+  co_await m_sceneCardThumbnail->PicturesShown();
 }
 
 void EditProfilePage::SlideIn() {

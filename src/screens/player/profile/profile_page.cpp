@@ -205,11 +205,10 @@ void ProfilePage::Setup(Shared<ShowProfileDTO> profile) {
 }
 
 Task ProfilePage::SetupSync(Ref<UIIconBuilder> iconBuilder) {
-  Answer<> loaded;
   m_CardObj->DestroyChildren();
-  m_sceneCardThumbnail = iconBuilder->CreateCardThumbnailM(m_CardObj, m_CardMasterDTO, m_IsAwake,
-                                                           m_ShowProfileDTO->LimitBreak(), loaded.Setter());
-  co_await loaded;
+  m_sceneCardThumbnail =
+      iconBuilder->CreateCardThumbnailM(m_CardObj, m_CardMasterDTO, m_IsAwake, m_ShowProfileDTO->LimitBreak());
+  co_await m_sceneCardThumbnail->PicturesShown();
   const auto dialogTemplate = AssetAnswer<Prefab>(*this, m_DecorationDetailDialogPrefabPath);
   const auto prefab = co_await dialogTemplate;
   if (!prefab || !*prefab) co_return;

@@ -80,7 +80,13 @@ const UserDTO& PGShopManager::User() { return *GetProxy<UserProxy>().LoginInfo()
 
 void PGShopManager::UpdateShopList() {
   m_listLoading = HoldLoadingView();
-  GetProxy<ShopProxy>().Start(Bind(this, &PGShopManager::OnShopList), Bind(this, &PGShopManager::OnStartError));
+  StartTask(ListProducts());
+}
+
+Task PGShopManager::ListProducts() {
+  const auto started = co_await GetProxy<ShopProxy>().RequestStart();
+  if (!started) co_return;
+  started->error ? OnStartError(*started->error, started->detail) : OnShopList(started->products);
 }
 
 void PGShopManager::OnShopList(const ShopProxy::ProductList& products) {
@@ -130,13 +136,12 @@ void PGShopManager::OnStartError(ShopProxy::StartErrors error, const std::string
   }
 }
 
-void PGShopManager::Restore() {
+void PGShopManager::Restore() { StartTask(RestorePurchase()); }
+
+Task PGShopManager::RestorePurchase() {
   m_purchaseLoading = HoldLoadingView();
-  const auto onAbort = [this](const std::string& detail) {
-    OnPurchaseError(ShopProxy::PurchaseErrors::PurchaseProduct, detail);
-  };
-  GetProxy<ShopProxy>().Restore(GetProxy<UserProxy>().LoginInfo(), Bind(this, &PGShopManager::OnPurchased),
-                                Bind(this, &PGShopManager::OnPurchaseError), Bind(this, onAbort));
+  if (const auto restored = co_await GetProxy<ShopProxy>().RequestRestore(GetProxy<UserProxy>().LoginInfo()))
+    OnPurchaseEnded(*restored);
 }
 
 void PGShopManager::CheckPurchase(Shared<ShopProductDTO> product) {
@@ -164,8 +169,16 @@ Task PGShopManager::ConfirmAndPurchase(Shared<ShopProductDTO> product) {
                                 Bind(this, &PGShopManager::UpdateShopList));
     co_return;
   }
-  GetProxy<ShopProxy>().Purchase(product->ProductId(), GetProxy<UserProxy>().LoginInfo(),
-                                 Bind(this, &PGShopManager::OnPurchased), Bind(this, &PGShopManager::OnPurchaseError));
+  const auto purchased =
+      co_await GetProxy<ShopProxy>().RequestPurchase(product->ProductId(), GetProxy<UserProxy>().LoginInfo());
+  if (purchased) OnPurchaseEnded(*purchased);
+}
+
+// An aborted restore is told as a failed purchase.
+void PGShopManager::OnPurchaseEnded(const ShopProxy::Purchased& purchased) {
+  if (purchased.isAborted) return OnPurchaseError(ShopProxy::PurchaseErrors::PurchaseProduct, purchased.detail);
+  if (purchased.error) return OnPurchaseError(*purchased.error, purchased.detail);
+  OnPurchased(purchased.product);
 }
 
 void PGShopManager::OnPurchased(const Shared<ShopProductDTO>& product) {

@@ -39,14 +39,17 @@ class PGShopManager : public UIBasePage {
   void OnDestroy() override;
   const UserDTO& User();
   void UpdateShopList();
+  Task ListProducts();
   void OnShopList(const ShopProxy::ProductList& products);
   void OnStartError(ShopProxy::StartErrors error, const std::string& detail);
   void Restore();
+  Task RestorePurchase();
   void ShowShopDialog();
   void OpenAgeInput();
   void CheckPurchase(Shared<ShopProductDTO> product);
   void Purchase(Shared<ShopProductDTO> product);
   Task ConfirmAndPurchase(Shared<ShopProductDTO> product);
+  void OnPurchaseEnded(const ShopProxy::Purchased& purchased);
   void OnPurchased(const Shared<ShopProductDTO>& product);
   void OnPurchaseError(ShopProxy::PurchaseErrors error, const std::string& detail);
   void OnProductZero();

@@ -1,6 +1,5 @@
 #include "screens/song_select/scene/music_select_scene_base.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/orvex_utils.h"
 #include "presentation/audio/sound_names.h"
@@ -41,7 +40,7 @@ Task MusicSelectSceneBase::CheckExpireMusics() {
       Debug::LogError(error.what());
     }
   };
-  co_await UntilCalled([&](Action<> done) { OrvexUtils::PerformOnBgThread(Action<>(deleteExpired), done); });
+  co_await OrvexUtils::RequestOnBgThread(deleteExpired);
 }
 
 PackPaths MusicSelectSceneBase::CollectAssetBundleNamesForOrder() {

@@ -19,6 +19,15 @@ DESCRIBE(SelectEditionPopUp) {
   FIELDS(m_ChangeBaseColumn);
 }
 
+tunora::Answer<std::string> SelectEditionPopUp::RequestChoice(int userRank,
+                                                              std::vector<Shared<StoryEditionMasterDTO>> editions,
+                                                              std::map<std::string, Shared<Sprite>> icons,
+                                                              Shared<StoryTopDTO> storyTop) {
+  tunora::Answer<std::string> chosen;
+  StartTask(Open(userRank, std::move(editions), std::move(icons), std::move(storyTop), Bind(this, chosen.Setter())));
+  return chosen;
+}
+
 Task SelectEditionPopUp::Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
                               std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop,
                               Action<std::string> callback) {

@@ -21,6 +21,9 @@ class SelectEditionPopUp : public BaseDialog {
   /// The editions in their order. The callback gets the chosen code, or "" when the pop-up is closed without one.
   Task Open(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
             std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop, Action<std::string> callback);
+  /// The same, for a task to await: the answer is the chosen code, or "" when it is closed without one.
+  tunora::Answer<std::string> RequestChoice(int userRank, std::vector<Shared<StoryEditionMasterDTO>> editions,
+                                            std::map<std::string, Shared<Sprite>> icons, Shared<StoryTopDTO> storyTop);
 
  private:
   int m_ChangeBaseColumn = 4;

@@ -1,7 +1,6 @@
 #include "screens/story/menu/story_menu_manager.h"
 
 #include "engine/graphics/sprite.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/logging/debug.h"
 #include "proxies/story/story_proxy.h"
 #include "proxies/user/user_proxy.h"
@@ -178,15 +177,13 @@ Task StoryMenuManager::ChooseMainEdition() {
   }
 
   co_await LoadEditionIcons(editions);
-  const auto chosen = AsyncWaitObject<std::string>::Create();
   m_SelectEditionPopUp->SetActive(true);
-  co_await m_SelectEditionPopUp->Open(GetProxy<UserProxy>().LoginInfo()->User()->Rank(), editions, m_EditionIcons,
-                                      m_Proxy->StoryTop, chosen.Setter());
-  const std::string code = co_await chosen;
-  if (!co_await m_SelectEditionPopUp->RequestClose()) co_return;
+  const auto code = co_await m_SelectEditionPopUp->RequestChoice(GetProxy<UserProxy>().LoginInfo()->User()->Rank(),
+                                                                 editions, m_EditionIcons, m_Proxy->StoryTop);
+  if (!code || !co_await m_SelectEditionPopUp->RequestClose()) co_return;
   m_SelectEditionPopUp->SetActive(false);
-  if (code.empty()) co_return;
-  m_Proxy->SelectStoryEditionCode = code;
+  if (code->empty()) co_return;
+  m_Proxy->SelectStoryEditionCode = *code;
   co_await SlideOutAndOpenChapters();
 }
 

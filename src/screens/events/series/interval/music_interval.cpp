@@ -82,9 +82,7 @@ Task MusicInterval::PlayIntro() {
   {
     const LoadingViewHold loading = HoldLoadingView();
     if (PrevSceneName() == SceneName::MusicalScene) co_await Seconds{AFTER_PLAY_PAUSE};
-    Answer<> started;
-    m_Manager->PlayIntro(started.Setter());
-    co_await started;
+    co_await m_Manager->PlayIntro();
     HideBg();
     BgImage()->AllClear();
     Header()->SetLayoutPatternC(m_HeaderTitle, true, [] {});

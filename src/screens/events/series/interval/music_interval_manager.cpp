@@ -190,18 +190,16 @@ void MusicIntervalManager::ShowDifficulty() {
   m_DifficultyLevel->SetText(std::to_string(m_NextMusic->DifficultyLevel()));
 }
 
-void MusicIntervalManager::PlayIntro(Action<> endCallback) {
+Task MusicIntervalManager::PlayIntro() {
   const Shared<SeriesMusicDTO> next = NextSong(*GetProxy<SeriesProxy>().SeriesDTO());
-  if (!next) return Utils::Call(endCallback);
+  if (!next) co_return;
   const std::string songName = next->MusicProfileMaster()->FileName();
   const std::string pack = Song::GetIntroCpkName(songName);
-  const bool mustDownload = GetProxy<LoadProxy>().NeedsToDownload(pack);
-  const Action<> loaded = (mustDownload ? HoldLoadingView() : LoadingViewHold()).AsCallback();
-  PreloadWithNewBinder({pack}, Bind(this, [=, this](const Shared<IAssetsBindable>& binder) {
-                         SoundPlayer()->PlayIntro(songName, binder, true);
-                         Utils::Call(endCallback);
-                         loaded();
-                       }));
+  const LoadingViewHold loading = GetProxy<LoadProxy>().NeedsToDownload(pack) ? HoldLoadingView() : LoadingViewHold();
+  const auto binder = co_await RequestNewBinder({pack});
+  // A load that cannot come leaves the interval waiting, as the root leads away.
+  if (!binder) co_await Until{[] { return false; }};
+  SoundPlayer()->PlayIntro(songName, *binder, true);
 }
 
 void MusicIntervalManager::CheckNoticeUseAutoTicket(Action<> closedCallback) {

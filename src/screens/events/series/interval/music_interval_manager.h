@@ -45,8 +45,8 @@ class MusicIntervalManager : public UIBasePage {
   static MusicDifficulties DifficultyOfToggle(const std::string& name);
 
   Task Init(Shared<SeriesDTO> seriesDto);
-  /// Calls back once the next song's intro plays.
-  void PlayIntro(Action<> endCallback);
+  /// Ends once the next song's intro plays, at once when there is none.
+  Task PlayIntro();
   void CheckNoticeUseAutoTicket(Action<> closedCallback);
 
   void OnChallenge();
