@@ -381,8 +381,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     }
     bool menus = false;
     StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
-                                          m_CampChibicharaManager, m_CampCameraManager, m_CampFieldManager,
-                                          [&menus] { menus = true; }));
+                                          m_CampChibicharaManager, m_CampFieldManager, [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());

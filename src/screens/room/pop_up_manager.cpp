@@ -104,6 +104,19 @@ CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFiel
   return menu;
 }
 
+// What the popups, the main menu and the scene do for the room setting page.
+CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
+                                         const Ref<CampManager>& room) {
+  CampSettingMenuManager::Page page;
+  page.popups = popups.RoomPopups();
+  page.switchState = mainMenu->StateSwitcher();
+  page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
+  page.icons = mainMenu->IconBuilder();
+  page.pictureOf = room->PictureOfRoom();
+  page.pictureOfText = room->PictureOfText();
+  return page;
+}
+
 // What the scene and its shop do for the shop's strip.
 CampShopMenu::Room ShopMenuRoom(const Ref<CampManager>& room) {
   const Ref<CampShop> shop = room->Shop();
@@ -210,8 +223,8 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 // logged what it lacks.
 Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
                                Ref<CampObjectManager> objectManager, Ref<CampCanvasManager> canvasManager,
-                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampCameraManager> cameraManager,
-                               Ref<CampFieldManager> fieldManager, Action<> done) {
+                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager,
+                               Action<> done) {
   // Each is put under this manager, in a fixed order, once every template has arrived.
   std::map<std::string, Ref<GameObject>> attach;
 
@@ -430,8 +443,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
     object->SetActive(object != attach.at("gift_slide_popup") && object != attach.at("event_point_reward_dialog"));
     if (object == attach.at("camp_setting_menu_popup"))
-      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
-                                                                   fieldManager, objectManager, chibiCharaManager);
+      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(SettingPage(*this, m_MainMenu, campManager));
   }
 
   m_MainMenu->SetRoom(
@@ -711,6 +723,7 @@ CampRoomPopups PopUpManager::RoomPopups() {
   popups.nameEntry = Bind(self, &PopUpManager::MySpaceNameEntryOpen);
   popups.controlCheck = Bind(self, &PopUpManager::MySpaceControlCheckOpen);
   popups.effect = Bind(self, &PopUpManager::EffectOpen);
+  popups.controlMenu = Bind(self, &PopUpManager::MySpaceControlMenuOpen);
   return popups;
 }
 
