@@ -34,6 +34,8 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
+#include "scenes/overlays/fade.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
@@ -96,7 +98,7 @@ engine::Until Until(const bool& flag) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Thumbnails, m_Visit);
+                  m_CampChibicharaManager, m_Thumbnails, m_Visit, m_Tutorial, m_Production);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -225,19 +227,30 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
   room.save = Bind(this, &CampManager::SaveCampData);
   room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
   room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
-  room.tutorialObjectSet = Bind(this, &CampManager::SetTutorialObjectSet);
+  room.tutorialObjectSet = Bind(m_Tutorial, [tutorial = m_Tutorial](int result) { tutorial->SetObjectSet(result); });
   room.motionsChanged = Bind(this, [this] { UpdateMotionDatas({}); });
   room.objectClipsDropped = Bind(this, &CampManager::RemoveObjectAnimationClip);
-  room.notify = Bind(this, &CampManager::ResistCampEvent);
   room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
-  room.dropTimers = Bind(this, &CampManager::RemoveSetupObjectData);
-  room.levelUp = Bind(this, &CampManager::RequestCampObjectLevelup);
-  room.cancelLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupCancel);
-  room.finishLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupComplete);
-  room.setCollect = Bind(this, &CampManager::RequestSetCollectObject);
-  room.removeCollect = Bind(this, &CampManager::RequestRemoveCollectObject);
-  room.receiveCollect = Bind(this, &CampManager::RequestReceiveCollectObject);
-  room.receiveTimeLimited = Bind(this, &CampManager::RequestTimeLimitReceiveCollectObject);
+  m_Production->HandRequests(room);
+  return room;
+}
+
+CampProduction::Room CampManager::ProductionRoom() {
+  const Ref<CampManager> self(this);
+  CampProduction::Room room;
+  room.login = m_loginDTO;
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
+  room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.canvas = m_CampCanvasManager;
+  room.popups = m_PopupManager;
+  room.objects = m_CampObjectManager;
   return room;
 }
 
@@ -286,6 +299,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
   CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Production->Setup(ProductionRoom());
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   if (m_IsVisiter) {
@@ -421,17 +435,52 @@ void CampManager::OnReady() {
   m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
   m_BuyButton = Header()->BuyButton.As<MultiTapPreventionButton>();
   UpdateHeader();
+  m_Tutorial->Setup(TutorialRoom());
   if (IsTutorial() && !m_IsVisiter) {
-    const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
-    if (const auto bar = m_CampCanvasManager->ObjectControlMenu()) bar->InitTutorialCommand();
-    CollectTutorialTargets();
-    if (const TutorialStatuses status = TutorialStatus();
-        menu && (status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent))
-      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+    m_Tutorial->Begin();
   } else if (!IsTutorial()) {
     HeaderMultitapPrevention(true);
   }
   m_SetupEnd = true;
+}
+
+CampTutorial::Room CampManager::TutorialRoom() {
+  const Ref<CampManager> self(this);
+  CampTutorial::Room room;
+  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
+  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
+  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
+  room.login = m_loginDTO;
+  room.canvas = m_CampCanvasManager;
+  room.popups = m_PopupManager;
+  room.camera = m_CampCameraManager;
+  room.headerMenu = [self]() -> Ref<GameObject> {
+    const auto header = self ? self->Header() : nullptr;
+    return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
+  };
+  room.characterButton = [self]() -> Ref<GameObject> {
+    const Ref<MenuDialog> menu =
+        self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
+    return menu ? menu->CharacterButton() : nullptr;
+  };
+  room.controlObject = Bind(m_CampObjectManager, [objects = m_CampObjectManager] { objects->ControlObject(); });
+  room.giftReceived = Bind(m_CampChibicharaManager,
+                           [figures = m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                             figures->ReceiveGift(rewards, 1);
+                           });
+  room.saveRoom = [self] { return self->SaveLessonRoom(); };
+  return room;
+}
+
+Task CampManager::PlayTutorialSequence() {
+  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
+  if (m_IsVisiter) co_return;
+  co_await m_Tutorial->Play();
+}
+
+Task CampManager::PlayFirstTimeSequence() {
+  while (Fade()->IsFading()) co_await NextFrame{};
+  co_await Super::PlayFirstTimeSequence();
 }
 
 void CampManager::SceneIn() {
@@ -478,20 +527,28 @@ void CampManager::RunSave() { StartTask(Save()); }
 Task CampManager::Save() {
   m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
+  co_await SendRoom(Bind(this, &CampManager::OnSaved));
+}
+
+Task CampManager::SendRoom(Action<> sent) {
   co_await m_Thumbnails->Ready();
   const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  OnSaved(thumbnail);
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+    room->SetThumbnailString(thumbnail);
+  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
+  sent();
 }
 
-void CampManager::OnSaved(const std::string& thumbnail) {
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr) {
-    room->SetThumbnailString(thumbnail);
+Task CampManager::SaveLessonRoom() {
+  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex); }));
+}
+
+void CampManager::OnSaved() {
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
-  }
-  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
     setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
   } else {
@@ -590,7 +647,10 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  BindWorkEvents();
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
+                      [this](const Ref<BaseView>&) { m_Production->RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CampEvent::CollectAllItems,
+                      [this](const Ref<BaseView>&) { m_Production->RequestAllItemReceipt(); });
   // The visits' and likes' events reach the scene, which hands them to its part.
   AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
   AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
@@ -849,159 +909,7 @@ void CampManager::UpdateUserFundInformation() {
   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
 }
 
-// The object requests.
-
-void CampManager::ResistCampEvent(const std::string& notificationCode, int delay) {
-  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterCampEvent(notificationCode, delay);
-}
-
-void CampManager::ResistLevelUpEvent(int delay) {
-  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterLevelUpEvent(delay);
-}
-
-void CampManager::RequestCampObjectLevelup(const std::string& code,
-                                           const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                           Action<int> success, Action<> failure) {
-  StartTask(StartLevelup(code, notification, objectId, std::move(success), std::move(failure)));
-}
-
-Task CampManager::StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                               Action<int> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer =
-      co_await GetCampProxy().RequestCampObjectLevelupStart(CurrentRoomIndex, objectId, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  UpdateFundInfomation((*answer)->gold, m_PulseGemNum);
-  // The object produces nothing while it levels up.
-  if (notification) ResistCampEvent(notification->Code(), INVALID_INDEX);
-  ResistLevelUpEvent((*answer)->remain_level_up_sec);
-  loaded();
-  const auto placed =
-      MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
-                                                       .room_object_id = objectId,
-                                                       .room_index = CurrentRoomIndex,
-                                                       .level_up_status = 1,
-                                                       .remain_level_up_sec = (*answer)->remain_level_up_sec},
-                                     GetMasterProxy());
-  if (const auto found = StaticCampDTO->SetupObjectDictionary.find(code);
-      found != StaticCampDTO->SetupObjectDictionary.end() && found->second) {
-    found->second->LevelupStatus = 1;
-  } else {
-    StaticCampDTO->SetupObjectDictionary[code] = placed;
-  }
-  StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
-  RemoveSetupObjectData("", objectId);
-  success((*answer)->remain_level_up_sec);
-}
-
-/// After a level-up has ended: an object that produces items keeps its timers, others drop them.
-void CampManager::EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec) {
-  const auto setup = StaticCampDTO->SetupObjectDictionary.find(code);
-  if (setup != StaticCampDTO->SetupObjectDictionary.end() && StaticCampDTO->GetCampPossessionObjectDTO(code)) {
-    const Shared<RoomObjectMasterDTO>& master = setup->second ? setup->second->RoomObjectMaster : nullptr;
-    if (master && !master->RoomPopItemLevelMasters().empty()) {
-      setup->second->LevelupStatus = 0;
-      setup->second->RemainLevelupSec = 0;
-      if (popItemQuantity >= 0) {
-        setup->second->ReceivePopItemQuantity = popItemQuantity;
-        setup->second->RemainPopItemReceiveSec = remainPopItemReceiveSec;
-      }
-    } else {
-      StaticCampDTO->SetupObjectDictionary.erase(setup);
-    }
-  }
-  StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
-  RefreshCollectAllItemStatus();
-}
-
-void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
-                                                 const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                                 int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                                 Action<> failure) {
-  StartTask(CancelLevelup(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampManager::CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                int maxTime, Action<Shared<CampObjectLevelupDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetCampProxy().RequestCampObjectLevelupCancel(objectId, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  if (notification) ResistCampEvent(notification->Code(), maxTime);
-  ResistLevelUpEvent(INVALID_INDEX);
-  loaded();
-  EndLevelup(code, -1, 0);
-  if (success) success(*answer);
-}
-
-void CampManager::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                                   Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
-  StartTask(CompleteLevelup(objectId, forceFinish, std::move(success), std::move(failure)));
-}
-
-Task CampManager::CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                                  Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer =
-      co_await GetCampProxy().RequestCampObjectLevelupComplete(objectId, forceFinish, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  const Shared<CampObjectLevelupCompDTO>& completed = *answer;
-  m_loginDTO->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
-      PulseGemUpdatedVO{completed->FreePulseGem, completed->PaidPulseGem, completed->MonthlyBilling}));
-  UpdateFundInfomation(m_GoldNum, completed->FreePulseGem + completed->PaidPulseGem);
-  ResistLevelUpEvent(INVALID_INDEX);
-  loaded();
-  std::string code;
-  for (const auto& [owned, possession] : StaticCampDTO->PossessionObjectDictionary) {
-    if (possession && possession->RoomObjectID() == objectId) {
-      code = owned;
-      break;
-    }
-  }
-  EndLevelup(code, completed->PopItemQuantity, completed->RemainPopItemReceiveSec);
-  if (success) success(completed);
-}
-
-void CampManager::RequestSetCollectObject(const std::string& code,
-                                          const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                          int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  StartTask(SetCollectObject(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampManager::SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                   int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto placed = co_await GetCampProxy().RequestSetCampCollectObject(CurrentRoomIndex, objectId, code,
-                                                                          AfterLoading(loaded, failure));
-  if (!placed) co_return;
-  if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
-  StaticCampDTO->SetupObjectDictionary[code] = *placed;
-  loaded();
-  if (success) success(*placed);
-}
-
-void CampManager::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,
-                                             Action<> failure) {
-  StartTask(RemoveCollectObject(code, objectId, std::move(success), std::move(failure)));
-}
-
-Task CampManager::RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  if (!co_await GetCampProxy().RequestRemoveCampCollectObject(objectId, AfterLoading(loaded, failure))) co_return;
-  const auto master = m_CampObjectDictionary.find(code);
-  if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
-    ResistCampEvent(master->second->PushNotificationMaster()->Code(), INVALID_INDEX);
-  RemoveSetupObjectData(code, objectId);
-  loaded();
-  if (success) success();
-}
-
-void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
-  if (!m_CampCanvasManager || !m_CampCanvasManager->MainMenu()) return;
-  if (const Ref<CampItemReceiveButton>& button = m_CampCanvasManager->MainMenu()->ItemReceiveButton())
-    button->RemoveTimerDictionary(objectId);
-  StaticCampDTO->SetupObjectDictionary.erase(code);
-  RefreshCollectAllItemStatus();
-}
+// The shop's requests.
 
 void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
                                        Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
@@ -1111,7 +1019,7 @@ Task CampManager::LoadCampData() {
   m_IsLoaded = true;
   if (!m_IsVisiter) {
     m_CampObjectManager->RestoreObjectTimers();
-    RefreshCollectAllItemStatus();
+    m_Production->RefreshCollectAllItemStatus();
   }
   if (irregular) SaveCampData({});
   m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);

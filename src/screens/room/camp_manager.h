@@ -12,7 +12,9 @@
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_production.h"
 #include "screens/room/camp_thumbnails.h"
+#include "screens/room/camp_tutorial.h"
 #include "screens/room/camp_visit.h"
 
 namespace engine {
@@ -125,30 +127,16 @@ class CampManager : public UISceneBase {
   CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }
   const std::vector<std::string>& ActiveCharaCodes() const { return m_ActiveCharaCodes; }
   const std::vector<Shared<CampCharaterGetDTO>>& CampCharaterDTOs() const { return m_CampCharaterDTOs; }
-  // The tutorial's marks of the gift.
-  bool TutorialGiftPresentTargetSelect() const { return m_TutorialGiftPresentTargetSelect; }
-  void SetTutorialGiftPresentTargetSelect(bool value) { m_TutorialGiftPresentTargetSelect = value; }
-  bool TutorialGiftPresented() const { return m_TutorialGiftPresented; }
-  void SetTutorialGiftPresented(bool value) { m_TutorialGiftPresented = value; }
-  bool TutorialCharaAction() const { return m_TutorialCharaAction; }
-  void SetTutorialCharaAction(bool value) { m_TutorialCharaAction = value; }
-  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
-  /// first result after a reset stands.
-  int TutorialObjectSet() const { return m_TutorialObjectSet; }
-  void SetTutorialObjectSet(int result) {
-    if (m_TutorialObjectSet == 0) m_TutorialObjectSet = result;
+  // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
+  void SetTutorialGiftPresentTargetSelect(bool value) { m_Tutorial->SetGiftTargetChosen(value); }
+  void SetTutorialGiftPresented(bool value) { m_Tutorial->SetGiftGiven(value); }
+  void SetTutorialCharaAction(bool value) { m_Tutorial->SetReactionSeen(value); }
+  int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
+  // The room's pages of tips, which the lesson keeps.
+  void CreateTipsImage(const std::vector<CampTutorial::TipsData>& tips, Action<> callback) {
+    m_Tutorial->CreateTipsImage(tips, std::move(callback));
   }
-
-  // The room's own pages of tips pictures.
-  struct TipsData {
-    std::string code;
-    std::vector<std::string> textureImage;
-  };
-  /// Loads the pictures of every entry and calls back once all are in (at once when there are none).
-  void CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback);
-  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
-  /// once when no pictures are loaded or the code has none.
-  Task SetupTips(std::string code);
+  Task SetupTips(std::string code) { return m_Tutorial->SetupTips(std::move(code)); }
 
   void SetTapMaskCanvas(bool state);
 
@@ -177,35 +165,33 @@ class CampManager : public UISceneBase {
   /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
   void HeaderMultitapPrevention(bool enable);
 
-  // The object requests of the placed objects and the lists. Those marked so show the loading view while they wait;
-  // a failure changes nothing here and goes to `failure`.
-  /// Loading. `success` gets the seconds that the level-up takes.
+  // The requests of the placed objects (CampProduction), by the names that the room's checks know.
   void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                                int objectId, Action<int> success, Action<> failure);
-  /// Loading. `maxTime`: the longest wait of the object's items, for their notification.
+                                int objectId, Action<int> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelup(code, notification, objectId, std::move(success), std::move(failure));
+  }
   void RequestCampObjectLevelupCancel(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
                                       int objectId, int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                      Action<> failure);
-  /// Loading. `forceFinish` pays gems to finish at once.
+                                      Action<> failure) {
+    m_Production->RequestCampObjectLevelupCancel(code, notification, objectId, maxTime, std::move(success),
+                                                 std::move(failure));
+  }
   void RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure);
-  /// Loading.
+                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelupComplete(objectId, forceFinish, std::move(success), std::move(failure));
+  }
   void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  /// Loading.
-  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
-  /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
-  void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
-                                   Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  /// Loading. The caller shows what the time-limited object handed out.
-  void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
-                                            Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  /// Collects from every producing object of every room and shows the totals.
-  void RequestAllItemReceipt();
-  /// The receive-all button counts again.
-  void RefreshCollectAllItemStatus();
-  /// Drops the object's timers.
-  void RemoveSetupObjectData(const std::string& code, int objectId);
+                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success,
+                               Action<> failure) {
+    m_Production->RequestSetCollectObject(code, notification, objectId, maxTime, std::move(success),
+                                          std::move(failure));
+  }
+  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure) {
+    m_Production->RequestRemoveCollectObject(code, objectId, std::move(success), std::move(failure));
+  }
+
+  // The shop's requests. Those marked so show the loading view while they wait; a failure changes nothing here and
+  // goes to `failure`.
   /// One piece per request; the shown funds follow.
   void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
                             Action<Shared<CampShopBuyDTO>> success, Action<> failure);
@@ -214,9 +200,6 @@ class CampManager : public UISceneBase {
   void RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
   void RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
   void RequestCheckedNewItem();
-  /// A notification of that master after `delay` seconds; a delay under half a minute withdraws it.
-  void ResistCampEvent(const std::string& notificationCode, int delay);
-  void ResistLevelUpEvent(int delay);
   /// The login user's funds, shown; nothing on a visit.
   void UpdateUserFundInformation();
   /// Reloads the funds from the login user without showing them.
@@ -321,14 +304,10 @@ class CampManager : public UISceneBase {
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
   void OnReady();
-  // The tutorial's lesson in the room.
-  void CollectTutorialTargets();
-  /// The named target, looked for again when it was not there, or is gone, since the last look.
-  Ref<GameObject> TutorialTarget(const std::string& name);
-  /// Points at a copy of the target and waits for the player's tap on it.
-  Task IndicateTarget(std::string name, int cursor);
-  Task TutorialSetObject();
-  Task TutorialSave();
+  /// What the room tells and does for its works.
+  CampProduction::Room ProductionRoom();
+  /// What the room tells and does for its lesson.
+  CampTutorial::Room TutorialRoom();
   void CollectDownloadAssetBundels();
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
@@ -336,7 +315,11 @@ class CampManager : public UISceneBase {
   void UpdateSaveCountdown();
   void RunSave();
   Task Save();
-  void OnSaved(const std::string& thumbnail);
+  /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
+  Task SendRoom(Action<> sent);
+  /// The lesson's save, which the queue does not make.
+  Task SaveLessonRoom();
+  void OnSaved();
   void UpdateStatusUpObjects();
   void BindViewEvents();
   // The requests behind the public ones of the same names, which start them.
@@ -345,19 +328,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
-                    Action<> failure);
-  Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                     Action<Shared<CampObjectLevelupDTO>> success, Action<> failure);
-  Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                       Action<> failure);
-  Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                        Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
-  Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
-                            Action<> failure);
-  Task TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  Task ReceiveAllItems();
   Task SaveCharacters(std::vector<CampCharacterSetVO> entries);
   Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
                      Action<> failure);
@@ -367,16 +337,6 @@ class CampManager : public UISceneBase {
   /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told; either may be
   /// empty. A retry may still answer, which finds the view gone.
   Action<> AfterLoading(Action<> loaded, Action<> failure);
-  void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
-  /// The list of what was collected, and the objects' counts start again from the server's.
-  /// With event points (of 1 or more) their notice comes too, and once it closes, the rewards that they reached.
-  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
-                          const std::vector<Shared<EventRewardDTO>>& eventRewards, int eventTotalPoint,
-                          int eventUsablePoint, bool isReceiveAll);
-  /// What the collect's popup or list runs once closed: the rewards that the event points reached, their pictures
-  /// loaded first.
-  Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
-  void BindWorkEvents();
 
   // The figures' part of the start-up and of leaving.
   void CreateMotionData();
@@ -420,6 +380,8 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> m_PopupManager;
   Ref<CampThumbnails> m_Thumbnails;
   Ref<CampVisit> m_Visit;
+  Ref<CampTutorial> m_Tutorial;
+  Ref<CampProduction> m_Production;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Ref<Text> m_CampName;
@@ -448,13 +410,6 @@ class CampManager : public UISceneBase {
   std::map<std::string, bool> m_CacheMotionDataPreloadState;
   /// The packs of the motions put off until the room shows.
   std::vector<std::string> m_DelayLoadPacks;
-  bool m_TutorialGiftPresentTargetSelect = false;
-  bool m_TutorialGiftPresented = false;
-  bool m_TutorialCharaAction = false;
-  int m_TutorialObjectSet = 0;
-  std::map<std::string, Ref<GameObject>> m_TutorialTargets;
-  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
-  std::shared_ptr<std::map<std::string, std::vector<Shared<Texture>>>> m_DictionaryTips;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   /// The highest room index that the player's rank opens.
