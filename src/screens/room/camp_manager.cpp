@@ -18,6 +18,7 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
+#include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "records/friend/friend_dto.h"
@@ -42,6 +43,7 @@
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_item_receive_button.h"
@@ -95,11 +97,16 @@ engine::Until Until(const bool& flag) {
   return {[&flag] { return flag; }};
 }
 
+/// The scene's download of packs, as a task of its own that keeps what it was handed.
+Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
+  if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
 }  // namespace
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop);
+                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -117,8 +124,6 @@ MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<Master
 
 void CampManager::OnCreate() {
   Super::OnCreate();
-  m_IsOpeningAct = true;
-  m_ReservationCostumeCode.clear();
   m_SceneLoadedAt = Time::Real();
   m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
     const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
@@ -142,7 +147,7 @@ Task CampManager::Prepare() {
     StaticCampDTO = *camp;
     CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
   } else {
-    Load2CacheAnimationPath();
+    m_Characters->Load2CacheAnimationPath();
     const auto camp = co_await GetCampProxy().RequestCampData(CurrentRoomIndex);
     if (!camp) co_return;
     StaticCampDTO = *camp;
@@ -218,7 +223,7 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;
   };
-  room.motions = [self] { return self ? self->MotionDataManager() : nullptr; };
+  room.motions = [characters = m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
   room.figures = m_CampChibicharaManager;
   room.showBaseUI = [canvas](bool shown) {
     if (canvas) canvas->SetBaseUIEnableState(shown);
@@ -229,8 +234,8 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
   room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
   room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
   room.tutorialObjectSet = Bind(m_Tutorial, [tutorial = m_Tutorial](int result) { tutorial->SetObjectSet(result); });
-  room.motionsChanged = Bind(this, [this] { UpdateMotionDatas({}); });
-  room.objectClipsDropped = Bind(this, &CampManager::RemoveObjectAnimationClip);
+  room.motionsChanged = Bind(m_Characters, [characters = m_Characters.Get()] { characters->UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(m_Characters, &CampCharacters::RemoveObjectAnimationClip);
   room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
   m_Production->HandRequests(room);
   return room;
@@ -288,6 +293,85 @@ CampCameraManager::Room CampManager::CameraRoom() {
   return room;
 }
 
+CampCharacters::Room CampManager::CharactersRoom() {
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  const Ref<CampCameraManager> camera = m_CampCameraManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampCharacters::Room room;
+  room.login = m_loginDTO;
+  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.fadeIn = Bind(this, &CampManager::FadeInCamp);
+  room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
+  room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
+  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
+    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
+      setting->ChangeIconCostume(characterCode, costumeCode);
+  };
+  room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
+  room.downloadPacks = [self = Ref<CampManager>(this)](PackPaths packs) { return DownloadFor(self, std::move(packs)); };
+  return room;
+}
+
+void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
+  StartTask(LoadPacks(names, std::move(callback)));
+}
+
+Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
+  PackPaths packs;
+  for (const std::string& name : names) {
+    if (!name.empty() && std::ranges::find(packs, name) == packs.end()) packs.push_back(name);
+  }
+  if (!packs.empty()) {
+    co_await DownloadPacks(packs);
+    co_await RequestPreload(packs);
+  }
+  if (done) done();
+}
+
+Task CampManager::DownloadPacks(PackPaths packs) {
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
+    co_await engine::Until{[] { return false; }};
+}
+
+CampChibiCharaManager::Room CampManager::FiguresRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampChibiCharaManager::Room room;
+  room.isVisit = [self] { return self && self->IsVisiter(); };
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
+  room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
+  room.trackPickup = Bind(this, [this](const std::string& label) {
+    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  });
+  room.requestRankUp = Bind(m_Characters, &CampCharacters::RequestCharacterRankUp);
+  room.updateRoomVoices = Bind(m_Characters, &CampCharacters::UpdateEnableRoomVoice);
+  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
+  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
+  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  return room;
+}
+
+Action<bool> CampManager::HeaderSwitch() {
+  return Bind(this, [this](bool show) {
+    if (const Ref<HeaderManager> header = Header()) {
+      if (show) {
+        header->Show();
+      } else {
+        header->Hide();
+      }
+    }
+  });
+}
+
+void CampManager::SetHeaderActivity(bool active) {
+  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
+}
+
 // The hold lives as long as the task, and takes the view back once the room is ready.
 Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_RoomObjectSetLimit = RootProxy()->SystemConfig()->RoomObjectSetLimitQuantity();
@@ -314,26 +398,29 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     });
   }
 
-  CreateMotionData();
+  m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
   m_Shop->Setup(ShopRoom());
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
+  CampCharacters::Placed placedCharacters;
+  std::vector<Shared<CharacterDTO>> characters;
   if (m_IsVisiter) {
-    m_CampCharaterDTOs = StaticCampDTO->RoomCharacters;
-    m_CharactersToBuild = StaticCampDTO->CharacterDTOs;
+    placedCharacters = StaticCampDTO->RoomCharacters;
+    characters = StaticCampDTO->CharacterDTOs;
     m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
     const auto placed = co_await GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex);
     if (!placed) co_return;
-    m_CampCharaterDTOs = *placed;
-    m_CharactersToBuild = m_loginDTO->Characters();
+    placedCharacters = *placed;
+    characters = m_loginDTO->Characters();
   }
   UnlockRooms();
-  CreateCharacterRecords(m_CharactersToBuild);
+  m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   const auto giftItems =
@@ -348,9 +435,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       data->SetObjectState(*possession, CurrentRoomIndex);
   }
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
-  InitializeChibiCharaData();
+  m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
-  co_await LoadPacks(m_loadAssetBundle);
+  PackPaths pictures = m_Characters->PicturePacks();
+  pictures.insert(pictures.end(), m_loadAssetBundle.begin(), m_loadAssetBundle.end());
+  co_await LoadPacks(std::move(pictures));
 
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
@@ -405,7 +494,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                               m_RoomObjectSetLimit);
   }
 
-  co_await CreateFigures();
+  co_await m_Characters->CreateFigures();
 
   if (!m_IsVisiter) {
     if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
@@ -831,7 +920,6 @@ void CampManager::LeaveOwnRoom(Action<> then) {
 
 CampVisit::Room CampManager::VisitRoom() {
   CampVisit::Room room;
-  room.isVisit = m_IsVisiter;
   room.login = m_loginDTO;
   room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
   room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
@@ -858,7 +946,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
 void CampManager::SceneOut() {
   Super::SceneOut();
   if (!m_SetupEnd) return;
-  DestroyFigures();
+  m_Characters->DestroyFigures();
   m_CampObjectManager->ClearOjectAnimationDictionary();
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();

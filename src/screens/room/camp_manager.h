@@ -9,6 +9,7 @@
 #include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_characters.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
@@ -105,8 +106,7 @@ class CampManager : public UISceneBase {
   void SetRoomObjectSetLimit(int value) { m_RoomObjectSetLimit = value; }
   bool IsDialogOpen() const { return m_IsDialogOpen; }
   void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
-  const std::string& ReservationCostumeCode() const { return m_ReservationCostumeCode; }
-  void SetReservationCostumeCode(std::string code) { m_ReservationCostumeCode = std::move(code); }
+  const std::string& ReservationCostumeCode() const { return m_Characters->ReservationCostumeCode(); }
   const std::vector<Shared<ItemDTO>>& ItemDTOs() const { return m_ItemDTOs; }
   bool IsSetupEnd() const { return m_SetupEnd; }
   bool IsLoaded() const { return m_IsLoaded; }
@@ -126,9 +126,8 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
   Ref<CampShop> Shop() const { return m_Shop; }
-  CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }
-  const std::vector<std::string>& ActiveCharaCodes() const { return m_ActiveCharaCodes; }
-  const std::vector<Shared<CampCharaterGetDTO>>& CampCharaterDTOs() const { return m_CampCharaterDTOs; }
+  Ref<CampCharacters> Characters() const { return m_Characters; }
+  CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
   void SetTutorialGiftPresentTargetSelect(bool value) { m_Tutorial->SetGiftTargetChosen(value); }
   void SetTutorialGiftPresented(bool value) { m_Tutorial->SetGiftGiven(value); }
@@ -223,46 +222,24 @@ class CampManager : public UISceneBase {
   /// Asks the server whether the picture may be posted, shows its objection if it has one, and then finishes.
   Task ConfirmShare(Action<> finish);
 
-  // The room's characters: their records, costumes and voices, and which of them stand in the room.
-  /// The default costumes of the player's cards of that character.
-  std::set<std::string> GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const;
-  /// Ends once the costumes that the character may wear are known (or could not be asked for).
-  Task CheckAvailableCostume(std::string characterCode);
-  /// Orders the costume; the figure wears it from the next switch of the characters.
-  void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
-  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func);
-  void CheckEnableRoomVoice(const std::vector<Shared<CampCharaterGetDTO>>& entries);
-  void UpdateEnableRoomVoice(const std::string& characterCode, const std::vector<std::string>& voiceCodes);
-  void SetupVoice();
-  void DisplayVoiceSubtitles(int chibiCode);
-  /// Ten slots, each empty or a character code; `callback` runs when the figures stand.
-  void SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback);
-  void SaveActiveCharacter();
-  /// What the room tells and does for its figures, and for its camera.
+  // The room's characters (CampCharacters).
+  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func) {
+    m_Characters->CostumeChange(figure, costumeDetailCode, std::move(func));
+  }
+  void UpdateMotionDatas(Action<> func) { m_Characters->UpdateMotionDatas(std::move(func)); }
+  /// What the room tells and does for its characters, its figures, and its camera.
+  CampCharacters::Room CharactersRoom();
   CampChibiCharaManager::Room FiguresRoom();
   CampCameraManager::Room CameraRoom();
   /// What the room's objects tell and do for the field.
   CampFieldManager::Objects FieldObjects();
   /// What the room tells and does for its objects.
   CampObjectManager::Room ObjectsRoom();
-  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
-                              Action<Shared<CharacterRankupRewardsDTO>> success);
-  Task SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
-                           Action<Shared<CharacterRankupRewardsDTO>> success);
-  /// A figure for a menu, in that costume; the loading view shows until it is made.
-  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
-                          Action<Ref<ChibiCharaBase>> callback);
-  static void SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order);
   void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
   /// Downloads the packs named (once each) and opens them in the scene's binder.
   Task LoadPacks(std::vector<std::string> names, Action<> done = {});
   /// A download that the player cancels leaves the task waiting: the room cannot stand without its packs.
   Task DownloadPacks(PackPaths packs);
-  // The figures' motions.
-  /// After objects were put away: drops the clips of their actions.
-  void RemoveObjectAnimationClip();
-  /// Starts loading the object motions of every standing character; `func` runs at once.
-  void UpdateMotionDatas(Action<> func);
 
  protected:
   void OnCreate() override;
@@ -320,40 +297,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task SaveCharacters(std::vector<CampCharacterSetVO> entries);
-
-  // The figures' part of the start-up and of leaving.
-  void CreateMotionData();
-  void Load2CacheAnimationPath();
-  void CreateCharacterRecords(const std::vector<Shared<CharacterDTO>>& characters);
-  void InitializeChibiCharaData();
-  void InitializeActiveCharaCodes();
-  void InitializeAllCharacterData();
-  void SetRegisteredCampCharacterInfo(const std::string& code,
-                                      const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  void SetCostumeMasterForCharacter(const std::string& code,
-                                    const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  void AddCharacterMasterAssetBundle(const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  int GetRegisteredCampCharacterIndex(const std::string& code) const;
-  /// Builds the figures of the start-up and appears them; figures whose motions wait are loaded afterwards.
-  Task CreateFigures();
-  Task SwitchActiveCharacter_Coroutine(std::vector<std::string> codes, Action<> callback);
-  void AddChibCharas(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas,
-                     Action<std::vector<std::string>> callback, bool is_init);
-  Shared<CampMotionDataManager::CharacterMotionDetailData> CreateMotionDetailData(
-      const Shared<CampMotionDataManager::BaseActionData>& action, const CampChibiCharaManager::CampCharacterData& data,
-      bool objectMotion);
-  bool GenerateActionCode(const CampMotionDataManager::BaseActionData& action,
-                          const CampChibiCharaManager::CampCharacterData& data, int type, std::string& motionName,
-                          int& faceType, bool& attached);
-  void RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder, Action<> callback);
-  Task UpdateOjectMotionData_Coroutine(Shared<CampChibiCharaManager::CampCharacterData> data);
-  Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
-                std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
-  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative, Action<> callback);
-  Task DataDelayLoad(std::vector<std::string> packs,
-                     std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas);
-  void DestroyFigures();
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;
@@ -378,23 +321,10 @@ class CampManager : public UISceneBase {
   int m_RoomObjectSetLimit = 0;
   bool m_SetupEnd = false;
   bool m_IsDialogOpen = false;
-  bool m_IsOpeningAct = true;
   bool m_IsLoaded = false;
-  std::string m_ReservationCostumeCode;
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
-  /// The characters placed in the room, as the server last sent them.
-  std::vector<Shared<CampCharaterGetDTO>> m_CampCharaterDTOs;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
-  std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
-  /// Of the characters shown as figures; "" is a free slot.
-  std::vector<std::string> m_ActiveCharaCodes;
-  /// The characters whose figures the start-up builds.
-  std::vector<Shared<CharacterDTO>> m_CharactersToBuild;
-  std::vector<std::string> m_DataContainerKeys;
-  /// By figure key: whether the early load of its motion packs has finished.
-  std::map<std::string, bool> m_CacheMotionDataPreloadState;
-  /// The packs of the motions put off until the room shows.
-  std::vector<std::string> m_DelayLoadPacks;
+  Ref<CampCharacters> m_Characters;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   /// The highest room index that the player's rank opens.
