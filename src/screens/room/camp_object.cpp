@@ -338,11 +338,7 @@ void CampObject::ResetState() {
     for (const Ref<GameObject>& child : cells->Children()) {
       const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
       if (!cell) continue;
-      if (auto* controller = cell->Controller(); controller && controller->Figure()) {
-        const Ref<CampChibiChara> figure = controller->Figure();
-        controller->SetFigure(nullptr);
-        figure->ActionInit();
-      }
+      if (auto* controller = cell->Controller()) controller->BreakOffUser();
       cell->ResetController();
     }
   }
