@@ -553,6 +553,24 @@ std::string CampChibiChara::CharaKey() const {
 
 // A figure's use of objects through their action cells.
 
+CampObjectActionCell::User CampChibiChara::CellUser() {
+  const Ref<CampChibiChara> figure(this);
+  CampObjectActionCell::User user{.object = GetObject(), .body = chibiChara};
+  user.turnTowards = [figure](Vec3 offset) {
+    if (!figure) return std::string();
+    figure->SetCharaDist(CampObjectActionCell::DistOfOffset(offset));
+    return fmt::format("WALK_0001_{}_START", figure->GetDistTag());
+  };
+  user.timeTo = [figure](Vec3 offset) { return figure ? figure->GetTimeRequired2Dist(offset) : 0.0f; };
+  user.clipOf = [figure](const std::string& state) { return figure ? figure->GetClipName2State(state) : state; };
+  user.lend = Bind(figure, [figure](const Ref<CampObject>& object, const std::string& clip, int pattern) {
+    object->StartChibiCharaAction(figure, clip, pattern);
+  });
+  user.takeBack = Bind(figure, [figure](const Ref<CampObject>& object) { object->EndChibiCharaAction(figure); });
+  user.breakOff = Bind(figure, &CampChibiChara::ActionInit);
+  return user;
+}
+
 Ref<CampObjectActionCell> CampChibiChara::FindActionCell() const {
   if (!m_FieldManager || nowCell.x < 0 || nowCell.y < 0) return nullptr;
   const Ref<CampCell> cell = m_FieldManager->GetCampCell(nowCell);
@@ -588,7 +606,7 @@ void CampChibiChara::ActObjectAction() {
   }
   GetTransform().SetLocalPosition(at);
   if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));
-  cell->StartAction(Ref<CampChibiChara>(this), Bind(this, &CampChibiChara::OnObjectActionFinished));
+  cell->StartAction(CellUser(), Bind(this, &CampChibiChara::OnObjectActionFinished));
   m_ObjectActionState = OBJ_ACT_END_WAIT;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "screens/room/camp_figure_voice.h"
+#include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
 
@@ -11,7 +12,6 @@ class CampCameraManager;
 class CampChibiCharaRankPopup;
 class CampFieldManager;
 class CampObject;
-class CampObjectActionCell;
 class ChibiCharaBase;
 
 /// One figure of a room's character, on the body that the figure builder made: it idles, walks from cell to cell,
@@ -99,6 +99,8 @@ class CampChibiChara : public Component {
   float GetTimeRequired2Dist(Vec3 v) const;
   Ref<GameObject> GetAttachParent(const std::string& name) const;
   Ref<CampObject> GetUseOject() const;
+  /// What an action cell moves and plays of the figure while it uses the cell.
+  CampObjectActionCell::User CellUser();
   bool CheckDist(int dist) const { return charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
