@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_list_slide.h"
 
 namespace engine {
 class Button;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -78,10 +77,11 @@ class CampObjectListBase : public BaseView {
   void ContentOpen(bool defaultCategory);
   void UpdateTotalUseNum(int count, int limit);
 
-  void OpenMenu(Action<> finish);
-  void CloseMenu(Action<> finish);
-  bool IsOpen() const { return m_MainFrame->IsActiveSelf(); }
-  bool IsMoving() const { return m_UITweener.IsActive(); }
+  // The panel's slide, done by its own part.
+  void OpenMenu(Action<> finish) { m_Slide->Open(std::move(finish)); }
+  void CloseMenu(Action<> finish) { m_Slide->Close(std::move(finish)); }
+  bool IsOpen() const { return m_Slide->IsOpen(); }
+  bool IsMoving() const { return m_Slide->IsMoving(); }
   bool IsSetupEnd() const { return m_IsSetupEnd; }
   int CurrentMainCategory() const { return m_CurrentMainCategory; }
   int CurrentSubCategory() const { return m_CurrentSubCategory; }
@@ -120,7 +120,6 @@ class CampObjectListBase : public BaseView {
   bool m_IsSetupEnd = false;
   Ref<Text> m_TotalUseNum;
   Ref<Text> m_TotalUseLimit;
-  std::map<std::string, Ref<GameObject>> m_ChildrenDictionary;
   Ref<GameObject> m_MainCategory;
   std::vector<Ref<GameObject>> m_MainCategoryTab;
   Ref<GameObject> m_SubCategory;
@@ -135,13 +134,7 @@ class CampObjectListBase : public BaseView {
   int m_CurrentMainCategory = -1;
   int m_CurrentSubCategory = -1;
   Records m_ObjectDataList;
-  int m_BeforePage = 0;
-  int m_NowPage = -1;
-  int m_ObjectClickPageIndex = 0;
-  Ref<GameObject> m_MainFrame;
-  Ref<GameObject> m_CloseMask;
-  Ref<Image> m_TapMask;
-  Tween m_UITweener;
+  Ref<CampObjectListSlide> m_Slide;
 };
 
 }  // namespace tunora
