@@ -56,6 +56,11 @@ class ServerTest : public EngineTest {
     AwaitCondition([&] { return reply.IsDone(); });
     return reply.await_resume();
   }
+  /// Whether the reply has brought its value by now, without waiting for it.
+  template <class T>
+  static bool HasArrived(const Answer<T>& reply) {
+    return reply.IsDone() && static_cast<bool>(reply.await_resume());
+  }
   Failure AwaitFailure();
 
   ApiFailureCallback FailureRecorder();

@@ -53,9 +53,9 @@ class CardProxy : public MasterUsableProxy {
   const std::vector<Shared<CardDTO>>& CurrentCards() const { return m_currentCards; }
   void SetCurrentCards(Cards cards) { m_currentCards = std::move(cards); }
   const Shared<SortParamDTO>& SortParam() const { return m_sortParam; }
-  /// These store the settings, and then call back.
-  void SetSort(CardDTO::Sort sort, std::vector<int> filters, Action<> onFinish);
-  void SetSortOrder(SortParamDTO::ESortOrder order, Action<> onFinish);
+  /// These change the settings at once and store them in the background, answering once they are stored.
+  Answer<> SetSort(CardDTO::Sort sort, std::vector<int> filters);
+  Answer<> SetSortOrder(SortParamDTO::ESortOrder order);
   static bool IsSameSortAndFilters(CardDTO::Sort sort, const std::vector<int>& filters, CardDTO::Sort previousSort,
                                    const std::vector<int>& previousFilters) {
     return sort == previousSort && filters == previousFilters;
@@ -78,7 +78,7 @@ class CardProxy : public MasterUsableProxy {
  private:
   void CreateFilterKeys(const std::vector<Shared<SchoolMasterDTO>>& schools);
   void LoadSortParam();
-  void SaveSortParam(Action<> onFinish);
+  Answer<> SaveSortParam();
 
   Shared<CardDTO> m_SelectCard;
   Shared<CardDTO> m_previousCard;

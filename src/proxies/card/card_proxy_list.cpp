@@ -93,21 +93,20 @@ void CardProxy::LoadSortParam() {
   m_sortParam = MakeShared<SortParamDTO>(MasterFinder(), Sort::Reality, std::move(keys));
 }
 
-void CardProxy::SaveSortParam(Action<> onFinish) {
+Answer<> CardProxy::SaveSortParam() {
   // The worker gets a copy, as the player may change the settings again meanwhile.
-  OrvexUtils::PerformOnBgThread([settings = *m_sortParam, &writer = MasterWriter()] { settings.Save(writer); },
-                                std::move(onFinish));
+  return OrvexUtils::RequestOnBgThread([settings = *m_sortParam, &writer = MasterWriter()] { settings.Save(writer); });
 }
 
-void CardProxy::SetSort(Sort sort, std::vector<int> filters, Action<> onFinish) {
+Answer<> CardProxy::SetSort(Sort sort, std::vector<int> filters) {
   m_sortParam->SetFilters(std::move(filters));
   m_sortParam->SetSort(sort);
-  SetSortOrder(sort == Sort::Alphabetical ? ESortOrder::Ascending : ESortOrder::Descending, std::move(onFinish));
+  return SetSortOrder(sort == Sort::Alphabetical ? ESortOrder::Ascending : ESortOrder::Descending);
 }
 
-void CardProxy::SetSortOrder(ESortOrder order, Action<> onFinish) {
+Answer<> CardProxy::SetSortOrder(ESortOrder order) {
   m_sortParam->SetSortOrder(order);
-  SaveSortParam(std::move(onFinish));
+  return SaveSortParam();
 }
 
 CardProxy::FilterValue CardProxy::GetFilterValue(int key) const {

@@ -1,6 +1,5 @@
 #include "proxies/encounter/encounter_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/encounter/encounter_dto.h"
 #include "records/encounter/encounter_history_dto.h"
 #include "records/event/event_master_dto.h"
@@ -45,11 +44,16 @@ Answer<Shared<EncounterHistoryListDTO>> EncounterProxy::RequestHistory(const std
   return answer;
 }
 
-Task EncounterProxy::EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback) {
+Answer<bool> EncounterProxy::RequestTermOver() {
+  Answer<bool> running;
+  StartGlobalTask(FetchAfterTermOver(running.Setter()));
+  return running;
+}
+
+Task EncounterProxy::FetchAfterTermOver(Action<bool> give) {
+  // The server's period may end a moment after the screen's timer.
   co_await Seconds{1};
-  if (!co_await RequestInfo(EncounterEventMasterCode())) co_return;
-  Utils::Call(IsEncounterPeriod(0) ? onRestartTimer : onEventTermEnd);
-  Utils::Call(callback);
+  if (co_await RequestInfo(EncounterEventMasterCode())) give(IsEncounterPeriod(0));
 }
 
 void EncounterProxy::UpdateEncounterInfo(const Shared<EncounterVO>& vo) {

@@ -18,8 +18,9 @@ class EncounterProxy : public MasterUsableProxy {
   Answer<> RequestInfo(const std::string& eventMasterCode);
   Answer<> RequestRetire(const std::string& eventMasterCode);
   Answer<Shared<EncounterHistoryListDTO>> RequestHistory(const std::string& eventMasterCode);
-  /// For a screen whose timer has run out: fetches the state again, then calls one of the first two and the last.
-  Task EventEncounterTermOver(Action<> onRestartTimer, Action<> onEventTermEnd, Action<> callback);
+  /// For a screen whose timer has run out: a second on, fetches the state again, and answers whether the event still
+  /// runs, so that the screen starts its timer again, or ends the contact.
+  Answer<bool> RequestTermOver();
 
   const Shared<EncounterDTO>& EncounterInfo() const { return m_encounterInfo; }
   void UpdateEncounterInfo(const Shared<EncounterVO>& vo);
@@ -35,6 +36,8 @@ class EncounterProxy : public MasterUsableProxy {
   bool IsEncounting(const Shared<EventMasterDTO>& eventMaster, int64_t additionalSec) const;
 
  private:
+  Task FetchAfterTermOver(Action<bool> give);
+
   Shared<EncounterDTO> m_encounterInfo;
   Shared<EventMasterDTO> m_encounterEventMaster;
 };

@@ -1,6 +1,5 @@
 #include "proxies/gacha/gacha_proxy.h"
 
-#include "foundation/utils/utils.h"
 #include "records/card/card_node_master_dto.h"
 #include "records/gacha/gacha_card_details_dto.h"
 #include "records/gacha/gacha_result_dto.h"
@@ -92,15 +91,14 @@ Answer<> GachaProxy::RequestDebugGachaCards(const std::string& gachaMasterCode,
   return answer;
 }
 
-void GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards,
-                                         const Action<const NodesByCard&>& callback) {
+const GachaProxy::NodesByCard& GachaProxy::CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards) {
   m_cardNodeMasterDic.clear();
   for (const auto& card : cards) {
     if (!card || m_cardNodeMasterDic.contains(card->Code())) continue;
     m_cardNodeMasterDic[card->Code()] =
         MasterFinder().FindMasters<CardNodeMasterDTO>("card_node_code", card->CardNodeCode());
   }
-  Utils::Call(callback, m_cardNodeMasterDic);
+  return m_cardNodeMasterDic;
 }
 
 Shared<CardMasterDTO> GachaProxy::LoadSelectedCard(Rarity target, const std::string& targetingGroupCode) const {

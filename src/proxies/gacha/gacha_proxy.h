@@ -42,8 +42,7 @@ class GachaProxy : public MasterUsableProxy {
   const std::string& CurrentGachaCode() const { return m_currentGachaCode; }
   void SetCurrentGachaCode(std::string code) { m_currentGachaCode = std::move(code); }
 
-  void CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards,
-                               const Action<const NodesByCard&>& callback);
+  const NodesByCard& CreateCardNodeMasterDic(const std::vector<Shared<CardMasterDTO>>& cards);
   const NodesByCard& CardNodeMasterDic() const { return m_cardNodeMasterDic; }
 
   /// Only SR and SSR cards can be targets, and a pick holds for one targeting group.

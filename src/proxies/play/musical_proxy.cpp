@@ -4,7 +4,6 @@
 #include "foundation/codecs/binary_compressor.h"
 #include "foundation/logging/debug.h"
 #include "foundation/utils/orvex_utils.h"
-#include "foundation/utils/utils.h"
 #include "proxies/play/result_proxy.h"
 #include "records/character/character_group_master_dto.h"
 #include "records/deck/deck_dto.h"
@@ -364,13 +363,13 @@ void MusicalProxy::SaveResumeData(const std::string& storyMasterCode) {
   MakeShared<MusicResumeMasterDTO>()->UpdateVO(RESUME_DATA_KEY, data, MasterWriter());
 }
 
-void MusicalProxy::LoadResumeData(Action<std::string> func) {
+std::string MusicalProxy::LoadResumeData() {
   m_choice = *ReadResumeRow<ResumeData>(MasterFinder(), RESUME_DATA_KEY);
   const std::string iv = std::exchange(m_choice.aes_iv, "");
   const std::string key = std::exchange(m_choice.aes_key, "");
   const std::string storyMasterCode = std::exchange(m_choice.story_master_code, "");
   if (!iv.empty() && !key.empty()) m_start = MakeShared<RhythmStartDTO>(iv, key);
-  Utils::Call(func, storyMasterCode);
+  return storyMasterCode;
 }
 
 void MusicalProxy::ResetResumeTable() { Masters().DropMasterTable<MusicResumeMasterDTO>(); }

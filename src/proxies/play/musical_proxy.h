@@ -111,8 +111,8 @@ class MusicalProxy : public MasterUsableProxy {
   bool IsSeriesResume() const;
   /// Empties the table first, so it must come before SaveSkillTimetables.
   void SaveResumeData(const std::string& storyMasterCode);
-  /// Restores the choice and the key. `func` is called at once with the story's code.
-  void LoadResumeData(Action<std::string> func);
+  /// Restores the choice and the key, and gives the code of the story that the play belongs to, if any.
+  std::string LoadResumeData();
   void ResetResumeTable();
   void SaveSkillTimetables(const SkillTimetablesVO& skillTimetables);
   Shared<SkillTimetablesVO> GetSkillTimetables() const;

@@ -23,61 +23,17 @@ class CampProxy : public MasterUsableProxy {
   using OnRecord = Action<Shared<T>>;
   using Characters = std::vector<Shared<CampCharaterGetDTO>>;
 
-  /// With index 0 the server chooses the room.
-  void RequestCampData(int roomIndex, OnRecord<CampDTO> resfunc);
-  /// Without a display code the server chooses the player.
-  void RequestVisitCampData(const std::string& displayCode, OnRecord<CampDTO> resfunc);
   /// Of the last load or visit.
   const Shared<CampDTO>& GetCampData() const { return m_CampDTO; }
-
-  void RequestSaveCampData(int roomIndex, Action<> resfunc);
-  void RequestCreateNewCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
-  void RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects, Action<> resfunc);
-  void RequestResetCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
-  void RequestChangeMainCamp(int roomIndex, Action<> resfunc);
-  /// `success` gets the server's objection, which is empty when it has none.
-  void RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
-                                Action<std::string> success, Action<> abort);
-
-  // A capture is a room's thumbnail: a PNG picture in Base64.
-  void RequestGetCapture(int roomIndex, const std::string& displayCode, Action<std::string> onCapture);
-  void RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode,
-                            OnRecord<CampCaptureDataDTO> onCaptures);
-  void RequestUpdateCapture(int roomIndex, const std::string& captureData, Action<> success);
-
-  void RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc);
-  void RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters,
-                               Action<Characters> resfunc);
   const Characters& CampCharaterGetDTOs() const { return m_CampCharaterGetDTOs; }
-
-  void RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
-                                     Action<> abort);
-  void RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort);
-  void RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success,
-                                        Action<> abort);
-  void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
-                                   OnRecord<CampSetupObjectDTO> success, Action<> abort);
-  void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
-                                       OnRecord<CampObjectReceiveDTO> success, Action<> abort);
-  void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success,
-                                          Action<> abort);
   /// Makes the placed objects' status-up rows the bonus of every deck.
   void UpdateStatusUpObjectList(LoginDTO& login, const std::vector<std::string>& codes) const;
 
-  void RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort);
-  void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login,
-                            OnRecord<CampShopBuyDTO> success, Action<> abort);
-  void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
-                             OnRecord<CampShopBuyDTO> success, Action<> abort);
-  void RequestRegistrationFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
-  void RequestRemoveFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
-
-  void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
-                             OnRecord<CampNiceRewardDTO> success, Action<> abort);
-
-  // The same requests, for a task to await. An answer fails once the player has declined to send its request again;
+  // The requests, for a task to await. An answer fails once the player has declined to send its request again;
   // `onRefused` hears of each refusal as it is shown, after which a retry may still answer.
+  /// With index 0 the server chooses the room.
   Answer<Shared<CampDTO>> RequestCampData(int roomIndex);
+  /// Without a display code the server chooses the player.
   Answer<Shared<CampDTO>> RequestVisitCampData(const std::string& displayCode);
   Answer<Shared<CampDTO>> RequestDummyCampData(const std::string& dummyFile);
   Answer<> RequestSaveCampData(int roomIndex);
@@ -88,6 +44,7 @@ class CampProxy : public MasterUsableProxy {
   /// Gives the server's objection, which is empty when it has none.
   Answer<std::string> RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
                                                Action<> onRefused = {});
+  // A capture is a room's thumbnail: a PNG picture in Base64.
   Answer<std::string> RequestGetCapture(int roomIndex, const std::string& displayCode);
   Answer<Shared<CampCaptureDataDTO>> RequestGetAllCapture(const std::vector<int>& roomIndexes,
                                                           const std::string& displayCode);
@@ -133,6 +90,49 @@ class CampProxy : public MasterUsableProxy {
 
  private:
   // The callback forms that only the answers above use.
+  void RequestCampData(int roomIndex, OnRecord<CampDTO> resfunc);
+  void RequestVisitCampData(const std::string& displayCode, OnRecord<CampDTO> resfunc);
+
+  void RequestSaveCampData(int roomIndex, Action<> resfunc);
+  void RequestCreateNewCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
+  void RequestCpoyCampData(int roomIndex, int targetRoomIndex, bool moveSetupRoomObjects, Action<> resfunc);
+  void RequestResetCampData(int roomIndex, const std::string& captureData, Action<> resfunc);
+  void RequestChangeMainCamp(int roomIndex, Action<> resfunc);
+  /// `success` gets the server's objection, which is empty when it has none.
+  void RequestChangeCampSetting(int roomIndex, const std::string& name, int disclosureRange, bool isLock,
+                                Action<std::string> success, Action<> abort);
+
+  void RequestGetCapture(int roomIndex, const std::string& displayCode, Action<std::string> onCapture);
+  void RequestGetAllCapture(const std::vector<int>& roomIndexes, const std::string& displayCode,
+                            OnRecord<CampCaptureDataDTO> onCaptures);
+  void RequestUpdateCapture(int roomIndex, const std::string& captureData, Action<> success);
+
+  void RequestGetCampCharacter(int roomIndex, Action<Characters> resfunc);
+  void RequestSetCampCharacter(int roomIndex, const std::vector<CampCharacterSetVO>& characters,
+                               Action<Characters> resfunc);
+
+  void RequestCampObjectLevelupStart(int roomIndex, int roomObjectId, OnRecord<CampObjectLevelupDTO> success,
+                                     Action<> abort);
+  void RequestCampObjectLevelupCancel(int roomObjectId, OnRecord<CampObjectLevelupDTO> success, Action<> abort);
+  void RequestCampObjectLevelupComplete(int roomObjectId, bool forceFinish, OnRecord<CampObjectLevelupCompDTO> success,
+                                        Action<> abort);
+  void RequestSetCampCollectObject(int roomIndex, int roomObjectId, const std::string& code,
+                                   OnRecord<CampSetupObjectDTO> success, Action<> abort);
+  void RequestReceiveCampCollectObject(int roomObjectId, const Shared<LoginDTO>& login,
+                                       OnRecord<CampObjectReceiveDTO> success, Action<> abort);
+  void RequestReceiveCampAllCollectObject(const Shared<LoginDTO>& login, OnRecord<CampObjectReceiveAllDTO> success,
+                                          Action<> abort);
+
+  void RequestGetShopContents(OnRecord<CampShopContentsDTO> success, Action<> abort);
+  void RequestBuyCampObject(const std::string& code, int quantity, BuyType buyType, const Shared<LoginDTO>& login,
+                            OnRecord<CampShopBuyDTO> success, Action<> abort);
+  void RequestSellCampObject(int roomObjectId, int quantity, const Shared<LoginDTO>& login,
+                             OnRecord<CampShopBuyDTO> success, Action<> abort);
+  void RequestRegistrationFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
+  void RequestRemoveFavoriteCampObject(const std::string& code, Action<> success, Action<> abort);
+
+  void RequestCampNiceReward(const std::string& displayCode, int roomIndex, const Shared<LoginDTO>& login,
+                             OnRecord<CampNiceRewardDTO> success, Action<> abort);
   /// A development aid: reads the answer from a file under Debug in the cache folder.
   void RequestDummyCampData(const std::string& dummyFile, const OnRecord<CampDTO>& resfunc);
   void RequestRemoveCampCollectObject(int roomObjectId, Action<> success, Action<> abort);

@@ -4,16 +4,18 @@ namespace tunora {
 
 void GameSettingProxy::OnEnter() { m_gameSetting = MakeShared<GameSettingDTO>(MasterFinder(), MasterWriter()); }
 
-void GameSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
-  StoredSetting::WriteInBackground(MasterWriter(), GameSettingDTO::GAME_SETTING_KEY, m_gameSetting->PrepareSave(),
-                                   std::move(onFinish), std::move(onFailed));
+Answer<bool> GameSettingProxy::Save() {
+  Answer<bool> stored;
+  const auto give = stored.Setter();
+  StoredSetting::WriteInBackground(
+      MasterWriter(), GameSettingDTO::GAME_SETTING_KEY, m_gameSetting->PrepareSave(), [give] { give(true); },
+      [give] { give(false); });
+  return stored;
 }
 
-Answer<> GameSettingProxy::Reset() {
-  Answer<> saved;
+Answer<bool> GameSettingProxy::Reset() {
   m_gameSetting = MakeShared<GameSettingDTO>();
-  Save(saved.Setter());
-  return saved;
+  return Save();
 }
 
 }  // namespace tunora

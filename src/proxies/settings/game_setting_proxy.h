@@ -13,11 +13,10 @@ class GameSettingProxy : public MasterUsableProxy {
 
   const Shared<GameSettingDTO>& GameSetting() const { return m_gameSetting; }
 
-  /// Stores the settings as they are now, in the background.
-  /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
-  void Save(Action<> onFinish = {}, Action<> onFailed = {});
+  /// Stores the settings as they are now, in the background, and answers whether they could be stored.
+  Answer<bool> Save();
   /// Replaces the record by one with the defaults, and saves that.
-  Answer<> Reset();
+  Answer<bool> Reset();
 
  private:
   Shared<GameSettingDTO> m_gameSetting;

@@ -4,16 +4,18 @@ namespace tunora {
 
 void SystemSettingProxy::OnEnter() { m_systemSetting = MakeShared<SystemSettingDTO>(MasterFinder(), MasterWriter()); }
 
-void SystemSettingProxy::Save(Action<> onFinish, Action<> onFailed) {
-  StoredSetting::WriteInBackground(MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave(),
-                                   std::move(onFinish), std::move(onFailed));
+Answer<bool> SystemSettingProxy::Save() {
+  Answer<bool> stored;
+  const auto give = stored.Setter();
+  StoredSetting::WriteInBackground(
+      MasterWriter(), SystemSettingDTO::SYSTEM_SETTING_KEY, m_systemSetting->PrepareSave(), [give] { give(true); },
+      [give] { give(false); });
+  return stored;
 }
 
-Answer<> SystemSettingProxy::Reset() {
-  Answer<> saved;
+Answer<bool> SystemSettingProxy::Reset() {
   *m_systemSetting = SystemSettingDTO();
-  Save(saved.Setter());
-  return saved;
+  return Save();
 }
 
 }  // namespace tunora

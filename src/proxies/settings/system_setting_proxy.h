@@ -18,11 +18,10 @@ class SystemSettingProxy : public MasterUsableProxy {
   const Shared<SystemSettingDTO>& SystemSetting() const { return m_systemSetting; }
   void SetSystemSetting(const Shared<SystemSettingDTO>& setting) { *m_systemSetting = *setting; }
 
-  /// Stores the settings as they are now, in the background.
-  /// `onFailed` is called instead of `onFinish` when the settings cannot be stored.
-  void Save(Action<> onFinish = {}, Action<> onFailed = {});
+  /// Stores the settings as they are now, in the background, and answers whether they could be stored.
+  Answer<bool> Save();
   /// Goes back to the defaults, and saves them.
-  Answer<> Reset();
+  Answer<bool> Reset();
 
  private:
   Shared<SystemSettingDTO> m_systemSetting;

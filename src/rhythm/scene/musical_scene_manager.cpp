@@ -104,7 +104,7 @@ Task MusicalSceneManager::Main() {
 
 Task MusicalSceneManager::LoadParam() {
   m_isResumed = Proxy().HasResumeData();
-  if (m_isResumed) Proxy().LoadResumeData([this](const std::string& storyCode) { Story().Resume(storyCode); });
+  if (m_isResumed) Story().Resume(Proxy().LoadResumeData());
   GetProxy<FlashEventProxy>().AccessFirstAprilFools(*GameSetting());
   if (!Proxy().MusicMaster()) co_return;
 

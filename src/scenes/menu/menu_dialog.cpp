@@ -5,7 +5,7 @@ namespace tunora {
 DESCRIBE(MenuDialog) {
   REQUIRED_FIELDS(m_MusicNewLabel, m_RoomNewLabel, m_CharacterNewLabel, m_CharacterButton, m_CardNewLabel,
                   m_StoryNewLabel, m_FriendNewLabel, m_ShopNewLabel, m_ShopSaleLabel, m_ShopBonusLabel);
-  REQUIRED_FIELDS(m_StoryButton, m_RoomButton);
+  REQUIRED_FIELDS(m_GameButton, m_CardButton, m_StoryButton, m_RoomButton);
   ACTIONS(OnClickSceneButton, OnClickShop, OnClickItemBox, OnClickSystemSetting, OnClickGameSetting,
           OnClickInheritanceSetting, OnClickBackToTitle, OnClickSupport, OnClickHelp, OnClickFriend, OnClickProfile);
 }

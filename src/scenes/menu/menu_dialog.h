@@ -27,6 +27,8 @@ class MenuDialog : public BaseDialog {
 
  public:
   // The tiles that a lesson points at.
+  Ref<GameObject> GameButton() const { return m_GameButton; }
+  Ref<GameObject> CardButton() const { return m_CardButton; }
   Ref<GameObject> CharacterButton() const { return m_CharacterButton; }
   Ref<GameObject> StoryButton() const { return m_StoryButton; }
   Ref<GameObject> RoomButton() const { return m_RoomButton; }
@@ -61,6 +63,8 @@ class MenuDialog : public BaseDialog {
   Ref<GameObject> m_MusicNewLabel;
   Ref<GameObject> m_RoomNewLabel;
   Ref<GameObject> m_CharacterNewLabel;
+  Ref<GameObject> m_GameButton;
+  Ref<GameObject> m_CardButton;
   Ref<GameObject> m_CharacterButton;
   Ref<GameObject> m_StoryButton;
   Ref<GameObject> m_RoomButton;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/async/async_wait_object.h"
 #include "scenes/control/scene_base.h"
 #include "scenes/header/header_manager.h"
 #include "scenes/ui_scene/common_ui_holdable.h"

@@ -432,7 +432,7 @@ Task GachaManager::Draw(Shared<GachaCourseDTO> course, std::string itemMasterCod
   HideDialogs();
   auto& settings = GetProxy<GameSettingProxy>();
   settings.GameSetting()->SetIsSkipPointGachaAnimation(isSkipAnimation);
-  settings.Save();
+  std::ignore = settings.Save();
   const auto shown = CurrentPageData();
   const auto result = co_await GetProxy<GachaProxy>().RequestDrawGacha(
       *course, itemMasterCode, GetProxy<UserProxy>().LoginInfo(), isSkipAnimation && course->IsPoint());
@@ -622,12 +622,11 @@ Task GachaManager::OpenCardInfo(Shared<GachaDTO> gacha) {
     }
   }
   PlaySe(SE::COM_OK);
-  GetProxy<GachaProxy>().CreateCardNodeMasterDic(
-      cards, Bind(this, [this, gacha, details = *details, loaded](const GachaProxy::NodesByCard& nodes) {
-        GetCardInfoDialog(Bind(this, [this, gacha, details, nodes, loaded](const Ref<GachaCardInfoDialog>& dialog) {
-          Header()->Hide();
-          dialog->StartTask(dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
-        }));
+  GetCardInfoDialog(
+      Bind(this, [this, gacha, details = *details, nodes = GetProxy<GachaProxy>().CreateCardNodeMasterDic(cards),
+                  loaded](const Ref<GachaCardInfoDialog>& dialog) {
+        Header()->Hide();
+        dialog->StartTask(dialog->Setup(gacha->HasGuaranteedRarity(), gacha->IsTargeting(), details, nodes, loaded));
       }));
 }
 

@@ -4,11 +4,11 @@
 #include "engine/input/collider.h"
 #include "presentation/chibi/chibi_chara_base.h"
 #include "records/costume/costume_master_dto.h"
+#include "screens/room/camp_characters.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_gift_menu.h"
-#include "screens/room/camp_manager.h"
 
 namespace tunora {
 
@@ -126,7 +126,7 @@ void CampCharacterRoutes::CreateDisplayUnits(const std::string& characterCode,
   m_room.buildDisplayFigure(characterCode, costume, Bind(this, [this](Ref<ChibiCharaBase> figure) {
                               if (!figure) return;
                               m_SettingPopup->AddCostumeChangeChibiChara(figure);
-                              CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                              CampCharacters::SetSortingOrder(figure->GetObject(), "Dialog", 2);
                               if (const auto dialog = m_SettingPopup->CostumeDialogInstance())
                                 dialog->PlayAnimation("IDLE_0001_START");
                             }));

@@ -18,8 +18,8 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/pop_up_controller.h"
 #include "scenes/lists/scroll_rect_2_button.h"
+#include "screens/room/camp_characters.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_set_alart.h"
 
 namespace tunora {
@@ -741,7 +741,7 @@ Task CampChibiCharaSettingPopup::OpenCostumeChange(Ref<CampChibiCharaMiniInfo> c
     if (!current || !m_room.buildDisplayFigure) return;
     m_room.buildDisplayFigure(code, current->CostumeDetailMaster(), Bind(this, [this](Ref<ChibiCharaBase> figure) {
                                 if (!figure) return;
-                                CampManager::SetSortingOrder(figure->GetObject(), "Dialog", 2);
+                                CampCharacters::SetSortingOrder(figure->GetObject(), "Dialog", 2);
                                 AddCostumeChangeChibiChara(figure);
                                 m_CostumeDialogInstance->PlayAnimation("IDLE_0001_START");
                               }));

@@ -17,10 +17,10 @@
 #include "scenes/icons/situation_card_thumbnail.h"
 #include "scenes/icons/ui_icon_builder.h"
 #include "scenes/lists/scroll_rect_2_button.h"
+#include "screens/room/camp_characters.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
-#include "screens/room/camp_manager.h"
 #include "server/master/master_proxy.h"
 
 namespace tunora {
@@ -241,7 +241,7 @@ void CampGiftCheck::Setup(const Ref<CampChibiChara>& figure, const Shared<Charac
     m_DisplayChibiChara = Clone(figure->ChibiCharaBaseData(), m_ChibiCharaNode);
     GameObject& preview = m_DisplayChibiChara->Owner();
     preview.SetLayerRecursively(m_ChibiCharaNode->Layer());
-    CampManager::SetSortingOrder(m_DisplayChibiChara->GetObject(), m_LayerName, 1);
+    CampCharacters::SetSortingOrder(m_DisplayChibiChara->GetObject(), m_LayerName, 1);
     preview.GetTransform().SetLocalPosition(Vec3(0, 0, -4));
     preview.GetTransform().SetLocalScale(PREVIEW_SCALE);
     preview.SetActive(true);

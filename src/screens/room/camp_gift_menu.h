@@ -20,7 +20,6 @@ class CampGiftInfo;
 class CampGiftRankPreview;
 class CampGiftResult;
 class CampGiftRewardCard;
-class CampManager;
 class ChibiCharaBase;
 class CharacterDTO;
 class CharacterMasterDTO;

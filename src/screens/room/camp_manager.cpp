@@ -18,6 +18,7 @@
 #include "proxies/root/root_proxy.h"
 #include "proxies/settings/system_setting_proxy.h"
 #include "proxies/tracking/event_tracker.h"
+#include "proxies/tracking/event_tracking_proxy.h"
 #include "proxies/user/user_proxy.h"
 #include "records/event/event_master_dto.h"
 #include "records/friend/friend_dto.h"
@@ -34,12 +35,15 @@
 #include "records/user/user_rank_master_dto.h"
 #include "scenes/dialog/dialog_builder.h"
 #include "scenes/header/header_manager.h"
+#include "scenes/menu/menu_dialog.h"
+#include "scenes/overlays/fade.h"
 #include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
+#include "screens/room/camp_chibi_chara_setting.h"
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_item_receive_button.h"
@@ -92,11 +96,16 @@ engine::Until Until(const bool& flag) {
   return {[&flag] { return flag; }};
 }
 
+/// The scene's download of packs, as a task of its own that keeps what it was handed.
+Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
+  if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
 }  // namespace
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Thumbnails, m_Visit);
+                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -114,8 +123,6 @@ MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<Master
 
 void CampManager::OnCreate() {
   Super::OnCreate();
-  m_IsOpeningAct = true;
-  m_ReservationCostumeCode.clear();
   m_SceneLoadedAt = Time::Real();
   m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
     const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
@@ -139,7 +146,7 @@ Task CampManager::Prepare() {
     StaticCampDTO = *camp;
     CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
   } else {
-    Load2CacheAnimationPath();
+    m_Characters->Load2CacheAnimationPath();
     const auto camp = co_await GetCampProxy().RequestCampData(CurrentRoomIndex);
     if (!camp) co_return;
     StaticCampDTO = *camp;
@@ -215,7 +222,7 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;
   };
-  room.motions = [self] { return self ? self->MotionDataManager() : nullptr; };
+  room.motions = [characters = m_Characters] { return characters ? characters->MotionDataManager() : nullptr; };
   room.figures = m_CampChibicharaManager;
   room.showBaseUI = [canvas](bool shown) {
     if (canvas) canvas->SetBaseUIEnableState(shown);
@@ -225,19 +232,30 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
   room.save = Bind(this, &CampManager::SaveCampData);
   room.holdSave = Bind(this, &CampManager::SetSaveWaitOrder);
   room.releaseSave = Bind(this, &CampManager::RemoveSaveWaitOrder);
-  room.tutorialObjectSet = Bind(this, &CampManager::SetTutorialObjectSet);
-  room.motionsChanged = Bind(this, [this] { UpdateMotionDatas({}); });
-  room.objectClipsDropped = Bind(this, &CampManager::RemoveObjectAnimationClip);
-  room.notify = Bind(this, &CampManager::ResistCampEvent);
+  room.tutorialObjectSet = Bind(m_Tutorial, [tutorial = m_Tutorial](int result) { tutorial->SetObjectSet(result); });
+  room.motionsChanged = Bind(m_Characters, [characters = m_Characters.Get()] { characters->UpdateMotionDatas({}); });
+  room.objectClipsDropped = Bind(m_Characters, &CampCharacters::RemoveObjectAnimationClip);
   room.goldReturned = Bind(this, [this](int gold) { UpdateFundInfomation(gold, PulseGemNum()); });
-  room.dropTimers = Bind(this, &CampManager::RemoveSetupObjectData);
-  room.levelUp = Bind(this, &CampManager::RequestCampObjectLevelup);
-  room.cancelLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupCancel);
-  room.finishLevelUp = Bind(this, &CampManager::RequestCampObjectLevelupComplete);
-  room.setCollect = Bind(this, &CampManager::RequestSetCollectObject);
-  room.removeCollect = Bind(this, &CampManager::RequestRemoveCollectObject);
-  room.receiveCollect = Bind(this, &CampManager::RequestReceiveCollectObject);
-  room.receiveTimeLimited = Bind(this, &CampManager::RequestTimeLimitReceiveCollectObject);
+  m_Production->HandRequests(room);
+  return room;
+}
+
+CampProduction::Room CampManager::ProductionRoom() {
+  const Ref<CampManager> self(this);
+  CampProduction::Room room;
+  room.login = m_loginDTO;
+  room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
+    static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
+    return self ? self->CampObjectDictionary() : none;
+  };
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
+  room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
+  room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
+  room.canvas = m_CampCanvasManager;
+  room.popups = m_PopupManager;
+  room.objects = m_CampObjectManager;
   return room;
 }
 
@@ -256,6 +274,85 @@ CampCameraManager::Room CampManager::CameraRoom() {
   room.tapMask = [canvas] { return canvas ? canvas->TapMask() : nullptr; };
   room.figures = [figures] { return figures ? figures->GetUnits() : CampChibiCharaManager::Figures{}; };
   return room;
+}
+
+CampCharacters::Room CampManager::CharactersRoom() {
+  const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
+  const Ref<CampCameraManager> camera = m_CampCameraManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampCharacters::Room room;
+  room.login = m_loginDTO;
+  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.fadeIn = Bind(this, &CampManager::FadeInCamp);
+  room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
+  room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
+  room.iconCostumeChanged = [popups](const std::string& characterCode, const std::string& costumeCode) {
+    if (const auto setting = popups ? popups->ChibiCharaSettingPopup() : nullptr)
+      setting->ChangeIconCostume(characterCode, costumeCode);
+  };
+  room.objectClips = Bind(objects, &CampObjectManager::AddChibiCharaAnimation);
+  room.downloadPacks = [self = Ref<CampManager>(this)](PackPaths packs) { return DownloadFor(self, std::move(packs)); };
+  return room;
+}
+
+void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
+  StartTask(LoadPacks(names, std::move(callback)));
+}
+
+Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
+  PackPaths packs;
+  for (const std::string& name : names) {
+    if (!name.empty() && std::ranges::find(packs, name) == packs.end()) packs.push_back(name);
+  }
+  if (!packs.empty()) {
+    co_await DownloadPacks(packs);
+    co_await RequestPreload(packs);
+  }
+  if (done) done();
+}
+
+Task CampManager::DownloadPacks(PackPaths packs) {
+  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
+    co_await engine::Until{[] { return false; }};
+}
+
+CampChibiCharaManager::Room CampManager::FiguresRoom() {
+  const Ref<CampManager> self(this);
+  const Ref<CampObjectManager> objects = m_CampObjectManager;
+  CampChibiCharaManager::Room room;
+  room.isVisit = [self] { return self && self->IsVisiter(); };
+  room.isTutorial = [self] { return self && self->IsTutorial(); };
+  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
+  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
+  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
+  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
+  room.showSubtitles = Bind(m_Characters, &CampCharacters::DisplayVoiceSubtitles);
+  room.trackPickup = Bind(this, [this](const std::string& label) {
+    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
+  });
+  room.requestRankUp = Bind(m_Characters, &CampCharacters::RequestCharacterRankUp);
+  room.updateRoomVoices = Bind(m_Characters, &CampCharacters::UpdateEnableRoomVoice);
+  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
+  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
+  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
+  return room;
+}
+
+Action<bool> CampManager::HeaderSwitch() {
+  return Bind(this, [this](bool show) {
+    if (const Ref<HeaderManager> header = Header()) {
+      if (show) {
+        header->Show();
+      } else {
+        header->Hide();
+      }
+    }
+  });
+}
+
+void CampManager::SetHeaderActivity(bool active) {
+  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
 }
 
 // The hold lives as long as the task, and takes the view back once the room is ready.
@@ -284,24 +381,28 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     });
   }
 
-  CreateMotionData();
+  m_Characters->CreateMotionData();
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
+  m_Characters->Setup(CharactersRoom());
+  m_Production->Setup(ProductionRoom());
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
+  CampCharacters::Placed placedCharacters;
+  std::vector<Shared<CharacterDTO>> characters;
   if (m_IsVisiter) {
-    m_CampCharaterDTOs = StaticCampDTO->RoomCharacters;
-    m_CharactersToBuild = StaticCampDTO->CharacterDTOs;
+    placedCharacters = StaticCampDTO->RoomCharacters;
+    characters = StaticCampDTO->CharacterDTOs;
     m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
   } else {
     IsNormalRoot = true;
     OtherCampOwnerDisplayCode.clear();
     const auto placed = co_await GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex);
     if (!placed) co_return;
-    m_CampCharaterDTOs = *placed;
-    m_CharactersToBuild = m_loginDTO->Characters();
+    placedCharacters = *placed;
+    characters = m_loginDTO->Characters();
   }
   UnlockRooms();
-  CreateCharacterRecords(m_CharactersToBuild);
+  m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   const auto giftItems =
@@ -316,9 +417,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       data->SetObjectState(*possession, CurrentRoomIndex);
   }
   m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
-  InitializeChibiCharaData();
+  m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
-  co_await LoadPacks(m_loadAssetBundle);
+  PackPaths pictures = m_Characters->PicturePacks();
+  pictures.insert(pictures.end(), m_loadAssetBundle.begin(), m_loadAssetBundle.end());
+  co_await LoadPacks(std::move(pictures));
 
   std::vector<int> rooms;
   for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
@@ -374,7 +477,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                               m_RoomObjectSetLimit);
   }
 
-  co_await CreateFigures();
+  co_await m_Characters->CreateFigures();
 
   if (!m_IsVisiter) {
     if (const Ref<GameObject> canvas = m_CampCanvasManager->MainCanvas()) m_Thumbnails->FitToCanvas(*canvas);
@@ -421,17 +524,52 @@ void CampManager::OnReady() {
   m_MenuButton = Header()->MenuButton.As<MultiTapPreventionButton>();
   m_BuyButton = Header()->BuyButton.As<MultiTapPreventionButton>();
   UpdateHeader();
+  m_Tutorial->Setup(TutorialRoom());
   if (IsTutorial() && !m_IsVisiter) {
-    const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
-    if (const auto bar = m_CampCanvasManager->ObjectControlMenu()) bar->InitTutorialCommand();
-    CollectTutorialTargets();
-    if (const TutorialStatuses status = TutorialStatus();
-        menu && (status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent))
-      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+    m_Tutorial->Begin();
   } else if (!IsTutorial()) {
     HeaderMultitapPrevention(true);
   }
   m_SetupEnd = true;
+}
+
+CampTutorial::Room CampManager::TutorialRoom() {
+  const Ref<CampManager> self(this);
+  CampTutorial::Room room;
+  room.guide = [self] { return self ? self->TutorialGuide() : nullptr; };
+  room.status = [self] { return self ? self->TutorialStatus() : TutorialStatuses{}; };
+  room.untilMenuStands = [self] { return self->UntilMenuStands(); };
+  room.login = m_loginDTO;
+  room.canvas = m_CampCanvasManager;
+  room.popups = m_PopupManager;
+  room.camera = m_CampCameraManager;
+  room.headerMenu = [self]() -> Ref<GameObject> {
+    const auto header = self ? self->Header() : nullptr;
+    return header && header->MenuButton ? Ref<GameObject>(&header->MenuButton->Owner()) : nullptr;
+  };
+  room.characterButton = [self]() -> Ref<GameObject> {
+    const Ref<MenuDialog> menu =
+        self ? self->Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive) : nullptr;
+    return menu ? menu->CharacterButton() : nullptr;
+  };
+  room.controlObject = Bind(m_CampObjectManager, [objects = m_CampObjectManager] { objects->ControlObject(); });
+  room.giftReceived = Bind(m_CampChibicharaManager,
+                           [figures = m_CampChibicharaManager](const Shared<CharacterRankupRewardsDTO>& rewards) {
+                             figures->ReceiveGift(rewards, 1);
+                           });
+  room.saveRoom = [self] { return self->SaveLessonRoom(); };
+  return room;
+}
+
+Task CampManager::PlayTutorialSequence() {
+  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
+  if (m_IsVisiter) co_return;
+  co_await m_Tutorial->Play();
+}
+
+Task CampManager::PlayFirstTimeSequence() {
+  while (Fade()->IsFading()) co_await NextFrame{};
+  co_await Super::PlayFirstTimeSequence();
 }
 
 void CampManager::SceneIn() {
@@ -478,20 +616,28 @@ void CampManager::RunSave() { StartTask(Save()); }
 Task CampManager::Save() {
   m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
+  co_await SendRoom(Bind(this, &CampManager::OnSaved));
+}
+
+Task CampManager::SendRoom(Action<> sent) {
   co_await m_Thumbnails->Ready();
   const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
   m_CampFieldManager->SaveCampData(CurrentRoomIndex);
   if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  OnSaved(thumbnail);
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+    room->SetThumbnailString(thumbnail);
+  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
+  sent();
 }
 
-void CampManager::OnSaved(const std::string& thumbnail) {
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr) {
-    room->SetThumbnailString(thumbnail);
+Task CampManager::SaveLessonRoom() {
+  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex); }));
+}
+
+void CampManager::OnSaved() {
+  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
     StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
-  }
-  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
     setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
   } else {
@@ -590,7 +736,10 @@ void CampManager::HeaderMultitapPrevention(bool enable) {
 // The player's rooms.
 
 void CampManager::BindViewEvents() {
-  BindWorkEvents();
+  AddViewEventHandler(CampEvent::UpdateCollectAllItemStatus,
+                      [this](const Ref<BaseView>&) { m_Production->RefreshCollectAllItemStatus(); });
+  AddViewEventHandler(CampEvent::CollectAllItems,
+                      [this](const Ref<BaseView>&) { m_Production->RequestAllItemReceipt(); });
   // The visits' and likes' events reach the scene, which hands them to its part.
   AddViewEventHandler(CampEvent::VisitFriendCamp, [this](const std::string& code) { m_Visit->VisitFriends(code); });
   AddViewEventHandler(CampEvent::VisitRandomCamp, [this] { m_Visit->VisitRandom(); });
@@ -754,7 +903,6 @@ void CampManager::LeaveOwnRoom(Action<> then) {
 
 CampVisit::Room CampManager::VisitRoom() {
   CampVisit::Room room;
-  room.isVisit = m_IsVisiter;
   room.login = m_loginDTO;
   room.changeScene = Bind(this, [this](SceneName scene) { FadeOutAndChangeScene(scene, false); });
   room.saveAndLeave = Bind(this, &CampManager::LeaveOwnRoom);
@@ -781,7 +929,7 @@ void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
 void CampManager::SceneOut() {
   Super::SceneOut();
   if (!m_SetupEnd) return;
-  DestroyFigures();
+  m_Characters->DestroyFigures();
   m_CampObjectManager->ClearOjectAnimationDictionary();
   const std::vector<Ref<CampObject>> objects = m_CampObjectManager->GetAllCampObject(false);
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->Owner().Destroy();
@@ -849,159 +997,7 @@ void CampManager::UpdateUserFundInformation() {
   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
 }
 
-// The object requests.
-
-void CampManager::ResistCampEvent(const std::string& notificationCode, int delay) {
-  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterCampEvent(notificationCode, delay);
-}
-
-void CampManager::ResistLevelUpEvent(int delay) {
-  RootProxy()->GetProxy<LocalNotificationProxy>().RegisterLevelUpEvent(delay);
-}
-
-void CampManager::RequestCampObjectLevelup(const std::string& code,
-                                           const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                           Action<int> success, Action<> failure) {
-  StartTask(StartLevelup(code, notification, objectId, std::move(success), std::move(failure)));
-}
-
-Task CampManager::StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                               Action<int> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer =
-      co_await GetCampProxy().RequestCampObjectLevelupStart(CurrentRoomIndex, objectId, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  UpdateFundInfomation((*answer)->gold, m_PulseGemNum);
-  // The object produces nothing while it levels up.
-  if (notification) ResistCampEvent(notification->Code(), INVALID_INDEX);
-  ResistLevelUpEvent((*answer)->remain_level_up_sec);
-  loaded();
-  const auto placed =
-      MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
-                                                       .room_object_id = objectId,
-                                                       .room_index = CurrentRoomIndex,
-                                                       .level_up_status = 1,
-                                                       .remain_level_up_sec = (*answer)->remain_level_up_sec},
-                                     GetMasterProxy());
-  if (const auto found = StaticCampDTO->SetupObjectDictionary.find(code);
-      found != StaticCampDTO->SetupObjectDictionary.end() && found->second) {
-    found->second->LevelupStatus = 1;
-  } else {
-    StaticCampDTO->SetupObjectDictionary[code] = placed;
-  }
-  StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
-  RemoveSetupObjectData("", objectId);
-  success((*answer)->remain_level_up_sec);
-}
-
-/// After a level-up has ended: an object that produces items keeps its timers, others drop them.
-void CampManager::EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec) {
-  const auto setup = StaticCampDTO->SetupObjectDictionary.find(code);
-  if (setup != StaticCampDTO->SetupObjectDictionary.end() && StaticCampDTO->GetCampPossessionObjectDTO(code)) {
-    const Shared<RoomObjectMasterDTO>& master = setup->second ? setup->second->RoomObjectMaster : nullptr;
-    if (master && !master->RoomPopItemLevelMasters().empty()) {
-      setup->second->LevelupStatus = 0;
-      setup->second->RemainLevelupSec = 0;
-      if (popItemQuantity >= 0) {
-        setup->second->ReceivePopItemQuantity = popItemQuantity;
-        setup->second->RemainPopItemReceiveSec = remainPopItemReceiveSec;
-      }
-    } else {
-      StaticCampDTO->SetupObjectDictionary.erase(setup);
-    }
-  }
-  StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
-  RefreshCollectAllItemStatus();
-}
-
-void CampManager::RequestCampObjectLevelupCancel(const std::string& code,
-                                                 const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                                 int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                                 Action<> failure) {
-  StartTask(CancelLevelup(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampManager::CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                int maxTime, Action<Shared<CampObjectLevelupDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetCampProxy().RequestCampObjectLevelupCancel(objectId, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  if (notification) ResistCampEvent(notification->Code(), maxTime);
-  ResistLevelUpEvent(INVALID_INDEX);
-  loaded();
-  EndLevelup(code, -1, 0);
-  if (success) success(*answer);
-}
-
-void CampManager::RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                                   Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
-  StartTask(CompleteLevelup(objectId, forceFinish, std::move(success), std::move(failure)));
-}
-
-Task CampManager::CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                                  Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer =
-      co_await GetCampProxy().RequestCampObjectLevelupComplete(objectId, forceFinish, AfterLoading(loaded, failure));
-  if (!answer) co_return;
-  const Shared<CampObjectLevelupCompDTO>& completed = *answer;
-  m_loginDTO->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
-      PulseGemUpdatedVO{completed->FreePulseGem, completed->PaidPulseGem, completed->MonthlyBilling}));
-  UpdateFundInfomation(m_GoldNum, completed->FreePulseGem + completed->PaidPulseGem);
-  ResistLevelUpEvent(INVALID_INDEX);
-  loaded();
-  std::string code;
-  for (const auto& [owned, possession] : StaticCampDTO->PossessionObjectDictionary) {
-    if (possession && possession->RoomObjectID() == objectId) {
-      code = owned;
-      break;
-    }
-  }
-  EndLevelup(code, completed->PopItemQuantity, completed->RemainPopItemReceiveSec);
-  if (success) success(completed);
-}
-
-void CampManager::RequestSetCollectObject(const std::string& code,
-                                          const Shared<PushNotificationMasterDTO>& notification, int objectId,
-                                          int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  StartTask(SetCollectObject(code, notification, objectId, maxTime, std::move(success), std::move(failure)));
-}
-
-Task CampManager::SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
-                                   int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto placed = co_await GetCampProxy().RequestSetCampCollectObject(CurrentRoomIndex, objectId, code,
-                                                                          AfterLoading(loaded, failure));
-  if (!placed) co_return;
-  if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
-  StaticCampDTO->SetupObjectDictionary[code] = *placed;
-  loaded();
-  if (success) success(*placed);
-}
-
-void CampManager::RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success,
-                                             Action<> failure) {
-  StartTask(RemoveCollectObject(code, objectId, std::move(success), std::move(failure)));
-}
-
-Task CampManager::RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  if (!co_await GetCampProxy().RequestRemoveCampCollectObject(objectId, AfterLoading(loaded, failure))) co_return;
-  const auto master = m_CampObjectDictionary.find(code);
-  if (!code.empty() && master != m_CampObjectDictionary.end() && master->second->PushNotificationMaster())
-    ResistCampEvent(master->second->PushNotificationMaster()->Code(), INVALID_INDEX);
-  RemoveSetupObjectData(code, objectId);
-  loaded();
-  if (success) success();
-}
-
-void CampManager::RemoveSetupObjectData(const std::string& code, int objectId) {
-  if (!m_CampCanvasManager || !m_CampCanvasManager->MainMenu()) return;
-  if (const Ref<CampItemReceiveButton>& button = m_CampCanvasManager->MainMenu()->ItemReceiveButton())
-    button->RemoveTimerDictionary(objectId);
-  StaticCampDTO->SetupObjectDictionary.erase(code);
-  RefreshCollectAllItemStatus();
-}
+// The shop's requests.
 
 void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
                                        Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
@@ -1111,7 +1107,7 @@ Task CampManager::LoadCampData() {
   m_IsLoaded = true;
   if (!m_IsVisiter) {
     m_CampObjectManager->RestoreObjectTimers();
-    RefreshCollectAllItemStatus();
+    m_Production->RefreshCollectAllItemStatus();
   }
   if (irregular) SaveCampData({});
   m_CampObjectManager->SetCurrentControlState(CampObjectManager::ControlState::STATE_SELECT);

@@ -9,10 +9,13 @@
 #include "foundation/async/answer.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "screens/room/camp_camera_manager.h"
+#include "screens/room/camp_characters.h"
 #include "screens/room/camp_chibi_chara_manager.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_production.h"
 #include "screens/room/camp_thumbnails.h"
+#include "screens/room/camp_tutorial.h"
 #include "screens/room/camp_visit.h"
 
 namespace engine {
@@ -102,8 +105,7 @@ class CampManager : public UISceneBase {
   void SetRoomObjectSetLimit(int value) { m_RoomObjectSetLimit = value; }
   bool IsDialogOpen() const { return m_IsDialogOpen; }
   void SetIsDialogOpen(bool value) { m_IsDialogOpen = value; }
-  const std::string& ReservationCostumeCode() const { return m_ReservationCostumeCode; }
-  void SetReservationCostumeCode(std::string code) { m_ReservationCostumeCode = std::move(code); }
+  const std::string& ReservationCostumeCode() const { return m_Characters->ReservationCostumeCode(); }
   const std::vector<Shared<ItemDTO>>& ItemDTOs() const { return m_ItemDTOs; }
   bool IsSetupEnd() const { return m_SetupEnd; }
   bool IsLoaded() const { return m_IsLoaded; }
@@ -122,33 +124,18 @@ class CampManager : public UISceneBase {
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
-  CampMotionDataManager* MotionDataManager() const { return m_MotionDataManager.get(); }
-  const std::vector<std::string>& ActiveCharaCodes() const { return m_ActiveCharaCodes; }
-  const std::vector<Shared<CampCharaterGetDTO>>& CampCharaterDTOs() const { return m_CampCharaterDTOs; }
-  // The tutorial's marks of the gift.
-  bool TutorialGiftPresentTargetSelect() const { return m_TutorialGiftPresentTargetSelect; }
-  void SetTutorialGiftPresentTargetSelect(bool value) { m_TutorialGiftPresentTargetSelect = value; }
-  bool TutorialGiftPresented() const { return m_TutorialGiftPresented; }
-  void SetTutorialGiftPresented(bool value) { m_TutorialGiftPresented = value; }
-  bool TutorialCharaAction() const { return m_TutorialCharaAction; }
-  void SetTutorialCharaAction(bool value) { m_TutorialCharaAction = value; }
-  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
-  /// first result after a reset stands.
-  int TutorialObjectSet() const { return m_TutorialObjectSet; }
-  void SetTutorialObjectSet(int result) {
-    if (m_TutorialObjectSet == 0) m_TutorialObjectSet = result;
+  Ref<CampCharacters> Characters() const { return m_Characters; }
+  CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
+  // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
+  void SetTutorialGiftPresentTargetSelect(bool value) { m_Tutorial->SetGiftTargetChosen(value); }
+  void SetTutorialGiftPresented(bool value) { m_Tutorial->SetGiftGiven(value); }
+  void SetTutorialCharaAction(bool value) { m_Tutorial->SetReactionSeen(value); }
+  int TutorialObjectSet() const { return m_Tutorial->ObjectSet(); }
+  // The room's pages of tips, which the lesson keeps.
+  void CreateTipsImage(const std::vector<CampTutorial::TipsData>& tips, Action<> callback) {
+    m_Tutorial->CreateTipsImage(tips, std::move(callback));
   }
-
-  // The room's own pages of tips pictures.
-  struct TipsData {
-    std::string code;
-    std::vector<std::string> textureImage;
-  };
-  /// Loads the pictures of every entry and calls back once all are in (at once when there are none).
-  void CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback);
-  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
-  /// once when no pictures are loaded or the code has none.
-  Task SetupTips(std::string code);
+  Task SetupTips(std::string code) { return m_Tutorial->SetupTips(std::move(code)); }
 
   void SetTapMaskCanvas(bool state);
 
@@ -177,35 +164,33 @@ class CampManager : public UISceneBase {
   /// Holds a tap on the header's menu or buy button until the next can count, or lets every tap through.
   void HeaderMultitapPrevention(bool enable);
 
-  // The object requests of the placed objects and the lists. Those marked so show the loading view while they wait;
-  // a failure changes nothing here and goes to `failure`.
-  /// Loading. `success` gets the seconds that the level-up takes.
+  // The requests of the placed objects (CampProduction), by the names that the room's checks know.
   void RequestCampObjectLevelup(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                                int objectId, Action<int> success, Action<> failure);
-  /// Loading. `maxTime`: the longest wait of the object's items, for their notification.
+                                int objectId, Action<int> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelup(code, notification, objectId, std::move(success), std::move(failure));
+  }
   void RequestCampObjectLevelupCancel(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
                                       int objectId, int maxTime, Action<Shared<CampObjectLevelupDTO>> success,
-                                      Action<> failure);
-  /// Loading. `forceFinish` pays gems to finish at once.
+                                      Action<> failure) {
+    m_Production->RequestCampObjectLevelupCancel(code, notification, objectId, maxTime, std::move(success),
+                                                 std::move(failure));
+  }
   void RequestCampObjectLevelupComplete(int objectId, bool forceFinish,
-                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure);
-  /// Loading.
+                                        Action<Shared<CampObjectLevelupCompDTO>> success, Action<> failure) {
+    m_Production->RequestCampObjectLevelupComplete(objectId, forceFinish, std::move(success), std::move(failure));
+  }
   void RequestSetCollectObject(const std::string& code, const Shared<PushNotificationMasterDTO>& notification,
-                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  /// Loading.
-  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure);
-  /// Loading. Shows what came in the list of collected items; `maxTime` is the next full-store notification's delay.
-  void RequestReceiveCollectObject(const std::string& code, int objectId, int maxTime,
-                                   Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  /// Loading. The caller shows what the time-limited object handed out.
-  void RequestTimeLimitReceiveCollectObject(const std::string& code, int objectId,
-                                            Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  /// Collects from every producing object of every room and shows the totals.
-  void RequestAllItemReceipt();
-  /// The receive-all button counts again.
-  void RefreshCollectAllItemStatus();
-  /// Drops the object's timers.
-  void RemoveSetupObjectData(const std::string& code, int objectId);
+                               int objectId, int maxTime, Action<Shared<CampSetupObjectDTO>> success,
+                               Action<> failure) {
+    m_Production->RequestSetCollectObject(code, notification, objectId, maxTime, std::move(success),
+                                          std::move(failure));
+  }
+  void RequestRemoveCollectObject(const std::string& code, int objectId, Action<> success, Action<> failure) {
+    m_Production->RequestRemoveCollectObject(code, objectId, std::move(success), std::move(failure));
+  }
+
+  // The shop's requests. Those marked so show the loading view while they wait; a failure changes nothing here and
+  // goes to `failure`.
   /// One piece per request; the shown funds follow.
   void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
                             Action<Shared<CampShopBuyDTO>> success, Action<> failure);
@@ -214,9 +199,6 @@ class CampManager : public UISceneBase {
   void RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
   void RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
   void RequestCheckedNewItem();
-  /// A notification of that master after `delay` seconds; a delay under half a minute withdraws it.
-  void ResistCampEvent(const std::string& notificationCode, int delay);
-  void ResistLevelUpEvent(int delay);
   /// The login user's funds, shown; nothing on a visit.
   void UpdateUserFundInformation();
   /// Reloads the funds from the login user without showing them.
@@ -250,46 +232,24 @@ class CampManager : public UISceneBase {
   /// Asks the server whether the picture may be posted, shows its objection if it has one, and then finishes.
   Task ConfirmShare(Action<> finish);
 
-  // The room's characters: their records, costumes and voices, and which of them stand in the room.
-  /// The default costumes of the player's cards of that character.
-  std::set<std::string> GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const;
-  /// Ends once the costumes that the character may wear are known (or could not be asked for).
-  Task CheckAvailableCostume(std::string characterCode);
-  /// Orders the costume; the figure wears it from the next switch of the characters.
-  void ChangeCostume(const std::string& characterCode, const std::string& costumeCode);
-  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func);
-  void CheckEnableRoomVoice(const std::vector<Shared<CampCharaterGetDTO>>& entries);
-  void UpdateEnableRoomVoice(const std::string& characterCode, const std::vector<std::string>& voiceCodes);
-  void SetupVoice();
-  void DisplayVoiceSubtitles(int chibiCode);
-  /// Ten slots, each empty or a character code; `callback` runs when the figures stand.
-  void SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback);
-  void SaveActiveCharacter();
-  /// What the room tells and does for its figures, and for its camera.
+  // The room's characters (CampCharacters).
+  void CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode, Action<> func) {
+    m_Characters->CostumeChange(figure, costumeDetailCode, std::move(func));
+  }
+  void UpdateMotionDatas(Action<> func) { m_Characters->UpdateMotionDatas(std::move(func)); }
+  /// What the room tells and does for its characters, its figures, and its camera.
+  CampCharacters::Room CharactersRoom();
   CampChibiCharaManager::Room FiguresRoom();
   CampCameraManager::Room CameraRoom();
   /// What the room's objects tell and do for the field.
   CampFieldManager::Objects FieldObjects();
   /// What the room tells and does for its objects.
   CampObjectManager::Room ObjectsRoom();
-  void RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
-                              Action<Shared<CharacterRankupRewardsDTO>> success);
-  Task SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
-                           Action<Shared<CharacterRankupRewardsDTO>> success);
-  /// A figure for a menu, in that costume; the loading view shows until it is made.
-  void CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
-                          Action<Ref<ChibiCharaBase>> callback);
-  static void SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order);
   void LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback);
   /// Downloads the packs named (once each) and opens them in the scene's binder.
   Task LoadPacks(std::vector<std::string> names, Action<> done = {});
   /// A download that the player cancels leaves the task waiting: the room cannot stand without its packs.
   Task DownloadPacks(PackPaths packs);
-  // The figures' motions.
-  /// After objects were put away: drops the clips of their actions.
-  void RemoveObjectAnimationClip();
-  /// Starts loading the object motions of every standing character; `func` runs at once.
-  void UpdateMotionDatas(Action<> func);
 
  protected:
   void OnCreate() override;
@@ -321,14 +281,10 @@ class CampManager : public UISceneBase {
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
   void OnReady();
-  // The tutorial's lesson in the room.
-  void CollectTutorialTargets();
-  /// The named target, looked for again when it was not there, or is gone, since the last look.
-  Ref<GameObject> TutorialTarget(const std::string& name);
-  /// Points at a copy of the target and waits for the player's tap on it.
-  Task IndicateTarget(std::string name, int cursor);
-  Task TutorialSetObject();
-  Task TutorialSave();
+  /// What the room tells and does for its works.
+  CampProduction::Room ProductionRoom();
+  /// What the room tells and does for its lesson.
+  CampTutorial::Room TutorialRoom();
   void CollectDownloadAssetBundels();
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
@@ -336,7 +292,11 @@ class CampManager : public UISceneBase {
   void UpdateSaveCountdown();
   void RunSave();
   Task Save();
-  void OnSaved(const std::string& thumbnail);
+  /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
+  Task SendRoom(Action<> sent);
+  /// The lesson's save, which the queue does not make.
+  Task SaveLessonRoom();
+  void OnSaved();
   void UpdateStatusUpObjects();
   void BindViewEvents();
   // The requests behind the public ones of the same names, which start them.
@@ -345,20 +305,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, Action<int> success,
-                    Action<> failure);
-  Task CancelLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                     Action<Shared<CampObjectLevelupDTO>> success, Action<> failure);
-  Task CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
-                       Action<> failure);
-  Task SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId, int maxTime,
-                        Action<Shared<CampSetupObjectDTO>> success, Action<> failure);
-  Task RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure);
-  Task ReceiveCollectObject(std::string code, int objectId, int maxTime, Action<Shared<CampObjectReceiveDTO>> success,
-                            Action<> failure);
-  Task TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success, Action<> failure);
-  Task ReceiveAllItems();
-  Task SaveCharacters(std::vector<CampCharacterSetVO> entries);
   Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
                      Action<> failure);
   Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
@@ -367,49 +313,6 @@ class CampManager : public UISceneBase {
   /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told; either may be
   /// empty. A retry may still answer, which finds the view gone.
   Action<> AfterLoading(Action<> loaded, Action<> failure);
-  void EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec);
-  /// The list of what was collected, and the objects' counts start again from the server's.
-  /// With event points (of 1 or more) their notice comes too, and once it closes, the rewards that they reached.
-  void SetCollectItemMenu(const std::vector<int>& objectIds, std::vector<CampObjectReceiveDataDTO> datas,
-                          const std::vector<Shared<EventRewardDTO>>& eventRewards, int eventTotalPoint,
-                          int eventUsablePoint, bool isReceiveAll);
-  /// What the collect's popup or list runs once closed: the rewards that the event points reached, their pictures
-  /// loaded first.
-  Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
-  void BindWorkEvents();
-
-  // The figures' part of the start-up and of leaving.
-  void CreateMotionData();
-  void Load2CacheAnimationPath();
-  void CreateCharacterRecords(const std::vector<Shared<CharacterDTO>>& characters);
-  void InitializeChibiCharaData();
-  void InitializeActiveCharaCodes();
-  void InitializeAllCharacterData();
-  void SetRegisteredCampCharacterInfo(const std::string& code,
-                                      const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  void SetCostumeMasterForCharacter(const std::string& code,
-                                    const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  void AddCharacterMasterAssetBundle(const Shared<CampChibiCharaManager::CampCharacterData>& data);
-  int GetRegisteredCampCharacterIndex(const std::string& code) const;
-  /// Builds the figures of the start-up and appears them; figures whose motions wait are loaded afterwards.
-  Task CreateFigures();
-  Task SwitchActiveCharacter_Coroutine(std::vector<std::string> codes, Action<> callback);
-  void AddChibCharas(std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas,
-                     Action<std::vector<std::string>> callback, bool is_init);
-  Shared<CampMotionDataManager::CharacterMotionDetailData> CreateMotionDetailData(
-      const Shared<CampMotionDataManager::BaseActionData>& action, const CampChibiCharaManager::CampCharacterData& data,
-      bool objectMotion);
-  bool GenerateActionCode(const CampMotionDataManager::BaseActionData& action,
-                          const CampChibiCharaManager::CampCharacterData& data, int type, std::string& motionName,
-                          int& faceType, bool& attached);
-  void RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder, Action<> callback);
-  Task UpdateOjectMotionData_Coroutine(Shared<CampChibiCharaManager::CampCharacterData> data);
-  Task DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
-                std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback);
-  Task CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative, Action<> callback);
-  Task DataDelayLoad(std::vector<std::string> packs,
-                     std::vector<Shared<CampChibiCharaManager::CampCharacterData>> datas);
-  void DestroyFigures();
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;
@@ -420,6 +323,8 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> m_PopupManager;
   Ref<CampThumbnails> m_Thumbnails;
   Ref<CampVisit> m_Visit;
+  Ref<CampTutorial> m_Tutorial;
+  Ref<CampProduction> m_Production;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Ref<Text> m_CampName;
@@ -431,30 +336,10 @@ class CampManager : public UISceneBase {
   int m_RoomObjectSetLimit = 0;
   bool m_SetupEnd = false;
   bool m_IsDialogOpen = false;
-  bool m_IsOpeningAct = true;
   bool m_IsLoaded = false;
-  std::string m_ReservationCostumeCode;
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
-  /// The characters placed in the room, as the server last sent them.
-  std::vector<Shared<CampCharaterGetDTO>> m_CampCharaterDTOs;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
-  std::unique_ptr<CampMotionDataManager> m_MotionDataManager;
-  /// Of the characters shown as figures; "" is a free slot.
-  std::vector<std::string> m_ActiveCharaCodes;
-  /// The characters whose figures the start-up builds.
-  std::vector<Shared<CharacterDTO>> m_CharactersToBuild;
-  std::vector<std::string> m_DataContainerKeys;
-  /// By figure key: whether the early load of its motion packs has finished.
-  std::map<std::string, bool> m_CacheMotionDataPreloadState;
-  /// The packs of the motions put off until the room shows.
-  std::vector<std::string> m_DelayLoadPacks;
-  bool m_TutorialGiftPresentTargetSelect = false;
-  bool m_TutorialGiftPresented = false;
-  bool m_TutorialCharaAction = false;
-  int m_TutorialObjectSet = 0;
-  std::map<std::string, Ref<GameObject>> m_TutorialTargets;
-  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
-  std::shared_ptr<std::map<std::string, std::vector<Shared<Texture>>>> m_DictionaryTips;
+  Ref<CampCharacters> m_Characters;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   /// The highest room index that the player's rank opens.

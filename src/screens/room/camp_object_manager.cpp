@@ -32,18 +32,9 @@ using RotatePattern = CampObject::RotatePattern;
 constexpr int GRID = 24;
 constexpr float WALL_OBJECT_Z = -20;
 const Color WHITE{1, 1, 1, 1};
-/// What an object that cannot be set is tinted.
-const Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
-// The size marker's panels: blue where the object can be set, red where it cannot.
-const Color ENABLE_PANEL{0, 0, 1, 0.3f};
-const Color DISABLE_PANEL{1, 0, 0, 0.3f};
-/// In front of the floor and behind every object.
-constexpr float SIZE_OBJECT_Z = -13;
 constexpr float WALL_CAMERA_MOVE_SECONDS = 0.2f;
 /// Played when a floor piece is set for good; wall pieces are set in silence.
 constexpr int SET_FLOOR_SE = 130004;
-/// How far the pictures of the object in hand rise.
-constexpr float PICKUP_LIFT = 20;
 
 std::string PackOf(const std::string& name) {
   return std::string(CampObjectManager::ObjectAssetBundlePath) + name + ".orvex3d";
@@ -57,12 +48,16 @@ Vec2 Clamped(Vec2 cell) {
 }  // namespace
 
 DESCRIBE(CampObjectManager) {
-  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_BaseSizePanel, m_BaseSizeWall, m_Work);
+  FIELDS(m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker, m_Placement, m_Work);
 }
 
 void CampObjectManager::OnCreate() {
   BasePage::OnCreate();
   if (!m_ObjectFolder) m_ObjectFolder = GameObject::Create("ObjectFolder", GetObject());
+  if (!m_SizeMarker) m_SizeMarker = GameObject::Create("SizeMarker", GetObject())->AddComponent<CampObjectSizeMarker>();
+  if (!m_Placement) m_Placement = GameObject::Create("Placement", GetObject())->AddComponent<CampObjectPlacement>();
+  m_SizeMarker->Setup(MarkerObjects());
+  m_Placement->Setup({m_hand, m_FieldManager, m_CameraManager, m_ObjectFolder, m_SizeMarker}, PlacementObjects());
   if (m_Work) m_Work->Setup(WorkObjects());
   RegisterWorkEvents();
 }
@@ -70,7 +65,46 @@ void CampObjectManager::OnCreate() {
 void CampObjectManager::SetRoom(Room room) {
   m_room = std::move(room);
   m_actions.SetRoom(m_room);
+  m_Placement->SetRoom(m_room);
   if (m_Work) m_Work->SetRoom(m_room);
+}
+
+CampObjectSizeMarker::Objects CampObjectManager::MarkerObjects() {
+  const Shared<CampObjectHand> hand = m_hand;
+  CampObjectSizeMarker::Objects objects;
+  objects.inHand = [hand] { return hand->object; };
+  objects.field = m_FieldManager;
+  objects.setButtonDisabled = Bind(this, [this](bool disabled) {
+    if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(disabled);
+  });
+  return objects;
+}
+
+CampObjectPlacement::Objects CampObjectManager::PlacementObjects() {
+  CampObjectPlacement::Objects objects;
+  objects.set = [self = Ref<CampObjectManager>(this)](bool wall) {
+    return self && (wall ? self->SetWallObject(true) : self->SetObject(true));
+  };
+  objects.putAway = Bind(this, [this](Ref<CampObject> target, bool forced) {
+    ReceiptObject(false, false, forced, false, std::move(target), {});
+  });
+  objects.moveTo = Bind(this, &CampObjectManager::MoveToPoint);
+  objects.setCellsInHand = Bind(this, &CampObjectManager::SetCellsInHand);
+  objects.wallCellsInHandTaken = [self = Ref<CampObjectManager>(this)] { return self && self->WallCellsInHandTaken(); };
+  objects.countUsed =
+      Bind(this, [this](Shared<CampObjectData> data, int used) { ObjectQuantityUpdate(data, 0, used, nullptr); });
+  objects.discard = Bind(this, &CampObjectManager::DiscardObject);
+  objects.showNewFloorOn = Bind(this, &CampObjectManager::CreateNewFloorOn);
+  objects.confirmFloor = Bind(this, &CampObjectManager::ConfirmNewFloorEverywhere);
+  objects.confirmWall = Bind(this, &CampObjectManager::ConfirmNewWallEverywhere);
+  return objects;
+}
+
+void CampObjectManager::SetControlState(ControlState state) { m_Placement->SetCurrentControlState(state); }
+
+void CampObjectManager::SetControlState(ControlState state, ControlState next) {
+  m_Placement->SetCurrentControlState(state);
+  m_Placement->SetState(next);
 }
 
 void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool state) {
@@ -80,6 +114,8 @@ void CampObjectManager::UpdateActionCellOf(const Ref<CampObject>& object, bool s
 void CampObjectManager::Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu) {
   m_menu = std::move(menus);
   m_ObjectControlMenu = std::move(controlMenu);
+  m_SizeMarker->SetMenus(m_menu);
+  m_Placement->SetMenus(m_menu, m_ObjectControlMenu);
   if (m_Work) m_Work->SetMenus(m_menu);
 }
 
@@ -144,7 +180,7 @@ std::vector<Ref<CampObject>> CampObjectManager::GetAllCampObject(bool checkHash)
   for (const auto& child : m_ObjectFolder->Children()) {
     const auto object = child->GetComponent<CampObject>();
     if (!object || !object->IsMine) continue;
-    if (checkHash && m_CurrentObject && object == m_CurrentObject) continue;
+    if (checkHash && m_hand->object && object == m_hand->object) continue;
     objects.push_back(object);
   }
   return objects;
@@ -247,9 +283,9 @@ void CampObjectManager::ShareObjectPictures(const std::vector<std::string>& pack
 
 void CampObjectManager::AddObject(const Shared<CampObjectData>& objectData, Action<Ref<GameObject>> callback) {
   // One thing of a kind in hand at a time.
-  const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_CurrentObject) ||
-                      (objectData->objectType == RoomObjectType::ROOM_FLOOR && m_CurrentFloorData) ||
-                      (objectData->objectType == RoomObjectType::ROOM_WALL && m_CurrentWallData);
+  const bool inHand = (objectData->objectType == RoomObjectType::ROOM_OBJECT && m_hand->object) ||
+                      (objectData->objectType == RoomObjectType::ROOM_FLOOR && m_hand->floor) ||
+                      (objectData->objectType == RoomObjectType::ROOM_WALL && m_hand->wall);
   if (inHand) {
     if (callback) callback(nullptr);
     return;
@@ -282,11 +318,11 @@ void CampObjectManager::LoadObject(const Shared<IAssetsBinder>& binder, const Sh
         if (objectData->objectType == RoomObjectType::ROOM_BG) {
           m_FieldManager->SetNewFieldBGMasterCode(objectData->master_code);
           m_FieldManager->SetNewBG(instance);
-          m_ControlState = ControlState::STATE_BG_CHANGE;
+          SetControlState(ControlState::STATE_BG_CHANGE);
         } else {
           m_FieldManager->SetNewFieldFoundationMasterCode(objectData->master_code);
           m_FieldManager->SetNewFoundation(instance);
-          m_ControlState = ControlState::STATE_FOUNDATION_CHANGE;
+          SetControlState(ControlState::STATE_FOUNDATION_CHANGE);
         }
       }
       return reply(instance);
@@ -367,7 +403,7 @@ void CampObjectManager::CreateWall(const Ref<CampArea>& area, const std::string&
 }
 
 void CampObjectManager::SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data) {
-  m_CurrentObject = obj;
+  m_hand->object = obj;
   obj->SetObjectData(data);
   obj->SetDragMode(false);
   obj->SetInField(true);
@@ -394,22 +430,22 @@ void CampObjectManager::SetupCampObject(const Ref<CampObject>& obj, const Shared
   if (!m_IsInitSetup) cell = m_FieldManager->NearestFreeCell(cell, data->size);
   obj->ParentArea = m_FieldManager->GetArea(cell);
   obj->MovePosition(cell, true);
-  m_BeforeCell = {-1, -1};
-  m_BeforeRotateState = obj->RotateStateID();
+  m_hand->beforeCell = {-1, -1};
+  m_hand->beforeRotateState = obj->RotateStateID();
   if (m_IsInitSetup) return;
-  CreateSizeObject();
+  m_SizeMarker->CreateSizeObject();
   const Vec2 size = data->size;
-  m_OccupancyObject =
+  const bool taken =
       m_FieldManager->CheckOccupancyCell(obj->ReferenceCellID().x, obj->ReferenceCellID().y, size.x, size.y);
-  ChangeObjectColor(obj, !m_OccupancyObject, true);
+  m_SizeMarker->SetCellsTaken(taken);
+  m_SizeMarker->ChangeObjectColor(obj, !taken, true);
   TakeInHand();
 }
 
 /// The object just made is in hand: the menus step aside and the next frame's step moves it.
 void CampObjectManager::TakeInHand() {
   SetBaseUI(false);
-  m_ControlState = ControlState::STATE_MOVE;
-  m_NextState = ControlState::STATE_NONE;
+  SetControlState(ControlState::STATE_MOVE, ControlState::STATE_NONE);
 }
 
 void CampObjectManager::SetBaseUI(bool shown) {
@@ -428,16 +464,16 @@ void CampObjectManager::SetupCampWallObject(const Ref<CampObject>& obj, const Sh
   cell = {std::min(cell.x, static_cast<float>(GRID - width)), std::min(cell.y, static_cast<float>(GRID - width))};
   obj->ParentArea = m_FieldManager->GetArea(cell);
   obj->MoveWallPosition(true, cell);
-  m_BeforeCell = {-1, -1};
-  m_BeforeRotateState = obj->RotateStateID();
+  m_hand->beforeCell = {-1, -1};
+  m_hand->beforeRotateState = obj->RotateStateID();
   if (m_IsInitSetup) return;
-  CreateSizeObject();
+  m_SizeMarker->CreateSizeObject();
   bool settable = !m_FieldManager->CheckOccupancyWall(true, GRID - width, width);
   for (int i = 0; i < width && settable; ++i) {
     const Ref<GameObject> wall = m_FieldManager->GetWall(true, GRID - width + i);
     settable = wall && wall->IsActiveSelf();
   }
-  ChangeObjectColor(obj, settable, true);
+  m_SizeMarker->ChangeObjectColor(obj, settable, true);
   TakeInHand();
 }
 
@@ -447,34 +483,36 @@ void CampObjectManager::AdjustPosition(Vec2& cellID) {
 }
 
 void CampObjectManager::MoveObject(Vec2 cellID, bool setCheck) {
-  if (!m_CurrentObject || !m_FieldManager) return;
+  const Ref<CampObject> inHand = m_hand->object;
+  if (!inHand || !m_FieldManager) return;
   if (cellID.x < 0 || cellID.x >= GRID || cellID.y < 0 || cellID.y >= GRID) return;
   const Ref<CampArea> area = m_FieldManager->GetArea(cellID);
-  m_CurrentObject->ParentArea = area;
-  m_CurrentObject->MovePosition(cellID, true);
+  inHand->ParentArea = area;
+  inHand->MovePosition(cellID, true);
   if (!setCheck) return;
-  const Vec2 at = m_CurrentObject->ReferenceCellID();
-  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
-  m_OccupancyObject = m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y);
-  MoveSizeObject(m_CurrentObject->GetTransform().WorldPosition());
-  ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && area && area->IsAreaHoldSize(size), true);
+  const Vec2 at = inHand->ReferenceCellID();
+  const Vec2 size = inHand->ObjectOccupancySize();
+  const bool taken = m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y);
+  m_SizeMarker->SetCellsTaken(taken);
+  m_SizeMarker->MoveSizeObject(inHand->GetTransform().WorldPosition());
+  m_SizeMarker->ChangeObjectColor(inHand, !taken && area && area->IsAreaHoldSize(size), true);
 }
 
 void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
-  if (!m_CurrentObject || !m_FieldManager) return;
-  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  const Ref<CampObject> inHand = m_hand->object;
+  if (!inHand || !m_FieldManager) return;
   const bool right = static_cast<int>(cellID.y) == GRID;
   int position = 0;
   if (right) {
-    m_CurrentObject->Rotate(RotatePattern::ROTATE_0);
-    position = std::min(static_cast<int>(cellID.x), GRID - static_cast<int>(m_CurrentObject->ObjectOccupancySize().x));
+    inHand->Rotate(RotatePattern::ROTATE_0);
+    position = std::min(static_cast<int>(cellID.x), GRID - static_cast<int>(inHand->ObjectOccupancySize().x));
   } else {
-    m_CurrentObject->Rotate(RotatePattern::ROTATE_90);
-    position = std::min(static_cast<int>(cellID.y), GRID - static_cast<int>(m_CurrentObject->ObjectOccupancySize().y));
+    inHand->Rotate(RotatePattern::ROTATE_90);
+    position = std::min(static_cast<int>(cellID.y), GRID - static_cast<int>(inHand->ObjectOccupancySize().y));
   }
-  const Vec2 turned = m_CurrentObject->ObjectOccupancySize();
-  const bool reverse = m_CurrentObject->RotateState() == RotatePattern::ROTATE_90 ||
-                       m_CurrentObject->RotateState() == RotatePattern::ROTATE_270;
+  const Vec2 turned = inHand->ObjectOccupancySize();
+  const bool reverse =
+      inHand->RotateState() == RotatePattern::ROTATE_90 || inHand->RotateState() == RotatePattern::ROTATE_270;
   const float width = reverse ? turned.y : turned.x;
   Vec2 cell = right ? Vec2(position, GRID) : Vec2(GRID, position);
   const Ref<GameObject> wall = m_FieldManager->GetWall(right, position);
@@ -483,14 +521,25 @@ void CampObjectManager::MoveWallObject(Vec2 cellID, bool setCheck) {
   }
   cell = Clamped(cell);
   cell = {std::min(cell.x, GRID - width), std::min(cell.y, GRID - width)};
-  m_CurrentObject->ParentArea = m_FieldManager->GetArea(cell);
-  m_CurrentObject->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
-  (void)size;
-  RotateSizeWall(m_CurrentObject->GetTransform().WorldPosition(), right);
+  inHand->ParentArea = m_FieldManager->GetArea(cell);
+  inHand->MoveWallPosition(right, right ? Vec2(position, cellID.y) : Vec2(cellID.x, position));
+  m_SizeMarker->RotateSizeWall(inHand->GetTransform().WorldPosition(), right);
   if (!setCheck) return;
-  const Vec2 at = m_CurrentObject->ReferenceCellID();
-  m_OccupancyObject = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
-  ChangeObjectColor(m_CurrentObject, !m_OccupancyObject && wall && wall->IsActiveSelf(), true);
+  const Vec2 at = inHand->ReferenceCellID();
+  const bool taken = m_FieldManager->CheckOccupancyWall(right, right ? at.x : at.y, width);
+  m_SizeMarker->SetCellsTaken(taken);
+  m_SizeMarker->ChangeObjectColor(inHand, !taken && wall && wall->IsActiveSelf(), true);
+}
+
+void CampObjectManager::MoveToPoint(Vec3 point) {
+  const Ref<CampObject> inHand = m_hand->object;
+  if (!inHand) return;
+  if (inHand->IsWallObject()) {
+    MoveWallObject(CampFieldManager::CalcWallID(point), true);
+  } else {
+    MoveObject(CampFieldManager::CalcCellID(point), true);
+  }
+  m_SizeMarker->MoveSizeObject(inHand->GetTransform().WorldPosition());
 }
 
 // Floors and wallpapers in hand.
@@ -503,161 +552,35 @@ Ref<CampFloorData> CampObjectManager::LoadFloorData(IAssetsBinder& binder, const
 void CampObjectManager::InitCampFloorData(const Shared<CampObjectData>& objectData, const Ref<CampFloorData>& preview) {
   // Each object stands again among the objects of the area that it is in, for the level-up check of a new floor.
   for (const Ref<CampObject>& object : GetAllCampObject(false)) object->SetAreaChild();
-  m_CurrentFloorData = preview;
+  m_hand->floor = preview;
   preview->Owner().SetParent(GetObject());
   preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
   preview->SetObjectData(objectData);
   preview->SetActive(false);
   SetBaseUI(false);
   if (m_menu.switchState) m_menu.message(true, false);
-  m_ControlState = ControlState::STATE_FLOOR_CHANGE;
+  SetControlState(ControlState::STATE_FLOOR_CHANGE);
 }
 
 void CampObjectManager::InitCampWallData(const Shared<CampObjectData>& objectData, const Ref<CampWallData>& preview) {
-  m_CurrentWallData = preview;
+  m_hand->wall = preview;
   preview->Owner().SetParent(GetObject());
   preview->Initialize(objectData->iconTexture, m_CameraManager ? m_CameraManager->Input() : nullptr);
   preview->SetObjectData(objectData);
   preview->SetActive(false);
   SetBaseUI(false);
   if (m_menu.switchState) m_menu.message(true, true);
-  m_ControlState = ControlState::STATE_WALL_CHANGE;
-}
-
-// The size marker, the tint and the alerts.
-
-void CampObjectManager::ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert) {
-  if (campObject) campObject->ChangeImageColor(enable ? WHITE : DISABLE_COLOR);
-  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(!enable);
-  m_ObjectEnable = enable;
-  if (!m_SizeObject) return;
-  for (const Ref<GameObject>& panel : m_SizeObject->Children()) {
-    if (const auto picture = panel->GetComponent<SpriteRenderer>())
-      picture->SetColor(enable ? ENABLE_PANEL : DISABLE_PANEL);
-  }
-  if (set_alert) SetAlart();
-}
-
-void CampObjectManager::SetAlart() {
-  if (!m_CurrentObject || !m_FieldManager) return;
-  if (m_FieldManager->UsefulCellNum_Max() < m_FieldManager->UsefulCellNum_Now() ||
-      m_FieldManager->CheckMaxObjectNum(1)) {
-    ChangeObjectColor(m_CurrentObject, false, false);
-    if (m_menu.switchState) m_menu.cellLimitAlert(true);
-    return;
-  }
-  // A wall piece's area is the one at the wall's foot, which the move has found.
-  const Ref<CampArea>& area = m_CurrentObject->ParentArea;
-  if (!area || !area->IsAreaHoldSize(m_CurrentObject->ObjectOccupancySize())) {
-    if (m_menu.switchState) m_menu.objectSetAlert(!m_ObjectEnable, 2, false);
-  } else if (m_OccupancyObject) {
-    if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
-  }
-}
-
-void CampObjectManager::CreateSizeObject() {
-  DestroySizeObject();
-  if (!m_CurrentObject) return;
-  m_SizeObject = GameObject::Create("SizeObject", GetObject());
-  ObjectPickupState(true);
-  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
-  const bool wall = m_CurrentObject->IsWallObject();
-  const Ref<GameObject>& base = wall ? m_BaseSizeWall : m_BaseSizePanel;
-  if (base) {
-    if (wall) {
-      const int width = static_cast<int>(m_CurrentObject->RotateState() != RotatePattern::ROTATE_0 ? size.y : size.x);
-      for (int i = 0; i < width; ++i) {
-        const Ref<GameObject> panel = base->Clone(m_SizeObject);
-        panel->SetActive(true);
-        panel->GetTransform().SetLocalPosition(Vec3(64 * i, 32 * i, 0));
-      }
-    } else {
-      for (int i = 0; i < static_cast<int>(size.x); ++i) {
-        for (int j = 0; j < static_cast<int>(size.y); ++j) {
-          const Ref<GameObject> panel = base->Clone(m_SizeObject);
-          panel->SetActive(true);
-          panel->GetTransform().SetLocalPosition(Vec3(-64 * i + 64 * j, 32 * i + 32 * j, 0));
-        }
-      }
-    }
-  }
-  const Vec3 at = m_CurrentObject->GetTransform().WorldPosition();
-  if (wall) {
-    m_SizeObject->GetTransform().SetLocalScale(Vec3(-1, 1, 1));
-    RotateSizeWall(at, m_CurrentObject->RotateState() == RotatePattern::ROTATE_0);
-  } else {
-    MoveSizeObject(at);
-  }
-  if (m_FieldManager) m_FieldManager->ShowGrid(true, wall);
-}
-
-void CampObjectManager::MoveSizeObject(Vec3 pos) {
-  if (!m_SizeObject) return;
-  m_SizeObject->GetTransform().SetWorldPosition(Vec3(pos.x, pos.y, SIZE_OBJECT_Z));
-  ObjectPickupState(true);
-}
-
-void CampObjectManager::RotateSizePanel(Vec3 pos) {
-  if (!m_SizeObject) return;
-  Vec3 scale = m_SizeObject->GetTransform().LocalScale();
-  scale.x = -scale.x;
-  m_SizeObject->GetTransform().SetLocalScale(scale);
-  if (m_CurrentObject) {
-    const Ref<CampObjectPresentBox>& box = m_CurrentObject->ObjectPresentBox();
-    if (const Ref<CampObjectReceiveItemPopup> popup = box ? box->Popup() : nullptr) {
-      Vec3 local = popup->GetTransform().LocalPosition();
-      local.x = -local.x;
-      popup->GetTransform().SetLocalPosition(local);
-    }
-  }
-  MoveSizeObject(pos);
-}
-
-void CampObjectManager::RotateSizeWall(Vec3 pos, bool right) {
-  if (!m_SizeObject) return;
-  Vec3 scale = m_SizeObject->GetTransform().LocalScale();
-  scale.x = right ? -1 : 1;
-  m_SizeObject->GetTransform().SetLocalScale(scale);
-  MoveSizeObject(pos);
-}
-
-void CampObjectManager::DestroySizeObject() {
-  if (m_SizeObject) m_SizeObject->Destroy();
-  m_SizeObject = nullptr;
-  if (m_FieldManager) m_FieldManager->ShowGrid(false, false);
-  ObjectPickupState(false);
-}
-
-void CampObjectManager::ObjectPickupState(bool up) {
-  if (!m_CurrentObject) return;
-  const bool wall = m_CurrentObject->IsWallObject();
-  const bool onRightWall = static_cast<int>(m_CurrentObject->ReferenceCellID().y) == GRID;
-  // One group faces both ways; of two, the first faces left and the second right.
-  const std::vector<Ref<CampObjectPartsGroup>>& groups = m_CurrentObject->PartsGroups();
-  for (size_t i = 0; i < groups.size(); ++i) {
-    if (!groups[i]) continue;
-    Vec3 local = groups[i]->GetTransform().LocalPosition();
-    if (!up) {
-      local.x = local.y = 0;
-    } else if (!wall) {
-      local.y = PICKUP_LIFT;
-    } else if (groups.size() >= 2) {
-      local.x = i == 0 ? -PICKUP_LIFT : PICKUP_LIFT;
-    } else {
-      local.x = onRightWall ? -PICKUP_LIFT : PICKUP_LIFT;
-    }
-    groups[i]->GetTransform().SetLocalPosition(local);
-  }
+  SetControlState(ControlState::STATE_WALL_CHANGE);
 }
 
 void CampObjectManager::CheckWallParam(bool& right, int& index, int& wid, bool& reverse) const {
-  const Vec2 cell = CampFieldManager::CalcWallID(m_CurrentObject->GetTransform().WorldPosition());
-  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  const Vec2 cell = CampFieldManager::CalcWallID(m_hand->object->GetTransform().WorldPosition());
+  const Vec2 size = m_hand->object->ObjectOccupancySize();
   right = static_cast<int>(cell.y) == GRID;
   index = right ? std::min(static_cast<int>(cell.x), GRID - static_cast<int>(size.x))
                 : std::min(static_cast<int>(cell.y), GRID - static_cast<int>(size.y));
-  reverse = m_CurrentObject->RotateState() == RotatePattern::ROTATE_90 ||
-            m_CurrentObject->RotateState() == RotatePattern::ROTATE_270;
+  reverse = m_hand->object->RotateState() == RotatePattern::ROTATE_90 ||
+            m_hand->object->RotateState() == RotatePattern::ROTATE_270;
   wid = static_cast<int>(reverse ? size.y : size.x);
 }
 
@@ -672,12 +595,12 @@ bool CampObjectManager::WallCellsInHandTaken(Ref<GameObject>* wall) const {
 }
 
 void CampObjectManager::SetObjectOccupancy(bool state) {
-  const Vec2 at = m_CurrentObject->ReferenceCellID();
-  const Vec2 size = m_CurrentObject->ObjectOccupancySize();
+  const Vec2 at = m_hand->object->ReferenceCellID();
+  const Vec2 size = m_hand->object->ObjectOccupancySize();
   m_FieldManager->SetOccupancyCellState(at.x, at.y, size.x, size.y, state);
   m_FieldManager->UpdateUsefulCellNum(static_cast<int>(size.x * size.y), !state);
-  const auto sizes = m_CurrentObject->GetKeepOutAreaSizes();
-  const auto offsets = m_CurrentObject->GetKeepOutAreaOffsets();
+  const auto sizes = m_hand->object->GetKeepOutAreaSizes();
+  const auto offsets = m_hand->object->GetKeepOutAreaOffsets();
   for (size_t i = 0; i < sizes.size() && i < offsets.size(); ++i) {
     const Vec2 from = at + offsets[i];
     m_FieldManager->SetKeepOutCellState(from.x, from.y, sizes[i].x, sizes[i].y, state);
@@ -687,29 +610,29 @@ void CampObjectManager::SetObjectOccupancy(bool state) {
 void CampObjectManager::FinishSet(const Ref<CampObject>& obj) {
   // A placed object that was moved keeps the number it had.
   if (!m_records.HasObjectID(obj->ObjectID())) m_records.RegistrationObjectID(obj->ObjectID());
-  m_BeforeRotateState = -1;
-  m_BeforeCell = {-1, -1};
+  m_hand->beforeRotateState = -1;
+  m_hand->beforeCell = {-1, -1};
   obj->IsMine = true;
-  m_CurrentObject = nullptr;
+  m_hand->object = nullptr;
 }
 
 bool CampObjectManager::SetObject(bool set_effect) {
-  const Ref<CampObject> obj = m_CurrentObject;
+  const Ref<CampObject> obj = m_hand->object;
   if (!obj || !m_FieldManager) return false;
   const Vec2 at = obj->ReferenceCellID();
   const Vec2 size = obj->ObjectOccupancySize();
   if (m_FieldManager->CheckOccupancyCell(at.x, at.y, size.x, size.y)) {
-    m_ControlState = ControlState::STATE_MOVE;
+    SetControlState(ControlState::STATE_MOVE);
     if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;
   }
   SetObjectOccupancy(true);
-  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_hand->object);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  DestroySizeObject();
+  m_SizeMarker->DestroySizeObject();
   if (m_IsInitSetup) {
     if (set_effect && m_Work) m_Work->PosSetEffect(obj);
     FinishSet(obj);
@@ -717,7 +640,7 @@ bool CampObjectManager::SetObject(bool set_effect) {
   }
   if (IsTutorial()) m_room.tutorialObjectSet(1);
   if (m_room.motionsChanged) m_room.motionsChanged();
-  if (set_effect && !m_IsShopObjectControl) {
+  if (set_effect && !m_hand->fromShop) {
     if (m_Work) m_Work->PosSetEffect(obj);
     PlaySe(SET_FLOOR_SE);
   }
@@ -729,22 +652,21 @@ bool CampObjectManager::SetObject(bool set_effect) {
 /// A shop object waits in hand for the purchase check; an own one is set for good.
 void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   using enum CampMenuType;
-  if (m_IsShopObjectControl) {
+  if (m_hand->fromShop) {
     obj->IsMine = false;
     if (m_menu.switchState) {
       SwitchMenu(CAMP_MENU_OBJECT_CONTROL, -1);
       SwitchMenu(CAMP_MENU_PURCHASE, 0);
     }
-    m_ControlState = ControlState::STATE_PURCHASE_CHECK;
-    m_NextState = ControlState::STATE_NONE;
+    SetControlState(ControlState::STATE_PURCHASE_CHECK, ControlState::STATE_NONE);
     return;
   }
-  const bool fromStorage = m_BeforeCell.x < 0 || m_BeforeCell.y < 0;
+  const bool fromStorage = m_hand->beforeCell.x < 0 || m_hand->beforeCell.y < 0;
   if (m_menu.switchState) {
     SwitchMenu(CAMP_MENU_OBJECT_CONTROL, -1);
     if (fromStorage) SwitchMenu(CAMP_MENU_WAREHOUSE, 0);
   }
-  m_CanObjectDrag = false;
+  m_hand->drag = false;
   if (!obj->IsWallObject()) {
     if (m_Work) {
       m_Work->SetupPresentBox();
@@ -754,22 +676,22 @@ void CampObjectManager::AfterSet(const Ref<CampObject>& obj) {
   FinishSet(obj);
   SetBaseUI(true);
   if (obj->ObjectData()) ObjectQuantityUpdate(obj->ObjectData(), 0, 1, nullptr);
-  m_ControlState = ControlState::STATE_SELECT;
+  SetControlState(ControlState::STATE_SELECT);
   // The room keeps what the player set: the queue sends it once the edits pause.
   SaveCampData({});
 }
 
 bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
-  const Ref<CampObject> obj = m_CurrentObject;
+  const Ref<CampObject> obj = m_hand->object;
   if (!obj || !m_FieldManager) return false;
   Ref<GameObject> wall;
   if (WallCellsInHandTaken(&wall) || !wall || !wall->IsActiveSelf()) {
-    m_ControlState = ControlState::STATE_MOVE;
+    SetControlState(ControlState::STATE_MOVE);
     if (IsTutorial()) m_room.tutorialObjectSet(-1);
     return false;
   }
   SetCellsInHand(true);
-  m_actions.RebuildActionOrdersOnTurn(obj, m_CurrentObject);
+  m_actions.RebuildActionOrdersOnTurn(obj, m_hand->object);
   UpdateActionCellOf(obj, true);
   m_FieldManager->MovedPosSetting(m_ObjectFolder);
   Vec3 position = obj->GetTransform().WorldPosition();
@@ -777,7 +699,7 @@ bool CampObjectManager::SetWallObject(bool /*set_effect*/) {
   obj->GetTransform().SetWorldPosition(position);
   obj->SetAreaChild();
   obj->ChangeImageColor(WHITE);
-  DestroySizeObject();
+  m_SizeMarker->DestroySizeObject();
   if (m_IsInitSetup) {
     FinishSet(obj);
     return true;
@@ -799,8 +721,8 @@ void CampObjectManager::RemoveCampObject(const Ref<CampObject>& object) {
 
 void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, bool irregular,
                                       Ref<CampObject> targetObject, Action<> end_func) {
-  if (targetObject) m_CurrentObject = std::move(targetObject);
-  const Ref<CampObject> object = m_CurrentObject;
+  if (targetObject) m_hand->object = std::move(targetObject);
+  const Ref<CampObject> object = m_hand->object;
   if (!object) {
     if (end_func) end_func();
     return;
@@ -818,15 +740,15 @@ void CampObjectManager::ReceiptObject(bool buy, bool is_all, bool force_remove, 
   object->RemoveAreaChild();
   object->ResetState();
   UpdateActionCellOf(object, false);
-  m_actions.CleanupActionCell(m_CurrentObject);
+  m_actions.CleanupActionCell(object);
   if (m_menu.switchState) m_menu.objectSetAlert(false, 1, false);
   RemoveCampObject(object);
   if ((is_all || force_remove) && data) ObjectQuantityUpdate(data, 0, -1, nullptr);
   if (data && m_menu.switchState) m_menu.updateContent(data);
-  m_CurrentObject = nullptr;
-  m_BeforeCell = {-1, -1};
-  m_BeforeRotateState = -1;
-  DestroySizeObject();
+  m_hand->object = nullptr;
+  m_hand->beforeCell = {-1, -1};
+  m_hand->beforeRotateState = -1;
+  m_SizeMarker->DestroySizeObject();
   if (m_room.objectClipsDropped) m_room.objectClipsDropped();
   if (!m_IsInitSetup) SetBaseUI(true);
   if (!buy && !irregular && collectId >= 0 && InRoom()) {
@@ -882,8 +804,8 @@ Task CampObjectManager::ReceiptAllCampObject(bool floor, bool wall, bool effect,
     ReceiptObject(false, true, false, false, object, [&away] { away = true; });
     while (!away) co_await NextFrame{};
   }
-  m_CurrentObject = nullptr;
-  DestroySizeObject();
+  m_hand->object = nullptr;
+  m_SizeMarker->DestroySizeObject();
   SetBaseUI(true);
   if (m_FieldManager) m_FieldManager->MovedPosSetting(m_ObjectFolder);
   SaveCampData({});
@@ -899,6 +821,119 @@ void CampObjectManager::UpdateUsedWallData(const std::vector<std::string>& old_w
   if (m_room.isVisit) return;
   for (const std::string& code : old_walls) m_records.UpdateUsedWallContent(code, false);
   for (const std::string& code : new_walls) m_records.UpdateUsedWallContent(code, true);
+}
+
+void CampObjectManager::SetCellsInHand(bool occupied) {
+  if (!m_hand->object || !m_FieldManager) return;
+  if (!m_hand->object->IsWallObject()) return SetObjectOccupancy(occupied);
+  bool right = false;
+  bool reverse = false;
+  int index = 0;
+  int wid = 0;
+  CheckWallParam(right, index, wid, reverse);
+  m_FieldManager->SetOccupancyWallState(right, index, wid, occupied);
+}
+
+void CampObjectManager::CreateNewFloorOn(const Ref<CampArea>& area) {
+  const Ref<CampFloorData>& preview = m_hand->floor;
+  if (!preview || !preview->ObjectData() || !area) return;
+  const std::string code = preview->ObjectData()->master_code;
+  const std::string file = preview->ObjectData()->fileName;
+  const auto create = [area, code, file](const Shared<IAssetsBinder>& binder) {
+    if (!binder || !area) return;
+    if (const Ref<GameObject> floor = LoadObjectData(*binder, file, FloorPieceName(code, area->SizeType())))
+      area->SetNewFloor(floor, true);
+  };
+  // With a new floor on show there is something to set.
+  if (m_ObjectControlMenu) m_ObjectControlMenu->SetButtonDisableIsActive(false);
+  if (const Shared<IAssetsBinder> binder = GetAssetsBinder(file)) return create(binder);
+  LoadAssetBundle(file, Bind(this, create));
+}
+
+void CampObjectManager::DiscardObject(const Ref<CampObject>& object) {
+  if (!object) return;
+  m_actions.CleanupActionCell(object);
+  m_records.RemoveObjectID(object->ObjectID());
+  object->Owner().SetParent(nullptr);
+  object->Owner().Destroy();
+}
+
+void CampObjectManager::ConfirmNewFloorEverywhere(const std::string& code) {
+  if (!m_FieldManager) return;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) {
+    before.push_back(area->ConfirmNewFloor(code, true));
+    after.push_back(area->FloorObjectMasterCode());
+  }
+  UpdateUsedWallData(before, after);
+}
+
+void CampObjectManager::ConfirmNewWallEverywhere(const std::string& code) {
+  if (!m_FieldManager) return;
+  std::vector<std::string> before;
+  std::vector<std::string> after;
+  for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) {
+    // A wallpaper with nowhere to hang anything takes down what hung on the old one.
+    if (area->HasRemoveObject()) {
+      for (const Ref<CampObject>& object : area->WallObjects()) ReceiptObject(false, false, true, false, object, {});
+    }
+    before.push_back(area->ConfirmNewWall(code, true));
+    after.push_back(area->WallObjectMasterCode());
+  }
+  UpdateUsedWallData(before, after);
+}
+
+void CampObjectManager::ResetNewFloorAndWall() {
+  if (m_hand->floor) {
+    if (m_FieldManager)
+      for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) area->CancelNewFloor();
+  } else if (m_hand->wall) {
+    if (m_FieldManager)
+      for (const Ref<CampArea>& area : m_FieldManager->GetAreaList()) area->CancelNewWall();
+  } else if (m_FieldManager) {
+    m_FieldManager->CancelImageChange();
+  }
+}
+
+void CampObjectManager::AdoptPurchasedObject() {
+  CampObjectHand& hand = *m_hand;
+  if (const Ref<CampObject> object = hand.object) {
+    object->IsMine = true;
+    // A piece bought into the warehouse is gone already; one bought where it stands keeps its cells and its number.
+    if (object->InField() && object->Owner().Parent() == m_ObjectFolder)
+      m_records.RegistrationObjectID(object->ObjectID());
+    object->SetAreaChild();
+  }
+  hand.object = nullptr;
+  hand.beforeCell = {-1, -1};
+  hand.beforeRotateState = -1;
+  hand.drag = false;
+  m_SizeMarker->DestroySizeObject();
+  for (Ref<GameObject> preview :
+       {hand.floor ? hand.floor->GetObject() : nullptr, hand.wall ? hand.wall->GetObject() : nullptr}) {
+    if (!preview) continue;
+    preview->SetParent(nullptr);
+    preview->Destroy();
+  }
+  hand.floor = nullptr;
+  hand.wall = nullptr;
+}
+
+bool CampObjectManager::IsReceiptAllowed(const Ref<CampObject>& object) const { return static_cast<bool>(object); }
+
+void CampObjectManager::OnUpdate() {
+  BasePage::OnUpdate();
+  if (!InRoom() || m_room.isVisit) return;
+  // While a gift is being given, the room's taps choose its receiver: none reaches an object.
+  const Ref<CampChibiCharaManager>& figures = m_room.figures;
+  if (figures && figures->IsGiftPresentState() < 0) {
+    if (!m_IsViewer) ControlObject();
+    if (m_Work) m_Work->CheckCollectItem();
+  }
+  if (m_Work) m_Work->StepWorkEffects();
+  m_Placement->FollowCommandBar();
+  if (m_Work) m_Work->LimitedEffectCheck();
 }
 
 }  // namespace tunora

@@ -7,8 +7,10 @@
 #include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_object_actions.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_placement.h"
 #include "screens/room/camp_object_records.h"
 #include "screens/room/camp_object_room.h"
+#include "screens/room/camp_object_size_marker.h"
 #include "screens/room/camp_object_work.h"
 
 namespace engine {
@@ -35,36 +37,16 @@ class IAssetsBinder;
 class RoomActionCellMasterDTO;
 
 /// The room's object controller: the catalogues of the player's and the shop's objects, the per-room object IDs, the
-/// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the placement of the thing
-/// in hand. The placement state machine itself comes with the placement controller.
+/// loading of objects, floors, wallpapers, backgrounds and pedestals from their packs, and the moves, sets and
+/// put-aways of the thing in hand. Its parts are the size marker (the tint, the panels and the alerts), the placement
+/// (the state machine that the menus drive), the works and the action cells.
 class CampObjectManager : public BasePage {
   COMPONENT(CampObjectManager, BasePage);
 
  public:
   using CampObjectData = tunora::CampObjectData;
 
-  enum class ControlState {
-    STATE_NONE = -1,
-    STATE_SELECT,
-    STATE_SELECTED,
-    STATE_MOVE,
-    STATE_INFO,
-    STATE_RECEIPT,
-    STATE_CANCEL,
-    STATE_ROTATE,
-    STATE_LEVELUP,
-    STATE_LEVELUP_CANCEL,
-    STATE_LEVELUP_COMPLETE,
-    STATE_FLOOR_OBJECT_SET,
-    STATE_WALL_OBJECT_SET,
-    STATE_PURCHASE_CHECK,
-    STATE_FLOOR_CHANGE,
-    STATE_WALL_CHANGE,
-    STATE_FOUNDATION_CHANGE,
-    STATE_BG_CHANGE,
-    STATE_WALL_CHANGE_ALART,
-    STATE_SELECT_CANCEL,
-  };
+  using ControlState = CampObjectPlacement::ControlState;
 
   static constexpr char ObjectAssetBundlePath[] = "in_game/camp/objects/prefab/";
 
@@ -105,22 +87,19 @@ class CampObjectManager : public BasePage {
   /// The menus that follow the thing in hand; also opens the page's named events to the placed objects.
   void Initialize(Menus menus, Ref<CampObjectControlMenu> controlMenu);
 
-  // The placement state machine: menus ask for a state, and the next frame's step acts on it.
+  // The placement state machine, done by its own part: menus ask for a state, and the next frame's step acts on it.
+  const Ref<CampObjectPlacement>& Placement() const { return m_Placement; }
   /// One step; runs each frame, and for the tutorial's sequence.
-  void ControlObject();
-  /// Abandons what is in hand: a new piece goes, a placed one goes back where and as it stood.
-  void ExecuteControlCancel(bool isMenuClose, bool update_cell_state);
-  /// Reopens the list the thing in hand came from, unless `isMenuClose`.
-  void MenuControl(bool isMenuClose);
-  bool IsRelease() const;
-  Ref<GameObject> GetTapObject() const;
-  /// Nothing in hand and no picture change waiting: taps on objects' popups may count.
-  bool IsPopupEnable() const;
-  bool IsAllNewWall() const;
-  /// A tapped node of another object, selected once the one in hand is back.
-  const Ref<GameObject>& AlternateObject() const { return m_AlternateObject; }
+  void ControlObject() { m_Placement->ControlObject(); }
+  void ExecuteControlCancel(bool isMenuClose, bool update_cell_state) {
+    m_Placement->ExecuteControlCancel(isMenuClose, update_cell_state);
+  }
+  void MenuControl(bool isMenuClose) { m_Placement->MenuControl(isMenuClose); }
+  bool IsRelease() const { return m_Placement->IsRelease(); }
+  Ref<GameObject> GetTapObject() const { return m_Placement->GetTapObject(); }
+  bool IsPopupEnable() const { return m_Placement->IsPopupEnable(); }
+  const Ref<GameObject>& AlternateObject() const { return m_Placement->AlternateObject(); }
   const Ref<CampObjectControlMenu>& ObjectControlMenu() const { return m_ObjectControlMenu; }
-  void SetObjectControlMenu(Ref<CampObjectControlMenu> menu) { m_ObjectControlMenu = std::move(menu); }
 
   void UpdateCampObjectData(const Shared<CampObjectData>& data, const Shared<CampShopBuyDTO>& buy) {
     m_records.UpdateCampObjectData(data, buy);
@@ -130,28 +109,26 @@ class CampObjectManager : public BasePage {
     m_records.ObjectQuantityUpdate(data, getNum, useNum, shop_dto);
   }
 
-  ControlState CurrentControlState() const { return m_ControlState; }
-  void SetCurrentControlState(ControlState state) { m_ControlState = state; }
+  ControlState CurrentControlState() const { return m_Placement->CurrentControlState(); }
+  void SetCurrentControlState(ControlState state) { m_Placement->SetCurrentControlState(state); }
   /// A request for the next frame's step.
-  void SetState(ControlState state) { m_NextState = state; }
+  void SetState(ControlState state) { m_Placement->SetState(state); }
   void SetState(int state) { SetState(static_cast<ControlState>(state)); }
-  ControlState NextState() const { return m_NextState; }
+  ControlState NextState() const { return m_Placement->NextState(); }
   /// Placements build the stored room rather than follow the player.
   bool IsInitSetup() const { return m_IsInitSetup; }
   void SetIsInitSetup(bool value) { m_IsInitSetup = value; }
   bool IsViewer() const { return m_IsViewer; }
-  bool IsShopObjectControl() const { return m_IsShopObjectControl; }
-  void SetIsShopObjectControl(bool value) { m_IsShopObjectControl = value; }
-  const Ref<CampObject>& CurrentObject() const { return m_CurrentObject; }
-  void SetCurrentObject(Ref<CampObject> object) { m_CurrentObject = std::move(object); }
+  bool IsShopObjectControl() const { return m_hand->fromShop; }
+  void SetIsShopObjectControl(bool value) { m_hand->fromShop = value; }
+  const Ref<CampObject>& CurrentObject() const { return m_hand->object; }
+  void SetCurrentObject(Ref<CampObject> object) { m_hand->object = std::move(object); }
   // The floor and wallpaper previews in hand.
-  const Ref<CampFloorData>& CurrentFloorData() const { return m_CurrentFloorData; }
-  void SetCurrentFloorData(Ref<CampFloorData> floor) { m_CurrentFloorData = std::move(floor); }
-  const Ref<CampWallData>& CurrentWallData() const { return m_CurrentWallData; }
-  void SetCurrentWallData(Ref<CampWallData> wall) { m_CurrentWallData = std::move(wall); }
+  const Ref<CampFloorData>& CurrentFloorData() const { return m_hand->floor; }
+  const Ref<CampWallData>& CurrentWallData() const { return m_hand->wall; }
   /// A touch began on the object in hand, so a drag moves it.
-  bool IsObjectDrag() const { return m_CanObjectDrag; }
-  void SetIsObjectDrag(bool drag) { m_CanObjectDrag = drag; }
+  bool IsObjectDrag() const { return m_hand->drag; }
+  void SetIsObjectDrag(bool drag) { m_hand->drag = drag; }
   const Ref<GameObject>& GetObjectFolder() const { return m_ObjectFolder; }
 
   // Loading.
@@ -197,20 +174,11 @@ class CampObjectManager : public BasePage {
   static void AdjustPosition(Vec2& cellID);
   void RemoveCampObject(const Ref<CampObject>& object);
 
-  // What shows whether the object in hand can be set: its tint, the panels of its size under it and the alerts.
-  /// White and blue panels when `enable`, else reddened with red panels; `set_alert` lets SetAlart say why.
-  void ChangeObjectColor(const Ref<CampObject>& campObject, bool enable, bool set_alert);
-  void SetAlart();
-  /// One panel per cell that the object in hand takes, or per wall cell along its width, with the grid shown.
-  void CreateSizeObject();
-  void MoveSizeObject(Vec3 pos);
-  void RotateSizePanel(Vec3 pos);
-  void RotateSizeWall(Vec3 pos, bool right);
-  void DestroySizeObject();
-  const Ref<GameObject>& SizeObject() const { return m_SizeObject; }
-  /// Lifts the pictures of the object in hand, or puts them down.
-  void ObjectPickupState(bool up);
-  bool IsObjectEnable() const { return m_ObjectEnable; }
+  // What shows whether the object in hand can be set, done by its own part: its tint, the panels of its size under it
+  // and the alerts.
+  const Ref<CampObjectSizeMarker>& SizeMarker() const { return m_SizeMarker; }
+  const Ref<GameObject>& SizeObject() const { return m_SizeMarker->SizeObject(); }
+  bool IsObjectEnable() const { return m_SizeMarker->IsObjectEnable(); }
   /// Puts the object away (the given one, or the one in hand). `buy`: back for a purchase flow; `is_all`: one of all;
   /// `force_remove`: forced out, as when a stored object finds no place; `irregular`: the room load put it out. Cells
   /// are freed only where the object itself holds them. The player's own put-away saves the room before `end_func`.
@@ -233,7 +201,7 @@ class CampObjectManager : public BasePage {
   void RequestRemoveCollectObject(const std::string& code, int room_object_id, bool save, Action<> end_func);
 
   /// Finishes a floor, wallpaper, background or foundation that was bought (or, in the tutorial, taken) to stay.
-  void LateSetupObject(bool IsFloorChkFlg, bool isPurchase);
+  void LateSetupObject(bool /*IsFloorChkFlg*/, bool isPurchase) { m_Placement->LateSetupObject(isPurchase); }
   /// Drops the new floor, wallpaper, background or foundation on show.
   void ResetNewFloorAndWall();
   /// The piece in hand now belongs to the player where it stands; the hand is emptied.
@@ -259,37 +227,23 @@ class CampObjectManager : public BasePage {
 
  private:
   void SwitchMenu(CampMenuType type, int pattern = -1);
-  void SelectTappedObject();
-  void StepSelected();
-  void StepMove();
-  void StepLevelupMenu();
-  void StepFloorObjectSet();
-  void StepPurchaseCheck();
-  void StepFloorChange();
-  void StepWallChange();
-  void StepChangeRequest();
-  void OpenWallChangeAlert();
-  void PurchaseCheck(int pattern);
-  /// Back to editing after a declined purchase: the piece in hand, or the preview of its kind.
-  void ReturnToEditing(bool checkOccupancy);
-  void MoveToTouch();
+  /// The state of the placement now, and the request for its next step where one is given.
+  void SetControlState(ControlState state);
+  void SetControlState(ControlState state, ControlState next);
+  /// Moves the object in hand to the cell under a point of the world, on the floor or along its wall.
+  void MoveToPoint(Vec3 point);
   /// The cells of the object in hand, on the floor or on its wall: freed as it is lifted or put away, taken again as
   /// it goes back.
   void SetCellsInHand(bool occupied);
-  /// The box of the object in hand counts again, when it counted as it was taken and its period runs.
-  void ResumePresentBoxInHand();
   /// The area under a dropped floor preview shows the new floor.
   void CreateNewFloorOn(const Ref<CampArea>& area);
-  /// The command bar of a selected object; none for an upgrade that waits to be finished.
-  int SelectedCommandLayout(const Ref<CampObject>& object) const;
+  /// A piece new to the room leaves it: its action cells' motions and its number go with it.
+  void DiscardObject(const Ref<CampObject>& object);
   /// The object's action cells join the grid's cells or leave them.
   void UpdateActionCellOf(const Ref<CampObject>& object, bool state);
-  void FollowCommandBar();
   /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
   void ConfirmNewFloorEverywhere(const std::string& code);
   void ConfirmNewWallEverywhere(const std::string& code);
-  /// After a floor or wallpaper was laid from the warehouse: the menus come back.
-  void EndPictureChange(bool destroyFloor);
   Ref<GameObject> Instantiate(IAssetsBinder& binder, const std::string& assetName, const std::string& prefabName);
   void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
@@ -301,44 +255,30 @@ class CampObjectManager : public BasePage {
   /// The placed objects' growth and present boxes ask for their popups, saves and finishes by view events.
   void RegisterWorkEvents();
   CampObjectWork::Objects WorkObjects();
+  CampObjectSizeMarker::Objects MarkerObjects();
+  CampObjectPlacement::Objects PlacementObjects();
 
   /// The scene has handed what it tells and does.
   bool InRoom() const { return static_cast<bool>(m_room.save); }
   bool IsTutorial() const { return m_room.isTutorial && m_room.isTutorial(); }
 
-  // Set by the scene's layout.
+  // Set by the scene's layout; the parts that it leaves out are made bare.
   Ref<CampFieldManager> m_FieldManager;
   Ref<CampCameraManager> m_CameraManager;
   Ref<GameObject> m_ObjectFolder;
-  Ref<GameObject> m_BaseSizePanel;
-  Ref<GameObject> m_BaseSizeWall;
+  Ref<CampObjectSizeMarker> m_SizeMarker;
+  Ref<CampObjectPlacement> m_Placement;
   Ref<CampObjectWork> m_Work;
 
   CampObjectRecords m_records;
   Shared<engine::SpriteAtlas> m_ObjectAtlas;
-  ControlState m_ControlState = ControlState::STATE_SELECT;
-  ControlState m_NextState = ControlState::STATE_NONE;
   bool m_IsInitSetup = false;
   bool m_IsViewer = false;
-  bool m_IsShopObjectControl = false;
-  bool m_ObjectEnable = false;
-  bool m_OccupancyObject = false;
-  Ref<CampObject> m_CurrentObject;
-  Ref<GameObject> m_SizeObject;
-  Ref<CampFloorData> m_CurrentFloorData;
-  Ref<CampWallData> m_CurrentWallData;
+  /// Shared with the placement.
+  Shared<CampObjectHand> m_hand = MakeShared<CampObjectHand>();
   Room m_room;
   Menus m_menu;
   Ref<CampObjectControlMenu> m_ObjectControlMenu;
-  bool m_CanObjectDrag = false;
-  Vec2 m_BeforeCell{-1, -1};
-  int m_BeforeRotateState = -1;
-  Ref<GameObject> m_AlternateObject;
-  /// The box of the object in hand was counting when it was taken.
-  bool m_BoxWasCounting = false;
-  bool m_CameraMove = false;
-  Action<> m_WallChangeCallback_YES;
-  Action<> m_WallChangeCallback_NO;
   CampObjectActions m_actions;
 };
 

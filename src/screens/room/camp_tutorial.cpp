@@ -1,30 +1,18 @@
-// The room's part of the tutorial: buying and setting a first object, a first gift, and the way on to the characters;
-// and the room's pages of tips.
+#include "screens/room/camp_tutorial.h"
+
 #include "engine/core/frame_loop.h"
-#include "engine/core/scene.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture.h"
-#include "proxies/room/camp_proxy.h"
-#include "proxies/user/user_proxy.h"
-#include "records/room/camp_dto.h"
-#include "records/user/tutorial_statuses.h"
-#include "scenes/header/header_manager.h"
-#include "scenes/menu/menu_dialog.h"
-#include "scenes/overlays/fade.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_canvas_manager.h"
-#include "screens/room/camp_chibi_chara_manager.h"
-#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_gift_menu.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_info.h"
-#include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_shop_purchase_result.h"
@@ -61,15 +49,27 @@ Ref<GameObject> ObjectOf(const Ref<T>& component) {
 
 }  // namespace
 
+DESCRIBE(CampTutorial) {}
+
+void CampTutorial::Begin() {
+  if (const auto bar = m_room.canvas->ObjectControlMenu()) bar->InitTutorialCommand();
+  CollectTargets();
+  if (const TutorialStatuses status = m_room.status();
+      status == TutorialStatuses::RoomObjectPut || status == TutorialStatuses::CharaGiftPresent) {
+    if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
+      menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_MAIN);
+  }
+}
+
 // The targets, by the names that the lesson uses: the buttons that the parts bind in their layouts.
-void CampManager::CollectTutorialTargets() {
-  const Ref<tunora::PopUpManager>& popups = m_PopupManager;
-  auto& targets = m_TutorialTargets;
-  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
+void CampTutorial::CollectTargets() {
+  const Ref<tunora::PopUpManager>& popups = m_room.popups;
+  auto& targets = m_Targets;
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu()) {
     targets["Shop"] = menu->ShopButton();
     targets["Gift"] = menu->GiftButton();
   }
-  if (const Ref<CampObjectControlMenu> bar = m_CampCanvasManager->ObjectControlMenu())
+  if (const Ref<CampObjectControlMenu> bar = m_room.canvas->ObjectControlMenu())
     targets["SetObject"] = bar->SetCommand();
   if (const auto* shop = popups->ShopPopup(); shop && shop->m_CampShopPopup) {
     // The shop's cards are a pool that shows one object after another: the card is the one that shows the chair.
@@ -94,35 +94,33 @@ void CampManager::CollectTutorialTargets() {
     targets["GiftPresent"] = gifts->GiftCheckPopUp() ? gifts->GiftCheckPopUp()->GiveButton() : nullptr;
     targets["GiftRewardOK"] = gifts->GiftResultPopUp() ? gifts->GiftResultPopUp()->OkButton() : nullptr;
   }
-  targets["Header"] = Header() ? ObjectOf(Header()->MenuButton) : nullptr;
+  targets["Header"] = m_room.headerMenu ? m_room.headerMenu() : nullptr;
 }
 
-Ref<GameObject> CampManager::TutorialTarget(const std::string& name) {
+Ref<GameObject> CampTutorial::Target(const std::string& name) {
   // The shop's rows and the gift's rows are made when their lists fill, which may be after the room's start.
-  if (const auto found = m_TutorialTargets.find(name); found == m_TutorialTargets.end() || !found->second)
-    CollectTutorialTargets();
-  const auto found = m_TutorialTargets.find(name);
-  return found == m_TutorialTargets.end() ? nullptr : found->second;
+  if (const auto found = m_Targets.find(name); found == m_Targets.end() || !found->second) CollectTargets();
+  const auto found = m_Targets.find(name);
+  return found == m_Targets.end() ? nullptr : found->second;
 }
 
-Task CampManager::IndicateTarget(std::string name, int cursor) {
-  const Ref<GameObject> target = TutorialTarget(name);
+Task CampTutorial::IndicateTarget(std::string name, int cursor) {
+  const Ref<GameObject> target = Target(name);
   if (target) {
     if (const auto button = target->GetComponent<MultiTapPreventionButton>()) button->SetIsMultiTapPrevention(false);
   }
-  co_await TutorialGuide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
+  co_await m_room.guide()->RequestShowIndicator(target, {.cursor = static_cast<Cursor>(cursor)});
 }
 
-Task CampManager::PlayTutorialSequence() {
-  while (Fade()->IsFading() || !m_SetupEnd) co_await NextFrame{};
-  const auto guide = TutorialGuide();
-  if (!guide || m_IsVisiter) co_return;
+Task CampTutorial::Play() {
+  const auto guide = m_room.guide ? m_room.guide() : nullptr;
+  if (!guide) co_return;
   guide->Show();
   const double openWait = OpenWait();
 
-  if (TutorialStatus() < RoomObjectPut) {
+  if (m_room.status() < RoomObjectPut) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpace);
-    guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
+    guide->SetCameraParam(m_room.camera->GetCameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Shop", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
@@ -133,7 +131,7 @@ Task CampManager::PlayTutorialSequence() {
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Try", static_cast<int>(Cursor::BottomRight));
     co_await Seconds{SHORT_WAIT};
-    co_await TutorialSetObject();
+    co_await SetObject();
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("BuyButton", static_cast<int>(Cursor::BottomRight));
@@ -141,43 +139,43 @@ Task CampManager::PlayTutorialSequence() {
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("CloseButton", static_cast<int>(Cursor::BottomRight));
     co_await Seconds{SHORT_WAIT};
-    co_await TutorialSave();
+    co_await Save();
   }
 
-  const TutorialStatuses status = TutorialStatus();
+  const TutorialStatuses status = m_room.status();
   if (status == CharaGiftPresent) {
     // The server has had the gift already, when the game stopped after it: there is none left to give, and the
     // lesson goes on from the gift's end.
     co_await Seconds{SHORT_WAIT};
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
-    if (TutorialStatus() != CharaRankUpItemUse) co_return;
+    if (m_room.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status >= RoomObjectPut && status < CharaRankUpItemUse) {
     co_await guide->RequestShowTips(TutorialGuide::Tips::MySpaceGift);
-    guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
+    guide->SetCameraParam(m_room.camera->GetCameraSize());
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("Gift", static_cast<int>(Cursor::TopLeft));
     guide->ResetCameraParam();
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftItem", static_cast<int>(Cursor::BottomRight));
-    m_CampCameraManager->SetRayCastBorder(1);
+    m_room.camera->SetRayCastBorder(1);
     co_await Seconds{SHORT_WAIT};
-    while (!m_TutorialGiftPresentTargetSelect) co_await NextFrame{};
+    while (!m_GiftTargetChosen) co_await NextFrame{};
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftPresent", static_cast<int>(Cursor::BottomRight));
-    while (!m_TutorialGiftPresented) co_await NextFrame{};
-    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_loginDTO);
+    while (!m_GiftGiven) co_await NextFrame{};
+    const auto rewards = co_await guide->RequestUpdateCharaGiftPresent(m_room.login);
     if (!rewards) co_return;
-    m_CampChibicharaManager->ReceiveGift(*rewards, 1);
-    while (!m_TutorialCharaAction) co_await NextFrame{};
+    m_room.giftReceived(*rewards);
+    while (!m_ReactionSeen) co_await NextFrame{};
     co_await Seconds{openWait};
     co_await Seconds{SHORT_WAIT};
     co_await IndicateTarget("GiftRewardOK", static_cast<int>(Cursor::BottomRight));
     if (!co_await guide->RequestUpdateCharaRankUp()) co_return;
-    m_CampCameraManager->SetRayCastBorder(0);
-    if (TutorialStatus() != CharaRankUpItemUse) co_return;
+    m_room.camera->SetRayCastBorder(0);
+    if (m_room.status() != CharaRankUpItemUse) co_return;
     co_await Seconds{SHORT_WAIT};
   } else if (status == CharaRankUpItemUse) {
     co_await Seconds{SHORT_WAIT};
@@ -187,28 +185,27 @@ Task CampManager::PlayTutorialSequence() {
 
   co_await guide->RequestShowTips(TutorialGuide::Tips::CharaRank1);
   co_await Seconds{SHORT_WAIT};
-  co_await guide->RequestShowIndicator(TutorialTarget("Header"), {.cursor = Cursor::BottomLeft});
-  co_await UntilMenuStands();
+  co_await guide->RequestShowIndicator(Target("Header"), {.cursor = Cursor::BottomLeft});
+  co_await m_room.untilMenuStands();
   co_await Seconds{SHORT_WAIT};
   // From above on its right, where the pointer leaves the button's name in sight.
-  const Ref<MenuDialog> globalMenu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
-  co_await guide->RequestShowIndicator(globalMenu ? globalMenu->CharacterButton() : nullptr,
+  co_await guide->RequestShowIndicator(m_room.characterButton(),
                                        {.cursor = Cursor::TopRight, .cursorOffset = CHARACTER_CURSOR_OFFSET});
 }
 
 /// The set: the player moves the object where it fits and taps set, through a see-through copy of the button that
 /// lets the real one show whether the cells are free; on taken cells the copy comes back until the object is set.
-Task CampManager::TutorialSetObject() {
-  const auto guide = TutorialGuide();
-  guide->SetCameraParam(m_CampCameraManager->GetCameraSize());
-  m_CampCameraManager->SetRayCastBorder(1);
-  const Ref<GameObject> base = TutorialTarget("SetObject");
+Task CampTutorial::SetObject() {
+  const auto guide = m_room.guide();
+  guide->SetCameraParam(m_room.camera->GetCameraSize());
+  m_room.camera->SetRayCastBorder(1);
+  const Ref<GameObject> base = Target("SetObject");
   if (!base || !base->Parent() || !base->Parent()->Parent()) {
-    m_CampCameraManager->SetRayCastBorder(0);
+    m_room.camera->SetRayCastBorder(0);
     co_return;
   }
   const Ref<GameObject> holder = base->Parent()->Parent();
-  const Ref<GameObject> cover = m_CampCanvasManager->ObjectControlMenu()->SetCommandCover();
+  const Ref<GameObject> cover = m_room.canvas->ObjectControlMenu()->SetCommandCover();
   const auto seeThrough = [holder, base, cover](const Ref<GameObject>& copy) {
     copy->SetParent(holder);
     for (const auto& image : copy->GetComponentsInChildren<Image>(Search::IncludeInactive)) image->SetAlpha(0);
@@ -226,75 +223,60 @@ Task CampManager::TutorialSetObject() {
   for (;;) {
     const Ref<GameObject> target = spare->Clone(holder);
     target->SetActive(true);
-    co_await guide->RequestShowComplianceIndicator(base, target, nullptr,
-                                                   {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false},
-                                                   Bind(this, [this] { m_CampObjectManager->ControlObject(); }));
-    if (m_TutorialObjectSet == 1) break;
-    m_TutorialObjectSet = 0;
+    co_await guide->RequestShowComplianceIndicator(
+        base, target, nullptr, {.activeTarget = true, .cursor = Cursor::None, .fadeIn = false}, m_room.controlObject);
+    if (m_ObjectSet == 1) break;
+    m_ObjectSet = 0;
     co_await NextFrame{};
   }
   spare->Destroy();
   guide->SetModalColor(modal);
   guide->ResetCameraParam();
-  m_CampCameraManager->SetRayCastBorder(0);
+  m_room.camera->SetRayCastBorder(0);
 }
 
 /// The lesson's own save, as the save queue keeps nothing during the tutorial: the step, then the room with its
 /// picture.
-Task CampManager::TutorialSave() {
+Task CampTutorial::Save() {
   const LoadingViewHold loading = HoldLoadingView();
-  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_SHOP_2_RETURN);
-  if (!co_await TutorialGuide()->RequestUpdateRoomObject()) co_return;
-  co_await m_Thumbnails->Ready();
-  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
-  m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
-    room->SetThumbnailString(thumbnail);
-  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
-  m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
-}
-
-Task CampManager::PlayFirstTimeSequence() {
-  while (Fade()->IsFading()) co_await NextFrame{};
-  co_await Super::PlayFirstTimeSequence();
+  if (!co_await m_room.guide()->RequestUpdateRoomObject()) co_return;
+  co_await m_room.saveRoom();
 }
 
 // Tips pictures
 
-void CampManager::CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback) {
-  if (!m_DictionaryTips) m_DictionaryTips = std::make_shared<CampTips::Table>();
+void CampTutorial::CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback) {
+  if (!m_Tips) m_Tips = std::make_shared<CampTips::Table>();
   size_t count = 0;
   for (const TipsData& entry : tips) count += entry.textureImage.size();
   // Nothing to load is all loaded.
   if (count == 0) {
-    for (const TipsData& entry : tips) (*m_DictionaryTips)[entry.code];
+    for (const TipsData& entry : tips) (*m_Tips)[entry.code];
     if (callback) callback();
     return;
   }
   const auto remaining = std::make_shared<size_t>(count);
   for (const TipsData& entry : tips) {
-    (*m_DictionaryTips)[entry.code] = {};
+    (*m_Tips)[entry.code] = {};
     for (const std::string& name : entry.textureImage) {
       LoadAssetAsync<Texture>(name, [this, code = entry.code, remaining, callback](const Shared<Texture>& texture) {
-        if (texture) (*m_DictionaryTips)[code].push_back(texture);
+        if (texture) (*m_Tips)[code].push_back(texture);
         if (--*remaining == 0 && callback) callback();
       });
     }
   }
 }
 
-Task CampManager::SetupTips(std::string code) {
-  const auto* popup = m_PopupManager->TipsPopup();
-  if (!m_DictionaryTips || m_DictionaryTips->empty() || !popup || !popup->m_CampTips) co_return;
+Task CampTutorial::SetupTips(std::string code) {
+  const auto* popup = m_room.popups->TipsPopup();
+  if (!m_Tips || m_Tips->empty() || !popup || !popup->m_CampTips) co_return;
   // Without a picture of its own there would be nothing to tap through, and no end.
-  if (const auto found = m_DictionaryTips->find(code); found == m_DictionaryTips->end() || found->second.empty())
-    co_return;
+  if (const auto found = m_Tips->find(code); found == m_Tips->end() || found->second.empty()) co_return;
   bool ended = false;
-  popup->m_CampTips->SetUp(code, m_DictionaryTips, Bind(this, [&ended] { ended = true; }));
-  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu())
+  popup->m_CampTips->SetUp(code, m_Tips, Bind(this, [&ended] { ended = true; }));
+  if (const Ref<CampMainMenu> menu = m_room.canvas->MainMenu())
     menu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_TIPS);
   while (!ended) co_await NextFrame{};
 }

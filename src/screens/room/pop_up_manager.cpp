@@ -103,16 +103,19 @@ CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFiel
   return menu;
 }
 
-// What the scene, the figures and the objects do for the characters' menus.
+// What the scene, its characters, the figures and the objects do for the characters' menus.
 CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures,
                                         const Ref<CampObjectManager>& objects) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
   CampCharacterRoutes::Room menu;
-  menu.activeCharacters = [room] { return room ? room->ActiveCharaCodes() : std::vector<std::string>{}; };
+  menu.activeCharacters = [characters] {
+    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+  };
   menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
-  menu.switchActiveCharacters = Bind(room, &CampManager::SwitchActiveCharacter);
-  menu.saveActiveCharacters = Bind(room, &CampManager::SaveActiveCharacter);
-  menu.reserveCostume = Bind(room, &CampManager::SetReservationCostumeCode);
-  menu.buildDisplayFigure = Bind(room, &CampManager::CreateDisplayUnits);
+  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
+  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
+  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
   if (figures) {
     menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
     menu.characters = figures->GetCampCharacterDatas();
@@ -124,21 +127,22 @@ CampCharacterRoutes::Room CharacterRoom(const Ref<CampManager>& room, const Ref<
   return menu;
 }
 
-// The scene's check of a character's costumes, as a task of its own that keeps what it was handed.
-Task CheckCostumes(Ref<CampManager> room, std::string code) {
-  if (room) co_await room->CheckAvailableCostume(std::move(code));
+// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
+  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
 }
 
-// What the scene and the figures do for the character setting.
+// What the scene, its characters and the figures do for the character setting.
 CampChibiCharaSettingPopup::Room SettingRoom(const Ref<CampManager>& room, const Ref<CampChibiCharaManager>& figures) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
   CampChibiCharaSettingPopup::Room setting;
   setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
-  setting.checkCostumes = [room](std::string code) { return CheckCostumes(room, std::move(code)); };
-  setting.wearReservedCostume = Bind(room, [scene = room.Get()](const std::string& code) {
-    scene->ChangeCostume(code, scene->ReservationCostumeCode());
+  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
+  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
+    cast->ChangeCostume(code, cast->ReservationCostumeCode());
   });
-  setting.dropReservation = Bind(room, [scene = room.Get()] { scene->SetReservationCostumeCode(""); });
-  setting.buildDisplayFigure = Bind(room, &CampManager::CreateDisplayUnits);
+  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
   setting.character = [figures](const std::string& code) {
     return figures ? figures->GetCampCharacterData(code) : nullptr;
   };

@@ -170,7 +170,7 @@ JOURNEY(stage, is_plain_with_the_effects_off) {
     settings.GameSetting()->SetShouldShowNormalEffect(false);
     settings.GameSetting()->SetShouldShowSkillEffect(false);
     settings.GameSetting()->SetShouldShowSpecialEffect(false);
-    settings.Save();
+    std::ignore = settings.Save();
     EnterSong(player, HARD_SONG);
 
     SongPlayer song(player);

@@ -168,7 +168,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
 
     // A second like of that room the same day, asked for anyway, is refused; declined, it ends at the title.
     player.OnServer([](local::LocalServer& server) { server.ClearCalls(); });
-    Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo(), {}, {});
+    std::ignore = Proxy<CampProxy>().RequestCampNiceReward(codes.friendly, 1, Proxy<UserProxy>().LoginInfo());
     player.WaitForText("You have liked this room today already.");
     player.Wait(0.5);
     player.Shot("second_like_refused");
@@ -292,7 +292,7 @@ JOURNEY(room_visits, closed_rooms_are_refused_and_received_likes_are_rewarded_on
   for (const std::string& owner : {codes.closed, codes.guarded}) {
     Play([owner](Player& player) {
       SettleAtHome(player);
-      Proxy<CampProxy>().RequestVisitCampData(owner, {});
+      std::ignore = Proxy<CampProxy>().RequestVisitCampData(owner);
       player.WaitForText("That room is not open to you.");
       player.Wait(0.5);
       player.Shot("visit_refused");

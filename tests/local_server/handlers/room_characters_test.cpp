@@ -21,24 +21,16 @@ class RoomCharactersHandlerTest : public ProxyTest {
  protected:
   CampProxy& Camp() { return Proxy<CampProxy>(); }
 
-  std::vector<Shared<CampCharaterGetDTO>> Get() {
-    Result<CampProxy::Characters> answer;
-    Camp().RequestGetCampCharacter(1, answer.Setter());
-    return Await(answer);
-  }
+  std::vector<Shared<CampCharaterGetDTO>> Get() { return *Await(Camp().RequestGetCampCharacter(1)); }
 
   /// Whether the server took it, when it is expected to; a refusal is awaited otherwise.
   bool Put(const std::string& costume, bool expectTaken) {
     Get();  // the first look makes room 1
-    Result<CampProxy::Characters> answer;
-    Camp().RequestSetCampCharacter(1, {{.character_master_code = CHARACTER, .costume_master_code = costume}},
-                                   answer.Setter());
-    if (expectTaken) {
-      Await(answer);
-      return true;
-    }
+    const auto answer =
+        Camp().RequestSetCampCharacter(1, {{.character_master_code = CHARACTER, .costume_master_code = costume}});
+    if (expectTaken) return static_cast<bool>(Await(answer));
     AwaitFailure();
-    return answer.HasArrived();
+    return HasArrived(answer);
   }
 };
 
@@ -96,16 +88,13 @@ TEST_F(RoomCharactersHandlerTest, ARoomTakesOnlyMetCharactersOnceEachAndNoMoreTh
       {"a character not met", {entry("9999")}},
   };
   for (const Case& c : refused) {
-    Result<CampProxy::Characters> answer;
-    Camp().RequestSetCampCharacter(1, c.sent, answer.Setter());
+    std::ignore = Camp().RequestSetCampCharacter(1, c.sent);
     AwaitFailure();
     std::vector<std::string> now;
     for (const auto& placed : Get()) now.push_back(placed->character_master_code);
     EXPECT_EQ(now, stored) << c.what << ": a refusal changes nothing";
   }
-  Result<CampProxy::Characters> answer;
-  Camp().RequestSetCampCharacter(1, {entry(met[2]), entry(met[0]), entry(met[1])}, answer.Setter());
-  const auto placed = Await(answer);
+  const auto placed = *Await(Camp().RequestSetCampCharacter(1, {entry(met[2]), entry(met[0]), entry(met[1])}));
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[0]->character_master_code, "chara_" + met[2]) << "in the order sent";
 }

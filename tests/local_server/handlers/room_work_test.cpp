@@ -85,43 +85,26 @@ class RoomWorkHandlerTest : public ProxyTest {
 
   CampProxy& Camp() { return Proxy<CampProxy>(); }
 
-  Shared<CampDTO> Load() {
-    Result<Shared<CampDTO>> camp;
-    Camp().RequestCampData(0, camp.Setter());
-    return Await(camp);
-  }
+  Shared<CampDTO> Load() { return *Await(Camp().RequestCampData(0)); }
 
+  /// Whether the server refused: the refusal is reported, and the request gives nothing.
   template <class T>
-  bool Refused(Result<T>& answer) {
+  bool Refused(const Answer<T>& answer) {
     AwaitFailure();
-    return !answer.HasArrived();
+    return !HasArrived(answer);
   }
 
-  Result<Shared<CampObjectLevelupDTO>> Start(int id, int room = 1) {
-    Result<Shared<CampObjectLevelupDTO>> answer;
-    Camp().RequestCampObjectLevelupStart(room, id, answer.Setter(), {});
-    return answer;
+  Answer<Shared<CampObjectLevelupDTO>> Start(int id, int room = 1) {
+    return Camp().RequestCampObjectLevelupStart(room, id);
   }
-  Result<Shared<CampObjectLevelupDTO>> Cancel(int id) {
-    Result<Shared<CampObjectLevelupDTO>> answer;
-    Camp().RequestCampObjectLevelupCancel(id, answer.Setter(), {});
-    return answer;
+  Answer<Shared<CampObjectLevelupDTO>> Cancel(int id) { return Camp().RequestCampObjectLevelupCancel(id); }
+  Answer<Shared<CampObjectLevelupCompDTO>> Finish(int id, bool force) {
+    return Camp().RequestCampObjectLevelupComplete(id, force);
   }
-  Result<Shared<CampObjectLevelupCompDTO>> Finish(int id, bool force) {
-    Result<Shared<CampObjectLevelupCompDTO>> answer;
-    Camp().RequestCampObjectLevelupComplete(id, force, answer.Setter(), {});
-    return answer;
+  Answer<Shared<CampSetupObjectDTO>> Register(int id, int room = 1) {
+    return Camp().RequestSetCampCollectObject(room, id, MACHINE);
   }
-  Result<Shared<CampSetupObjectDTO>> Register(int id, int room = 1) {
-    Result<Shared<CampSetupObjectDTO>> answer;
-    Camp().RequestSetCampCollectObject(room, id, MACHINE, answer.Setter(), {});
-    return answer;
-  }
-  Result<Shared<CampObjectReceiveDTO>> Collect(int id) {
-    Result<Shared<CampObjectReceiveDTO>> answer;
-    Camp().RequestReceiveCampCollectObject(id, Login(), answer.Setter(), {});
-    return answer;
-  }
+  Answer<Shared<CampObjectReceiveDTO>> Collect(int id) { return Camp().RequestReceiveCampCollectObject(id, Login()); }
 
   template <class T>
   T FromPlayer(const std::function<T(local::Player&)>& read) {
@@ -160,28 +143,28 @@ TEST_F(RoomWorkHandlerTest, ALevelUpPaysItsGoldWaitsItsTimeAndACancelGivesBackHa
   auto none = Cancel(m_machine);
   EXPECT_TRUE(Refused(none)) << "nothing runs";
 
-  Await(Start(m_machine));
+  ASSERT_TRUE(Await(Start(m_machine)));
   Server().AdvanceTime(3725);
-  Await(Finish(m_machine, false));
+  ASSERT_TRUE(Await(Finish(m_machine, false)));
   EXPECT_EQ(Level(), 2);
   EXPECT_EQ(Load()->PossessionObjectDictionary.at(MACHINE)->RoomObjectLevel(), 2) << "the rooms show the level";
 }
 
 TEST_F(RoomWorkHandlerTest, FinishingAtOncePaysGemsAndIsRefusedWhenShort) {
-  Await(Start(m_machine));
+  ASSERT_TRUE(Await(Start(m_machine)));
   auto unpaid = Finish(m_machine, true);
   EXPECT_TRUE(Refused(unpaid)) << "no gems";
   EXPECT_EQ(Level(), 1);
   SetGems(40);
-  const Shared<CampObjectLevelupCompDTO> done = Await(Finish(m_machine, true));
+  const Shared<CampObjectLevelupCompDTO> done = *Await(Finish(m_machine, true));
   EXPECT_EQ(done->FreePulseGem, 10);
   EXPECT_EQ(Level(), 2);
 }
 
 TEST_F(RoomWorkHandlerTest, ALevelUpIsRefusedWithoutItsRankOrGoldAtTheTopOrOutOfTheRoom) {
-  Await(Start(m_machine));
+  ASSERT_TRUE(Await(Start(m_machine)));
   Server().AdvanceTime(3725);
-  Await(Finish(m_machine, false));
+  ASSERT_TRUE(Await(Finish(m_machine, false)));
   auto rank = Start(m_machine);
   EXPECT_TRUE(Refused(rank)) << "level 3 wants rank 50";
   const int gold = Gold();
@@ -205,7 +188,7 @@ TEST_F(RoomWorkHandlerTest, ARegisteredMachineMakesItemsByTheServerClockUpToWhat
   const int points = Points();
   auto unregistered = Collect(m_machine);
   EXPECT_TRUE(Refused(unregistered));
-  const Shared<CampSetupObjectDTO> set = Await(Register(m_machine));
+  const Shared<CampSetupObjectDTO> set = *Await(Register(m_machine));
   EXPECT_EQ(set->RemainPopItemReceiveSec, 100);
   EXPECT_EQ(set->ReceivePopItemQuantity, 0);
   Server().AdvanceTime(99);
@@ -213,7 +196,7 @@ TEST_F(RoomWorkHandlerTest, ARegisteredMachineMakesItemsByTheServerClockUpToWhat
   EXPECT_TRUE(Refused(early)) << "nothing yet";
 
   Server().AdvanceTime(151);  // 250 s: two items, the third half made
-  const Shared<CampObjectReceiveDTO> first = Await(Collect(m_machine));
+  const Shared<CampObjectReceiveDTO> first = *Await(Collect(m_machine));
   ASSERT_EQ(first->PopItems().size(), 1u);
   EXPECT_EQ(first->PopItems().front().quantity, 20);
   EXPECT_EQ(first->ReminePopItemReceiveSec(), 50) << "the interval under way goes on";
@@ -223,26 +206,21 @@ TEST_F(RoomWorkHandlerTest, ARegisteredMachineMakesItemsByTheServerClockUpToWhat
   EXPECT_EQ(Await(Collect(m_machine))->PopItems().front().quantity, 30) << "it keeps 3";
 
   Server().AdvanceTime(150);  // one item waits when the level-up starts
-  Await(Start(m_machine));
+  ASSERT_TRUE(Await(Start(m_machine)));
   Server().AdvanceTime(1000);
   auto growing = Collect(m_machine);
   EXPECT_TRUE(Refused(growing)) << "refused while growing";
-  Await(Cancel(m_machine));
+  ASSERT_TRUE(Await(Cancel(m_machine)));
   EXPECT_EQ(Await(Collect(m_machine))->PopItems().front().quantity, 10) << "what waited stays, nothing more was made";
 }
 
 TEST_F(RoomWorkHandlerTest, CollectingEverythingTakesFromEveryRoomAndTheLoginCountsTheWorkingObjects) {
   const int points = Points();
-  auto nothing = [&] {
-    Result<Shared<CampObjectReceiveAllDTO>> all;
-    Camp().RequestReceiveCampAllCollectObject(Login(), all.Setter(), {});
-    return all;
-  }();
+  const auto nothing = Camp().RequestReceiveCampAllCollectObject(Login());
   EXPECT_TRUE(Refused(nothing));
-  Await(Register(m_machine));
+  ASSERT_TRUE(Await(Register(m_machine)));
   Server().AdvanceTime(200);
-  Result<Shared<CampObjectReceiveAllDTO>> all;
-  Camp().RequestReceiveCampAllCollectObject(Login(), all.Setter(), {});
+  const auto all = Camp().RequestReceiveCampAllCollectObject(Login());
   ASSERT_EQ(Await(all)->AllReceiveDatas().size(), 1u);
   EXPECT_EQ(Await(all)->AllReceiveDatas().front().room_object_master_code, MACHINE);
   EXPECT_EQ(Points(), points + 20);
@@ -276,9 +254,9 @@ TEST_F(RoomWorkHandlerTest, AnObjectOfARunningEventEarnsItsPointsForEachItemAndN
                                          Piece(Default::WALL, TYPE_WALL), machine});
   const auto cupPoints = [&] { return FromPlayer<int>([](local::Player& p) { return local::EventPoints(p, "cup"); }); };
 
-  Await(Register(m_machine));
+  ASSERT_TRUE(Await(Register(m_machine)));
   Server().AdvanceTime(200);
-  const Shared<CampObjectReceiveDTO> two = Await(Collect(m_machine));
+  const Shared<CampObjectReceiveDTO> two = *Await(Collect(m_machine));
   EXPECT_EQ(cupPoints(), 5 + 2 * 7) << "two items";
   EXPECT_EQ(two->EventTotalPoint(), 19);
   EXPECT_EQ(two->EventUsablePoint(), 19);
@@ -286,7 +264,7 @@ TEST_F(RoomWorkHandlerTest, AnObjectOfARunningEventEarnsItsPointsForEachItemAndN
   EXPECT_EQ(two->EventRewards()->TotalAddPoint(), 14);
 
   Server().AdvanceTime(1000);  // past the end of the cup
-  const Shared<CampObjectReceiveDTO> late = Await(Collect(m_machine));
+  const Shared<CampObjectReceiveDTO> late = *Await(Collect(m_machine));
   EXPECT_EQ(late->PopItems().front().quantity, 30) << "the items still come";
   EXPECT_EQ(cupPoints(), 19) << "but no points";
   EXPECT_EQ(late->EventTotalPoint(), 0);

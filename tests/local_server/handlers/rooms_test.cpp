@@ -54,11 +54,7 @@ class RoomsHandlerTest : public ProxyTest {
 
   CampProxy& Camp() { return Proxy<CampProxy>(); }
 
-  Shared<CampDTO> Load(int roomIndex = 0) {
-    Result<Shared<CampDTO>> camp;
-    Camp().RequestCampData(roomIndex, camp.Setter());
-    return Await(camp);
-  }
+  Shared<CampDTO> Load(int roomIndex = 0) { return *Await(Camp().RequestCampData(roomIndex)); }
 
   void Give(const std::string& code, int quantity) {
     Server().WithPlayer(
@@ -75,14 +71,10 @@ class RoomsHandlerTest : public ProxyTest {
     layout->set_bg = MakeShared<CampSetBGVO>(*room->room_data->set_bg);
     room->room_data = layout;
     edit(*room);
-    Result<> saved;
-    Camp().RequestSaveCampData(room->room_index, saved.Setter());
-    if (expectTaken) {
-      Await(saved);
-      return true;
-    }
+    const auto saved = Camp().RequestSaveCampData(room->room_index);
+    if (expectTaken) return Await(saved);
     AwaitFailure();
-    return saved.HasArrived();
+    return HasArrived(saved);
   }
 
   int StoredGold() {
@@ -104,18 +96,14 @@ class RoomsHandlerTest : public ProxyTest {
     return owned;
   }
 
-  Result<Shared<CampShopBuyDTO>> Buy(const std::string& code, int quantity, CampProxy::BuyType type) {
-    Result<Shared<CampShopBuyDTO>> bought;
-    Camp().RequestBuyCampObject(code, quantity, type, Login(), bought.Setter(), {});
-    return bought;
+  Answer<Shared<CampShopBuyDTO>> Buy(const std::string& code, int quantity, CampProxy::BuyType type) {
+    return Camp().RequestBuyCampObject(code, quantity, type, Login());
   }
-  Result<Shared<CampShopBuyDTO>> Sell(const std::string& code, int quantity) {
+  Answer<Shared<CampShopBuyDTO>> Sell(const std::string& code, int quantity) {
     int64_t id = 0;
     Server().WithPlayer(
         [&](local::Player& player) { id = local::FindPossession(player, local::Category::ROOM_OBJECT, code)->id; });
-    Result<Shared<CampShopBuyDTO>> sold;
-    Camp().RequestSellCampObject(static_cast<int>(id), quantity, Login(), sold.Setter(), {});
-    return sold;
+    return Camp().RequestSellCampObject(static_cast<int>(id), quantity, Login());
   }
 
   /// Another player whose main room has that public status, friends with this one or not; gives their display code.
@@ -309,9 +297,7 @@ TEST_F(RoomsHandlerTest, ASaveChangesOnlyTheCallersOwnRoom) {
 TEST_F(RoomsHandlerTest, ARoomsNameMustBeOneToTwelveUnitsThatANameMayHaveAndARefusalChangesNothing) {
   Load();
   const auto change = [&](const std::string& name, int range = 1) {
-    Result<std::string> error;
-    Camp().RequestChangeCampSetting(1, name, range, false, error.Setter(), {});
-    return Await(error);
+    return *Await(Camp().RequestChangeCampSetting(1, name, range, false));
   };
   struct Case {
     const char* name;
@@ -340,8 +326,7 @@ TEST_F(RoomsHandlerTest, ARoomsNameMustBeOneToTwelveUnitsThatANameMayHaveAndARef
   }
 
   ASSERT_TRUE(change("Before").empty());
-  Result<std::string> outOfRange;
-  Camp().RequestChangeCampSetting(1, "Fine", 3, false, outOfRange.Setter(), {});
+  std::ignore = Camp().RequestChangeCampSetting(1, "Fine", 3, false);
   AwaitFailure();
   EXPECT_EQ(Load()->GetCampParamVO(0)->name, "Before");
 }
@@ -349,7 +334,7 @@ TEST_F(RoomsHandlerTest, ARoomsNameMustBeOneToTwelveUnitsThatANameMayHaveAndARef
 TEST_F(RoomsHandlerTest, ABuyPaysThePriceAndIsRefusedOffSalePastTheLimitLockedOrShortWithoutCharging) {
   using enum CampProxy::BuyType;
   SetGold(1000);
-  const Shared<CampShopBuyDTO> bought = Await(Buy("room_sofa", 2, Gold));
+  const Shared<CampShopBuyDTO> bought = *Await(Buy("room_sofa", 2, Gold));
   EXPECT_EQ(StoredGold(), 400);
   EXPECT_EQ(Owned("room_sofa"), 2);
   EXPECT_EQ(Login()->User()->Gold(), 400) << "the answer brings the funds";
@@ -373,12 +358,12 @@ TEST_F(RoomsHandlerTest, ABuyPaysThePriceAndIsRefusedOffSalePastTheLimitLockedOr
   for (const Case& refused : cases) {
     const auto answer = Buy(refused.code, refused.quantity, refused.type);
     AwaitFailure();
-    EXPECT_FALSE(answer.HasArrived()) << refused.what;
+    EXPECT_FALSE(HasArrived(answer)) << refused.what;
     EXPECT_EQ(StoredGold(), 400) << refused.what;
     EXPECT_EQ(Owned(refused.code), refused.code == "room_sofa" ? 2 : 0) << refused.what;
   }
 
-  Await(Buy("room_sofa", 1, Gold));
+  ASSERT_TRUE(Await(Buy("room_sofa", 1, Gold)));
   EXPECT_EQ(Owned("room_sofa"), 3) << "up to the limit";
 }
 
@@ -390,17 +375,17 @@ TEST_F(RoomsHandlerTest, ASalePaysForThePiecesThatNoRoomUsesAndNoMore) {
   for (const int quantity : {3, 0, -1}) {
     const auto answer = Sell("room_sofa", quantity);
     AwaitFailure();
-    EXPECT_FALSE(answer.HasArrived()) << quantity;
+    EXPECT_FALSE(HasArrived(answer)) << quantity;
     EXPECT_EQ(Owned("room_sofa"), 3) << quantity;
     EXPECT_EQ(StoredGold(), 0) << quantity;
   }
-  Await(Sell("room_sofa", 2));
+  ASSERT_TRUE(Await(Sell("room_sofa", 2)));
   EXPECT_EQ(Owned("room_sofa"), 1);
   EXPECT_EQ(StoredGold(), 300);
   EXPECT_EQ(Login()->User()->Gold(), 300);
   const auto answer = Sell("room_sofa", 1);
   AwaitFailure();
-  EXPECT_FALSE(answer.HasArrived()) << "the last one stands in the room";
+  EXPECT_FALSE(HasArrived(answer)) << "the last one stands in the room";
 }
 
 TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdmits) {
@@ -409,14 +394,10 @@ TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdm
   const std::string friendsOnly = AddNeighbour(PUBLIC_FRIENDS, false, "ZnJpZW5kcw==");
   const std::string friendly = AddNeighbour(PUBLIC_FRIENDS, true, "bWluZQ==");
   const std::string closed = AddNeighbour(PUBLIC_NOBODY, true, "Y2xvc2Vk");
-  const auto visit = [&](const std::string& code) {
-    Result<Shared<CampDTO>> camp;
-    Camp().RequestVisitCampData(code, camp.Setter());
-    return camp;
-  };
+  const auto visit = [&](const std::string& code) { return Camp().RequestVisitCampData(code); };
 
   for (const std::string& admitted : {open, friendly}) {
-    const Shared<CampDTO> camp = Await(visit(admitted));
+    const Shared<CampDTO> camp = *Await(visit(admitted));
     ASSERT_TRUE(camp->GetFriendDTO());
     EXPECT_EQ(camp->GetFriendDTO()->DisplayCode(), admitted);
     EXPECT_EQ(camp->GetFriendDTO()->IsFriend(), admitted == friendly);
@@ -427,7 +408,7 @@ TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdm
   for (const std::string& refused : {friendsOnly, closed, std::string("no such player")}) {
     const auto camp = visit(refused);
     AwaitFailure();
-    EXPECT_FALSE(camp.HasArrived());
+    EXPECT_FALSE(HasArrived(camp));
   }
   for (int round = 0; round < 12; ++round) {
     const std::string owner = Await(visit(""))->GetFriendDTO()->DisplayCode();
@@ -435,18 +416,15 @@ TEST_F(RoomsHandlerTest, AVisitAndTheRoomsPicturesOpenOnlyWhatThePublicStatusAdm
         << "a random visit picks another's room that is open to the visitor";
   }
 
-  Result<Shared<CampCaptureDataDTO>> captures;
-  Camp().RequestGetAllCapture({1}, open, captures.Setter());
+  const auto captures = Camp().RequestGetAllCapture({1}, open);
   EXPECT_EQ(Await(captures)->room_captures.at(0)->capture_data, "b3Blbg==");
   for (const auto& [owner, picture] : {std::pair{friendsOnly, ""}, {friendly, "bWluZQ=="}, {closed, ""}}) {
-    Result<Shared<CampCaptureDataDTO>> shown;
-    Camp().RequestGetAllCapture({1}, owner, shown.Setter());
+    const auto shown = Camp().RequestGetAllCapture({1}, owner);
     EXPECT_EQ(Await(shown)->room_captures.at(0)->capture_data, picture) << owner;
   }
-  Result<std::string> one;
-  Camp().RequestGetCapture(1, closed, one.Setter());
+  const auto one = Camp().RequestGetCapture(1, closed);
   AwaitFailure();
-  EXPECT_FALSE(one.HasArrived());
+  EXPECT_FALSE(HasArrived(one));
 }
 
 TEST_F(RoomsHandlerTest, ACopyTakesOnlyFreePiecesUnlessTheObjectsMoveWithIt) {
@@ -455,17 +433,13 @@ TEST_F(RoomsHandlerTest, ACopyTakesOnlyFreePiecesUnlessTheObjectsMoveWithIt) {
   Load();
   ASSERT_TRUE(Save([](CampParamVO& room) { Put(*room.room_data, "room_sofa", 4, 4); }));
   for (const int index : {2, 3}) {
-    Result<> made;
-    Camp().RequestCreateNewCampData(index, "default", made.Setter());
-    Await(made);
+    ASSERT_TRUE(Await(Camp().RequestCreateNewCampData(index, "default")));
   }
   const auto objectsOf = [&](int index) {
     return Load(index)->GetCampParamVO(index - 1)->room_data->set_objects.size();
   };
   const auto copy = [&](int from, int to, bool move) {
-    Result<> copied;
-    Camp().RequestCpoyCampData(from, to, move, copied.Setter());
-    Await(copied);
+    ASSERT_TRUE(Await(Camp().RequestCpoyCampData(from, to, move)));
   };
   copy(1, 2, false);
   EXPECT_EQ(objectsOf(2), 0u) << "the only sofa stands in room 1";

@@ -175,9 +175,7 @@ TEST_F(CardProxyTest, SortsBreakTiesByFeelThenCharacterThenRarity) {
 
 TEST_F(CardProxyTest, SortSettingsSurviveARestart) {
   EXPECT_THAT(Proxy<CardProxy>().CreateFilterCards({})->Filters(), ElementsAreArray({1, 2, 3, 4, 5}));
-  Result<> saved;
-  Proxy<CardProxy>().SetSort(Sort::Alphabetical, {2, 4}, saved.Setter());
-  Await(saved);
+  ASSERT_TRUE(Await(Proxy<CardProxy>().SetSort(Sort::Alphabetical, {2, 4})));
   Restart();
   const auto settings = Proxy<CardProxy>().CreateFilterCards({});
   EXPECT_EQ(settings->Sort(), Sort::Alphabetical);

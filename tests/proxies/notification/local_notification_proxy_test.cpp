@@ -58,7 +58,7 @@ TEST_F(LocalNotificationTest, TheSwitchesOfAnEditedCopyAndOfAResetAreHeeded) {
   Notifications().UpdateEvents();
   EXPECT_THAT(Scheduled(), ElementsAre());
 
-  EXPECT_TRUE(Await(settings.Reset()));
+  EXPECT_TRUE(*Await(settings.Reset()));
   Notifications().UpdateEvents();
   EXPECT_THAT(Scheduled(), ElementsAre(10));
 }

@@ -195,7 +195,7 @@ TEST_F(PlayTest, ResumesAfterARestartWithItsKeyAndTapLogs) {
 
   ASSERT_TRUE(Play().HasResumeData());
   Play().PrepareResume();
-  Play().LoadResumeData({});
+  std::ignore = Play().LoadResumeData();
   EXPECT_EQ(Play().MusicTitle(), "First Serve");
   std::vector<int> numbers;
   for (const TapLogVO& log : Play().GetTapLogs()) numbers.push_back(log.id);

@@ -18,9 +18,7 @@ class CampProxyTest : public ProxyTest {
 
   Shared<CampDTO> Load(const std::string& answer) {
     Server().Serve("/api/rooms", answer);
-    Result<Shared<CampDTO>> camp;
-    Camp().RequestCampData(0, camp.Setter());
-    return Await(camp);
+    return *Await(Camp().RequestCampData(0));
   }
 };
 
@@ -49,9 +47,7 @@ TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
   camp->GetCampParam(2)->SetName("Attic");
   camp->SetRoomData(
       1, {.bgMasterCode = "sky", .areas = {{"tiles", {1, 1}, 2, "brick"}}, .objects = {{"sofa", {3, 7}, 1}}});
-  Result<> saved;
-  Camp().RequestSaveCampData(2, saved.Setter());
-  Await(saved);
+  ASSERT_TRUE(Await(Camp().RequestSaveCampData(2)));
 
   const Settings::CipherKey& key = Settings::Current().apiKey;
   const auto cdata = FromJson<std::string>(Server().LastCall().payload.at("cdata"));
@@ -67,9 +63,7 @@ TEST_F(CampProxyTest, AVisitShowsTheOwnerAndTheirCharactersAtRankOne) {
   Server().Serve(
       "/api/rooms/visit",
       R"({"user": {"decoration_master_codes": ["deco_rookie"]}, "room_characters": [{"character_master_code": "chara_0201"}]})");
-  Result<Shared<CampDTO>> visit;
-  Camp().RequestVisitCampData("", visit.Setter());
-  const auto camp = Await(visit);
+  const auto camp = *Await(Camp().RequestVisitCampData(""));
   EXPECT_EQ(Server().LastCall().payload, ParseJson(R"({"is_random": "1"})"));
   EXPECT_TRUE(camp->GetFriendDTO());
   EXPECT_EQ(camp->CharacterDTOs.at(0)->Rank(), 1);
@@ -79,9 +73,7 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
   const int gold = Login()->User()->Gold();
   const auto goldAfterLike = [&](const std::string& reward) {
     Server().Serve("/api/rooms/nice", R"({"user": {"rank": 1, "gold": 77}, "reward": )" + reward + "}");
-    Result<Shared<CampNiceRewardDTO>> liked;
-    Camp().RequestCampNiceReward("123", 2, Login(), liked.Setter(), {});
-    Await(liked);
+    std::ignore = *Await(Camp().RequestCampNiceReward("123", 2, Login()));
     return Login()->User()->Gold();
   };
   EXPECT_EQ(goldAfterLike("{}"), gold);
@@ -90,9 +82,7 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
 
   Server().Serve("/api/room_objects/collect_all_item", R"({"collect_items": [{"room_object_master_code": "dry"},
     {"room_object_master_code": "well", "items": {"remain_pop_item_receive_sec": 60, "pop_items": [{"item_master_code": "NODE_RED"}]}}]})");
-  Result<Shared<CampObjectReceiveAllDTO>> collected;
-  Camp().RequestReceiveCampAllCollectObject(Login(), collected.Setter(), {});
-  const auto receipt = Await(collected);
+  const auto receipt = *Await(Camp().RequestReceiveCampAllCollectObject(Login()));
   EXPECT_EQ(receipt->AllPopItems().at(0).Reward->Name(), "Red Ball");
   EXPECT_EQ(receipt->ReminePopItemReceiveSec("well"), 60);
   EXPECT_EQ(Login()->User()->Gold(), 77) << "an answer without the user must not empty the purse";

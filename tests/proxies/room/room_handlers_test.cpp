@@ -73,18 +73,16 @@ class RoomHandlersTest : public ProxyTest {
   }
 
   Shared<CampShopBuyDTO> Buy(const std::string& code, int quantity, CampProxy::BuyType type) {
-    Result<Shared<CampShopBuyDTO>> bought;
-    Camp().RequestBuyCampObject(code, quantity, type, Login(), bought.Setter(), nullptr);
-    return Await(bought);
+    const auto bought = Camp().RequestBuyCampObject(code, quantity, type, Login());
+    return *Await(bought);
   }
   std::string RefusalOfBuy(const std::string& code, int quantity, CampProxy::BuyType type) {
-    Camp().RequestBuyCampObject(code, quantity, type, Login(), nullptr, nullptr);
+    std::ignore = Camp().RequestBuyCampObject(code, quantity, type, Login());
     return AwaitFailure().message;
   }
   std::string Rename(int room, const std::string& name, int range = 0) {
-    Result<std::string> objection;
-    Camp().RequestChangeCampSetting(room, name, range, false, objection.Setter(), nullptr);
-    return Await(objection);
+    const auto objection = Camp().RequestChangeCampSetting(room, name, range, false);
+    return *Await(objection);
   }
 };
 
@@ -95,26 +93,20 @@ std::vector<std::string> Codes(const std::vector<Shared<CampShopContentVO>>& con
 }
 
 TEST_F(RoomHandlersTest, TheShopListsWhatIsOnSaleByTheServersClockWithRecommendationsAndFavourites) {
-  Result<> added;
-  Camp().RequestRegistrationFavoriteCampObject("lamp", added.Setter(), nullptr);
-  Await(added);
-  Camp().RequestRegistrationFavoriteCampObject("snow", nullptr, nullptr);
+  const auto added = Camp().RequestRegistrationFavoriteCampObject("lamp");
+  ASSERT_TRUE(Await(added));
+  std::ignore = Camp().RequestRegistrationFavoriteCampObject("snow");
   EXPECT_FALSE(AwaitFailure().message.empty()) << "a good that is not on sale cannot be a favourite";
 
-  Result<Shared<CampShopContentsDTO>> shop;
-  Camp().RequestGetShopContents(shop.Setter(), nullptr);
-  const auto goods = Await(shop);
+  const auto goods = *Await(Camp().RequestGetShopContents());
   EXPECT_EQ(Codes(goods->GetListContents()), (std::vector<std::string>{"sofa", "lamp", "vase", "tiles"}))
       << "a sale to come and a sale that ended are absent; one without an end stays";
   EXPECT_EQ(Codes(goods->GetRecommendContents()), (std::vector<std::string>{"lamp", "sofa"}));
   EXPECT_EQ(Codes(goods->GetFavoriteContents()), (std::vector<std::string>{"lamp"}));
 
-  Result<> removed;
-  Camp().RequestRemoveFavoriteCampObject("lamp", removed.Setter(), nullptr);
-  Await(removed);
-  Result<Shared<CampShopContentsDTO>> later;
-  Camp().RequestGetShopContents(later.Setter(), nullptr);
-  EXPECT_TRUE(Await(later)->GetFavoriteContents().empty());
+  const auto removed = Camp().RequestRemoveFavoriteCampObject("lamp");
+  ASSERT_TRUE(Await(removed));
+  EXPECT_TRUE(Await(Camp().RequestGetShopContents())->GetFavoriteContents().empty());
 }
 
 TEST_F(RoomHandlersTest, ABuyPaysPriceTimesQuantityAndRefusesWhatTheShopDoesNotAllow) {
@@ -162,7 +154,7 @@ TEST_F(RoomHandlersTest, OnlyPiecesThatNoRoomUsesCanBeSold) {
     player.State<local::UserState>().gold = 0;
   });
   const auto sell = [&](int64_t id, int quantity) {
-    Camp().RequestSellCampObject(static_cast<int>(id), quantity, Login(), nullptr, nullptr);
+    std::ignore = Camp().RequestSellCampObject(static_cast<int>(id), quantity, Login());
   };
   sell(sofa, 2);
   EXPECT_FALSE(AwaitFailure().message.empty()) << "two of the three stand in rooms";
@@ -171,8 +163,7 @@ TEST_F(RoomHandlersTest, OnlyPiecesThatNoRoomUsesCanBeSold) {
   sell(sofa, 0);
   EXPECT_FALSE(AwaitFailure().message.empty());
 
-  Result<Shared<CampShopBuyDTO>> sold;
-  Camp().RequestSellCampObject(static_cast<int>(sofa), 1, Login(), sold.Setter(), nullptr);
+  const auto sold = Camp().RequestSellCampObject(static_cast<int>(sofa), 1, Login());
   EXPECT_EQ(Await(sold)->RoomObjectQuantity(), 2);
   EXPECT_EQ(Login()->User()->Gold(), 100);
 }
@@ -183,9 +174,9 @@ TEST_F(RoomHandlersTest, ARoomsNameMustBeOneThatAPlayerCouldTakeAndTheRangeOneOf
   }
   EXPECT_EQ(Rename(1, "Twelve chars", 2), "");
   EXPECT_EQ(Rename(1, "ルームルームルームルームルーム").empty(), false) << "fifteen units";
-  Camp().RequestChangeCampSetting(1, "Den", 3, false, nullptr, nullptr);
+  std::ignore = Camp().RequestChangeCampSetting(1, "Den", 3, false);
   EXPECT_FALSE(AwaitFailure().message.empty());
-  Camp().RequestChangeCampSetting(2, "Den", 0, false, nullptr, nullptr);
+  std::ignore = Camp().RequestChangeCampSetting(2, "Den", 0, false);
   EXPECT_FALSE(AwaitFailure().message.empty()) << "room 2 has not been made";
 
   WithRooms([](local::Player&, local::RoomsState& rooms) {
@@ -202,20 +193,17 @@ TEST_F(RoomHandlersTest, RoomsAreMadeWithinTheRankAndCopiedResetAndMadeMainAmong
     Place(*rooms.rooms[0], "lamp", 5, 5);
     rooms.rooms[0]->public_status = 1;
   });
-  Result<> made;
-  Camp().RequestCreateNewCampData(2, "pic", made.Setter());
-  Await(made);
-  Camp().RequestCreateNewCampData(2, "", nullptr);
+  const auto made = Camp().RequestCreateNewCampData(2, "pic");
+  ASSERT_TRUE(Await(made));
+  std::ignore = Camp().RequestCreateNewCampData(2, "");
   EXPECT_FALSE(AwaitFailure().message.empty()) << "made already";
-  Camp().RequestCreateNewCampData(3, "", nullptr);
+  std::ignore = Camp().RequestCreateNewCampData(3, "");
   EXPECT_FALSE(AwaitFailure().message.empty()) << "the rank allows two";
 
-  Result<> copied;
-  Camp().RequestCpoyCampData(1, 2, false, copied.Setter());
-  Await(copied);
-  Result<> main;
-  Camp().RequestChangeMainCamp(2, main.Setter());
-  Await(main);
+  const auto copied = Camp().RequestCpoyCampData(1, 2, false);
+  ASSERT_TRUE(Await(copied));
+  const auto main = Camp().RequestChangeMainCamp(2);
+  ASSERT_TRUE(Await(main));
   WithRooms([](local::Player&, local::RoomsState& rooms) {
     ASSERT_EQ(rooms.rooms.size(), 2u);
     const auto& copy = rooms.rooms[1]->room_data->set_objects;
@@ -225,18 +213,17 @@ TEST_F(RoomHandlersTest, RoomsAreMadeWithinTheRankAndCopiedResetAndMadeMainAmong
     EXPECT_TRUE(rooms.rooms[1]->is_main);
   });
 
-  Result<> reset;
-  Camp().RequestResetCampData(1, "", reset.Setter());
-  Await(reset);
+  const auto reset = Camp().RequestResetCampData(1, "");
+  ASSERT_TRUE(Await(reset));
   WithRooms([](local::Player&, local::RoomsState& rooms) {
     EXPECT_TRUE(rooms.rooms[0]->room_data->set_objects.empty());
     EXPECT_EQ(rooms.rooms[0]->room_data->set_bg->room_object_master_code, local::DefaultRoom::BACKGROUND);
     EXPECT_EQ(rooms.rooms[0]->public_status, 1);
     rooms.rooms[0]->is_lock = true;
   });
-  Camp().RequestCpoyCampData(2, 1, false, nullptr);
+  std::ignore = Camp().RequestCpoyCampData(2, 1, false);
   EXPECT_FALSE(AwaitFailure().message.empty()) << "into a locked room";
-  Camp().RequestChangeMainCamp(1, nullptr);
+  std::ignore = Camp().RequestChangeMainCamp(1);
   EXPECT_FALSE(AwaitFailure().message.empty());
 }
 
@@ -254,20 +241,18 @@ TEST_F(RoomHandlersTest, APictureIsShownOnlyToThoseWhomTheRoomsRangeAdmits) {
         [&](local::World& world) { local::RoomsOf(*world.FindPlayer(ownerId)).rooms[0]->public_status = range; });
   };
   const auto show = [&] {
-    Result<std::string> capture;
-    Camp().RequestGetCapture(1, owner, capture.Setter());
-    return Await(capture);
+    const auto capture = Camp().RequestGetCapture(1, owner);
+    return *Await(capture);
   };
   const auto showAll = [&] {
-    Result<Shared<CampCaptureDataDTO>> captures;
-    Camp().RequestGetAllCapture({1, 2}, owner, captures.Setter());
+    const auto captures = Camp().RequestGetAllCapture({1, 2}, owner);
     const auto all = Await(captures);
     return std::pair(all->room_captures.at(0)->capture_data, all->room_captures.at(1)->capture_data);
   };
 
   EXPECT_EQ(show(), "picture");
   setRange(1);
-  Camp().RequestGetCapture(1, owner, nullptr);
+  std::ignore = Camp().RequestGetCapture(1, owner);
   EXPECT_FALSE(AwaitFailure().message.empty()) << "friends only";
   EXPECT_EQ(showAll(), std::pair(std::string(), std::string()));
 
@@ -278,16 +263,14 @@ TEST_F(RoomHandlersTest, APictureIsShownOnlyToThoseWhomTheRoomsRangeAdmits) {
   EXPECT_EQ(show(), "picture");
   EXPECT_EQ(showAll(), std::pair(std::string("picture"), std::string()));
   setRange(2);
-  Camp().RequestGetCapture(1, owner, nullptr);
+  std::ignore = Camp().RequestGetCapture(1, owner);
   EXPECT_FALSE(AwaitFailure().message.empty()) << "the owner's alone";
 
-  Result<> updated;
-  Camp().RequestUpdateCapture(1, "mine", updated.Setter());
-  Await(updated);
-  Result<std::string> mine;
-  Camp().RequestGetCapture(1, "", mine.Setter());
-  EXPECT_EQ(Await(mine), "mine");
-  Camp().RequestUpdateCapture(1, std::string(local::RoomRules::MAX_CAPTURE_LENGTH + 1, 'A'), nullptr);
+  const auto updated = Camp().RequestUpdateCapture(1, "mine");
+  ASSERT_TRUE(Await(updated));
+  const auto mine = Camp().RequestGetCapture(1, "");
+  EXPECT_EQ(*Await(mine), "mine");
+  std::ignore = Camp().RequestUpdateCapture(1, std::string(local::RoomRules::MAX_CAPTURE_LENGTH + 1, 'A'));
   EXPECT_FALSE(AwaitFailure().message.empty());
 }
 

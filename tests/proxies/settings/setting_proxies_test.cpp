@@ -17,17 +17,19 @@ class SettingProxiesTest : public ProxyTest {
 TEST_F(SettingProxiesTest, SavedSettingsOutliveTheRunAndTheMasterData) {
   EXPECT_FLOAT_EQ(System().BgmVolume(), 0.7f);
   System().SetIsMuteBgm(true);
-  Proxy<SystemSettingProxy>().Save();
+  std::ignore = Proxy<SystemSettingProxy>().Save();
   Game().SetTapTiming(-35);
-  Result<> saved;
-  Proxy<GameSettingProxy>().Save(saved.Setter());
-  Await(saved);
+  const auto saved = Await(Proxy<GameSettingProxy>().Save());
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(*saved);
   Root().ClearMasters();
 
   QuitClient();
   EXPECT_EQ(System().BgmVolume(), 0);
   EXPECT_FLOAT_EQ(Game().TapTimingSeconds(), -0.035f);
-  EXPECT_TRUE(Await(Proxy<GameSettingProxy>().Reset()));
+  const auto reset = Await(Proxy<GameSettingProxy>().Reset());
+  ASSERT_TRUE(reset);
+  EXPECT_TRUE(*reset);
   QuitClient();
   EXPECT_EQ(Game().TapTiming(), 0);
 }
@@ -48,7 +50,7 @@ TEST_F(SettingProxiesTest, SystemSettingsAreTrackedOnceAfterEachSave) {
   };
   EXPECT_TRUE(isAttached());
   EXPECT_FALSE(isAttached());
-  Proxy<SystemSettingProxy>().Save();
+  std::ignore = Proxy<SystemSettingProxy>().Save();
   EXPECT_TRUE(isAttached());
 }
 

@@ -1,6 +1,5 @@
 #include "screens/cards/deck/order_costume.h"
 
-#include "foundation/async/async_wait_object.h"
 #include "proxies/card/card_proxy.h"
 #include "proxies/deck/deck_proxy.h"
 #include "proxies/user/user_proxy.h"

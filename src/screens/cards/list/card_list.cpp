@@ -85,22 +85,25 @@ void CardList::OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam param
   if (CardProxy::IsSameSortAndFilters(param.sort, param.filters, m_prevSort, m_prevFilters)) {
     return Utils::Call(param.closeCallback);
   }
-  m_proxy->SetSort(param.sort, param.filters, Bind(this, [this, param] {
-                     ShowCurrentCards(param.closeCallback);
-                     m_prevFilters = param.filters;
-                     m_prevSort = param.sort;
-                   }));
+  StartTask(ApplySortFilter(std::move(param)));
 }
 
-void CardList::OnUpdateSortOrder(SortParamDTO::ESortOrder order) {
-  m_proxy->SetSortOrder(order, Bind(this, [this] {
-                          CardProxy::Cards cards = m_proxy->CurrentCards();
-                          m_proxy->SortCardList(cards);
-                          m_proxy->SetCurrentCards(cards);
-                          m_cardListManager->SetData(std::move(cards), GetObject(), m_proxy->SortParam(),
-                                                     m_proxy->FilterDic(), m_proxy->TotalCards(),
-                                                     m_specialEventSpSprite);
-                        }));
+Task CardList::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam param) {
+  if (!co_await m_proxy->SetSort(param.sort, param.filters)) co_return;
+  ShowCurrentCards(param.closeCallback);
+  m_prevFilters = param.filters;
+  m_prevSort = param.sort;
+}
+
+void CardList::OnUpdateSortOrder(SortParamDTO::ESortOrder order) { StartTask(ApplySortOrder(order)); }
+
+Task CardList::ApplySortOrder(SortParamDTO::ESortOrder order) {
+  if (!co_await m_proxy->SetSortOrder(order)) co_return;
+  CardProxy::Cards cards = m_proxy->CurrentCards();
+  m_proxy->SortCardList(cards);
+  m_proxy->SetCurrentCards(cards);
+  m_cardListManager->SetData(std::move(cards), GetObject(), m_proxy->SortParam(), m_proxy->FilterDic(),
+                             m_proxy->TotalCards(), m_specialEventSpSprite);
 }
 
 void CardList::OnCardDetail(Ref<SceneCardIcon> icon) {

@@ -28,7 +28,9 @@ class CardList : public UISceneBase {
   void CreateList(Action<> onCreated);
   void ShowCurrentCards(Action<> onCreated);
   void OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam param);
+  Task ApplySortFilter(CardSortDialogEvent::CardSortDialogParam param);
   void OnUpdateSortOrder(SortParamDTO::ESortOrder order);
+  Task ApplySortOrder(SortParamDTO::ESortOrder order);
   void OnCardDetail(Ref<SceneCardIcon> icon);
   Task ComeBackFromDetail();
 

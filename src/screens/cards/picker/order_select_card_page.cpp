@@ -87,11 +87,17 @@ void OrderSelectCardPage::OnUpdateSortFilter(CardSortDialogEvent::CardSortDialog
   const SortParamDTO& present = *proxy.SortParam();
   if (CardProxy::IsSameSortAndFilters(choice.sort, choice.filters, present.Sort(), present.Filters()))
     return choice.closeCallback();
-  proxy.SetSort(choice.sort, choice.filters, Bind(this, [this, close = choice.closeCallback] { ShowCards(close); }));
+  StartTask(ApplySortFilter(std::move(choice)));
 }
 
-void OrderSelectCardPage::OnUpdateSortOrder(SortParamDTO::ESortOrder order) {
-  GetProxy<CardProxy>().SetSortOrder(order, Bind(this, [this] { ShowCards({}); }));
+Task OrderSelectCardPage::ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice) {
+  if (co_await GetProxy<CardProxy>().SetSort(choice.sort, choice.filters)) ShowCards(choice.closeCallback);
+}
+
+void OrderSelectCardPage::OnUpdateSortOrder(SortParamDTO::ESortOrder order) { StartTask(ApplySortOrder(order)); }
+
+Task OrderSelectCardPage::ApplySortOrder(SortParamDTO::ESortOrder order) {
+  if (co_await GetProxy<CardProxy>().SetSortOrder(order)) ShowCards({});
 }
 
 }  // namespace tunora

@@ -38,7 +38,9 @@ class OrderSelectCardPage : public UIBasePage {
   void ShowCards(Action<> onShown);
   void OnLongPress(Ref<SceneCardIcon> icon);
   void OnUpdateSortFilter(CardSortDialogEvent::CardSortDialogParam choice);
+  Task ApplySortFilter(CardSortDialogEvent::CardSortDialogParam choice);
   void OnUpdateSortOrder(SortParamDTO::ESortOrder order);
+  Task ApplySortOrder(SortParamDTO::ESortOrder order);
 
   Ref<Slide> m_Slide;
   Shared<OrderIconManager> m_orderIconManager;

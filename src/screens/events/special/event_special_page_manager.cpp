@@ -7,20 +7,16 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text.h"
-#include "engine/widgets/button.h"
 #include "records/event/event_master_dto.h"
 #include "records/event/event_special_dto.h"
 #include "records/story/story_chapter_dto.h"
 #include "screens/events/common/event_info.h"
-#include "screens/events/common/event_next_reward.h"
 
 namespace tunora {
 
 DESCRIBE(EventSpecialPageManager) {
-  REQUIRED_FIELDS(m_StringList, m_TextList, m_Ranking, m_TotalPoint, m_RemainingPoint, m_RewardName, m_ItemIcon);
-  REQUIRED_FIELDS(m_ItemIconSprites, m_NextBullloon, m_EventItemNumber, m_EventCount, m_RankingButton);
-  REQUIRED_FIELDS(m_RankingButtonCover, m_MedalObject, m_GiftTexture, m_GiftNumber, m_FriendRankingButton);
-  ACTIONS(onStory, onRanking, onRewardList, OnFriendRankingButton, onCharacterGift);
+  REQUIRED_FIELDS(m_StringList, m_TextList, m_GiftTexture, m_GiftNumber, m_FriendRankingButton);
+  ACTIONS(OnFriendRankingButton, onCharacterGift);
 }
 
 void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
@@ -31,13 +27,10 @@ void EventSpecialPageManager::SetData(const Shared<EventSpecialDTO>& dto) {
   SetTitleImage(event.LogoTextureName());
   if (m_BgEffect && AssetsBinder()->HasAsset(event.TopEffectName()))
     Instantiate(AssetsBinder()->LoadAsset<Prefab>(event.TopEffectName()), m_BgEffect);
-  SetupStatus(*dto);
+  ShowStanding(dto->EventStatus(), static_cast<bool>(dto->MedalItem()), dto->Rank());
   SetStoryBadge(dto->EventChapter() && dto->EventChapter()->MaxStoriesCount() != 0, dto->StoryCount());
   SetDuration(event, dto->EventStatus());
-  m_TotalPoint->SetText(Format("{0:#,0}", dto->Point()));
-  m_EventItemNumber->SetText(std::to_string(dto->Medal()));
-  EventNextRewardWidgets{m_RemainingPoint, m_RewardName, m_ItemIcon, &m_ItemIconSprites, m_NextBullloon}.Show(
-      dto->NextPointReward(), dto->RepeatReward(), dto->Point(), IconBuilder());
+  ShowPoints(dto->Point(), dto->NextPointReward(), dto->RepeatReward(), dto->Medal());
   m_GiftNumber->SetText(Format("{0:#,0}", dto->UsablePoint()));
   SetupEventWords(*dto);
   SetupFriendRankingButton(*dto);
@@ -63,21 +56,6 @@ void EventSpecialPageManager::SetupImages(const EventSpecialDTO& dto) {
   if (!giftAfterTop) loadGift();
 }
 
-void EventSpecialPageManager::SetupStatus(const EventSpecialDTO& dto) {
-  const EventStatus status = dto.EventStatus();
-  const bool isCounting = status == EventStatus::COUNT;
-  const bool isOpen = status == EventStatus::OPEN;
-  const bool hasMedal = static_cast<bool>(dto.MedalItem());
-
-  m_RankingButton->SetInteractable(!isCounting);
-  m_RankingButtonCover->SetActive(isCounting);
-  SetupGameButtons(isOpen, hasMedal);
-  m_EventCount->SetActive(isCounting);
-  m_Ranking->SetActive(!isCounting);
-  if (!isCounting) m_Ranking->SetText(RankDisp(dto.Rank()));
-  m_MedalObject->SetActive(isOpen && hasMedal);
-}
-
 void EventSpecialPageManager::SetupEventWords(const EventSpecialDTO& dto) {
   const Shared<EventDetailMasterDTO>& detail = dto.EventDetailMaster();
   if (!detail) return;
@@ -98,23 +76,11 @@ void EventSpecialPageManager::SetupFriendRankingButton(const EventSpecialDTO& dt
   });
 }
 
-void EventSpecialPageManager::onStory() { GoToSubPage(EventProxy::EventSubPage::PointStory); }
-
-void EventSpecialPageManager::onRanking() { GoToSubPage(EventProxy::EventSubPage::PointRanking); }
-
-void EventSpecialPageManager::onRewardList() { GoToSubPage(EventProxy::EventSubPage::PointReward); }
-
 void EventSpecialPageManager::OnFriendRankingButton() { GoToSubPage(EventProxy::EventSubPage::FriendCharacterRanking); }
 
 void EventSpecialPageManager::onCharacterGift() {
   PlaySe(SE::COM_OK);
   FadeOut(Bind(this, [this] { CallScene(CharacterListScene(), false); }));
-}
-
-void EventSpecialPageManager::GoToSubPage(EventProxy::EventSubPage page) {
-  GetProxy<EventProxy>().SelectEventPage = page;
-  PlaySe(SE::COM_OK);
-  FadeOut(Bind(this, [this] { CallScene(SceneName::EventSubPage, false); }));
 }
 
 }  // namespace tunora

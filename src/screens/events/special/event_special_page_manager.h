@@ -1,11 +1,9 @@
 #pragma once
 
-#include "proxies/event/event_proxy.h"
-#include "screens/events/common/event_base_page_manager.h"
+#include "screens/events/ranked/event_ranked_page_manager.h"
 
 namespace engine {
 class Image;
-class Sprite;
 }  // namespace engine
 
 namespace tunora {
@@ -14,15 +12,12 @@ class EventSpecialDTO;
 
 /// The top page of a special event: the player's rank and points, the next reward, the medals, and the points that can
 /// still be given to the event's characters.
-class EventSpecialPageManager : public EventBasePageManager {
-  COMPONENT(EventSpecialPageManager, EventBasePageManager);
+class EventSpecialPageManager : public EventRankedPageManager {
+  COMPONENT(EventSpecialPageManager, EventRankedPageManager);
 
  public:
   void SetData(const Shared<EventSpecialDTO>& dto);
 
-  void onStory();
-  void onRanking();
-  void onRewardList();
   void OnFriendRankingButton();
   /// To the list of the characters to give points to.
   void onCharacterGift();
@@ -34,25 +29,11 @@ class EventSpecialPageManager : public EventBasePageManager {
 
  private:
   void SetupImages(const EventSpecialDTO& dto);
-  void SetupStatus(const EventSpecialDTO& dto);
   void SetupEventWords(const EventSpecialDTO& dto);
   void SetupFriendRankingButton(const EventSpecialDTO& dto);
-  void GoToSubPage(EventProxy::EventSubPage page);
 
   std::vector<std::string> m_StringList;
   std::vector<Ref<Text>> m_TextList;
-  Ref<Text> m_Ranking;
-  Ref<Text> m_TotalPoint;
-  Ref<Text> m_RemainingPoint;
-  Ref<Text> m_RewardName;
-  Ref<GameObject> m_ItemIcon;
-  std::vector<Shared<Sprite>> m_ItemIconSprites;
-  Ref<GameObject> m_NextBullloon;
-  Ref<Text> m_EventItemNumber;
-  Ref<GameObject> m_EventCount;
-  Ref<Button> m_RankingButton;
-  Ref<GameObject> m_RankingButtonCover;
-  Ref<GameObject> m_MedalObject;
   Ref<RawImage> m_GiftTexture;
   Ref<Text> m_GiftNumber;
   Ref<GameObject> m_FriendRankingButton;

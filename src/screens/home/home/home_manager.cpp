@@ -188,9 +188,18 @@ void HomeManager::StartEncounterTimer() {
 
 void HomeManager::OnEncounterEventOver() {
   // Hosted by the timer, since a tap on a character stops this page's own tasks.
-  m_encounterTimer->StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(
-      Bind(this, &HomeManager::StartEncounterTimer), Bind(this, [this] { m_contactBadge->SetActive(false); }),
-      HoldLoadingView().AsCallback()));
+  m_encounterTimer->StartTask(AwaitEncounterEventOver());
+}
+
+Task HomeManager::AwaitEncounterEventOver() {
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto running = co_await GetProxy<EncounterProxy>().RequestTermOver();
+  if (!running) co_return;
+  if (*running) {
+    StartEncounterTimer();
+  } else {
+    m_contactBadge->SetActive(false);
+  }
 }
 
 void HomeManager::GoTo(ViewEvent<> event) {

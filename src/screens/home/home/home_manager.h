@@ -70,6 +70,7 @@ class HomeManager : public UIBasePage {
   void CreateBirthdayButtons();
   void StartEncounterTimer();
   void OnEncounterEventOver();
+  Task AwaitEncounterEventOver();
   void UiMove(float direction);
 
   // home_manager_characters.cpp. A slot is 0 or 1.

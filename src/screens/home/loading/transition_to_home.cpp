@@ -1,7 +1,6 @@
 #include "screens/home/loading/transition_to_home.h"
 
 #include "engine/core/log.h"
-#include "foundation/async/until_called.h"
 #include "proxies/event/event_proxy.h"
 #include "proxies/login_bonus/login_bonus_proxy.h"
 #include "proxies/series/series_proxy.h"

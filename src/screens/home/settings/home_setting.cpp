@@ -1,6 +1,5 @@
 #include "screens/home/settings/home_setting.h"
 
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/utils/utils.h"
 #include "presentation/audio/game_audio_manager.h"

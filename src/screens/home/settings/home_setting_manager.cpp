@@ -2,7 +2,6 @@
 
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/collection/collection_proxy.h"
 #include "proxies/home/home_proxy.h"

@@ -56,16 +56,17 @@ void GameSettingManager::OnDisable() {
   if (std::exchange(m_isOpening, false)) Owner().Destroy();
 }
 
-void GameSettingManager::SaveAndLeave() {
+void GameSettingManager::SaveAndLeave() { StartTask(StoreAndLeave()); }
+
+Task GameSettingManager::StoreAndLeave() {
   auto& proxy = GetProxy<GameSettingProxy>();
   m_gameSettingDialog->Save(*proxy.GameSetting());
   SetSystemVolume();
   // The settings apply from now on, also when the disk is too full to keep them for the next start.
-  const auto onFailed = Bind(this, [this] {
-    DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
-    Owner().Destroy();
-  });
-  proxy.Save(Bind(this, [this] { Owner().Destroy(); }), onFailed);
+  const auto stored = co_await proxy.Save();
+  if (!stored) co_return;
+  if (!*stored) DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
+  Owner().Destroy();
 }
 
 void GameSettingManager::SetSystemVolume() {

@@ -27,6 +27,7 @@ class GameSettingManager : public UIBasePage {
   /// Settings whose scene leaves before they have opened go with their opening, and do not come back with the scene.
   void OnDisable() override;
   void SaveAndLeave();
+  Task StoreAndLeave();
   void SetSystemVolume();
   Task SaveDecksAndMoveToTapTimingSetting();
   void MoveToTapTimingSetting();

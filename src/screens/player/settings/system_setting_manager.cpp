@@ -41,18 +41,20 @@ Task SystemSettingManager::SetUp(Action<> createdCallback) {
 
 void SystemSettingManager::OnClosed(Shared<SystemSettingDTO> edited) {
   if (!edited) return Owner().Destroy();
-  m_saving = HoldLoadingView();
+  StartTask(SaveAndLeave(std::move(edited)));
+}
+
+Task SystemSettingManager::SaveAndLeave(Shared<SystemSettingDTO> edited) {
+  LoadingViewHold saving = HoldLoadingView();
   auto& proxy = GetProxy<SystemSettingProxy>();
   proxy.SetSystemSetting(edited);
   // The settings apply from now on, also when the disk is too full to keep them for the next start.
-  const auto leave = [this](bool isStored) {
-    m_saving.Release();
-    GetProxy<LocalNotificationProxy>().UpdateEvents();
-    if (!isStored)
-      DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
-    Owner().Destroy();
-  };
-  proxy.Save(Bind(this, [leave] { leave(true); }), Bind(this, [leave] { leave(false); }));
+  const auto stored = co_await proxy.Save();
+  if (!stored) co_return;
+  saving.Release();
+  GetProxy<LocalNotificationProxy>().UpdateEvents();
+  if (!*stored) DialogBuilder::OpenNoTitleOkDialog(LocalizationManager::GetText("system_setting_manager/not_stored"));
+  Owner().Destroy();
 }
 
 Task SystemSettingManager::UpdateUserName(std::string name, Action<> onAccepted) {

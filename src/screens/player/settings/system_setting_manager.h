@@ -29,6 +29,7 @@ class SystemSettingManager : public UIBasePage {
  private:
   Task SetUp(Action<> createdCallback);
   void OnClosed(Shared<SystemSettingDTO> edited);
+  Task SaveAndLeave(Shared<SystemSettingDTO> edited);
   Task UpdateUserName(std::string name, Action<> onAccepted);
   void EndDataDownload();
   /// A page that goes while its download runs hears no more of it: the device may sleep again.
@@ -37,8 +38,6 @@ class SystemSettingManager : public UIBasePage {
   Ref<SystemSettingDialog> m_SystemSetting;
   Ref<BaseDialog> m_ErrorDialog;
   Ref<Text> m_ErrorMessage;
-  /// While the settings are being stored on leaving.
-  LoadingViewHold m_saving;
   LoadingViewHold m_downloading;
   bool m_isDownloading = false;
 };

@@ -122,7 +122,7 @@ void TapTimingSettingManager::LightBeat(std::optional<int> beat) {
 void TapTimingSettingManager::Store(int milliseconds) {
   auto& proxy = GetProxy<GameSettingProxy>();
   proxy.GameSetting()->SetTapTiming(milliseconds);
-  proxy.Save();
+  std::ignore = proxy.Save();
 }
 
 DESCRIBE(TapTimingSetting) {}

@@ -1,7 +1,6 @@
 #include "screens/shop/recovery/lack_ap_page.h"
 
 #include "engine/assets/prefab.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"
 #include "proxies/user/user_proxy.h"

@@ -117,6 +117,8 @@ class MusicSelectPage : public UIBasePage {
   bool CanChangeTerm() const { return m_canChangeTerm && !m_canChangeTerm2; }
   Task PlayEnemyVoiceAndMove();
   void OnEncounterTimeUp(bool isEventOver);
+  Task AwaitEncounterTermOver();
+  void EndEncounterContact();
   void UpdateEncounterScoreUpInfo();
   /// None unless a contact is under way.
   Shared<EncounterCharacterDTO> EncounterCharacter();

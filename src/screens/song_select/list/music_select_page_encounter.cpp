@@ -27,18 +27,28 @@ void MusicSelectPage::SetupEncounterTimer() {
 void MusicSelectPage::OnEncounterTimeUp(bool isEventOver) {
   m_EncounterScoreUpInfo->SetActive(false);
   m_UpArrow->SetActive(false);
-  const Action<> endContact = Bind(this, [this] {
-    m_encounterTimerObj->SetActive(false);
-    CreateChibiChara();
-  });
-  auto& encounter = GetProxy<EncounterProxy>();
   if (!isEventOver) {
-    encounter.EncounterInfo()->EncounterCharacter()->TimeUp();
-    return endContact();
+    GetProxy<EncounterProxy>().EncounterInfo()->EncounterCharacter()->TimeUp();
+    return EndEncounterContact();
   }
+  StartTask(AwaitEncounterTermOver());
+}
+
+Task MusicSelectPage::AwaitEncounterTermOver() {
   // The page may be on its way out as the event ends, and the show must go with it.
-  StartTask(encounter.EventEncounterTermOver(Bind(this, &MusicSelectPage::SetupEncounterTimer), endContact,
-                                             HoldLoadingView().AsCallback()));
+  const LoadingViewHold loading = HoldLoadingView();
+  const auto running = co_await GetProxy<EncounterProxy>().RequestTermOver();
+  if (!running) co_return;
+  if (*running) {
+    SetupEncounterTimer();
+  } else {
+    EndEncounterContact();
+  }
+}
+
+void MusicSelectPage::EndEncounterContact() {
+  m_encounterTimerObj->SetActive(false);
+  CreateChibiChara();
 }
 
 void MusicSelectPage::UpdateEncounterScoreUpInfo() {

@@ -51,17 +51,17 @@ Task OrderEncounter::OpenEncounterSpDialogTask(bool areCardsLoaded) {
   Clone(m_encounterSpDialogPrefab, m_dialogParent)->Open(std::move(cards), now, IconBuilder());
 }
 
-void OrderEncounter::OnEncounterTermOver() {
-  const auto refresh = Bind(this, [this] {
-    m_orderEncounterInfo->UpdateEncounterInfo(GetProxy<EncounterProxy>().EncounterInfo());
-    m_orderEncounterInfo->UpdateContactStatus();
-  });
-  const auto restart = Bind(this, [this, refresh] {
-    refresh();
-    m_orderEncounterInfo->StartTimer();
-  });
+void OrderEncounter::OnEncounterTermOver() { StartTask(AwaitTermOver()); }
+
+Task OrderEncounter::AwaitTermOver() {
   // The page may be on its way out as the event ends, and the show must go with it.
-  StartTask(GetProxy<EncounterProxy>().EventEncounterTermOver(restart, refresh, HoldLoadingView().AsCallback()));
+  const LoadingViewHold loading = HoldLoadingView();
+  auto& encounter = GetProxy<EncounterProxy>();
+  const auto running = co_await encounter.RequestTermOver();
+  if (!running) co_return;
+  m_orderEncounterInfo->UpdateEncounterInfo(encounter.EncounterInfo());
+  m_orderEncounterInfo->UpdateContactStatus();
+  if (*running) m_orderEncounterInfo->StartTimer();
 }
 
 }  // namespace tunora

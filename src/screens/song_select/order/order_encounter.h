@@ -26,6 +26,7 @@ class OrderEncounter : public UIBasePage {
   std::vector<Shared<CardDTO>> BonusCards(int64_t serverTime);
   Task OpenEncounterSpDialogTask(bool areCardsLoaded);
   void OnEncounterTermOver();
+  Task AwaitTermOver();
 
   Ref<OrderEncounterInfo> m_orderEncounterInfo;
   Ref<EncounterSpDialog> m_encounterSpDialogPrefab;

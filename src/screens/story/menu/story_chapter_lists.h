@@ -25,6 +25,9 @@ class StoryChapterLists : public UIBasePage {
 
   virtual Task InitChapters(bool slideHeader) = 0;
   virtual void OnBack() = 0;
+  /// Where the rows of the chapters, and of one chapter's stories, are put.
+  const Ref<GameObject>& ChaptersContent() const { return m_ChaptersContent; }
+  const Ref<GameObject>& StoriesContent() const { return m_StoriesContent; }
 
  protected:
   /// The header's title.

@@ -3,7 +3,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/story/story_proxy.h"
 #include "records/event/event_master_dto.h"

@@ -30,7 +30,8 @@ void MainStoryListIcon::onClick() {
 }
 
 DESCRIBE(MainStoryChapterListIcon) {
-  REQUIRED_FIELDS(m_DescriptionFormat, m_Title, m_Topic, m_NewObj, m_LockObj, m_LockIcon, m_Description, m_GameDisp);
+  REQUIRED_FIELDS(m_DescriptionFormat, m_ReadButton, m_Title, m_Topic, m_NewObj, m_LockObj, m_LockIcon, m_Description,
+                  m_GameDisp);
   FIELDS(m_FullVoice);
   ACTIONS(onClick, onCharacterClick);
 }

@@ -35,11 +35,14 @@ class MainStoryChapterListIcon : public UIBasePage {
  public:
   void SetData(const Shared<StoryDTO>& story);
   const Shared<StoryDTO>& Story() const { return m_Story; }
+  /// The card that reads the story.
+  const Ref<GameObject>& ReadButton() const { return m_ReadButton; }
   void onClick();
   void onCharacterClick();
 
  private:
   std::string m_DescriptionFormat;
+  Ref<GameObject> m_ReadButton;
   Ref<Text> m_Title;
   Ref<Text> m_Topic;
   Ref<GameObject> m_NewObj;

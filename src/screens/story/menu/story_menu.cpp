@@ -1,7 +1,7 @@
 #include "screens/story/menu/story_menu.h"
 
 #include "engine/assets/prefab.h"
-#include "foundation/async/async_wait_object.h"
+#include "engine/widgets/button.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "proxies/story/story_proxy.h"
 #include "records/character/character_master_dto.h"
@@ -9,7 +9,9 @@
 #include "records/story/story_chapter_master_dto.h"
 #include "records/story/story_lists.h"
 #include "records/user/tutorial_statuses.h"
+#include "scenes/header/header_manager.h"
 #include "scenes/header/ui_back_image.h"
+#include "scenes/menu/menu_dialog.h"
 #include "scenes/tutorial/tutorial_guide.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/view/story_events.h"
@@ -30,15 +32,6 @@ constexpr char TUTORIAL_EDITION[] = "story_edition_0001";
 /// In seconds, between the steps of the lesson.
 constexpr float TUTORIAL_PAUSE = 0.1f;
 constexpr Vec2 MAIN_BUTTON_OFFSET{0, 50};
-
-Ref<GameObject> FindUnder(const Ref<GameObject>& root, std::initializer_list<std::string_view> path) {
-  Ref<GameObject> found = root;
-  for (const std::string_view name : path) {
-    if (!found) return nullptr;
-    found = found->FindDeep(name);
-  }
-  return found;
-}
 
 }  // namespace
 
@@ -233,18 +226,24 @@ Task StoryMenu::PlayTutorialSequence3() {
   co_await PointAt(FindMenuDialogCardButton());
 }
 
-Ref<GameObject> StoryMenu::FindHeaderMenuButton() {
-  return Header() ? FindUnder(&Header()->Owner(), {"MenuButton"}) : nullptr;
+Ref<GameObject> StoryMenu::FindHeaderMenuButton() { return Header() ? Header()->MenuButton->GetObject() : nullptr; }
+
+Ref<GameObject> StoryMenu::FindMenuDialogCardButton() {
+  const auto menu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
+  return menu ? menu->CardButton() : nullptr;
 }
 
-Ref<GameObject> StoryMenu::FindMenuDialogCardButton() { return FindUnder(&Owner(), {"MenuDialog", "Card"}); }
+Ref<GameObject> StoryMenu::FindMenuGameButton() {
+  const auto menu = Owner().GetComponentInChildren<MenuDialog>(Search::IncludeInactive);
+  return menu ? menu->GameButton() : nullptr;
+}
 
-Ref<GameObject> StoryMenu::FindMenuGameButton() { return FindUnder(&Owner(), {"MenuDialog", "Game"}); }
-
-Ref<GameObject> StoryMenu::FindMenuMainButton() { return FindUnder(&Owner(), {"Menu", "main"}); }
+Ref<GameObject> StoryMenu::FindMenuMainButton() {
+  return m_Manager && m_Manager->Top() ? m_Manager->Top()->MainButton() : nullptr;
+}
 
 Ref<GameObject> StoryMenu::FindMainStoryListItem() {
-  const Ref<GameObject> content = FindUnder(&Owner(), {"MainStoryList", "Content"});
+  const Ref<GameObject> content = m_Manager && m_Manager->Main() ? m_Manager->Main()->ChaptersContent() : nullptr;
   if (!content) return nullptr;
   for (const Ref<GameObject>& row : content->Children()) {
     const auto icon = row->GetComponent<MainStoryListIcon>();
@@ -256,12 +255,12 @@ Ref<GameObject> StoryMenu::FindMainStoryListItem() {
 }
 
 Ref<GameObject> StoryMenu::FindMainStoryChapterListItem() {
-  const Ref<GameObject> content = FindUnder(&Owner(), {"MainStoryChapterList", "Content"});
+  const Ref<GameObject> content = m_Manager && m_Manager->Main() ? m_Manager->Main()->StoriesContent() : nullptr;
   if (!content) return nullptr;
   for (const Ref<GameObject>& row : content->Children()) {
     const auto icon = row->GetComponent<MainStoryChapterListIcon>();
     if (!row->IsActiveInHierarchy() || !icon || !icon->Story()) continue;
-    if (icon->Story()->StoryMaster()->Code() == TUTORIAL_CHAPTER_STORY) return FindUnder(row, {"List"});
+    if (icon->Story()->StoryMaster()->Code() == TUTORIAL_CHAPTER_STORY) return icon->ReadButton();
   }
   return nullptr;
 }

@@ -44,6 +44,7 @@ class StoryMenuManager : public UIBasePage {
   /// Refreshes the list that shows a story that was just unlocked.
   void UpdateEventStories(const Shared<StoryDTO>& story);
 
+  const Ref<StoryTop>& Top() const { return m_StoryTop; }
   const Ref<StoryMain>& Main() const { return m_StoryMain; }
 
  private:

@@ -17,7 +17,7 @@ constexpr ViewEvent<> IS_ANIMATION_PROCESS_NAME{"IsStoryMenuAnimation"};
 }  // namespace
 
 DESCRIBE(StoryTop) {
-  REQUIRED_FIELDS(m_Slide, m_NewMark, m_BirthdayButton, m_IconParent, m_BirthdayCharaName);
+  REQUIRED_FIELDS(m_Slide, m_NewMark, m_MainButton, m_BirthdayButton, m_IconParent, m_BirthdayCharaName);
   ACTIONS(OnMainChapters, OnEventChapters, OnCharacters, OnBirthdayStories);
 }
 

@@ -30,6 +30,8 @@ class StoryTop : public UIBasePage {
   void OnEventChapters();
   void OnCharacters();
   void OnBirthdayStories();
+  /// The button of the main stories, at which a lesson points.
+  const Ref<GameObject>& MainButton() const { return m_MainButton; }
 
  private:
   void SetNewMarks(const StoryTopDTO& storyTop);
@@ -38,6 +40,7 @@ class StoryTop : public UIBasePage {
 
   Ref<Slide> m_Slide;
   std::vector<Ref<GameObject>> m_NewMark;
+  Ref<GameObject> m_MainButton;
   Ref<GameObject> m_BirthdayButton;
   Ref<GameObject> m_IconParent;
   Ref<Text> m_BirthdayCharaName;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/prefab.h"
 #include "foundation/async/answer.h"
-#include "foundation/async/until_called.h"
 #include "foundation/localization/localization_manager.h"
 #include "presentation/audio/sound_names.h"
 #include "proxies/card/card_proxy.h"

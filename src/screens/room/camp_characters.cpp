@@ -1,5 +1,5 @@
-// The room scene's characters: their records, costumes and voices, the figures that stand in the room and their
-// motions. The rest of the scene is in camp_manager.cpp.
+#include "screens/room/camp_characters.h"
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
@@ -11,8 +11,6 @@
 #include "proxies/character/character_proxy.h"
 #include "proxies/room/camp_proxy.h"
 #include "proxies/root/root_proxy.h"
-#include "proxies/tracking/event_tracking_proxy.h"
-#include "proxies/user/user_proxy.h"
 #include "records/card/card_dto.h"
 #include "records/character/character_dto.h"
 #include "records/character/character_master_dto.h"
@@ -24,15 +22,8 @@
 #include "records/room/room_action_master_dto.h"
 #include "records/system/voice_master_dto.h"
 #include "records/user/login_dto.h"
-#include "scenes/header/header_manager.h"
 #include "scenes/view/asset_answer.h"
-#include "screens/room/camp_camera_manager.h"
-#include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_chibi_chara_setting.h"
-#include "screens/room/camp_manager.h"
-#include "screens/room/camp_object_manager.h"
-#include "screens/room/pop_up_manager.h"
 #include "server/load/assets_binder.h"
 #include "server/master/master_proxy.h"
 #include "server/vo/room_vo.h"
@@ -73,16 +64,18 @@ std::string FourDigits(int number) { return fmt::format("{:04}", number); }
 
 }  // namespace
 
+DESCRIBE(CampCharacters) { REQUIRED_FIELDS(m_Figures); }
+
 // Start-up.
 
-void CampManager::CreateMotionData() {
+void CampCharacters::CreateMotionData() {
   m_MotionDataManager = std::make_unique<CampMotionDataManager>();
   for (const auto& [code, set] : m_MotionDataManager->BaseMotionDictionary)
-    m_MotionDataManager->AddBaseActionData(GetMasterProxy().FindMaster<RoomActionMasterDTO>(code), set);
+    m_MotionDataManager->AddBaseActionData(GetProxy<MasterProxy>().FindMaster<RoomActionMasterDTO>(code), set);
   m_MotionDataManager->CreateActionDataDictionary();
 }
 
-void CampManager::Load2CacheAnimationPath() {
+void CampCharacters::Load2CacheAnimationPath() {
   for (const auto& [key, packs] : CampChibiCharaManager::ChibiCharaAnimationPathCache) {
     m_CacheMotionDataPreloadState[key] = false;
     PreloadWithNewBinder(packs, Bind(this, [this, key, packs](Shared<IAssetsBindable> binder) {
@@ -96,31 +89,32 @@ void CampManager::Load2CacheAnimationPath() {
   }
 }
 
-void CampManager::CreateCharacterRecords(const std::vector<Shared<CharacterDTO>>& characters) {
-  m_loadAssetBundle.clear();
-  auto& records = m_CampChibicharaManager->CampCharacterDataDictionary();
+void CampCharacters::CreateCharacterRecords(Placed placed, const std::vector<Shared<CharacterDTO>>& characters) {
+  m_CampCharaterDTOs = std::move(placed);
+  m_picturePacks.clear();
+  auto& records = m_Figures->CampCharacterDataDictionary();
   records.clear();
   for (const Shared<CharacterDTO>& character : characters) {
     if (!character || !character->CharacterMaster() || !character->ChibiCharaMaster()) continue;
     const std::string& code = character->CharacterMaster()->Code();
     records[code] = MakeShared<CharacterData>(character, GetPossessedCardDefaultCostumeCodes(code));
-    m_loadAssetBundle.push_back(THUMBNAIL_FOLDER + ToLower(character->ChibiCharaMaster()->CharacterMasterCode()) +
-                                ".orvex3d");
+    m_picturePacks.push_back(THUMBNAIL_FOLDER + ToLower(character->ChibiCharaMaster()->CharacterMasterCode()) +
+                             ".orvex3d");
   }
-  for (const Shared<CampCharaterGetDTO>& placed : m_CampCharaterDTOs) {
+  for (const Shared<CampCharacterGetVO>& placed : m_CampCharaterDTOs) {
     const auto found = records.find(placed->character_master_code);
     if (found == records.end()) continue;
     found->second->AddAvailableCostumeMasterDTO(
-        GetMasterProxy().FindMaster<CostumeMasterDTO>(placed->costume_master_code));
+        GetProxy<MasterProxy>().FindMaster<CostumeMasterDTO>(placed->costume_master_code));
   }
   CheckEnableRoomVoice(m_CampCharaterDTOs);
-  m_loadAssetBundle.push_back(COMMON_THUMBNAILS);
+  m_picturePacks.push_back(COMMON_THUMBNAILS);
 }
 
-std::set<std::string> CampManager::GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const {
+std::set<std::string> CampCharacters::GetPossessedCardDefaultCostumeCodes(const std::string& characterCode) const {
   std::set<std::string> codes;
-  if (!m_loginDTO) return codes;
-  for (const Shared<CardDTO>& card : m_loginDTO->Cards()) {
+  if (!m_room.login) return codes;
+  for (const Shared<CardDTO>& card : m_room.login->Cards()) {
     const auto master = card->CharacterMaster();
     if (master && master->Code() == characterCode && card->DefaultChibiCostumeMaster())
       codes.insert(card->DefaultChibiCostumeMaster()->Code());
@@ -128,29 +122,24 @@ std::set<std::string> CampManager::GetPossessedCardDefaultCostumeCodes(const std
   return codes;
 }
 
-void CampManager::InitializeChibiCharaData() {
-  InitializeActiveCharaCodes();
-  InitializeAllCharacterData();
-}
-
-void CampManager::InitializeActiveCharaCodes() { m_ActiveCharaCodes.assign(m_CampCharaterDTOs.size(), ""); }
-
-void CampManager::InitializeAllCharacterData() {
-  for (const auto& [code, data] : m_CampChibicharaManager->CampCharacterDataDictionary()) {
+void CampCharacters::InitializeChibiCharaData() {
+  m_ActiveCharaCodes.assign(m_CampCharaterDTOs.size(), "");
+  for (const auto& [code, data] : m_Figures->CampCharacterDataDictionary()) {
     SetRegisteredCampCharacterInfo(code, data);
     SetCostumeMasterForCharacter(code, data);
-    AddCharacterMasterAssetBundle(data);
+    if (data->CharacterMasterDTO())
+      m_picturePacks.push_back(data->CharacterMasterDTO()->CharacterCardAssetBundleName());
   }
 }
 
-int CampManager::GetRegisteredCampCharacterIndex(const std::string& code) const {
+int CampCharacters::GetRegisteredCampCharacterIndex(const std::string& code) const {
   for (size_t i = 0; i < m_CampCharaterDTOs.size(); ++i) {
     if (m_CampCharaterDTOs[i]->character_master_code == code) return static_cast<int>(i);
   }
   return -1;
 }
 
-void CampManager::SetRegisteredCampCharacterInfo(const std::string& code, const Shared<CharacterData>& data) {
+void CampCharacters::SetRegisteredCampCharacterInfo(const std::string& code, const Shared<CharacterData>& data) {
   const int index = GetRegisteredCampCharacterIndex(code);
   if (index < 0) return;
   m_ActiveCharaCodes[index] = m_CampCharaterDTOs[index]->character_master_code;
@@ -158,44 +147,19 @@ void CampManager::SetRegisteredCampCharacterInfo(const std::string& code, const 
   data->ChangeCostume(true);
 }
 
-void CampManager::SetCostumeMasterForCharacter(const std::string& code, const Shared<CharacterData>& data) {
-  for (const auto& costume : GetMasterProxy().FindMastersNoTimeLimit<CostumeMasterDTO>("character_master_code", code)) {
+void CampCharacters::SetCostumeMasterForCharacter(const std::string& code, const Shared<CharacterData>& data) {
+  for (const auto& costume :
+       GetProxy<MasterProxy>().FindMastersNoTimeLimit<CostumeMasterDTO>("character_master_code", code)) {
     if (costume->CostumeType() != CostumeMasterDTO::CostumeTypes::Chibichara) continue;
     data->AddCostumeMasterDTO(costume);
-    m_loadAssetBundle.push_back(costume->IconAssetBundlelName());
+    m_picturePacks.push_back(costume->IconAssetBundlelName());
   }
 }
 
-void CampManager::AddCharacterMasterAssetBundle(const Shared<CharacterData>& data) {
-  if (data->CharacterMasterDTO())
-    m_loadAssetBundle.push_back(data->CharacterMasterDTO()->CharacterCardAssetBundleName());
-}
-
-void CampManager::LoadAssetsBundle(const std::vector<std::string>& names, Action<> callback) {
-  StartTask(LoadPacks(names, std::move(callback)));
-}
-
-Task CampManager::LoadPacks(std::vector<std::string> names, Action<> done) {
-  PackPaths packs;
-  for (const std::string& name : names) {
-    if (!name.empty()) AddOnce(packs, name);
-  }
-  if (!packs.empty()) {
-    co_await DownloadPacks(packs);
-    co_await RequestPreload(packs);
-  }
-  if (done) done();
-}
-
-Task CampManager::DownloadPacks(PackPaths packs) {
-  if (const auto downloaded = co_await RequestDownload(packs); !downloaded || !*downloaded)
-    co_await engine::Until{[] { return false; }};
-}
-
-Task CampManager::CreateFigures() {
+Task CampCharacters::CreateFigures() {
   std::vector<std::string> delayed;
   bool hasDelayed = false;
-  const auto datas = m_CampChibicharaManager->GetActiveCharacterDatas(m_ActiveCharaCodes);
+  const auto datas = m_Figures->GetActiveCharacterDatas(m_ActiveCharaCodes);
   if (!datas.empty()) {
     bool built = false;
     AddChibCharas(
@@ -209,21 +173,21 @@ Task CampManager::CreateFigures() {
   }
   SetupVoice();
   bool faded = false;
-  FadeInCamp([&faded] { faded = true; });
+  m_room.fadeIn([&faded] { faded = true; });
   co_await Until(faded);
-  for (const Ref<CampChibiChara>& figure : m_CampChibicharaManager->GetUnits()) {
+  for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure) continue;
-    StartTask(m_CampChibicharaManager->AppearEffect(figure->ChibiCharaBaseData()));
+    StartTask(m_Figures->AppearEffect(figure->ChibiCharaBaseData()));
     co_await RealSeconds{APPEAR_SPACING};
   }
   if (hasDelayed) StartTask(DataDelayLoad(delayed, datas));
   UpdateMotionDatas({});
-  m_CampCameraManager->UpdateSoundVolume();
+  if (m_room.voicesPlaced) m_room.voicesPlaced();
 }
 
-void CampManager::DestroyFigures() {
-  m_CampChibicharaManager->GetObject()->SetActive(false);
-  const auto figures = m_CampChibicharaManager->GetUnits();
+void CampCharacters::DestroyFigures() {
+  m_Figures->GetObject()->SetActive(false);
+  const auto figures = m_Figures->GetUnits();
   for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
     if (*figure) (*figure)->GetObject()->Destroy();
   }
@@ -232,8 +196,8 @@ void CampManager::DestroyFigures() {
 // Costumes and voices.
 
 // A refused request leaves the character's costumes unchecked; the wait ends either way.
-Task CampManager::CheckAvailableCostume(std::string characterCode) {
-  const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(characterCode);
+Task CampCharacters::CheckAvailableCostume(std::string characterCode) {
+  const Shared<CharacterData> data = m_Figures->GetCampCharacterData(characterCode);
   if (!data || data->InitCostumeCheck()) co_return;
   const LoadingViewHold loading = HoldLoadingView();
   const auto costumes = co_await RootProxy()->GetProxy<CharacterProxy>().RequestCharacterCostumes(
@@ -244,47 +208,45 @@ Task CampManager::CheckAvailableCostume(std::string characterCode) {
   data->SetInitCostumeCheck(true);
 }
 
-void CampManager::ChangeCostume(const std::string& characterCode, const std::string& costumeCode) {
+void CampCharacters::ChangeCostume(const std::string& characterCode, const std::string& costumeCode) {
   if (costumeCode.empty()) return;
-  const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(characterCode);
+  const Shared<CharacterData> data = m_Figures->GetCampCharacterData(characterCode);
   if (!data || data->GetNewCostumeCode() == costumeCode) return;
   data->OrderCostumeChange(costumeCode);
   data->ChangeCostume(false);
-  if (!data->NeedCostumeChange() || !m_PopupManager) return;
-  if (const auto setting = m_PopupManager->ChibiCharaSettingPopup())
-    setting->ChangeIconCostume(characterCode, costumeCode);
+  if (data->NeedCostumeChange() && m_room.iconCostumeChanged) m_room.iconCostumeChanged(characterCode, costumeCode);
 }
 
-void CampManager::CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode,
-                                Action<> func) {
-  const auto detail = GetMasterProxy().FindMaster<CostumeDetailMasterDTO>(costumeDetailCode);
+void CampCharacters::CostumeChange(const Ref<ChibiCharaBase>& figure, const std::string& costumeDetailCode,
+                                   Action<> func) {
+  const auto detail = GetProxy<MasterProxy>().FindMaster<CostumeDetailMasterDTO>(costumeDetailCode);
   if (!detail || !figure) return;
-  m_CampChibicharaManager->CostumeChange(GetAssetsBinder(std::to_string(figure->ChibiCharaCode())), figure, *detail,
-                                         std::move(func));
+  m_Figures->CostumeChange(GetAssetsBinder(std::to_string(figure->ChibiCharaCode())), figure, *detail, std::move(func));
 }
 
-void CampManager::CheckEnableRoomVoice(const std::vector<Shared<CampCharaterGetDTO>>& entries) {
-  for (const Shared<CampCharaterGetDTO>& entry : entries) {
-    const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(entry->character_master_code);
+void CampCharacters::CheckEnableRoomVoice(const Placed& entries) {
+  for (const Shared<CampCharacterGetVO>& entry : entries) {
+    const Shared<CharacterData> data = m_Figures->GetCampCharacterData(entry->character_master_code);
     if (!data) return;
     data->SetEnableRoomVoiceList({entry->voice_master_codes.begin(), entry->voice_master_codes.end()});
   }
 }
 
-void CampManager::UpdateEnableRoomVoice(const std::string& characterCode, const std::vector<std::string>& voiceCodes) {
+void CampCharacters::UpdateEnableRoomVoice(const std::string& characterCode,
+                                           const std::vector<std::string>& voiceCodes) {
   const bool placed = std::ranges::any_of(
       m_CampCharaterDTOs, [&](const auto& entry) { return entry->character_master_code == characterCode; });
   if (!placed) return;
-  if (const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(characterCode))
+  if (const Shared<CharacterData> data = m_Figures->GetCampCharacterData(characterCode))
     data->SetEnableRoomVoiceList(voiceCodes);
   SetupVoice();
 }
 
-void CampManager::SetupVoice() {
-  for (const Ref<CampChibiChara>& figure : m_CampChibicharaManager->GetUnits()) {
+void CampCharacters::SetupVoice() {
+  for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || !figure->ChibiCharaBaseData()) continue;
     const int number = figure->ChibiCharaBaseData()->ChibiCharaCode();
-    const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData("chara_" + FourDigits(number));
+    const Shared<CharacterData> data = m_Figures->GetCampCharacterData("chara_" + FourDigits(number));
     if (!data) continue;
     const auto voices = data->GetRoomVoiceDTOs();
     if (voices.empty()) continue;
@@ -302,20 +264,20 @@ void CampManager::SetupVoice() {
   }
 }
 
-void CampManager::DisplayVoiceSubtitles(int chibiCode) {
-  const auto master = GetMasterProxy().FindMaster<CharacterMasterDTO>("chara_" + FourDigits(chibiCode));
-  const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(chibiCode);
+void CampCharacters::DisplayVoiceSubtitles(int chibiCode) {
+  const auto master = GetProxy<MasterProxy>().FindMaster<CharacterMasterDTO>("chara_" + FourDigits(chibiCode));
+  const Ref<CampChibiChara> figure = m_Figures->GetUnit(chibiCode);
   if (!master || !figure) return;
-  m_CampCanvasManager->DisplayVoiceSubtitles(master->Name(), figure->CurrentVoiceWords());
+  if (m_room.showSubtitles) m_room.showSubtitles(master->Name(), figure->CurrentVoiceWords());
 }
 
 // Which characters stand in the room.
 
-void CampManager::SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback) {
+void CampCharacters::SwitchActiveCharacter(std::vector<std::string> codes, Action<> callback) {
   StartTask(SwitchActiveCharacter_Coroutine(std::move(codes), std::move(callback)));
 }
 
-Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes, Action<> callback) {
+Task CampCharacters::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes, Action<> callback) {
   const auto contains = [](const std::vector<std::string>& list, const std::string& code) {
     return std::ranges::find(list, code) != list.end();
   };
@@ -339,7 +301,7 @@ Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes
   for (const std::string& code : codes) {
     if (!code.empty()) m_ActiveCharaCodes.push_back(code);
   }
-  for (const auto& [code, data] : m_CampChibicharaManager->CampCharacterDataDictionary()) {
+  for (const auto& [code, data] : m_Figures->CampCharacterDataDictionary()) {
     if (!data->NeedCostumeChange()) continue;
     data->SetNeedCostumeChange(false);
     if (!contains(m_ActiveCharaCodes, code)) continue;
@@ -358,7 +320,7 @@ Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes
   }
   if (!adds.empty()) {
     std::vector<Shared<CharacterData>> datas;
-    for (const auto& [code, data] : m_CampChibicharaManager->CampCharacterDataDictionary()) {
+    for (const auto& [code, data] : m_Figures->CampCharacterDataDictionary()) {
       if (contains(adds, code)) datas.push_back(data);
     }
     bool added = false;
@@ -373,8 +335,8 @@ Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes
   }
   for (const std::string& code : redress) {
     const int number = FigureNumberOf(code);
-    const auto* known = m_CampChibicharaManager->GetChibiCharaData(std::to_string(number));
-    const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(number);
+    const auto* known = m_Figures->GetChibiCharaData(std::to_string(number));
+    const Ref<CampChibiChara> figure = m_Figures->GetUnit(number);
     if (!known || !figure || !figure->ChibiCharaBaseData()) continue;
     ChibiCharaManager::ChibiCharaData data = *known;
     const Ref<ChibiCharaBase>& body = figure->ChibiCharaBaseData();
@@ -382,87 +344,49 @@ Task CampManager::SwitchActiveCharacter_Coroutine(std::vector<std::string> codes
     if (const auto face = body->FaceAttachObject()) data.faceAttachAssetName = face->Owner().Name();
     if (const auto cap = body->CapObject()) data.capAssetName = cap->Owner().Name();
     if (const auto part = body->BodyObject()) data.bodyAssetName = part->Owner().Name();
-    m_CampChibicharaManager->SetChibiCharaData(data);
+    m_Figures->SetChibiCharaData(data);
   }
-  for (const Ref<CampChibiChara>& figure : m_CampChibicharaManager->GetUnits()) {
+  for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || glm::length(figure->GetTransform().LocalScale()) != 0) continue;
-    StartTask(m_CampChibicharaManager->AppearEffect(figure->ChibiCharaBaseData()));
+    StartTask(m_Figures->AppearEffect(figure->ChibiCharaBaseData()));
     co_await RealSeconds{APPEAR_SPACING};
   }
   UpdateMotionDatas(std::move(callback));
 }
 
-void CampManager::SaveActiveCharacter() {
+void CampCharacters::SaveActiveCharacter() {
   std::vector<CampCharacterSetVO> entries;
   for (const std::string& code : m_ActiveCharaCodes) {
-    if (const Shared<CharacterData> data = m_CampChibicharaManager->GetCampCharacterData(code))
+    if (const Shared<CharacterData> data = m_Figures->GetCampCharacterData(code))
       entries.push_back({.character_master_code = code, .costume_master_code = data->GetCurrentCostumeCode()});
   }
   StartTask(SaveCharacters(std::move(entries)));
 }
 
-Task CampManager::SaveCharacters(std::vector<CampCharacterSetVO> entries) {
-  const auto placed = co_await GetCampProxy().RequestSetCampCharacter(CurrentRoomIndex, entries);
+Task CampCharacters::SaveCharacters(std::vector<CampCharacterSetVO> entries) {
+  const auto placed = co_await GetProxy<CampProxy>().RequestSetCampCharacter(m_room.roomIndex(), entries);
   if (!placed) co_return;
   m_CampCharaterDTOs = *placed;
   CheckEnableRoomVoice(m_CampCharaterDTOs);
   SetupVoice();
 }
 
-CampChibiCharaManager::Room CampManager::FiguresRoom() {
-  const Ref<CampManager> self(this);
-  const Ref<CampObjectManager> objects = m_CampObjectManager;
-  CampChibiCharaManager::Room room;
-  room.isVisit = [self] { return self && self->IsVisiter(); };
-  room.isTutorial = [self] { return self && self->IsTutorial(); };
-  room.giftTargetChosen = Bind(this, [this] { SetTutorialGiftPresentTargetSelect(true); });
-  room.giftGiven = Bind(this, [this] { SetTutorialGiftPresented(true); });
-  room.reactionSeen = Bind(this, [this] { SetTutorialCharaAction(true); });
-  room.maskTaps = Bind(this, &CampManager::SetTapMaskCanvas);
-  room.showSubtitles = Bind(this, &CampManager::DisplayVoiceSubtitles);
-  room.trackPickup = Bind(this, [this](const std::string& label) {
-    RootProxy()->GetProxy<EventTrackingProxy>().PushEvent(TrackCategories::ChibiCharaPicking, label);
-  });
-  room.requestRankUp = Bind(this, &CampManager::RequestCharacterRankUp);
-  room.updateRoomVoices = Bind(this, &CampManager::UpdateEnableRoomVoice);
-  room.loadPacks = Bind(this, &CampManager::LoadAssetsBundle);
-  room.isObjectInHand = [objects] { return objects && objects->CurrentObject(); };
-  room.resetObjects = Bind(objects, &CampObjectManager::ResetObjectState);
-  return room;
-}
-
-void CampManager::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
-                                         Action<Shared<CharacterRankupRewardsDTO>> success) {
+void CampCharacters::RequestCharacterRankUp(int64_t characterId, const std::string& itemCode, int count,
+                                            Action<Shared<CharacterRankupRewardsDTO>> success) {
   StartTask(SendCharacterRankUp(characterId, itemCode, count, std::move(success)));
 }
 
-Task CampManager::SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
-                                      Action<Shared<CharacterRankupRewardsDTO>> success) {
-  const auto rewards =
-      co_await RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode, count, m_loginDTO);
+Task CampCharacters::SendCharacterRankUp(int64_t characterId, std::string itemCode, int count,
+                                         Action<Shared<CharacterRankupRewardsDTO>> success) {
+  const auto rewards = co_await RootProxy()->GetProxy<CharacterProxy>().RequestCharacterRankUp(characterId, itemCode,
+                                                                                               count, m_room.login);
   if (rewards && success) success(*rewards);
-}
-
-Action<bool> CampManager::HeaderSwitch() {
-  return Bind(this, [this](bool show) {
-    if (const Ref<HeaderManager> header = Header()) {
-      if (show) {
-        header->Show();
-      } else {
-        header->Hide();
-      }
-    }
-  });
-}
-
-void CampManager::SetHeaderActivity(bool active) {
-  if (const Ref<HeaderManager> header = Header()) header->SetDisable(!active, !active);
 }
 
 // Building and removing figures.
 
-bool CampManager::GenerateActionCode(const Action_& action, const CharacterData& data, int type,
-                                     std::string& motionName, int& faceType, bool& attached) {
+bool CampCharacters::GenerateActionCode(const Action_& action, const CharacterData& data, int type,
+                                        std::string& motionName, int& faceType, bool& attached) {
   std::string motionCode;
   switch (type) {
     case ACT_TYPE_ONE_SHOT: motionCode = action.OneShotMotionCode; break;
@@ -476,11 +400,11 @@ bool CampManager::GenerateActionCode(const Action_& action, const CharacterData&
   if (const std::string& costume = data.GetCurrentCostumeCode(); !costume.empty()) {
     const std::vector<std::string> parts = Split(costume, '_');
     if (parts.size() >= 4)
-      master = GetMasterProxy().FindMaster<RoomActionCharacterMasterDTO>(
+      master = GetProxy<MasterProxy>().FindMaster<RoomActionCharacterMasterDTO>(
           fmt::format("{}_{}_{}", data.CharaCode(), parts[3], motionCode));
   }
   if (!master)
-    master = GetMasterProxy().FindMaster<RoomActionCharacterMasterDTO>(
+    master = GetProxy<MasterProxy>().FindMaster<RoomActionCharacterMasterDTO>(
         fmt::format("{}_0000_{}", data.CharaCode(), motionCode));
   if (!master) return false;
   if (!master->AssetCode1().empty() || !master->AssetCode2().empty()) attached = true;
@@ -510,8 +434,8 @@ bool CampManager::GenerateActionCode(const Action_& action, const CharacterData&
   return type == ACT_TYPE_ONE_SHOT || type == ACT_TYPE_START;
 }
 
-Shared<Detail> CampManager::CreateMotionDetailData(const Shared<Action_>& action, const CharacterData& data,
-                                                   bool objectMotion) {
+Shared<Detail> CampCharacters::CreateMotionDetailData(const Shared<Action_>& action, const CharacterData& data,
+                                                      bool objectMotion) {
   if (!action) return nullptr;
   std::array<std::string, 4> names;
   std::array<int, 4> faces{1, 1, 1, 1};
@@ -553,8 +477,8 @@ Shared<Detail> CampManager::CreateMotionDetailData(const Shared<Action_>& action
   return detail;
 }
 
-void CampManager::AddChibCharas(std::vector<Shared<CharacterData>> datas, Action<std::vector<std::string>> callback,
-                                bool is_init) {
+void CampCharacters::AddChibCharas(std::vector<Shared<CharacterData>> datas, Action<std::vector<std::string>> callback,
+                                   bool is_init) {
   std::vector<std::string> downloads, delayed;
   std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers;
   std::map<std::string, std::array<bool, 3>> walkStates;
@@ -574,7 +498,7 @@ void CampManager::AddChibCharas(std::vector<Shared<CharacterData>> datas, Action
     const Shared<CharacterMasterDTO>& master = data->CharacterMasterDTO();
     const Shared<ChibiCharaMasterDTO> chibi = master ? master->ChibiCharaMaster() : nullptr;
     const Shared<CostumeMasterDTO> costume = data->GetCurrentCostumeMasterDTO();
-    auto container = m_CampChibicharaManager->GetChibiCharaDataContainer(
+    auto container = m_Figures->GetChibiCharaDataContainer(
         {{chibi, costume ? costume->CostumeDetailMaster() : nullptr}}, m_MotionDataManager->AnimationDataList);
     if (chibi) container.AddTargetAssetBundleName(Voice::GetCpkName(chibi->VoiceCode()));
 
@@ -627,8 +551,8 @@ void CampManager::AddChibCharas(std::vector<Shared<CharacterData>> datas, Action
            }));
 }
 
-Task CampManager::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
-                           std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback) {
+Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager::DataContainer>> containers,
+                              std::map<std::string, std::array<bool, 3>> walkStates, Action<> callback) {
   const int representative = containers.empty() ? -1 : Random::Range(0, static_cast<int>(containers.size()));
   int remaining = static_cast<int>(containers.size());
   for (int n = 0; n < std::ssize(containers); ++n) {
@@ -637,7 +561,7 @@ Task CampManager::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager:
   }
   co_await engine::Until{[&remaining] { return remaining <= 0; }};
   m_IsOpeningAct = false;
-  for (const Ref<CampChibiChara>& figure : m_CampChibicharaManager->GetUnits()) {
+  for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || !figure->ChibiCharaBaseData()) continue;
     const std::string code = FourDigits(figure->ChibiCharaBaseData()->ChibiCharaCode());
     if (const auto flags = walkStates.find(code); flags != walkStates.end()) figure->IsRotateWalk = flags->second;
@@ -648,8 +572,8 @@ Task CampManager::DataLoad(std::vector<std::pair<std::string, ChibiCharaManager:
   if (callback) callback();
 }
 
-Task CampManager::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative,
-                             Action<> callback) {
+Task CampCharacters::CreateUnit(std::string key, ChibiCharaManager::DataContainer container, bool representative,
+                                Action<> callback) {
   const PackPaths packs = container.TargetAssetBundleNames();
   if (const auto state = m_CacheMotionDataPreloadState.find(key);
       !GetAssetsBinder(key) && state != m_CacheMotionDataPreloadState.end()) {
@@ -664,19 +588,19 @@ Task CampManager::CreateUnit(std::string key, ChibiCharaManager::DataContainer c
     if (!binder || !co_await RequestAssetsBinderWait(key, *binder)) co_return;
     AddOnce(m_DataContainerKeys, key);
   }
-  const auto bodies = co_await m_CampChibicharaManager->RequestUnits(GetAssetsBinder(key), container);
+  const auto bodies = co_await m_Figures->RequestUnits(GetAssetsBinder(key), container);
   if (!bodies) co_return;
-  m_CampChibicharaManager->AdoptUnits(*bodies, representative);
+  m_Figures->AdoptUnits(*bodies, representative);
   if (callback) callback();
 }
 
-Task CampManager::DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas) {
+Task CampCharacters::DataDelayLoad(std::vector<std::string> packs, std::vector<Shared<CharacterData>> datas) {
   std::vector<std::string> distinct;
   for (const std::string& pack : packs) AddOnce(distinct, pack);
-  if (!distinct.empty()) co_await DownloadPacks(distinct);
+  if (!distinct.empty()) co_await m_room.downloadPacks(distinct);
   for (const Shared<CharacterData>& data : datas) {
     const std::string key = std::to_string(data->ChibiCharaCode());
-    const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(data->ChibiCharaCode());
+    const Ref<CampChibiChara> figure = m_Figures->GetUnit(data->ChibiCharaCode());
     if (!figure) continue;
     std::vector<Shared<Detail>> delayed;
     for (const auto& [code, detail] : data->MotionSetDictionary) {
@@ -698,12 +622,13 @@ Task CampManager::DataDelayLoad(std::vector<std::string> packs, std::vector<Shar
   }
 }
 
-void CampManager::RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder, Action<> callback) {
+void CampCharacters::RemoveChibiCharas(const std::vector<std::string>& codes, bool releaseAssetBinder,
+                                       Action<> callback) {
   for (const std::string& code : codes) {
-    const auto master = GetMasterProxy().FindMaster<CharacterMasterDTO>(code);
+    const auto master = GetProxy<MasterProxy>().FindMaster<CharacterMasterDTO>(code);
     const int number =
         master && master->ChibiCharaMaster() ? master->ChibiCharaMaster()->CharacterCode() : FigureNumberOf(code);
-    m_CampChibicharaManager->RemoveUnit(number);
+    m_Figures->RemoveUnit(number);
     const std::string key = std::to_string(number);
     CampChibiCharaManager::ChibiCharaAnimationPathCache.erase(key);
     if (releaseAssetBinder) {
@@ -716,9 +641,9 @@ void CampManager::RemoveChibiCharas(const std::vector<std::string>& codes, bool 
   }
 }
 
-void CampManager::RemoveObjectAnimationClip() {
-  for (const Shared<CharacterData>& data : m_CampChibicharaManager->GetActiveCharacterDatas(m_ActiveCharaCodes)) {
-    const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(data->ChibiCharaCode());
+void CampCharacters::RemoveObjectAnimationClip() {
+  for (const Shared<CharacterData>& data : m_Figures->GetActiveCharacterDatas(m_ActiveCharaCodes)) {
+    const Ref<CampChibiChara> figure = m_Figures->GetUnit(data->ChibiCharaCode());
     if (!figure || !figure->ChibiCharaBaseData()) continue;
     const Ref<ChibiCharaBase>& body = figure->ChibiCharaBaseData();
     for (const Shared<Action_>& action : m_MotionDataManager->RemoveObjectActionDataList) {
@@ -735,14 +660,14 @@ void CampManager::RemoveObjectAnimationClip() {
   m_MotionDataManager->RemoveObjectActionDataList.clear();
 }
 
-void CampManager::UpdateMotionDatas(Action<> func) {
-  for (const Shared<CharacterData>& data : m_CampChibicharaManager->GetActiveCharacterDatas(m_ActiveCharaCodes))
+void CampCharacters::UpdateMotionDatas(Action<> func) {
+  for (const Shared<CharacterData>& data : m_Figures->GetActiveCharacterDatas(m_ActiveCharaCodes))
     StartTask(UpdateOjectMotionData_Coroutine(data));
   if (func) func();
 }
 
-Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
-  const Ref<CampChibiChara> figure = m_CampChibicharaManager->GetUnit(data->ChibiCharaCode());
+Task CampCharacters::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
+  const Ref<CampChibiChara> figure = m_Figures->GetUnit(data->ChibiCharaCode());
   const Shared<IAssetsBinder> binder = GetAssetsBinder(std::to_string(data->ChibiCharaCode()));
   if (!figure || !figure->ChibiCharaBaseData() || !binder) co_return;
   const Ref<ChibiCharaBase> body = figure->ChibiCharaBaseData();
@@ -777,7 +702,7 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
     if (bindable && !co_await RequestPreloadWithBinder({bundle}, bindable)) co_return;
     if (!co_await UnpackPacksAnswer(*binder, {bundle})) co_return;
     for (const std::string& name : names) {
-      if (!body || !co_await m_CampChibicharaManager->RequestAnimation(binder, body, {name})) co_return;
+      if (!body || !co_await m_Figures->RequestAnimation(binder, body, {name})) co_return;
     }
   }
   // The object controller keeps each action's clips for the figure, to swap them in when it acts.
@@ -786,9 +711,10 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
     if (!body) co_return;
     if (const Shared<Action_> action = slots[i]) {
       const Shared<Detail> detail = data->GetMotionSetDictionary(action->ActionCode);
-      m_CampObjectManager->AddChibiCharaAnimation(
-          key, CampMotionDataManager::ObjectActionState(static_cast<int>(i) + 1, action->StartMotionCode),
-          detail ? body->GetAnimationClips(detail->MotionSet) : AnimationClips(12));
+      if (m_room.objectClips)
+        m_room.objectClips(key,
+                           CampMotionDataManager::ObjectActionState(static_cast<int>(i) + 1, action->StartMotionCode),
+                           detail ? body->GetAnimationClips(detail->MotionSet) : AnimationClips(12));
     }
     co_await NextFrame{};
   }
@@ -796,18 +722,18 @@ Task CampManager::UpdateOjectMotionData_Coroutine(Shared<CharacterData> data) {
 
 // Menu figures.
 
-void CampManager::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
-                                     Action<Ref<ChibiCharaBase>> callback) {
-  const auto chibi = m_CampChibicharaManager->GetChibiCharaMasterDTO(characterCode);
+void CampCharacters::CreateDisplayUnits(const std::string& characterCode, const Shared<CostumeDetailMasterDTO>& costume,
+                                        Action<Ref<ChibiCharaBase>> callback) {
+  const auto chibi = m_Figures->GetChibiCharaMasterDTO(characterCode);
   const auto& animations = m_MotionDataManager->AnimationDataList;
   if (!chibi || animations.empty()) return;
   const Action<> loaded = HoldLoadingView().AsCallback();
-  auto container = m_CampChibicharaManager->GetChibiCharaDataContainer({{chibi, costume}}, {animations.front()});
+  auto container = m_Figures->GetChibiCharaDataContainer({{chibi, costume}}, {animations.front()});
   const std::string& motion = animations.front().AnimationName();
   container.SetChibiCharaMotionList(FigureNumberOf(characterCode), {motion, motion, motion});
   PreloadWithNewBinder(container.TargetAssetBundleNames(),
                        Bind(this, [this, container, callback, loaded](Shared<IAssetsBindable> binder) {
-                         m_CampChibicharaManager->CreateDisplayUnits(
+                         m_Figures->CreateDisplayUnits(
                              binder, container,
                              Bind(this, [this, binder, callback, loaded](Ref<ChibiCharaBase> figure) {
                                AddAssetsBinderWait(DISPLAY_UNIT, binder, {});
@@ -817,7 +743,7 @@ void CampManager::CreateDisplayUnits(const std::string& characterCode, const Sha
                        }));
 }
 
-void CampManager::SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order) {
+void CampCharacters::SetSortingOrder(const Ref<GameObject>& object, const std::string& layer, int order) {
   if (!object) return;
   for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
     renderer->SetSortingLayerName(layer);

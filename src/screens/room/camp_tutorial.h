@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "records/user/tutorial_statuses.h"
+#include "scenes/view/base_page.h"
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+namespace tunora {
+
+class CampCameraManager;
+class CampCanvasManager;
+class LoginDTO;
+class PopUpManager;
+class TutorialGuide;
+struct CharacterRankupRewardsDTO;
+
+/// The room's part of a new player's lesson: buying, trying and setting a first object, a first gift, and the way on
+/// to the characters; and the room's pages of tips. Its pointer goes to buttons that the room's parts bind in their
+/// layouts and hand out, gathered by the names that the steps use.
+class CampTutorial : public BasePage {
+  COMPONENT(CampTutorial, BasePage);
+
+ public:
+  /// What the room tells and does for its lesson.
+  struct Room {
+    /// The scene's guide, its step of the lesson, and a wait until the global menu stands.
+    std::function<Ref<TutorialGuide>()> guide;
+    std::function<TutorialStatuses()> status;
+    std::function<Task()> untilMenuStands;
+    Shared<tunora::LoginDTO> login;
+    // The parts whose buttons the pointer goes to, and the camera that it keeps still.
+    Ref<CampCanvasManager> canvas;
+    Ref<tunora::PopUpManager> popups;
+    Ref<CampCameraManager> camera;
+    /// The header's menu button and the global menu's character button, once they stand.
+    std::function<Ref<GameObject>()> headerMenu;
+    std::function<Ref<GameObject>()> characterButton;
+    /// The set of the object in hand, as the command bar's set button does it.
+    Action<> controlObject;
+    /// The figures' side of the gift: the reaction and the ranks that it brought.
+    Action<Shared<CharacterRankupRewardsDTO>> giftReceived;
+    /// Saves the room and its picture at once, as the save queue keeps nothing during the lesson.
+    std::function<Task()> saveRoom;
+  };
+  void Setup(Room room) { m_room = std::move(room); }
+
+  /// Once the room stands: the command bar's lesson buttons, the targets, and the main menu for a lesson that goes on
+  /// after the object's step.
+  void Begin();
+  /// The steps from where the player's lesson stands.
+  Task Play();
+
+  // The marks that the gift's pages and the placement leave for the steps that wait on them.
+  void SetGiftTargetChosen(bool value) { m_GiftTargetChosen = value; }
+  void SetGiftGiven(bool value) { m_GiftGiven = value; }
+  void SetReactionSeen(bool value) { m_ReactionSeen = value; }
+  /// The tutorial object's set: 0 not tried since the lesson last looked, 1 set, -1 refused for taken cells. The
+  /// first result after a reset stands.
+  int ObjectSet() const { return m_ObjectSet; }
+  void SetObjectSet(int result) {
+    if (m_ObjectSet == 0) m_ObjectSet = result;
+  }
+
+  // The room's own pages of tips pictures.
+  struct TipsData {
+    std::string code;
+    std::vector<std::string> textureImage;
+  };
+  /// Loads the pictures of every entry and calls back once all are in (at once when there are none).
+  void CreateTipsImage(const std::vector<TipsData>& tips, Action<> callback);
+  /// Shows the pages of that code in the room's tips popup, and ends when the player has seen the last; it ends at
+  /// once when no pictures are loaded or the code has none.
+  Task SetupTips(std::string code);
+
+ private:
+  void CollectTargets();
+  /// The named target, looked for again when it was not there, or is gone, since the last look.
+  Ref<GameObject> Target(const std::string& name);
+  /// Points at a copy of the target and waits for the player's tap on it.
+  Task IndicateTarget(std::string name, int cursor);
+  Task SetObject();
+  Task Save();
+
+  Room m_room;
+  std::map<std::string, Ref<GameObject>> m_Targets;
+  bool m_GiftTargetChosen = false;
+  bool m_GiftGiven = false;
+  bool m_ReactionSeen = false;
+  int m_ObjectSet = 0;
+  /// Of the tips popup, by code; shared with the popup, which uses up each list as it shows it.
+  std::shared_ptr<std::map<std::string, std::vector<Shared<engine::Texture>>>> m_Tips;
+};
+
+}  // namespace tunora
