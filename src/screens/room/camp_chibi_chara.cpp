@@ -37,10 +37,6 @@ constexpr float OBJECT_COOL_DOWN = 5;
 
 DESCRIBE(CampChibiChara) {}
 
-int CampChibiChara::CalcPatternWeight(const std::vector<int>& weights) {
-  return std::max(CampCell::CalcWeight(weights), 0);
-}
-
 std::vector<int> CampChibiChara::GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2,
                                                    float w3) {
   std::vector<int> list;
@@ -175,29 +171,10 @@ float CampChibiChara::GetTimeRequired2Dist(Vec3 v) const {
 
 // Motion names and patterns.
 
-std::vector<int> CampChibiChara::IdlePatternWeight() const {
-  std::vector<int> weights(3);
-  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[0][i] * (IdlePatternDelayRate[i] / 100);
-  return weights;
-}
-
-std::vector<int> CampChibiChara::WalkPatternWeight() const {
-  std::vector<int> weights(3);
-  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[1][i] * (WalkPatternDelayRate[i] / 100);
-  return weights;
-}
-
-std::vector<int> CampChibiChara::PickupPatternWeight() const {
-  return {m_BaseMotionPatternWeight[2][0], m_BaseMotionPatternWeight[2][1]};
-}
-
-std::string CampChibiChara::GetIdleCode() {
-  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(IdlePatternWeight());
-  return fmt::format("IDLE_{:04}_START", m_MotionPatternID + 1);
-}
+std::string CampChibiChara::GetIdleCode() { return fmt::format("IDLE_{:04}_START", m_patterns.ChooseIdle() + 1); }
 
 std::string CampChibiChara::GetWalkCode(WalkPatten kind) {
-  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(WalkPatternWeight());
+  const int pattern = m_patterns.ChooseWalk();
   std::string suffix;
   switch (kind) {
     case WALK_START: suffix = "START"; break;
@@ -210,7 +187,7 @@ std::string CampChibiChara::GetWalkCode(WalkPatten kind) {
       suffix = "LOOP";
       break;
   }
-  return fmt::format("WALK_{:04}_{}_{}", m_MotionPatternID + 1, GetDistTag(), suffix);
+  return fmt::format("WALK_{:04}_{}_{}", pattern + 1, GetDistTag(), suffix);
 }
 
 std::string CampChibiChara::GetClipName2State(const std::string& state) const {
@@ -225,7 +202,7 @@ void CampChibiChara::PlayAnimation(ChibiCharaMotionType motion, Action<> endCall
   switch (motion) {
     case MTN_IDLE:
       if (m_IsLoopEndWait) return;
-      m_MotionPatternID = -1;
+      m_patterns.Forget();
       beforeCell = Vec2(-1, -1);
       targetCell = nowCell;
       SetCharaState(ACT_IDLE);
@@ -240,9 +217,9 @@ void CampChibiChara::PlayAnimation(ChibiCharaMotionType motion, Action<> endCall
         // A turn keeps the pattern and shows the new direction's loop.
         if (const std::string state = GetWalkCode(WALK_DIST_CHANGE); !state.empty()) PlayState(state);
       } else if (fWalkSpeed <= 0) {
-        m_MotionPatternID = -1;
+        m_patterns.Forget();
         const std::string state = GetWalkCode(WALK_START);
-        if (IsRotateWalk[m_MotionPatternID]) {
+        if (m_patterns.WalkTurns()) {
           fWalkSpeed = 0;
           PlayState(state, true, Bind(this, [this] { fWalkSpeed = WALK_SPEED; }));
         } else {
@@ -253,10 +230,12 @@ void CampChibiChara::PlayAnimation(ChibiCharaMotionType motion, Action<> endCall
       }
       return;
     case MTN_PICKUP_START:
-      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ST" : "COMMON_PICK_UP_ST", false, std::move(endCallback));
+      PlayState(m_patterns.CurrentPickupPattern == 0 ? "PICK_UP_ST" : "COMMON_PICK_UP_ST", false,
+                std::move(endCallback));
       return;
     case MTN_PICKUP_END:
-      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ED" : "COMMON_PICK_UP_ED", false, std::move(endCallback));
+      PlayState(m_patterns.CurrentPickupPattern == 0 ? "PICK_UP_ED" : "COMMON_PICK_UP_ED", false,
+                std::move(endCallback));
       return;
     case MTN_OPENING_ACT:
       PlayState("PICK_UP_ED", false, Bind(this, [this] {
@@ -363,7 +342,7 @@ void CampChibiChara::ActWalking() {
       }
       if (m_IsLoopEndWait) {
         if (m_IsWalkEndWait) return;
-        if (IsRotateWalk[std::max(m_MotionPatternID, 0)]) {
+        if (m_patterns.WalkTurns()) {
           PlayState(GetWalkCode(WALK_END), false, Bind(this, &CampChibiChara::OnWalkEnd));
         } else {
           OnWalkEnd();
@@ -486,9 +465,9 @@ int CampChibiChara::ActPickupStart() {
     chibiChara->SetActionStartFunc({});
     chibiChara->SetActionEndFunc({});
   }
-  m_CurrentPickupPattern = CalcPatternWeight(PickupPatternWeight());
+  const int pose = m_patterns.ChoosePickup();
   PlayAnimation(MTN_PICKUP_START);
-  return m_CurrentPickupPattern;
+  return pose;
 }
 
 void CampChibiChara::ActPickupEnd(int x, int y) {
@@ -553,6 +532,24 @@ std::string CampChibiChara::CharaKey() const {
 
 // A figure's use of objects through their action cells.
 
+CampObjectActionCell::User CampChibiChara::CellUser() {
+  const Ref<CampChibiChara> figure(this);
+  CampObjectActionCell::User user{.object = GetObject(), .body = chibiChara};
+  user.turnTowards = [figure](Vec3 offset) {
+    if (!figure) return std::string();
+    figure->SetCharaDist(CampObjectActionCell::DistOfOffset(offset));
+    return fmt::format("WALK_0001_{}_START", figure->GetDistTag());
+  };
+  user.timeTo = [figure](Vec3 offset) { return figure ? figure->GetTimeRequired2Dist(offset) : 0.0f; };
+  user.clipOf = [figure](const std::string& state) { return figure ? figure->GetClipName2State(state) : state; };
+  user.lend = Bind(figure, [figure](const Ref<CampObject>& object, const std::string& clip, int pattern) {
+    object->StartChibiCharaAction(figure, clip, pattern);
+  });
+  user.takeBack = Bind(figure, [figure](const Ref<CampObject>& object) { object->EndChibiCharaAction(figure); });
+  user.breakOff = Bind(figure, &CampChibiChara::ActionInit);
+  return user;
+}
+
 Ref<CampObjectActionCell> CampChibiChara::FindActionCell() const {
   if (!m_FieldManager || nowCell.x < 0 || nowCell.y < 0) return nullptr;
   const Ref<CampCell> cell = m_FieldManager->GetCampCell(nowCell);
@@ -588,7 +585,7 @@ void CampChibiChara::ActObjectAction() {
   }
   GetTransform().SetLocalPosition(at);
   if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));
-  cell->StartAction(Ref<CampChibiChara>(this), Bind(this, &CampChibiChara::OnObjectActionFinished));
+  cell->StartAction(CellUser(), Bind(this, &CampChibiChara::OnObjectActionFinished));
   m_ObjectActionState = OBJ_ACT_END_WAIT;
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "screens/room/camp_figure_patterns.h"
 #include "screens/room/camp_figure_voice.h"
+#include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
 
@@ -11,7 +13,6 @@ class CampCameraManager;
 class CampChibiCharaRankPopup;
 class CampFieldManager;
 class CampObject;
-class CampObjectActionCell;
 class ChibiCharaBase;
 
 /// One figure of a room's character, on the body that the figure builder made: it idles, walks from cell to cell,
@@ -53,10 +54,8 @@ class CampChibiChara : public Component {
 
   using RoomVoiceDetail = CampRoomVoiceDetail;
   using RoomVoicePack = CampRoomVoicePack;
-  using Weights = std::array<std::array<int, 3>, 3>;
+  using Weights = CampFigurePatterns::Weights;
 
-  /// The weighted random index; 0 when no weight qualifies.
-  static int CalcPatternWeight(const std::vector<int>& weights);
   /// The candidate directions: each open direction as often as its weight (rounded up).
   static std::vector<int> GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2, float w3);
   static Vec2 DistStep(int dist);
@@ -99,6 +98,8 @@ class CampChibiChara : public Component {
   float GetTimeRequired2Dist(Vec3 v) const;
   Ref<GameObject> GetAttachParent(const std::string& name) const;
   Ref<CampObject> GetUseOject() const;
+  /// What an action cell moves and plays of the figure while it uses the cell.
+  CampObjectActionCell::User CellUser();
   bool CheckDist(int dist) const { return charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
@@ -117,11 +118,11 @@ class CampChibiChara : public Component {
   int CurrentWeight() const { return m_CurrentWeight; }
   int WeightOffset() const { return m_WeightOffset; }
   void SetWeightOffset(int value) { m_WeightOffset = value; }
-  const Weights& BaseMotionPatternWeight() const { return m_BaseMotionPatternWeight; }
-  void SetBaseMotionPatternWeight(const Weights& weights) { m_BaseMotionPatternWeight = weights; }
-  std::vector<int> IdlePatternWeight() const;
-  std::vector<int> WalkPatternWeight() const;
-  std::vector<int> PickupPatternWeight() const;
+  /// The figure's choice among its motion patterns, which the building of its motions fills in.
+  CampFigurePatterns& Patterns() { return m_patterns; }
+  const CampFigurePatterns& Patterns() const { return m_patterns; }
+  const Weights& BaseMotionPatternWeight() const { return m_patterns.BaseMotionPatternWeight; }
+  void SetBaseMotionPatternWeight(const Weights& weights) { m_patterns.BaseMotionPatternWeight = weights; }
   const Ref<CampObjectActionCell>& CurrentActionCell() const { return m_CurrentActionCell; }
   bool IsGiftTargetSelectWait() const { return m_IsGiftTargetSelectWait; }
   void SetIsGiftTargetSelectWait(bool value) { m_IsGiftTargetSelectWait = value; }
@@ -144,14 +145,7 @@ class CampChibiChara : public Component {
   bool IsWalkEndWait() const { return m_IsWalkEndWait; }
   float ActChangeInterval() const { return m_ActChangeInterval; }
   bool IsRepresentative() const { return m_IsRepresentative; }
-  int CurrentPickupPattern() const { return m_CurrentPickupPattern; }
-  int MotionPatternID() const { return m_MotionPatternID; }
-
-  // Load rates in percent: a pattern is choosable at 100, and the late loads of its clips add to them.
-  std::array<int, 3> IdlePatternDelayRate{100, 0, 0};
-  std::array<int, 3> WalkPatternDelayRate{100, 0, 0};
-  /// Walk pattern i has start and end motions.
-  std::array<bool, 3> IsRotateWalk{};
+  int CurrentPickupPattern() const { return m_patterns.CurrentPickupPattern; }
 
  protected:
   void OnCreate() override;
@@ -187,13 +181,12 @@ class CampChibiChara : public Component {
   int charaDist = CHARA_NONE;
   int beforeCharaDist = CHARA_NONE;
 
-  int m_MotionPatternID = -1;
+  CampFigurePatterns m_patterns;
   bool m_IsLoopEndWait = false;
   bool m_IsWalkEndWait = false;
   float m_ActChangeInterval = 0;
   bool m_IsAppeal = false;
   Action<> m_AppealEndAction;
-  int m_CurrentPickupPattern = 0;
 
   Vec3 walkVec{-5, -2.5f, 0};
   float fWalkSpeed = WALK_SPEED;
@@ -205,7 +198,6 @@ class CampChibiChara : public Component {
   int m_CurrentWeight = 0;
   int m_WeightOffset = 0;
   bool m_IsUpdateZ = false;
-  Weights m_BaseMotionPatternWeight{};
 
   Ref<CampObjectActionCell> m_CurrentActionCell;
   ObjectActionState m_ObjectActionState = OBJ_ACT_NONE;

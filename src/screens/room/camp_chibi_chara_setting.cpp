@@ -29,8 +29,6 @@ using LocalizationManager::GetText;
 namespace {
 
 constexpr float ALART_SECONDS = 3;
-/// The dialog's frame, which grows as the dialog opens.
-constexpr char COSTUME_DIALOG_FRAME[] = "Window";
 
 std::string ChibiIconName(const std::string& costumeCode) {
   return "myspace_chibichara_" + ReplaceAll(costumeCode, "costume_", "");
@@ -695,12 +693,13 @@ void CampChibiCharaSettingPopup::CreateCostumeDialog() {
   if (m_CostumeDialogInstance) return;
   m_CostumeDialogInstance = Clone(m_CostumeDialog, GetObject());
   m_CostumeDialogInstance->SetActive(false);
-  m_CostumeDialogFrame = m_CostumeDialogInstance->Owner().FindDeep(COSTUME_DIALOG_FRAME);
 }
 
 bool CampChibiCharaSettingPopup::IsCostumeChangeActive() const {
-  if (!m_CostumeDialogInstance || !m_CostumeDialogInstance->IsActiveSelf() || !m_CostumeDialogFrame) return false;
-  const Vec3 scale = m_CostumeDialogFrame->GetTransform().LocalScale();
+  if (!m_CostumeDialogInstance || !m_CostumeDialogInstance->IsActiveSelf()) return false;
+  const Ref<GameObject>& window = m_CostumeDialogInstance->Window();
+  if (!window) return false;
+  const Vec3 scale = window->GetTransform().LocalScale();
   return static_cast<int>(glm::length(Vec2(scale.x, scale.y))) > 0;
 }
 

@@ -425,7 +425,6 @@ class CampChibiCharaSettingPopup : public BaseView {
   Room m_room;
   Menu m_menu;
   Ref<CostumeDialog> m_CostumeDialogInstance;
-  Ref<GameObject> m_CostumeDialogFrame;
   std::map<std::string, Ref<CampChibiCharaMiniInfo>> m_MiniInfoDictionary;
   bool m_IsSetupEnd = false;
   int m_BeforePage = -1;

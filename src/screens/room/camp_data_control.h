@@ -28,6 +28,8 @@ struct CampRoomPopups {
   Action<int, int, int> controlCheck;
   /// The effect list's warning of that kind, over those objects, for that room.
   Action<int, std::optional<std::vector<int>>, int> effect;
+  /// The menu of that form (`CampDataControlMenu::ControlMenuUIType`) for that room.
+  Action<int, int> controlMenu;
 };
 
 /// The menu of one room of the setting page: create or copy into an empty slot; lock, rename, reset, copy over or

@@ -325,10 +325,7 @@ void CampGiftCheck::End() {
 
 // ---- Result
 
-DESCRIBE(CampRewardContent) {
-  REQUIRED_FIELDS(m_CategoryName, m_ItemName, m_IconNode);
-  FIELDS(m_LocalScale);
-}
+DESCRIBE(CampRewardContent) { REQUIRED_FIELDS(m_CategoryName, m_ItemName, m_IconNode); }
 
 bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
   if (!reward) return false;
@@ -357,12 +354,8 @@ bool CampRewardContent::SetData(const Shared<RewardDTO>& reward) {
   m_ItemName->SetText(name);
   if (!m_icons) return true;
   if (const auto icon = m_icons->CreateIconS(m_IconNode, reward, reward->IconGainQuantity())) {
-    m_IconObject = &icon->Owner();
-    m_IconObject->GetTransform().SetLocalPosition(Vec3(0));
-    m_IconObject->GetTransform().SetLocalScale(1);
-    if (reward->MasterType() == Type::COSTUME) {
-      if (const auto inner = m_IconObject->FindDeep("Icon")) inner->GetTransform().SetLocalScale(m_LocalScale);
-    }
+    icon->GetTransform().SetLocalPosition(Vec3(0));
+    icon->GetTransform().SetLocalScale(1);
   }
   return true;
 }

@@ -246,8 +246,6 @@ class CampRewardContent : public BaseView {
   Ref<Text> m_ItemName;
   Ref<GameObject> m_IconNode;
   Ref<UIIconBuilder> m_icons;
-  Ref<GameObject> m_IconObject;
-  Vec3 m_LocalScale{1, 1, 1};
 };
 
 /// The result of a gift: the character, its rank before and after, and what the new ranks brought.

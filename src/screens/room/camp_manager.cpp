@@ -53,6 +53,7 @@
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
+#include "screens/room/camp_refusal.h"
 #include "screens/room/camp_screen_shot_capture.h"
 #include "screens/room/camp_setting_menu.h"
 #include "screens/room/camp_thumbnail.h"
@@ -105,7 +106,7 @@ Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production);
+                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -259,6 +260,22 @@ CampProduction::Room CampManager::ProductionRoom() {
   return room;
 }
 
+CampShop::Room CampManager::ShopRoom() {
+  const Ref<CampManager> self(this);
+  CampShop::Room room;
+  room.login = m_loginDTO;
+  room.gold = [self] { return self ? self->GoldNum() : 0; };
+  room.gems = [self] { return self ? self->PulseGemNum() : 0; };
+  room.fundsChanged = Bind(this, &CampManager::UpdateFundInfomation);
+  room.fundsFromLogin = Bind(this, &CampManager::UpdateUserFundInformation);
+  room.gemShopParent = [self, canvas = m_CampCanvasManager]() -> Ref<GameObject> {
+    if (canvas) return canvas->GetObject();
+    return self ? self->GetObject() : nullptr;
+  };
+  room.binder = [self] { return self ? self->AssetsBinder() : nullptr; };
+  return room;
+}
+
 CampCameraManager::Room CampManager::CameraRoom() {
   const Ref<CampManager> self(this);
   const Ref<CampObjectManager> objects = m_CampObjectManager;
@@ -385,6 +402,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_loginDTO = RootProxy()->GetProxy<UserProxy>().LoginInfo();
   m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
+  m_Shop->Setup(ShopRoom());
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   CampCharacters::Placed placedCharacters;
@@ -452,8 +470,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     }
     bool menus = false;
     StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
-                                          m_CampChibicharaManager, m_CampCameraManager, m_CampFieldManager,
-                                          [&menus] { menus = true; }));
+                                          m_CampChibicharaManager, m_CampFieldManager, [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
@@ -891,7 +908,7 @@ Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, 
   const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(roomIndex);
   if (!room) co_return;
   const auto objection = co_await GetCampProxy().RequestChangeCampSetting(
-      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading({}, std::move(failure)));
+      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading(this, {}, std::move(failure)));
   if (objection && success) success(*objection);
 }
 
@@ -995,67 +1012,6 @@ void CampManager::UpdateFundInfomation(int gold, int gems) {
 void CampManager::UpdateUserFundInformation() {
   if (m_IsVisiter) return;
   UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
-}
-
-// The shop's requests.
-
-void CampManager::RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
-                                       Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  StartTask(BuyCampObject(data, quantity, buyType, std::move(success), std::move(failure)));
-}
-
-Task CampManager::BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType,
-                                Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  const auto bought = co_await GetCampProxy().RequestBuyCampObject(data->master_code, quantity,
-                                                                   static_cast<CampProxy::BuyType>(buyType), m_loginDTO,
-                                                                   AfterLoading({}, std::move(failure)));
-  if (!bought) co_return;
-  if (buyType == static_cast<int>(CampProxy::BuyType::Gold)) m_GoldNum -= data->purchaseGoldValue;
-  if (buyType == static_cast<int>(CampProxy::BuyType::PulseGem)) m_PulseGemNum -= data->purchaseJewelValue;
-  UpdateFundInfomation(m_GoldNum, m_PulseGemNum);
-  if (success) success(*bought);
-}
-
-void CampManager::RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success,
-                                        Action<> failure) {
-  StartTask(SellCampObject(objectId, quantity, std::move(success), std::move(failure)));
-}
-
-Task CampManager::SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure) {
-  const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto sold =
-      co_await GetCampProxy().RequestSellCampObject(objectId, quantity, m_loginDTO, AfterLoading(loaded, failure));
-  if (!sold) co_return;
-  UpdateUserFundInformation();
-  loaded();
-  if (success) success(*sold);
-}
-
-void CampManager::RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
-                                                        Action<> failure) {
-  StartTask(Answered(
-      GetCampProxy().RequestRegistrationFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
-      std::move(success)));
-}
-
-void CampManager::RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success,
-                                                  Action<> failure) {
-  StartTask(
-      Answered(GetCampProxy().RequestRemoveFavoriteCampObject(data->master_code, AfterLoading({}, std::move(failure))),
-               std::move(success)));
-}
-
-Task CampManager::Answered(Answer<> answer, Action<> success) {
-  if (co_await answer && success) success();
-}
-
-void CampManager::RequestCheckedNewItem() { StartTask(Answered(GetCampProxy().RequestCheckedNewItem(), {})); }
-
-Action<> CampManager::AfterLoading(Action<> loaded, Action<> failure) {
-  return Bind(this, [loaded = std::move(loaded), failure = std::move(failure)] {
-    if (loaded) loaded();
-    if (failure) failure();
-  });
 }
 
 // The layout load.

@@ -14,6 +14,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_production.h"
+#include "screens/room/camp_shop.h"
 #include "screens/room/camp_thumbnails.h"
 #include "screens/room/camp_tutorial.h"
 #include "screens/room/camp_visit.h"
@@ -124,6 +125,7 @@ class CampManager : public UISceneBase {
   Ref<CampObjectManager> ObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
+  Ref<CampShop> Shop() const { return m_Shop; }
   Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
@@ -189,24 +191,12 @@ class CampManager : public UISceneBase {
     m_Production->RequestRemoveCollectObject(code, objectId, std::move(success), std::move(failure));
   }
 
-  // The shop's requests. Those marked so show the loading view while they wait; a failure changes nothing here and
-  // goes to `failure`.
-  /// One piece per request; the shown funds follow.
-  void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
-                            Action<Shared<CampShopBuyDTO>> success, Action<> failure);
-  /// Loading.
-  void RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
-  void RequestRegistrationFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
-  void RequestRemoveFavoriteCampObject(const Shared<CampObjectData>& data, Action<> success, Action<> failure);
-  void RequestCheckedNewItem();
   /// The login user's funds, shown; nothing on a visit.
   void UpdateUserFundInformation();
   /// Reloads the funds from the login user without showing them.
   void UpdateUserFund();
   /// Stores and shows the funds, and writes the gold into the login user.
   void UpdateFundInfomation(int gold, int gems);
-  /// The gem shop over the room; `purchased` runs after each purchase made there.
-  void OpenPGShop(Action<> purchased);
 
   // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
   /// Saves the shown room, then shows that one.
@@ -281,6 +271,8 @@ class CampManager : public UISceneBase {
   /// Keeps the loading view up until the room is ready.
   Task Initialize(LoadingViewHold loading);
   void OnReady();
+  /// What the room tells and does for its shop.
+  CampShop::Room ShopRoom();
   /// What the room tells and does for its works.
   CampProduction::Room ProductionRoom();
   /// What the room tells and does for its lesson.
@@ -305,14 +297,6 @@ class CampManager : public UISceneBase {
   Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
   Task SendResetCamp(int roomIndex, Action<> callback);
   Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
-  Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
-                     Action<> failure);
-  Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
-  /// Calls `success` when the answer comes.
-  Task Answered(Answer<> answer, Action<> success);
-  /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told; either may be
-  /// empty. A retry may still answer, which finds the view gone.
-  Action<> AfterLoading(Action<> loaded, Action<> failure);
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;
@@ -325,6 +309,7 @@ class CampManager : public UISceneBase {
   Ref<CampVisit> m_Visit;
   Ref<CampTutorial> m_Tutorial;
   Ref<CampProduction> m_Production;
+  Ref<CampShop> m_Shop;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Ref<Text> m_CampName;

@@ -12,9 +12,12 @@ constexpr float HIDE_DELAY = 0.5f;
 /// The state whose clip is the figure's own pinch: its first three name parts are the figure's pose.
 constexpr char OWN_PINCH_STATE[] = "PICK_UP_ST";
 
-Ref<GameObject> FindDescendant(GameObject& root, const std::string& name) {
-  if (root.Name() == name) return &root;
-  return root.FindDeep(name);
+/// The figure's point that the hand holds by the pattern's name: the whole of its body ("all") or its head.
+Ref<GameObject> HeldPoint(const ChibiCharaBase& body, const std::string& name) {
+  if (name == "all") return body.GetAttachParent_All();
+  if (name != "head") return nullptr;
+  const ChibiCharaBase::Part head = body.HeadObject();
+  return head ? head->Owner().Find("head") : nullptr;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void CampMasterHand::StartPickup(const Ref<CampChibiChara>& figure, bool common)
   }
   ++m_HideGeneration;
   Show(true);
-  m_TargetParts = FindDescendant(*figure->GetObject(), pattern.m_TargetPartsName);
+  m_TargetParts = body ? HeldPoint(*body, pattern.m_TargetPartsName) : nullptr;
   if (!m_TargetParts) m_TargetParts = figure->GetObject();
   m_HandOffset = pattern.m_Offset;
   m_HandSprite->SetFlipX(pattern.m_IsLeftHand);

@@ -22,7 +22,7 @@ class CampMasterHand : public Component {
  public:
   struct HandOffsetPattern {
     std::string m_PatternCode;
-    /// The figure's part that the hand holds.
+    /// The figure's point that the hand holds: "all", its body, or "head".
     std::string m_TargetPartsName;
     Vec3 m_Offset{};
     /// The picture is mirrored.

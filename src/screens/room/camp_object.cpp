@@ -237,7 +237,6 @@ void CampObject::MovePosition(Vec2 cell, bool isAdjust) {
       if (group) group->GetTransform().SetLocalPosition(Vec3());
     }
     referenceCellID = cell;
-    areaReferenceCellID = cell - ParentArea->ReferenceCellID();
   } else if (m_FieldManager && m_FieldManager->Input()) {
     const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
     GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
@@ -263,7 +262,6 @@ void CampObject::MoveWallPosition(bool right, Vec2 cell) {
     const float x = right ? along : cell.x;
     const float y = right ? cell.y : along;
     referenceCellID = FacesLeft() ? Vec2(x, GRID) : Vec2(GRID, y);
-    areaReferenceCellID = referenceCellID - reference;
   } else if (m_FieldManager && m_FieldManager->Input()) {
     const Vec3 at = m_FieldManager->Input()->GetTapPosition_World(0);
     GetTransform().SetWorldPosition({at.x, at.y, CampManager::CAMP_Z_LIMIT});
@@ -290,59 +288,17 @@ std::string CampObject::GetStatusUpMasterCode() const {
 }
 
 void CampObject::CheckAttach(const std::string& chara_code, const std::string& clipName, bool ramdom) {
-  if (!m_AttachManager) return;
-  if (chara_code == "all") {
-    if (m_CheckedAttach) return;
-    for (const auto& attach : m_AttachManager->CheckAttach("all", clipName, ramdom)) {
-      if (!attach) continue;
-      attach->GetTransform().SetLocalScale(0);
-      m_CommonAttachList.push_back(attach);
-    }
-    m_CheckedAttach = true;
-    return;
-  }
-  std::vector<Ref<CampObjectAttach>> lent = m_AttachManager->CheckAttach(chara_code, clipName, ramdom);
-  std::erase(lent, nullptr);
-  for (const auto& attach : lent) attach->GetTransform().SetLocalScale(0);
-  if (!lent.empty()) m_CharaAttachListDict.try_emplace(chara_code, std::move(lent));
-}
-
-void CampObject::ReturnAttach(const Ref<CampObjectAttach>& attach) const {
-  if (!attach) return;
-  attach->Owner().SetParent(m_AttachManager->GetObject());
-  attach->GetTransform().SetLocalRotation(0);
-  attach->GetTransform().SetLocalPosition(Vec3(0, 0, 0.1f));
-  attach->GetTransform().SetLocalScale(0);
+  if (m_AttachManager) m_lending.Collect(*m_AttachManager, chara_code, clipName, ramdom);
 }
 
 void CampObject::ResetState() {
   if (const auto group = GetCurrentGroup()) group->ResetAnimation();
-  if (m_AttachManager) {
-    const auto reset = [&](const Ref<CampObjectAttach>& attach) {
-      ReturnAttach(attach);
-      if (attach) {
-        if (const auto animator = attach->GetComponent<Animator>()) animator->Play("NONE");
-      }
-    };
-    for (const auto& attach : m_CommonAttachList) reset(attach);
-    for (const auto& [key, parts] : m_CharaAttachListDict) {
-      for (const auto& attach : parts) reset(attach);
-    }
-  }
-  m_CharaAttachListDict.clear();
-  for (const auto& [key, chara] : m_ObjectUserChara) {
-    if (chara) chara->SetHasAttach(false);
-  }
-  m_ObjectUserChara.clear();
+  m_lending.ReturnAll(m_AttachManager);
   if (const Ref<GameObject> cells = GetActionCellParent()) {
     for (const Ref<GameObject>& child : cells->Children()) {
       const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
       if (!cell) continue;
-      if (auto* controller = cell->Controller(); controller && controller->Figure()) {
-        const Ref<CampChibiChara> figure = controller->Figure();
-        controller->SetFigure(nullptr);
-        figure->ActionInit();
-      }
+      if (auto* controller = cell->Controller()) controller->BreakOffUser();
       cell->ResetController();
     }
   }
@@ -355,37 +311,12 @@ void CampObject::StartChibiCharaAction(const Ref<CampChibiChara>& chara, const s
   StartAnimation(pattern);
   const std::string key = FigureKey(*chara);
   CheckAttach(key, clipName, false);
-  const auto lend = [&](const Ref<CampObjectAttach>& attach) {
-    if (!attach) return;
-    attach->Init();
-    attach->Owner().SetParent(chara->GetAttachParent(attach->AttachParentName()));
-    chara->SetHasAttach(true);
-    attach->GetTransform().SetLocalScale(1);
-    attach->GetTransform().SetLocalPosition(Vec3(0));
-    attach->GetTransform().SetLocalRotation(0);
-    attach->PlayAnimation(left);
-  };
-  for (const auto& attach : m_CommonAttachList) lend(attach);
-  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
-    for (const auto& attach : own->second) lend(attach);
-  }
-  if (chara->HasAttach()) m_ObjectUserChara.try_emplace(key, chara);
+  m_lending.Lend(chara, key, left);
 }
 
 void CampObject::EndChibiCharaAction(const Ref<CampChibiChara>& chara) {
   if (!chara || !chara->HasAttach()) return;
-  const std::string key = FigureKey(*chara);
-  if (m_AttachManager) {
-    for (const auto& attach : m_CommonAttachList) ReturnAttach(attach);
-  }
-  if (const auto own = m_CharaAttachListDict.find(key); own != m_CharaAttachListDict.end()) {
-    if (m_AttachManager) {
-      for (const auto& attach : own->second) ReturnAttach(attach);
-    }
-    m_CharaAttachListDict.erase(own);
-    chara->SetHasAttach(false);
-  }
-  m_ObjectUserChara.erase(key);
+  m_lending.Return(chara, FigureKey(*chara), m_AttachManager);
 }
 
 void CampObject::StartAnimation(int pattern) {
@@ -411,12 +342,16 @@ void CampObject::SetGrowthData() {
   const Ref<CampObject> self(this);
   CampObjectGrowthBase::Parent object;
   object.data = m_ObjectData;
+  object.record = [self] { return self ? self->ObjectData() : nullptr; };
   object.size = ObjectOccupancySize();
   object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };
   if (!m_UseDefaultPopupCollider)
     object.giveTouchShape = Bind(this, [this](Ref<GameObject> node, Vec2 offset) { GiveTouchShape(node, offset); });
-  m_ObjectGrowth->Initialize(
-      std::move(object), Bind(this, [this](Ref<CampObjectLevelupPopup> popup) { m_LevelupPopup = std::move(popup); }));
+  m_ObjectGrowth->Initialize(std::move(object), {});
+}
+
+Ref<CampObjectLevelupPopup> CampObject::LevelupPopup() const {
+  return m_ObjectGrowth ? m_ObjectGrowth->Popup() : nullptr;
 }
 
 Ref<CampObjectTimeLimitReceive> CampObject::TimeLimitReceive() const {

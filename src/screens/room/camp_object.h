@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "screens/room/camp_object_lending.h"
 #include "screens/room/camp_object_rotate.h"
 
 namespace tunora::ChibiChara::Sound {
@@ -38,7 +39,6 @@ class CampObject : public Component {
   const Shared<CampObjectData>& ObjectData() const { return m_ObjectData; }
   void SetObjectData(Shared<CampObjectData> data) { m_ObjectData = std::move(data); }
   Vec2 ReferenceCellID() const { return referenceCellID; }
-  Vec2 AreaReferenceCellID() const { return areaReferenceCellID; }
   bool IsPartitionObject() const { return m_IsPartitionObject; }
   bool IsWallObject() const { return m_IsWallObject; }
   bool IsPositionAdjust() const { return m_PositionAdjust; }
@@ -59,9 +59,9 @@ class CampObject : public Component {
   bool InField() const { return bInField; }
   void SetInField(bool inField) { bInField = inField; }
   const Ref<ChibiChara::Sound::ChibiCharaSoundDirector>& SoundDirector() const { return m_SoundDirector; }
-  const std::vector<Ref<CampObjectAttach>>& CommonAttachList() const { return m_CommonAttachList; }
+  const std::vector<Ref<CampObjectAttach>>& CommonAttachList() const { return m_lending.Common(); }
   const std::map<std::string, std::vector<Ref<CampObjectAttach>>>& CharaAttachListDict() const {
-    return m_CharaAttachListDict;
+    return m_lending.ByFigure();
   }
 
   /// Where the reference corner goes when a turn takes it from `before` to `after` with that occupied size.
@@ -113,7 +113,7 @@ class CampObject : public Component {
   /// The figure gives the lent parts back.
   void EndChibiCharaAction(const Ref<CampChibiChara>& chara);
   /// The figures that hold a part of the object, by "chara_" and the figure code in four digits.
-  const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_ObjectUserChara; }
+  const std::map<std::string, Ref<CampChibiChara>>& ObjectUserChara() const { return m_lending.Users(); }
 
   // The parts of an object that grows and makes items.
   /// Starts the growth part, which hands back its level-up popup.
@@ -122,8 +122,8 @@ class CampObject : public Component {
   const Ref<CampObjectPresentBox>& ObjectPresentBox() const { return m_ObjectPresentBox; }
   /// The part that hands out a reward at set times, or none.
   Ref<CampObjectTimeLimitReceive> TimeLimitReceive() const;
-  /// The level-up popup that the growth part has handed back; figures keep off the object while it is up.
-  const Ref<CampObjectLevelupPopup>& LevelupPopup() const { return m_LevelupPopup; }
+  /// The level-up popup of the growth part; figures keep off the object while it is up.
+  Ref<CampObjectLevelupPopup> LevelupPopup() const;
   /// False: the object's popups take the touch shape of its present look, so that a tap anywhere on it counts.
   bool UseDefaultPopupCollider() const { return m_UseDefaultPopupCollider; }
   /// Gives the node that shape, moved by `offset`.
@@ -147,13 +147,10 @@ class CampObject : public Component {
   virtual void UpdateFunc();
 
  private:
-  void ReturnAttach(const Ref<CampObjectAttach>& attach) const;
-
   Ref<CampFieldManager> m_FieldManager;
   int m_ObjectID = -1;
   Shared<CampObjectData> m_ObjectData;
   Vec2 referenceCellID{-1, -1};
-  Vec2 areaReferenceCellID{-1, -1};
   Ref<CampArea> m_AreaStoodIn;
   bool m_IsMirroringObject = true;
   bool m_IsPartitionObject = false;
@@ -168,11 +165,8 @@ class CampObject : public Component {
   Ref<GameObject> m_NormalActionCells;
   Ref<GameObject> m_ReverceActionCells;
   Ref<CampObjectAttachManager> m_AttachManager;
-  std::vector<Ref<CampObjectAttach>> m_CommonAttachList;
-  std::map<std::string, std::vector<Ref<CampObjectAttach>>> m_CharaAttachListDict;
-  std::map<std::string, Ref<CampChibiChara>> m_ObjectUserChara;
+  CampObjectLending m_lending;
   int posWeight = -1;
-  bool m_CheckedAttach = false;
   bool bDragMode = false;
   bool bInField = false;
   AnimationType m_AnimationType = AnimationType::DEFAULT_OR_NONE;
@@ -180,7 +174,6 @@ class CampObject : public Component {
   Ref<ChibiChara::Sound::ChibiCharaSoundDirector> m_SoundDirector;
   Ref<CampObjectGrowthBase> m_ObjectGrowth;
   Ref<CampObjectPresentBox> m_ObjectPresentBox;
-  Ref<CampObjectLevelupPopup> m_LevelupPopup;
   bool m_UseDefaultPopupCollider = true;
 };
 

@@ -23,8 +23,6 @@ constexpr char OBJECT_ACTION_STATE[] = "OBJ_ACT_0001_";
 constexpr int OBJECT_ACTION_START_SLOT = 63;
 constexpr char IDLE_START[] = "IDLE_0001_START";
 
-std::string WalkStartOf(const CampChibiChara& figure) { return fmt::format("WALK_0001_{}_START", figure.GetDistTag()); }
-
 }  // namespace
 
 DESCRIBE(CampObjectActionCell) {}
@@ -40,12 +38,12 @@ void Controller::ActionUpdate(const Ref<CampObject>& campObject) {
     const Shared<Order>& current = m_ActionOrderList[m_ActionOrderStep];
     const size_t following = static_cast<size_t>(m_ActionOrderStep) + 1;
     Order* next = following < m_ActionOrderList.size() ? m_ActionOrderList[following].Get() : nullptr;
-    if (OrderUpdate(m_Figure, campObject, current, next)) ++m_ActionOrderStep;
+    if (OrderUpdate(campObject, current, next)) ++m_ActionOrderStep;
   }
   if (m_ActionOrderStep != static_cast<int>(m_ActionOrderList.size())) return;
   m_ActionOrderStep = 0;
   m_IsActive = false;
-  m_Figure = nullptr;
+  m_User = {};
   if (const Action<> callback = std::exchange(m_Callback, nullptr)) {
     callback();
     // A use started from the callback waits for its own start.
@@ -53,27 +51,27 @@ void Controller::ActionUpdate(const Ref<CampObject>& campObject) {
   }
 }
 
-bool Controller::OrderUpdate(const Ref<CampChibiChara>& figure, const Ref<CampObject>& campObject,
-                             const Shared<Order>& order, Order* next) {
+bool Controller::OrderUpdate(const Ref<CampObject>& campObject, const Shared<Order>& order, Order* next) {
   Order& current = *order;
   using enum Order::ActionType;
-  if (!figure) return false;
-  const Ref<ChibiCharaBase> body = figure->ChibiCharaBaseData();
+  if (!m_User.object) return false;
+  const Ref<ChibiCharaBase> body = m_User.body;
   switch (current.Type()) {
-    case ACTION_OFFSET_MOVE:
-      figure->SetCharaDist(CampObjectActionCell::DistOfOffset(current.Offset()));
-      if (body) body->PlayAnimation(WalkStartOf(*figure));
-      StartMove(figure, current.Offset(), order, false);
+    case ACTION_OFFSET_MOVE: {
+      const std::string walk = m_User.turnTowards(current.Offset());
+      if (body) body->PlayAnimation(walk);
+      StartMove(current.Offset(), order, false);
       current.SetIsMoveEnd(false);
       current.SetType(ACTION_OFFSET_MOVE_WAIT);
       return false;
+    }
     case ACTION_OFFSET_MOVE_WAIT:
-      if (!FollowRouter(figure, current.IsMoveEnd())) return false;
+      if (!FollowRouter(current.IsMoveEnd())) return false;
       current.SetType(ACTION_OFFSET_MOVE);
       return true;
     case ACTION_CHARACTER_MOTION: {
-      const std::string clipName = figure->GetClipName2State(m_BaseMotionState);
-      if (campObject) campObject->StartChibiCharaAction(figure, clipName, current.ActionOrderPattern());
+      const std::string clipName = m_User.clipOf(m_BaseMotionState);
+      if (campObject && m_User.lend) m_User.lend(campObject, clipName, current.ActionOrderPattern());
       const Vec3 back = next && next->Type() == ACTION_OFFSET_RETURN ? next->Offset() : Vec3(0);
       const bool walksBack = next && next->Type() == ACTION_OFFSET_RETURN;
       const Ref<Object> owner = m_Owner;
@@ -83,14 +81,14 @@ bool Controller::OrderUpdate(const Ref<CampChibiChara>& figure, const Ref<CampOb
         current.SetIsActionEnd(true);
         return false;
       }
-      body->PlayAnimation(m_BaseMotionState, 0, false, Bind(owner, [order, figure, campObject, walksBack, back] {
-                            if (campObject && figure) campObject->EndChibiCharaAction(figure);
-                            if (figure && figure->ChibiCharaBaseData()) {
+      body->PlayAnimation(m_BaseMotionState, 0, false, Bind(owner, [order, user = m_User, campObject, walksBack, back] {
+                            if (campObject && user.object && user.takeBack) user.takeBack(campObject);
+                            if (user.object && user.body) {
                               if (walksBack) {
-                                figure->SetCharaDist(CampObjectActionCell::DistOfOffset(back));
-                                figure->ChibiCharaBaseData()->PlayAnimation(WalkStartOf(*figure));
+                                const std::string walk = user.turnTowards(back);
+                                user.body->PlayAnimation(walk);
                               } else {
-                                figure->ChibiCharaBaseData()->PlayAnimation(IDLE_START);
+                                user.body->PlayAnimation(IDLE_START);
                               }
                             }
                             order->SetIsActionEnd(true);
@@ -102,12 +100,12 @@ bool Controller::OrderUpdate(const Ref<CampChibiChara>& figure, const Ref<CampOb
       current.SetType(ACTION_CHARACTER_MOTION);
       return true;
     case ACTION_OFFSET_RETURN:
-      StartMove(figure, current.Offset(), order, true);
+      StartMove(current.Offset(), order, true);
       current.SetIsReturnEnd(false);
       current.SetType(ACTION_OFFSET_RETURN_WAIT);
       return false;
     case ACTION_OFFSET_RETURN_WAIT:
-      if (!FollowRouter(figure, current.IsReturnEnd())) return false;
+      if (!FollowRouter(current.IsReturnEnd())) return false;
       current.SetType(ACTION_OFFSET_RETURN);
       return true;
     case ACTION_NONE:
@@ -115,10 +113,10 @@ bool Controller::OrderUpdate(const Ref<CampChibiChara>& figure, const Ref<CampOb
   }
 }
 
-void Controller::StartMove(const Ref<CampChibiChara>& figure, Vec3 offset, const Shared<Order>& order, bool returning) {
-  const Vec3 from = figure->GetTransform().LocalPosition();
+void Controller::StartMove(Vec3 offset, const Shared<Order>& order, bool returning) {
+  const Vec3 from = m_User.object->GetTransform().LocalPosition();
   const Vec3 target = from + offset;
-  const float duration = figure->GetTimeRequired2Dist(offset);
+  const float duration = m_User.timeTo(offset);
   m_HasRouter = true;
   m_RouterPosition = from;
   m_MoveTweener.Kill();
@@ -137,12 +135,12 @@ void Controller::StartMove(const Ref<CampChibiChara>& figure, Vec3 offset, const
                       });
 }
 
-bool Controller::FollowRouter(const Ref<CampChibiChara>& figure, bool ended) {
+bool Controller::FollowRouter(bool ended) {
   if (m_HasRouter) {
-    Vec3 at = figure->GetTransform().LocalPosition();
+    Vec3 at = m_User.object->GetTransform().LocalPosition();
     at.x = m_RouterPosition.x;
     at.y = m_RouterPosition.y;
-    figure->GetTransform().SetLocalPosition(at);
+    m_User.object->GetTransform().SetLocalPosition(at);
   }
   if (ended) m_HasRouter = false;
   return ended;
@@ -173,6 +171,17 @@ void Controller::SwitchAnimationClip(const Ref<ChibiCharaBase>& baseChara, int p
   baseChara->SetupAnimationClip(part->GetObject(), type, OBJECT_ACTION_START_SLOT, start);
   baseChara->SetupAnimationClip(part->GetObject(), type, OBJECT_ACTION_START_SLOT + 1, loop);
   baseChara->SetupAnimationClip(part->GetObject(), type, OBJECT_ACTION_START_SLOT + 2, end);
+}
+
+void Controller::ReleaseUser(const Ref<CampObject>& campObject) {
+  if (!m_User.object) return;
+  if (campObject && m_User.takeBack) m_User.takeBack(campObject);
+  m_User = {};
+}
+
+void Controller::BreakOffUser() {
+  const User user = std::exchange(m_User, {});
+  if (user.object && user.breakOff) user.breakOff();
 }
 
 void Controller::Reset() {
@@ -262,21 +271,22 @@ void CampObjectActionCell::StandbyAction(const Ref<ChibiCharaBase>& chibiBase) {
   if (m_Controller) m_Controller->SwapObjectAnimation(chibiBase);
 }
 
-void CampObjectActionCell::StartAction(const Ref<CampChibiChara>& chibiChara, Action<> callback) {
+void CampObjectActionCell::StartAction(User user, Action<> callback) {
   if (!m_Controller) return;
   m_Controller->SetIsActive(true);
-  m_Controller->SetFigure(chibiChara);
+  m_Controller->SetUser(std::move(user));
   m_Controller->SetCallback(std::move(callback));
 }
 
-void CampObjectActionCell::StartViewerAction(const Ref<CampChibiChara>& chibiChara, Action<> callback) {
+void CampObjectActionCell::StartViewerAction(User user, Action<> callback) {
   if (!m_Controller) return;
   m_Controller->SetBaseMotionState(m_Controller->MotionState());
-  StartAction(chibiChara, std::move(callback));
-  if (chibiChara) {
-    Vec3 at = chibiChara->GetTransform().LocalPosition();
+  const Ref<GameObject> figure = user.object;
+  StartAction(std::move(user), std::move(callback));
+  if (figure) {
+    Vec3 at = figure->GetTransform().LocalPosition();
     at.z = m_PositioningOffset;
-    chibiChara->GetTransform().SetLocalPosition(at);
+    figure->GetTransform().SetLocalPosition(at);
   }
 }
 

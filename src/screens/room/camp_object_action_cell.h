@@ -10,7 +10,6 @@ class AnimationClip;
 
 namespace tunora {
 
-class CampChibiChara;
 class CampChibiCharaManager;
 class CampObject;
 class ChibiCharaBase;
@@ -25,6 +24,24 @@ class CampObjectActionCell : public Component {
  public:
   /// The twelve object clips of a figure (its key) for an object action state.
   using ClipsOf = std::function<AnimationClips(const std::string& chara, const std::string& state)>;
+  /// The figure that uses a cell, as its steps move and play it.
+  struct User {
+    /// Moved by the steps.
+    Ref<GameObject> object;
+    /// Plays the motions.
+    Ref<ChibiCharaBase> body;
+    /// Turns the figure the way of a step's offset and gives the state that starts its walk that way.
+    std::function<std::string(Vec3)> turnTowards;
+    /// The seconds that a step of that offset takes.
+    std::function<float(Vec3)> timeTo;
+    /// The figure's clip of an object action state.
+    std::function<std::string(const std::string&)> clipOf;
+    /// The object lends the figure its attachments for the motion of that clip and pattern, and takes them back.
+    Action<Ref<CampObject>, std::string, int> lend;
+    Action<Ref<CampObject>> takeBack;
+    /// The use is broken off: the figure idles on.
+    Action<> breakOff;
+  };
   /// Runs the steps of one use, frame by frame, for one figure at a time.
   class ActionCellController {
    public:
@@ -74,8 +91,7 @@ class CampObjectActionCell : public Component {
     /// One frame of the current step; at the end of the list the figure is let go and the callback runs.
     void ActionUpdate(const Ref<CampObject>& campObject);
     /// True once the current step has ended.
-    bool OrderUpdate(const Ref<CampChibiChara>& figure, const Ref<CampObject>& campObject,
-                     const Shared<ActionOrder>& current, ActionOrder* next);
+    bool OrderUpdate(const Ref<CampObject>& campObject, const Shared<ActionOrder>& current, ActionOrder* next);
     /// Puts the object's clips for this figure into the fixed object action states.
     void SwapObjectAnimation(const Ref<ChibiCharaBase>& baseChara);
     static void SwitchAnimationClip(const Ref<ChibiCharaBase>& baseChara, int parts_id,
@@ -92,16 +108,21 @@ class CampObjectActionCell : public Component {
     const std::string& MotionState() const { return m_MotionState; }
     const std::string& BaseMotionState() const { return m_BaseMotionState; }
     void SetBaseMotionState(std::string state) { m_BaseMotionState = std::move(state); }
-    const Ref<CampChibiChara>& Figure() const { return m_Figure; }
-    void SetFigure(Ref<CampChibiChara> figure) { m_Figure = std::move(figure); }
+    /// Whether a figure uses the cell now.
+    bool HasUser() const { return static_cast<bool>(m_User.object); }
+    void SetUser(User user) { m_User = std::move(user); }
+    /// The figure lets go: the object takes back what it lent.
+    void ReleaseUser(const Ref<CampObject>& campObject);
+    /// The figure is let go and idles on.
+    void BreakOffUser();
     void SetCallback(Action<> callback) { m_Callback = std::move(callback); }
     bool HasRouter() const { return m_HasRouter; }
 
    private:
     /// Starts the router at the figure and tweens it linearly by `offset`; `ended` is set when it arrives.
-    void StartMove(const Ref<CampChibiChara>& figure, Vec3 offset, const Shared<ActionOrder>& order, bool returning);
+    void StartMove(Vec3 offset, const Shared<ActionOrder>& order, bool returning);
     /// The figure follows the router; once `ended`, the router goes.
-    bool FollowRouter(const Ref<CampChibiChara>& figure, bool ended);
+    bool FollowRouter(bool ended);
 
     ClipsOf m_ClipsOf;
     Ref<Object> m_Owner;
@@ -110,7 +131,7 @@ class CampObjectActionCell : public Component {
     Orders m_ActionOrderList;
     int m_ActionOrderStep = 0;
     bool m_IsActive = false;
-    Ref<CampChibiChara> m_Figure;
+    User m_User;
     Action<> m_Callback;
     bool m_HasRouter = false;
     Vec3 m_RouterPosition{};
@@ -132,8 +153,8 @@ class CampObjectActionCell : public Component {
   void SetCoolDownTime(float time) { m_CoolDown = time; }
   bool IsEnableActionCell(const std::string& charaCode) const;
   void StandbyAction(const Ref<ChibiCharaBase>& chibiBase);
-  void StartAction(const Ref<CampChibiChara>& chibiChara, Action<> callback);
-  void StartViewerAction(const Ref<CampChibiChara>& chibiChara, Action<> callback);
+  void StartAction(User user, Action<> callback);
+  void StartViewerAction(User user, Action<> callback);
 
   const Ref<CampObject>& ParentObject() const { return m_CampObject; }
   int ActionCellWeight() const { return m_Weight; }

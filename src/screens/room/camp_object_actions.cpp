@@ -91,10 +91,7 @@ void CampObjectActions::CleanupActionCell(const Ref<CampObject>& obj) {
       const Ref<CampObjectActionCell> cell = child->GetComponent<CampObjectActionCell>();
       if (!cell) continue;
       if (motions) motions->RemoveBaseObjectActionData(cell->AnimationControllerStateIndex());
-      if (auto* controller = cell->Controller(); controller && controller->Figure()) {
-        obj->EndChibiCharaAction(controller->Figure());
-        controller->SetFigure(nullptr);
-      }
+      if (auto* controller = cell->Controller()) controller->ReleaseUser(obj);
       cell->SetAnimationControllerStateIndex(-1);
     }
   }

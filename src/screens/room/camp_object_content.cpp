@@ -1,28 +1,18 @@
 #include "screens/room/camp_object_content.h"
 
-#include "engine/graphics/raw_image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "records/character/character_master_dto.h"
 #include "records/room/room_object_master_dto.h"
-#include "scenes/icons/room_icon_builder.h"
-#include "scenes/icons/ui_icon_builder.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
+#include "screens/room/camp_object_card_picture.h"
 #include "screens/room/camp_object_info.h"
 
 namespace tunora {
-namespace {
-
-Ref<RawImage> PictureOf(const Ref<GameObject>& icon) {
-  if (!icon) return nullptr;
-  return icon->GetComponentInChildren<RawImage>(Search::IncludeInactive);
-}
-
-}  // namespace
 
 DESCRIBE(CampObjectContent) {
-  REQUIRED_FIELDS(m_Content, m_ObjectName, m_ObjectNum, m_IconNode, m_EffectDescription, m_InfoButton);
+  REQUIRED_FIELDS(m_Picture, m_ObjectName, m_ObjectNum, m_EffectDescription, m_InfoButton);
   FIELDS(m_ObjectNumBox, m_ObjectMaxNum, m_CurrencyIcons, m_ObjectValue, m_SetButton, m_BuyButton, m_DisableCovers,
          m_FavoriteButton, m_FavoriteOn, m_NewIcon, m_LimitedIcon, m_ActionIcon, m_EffectIcon, m_SpecialIcon,
          m_AlartText, m_CharaName, m_ConstraintText);
@@ -43,12 +33,6 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
   const CampObjectData& r = *data;
   Owner().SetName("room_cntent_" + r.fileName);
   m_ObjectName->SetText(r.name);
-  m_PrefabName = r.fileName;
-  {
-    const size_t first = r.fileName.find('_');
-    const size_t second = first == std::string::npos ? first : r.fileName.find('_', first + 1);
-    m_TextureName = "thumbnail_" + r.fileName.substr(0, second) + "_10";
-  }
   if (m_ActionIcon) m_ActionIcon->SetActive(r.IsActionObject());
 
   const Shared<RoomObjectMasterDTO>& master = r.RoomObjectMasterDto();
@@ -69,9 +53,6 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
     if (m_EffectIcon) m_EffectIcon->SetActive(false);
     if (m_SpecialIcon) m_SpecialIcon->SetActive(false);
   }
-  if (r.roomObjectLevel != m_BeforeLevel) m_IconLoaded = false;
-  m_BeforeLevel = r.roomObjectLevel;
-
   if (m_ShopContent) {
     m_ObjectNum->SetText(std::to_string(r.roomObjectPurchaseQuantity));
     if (m_ObjectMaxNum) m_ObjectMaxNum->SetText(std::to_string(r.roomObjectLimitQuantity));
@@ -115,7 +96,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
     }
   }
 
-  m_IconLoaded = false;
+  m_Picture->Unload();
   const std::string key = std::to_string(r.objectCategory1 * 100 + r.objectCategory2);
   if (const auto loaded = CampManager::ObjectIconLoadState.find(key);
       loaded != CampManager::ObjectIconLoadState.end() && loaded->second)
@@ -160,45 +141,18 @@ void CampObjectContent::UsedFloorAndWall(bool isUse) {
 }
 
 void CampObjectContent::CheckIconLoad() {
-  if (m_IconLoaded || !m_ObjectData || !m_MainManu) return;
-  const Shared<CampObjectData> data = m_ObjectData;
-  if (!m_IconObject) {
-    const auto builder = m_MainManu->IconBuilder();
-    if (!builder) return;
-    GetIconFamily<RoomIconBuilder>(builder)->CreateRoomObjectS(
-        m_IconNode, data->RoomObjectMasterDto(), data->GetObjectGrade(), Bind(this, [this](const Ref<UIIcon>& icon) {
-          DestroyIcon(false);
-          icon->GetTransform().SetAnchoredPosition(Vec2(0));
-          if (const auto picture = PictureOf(icon->GetObject())) m_Texture = picture->Texture();
-          m_IconObject = icon->GetObject();
-          SetContentShow(true);
-          m_IconLoaded = true;
-        }));
-    return;
-  }
-  m_MainManu->GetIconTexture(data->IconTextureName(), Bind(this, [this](const Shared<Texture>& texture) {
-                               if (const auto picture = PictureOf(m_IconObject)) picture->SetTexture(texture);
-                               m_IconLoaded = true;
-                               m_Texture = texture;
-                             }));
+  if (!m_ObjectData || !m_MainManu) return;
+  m_Picture->Load(m_ObjectData, m_MainManu->IconBuilder(),
+                  [menu = m_MainManu](std::string name, Action<Shared<Texture>> done) {
+                    if (menu) menu->GetIconTexture(name, std::move(done));
+                  });
 }
 
-void CampObjectContent::DestroyIcon(bool all) {
-  while (m_IconNode->ChildCount() > (all ? 0 : 1)) {
-    const Ref<GameObject> first = &m_IconNode->Child(0);
-    first->SetParent(nullptr);
-    first->Destroy();
-  }
-}
+void CampObjectContent::DestroyIcon(bool all) { m_Picture->DestroyIcon(all); }
 
-void CampObjectContent::SetContentActive(bool isActive, int page) {
-  PageIndex = page;
-  SetActive(isActive);
-}
+const Shared<Texture>& CampObjectContent::GetIconTexture() const { return m_Picture->GetTexture(); }
 
-void CampObjectContent::SetContentShow(bool isShow) {
-  if (m_Content && m_Content->IsActiveSelf() != isShow) m_Content->SetActive(isShow);
-}
+Ref<GameObject> CampObjectContent::IconObject() const { return m_Picture->IconObject(); }
 
 Ref<Button> CampObjectContent::GetSetButton() const {
   return m_SetButton ? m_SetButton->GetComponentInChildren<Button>(Search::IncludeInactive) : nullptr;
@@ -206,11 +160,6 @@ Ref<Button> CampObjectContent::GetSetButton() const {
 
 Ref<Button> CampObjectContent::GetBuyButton() const {
   return m_BuyButton ? m_BuyButton->GetComponentInChildren<Button>(Search::IncludeInactive) : nullptr;
-}
-
-void CampObjectContent::OnDestroy() {
-  if (m_IconNode && m_IconNode->ChildCount() > 0) m_IconNode->Child(0).Destroy();
-  Super::OnDestroy();
 }
 
 }  // namespace tunora

@@ -11,6 +11,7 @@ class Text;
 namespace tunora {
 
 class CampMainMenu;
+class CampObjectCardPicture;
 class CampObjectInfo;
 
 /// One card of the shop's or the warehouse's strip: the object's picture, name, effect and marks, and either the
@@ -38,31 +39,21 @@ class CampObjectContent : public BaseView {
   int GetContentLinkIndex() const { return m_ObjectData ? m_ObjectData->contentLinkIndex : -1; }
   int ContentIndex() const { return m_ContentIndex; }
   void SetContentIndex(int index) { m_ContentIndex = index; }
-  void SetContentActive(bool isActive, int page);
-  void SetContentShow(bool isShow);
   Ref<Button> GetSetButton() const;
   Ref<Button> GetBuyButton() const;
   Ref<Button> GetFavoriteButton() const { return m_FavoriteButton; }
-  const Shared<Texture>& GetIconTexture() const { return m_Texture; }
-  Ref<GameObject> IconObject() const { return m_IconObject; }
+  const Shared<Texture>& GetIconTexture() const;
+  Ref<GameObject> IconObject() const;
   /// Which cover shows, or -1.
   int ShownCover() const;
-
-  int PageIndex = 0;
-
- protected:
-  void OnDestroy() override;
 
  private:
   void ShowCover(int pattern);
   void OnInfo();
 
   Shared<CampObjectData> m_ObjectData;
-  Ref<GameObject> m_Content;
+  Ref<CampObjectCardPicture> m_Picture;
   Ref<Text> m_ObjectName;
-  std::string m_PrefabName;
-  std::string m_TextureName;
-  Shared<Texture> m_Texture;
   bool m_ShopContent = false;
   Ref<Text> m_ObjectNum;
   Ref<GameObject> m_ObjectNumBox;
@@ -82,7 +73,6 @@ class CampObjectContent : public BaseView {
   Ref<GameObject> m_FavoriteOn;
   Ref<GameObject> m_NewIcon;
   Ref<GameObject> m_LimitedIcon;
-  Ref<GameObject> m_IconNode;
   Ref<GameObject> m_ActionIcon;
   Ref<GameObject> m_EffectIcon;
   Ref<GameObject> m_SpecialIcon;
@@ -91,11 +81,8 @@ class CampObjectContent : public BaseView {
   Ref<Text> m_CharaName;
   Ref<CampMainMenu> m_MainManu;
   Ref<CampObjectInfo> m_ObjectInfo;
-  Ref<GameObject> m_IconObject;
-  int m_BeforeLevel = -1;
   int m_ContentIndex = 0;
   int m_Quantiry = 0;
-  bool m_IconLoaded = false;
 };
 
 }  // namespace tunora

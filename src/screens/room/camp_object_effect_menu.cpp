@@ -87,8 +87,8 @@ DESCRIBE(CampObjectEffectMenu) {
   ACTIONS(CloseMenu);
 }
 
-void CampObjectEffectMenu::Initialize(Ref<PopUpManager> popupManager, Ref<UIIconBuilder> icons) {
-  m_PopupManager = std::move(popupManager);
+void CampObjectEffectMenu::Initialize(CampPopups popups, Ref<UIIconBuilder> icons) {
+  m_popups = std::move(popups);
   m_icons = std::move(icons);
   if (m_ControlButtons.size() > 2) {
     m_ControlButtons[2]->OnClick().RemoveAll();
@@ -164,7 +164,7 @@ void CampObjectEffectMenu::OpenMenu(int menuType, const std::optional<std::vecto
   m_ScrollContent->GetTransform().SetLocalPosition(Vec3(0));
 }
 
-void CampObjectEffectMenu::CloseMenu() { m_PopupManager->Close(CampPopup::Effect); }
+void CampObjectEffectMenu::CloseMenu() { m_popups.Close(CampPopup::Effect); }
 
 void CampObjectEffectMenu::SetControlButtonState(int menuType) {
   if (m_ControlButtons.size() < 3 || menuType < UI_ALL || menuType > UI_COPY_ALERT_TO_LEVELUP) return;
@@ -177,9 +177,9 @@ void CampObjectEffectMenu::SetControlButtonState(int menuType) {
 void CampObjectEffectMenu::Proceed() {
   const int target = m_TargetRoomIndex;
   DispatchViewEvent(CampEvent::ResetCamp, target, Action<>(Bind(this, [this, target] {
-                      m_PopupManager->Close(CampPopup::Effect);
-                      m_PopupManager->Close(CampPopup::ControlCheck);
-                      m_PopupManager->Close(CampPopup::ControlMenu);
+                      m_popups.Close(CampPopup::Effect);
+                      m_popups.Close(CampPopup::ControlCheck);
+                      m_popups.Close(CampPopup::ControlMenu);
                       if (target >= 1) DispatchViewEvent(CampSettingMenuManager::UpdateContentData, target);
                     })));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_popup.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,6 @@ namespace tunora {
 
 class CampPossessionObjectDTO;
 class UIIconBuilder;
-class PopUpManager;
 
 /// One owned object of the effect list: its picture, name, effect, level and the room where it stands.
 class CampObjectEffectContent : public BaseView {
@@ -53,7 +53,7 @@ class CampObjectEffectMenu : public BasePage {
     UI_COPY_ALERT_TO_LEVELUP = 5,
   };
 
-  void Initialize(Ref<PopUpManager> popupManager, Ref<UIIconBuilder> icons);
+  void Initialize(CampPopups popups, Ref<UIIconBuilder> icons);
   void OpenMenu(int menuType, const std::vector<int>& ids, int roomIndex);
   /// Without objects the target room stays as it was.
   void OpenMenu(int menuType, const std::optional<std::vector<int>>& ids);
@@ -78,7 +78,7 @@ class CampObjectEffectMenu : public BasePage {
   Ref<GameObject> m_AlertText;
   Ref<UIIconBuilder> m_icons;
   std::vector<Ref<Button>> m_ControlButtons;
-  Ref<PopUpManager> m_PopupManager;
+  CampPopups m_popups;
   int m_TargetRoomIndex = 0;
   std::vector<Ref<CampObjectEffectContent>> m_Contents;
 };

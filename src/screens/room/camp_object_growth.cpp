@@ -144,10 +144,10 @@ void CampObjectGrowthBase::OnUpdate() {
   }
 }
 
-void CampObjectGrowthBase::StoreLevel(const Ref<CampObject>& object) {
-  if (object && object->ObjectData()) {
-    object->ObjectData()->roomObjectLevel = m_ObjectLevel;
-    object->ObjectData()->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
+void CampObjectGrowthBase::StoreLevel() {
+  if (const Shared<CampObjectData> record = m_object.record ? m_object.record() : nullptr) {
+    record->roomObjectLevel = m_ObjectLevel;
+    record->roomObjectGrade = GetObjectGrade(m_ObjectLevel);
   }
   if (CampManager::StaticCampDTO && m_ObjectData) {
     const auto& owned = CampManager::StaticCampDTO->PossessionObjectDictionary;
@@ -164,10 +164,9 @@ void CampObjectGrowthBase::SetSetupLevelupStatus(int status) {
 }
 
 void CampObjectGrowthBase::SetNextObject(Ref<GameObject> target, bool force_finish) {
-  const Ref<CampObject> object = target ? target->GetComponent<CampObject>() : nullptr;
   // A finish from the menu has stopped the build already; a tap on the mark comes after it.
-  m_BeforeFinish = BeforeFinish{object, force_finish && !m_IsCompleted};
-  AdvanceLevel(object);
+  m_BeforeFinish = BeforeFinish{force_finish && !m_IsCompleted};
+  AdvanceLevel();
   DispatchViewEvent(RequestCampObjectLevelupHandle, target, force_finish, Action<>(Bind(this, [this] {
                       m_BeforeFinish.reset();
                       ChangeImage(m_ObjectLevel);
@@ -176,18 +175,18 @@ void CampObjectGrowthBase::SetNextObject(Ref<GameObject> target, bool force_fini
                     })));
 }
 
-void CampObjectGrowthBase::AdvanceLevel(const Ref<CampObject>& object) {
+void CampObjectGrowthBase::AdvanceLevel() {
   ++m_ObjectLevel;
   m_IsCompleted = false;
   if (m_Popup) m_Popup->Owner().SetActive(false);
-  StoreLevel(object);
+  StoreLevel();
 }
 
 void CampObjectGrowthBase::RestoreLevel() {
   if (!m_BeforeFinish || m_BeforeFinish->restored) return;
   m_BeforeFinish->restored = true;
   --m_ObjectLevel;
-  StoreLevel(m_BeforeFinish->object);
+  StoreLevel();
   SetSetupLevelupStatus(1);
   if (m_BeforeFinish->building) {
     m_IsBuilding = true;
@@ -205,7 +204,7 @@ void CampObjectGrowthBase::ReapplyFinish() {
   if (!m_BeforeFinish || !m_BeforeFinish->restored) return;
   m_BeforeFinish->restored = false;
   m_IsBuilding = false;
-  AdvanceLevel(m_BeforeFinish->object);
+  AdvanceLevel();
   SetSetupLevelupStatus(0);
 }
 

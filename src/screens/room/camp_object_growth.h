@@ -18,7 +18,6 @@ class SpriteDitector;
 }  // namespace ConvertOrvex2D
 
 class IAssetsBinder;
-class CampObject;
 class CampObjectLevelupPopup;
 class CampObjectManager;
 class CampObjectPartsGroup;
@@ -51,6 +50,8 @@ class CampObjectGrowthBase : public BaseView {
   /// What the object tells its growth part.
   struct Parent {
     Shared<CampObjectData> data;
+    /// Its record as it is now: a piece bought where it stands takes the player's record in place of the shop's.
+    std::function<Shared<CampObjectData>()> record;
     /// The cells that the object takes.
     Vec2 size{};
     /// The group of parts shown now, whose touch shapes follow the grade.
@@ -117,13 +118,12 @@ class CampObjectGrowthBase : public BaseView {
   /// The record's full build time of the next level.
   int NextBuildSec() const;
   /// Writes the level into the object's record and the room's record of what is owned.
-  void StoreLevel(const Ref<CampObject>& object);
+  void StoreLevel();
   void SetSetupLevelupStatus(int status);
-  void AdvanceLevel(const Ref<CampObject>& object);
+  void AdvanceLevel();
 
   /// How the build stood when a finish was asked for, until the server has answered it.
   struct BeforeFinish {
-    Ref<CampObject> object;
     bool building = false;
     /// Put back after a refusal, which a later retry may overturn.
     bool restored = false;

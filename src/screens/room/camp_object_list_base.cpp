@@ -1,14 +1,10 @@
 #include "screens/room/camp_object_list_base.h"
 
-#include "engine/animation/tweens.h"
-#include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "proxies/room/camp_proxy.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -16,10 +12,6 @@
 namespace tunora {
 namespace {
 
-constexpr float OPEN_Y = -360;
-constexpr float CLOSED_Y = -760;
-constexpr float SLIDE_SECONDS = 0.2f;
-constexpr float PAGE_WIDTH_FOR_COUNT = 180;
 constexpr int MOVES_PER_FRAME = 5;
 const Color TAB_TEXT{0.2f, 0.2f, 0.2f, 1};
 const Color SUB_TAB_CURRENT{0.85f, 0.01f, 0.37f, 1};
@@ -49,19 +41,17 @@ int SubCategoryTabIndex(int subCategory) {
 
 DESCRIBE(CampObjectListBase) {
   REQUIRED_FIELDS(m_ContentParent, m_MainCategoryTab, m_SubCategory, m_SubCategorys, m_ScrollRect, m_ObjectContent,
-                  m_MainFrame, m_CloseMask, m_TapMask, m_TotalUseNum, m_TotalUseLimit);
+                  m_Slide, m_TotalUseNum, m_TotalUseLimit);
   FIELDS(m_IsShop, m_MainCategory, m_AlertText, m_ContentSize, m_ContentSpace, m_ContentPadding, m_PurchaseCheck);
   ACTIONS(OnMainTab, OnSubTab);
 }
 
-void CampObjectListBase::Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                                    Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo) {
+void CampObjectListBase::Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
+                                    Ref<CampObjectInfo> objectInfo) {
   m_CanvasManager = std::move(canvasManager);
-  m_CampManager = std::move(campManager);
   m_ObjectManager = std::move(objectManager);
   m_ObjectInfo = std::move(objectInfo);
   m_MainMenu = m_CanvasManager->MainMenu();
-  m_ChildrenDictionary.clear();
 }
 
 void CampObjectListBase::SetPageWidth() { m_ScrollRect->SetPageWidth(m_ContentSize.x + m_ContentSpace.x); }
@@ -77,7 +67,6 @@ void CampObjectListBase::ShopSetup(const Records& records) {
   ContentsAdjust(sorted, ContentSortType::CONTENTS_SORT_RECOMEND_ID);
   SelectedMainCategory(DefaultCategory(), true);
   m_ScrollRect->ResetPosition();
-  m_BeforePage = m_ScrollRect->PageIndex();
   m_IsSetupEnd = true;
 }
 
@@ -87,7 +76,6 @@ void CampObjectListBase::WarehouseSetup(const Records& records) {
     if (data && data->roomObjectQuantity > 0) kept.push_back(data);
   m_ObjectDataList = kept;
   m_SubCategoryTabs.clear();
-  m_BeforePage = m_ScrollRect->PageIndex();
   if (!m_IsSetupEnd) {
     CreateContents(kept, 0);
     m_IsSetupEnd = true;
@@ -109,7 +97,6 @@ void CampObjectListBase::CreateContents(const Records& records, int firstIndex) 
     const Ref<CampObjectContent> content = Clone(m_ObjectContent, m_ContentParent);
     content->SetActive(true);
     content->Owner().SetName(data->master_code);
-    m_ChildrenDictionary.try_emplace(data->master_code, content->GetObject());
     content->SetContentIndex(index++);
     data->UpdateEffectState();
     content->InitializeObjectContent(m_MainMenu, m_ObjectInfo, data, m_IsShop);
@@ -145,23 +132,19 @@ void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
           ButtonAction(data, content ? content->GetIconTexture() : nullptr);
           if (m_PurchaseCheck && content) m_PurchaseCheck->Initialize(data, content->IconObject());
           m_CurrentObjectData = data;
-          if (content) m_ObjectClickPageIndex = content->PageIndex;
         }));
       }));
 }
 
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
-  if (!data) return;
+  if (!data || !m_setFavorite) return;
   StartTask(ToggleFavorite(content, data));
 }
 
 Task CampObjectListBase::ToggleFavorite(Ref<CampObjectContent> content, Shared<CampObjectData> data) {
-  CampProxy& proxy = m_CampManager->GetProxy<CampProxy>();
   const bool favorite = !data->isFavorite;
-  if (!co_await (favorite ? proxy.RequestRegistrationFavoriteCampObject(data->master_code)
-                          : proxy.RequestRemoveFavoriteCampObject(data->master_code)))
-    co_return;
+  if (!co_await m_setFavorite(data->master_code, favorite)) co_return;
   data->isFavorite = favorite;
   if (content) content->UpdateObjectContent(data);
   if (!favorite && m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);
@@ -169,7 +152,6 @@ Task CampObjectListBase::ToggleFavorite(Ref<CampObjectContent> content, Shared<C
 
 void CampObjectListBase::OnSet(const Ref<CampObjectContent>& content) {
   ButtonAction(content->ObjectData(), content->GetIconTexture());
-  m_ObjectClickPageIndex = content->PageIndex;
 }
 
 void CampObjectListBase::ButtonAction(const Shared<CampObjectData>& /*data*/, const Shared<Texture>& /*texture*/) {}
@@ -252,8 +234,6 @@ void CampObjectListBase::ContentsAdjust(Records& records, ContentSortType sortTy
   strip.SetSize(Vec2(m_ContentPadding.x + m_ContentPadding.y + static_cast<float>(n) * m_ContentSize.x +
                          static_cast<float>(n - 1) * m_ContentSpace.x,
                      strip.Size().y));
-  m_BeforePage = -1;
-  m_NowPage = 0;
   if (m_AlertText) m_AlertText->SetActive(n == 0);
 }
 
@@ -412,7 +392,6 @@ int CampObjectListBase::GetActiveContentNum() const {
 void CampObjectListBase::OnUpdate() {
   if (!m_IsSetupEnd || static_cast<int>(m_ResultObject.size()) < CONTENTS_BOX_NUM) return;
   const float x = m_ContentParent->GetTransform().LocalPosition().x;
-  m_NowPage = static_cast<int>(std::abs(x / PAGE_WIDTH_FOR_COUNT));
   const float step = m_ContentSize.x + m_ContentSpace.x;
   const float pad = m_ContentPadding.x;
   const int count = static_cast<int>(m_ResultObject.size());
@@ -446,31 +425,6 @@ void CampObjectListBase::OnUpdate() {
       }
     }
   }
-  if (m_BeforePage != m_NowPage) m_BeforePage = m_NowPage;
-}
-
-// ---- Sliding in and out
-
-void CampObjectListBase::OpenMenu(Action<> finish) {
-  m_MainFrame->SetActive(true);
-  m_CloseMask->SetActive(true);
-  m_TapMask->SetRaycastTarget(true);
-  m_UITweener = Tweens::MoveY(m_MainFrame->GetTransform(), OPEN_Y, SLIDE_SECONDS)
-                    .OnComplete(Bind(this, [this, finish = std::move(finish)] {
-                      m_UITweener = {};
-                      if (finish) finish();
-                    }));
-}
-
-void CampObjectListBase::CloseMenu(Action<> finish) {
-  m_UITweener = Tweens::MoveY(m_MainFrame->GetTransform(), CLOSED_Y, SLIDE_SECONDS)
-                    .OnComplete(Bind(this, [this, finish = std::move(finish)] {
-                      m_UITweener = {};
-                      m_MainFrame->SetActive(false);
-                      m_CloseMask->SetActive(false);
-                      m_TapMask->SetRaycastTarget(false);
-                      if (finish) finish();
-                    }));
 }
 
 }  // namespace tunora

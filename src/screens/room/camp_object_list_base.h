@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/animation/tween.h"
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_list_slide.h"
 
 namespace engine {
 class Button;
-class Image;
 class Text;
 }  // namespace engine
 
@@ -14,7 +14,6 @@ namespace tunora {
 
 class CampCanvasManager;
 class CampMainMenu;
-class CampManager;
 class CampObjectContent;
 class CampObjectInfo;
 class CampObjectManager;
@@ -44,8 +43,11 @@ class CampObjectListBase : public BaseView {
   };
   enum class ContentSortType { CONTENTS_SORT_NONE, CONTENTS_SORT_ACQUISITION, CONTENTS_SORT_RECOMEND_ID };
 
-  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                  Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo);
+  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
+                  Ref<CampObjectInfo> objectInfo);
+  /// The request that marks a record's object a favourite of the player's (true) or no more.
+  using SetFavorite = std::function<Answer<>(const std::string& code, bool favorite)>;
+  void SetFavorites(SetFavorite setFavorite) { m_setFavorite = std::move(setFavorite); }
 
   void ShopSetup(const Records& records);
   /// Takes the records that the player owns; it may run any number of times.
@@ -78,10 +80,11 @@ class CampObjectListBase : public BaseView {
   void ContentOpen(bool defaultCategory);
   void UpdateTotalUseNum(int count, int limit);
 
-  void OpenMenu(Action<> finish);
-  void CloseMenu(Action<> finish);
-  bool IsOpen() const { return m_MainFrame->IsActiveSelf(); }
-  bool IsMoving() const { return m_UITweener.IsActive(); }
+  // The panel's slide, done by its own part.
+  void OpenMenu(Action<> finish) { m_Slide->Open(std::move(finish)); }
+  void CloseMenu(Action<> finish) { m_Slide->Close(std::move(finish)); }
+  bool IsOpen() const { return m_Slide->IsOpen(); }
+  bool IsMoving() const { return m_Slide->IsMoving(); }
   bool IsSetupEnd() const { return m_IsSetupEnd; }
   int CurrentMainCategory() const { return m_CurrentMainCategory; }
   int CurrentSubCategory() const { return m_CurrentSubCategory; }
@@ -95,7 +98,7 @@ class CampObjectListBase : public BaseView {
   bool m_IsShop = false;
   Ref<CampCanvasManager> m_CanvasManager;
   Ref<CampMainMenu> m_MainMenu;
-  Ref<tunora::CampManager> m_CampManager;
+  SetFavorite m_setFavorite;
   Ref<CampObjectManager> m_ObjectManager;
   Ref<CampObjectInfo> m_ObjectInfo;
   Ref<CampObjectSellPopup> m_ObjectSellPopup;
@@ -120,7 +123,6 @@ class CampObjectListBase : public BaseView {
   bool m_IsSetupEnd = false;
   Ref<Text> m_TotalUseNum;
   Ref<Text> m_TotalUseLimit;
-  std::map<std::string, Ref<GameObject>> m_ChildrenDictionary;
   Ref<GameObject> m_MainCategory;
   std::vector<Ref<GameObject>> m_MainCategoryTab;
   Ref<GameObject> m_SubCategory;
@@ -135,13 +137,7 @@ class CampObjectListBase : public BaseView {
   int m_CurrentMainCategory = -1;
   int m_CurrentSubCategory = -1;
   Records m_ObjectDataList;
-  int m_BeforePage = 0;
-  int m_NowPage = -1;
-  int m_ObjectClickPageIndex = 0;
-  Ref<GameObject> m_MainFrame;
-  Ref<GameObject> m_CloseMask;
-  Ref<Image> m_TapMask;
-  Tween m_UITweener;
+  Ref<CampObjectListSlide> m_Slide;
 };
 
 }  // namespace tunora

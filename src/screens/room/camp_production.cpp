@@ -28,6 +28,7 @@
 #include "screens/room/camp_object_present_box.h"
 #include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_receive_info_popup.h"
+#include "screens/room/camp_refusal.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
 
@@ -64,13 +65,6 @@ void CampProduction::FundsFromLogin() {
   m_room.fundsChanged(m_room.login->User()->Gold(), m_room.login->User()->PulseGemNum());
 }
 
-Action<> CampProduction::AfterLoading(Action<> loaded, Action<> failure) {
-  return Bind(this, [loaded = std::move(loaded), failure = std::move(failure)] {
-    if (loaded) loaded();
-    if (failure) failure();
-  });
-}
-
 void CampProduction::ResistCampEvent(const std::string& notificationCode, int delay) {
   GetProxy<LocalNotificationProxy>().RegisterCampEvent(notificationCode, delay);
 }
@@ -87,7 +81,7 @@ Task CampProduction::StartLevelup(std::string code, Shared<PushNotificationMaste
                                   Action<int> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
   const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupStart(
-      CampManager::CurrentRoomIndex, objectId, AfterLoading(loaded, failure));
+      CampManager::CurrentRoomIndex, objectId, AfterLoading(this, loaded, failure));
   if (!answer) co_return;
   m_room.fundsChanged((*answer)->gold, m_room.gems());
   // The object produces nothing while it levels up.
@@ -144,7 +138,7 @@ Task CampProduction::CancelLevelup(std::string code, Shared<PushNotificationMast
                                    int maxTime, Action<Shared<CampObjectLevelupDTO>> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
   const auto answer =
-      co_await GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, AfterLoading(loaded, failure));
+      co_await GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, AfterLoading(this, loaded, failure));
   if (!answer) co_return;
   if (notification) ResistCampEvent(notification->Code(), maxTime);
   ResistLevelUpEvent(CampManager::INVALID_INDEX);
@@ -162,8 +156,8 @@ void CampProduction::RequestCampObjectLevelupComplete(int objectId, bool forceFi
 Task CampProduction::CompleteLevelup(int objectId, bool forceFinish, Action<Shared<CampObjectLevelupCompDTO>> success,
                                      Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupComplete(objectId, forceFinish,
-                                                                                      AfterLoading(loaded, failure));
+  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupComplete(
+      objectId, forceFinish, AfterLoading(this, loaded, failure));
   if (!answer) co_return;
   const Shared<CampObjectLevelupCompDTO>& completed = *answer;
   m_room.login->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
@@ -193,7 +187,7 @@ Task CampProduction::SetCollectObject(std::string code, Shared<PushNotificationM
                                       int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
   const auto placed = co_await GetProxy<CampProxy>().RequestSetCampCollectObject(
-      CampManager::CurrentRoomIndex, objectId, code, AfterLoading(loaded, failure));
+      CampManager::CurrentRoomIndex, objectId, code, AfterLoading(this, loaded, failure));
   if (!placed) co_return;
   if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
   CampManager::StaticCampDTO->SetupObjectDictionary[code] = *placed;
@@ -208,7 +202,7 @@ void CampProduction::RequestRemoveCollectObject(const std::string& code, int obj
 
 Task CampProduction::RemoveCollectObject(std::string code, int objectId, Action<> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  if (!co_await GetProxy<CampProxy>().RequestRemoveCampCollectObject(objectId, AfterLoading(loaded, failure)))
+  if (!co_await GetProxy<CampProxy>().RequestRemoveCampCollectObject(objectId, AfterLoading(this, loaded, failure)))
     co_return;
   const auto master = m_room.objectMasters().find(code);
   if (!code.empty() && master != m_room.objectMasters().end() && master->second->PushNotificationMaster())
@@ -254,8 +248,8 @@ void CampProduction::RequestReceiveCollectObject(const std::string& code, int ob
 Task CampProduction::ReceiveCollectObject(std::string code, int objectId, int maxTime,
                                           Action<Shared<CampObjectReceiveDTO>> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(objectId, m_room.login,
-                                                                                       AfterLoading(loaded, failure));
+  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(
+      objectId, m_room.login, AfterLoading(this, loaded, failure));
   if (!received) co_return;
   const Shared<CampObjectReceiveDTO>& answer = *received;
   const auto master = m_room.objectMasters().find(code);
@@ -283,8 +277,8 @@ void CampProduction::RequestTimeLimitReceiveCollectObject(const std::string& /*c
 Task CampProduction::TimeLimitReceiveCollectObject(int objectId, Action<Shared<CampObjectReceiveDTO>> success,
                                                    Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(objectId, m_room.login,
-                                                                                       AfterLoading(loaded, failure));
+  const auto received = co_await GetProxy<CampProxy>().RequestReceiveCampCollectObject(
+      objectId, m_room.login, AfterLoading(this, loaded, failure));
   if (!received) co_return;
   FundsFromLogin();
   loaded();

@@ -101,8 +101,6 @@ class CampProduction : public BasePage {
   /// What the collect's popup or list runs once closed: the rewards that the event points reached, their pictures
   /// loaded first.
   Action<> EventRewardStep(std::vector<Shared<EventRewardDTO>> eventRewards);
-  /// What a refusal runs: the loading view goes (where the wait holds it), then the failure is told.
-  Action<> AfterLoading(Action<> loaded, Action<> failure);
 
   Room m_room;
 };

@@ -15,11 +15,9 @@
 #include "scenes/input/common_keyboard.h"
 #include "screens/room/camp_data_control.h"
 #include "screens/room/camp_event.h"
-#include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_name_entry_popup.h"
 #include "screens/room/camp_object_effect_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
@@ -42,8 +40,8 @@ DESCRIBE(CampControlContent) {
                   m_SwitchModal, m_MainModal, m_UnlockUserRank);
 }
 
-void CampControlContent::Initialize(Ref<PopUpManager> popupManager, int roomIndex, RoomPictureOf pictureOf) {
-  m_PopupManager = std::move(popupManager);
+void CampControlContent::Initialize(Action<int, int> openMenu, int roomIndex, RoomPictureOf pictureOf) {
+  m_openMenu = std::move(openMenu);
   m_RoomIndex = roomIndex;
   m_PictureOf = std::move(pictureOf);
   UpdateContent();
@@ -77,7 +75,7 @@ void CampControlContent::UpdateContent() {
   const int form = room->Index() != 0 ? CampDataControlMenu::UI_INFO : CampDataControlMenu::UI_INITIALIZE;
   m_DataControl->OnClick().RemoveAll();
   m_DataControl->OnClick().Add(this, [this, form] {
-    if (m_PopupManager) m_PopupManager->MySpaceControlMenuOpen(form, m_RoomIndex);
+    if (m_openMenu) m_openMenu(form, m_RoomIndex);
   });
   m_ChangeMySpace->OnClick().RemoveAll();
   if (room->Index() >= 1)
@@ -91,14 +89,16 @@ DESCRIBE(CampSettingMenu) {
   FIELDS(m_EffectObjectMenuButton);
 }
 
-void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf) {
-  m_PopupManager = std::move(popupManager);
+void CampSettingMenu::Initialize(CampRoomPopups popups, RoomPictureOf pictureOf) {
+  m_popups = std::move(popups);
   m_DisclosureSettingButton->OnClick().Add(this, [this] {
     const int main = CampManager::StaticCampDTO ? CampManager::StaticCampDTO->MainMySpaceIndex : 0;
-    m_PopupManager->MySpaceControlMenuOpen(CampDataControlMenu::UI_DISCLOSURE_SETTING, main);
+    if (m_popups.controlMenu) m_popups.controlMenu(CampDataControlMenu::UI_DISCLOSURE_SETTING, main);
   });
   if (m_EffectObjectMenuButton)
-    m_EffectObjectMenuButton->OnClick().Add(this, [this] { m_PopupManager->EffectOpen(0, std::nullopt, 0); });
+    m_EffectObjectMenuButton->OnClick().Add(this, [this] {
+      if (m_popups.effect) m_popups.effect(0, std::nullopt, 0);
+    });
 
   m_ControlContentBase->Owner().SetActive(false);
   for (int index = 1; index <= CampDTO::ROOM_COUNT; ++index) {
@@ -107,7 +107,7 @@ void CampSettingMenu::Initialize(Ref<PopUpManager> popupManager, RoomPictureOf p
     row->GetTransform().SetLocalPosition(Vec3(0));
     row->GetTransform().SetLocalScale(1);
     row->Owner().SetActive(true);
-    row->Initialize(m_PopupManager, index, pictureOf);
+    row->Initialize(m_popups.controlMenu, index, pictureOf);
     m_Contents.push_back(row);
   }
   float height = CampDTO::ROOM_COUNT * m_ControlContentBase->GetTransform().SizeDelta().y + 60;
@@ -138,27 +138,14 @@ DESCRIBE(CampSettingMenuManager) {
   ACTIONS(SwitchCampMenuState, DecideMyRoomName, CancelNameEntry);
 }
 
-void CampSettingMenuManager::Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu,
-                                        Ref<tunora::CampManager> campManager,
-                                        Ref<tunora::CampCameraManager> cameraManager,
-                                        Ref<tunora::CampFieldManager> fieldManager,
-                                        Ref<tunora::CampObjectManager> objectManager,
-                                        Ref<tunora::CampChibiCharaManager> chibiCharaManager) {
-  m_PopupManager = std::move(popupManager);
-  m_CampMainMenu = std::move(mainMenu);
-  m_CampManager = std::move(campManager);
-  m_CampCameraManager = std::move(cameraManager);
-  m_CampFieldManager = std::move(fieldManager);
-  m_CampObjectManager = std::move(objectManager);
-  m_CampChibiCharaManager = std::move(chibiCharaManager);
+void CampSettingMenuManager::Initialize(Page page) {
+  m_page = std::move(page);
   AddViewEventHandler(UpdateContentData, [this](int roomIndex) { m_SettingMenu->UpdateContent(roomIndex); });
-  const RoomPictureOf pictureOf = m_CampManager ? m_CampManager->PictureOfRoom() : RoomPictureOf{};
-  m_SettingMenu->Initialize(m_PopupManager, pictureOf);
-  if (m_EffectMenu) m_EffectMenu->Initialize(m_PopupManager, m_CampMainMenu ? m_CampMainMenu->IconBuilder() : nullptr);
+  m_SettingMenu->Initialize(m_page.popups, m_page.pictureOf);
+  if (m_EffectMenu) m_EffectMenu->Initialize(m_page.popups.table, m_page.icons);
   m_NameEntry->Initialize(m_KeyBoard);
-  m_ControlMenu->Initialize(m_PopupManager->RoomPopups(), pictureOf);
-  m_ControlCheck->Initialize(m_PopupManager->RoomPopups(), pictureOf,
-                             m_CampManager ? m_CampManager->PictureOfText() : RoomPictureFrom{});
+  m_ControlMenu->Initialize(m_page.popups, m_page.pictureOf);
+  m_ControlCheck->Initialize(m_page.popups, m_page.pictureOf, m_page.pictureOfText);
 }
 
 std::string CampSettingMenuManager::DateTimeString(const DateTime& time) {
@@ -168,12 +155,12 @@ std::string CampSettingMenuManager::DateTimeString(const DateTime& time) {
 }
 
 void CampSettingMenuManager::SwitchCampMenuState(int type) {
-  m_CampMainMenu->SwitchCampMenuState(static_cast<CampMainMenu::CampMenuType>(type));
+  if (m_page.switchState) m_page.switchState(static_cast<CampMenuType>(type), -1);
 }
 
 void CampSettingMenuManager::ShowNameOfShownRoom(int roomIndex, const std::string& name) {
   if (roomIndex != CampManager::CurrentRoomIndex) return;
-  if (const Ref<Text> shown = m_CampMainMenu->MySpaceName()) shown->SetText(name);
+  if (const Ref<Text> shown = m_page.shownName ? m_page.shownName() : nullptr) shown->SetText(name);
 }
 
 void CampSettingMenuManager::DecideMyRoomName() {
@@ -181,7 +168,7 @@ void CampSettingMenuManager::DecideMyRoomName() {
   const std::string oldName = m_NameEntry->CampNameString();
   const std::string newName = m_NameEntry->DecideMyRoomName();
   if (!m_NameEntry->CheckNeedUpdate(newName)) {
-    m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
+    m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
     return;
   }
   const Shared<CampParamDTO> room = Room(roomIndex);
@@ -189,32 +176,31 @@ void CampSettingMenuManager::DecideMyRoomName() {
   const Action<> loading = HoldLoadingView().AsCallback();
   room->SetName(newName);
   CampManager::StaticCampDTO->SetCampParam(roomIndex, room);
-  DispatchViewEvent(
-      CampEvent::UpdateCampSetting, roomIndex,
-      Action<std::string>(Bind(this,
-                               [this, roomIndex, oldName, newName, loading](const std::string& error) {
-                                 m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
-                                 if (error.empty()) {
-                                   ShowNameOfShownRoom(roomIndex, newName);
-                                   m_SettingMenu->UpdateContent(roomIndex);
-                                 } else {
-                                   DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
-                                   if (const Shared<CampParamDTO> refused = Room(roomIndex)) {
-                                     refused->SetName(oldName);
-                                     CampManager::StaticCampDTO->SetCampParam(roomIndex, refused);
-                                   }
-                                   m_NameEntry->Cancel();
-                                   ShowNameOfShownRoom(roomIndex, oldName);
-                                   m_SettingMenu->UpdateContent(roomIndex);
-                                 }
-                                 loading();
-                               })),
-      Action<>(Bind(this, [loading] { loading(); })));
+  DispatchViewEvent(CampEvent::UpdateCampSetting, roomIndex,
+                    Action<std::string>(Bind(this,
+                                             [this, roomIndex, oldName, newName, loading](const std::string& error) {
+                                               m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
+                                               if (error.empty()) {
+                                                 ShowNameOfShownRoom(roomIndex, newName);
+                                                 m_SettingMenu->UpdateContent(roomIndex);
+                                               } else {
+                                                 DialogBuilder::OpenOkDialog(GetText("common/error"), error, {});
+                                                 if (const Shared<CampParamDTO> refused = Room(roomIndex)) {
+                                                   refused->SetName(oldName);
+                                                   CampManager::StaticCampDTO->SetCampParam(roomIndex, refused);
+                                                 }
+                                                 m_NameEntry->Cancel();
+                                                 ShowNameOfShownRoom(roomIndex, oldName);
+                                                 m_SettingMenu->UpdateContent(roomIndex);
+                                               }
+                                               loading();
+                                             })),
+                    Action<>(Bind(this, [loading] { loading(); })));
 }
 
 void CampSettingMenuManager::CancelNameEntry() {
   m_NameEntry->Cancel();
-  m_CampMainMenu->SwitchCampMenuState(CampMainMenu::CampMenuType::CAMP_MENU_NAME_ENTRY);
+  m_page.switchState(CampMenuType::CAMP_MENU_NAME_ENTRY, -1);
 }
 
 }  // namespace tunora

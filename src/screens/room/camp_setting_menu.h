@@ -2,6 +2,8 @@
 
 #include "engine/format/date_time.h"
 #include "scenes/view/base_page.h"
+#include "screens/room/camp_data_control.h"
+#include "screens/room/camp_menu_state.h"
 #include "screens/room/camp_thumbnail.h"
 
 namespace engine {
@@ -13,26 +15,18 @@ class Text;
 
 namespace tunora {
 
-class CampCameraManager;
-class CampChibiCharaManager;
-class CampDataControlCheck;
-class CampDataControlMenu;
-class CampFieldManager;
-class CampMainMenu;
-class CampManager;
 class CampNameEntryPopup;
 class CampObjectEffectMenu;
-class CampObjectManager;
-class CampSettingMenuManager;
 class CommonKeyboard;
-class PopUpManager;
+class UIIconBuilder;
 
 /// One room of the setting page: picture, name, marks, last change, and the buttons that open its menu and show it.
 class CampControlContent : public BaseView {
   COMPONENT(CampControlContent, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popupManager, int roomIndex, RoomPictureOf pictureOf);
+  /// `openMenu` opens the menu of a form (`CampDataControlMenu::ControlMenuUIType`) for a room.
+  void Initialize(Action<int, int> openMenu, int roomIndex, RoomPictureOf pictureOf);
   void UpdateContent();
   const std::string& MySpaceName() const;
   /// What a room that has not been made is called until it is named.
@@ -51,7 +45,7 @@ class CampControlContent : public BaseView {
   Ref<GameObject> m_SwitchModal;
   Ref<GameObject> m_MainModal;
   Ref<Text> m_UnlockUserRank;
-  Ref<PopUpManager> m_PopupManager;
+  Action<int, int> m_openMenu;
   int m_RoomIndex = 0;
   RoomPictureOf m_PictureOf;
 };
@@ -61,7 +55,7 @@ class CampSettingMenu : public BaseView {
   COMPONENT(CampSettingMenu, BaseView);
 
  public:
-  void Initialize(Ref<PopUpManager> popupManager, RoomPictureOf pictureOf);
+  void Initialize(CampRoomPopups popups, RoomPictureOf pictureOf);
   /// Refreshes that room's row and the selector's.
   void UpdateContent(int roomIndex);
   void OpenMenu();
@@ -73,7 +67,7 @@ class CampSettingMenu : public BaseView {
   Ref<ScrollView> m_ScrollRect;
   Ref<Transform> m_ContentParent;
   Ref<CampControlContent> m_ControlContentBase;
-  Ref<PopUpManager> m_PopupManager;
+  CampRoomPopups m_popups;
   std::vector<Ref<CampControlContent>> m_Contents;
 };
 
@@ -85,9 +79,18 @@ class CampSettingMenuManager : public BasePage {
  public:
   static constexpr ViewEvent<int> UpdateContentData{"UpdateContentData"};
 
-  void Initialize(Ref<PopUpManager> popupManager, Ref<CampMainMenu> mainMenu, Ref<tunora::CampManager> campManager,
-                  Ref<tunora::CampCameraManager> cameraManager, Ref<tunora::CampFieldManager> fieldManager,
-                  Ref<tunora::CampObjectManager> objectManager, Ref<tunora::CampChibiCharaManager> chibiCharaManager);
+  /// What the room and its main menu tell and do for the page.
+  struct Page {
+    /// The room setting's popups and the operations that fill them.
+    CampRoomPopups popups;
+    CampMenuStateSwitch switchState;
+    /// The main menu's name of the room shown.
+    std::function<Ref<Text>()> shownName;
+    Ref<UIIconBuilder> icons;
+    RoomPictureOf pictureOf;
+    RoomPictureFrom pictureOfText;
+  };
+  void Initialize(Page page);
   /// "{year}/{month}/{day} {hour}:{minute}", all but the year of two digits.
   static std::string DateTimeString(const DateTime& time);
   // Bound to buttons.
@@ -102,22 +105,11 @@ class CampSettingMenuManager : public BasePage {
   Ref<CampDataControlMenu> ControlMenu() const { return m_ControlMenu; }
   Ref<CampDataControlCheck> ControlCheck() const { return m_ControlCheck; }
   Ref<CommonKeyboard> KeyBoard() const { return m_KeyBoard; }
-  Ref<CampMainMenu> MainMenu() const { return m_CampMainMenu; }
-  Ref<tunora::CampManager> CampManager() const { return m_CampManager; }
-  Ref<tunora::CampCameraManager> CampCameraManager() const { return m_CampCameraManager; }
-  Ref<tunora::CampFieldManager> CampFieldManager() const { return m_CampFieldManager; }
-  Ref<tunora::CampObjectManager> CampObjectManager() const { return m_CampObjectManager; }
-  Ref<tunora::CampChibiCharaManager> CampChibiCharaManager() const { return m_CampChibiCharaManager; }
 
  private:
   void ShowNameOfShownRoom(int roomIndex, const std::string& name);
 
-  Ref<CampMainMenu> m_CampMainMenu;
-  Ref<tunora::CampManager> m_CampManager;
-  Ref<tunora::CampCameraManager> m_CampCameraManager;
-  Ref<tunora::CampFieldManager> m_CampFieldManager;
-  Ref<tunora::CampObjectManager> m_CampObjectManager;
-  Ref<tunora::CampChibiCharaManager> m_CampChibiCharaManager;
+  Page m_page;
   Ref<CampSettingMenu> m_SettingMenu;
   Ref<CampObjectEffectMenu> m_EffectMenu;
   Ref<CampNameEntryPopup> m_NameEntry;
@@ -125,7 +117,6 @@ class CampSettingMenuManager : public BasePage {
   Ref<CampDataControlMenu> m_ControlMenu;
   Ref<CampDataControlCheck> m_ControlCheck;
   Ref<CommonKeyboard> m_KeyBoard;
-  Ref<PopUpManager> m_PopupManager;
 };
 
 }  // namespace tunora

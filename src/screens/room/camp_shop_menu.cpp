@@ -4,7 +4,6 @@
 #include "records/room/camp_object_dto.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
 #include "screens/room/camp_object_manager.h"
@@ -27,8 +26,8 @@ DESCRIBE(CampShopMenu) {
 }
 
 void CampShopMenu::UpdateFundInfomation() {
-  m_GoldNumText->SetText(CampMainMenu::GetValueText(m_CampManager->GoldNum()));
-  m_PulseGemNumText->SetText(CampMainMenu::GetValueText(m_CampManager->PulseGemNum()));
+  m_GoldNumText->SetText(CampMainMenu::GetValueText(m_room.gold()));
+  m_PulseGemNumText->SetText(CampMainMenu::GetValueText(m_room.gems()));
 }
 
 void CampShopMenu::ContentSetup(const Records& records) {
@@ -38,7 +37,7 @@ void CampShopMenu::ContentSetup(const Records& records) {
 
 void CampShopMenu::SaveCheck() {
   if (!m_PurchaseCheck || !m_PurchaseCheck->IsBuyAndSet()) return;
-  m_CampManager->SaveCampData({});
+  m_room.save({});
   m_PurchaseCheck->SetIsBuyAndSet(false);
 }
 
@@ -64,7 +63,7 @@ void CampShopMenu::ButtonAction(const Shared<CampObjectData>& data, const Shared
                                      break;
                                    }
                                    m_NowShopCommand = Command::COMMAND_SHOP_NORMAL_STEP;
-                                   if (!m_CampManager->IsTutorial()) {
+                                   if (!m_room.isTutorial()) {
                                      if (const auto object = node->GetComponent<CampObject>()) {
                                        object->IsMine = false;
                                        if (object->IsPartitionObject())
@@ -86,7 +85,7 @@ void CampShopMenu::CancelPurchase() {
 }
 
 void CampShopMenu::AgreePurchase() {
-  if (m_CampManager->IsTutorial()) {
+  if (m_room.isTutorial()) {
     TutorialPurchase();
   } else {
     AgreePurchase(false, GOLD);
@@ -95,8 +94,7 @@ void CampShopMenu::AgreePurchase() {
 
 void CampShopMenu::TutorialPurchase() {
   if (!m_CurrentObjectData) return;
-  m_CampManager->UpdateFundInfomation(m_CampManager->GoldNum() - m_CurrentObjectData->purchaseGoldValue,
-                                      m_CampManager->PulseGemNum());
+  m_room.fundsChanged(m_room.gold() - m_CurrentObjectData->purchaseGoldValue, m_room.gems());
   m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
   m_ObjectManager->LateSetupObject(true, false);
   m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE_RESULT, -1);
@@ -108,11 +106,10 @@ void CampShopMenu::AgreePurchase(bool purchaseContinue, int fund_type) {
   if (!m_CurrentObjectData) return;
   m_MainMenu->SwitchCampMenuState(Menu::CAMP_MENU_PURCHASE, -1);
   const bool buyAndSet = m_PurchaseCheck && m_PurchaseCheck->IsBuyAndSet();
-  m_CampManager->RequestBuyCampObject(
-      m_CurrentObjectData, 1, fund_type,
-      Bind(this, [this, purchaseContinue,
-                  buyAndSet](Shared<CampShopBuyDTO> bought) { OnBought(bought, purchaseContinue, buyAndSet); }),
-      {});
+  m_room.buy(m_CurrentObjectData, 1, fund_type,
+             Bind(this, [this, purchaseContinue,
+                         buyAndSet](Shared<CampShopBuyDTO> bought) { OnBought(bought, purchaseContinue, buyAndSet); }),
+             {});
 }
 
 void CampShopMenu::OnBought(const Shared<CampShopBuyDTO>& bought, bool purchaseContinue, bool buyAndSet) {
@@ -173,9 +170,9 @@ void CampShopMenu::SetUpPresentBox() {}
 void CampShopMenu::SetUpTimeLimitObject() {}
 
 void CampShopMenu::BuyPulseGem() {
-  m_CampManager->OpenPGShop(Bind(this, [this] {
-    m_CampManager->UpdateUserFund();
-    if (m_PurchaseCheck) m_PurchaseCheck->UpdatePGMenu(m_CampManager->PulseGemNum());
+  m_room.openGemShop(Bind(this, [this] {
+    m_room.reloadFunds();
+    if (m_PurchaseCheck) m_PurchaseCheck->UpdatePGMenu(m_room.gems());
   }));
 }
 

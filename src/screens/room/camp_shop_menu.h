@@ -5,6 +5,7 @@
 namespace tunora {
 
 class CampShopBuyDTO;
+struct CampObjectData;
 
 /// The room shop's strip, with the player's funds. Choosing a good puts an unowned preview of it into the room; the
 /// purchase check's buttons buy it, and the result's close leads to the next piece or back to the strip.
@@ -12,6 +13,24 @@ class CampShopMenu : public CampObjectListBase {
   COMPONENT(CampShopMenu, CampObjectListBase);
 
  public:
+  /// What the room tells and does for its shop's strip.
+  struct Room {
+    /// The gold and gems shown.
+    std::function<int()> gold;
+    std::function<int()> gems;
+    std::function<bool()> isTutorial;
+    /// The room's save, queued.
+    Action<Action<>> save;
+    /// The funds stored and shown: the gold, then the gems.
+    Action<int, int> fundsChanged;
+    /// The funds taken again from the login user, not shown.
+    Action<> reloadFunds;
+    /// The purchase: the record, the count, the fund (`CampProxy::BuyType`), then the answer and the refusal.
+    Action<Shared<CampObjectData>, int, int, Action<Shared<CampShopBuyDTO>>, Action<>> buy;
+    /// The gem shop over the room; the step runs after each purchase made there.
+    Action<Action<>> openGemShop;
+  };
+  void SetRoom(Room room) { m_room = std::move(room); }
   void UpdateFundInfomation();
   void ContentSetup(const Records& records);
   /// Where the shop opens: on recommended goods, or where it was left.
@@ -43,6 +62,7 @@ class CampShopMenu : public CampObjectListBase {
   void SetUpPresentBox();
   void SetUpTimeLimitObject();
 
+  Room m_room;
   Ref<Text> m_GoldNumText;
   Ref<Text> m_PulseGemNumText;
   int m_NowShopCommand = -1;

@@ -1,6 +1,7 @@
 #include "screens/room/pop_up_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "proxies/room/camp_proxy.h"
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/user/login_dto.h"
@@ -31,6 +32,7 @@
 #include "screens/room/camp_receive_all_popup.h"
 #include "screens/room/camp_receive_info_popup.h"
 #include "screens/room/camp_setting_menu.h"
+#include "screens/room/camp_shop.h"
 #include "screens/room/camp_shop_menu.h"
 #include "screens/room/camp_shop_menu_popup.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -92,14 +94,42 @@ CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFiel
   menu.pictureOfRoom = room->PictureOfRoom();
   menu.gold = [room] { return room ? room->GoldNum() : 0; };
   menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
-  menu.checkedNewItem = Bind(room, &CampManager::RequestCheckedNewItem);
+  menu.checkedNewItem = Bind(room->Shop(), &CampShop::RequestCheckedNewItem);
   if (purchaseCheck)
     menu.fillPurchaseCheck = Bind(purchaseCheck, [room, field, check = purchaseCheck.Get()](bool setPattern) {
       if (room) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
     });
-  menu.requestSell = Bind(room, &CampManager::RequestSellCampObject);
+  menu.requestSell = Bind(room->Shop(), &CampShop::RequestSellCampObject);
   menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
   menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  return menu;
+}
+
+// What the popups, the main menu and the scene do for the room setting page.
+CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
+                                         const Ref<CampManager>& room) {
+  CampSettingMenuManager::Page page;
+  page.popups = popups.RoomPopups();
+  page.switchState = mainMenu->StateSwitcher();
+  page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
+  page.icons = mainMenu->IconBuilder();
+  page.pictureOf = room->PictureOfRoom();
+  page.pictureOfText = room->PictureOfText();
+  return page;
+}
+
+// What the scene and its shop do for the shop's strip.
+CampShopMenu::Room ShopMenuRoom(const Ref<CampManager>& room) {
+  const Ref<CampShop> shop = room->Shop();
+  CampShopMenu::Room menu;
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  menu.isTutorial = [room] { return room && room->IsTutorial(); };
+  menu.save = Bind(room, &CampManager::SaveCampData);
+  menu.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
+  menu.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
+  menu.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  menu.openGemShop = Bind(shop, &CampShop::OpenPGShop);
   return menu;
 }
 
@@ -198,8 +228,8 @@ Ref<GameObject> PopUpManager::InstantiateHidden(const Shared<Prefab>& prefab, co
 // logged what it lacks.
 Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
                                Ref<CampObjectManager> objectManager, Ref<CampCanvasManager> canvasManager,
-                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampCameraManager> cameraManager,
-                               Ref<CampFieldManager> fieldManager, Action<> done) {
+                               Ref<CampChibiCharaManager> chibiCharaManager, Ref<CampFieldManager> fieldManager,
+                               Action<> done) {
   // Each is put under this manager, in a fixed order, once every template has arrived.
   std::map<std::string, Ref<GameObject>> attach;
 
@@ -254,7 +284,13 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
-    view->Initialize(campManager, objectManager, canvasManager, m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->Initialize(m_MainMenu->StateSwitcher());
+    view->CampShopMenu()->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->CampShopMenu()->SetFavorites([room = campManager](const std::string& code, bool favorite) {
+      CampProxy& proxy = room->GetCampProxy();
+      return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+    });
+    view->CampShopMenu()->SetRoom(ShopMenuRoom(campManager));
     m_CampShopPopup = std::make_unique<CampShopPopup>(
         CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
     attach["camp_shop_popup"] = object;
@@ -296,7 +332,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
-    view->Initialize(canvasManager, campManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
+    view->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
                      m_CampSellPopup->m_CampObjectSellPopup);
     m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
     attach["warehouse_popup"] = object;
@@ -415,8 +451,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     // The list of collected items shows itself when it opens, and the reward dialog with its rewards.
     object->SetActive(object != attach.at("gift_slide_popup") && object != attach.at("event_point_reward_dialog"));
     if (object == attach.at("camp_setting_menu_popup"))
-      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(this, m_MainMenu, campManager, cameraManager,
-                                                                   fieldManager, objectManager, chibiCharaManager);
+      m_CampSettingMenuPopup->m_CampSettingMenuManager->Initialize(SettingPage(*this, m_MainMenu, campManager));
   }
 
   m_MainMenu->SetRoom(
@@ -696,6 +731,7 @@ CampRoomPopups PopUpManager::RoomPopups() {
   popups.nameEntry = Bind(self, &PopUpManager::MySpaceNameEntryOpen);
   popups.controlCheck = Bind(self, &PopUpManager::MySpaceControlCheckOpen);
   popups.effect = Bind(self, &PopUpManager::EffectOpen);
+  popups.controlMenu = Bind(self, &PopUpManager::MySpaceControlMenuOpen);
   return popups;
 }
 

@@ -127,7 +127,7 @@ class PopUpManager : public BaseView {
   /// other operation may be called.
   Task CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> campManager, Ref<CampObjectManager> objectManager,
                    Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,
-                   Ref<CampCameraManager> cameraManager, Ref<CampFieldManager> fieldManager, Action<> done);
+                   Ref<CampFieldManager> fieldManager, Action<> done);
   /// Builds the visitor's interface, likewise.
   Task CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampManager> campManager,
                            Ref<CampCanvasManager> canvasManager, Ref<CampChibiCharaManager> chibiCharaManager,

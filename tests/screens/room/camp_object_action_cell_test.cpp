@@ -106,7 +106,7 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
   m_figure->GetTransform().SetLocalPosition(Vec3(100, 50, -3000));
   int finished = 0;
   Vec3 farthest{};
-  cell->StartAction(m_figure, [&] { ++finished; });
+  cell->StartAction(m_figure->CellUser(), [&] { ++finished; });
   ASSERT_TRUE(cell->Controller()->IsActive());
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -121,7 +121,7 @@ TEST_F(CampObjectActionCellTest, AUseStepsOffActsStepsBackAndLeavesTheStepsReady
   EXPECT_EQ(m_figure->CharaDist(), Figure::CHARA_BACK) << "it walked off towards the object";
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(cell->Controller()->IsActive());
-  EXPECT_FALSE(cell->Controller()->Figure());
+  EXPECT_FALSE(cell->Controller()->HasUser());
   EXPECT_EQ(cell->Controller()->ActionOrderStep(), 0);
   EXPECT_EQ(Types(*cell),
             (std::vector{Order::ACTION_OFFSET_MOVE, Order::ACTION_CHARACTER_MOTION, Order::ACTION_OFFSET_RETURN}));
@@ -134,7 +134,7 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
   m_manager->CreateActionOrder(0, cell);
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
   m_figure->SetWalkSpeed(Figure::WALK_SPEED);
-  cell->StartAction(m_figure, {});
+  cell->StartAction(m_figure->CellUser(), {});
   StepFrames(4);
   ASSERT_EQ(Types(*cell).front(), Order::ACTION_OFFSET_MOVE_WAIT);
   const Vec3 stopped = m_figure->GetTransform().LocalPosition();
@@ -150,7 +150,7 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
 TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothingAndCoolsDown) {
   const Ref<CampObjectActionCell> cell = Cell({.weight = 3});
   EXPECT_FALSE(cell->IsEnableActionCell("chara_0101")) << "no steps";
-  cell->StartAction(m_figure, {});
+  cell->StartAction(m_figure->CellUser(), {});
   EXPECT_FALSE(cell->Controller()) << "a start does nothing without steps";
   cell->SetCoolDownTime(0.5f);
   StepSeconds(0.6);

@@ -40,7 +40,7 @@ std::vector<Shared<CostumeMasterDTO>> CostumeDialog::CostumeDataPack::Listed(int
 }
 
 DESCRIBE(CostumeDialog) {
-  REQUIRED_FIELDS(m_scroll, m_content, m_itemPrefab, m_chibi, m_costumeConditionDialogPrefab, m_decideButton);
+  REQUIRED_FIELDS(m_scroll, m_content, m_itemPrefab, m_chibi, m_costumeConditionDialogPrefab, m_decideButton, m_window);
 }
 
 void CostumeDialog::Setup(const CostumeDataPack& pack, const std::string& selectedCode,

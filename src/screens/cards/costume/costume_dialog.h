@@ -58,6 +58,8 @@ class CostumeDialog : public BaseDialog {
   void PlayAnimation(const std::string& state);
   /// The button that decides, for a caller that must keep it from deciding twice.
   const Ref<Button>& DecideButton() const { return m_decideButton; }
+  /// The window that grows as the dialog opens and shrinks as it closes.
+  const Ref<GameObject>& Window() const { return m_window; }
 
  private:
   Task CreateRows(CostumeDataPack pack, std::string selectedCode, Ref<UIIconBuilder> iconBuilder, int64_t serverTime);
@@ -70,6 +72,7 @@ class CostumeDialog : public BaseDialog {
   Ref<GameObject> m_chibi;
   Ref<CostumeConditionDialog> m_costumeConditionDialogPrefab;
   Ref<Button> m_decideButton;
+  Ref<GameObject> m_window;
 
   Ref<CostumeConditionDialog> m_costumeConditionDialog;
   std::vector<Ref<CostumeDialogListItem>> m_itemList;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scenes/view/base_page.h"
+
+namespace tunora {
+
+class CampShopBuyDTO;
+class LoginDTO;
+struct CampObjectData;
+
+/// The requests of the room's shop: a piece bought with gold or gems, pieces sold, the new goods seen, and the gem
+/// shop opened over the room. The funds that they change are the scene's, which shows them.
+class CampShop : public BasePage {
+  COMPONENT(CampShop, BasePage);
+
+ public:
+  /// What the room tells and does for its shop.
+  struct Room {
+    Shared<tunora::LoginDTO> login;
+    /// The gold and gems shown.
+    std::function<int()> gold;
+    std::function<int()> gems;
+    /// The funds stored and shown: the gold, then the gems.
+    Action<int, int> fundsChanged;
+    /// The login user's funds stored and shown.
+    Action<> fundsFromLogin;
+    /// Where the gem shop stands, and the binder it loads from.
+    std::function<Ref<GameObject>()> gemShopParent;
+    std::function<Shared<IAssetsBinder>()> binder;
+  };
+  void Setup(Room room) { m_room = std::move(room); }
+
+  /// One piece per request, with gold or gems (`CampProxy::BuyType`); the shown funds follow.
+  void RequestBuyCampObject(const Shared<CampObjectData>& data, int quantity, int buyType,
+                            Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  /// Shows the loading view while it waits.
+  void RequestSellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  void RequestCheckedNewItem();
+  /// The gem shop over the room; `purchased` runs after each purchase made there.
+  void OpenPGShop(Action<> purchased);
+
+ private:
+  Task BuyCampObject(Shared<CampObjectData> data, int quantity, int buyType, Action<Shared<CampShopBuyDTO>> success,
+                     Action<> failure);
+  Task SellCampObject(int objectId, int quantity, Action<Shared<CampShopBuyDTO>> success, Action<> failure);
+  Task CheckedNewItem();
+
+  Room m_room;
+};
+
+}  // namespace tunora
