@@ -157,14 +157,14 @@ Task CampManager::Prepare() {
 }
 
 Task CampManager::LoadObjectIcons() {
-  ObjectIconLoadState.clear();
+  m_ObjectIconLoadState.clear();
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
   co_await DownloadPacks(packs);
   // The lists show a category's icons once its pack is open; nothing waits for it.
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
-    ObjectIconLoadState[key] = false;
-    Preload({pack}, Bind(this, [key = std::string(key)] { ObjectIconLoadState[key] = true; }));
+    m_ObjectIconLoadState[key] = false;
+    Preload({pack}, Bind(this, [this, key = std::string(key)] { m_ObjectIconLoadState[key] = true; }));
   }
 }
 
@@ -245,6 +245,8 @@ CampProduction::Room CampManager::ProductionRoom() {
   const Ref<CampManager> self(this);
   CampProduction::Room room;
   room.login = m_loginDTO;
+  room.camp = StaticCampDTO;
+  room.roomIndex = [] { return CurrentRoomIndex; };
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;

@@ -83,8 +83,6 @@ class CampManager : public UISceneBase {
   static inline Shared<CampDTO> StaticCampDTO;
   /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
   static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
-  /// By object category key (main category × 100 + sub-category): whether its icon pack is loaded.
-  static inline std::map<std::string, bool> ObjectIconLoadState;
   /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
   static constexpr float CAMP_Z_LIMIT = -4000;
   static constexpr int INVALID_INDEX = -1;
@@ -126,6 +124,11 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
   Ref<CampShop> Shop() const { return m_Shop; }
+  /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
+  bool IsObjectIconLoaded(const std::string& categoryKey) const {
+    const auto loaded = m_ObjectIconLoadState.find(categoryKey);
+    return loaded != m_ObjectIconLoadState.end() && loaded->second;
+  }
   Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
@@ -325,6 +328,8 @@ class CampManager : public UISceneBase {
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
   Ref<CampCharacters> m_Characters;
+  /// By object category key: whether its icon pack is open.
+  std::map<std::string, bool> m_ObjectIconLoadState;
   std::vector<std::string> m_PreLoadAssetBundleList;
   std::vector<std::string> m_loadAssetBundle;
   /// The highest room index that the player's rank opens.

@@ -2,11 +2,9 @@
 
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "proxies/room/camp_proxy.h"
 #include "scenes/lists/scroll_rect_2_button.h"
 #include "screens/room/camp_canvas_manager.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_content.h"
 #include "screens/room/camp_object_info.h"
 #include "screens/room/camp_shop_purchase_check.h"
@@ -48,10 +46,9 @@ DESCRIBE(CampObjectListBase) {
   ACTIONS(OnMainTab, OnSubTab);
 }
 
-void CampObjectListBase::Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                                    Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo) {
+void CampObjectListBase::Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
+                                    Ref<CampObjectInfo> objectInfo) {
   m_CanvasManager = std::move(canvasManager);
-  m_CampManager = std::move(campManager);
   m_ObjectManager = std::move(objectManager);
   m_ObjectInfo = std::move(objectInfo);
   m_MainMenu = m_CanvasManager->MainMenu();
@@ -141,16 +138,13 @@ void CampObjectListBase::OnBuy(const Ref<CampObjectContent>& content) {
 
 void CampObjectListBase::OnFavorite(const Ref<CampObjectContent>& content) {
   const Shared<CampObjectData> data = content->ObjectData();
-  if (!data) return;
+  if (!data || !m_setFavorite) return;
   StartTask(ToggleFavorite(content, data));
 }
 
 Task CampObjectListBase::ToggleFavorite(Ref<CampObjectContent> content, Shared<CampObjectData> data) {
-  CampProxy& proxy = m_CampManager->GetProxy<CampProxy>();
   const bool favorite = !data->isFavorite;
-  if (!co_await (favorite ? proxy.RequestRegistrationFavoriteCampObject(data->master_code)
-                          : proxy.RequestRemoveFavoriteCampObject(data->master_code)))
-    co_return;
+  if (!co_await m_setFavorite(data->master_code, favorite)) co_return;
   data->isFavorite = favorite;
   if (content) content->UpdateObjectContent(data);
   if (!favorite && m_CurrentMainCategory == MAIN_CATEGORY_FAVORITE && content) content->SetActive(false);

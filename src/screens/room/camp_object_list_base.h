@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/answer.h"
 #include "scenes/view/base_view.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_list_slide.h"
@@ -13,7 +14,6 @@ namespace tunora {
 
 class CampCanvasManager;
 class CampMainMenu;
-class CampManager;
 class CampObjectContent;
 class CampObjectInfo;
 class CampObjectManager;
@@ -43,8 +43,11 @@ class CampObjectListBase : public BaseView {
   };
   enum class ContentSortType { CONTENTS_SORT_NONE, CONTENTS_SORT_ACQUISITION, CONTENTS_SORT_RECOMEND_ID };
 
-  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                  Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo);
+  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
+                  Ref<CampObjectInfo> objectInfo);
+  /// The request that marks a record's object a favourite of the player's (true) or no more.
+  using SetFavorite = std::function<Answer<>(const std::string& code, bool favorite)>;
+  void SetFavorites(SetFavorite setFavorite) { m_setFavorite = std::move(setFavorite); }
 
   void ShopSetup(const Records& records);
   /// Takes the records that the player owns; it may run any number of times.
@@ -95,7 +98,7 @@ class CampObjectListBase : public BaseView {
   bool m_IsShop = false;
   Ref<CampCanvasManager> m_CanvasManager;
   Ref<CampMainMenu> m_MainMenu;
-  Ref<tunora::CampManager> m_CampManager;
+  SetFavorite m_setFavorite;
   Ref<CampObjectManager> m_ObjectManager;
   Ref<CampObjectInfo> m_ObjectInfo;
   Ref<CampObjectSellPopup> m_ObjectSellPopup;

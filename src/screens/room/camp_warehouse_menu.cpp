@@ -10,11 +10,9 @@ namespace tunora {
 
 DESCRIBE(CampWarehouseMenu) { ACTIONS(SwitchCampMenuState); }
 
-void CampWarehouseMenu::Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                                   Ref<CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo,
-                                   Ref<CampObjectSellPopup> sellPopup) {
-  CampObjectListBase::Initialize(std::move(canvasManager), std::move(campManager), std::move(objectManager),
-                                 std::move(objectInfo));
+void CampWarehouseMenu::Initialize(Ref<CampCanvasManager> canvasManager, Ref<CampObjectManager> objectManager,
+                                   Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup) {
+  CampObjectListBase::Initialize(std::move(canvasManager), std::move(objectManager), std::move(objectInfo));
   m_ObjectSellPopup = std::move(sellPopup);
 }
 

@@ -11,14 +11,14 @@ DESCRIBE(CampWarehouseMenuPopup) {
   ACTIONS(SwitchCampMenuState, ReceiptAll);
 }
 
-void CampWarehouseMenuPopup::Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
+void CampWarehouseMenuPopup::Initialize(Ref<CampCanvasManager> canvasManager,
                                         Ref<tunora::CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo,
                                         Ref<CampObjectSellPopup> sellPopup) {
   m_CampObjectManager = objectManager;
   m_CampObjectInfo = objectInfo;
   m_CampMainMenu = canvasManager->MainMenu();
-  m_CampWarehouseMenu->Initialize(std::move(canvasManager), std::move(campManager), std::move(objectManager),
-                                  std::move(objectInfo), std::move(sellPopup));
+  m_CampWarehouseMenu->Initialize(std::move(canvasManager), std::move(objectManager), std::move(objectInfo),
+                                  std::move(sellPopup));
 }
 
 void CampWarehouseMenuPopup::ReceiptAll() { m_CampMainMenu->ReceiptAllCampObject(); }

@@ -6,7 +6,6 @@ namespace tunora {
 
 class CampCanvasManager;
 class CampMainMenu;
-class CampManager;
 class CampObjectInfo;
 class CampObjectManager;
 class CampObjectSellPopup;
@@ -17,9 +16,8 @@ class CampWarehouseMenuPopup : public BaseView {
   COMPONENT(CampWarehouseMenuPopup, BaseView);
 
  public:
-  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampManager> campManager,
-                  Ref<tunora::CampObjectManager> objectManager, Ref<CampObjectInfo> objectInfo,
-                  Ref<CampObjectSellPopup> sellPopup);
+  void Initialize(Ref<CampCanvasManager> canvasManager, Ref<tunora::CampObjectManager> objectManager,
+                  Ref<CampObjectInfo> objectInfo, Ref<CampObjectSellPopup> sellPopup);
   Ref<tunora::CampObjectManager> CampObjectManager() const { return m_CampObjectManager; }
   Ref<tunora::CampWarehouseMenu> CampWarehouseMenu() const { return m_CampWarehouseMenu; }
   void SwitchCampMenuState(int type);

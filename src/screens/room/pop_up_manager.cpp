@@ -1,6 +1,7 @@
 #include "screens/room/pop_up_manager.h"
 
 #include "engine/assets/prefab.h"
+#include "proxies/room/camp_proxy.h"
 #include "records/friend/friend_dto.h"
 #include "records/room/camp_dto.h"
 #include "records/user/login_dto.h"
@@ -88,6 +89,8 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFieldManager>& field,
                                 const Ref<CampShopPurchaseCheck>& purchaseCheck) {
   CampMainMenu::Room menu;
+  menu.camp = CampManager::StaticCampDTO;
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
   menu.masters = &room->GetProxy<MasterProxy>();
   menu.icons = room->IconBuilder();
   menu.pictureOfRoom = room->PictureOfRoom();
@@ -284,8 +287,11 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, SHOP_PATH), "camp_shop_popup");
     const auto view = object->GetComponent<CampShopMenuPopup>();
     view->Initialize(m_MainMenu->StateSwitcher());
-    view->CampShopMenu()->Initialize(canvasManager, campManager, objectManager,
-                                     m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->CampShopMenu()->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo);
+    view->CampShopMenu()->SetFavorites([room = campManager](const std::string& code, bool favorite) {
+      CampProxy& proxy = room->GetCampProxy();
+      return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+    });
     view->CampShopMenu()->SetRoom(ShopMenuRoom(campManager));
     m_CampShopPopup = std::make_unique<CampShopPopup>(
         CampShopPopup{view, ControllerOf(view->CampShopPurchaseCheck()), ControllerOf(view->CampShopPurchaseResult())});
@@ -328,7 +334,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, WAREHOUSE_PATH), "warehouse_popup");
     const auto view = object->GetComponent<CampWarehouseMenuPopup>();
-    view->Initialize(canvasManager, campManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
+    view->Initialize(canvasManager, objectManager, m_CampObjectInfoPopup->m_CampObjectInfo,
                      m_CampSellPopup->m_CampObjectSellPopup);
     m_CampWarehousePopup = std::make_unique<CampWarehousePopup>(CampWarehousePopup{view});
     attach["warehouse_popup"] = object;
@@ -501,7 +507,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     bool ready = false;
     if (m_VisiterMainMenu) {
       m_VisiterMainMenu->Initialize(Popups(), name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
-                                    Bind(this, [&ready] { ready = true; }));
+                                    camp ? camp->NoCheckNiceCount() : 0, Bind(this, [&ready] { ready = true; }));
       while (!ready) co_await NextFrame();
     }
   }

@@ -27,11 +27,14 @@ DESCRIBE(EventCharacterListIcon) {
 DESCRIBE(EventSpecialCharacterIcon) { REQUIRED_FIELDS(m_LevelImage, m_RankImage); }
 DESCRIBE(ValentineCharacterListIcon) {}
 
-DESCRIBE(EventSpecialCharacterListManager) {
+DESCRIBE(EventCharacterListPage) {
   REQUIRED_FIELDS(m_StringList, m_TextList);
   FIELDS(m_TextColors);
-  REQUIRED_FIELDS(m_BgImage, m_ListTitleBgImage, m_ScrollView, m_Slide, m_CharacterListIcon, m_SortOn, m_SortOff);
-  REQUIRED_FIELDS(m_TotalPossessionParent, m_TotalPossessionPrefab);
+  REQUIRED_FIELDS(m_BgImage, m_Slide, m_SortOn, m_SortOff, m_TotalPossessionParent, m_TotalPossessionPrefab);
+}
+
+DESCRIBE(EventSpecialCharacterListManager) {
+  REQUIRED_FIELDS(m_ListTitleBgImage, m_ScrollView, m_CharacterListIcon);
   ACTIONS(onSortChange);
 }
 
@@ -152,8 +155,7 @@ void EventCharacterListOrder::Choose(MasterProxy& masters, const std::string& ch
 void EventSpecialCharacterListManager::SetData(std::vector<Shared<EventCharacterListDTO>> entries,
                                                const Shared<EventSpecialDTO>& record) {
   m_record = record;
-  m_order.SetEntries(*this, std::move(entries), record->EventMasterData()->Code());
-  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
+  SetUpOrder(std::move(entries), *record);
 
   for (const auto& icon : std::exchange(m_IconList, {})) icon->Owner().Destroy();
   const EventMasterDTO& event = *record->EventMasterData();
@@ -162,17 +164,7 @@ void EventSpecialCharacterListManager::SetData(std::vector<Shared<EventCharacter
     m_ListTitleBgImage->SetEnabled(static_cast<bool>(sprite));
   });
   CreateIcons();
-
-  m_TotalPossession =
-      Clone(m_TotalPossessionPrefab, m_TotalPossessionParent)->GetComponent<EventSpecialTotalPossession>();
-  m_TotalPossession->GetObject()->SetActive(true);
-  const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
-  m_TotalPossession->Setup(detail ? std::optional(detail->ItemUnitName()) : std::nullopt);
-  m_TotalPossession->UpdateTotal(record->UsablePoint());
-  LoadAssetAsync<Texture>(event.IconGiftTextureName(), [this](Shared<Texture> texture) {
-    if (texture) m_TotalPossession->SetupIcon(texture);
-  });
-
+  ShowTotalPossession(*record);
   SetupCaptions();
 
   EventSpecialHeader::Create(
@@ -193,13 +185,8 @@ void EventSpecialCharacterListManager::SetupCaptions() {
 
 /// The icons come once the backdrop and the two captions of the event are in, one after another.
 void EventSpecialCharacterListManager::CreateIcons() {
-  const EventMasterDTO& event = *m_record->EventMasterData();
-  const Shared<EventDetailMasterDTO>& detail = m_record->EventDetailMaster();
-  LoadAssetAsync<Texture>(detail ? detail->OtherTextureName() : event.OtherTextureName(), [this](Shared<Texture> bg) {
-    m_BgImage->SetTexture(bg);
-    m_BgImage->SetEnabled(static_cast<bool>(bg));
-    const EventMasterDTO& event = *m_record->EventMasterData();
-    LoadAssetAsync<Texture>(event.CharacterListRankTextureName(), [this](Shared<Texture> rank) {
+  LoadBackdrop(*m_record, [this] {
+    LoadAssetAsync<Texture>(m_record->EventMasterData()->CharacterListRankTextureName(), [this](Shared<Texture> rank) {
       LoadAssetAsync<Texture>(m_record->EventMasterData()->CharacterListLevelTextureName(),
                               [this, rank](Shared<Texture> level) { CreateIcons(rank, level); });
     });
@@ -245,7 +232,7 @@ void EventSpecialCharacterListManager::onSortChange() {
   if (!m_order.HasEntries()) return;
   m_order.FlipSort();
   StartTask(SetIcon());
-  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
+  ShowSortSwitch();
   PlaySe(SE::COM_OK);
 }
 
@@ -267,8 +254,41 @@ Task EventSpecialCharacterListManager::SetIcon() {
   }
 }
 
-void EventSpecialCharacterListManager::InPage(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
+// ---- The list pages
 
-void EventSpecialCharacterListManager::OutPage() { m_Slide->onRightOut(); }
+void EventCharacterListPage::InPage(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
+
+void EventCharacterListPage::OutPage() { m_Slide->onRightOut(); }
+
+void EventCharacterListPage::SetUpOrder(std::vector<Shared<EventCharacterListDTO>> entries,
+                                        const EventSpecialDTO& record) {
+  m_order.SetEntries(*this, std::move(entries), record.EventMasterData()->Code());
+  ShowSortSwitch();
+}
+
+void EventCharacterListPage::ShowSortSwitch() const { m_order.ShowSortSwitch(m_SortOn, m_SortOff); }
+
+void EventCharacterListPage::LoadBackdrop(const EventSpecialDTO& record, Action<> then) {
+  const Shared<EventDetailMasterDTO>& detail = record.EventDetailMaster();
+  const EventMasterDTO& event = *record.EventMasterData();
+  LoadAssetAsync<Texture>(detail ? detail->OtherTextureName() : event.OtherTextureName(),
+                          [this, then = std::move(then)](Shared<Texture> bg) {
+                            m_BgImage->SetTexture(bg);
+                            m_BgImage->SetEnabled(static_cast<bool>(bg));
+                            then();
+                          });
+}
+
+void EventCharacterListPage::ShowTotalPossession(const EventSpecialDTO& record) {
+  m_TotalPossession =
+      Clone(m_TotalPossessionPrefab, m_TotalPossessionParent)->GetComponent<EventSpecialTotalPossession>();
+  m_TotalPossession->GetObject()->SetActive(true);
+  const Shared<EventDetailMasterDTO>& detail = record.EventDetailMaster();
+  m_TotalPossession->Setup(detail ? std::optional(detail->ItemUnitName()) : std::nullopt);
+  m_TotalPossession->UpdateTotal(record.UsablePoint());
+  LoadAssetAsync<Texture>(record.EventMasterData()->IconGiftTextureName(), [this](Shared<Texture> texture) {
+    if (texture) m_TotalPossession->SetupIcon(texture);
+  });
+}
 
 }  // namespace tunora

@@ -112,17 +112,48 @@ class EventCharacterListOrder {
   std::map<std::string, Shared<EventCharacterRankMasterDTO>> m_RankMaster;
 };
 
+/// What the list pages of the special and the valentine event share round their icons: the captions, the backdrop,
+/// the slide, the switch between the two orders, and the total of points that can still be given.
+class EventCharacterListPage : public UIBasePage {
+  COMPONENT(EventCharacterListPage, UIBasePage);
+
+ public:
+  void InPage(Action<> callback = {});
+  void OutPage();
+
+ protected:
+  /// The entries in both orders, with the switch showing the saved choice.
+  void SetUpOrder(std::vector<Shared<EventCharacterListDTO>> entries, const EventSpecialDTO& record);
+  void ShowSortSwitch() const;
+  /// The backdrop of the event's detail, or of the event; `then` once it is in.
+  void LoadBackdrop(const EventSpecialDTO& record, Action<> then);
+  /// The points that can still be given, with the event's unit and icon.
+  void ShowTotalPossession(const EventSpecialDTO& record);
+
+  std::vector<std::string> m_StringList;
+  std::vector<Ref<Text>> m_TextList;
+  std::vector<std::string> m_TextColors;
+  Ref<Slide> m_Slide;
+  EventCharacterListOrder m_order;
+
+ private:
+  Ref<RawImage> m_BgImage;
+  Ref<GameObject> m_SortOn;
+  Ref<GameObject> m_SortOff;
+  Ref<GameObject> m_TotalPossessionParent;
+  Ref<GameObject> m_TotalPossessionPrefab;
+  Ref<EventSpecialTotalPossession> m_TotalPossession;
+};
+
 /// The special event's characters, in their own order or in the order of recent choice that the device remembers.
 /// A tap on one moves it to the front of that order and raises "gotoCharacterDetail" with its entry.
-class EventSpecialCharacterListManager : public UIBasePage {
-  COMPONENT(EventSpecialCharacterListManager, UIBasePage);
+class EventSpecialCharacterListManager : public EventCharacterListPage {
+  COMPONENT(EventSpecialCharacterListManager, EventCharacterListPage);
 
  public:
   static constexpr ViewEvent<Shared<EventCharacterListDTO>> GOTO_CHARACTER_DETAIL{"gotoCharacterDetail"};
 
   void SetData(std::vector<Shared<EventCharacterListDTO>> entries, const Shared<EventSpecialDTO>& record);
-  void InPage(Action<> callback = {});
-  void OutPage();
   /// Flips between the two orders; the choice is stored with the next character chosen.
   void onSortChange();
 
@@ -140,23 +171,12 @@ class EventSpecialCharacterListManager : public UIBasePage {
   void OnChoose(const Shared<EventCharacterListDTO>& entry);
   void SetupCaptions();
 
-  std::vector<std::string> m_StringList;
-  std::vector<Ref<Text>> m_TextList;
-  std::vector<std::string> m_TextColors;
-  Ref<RawImage> m_BgImage;
   Ref<Image> m_ListTitleBgImage;
   Ref<GameObject> m_ScrollView;
-  Ref<Slide> m_Slide;
   Ref<UICharacterListIcon> m_CharacterListIcon;
-  Ref<GameObject> m_SortOn;
-  Ref<GameObject> m_SortOff;
-  Ref<GameObject> m_TotalPossessionParent;
-  Ref<GameObject> m_TotalPossessionPrefab;
 
-  Ref<EventSpecialTotalPossession> m_TotalPossession;
   Ref<EventSpecialHeader> m_Header;
   std::vector<Ref<EventSpecialCharacterIcon>> m_IconList;
-  EventCharacterListOrder m_order;
   Shared<EventSpecialDTO> m_record;
 };
 

@@ -20,10 +20,7 @@
 namespace tunora {
 
 DESCRIBE(EventValentineCharacterListPage) {
-  REQUIRED_FIELDS(m_StringList, m_TextList);
-  FIELDS(m_TextColors);
-  REQUIRED_FIELDS(m_BgImage, m_Slide, m_CharacterListPrefab, m_CharacterListParent, m_SortOn, m_SortOff);
-  REQUIRED_FIELDS(m_TotalPossessionParent, m_TotalPossessionPrefab);
+  REQUIRED_FIELDS(m_CharacterListPrefab, m_CharacterListParent);
   ACTIONS(onSortChange);
 }
 
@@ -44,25 +41,9 @@ void EventValentineCharacterListPage::SetData(std::vector<Shared<EventCharacterL
       Clone(m_CharacterListPrefab, m_CharacterListParent)->GetComponent<ValentineCharacterListBase>();
   m_ValentineCharacterList->GetObject()->SetActive(true);
 
-  m_order.SetEntries(*this, std::move(entries), record->EventMasterData()->Code());
-  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
-
-  const Shared<EventDetailMasterDTO>& detail = record->EventDetailMaster();
-  const EventMasterDTO& event = *record->EventMasterData();
-  LoadAssetAsync<Texture>(detail ? detail->OtherTextureName() : event.OtherTextureName(), [this](Shared<Texture> bg) {
-    m_BgImage->SetTexture(bg);
-    m_BgImage->SetEnabled(static_cast<bool>(bg));
-    CreateIcons();
-  });
-
-  m_TotalPossession =
-      Clone(m_TotalPossessionPrefab, m_TotalPossessionParent)->GetComponent<EventValentineTotalPossession>();
-  m_TotalPossession->GetObject()->SetActive(true);
-  m_TotalPossession->Setup(detail ? std::optional(detail->ItemUnitName()) : std::nullopt);
-  m_TotalPossession->UpdateTotal(record->UsablePoint());
-  LoadAssetAsync<Texture>(event.IconGiftTextureName(), [this](Shared<Texture> texture) {
-    if (texture) m_TotalPossession->SetupIcon(texture);
-  });
+  SetUpOrder(std::move(entries), *record);
+  LoadBackdrop(*record, [this] { CreateIcons(); });
+  ShowTotalPossession(*record);
 
   // The first caption names nothing: it is formatted with no arguments.
   if (!m_StringList.empty() && GetProxy<EventValentineProxy>().EventValentineData())
@@ -93,15 +74,11 @@ void EventValentineCharacterListPage::OnClick(const Shared<EventValentineCharact
 void EventValentineCharacterListPage::onSortChange() {
   if (!m_order.HasEntries() || !m_ValentineCharacterList) return;
   m_order.FlipSort();
-  m_order.ShowSortSwitch(m_SortOn, m_SortOff);
+  ShowSortSwitch();
   PlaySe(SE::COM_OK);
   m_sorting = OrvexUtils::HoldInputOff();
   m_ValentineCharacterList->Sort(m_order.CurrentOrder(), Bind(this, [this] { m_sorting.Release(); }));
 }
-
-void EventValentineCharacterListPage::InPage(Action<> callback) { m_Slide->onRightIn(std::move(callback)); }
-
-void EventValentineCharacterListPage::OutPage() { m_Slide->onRightOut(); }
 
 // ---- The scene
 

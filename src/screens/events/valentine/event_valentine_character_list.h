@@ -6,29 +6,21 @@
 #include "screens/events/special/event_special_character_list_manager.h"
 #include "screens/events/special/valentine_character_list_base.h"
 
-namespace engine {
-class RawImage;
-}
-
 namespace tunora {
 
 class EventCharacterListDTO;
 class EventCharacterRankMasterDTO;
 class EventValentineDTO;
 class EventValentineHeader;
-class EventValentineTotalPossession;
-class Slide;
 struct EventSpecialSaveDataList;
 
 /// The valentine event's characters, in their own order or in the order of recent choice that the device remembers.
 /// A tap on one moves it to the front of that order and tells the scene which one it was.
-class EventValentineCharacterListPage : public UIBasePage {
-  COMPONENT(EventValentineCharacterListPage, UIBasePage);
+class EventValentineCharacterListPage : public EventCharacterListPage {
+  COMPONENT(EventValentineCharacterListPage, EventCharacterListPage);
 
  public:
   void SetData(std::vector<Shared<EventCharacterListDTO>> entries, const Shared<EventValentineDTO>& record);
-  void InPage(Action<> callback = {});
-  void OutPage();
   /// Flips between the two orders; no tap is taken until the icons stand in the new one. The choice is stored with
   /// the next character chosen.
   void onSortChange();
@@ -42,22 +34,11 @@ class EventValentineCharacterListPage : public UIBasePage {
   void OnClick(const Shared<EventValentineCharacterListPageEvent::ClickParam>& param);
   void CreateIcons();
 
-  std::vector<std::string> m_StringList;
-  std::vector<Ref<Text>> m_TextList;
-  std::vector<std::string> m_TextColors;
-  Ref<RawImage> m_BgImage;
-  Ref<Slide> m_Slide;
   Ref<GameObject> m_CharacterListPrefab;
   Ref<GameObject> m_CharacterListParent;
-  Ref<GameObject> m_SortOn;
-  Ref<GameObject> m_SortOff;
-  Ref<GameObject> m_TotalPossessionParent;
-  Ref<GameObject> m_TotalPossessionPrefab;
 
-  Ref<EventValentineTotalPossession> m_TotalPossession;
   Ref<EventValentineHeader> m_Header;
   Ref<ValentineCharacterListBase> m_ValentineCharacterList;
-  EventCharacterListOrder m_order;
   Shared<EventValentineDTO> m_record;
   /// Kept from a flip of the order until the icons stand in it.
   OrvexUtils::InputOffHold m_sorting;
