@@ -65,7 +65,6 @@
 namespace tunora {
 namespace {
 
-constexpr int SAVE_WAIT_FRAMES = 3;
 constexpr int MAX_VISIT_HISTORY = 5;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
@@ -191,7 +190,7 @@ void CampManager::CollectDownloadAssetBundels() {
 void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
-  if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
+  if (!m_IsVisiter) m_SaveQueue.SetRun(Bind(this, &CampManager::RunSave));
   StartTask(Initialize(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
 }
@@ -600,7 +599,7 @@ void CampManager::SceneIn() {
 
 void CampManager::OnLateUpdate() {
   Super::OnLateUpdate();
-  UpdateSaveCountdown();
+  m_SaveQueue.Frame();
 }
 
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
@@ -608,32 +607,16 @@ void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMask
 // The save queue.
 
 void CampManager::SaveCampData(Action<> callback) {
-  if (IsTutorial() || !m_SaveExec) {
+  if (IsTutorial() || !m_SaveQueue.HasRun()) {
     if (callback) callback();
     return;
   }
-  if (m_SaveExecs.empty() || m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.push_back(m_SaveExec);
-  m_SaveFuncWaiter.push_back(std::move(callback));
-  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC_WAIT;
-  m_SaveWaitFrame = SAVE_WAIT_FRAMES;
-}
-
-/// A save asked while a run awaits its answer queues one more run; the countdown never starts a run while another
-/// awaits its answer, and that answer starts the next, so the later change is saved once.
-void CampManager::UpdateSaveCountdown() {
-  if (m_SaveWaitOrderCount > 0 || m_SaveExecState != SaveExecSeq::SAVE_STATE_EXEC_WAIT) return;
-  if (m_SaveWaitFrame > 0) {
-    --m_SaveWaitFrame;
-    return;
-  }
-  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC;
-  if (!m_SaveRunning && !m_SaveExecs.empty()) m_SaveExecs.front()();
+  m_SaveQueue.Ask(std::move(callback));
 }
 
 void CampManager::RunSave() { StartTask(Save()); }
 
 Task CampManager::Save() {
-  m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
   co_await SendRoom(Bind(this, &CampManager::OnSaved));
 }
@@ -664,17 +647,7 @@ void CampManager::OnSaved() {
   }
   UpdateStatusUpObjects();
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
-  m_SaveRunning = false;
-  if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
-  if (!m_SaveExecs.empty()) {
-    if (m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.front()();
-  } else {
-    const std::vector<Action<>> waiting = std::exchange(m_SaveFuncWaiter, {});
-    m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
-    for (const Action<>& callback : waiting) {
-      if (callback) callback();
-    }
-  }
+  m_SaveQueue.Saved();
 }
 
 /// The working objects that stand in some room and work now give their boosts to every deck.

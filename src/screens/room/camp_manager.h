@@ -14,6 +14,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_production.h"
+#include "screens/room/camp_save_queue.h"
 #include "screens/room/camp_shop.h"
 #include "screens/room/camp_thumbnails.h"
 #include "screens/room/camp_tutorial.h"
@@ -89,7 +90,7 @@ class CampManager : public UISceneBase {
   /// Empties what a restart of the game must not find.
   static void ResetStatics();
 
-  enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
+  using SaveExecSeq = CampSaveQueue::State;
 
   bool IsVisiter() const { return m_IsVisiter; }
   const Ref<Text>& CampName() const { return m_CampName; }
@@ -148,9 +149,9 @@ class CampManager : public UISceneBase {
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
   // Holds on the countdown.
-  void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
-  void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
-  SaveExecSeq SaveExecState() const { return m_SaveExecState; }
+  void SetSaveWaitOrder() { m_SaveQueue.Hold(); }
+  void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
+  SaveExecSeq SaveExecState() const { return m_SaveQueue.GetState(); }
 
   void StartTimer();
   /// True once after more than that many milliseconds since StartTimer.
@@ -284,7 +285,6 @@ class CampManager : public UISceneBase {
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
   void UnlockRooms();
-  void UpdateSaveCountdown();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
@@ -335,15 +335,7 @@ class CampManager : public UISceneBase {
   /// The highest room index that the player's rank opens.
   int m_UnlockedRoomCount = 0;
 
-  // The save queue.
-  Action<> m_SaveExec;
-  std::deque<Action<>> m_SaveExecs;
-  std::vector<Action<>> m_SaveFuncWaiter;
-  SaveExecSeq m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
-  int m_SaveWaitFrame = 0;
-  int m_SaveWaitOrderCount = 0;
-  /// A run is waiting for its answer.
-  bool m_SaveRunning = false;
+  CampSaveQueue m_SaveQueue;
 
   /// When the general timer started, in real seconds; below 0 while it stands.
   double m_CommonSW = -1;
