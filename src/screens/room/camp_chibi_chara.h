@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "screens/room/camp_figure_patterns.h"
 #include "screens/room/camp_figure_voice.h"
+#include "screens/room/camp_figure_walk.h"
 #include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
@@ -49,7 +50,7 @@ class CampChibiChara : public Component {
   enum WalkPatten { WALK_START, WALK_DIST_CHANGE, WALK_END };
   enum ObjectActionState { OBJ_ACT_NONE, OBJ_ACT_EXEC, OBJ_ACT_END_WAIT };
 
-  static constexpr float WALK_SPEED = 7;
+  static constexpr float WALK_SPEED = CampFigureWalk::WALK_SPEED;
   static constexpr char LOOP_END[] = "loop_end";
 
   using RoomVoiceDetail = CampRoomVoiceDetail;
@@ -90,7 +91,7 @@ class CampChibiChara : public Component {
 
   std::string GetIdleCode();
   std::string GetWalkCode(WalkPatten kind);
-  std::string GetDistTag() const { return DistTag(charaDist); }
+  std::string GetDistTag() const { return DistTag(m_walk.charaDist); }
   std::string GetClipName2State(const std::string& state) const;
   std::vector<int> TurnCheck(const std::array<Vec2, 4>& dirs, bool start) const;
   void CharacterDistChange(int dx, int dy);
@@ -100,7 +101,7 @@ class CampChibiChara : public Component {
   Ref<CampObject> GetUseOject() const;
   /// What an action cell moves and plays of the figure while it uses the cell.
   CampObjectActionCell::User CellUser();
-  bool CheckDist(int dist) const { return charaDist == dist; }
+  bool CheckDist(int dist) const { return m_walk.charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
   const Ref<ChibiCharaBase>& ChibiCharaBaseData() const { return chibiChara; }
@@ -113,8 +114,8 @@ class CampChibiChara : public Component {
   bool IsTalking() const { return m_Voice->IsTalking(); }
   void SetIsTalking(bool value) { m_Voice->SetIsTalking(value); }
   bool IsFadeoutVoice() const { return m_Voice->IsFadeout(); }
-  Vec2 GetNowCell() const { return nowCell; }
-  Vec2 GetTargetCell() const { return targetCell; }
+  Vec2 GetNowCell() const { return m_walk.nowCell; }
+  Vec2 GetTargetCell() const { return m_walk.targetCell; }
   int CurrentWeight() const { return m_CurrentWeight; }
   int WeightOffset() const { return m_WeightOffset; }
   void SetWeightOffset(int value) { m_WeightOffset = value; }
@@ -130,7 +131,7 @@ class CampChibiChara : public Component {
   void SetIsGiftTarget(bool value) { m_IsGiftTarget = value; }
   bool HasAttach() const { return m_HasAttach; }
   void SetHasAttach(bool value) { m_HasAttach = value; }
-  int CharaDist() const { return charaDist; }
+  int CharaDist() const { return m_walk.charaDist; }
   void SetCharaDist(int dist);
   ChibiActState CharaState() const { return nowState; }
   void SetCharaState(ChibiActState state) {
@@ -139,7 +140,7 @@ class CampChibiChara : public Component {
   }
   ChibiActState CharaBeforeState() const { return beforeState; }
   float WalkSpeed() const;
-  void SetWalkSpeed(float speed) { fWalkSpeed = speed; }
+  void SetWalkSpeed(float speed) { m_walk.fWalkSpeed = speed; }
   ObjectActionState GetObjectActionState() const { return m_ObjectActionState; }
   bool IsLoopEndWait() const { return m_IsLoopEndWait; }
   bool IsWalkEndWait() const { return m_IsWalkEndWait; }
@@ -178,8 +179,7 @@ class CampChibiChara : public Component {
 
   ChibiActState nowState = ACT_IDLE;
   ChibiActState beforeState = ACT_IDLE;
-  int charaDist = CHARA_NONE;
-  int beforeCharaDist = CHARA_NONE;
+  CampFigureWalk m_walk;
 
   CampFigurePatterns m_patterns;
   bool m_IsLoopEndWait = false;
@@ -187,13 +187,6 @@ class CampChibiChara : public Component {
   float m_ActChangeInterval = 0;
   bool m_IsAppeal = false;
   Action<> m_AppealEndAction;
-
-  Vec3 walkVec{-5, -2.5f, 0};
-  float fWalkSpeed = WALK_SPEED;
-  Vec3 m_BeforePos{};
-  Vec2 nowCell{-1, -1};
-  Vec2 beforeCell{-1, -1};
-  Vec2 targetCell{-1, -1};
 
   int m_CurrentWeight = 0;
   int m_WeightOffset = 0;
