@@ -420,14 +420,14 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     placedCharacters = *placed;
     characters = m_loginDTO->Characters();
   }
-  UnlockRooms();
+  const int unlockedRooms = UnlockRooms();
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   const auto giftItems =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
-  CreateCampItemContentData(*giftItems);
+  const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
   for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
@@ -435,15 +435,14 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
       data->SetObjectState(*possession, CurrentRoomIndex);
   }
-  m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
   m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
   PackPaths pictures = m_Characters->PicturePacks();
-  pictures.insert(pictures.end(), m_loadAssetBundle.begin(), m_loadAssetBundle.end());
+  pictures.insert(pictures.end(), giftPictures.begin(), giftPictures.end());
   co_await LoadPacks(std::move(pictures));
 
   std::vector<int> rooms;
-  for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
+  for (int index = 1; index <= unlockedRooms; ++index) rooms.push_back(index);
   if (!rooms.empty()) {
     const auto captures = co_await GetCampProxy().RequestGetAllCapture(rooms, m_loginDTO->User()->DisplayCode());
     if (!captures) co_return;
@@ -513,7 +512,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
 /// Rank r opens the rooms up to the highest index of the lowest rank row that names it; the player's own rank counts,
 /// also on a visit.
-void CampManager::UnlockRooms() {
+int CampManager::UnlockRooms() {
   std::map<int, int> lowestRankOpening;
   m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
@@ -523,17 +522,18 @@ void CampManager::UnlockRooms() {
     if (!added) entry->second = std::min(entry->second, row->Rank());
   }
   const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
-  m_UnlockedRoomCount = 0;
+  int unlocked = 0;
   for (const auto& [index, required] : lowestRankOpening) {
     const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(index);
     if (!room) continue;
     if (rank < required) {
       room->UnlockUserRank = std::min(room->UnlockUserRank, required);
     } else {
-      m_UnlockedRoomCount = std::max(m_UnlockedRoomCount, index);
+      unlocked = std::max(unlocked, index);
     }
   }
-  for (int index = 1; index <= m_UnlockedRoomCount; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  for (int index = 1; index <= unlocked; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  return unlocked;
 }
 
 void CampManager::OnReady() {
@@ -665,14 +665,6 @@ void CampManager::UpdateStatusUpObjects() {
 }
 
 // Timer, dialogs, fades.
-
-void CampManager::StartTimer() { m_CommonSW = Time::Real(); }
-
-bool CampManager::CheckTimer(int64_t milliseconds) {
-  if (m_CommonSW < 0 || (Time::Real() - m_CommonSW) * 1000 <= static_cast<double>(milliseconds)) return false;
-  m_CommonSW = -1;
-  return true;
-}
 
 void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
   m_IsDialogOpen = true;
@@ -962,12 +954,13 @@ Task CampManager::CreateCampShopContentObjectData() {
   }
 }
 
-void CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
+PackPaths CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
   m_ItemDTOs = items->Items();
-  // The gift list's pictures.
+  PackPaths pictures;
   for (const auto& item : m_ItemDTOs) {
-    if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
+    if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
   }
+  return pictures;
 }
 
 void CampManager::UpdateUserFund() {

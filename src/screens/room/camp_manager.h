@@ -95,8 +95,6 @@ class CampManager : public UISceneBase {
   bool IsVisiter() const { return m_IsVisiter; }
   const Ref<Text>& CampName() const { return m_CampName; }
   void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
-  int DisclosureType() const { return m_DisclosureType; }
-  void SetDisclosureType(int type) { m_DisclosureType = type; }
   int GoldNum() const { return m_GoldNum; }
   void SetGoldNum(int value) { m_GoldNum = value; }
   int PulseGemNum() const { return m_PulseGemNum; }
@@ -153,9 +151,6 @@ class CampManager : public UISceneBase {
   void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
   SaveExecSeq SaveExecState() const { return m_SaveQueue.GetState(); }
 
-  void StartTimer();
-  /// True once after more than that many milliseconds since StartTimer.
-  bool CheckTimer(int64_t milliseconds);
   void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
@@ -258,7 +253,8 @@ class CampManager : public UISceneBase {
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
-  void CreateCampItemContentData(const Shared<ItemsDTO>& items);
+  /// Keeps the gift items, and gives the packs of their pictures.
+  PackPaths CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
 
  public:
@@ -284,7 +280,8 @@ class CampManager : public UISceneBase {
   void CollectDownloadAssetBundels();
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
-  void UnlockRooms();
+  /// Gives the highest room index that the player's rank opens.
+  int UnlockRooms();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
@@ -320,7 +317,6 @@ class CampManager : public UISceneBase {
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
   int m_GoldNum = 0;
   int m_PulseGemNum = 0;
-  int m_DisclosureType = 0;
   int m_RoomObjectSetLimit = 0;
   bool m_SetupEnd = false;
   bool m_IsDialogOpen = false;
@@ -331,14 +327,7 @@ class CampManager : public UISceneBase {
   /// By object category key: whether its icon pack is open.
   std::map<std::string, bool> m_ObjectIconLoadState;
   std::vector<std::string> m_PreLoadAssetBundleList;
-  std::vector<std::string> m_loadAssetBundle;
-  /// The highest room index that the player's rank opens.
-  int m_UnlockedRoomCount = 0;
-
   CampSaveQueue m_SaveQueue;
-
-  /// When the general timer started, in real seconds; below 0 while it stands.
-  double m_CommonSW = -1;
   double m_SceneLoadedAt = 0;
   Ref<MultiTapPreventionButton> m_MenuButton;
   Ref<MultiTapPreventionButton> m_BuyButton;
