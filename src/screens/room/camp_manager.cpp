@@ -105,7 +105,8 @@ Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
 
 DESCRIBE(CampManager) {
   REQUIRED_FIELDS(m_CampCameraManager, m_CampFieldManager, m_CampCanvasManager, m_CampObjectManager, m_PopupManager,
-                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop);
+                  m_CampChibicharaManager, m_Characters, m_Thumbnails, m_Visit, m_Tutorial, m_Production, m_Shop,
+                  m_Rooms);
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
@@ -404,6 +405,11 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
   m_Shop->Setup(ShopRoom());
+  m_Rooms->Setup({.camp = StaticCampDTO,
+                  .thumbnails = m_Thumbnails,
+                  .objects = m_CampObjectManager,
+                  .canvas = m_CampCanvasManager,
+                  .save = Bind(this, &CampManager::SaveCampData)});
   m_Visit->Setup(VisitRoom());
   UpdateUserFund();
   CampCharacters::Placed placedCharacters;
@@ -739,11 +745,22 @@ void CampManager::BindViewEvents() {
   AddViewEventHandler(CampEvent::UpdateUserFundInformation, &CampManager::UpdateUserFundInformation);
   if (m_IsVisiter) return;
   AddViewEventHandler(CampEvent::SwitchCamp, &CampManager::SwitchMySpace);
-  AddViewEventHandler(CampEvent::CreateNewCamp, &CampManager::RequestCreateNewCamp);
-  AddViewEventHandler(CampEvent::ChangeMainCamp, &CampManager::RequestChangeMainCamp);
-  AddViewEventHandler(CampEvent::CopyCamp, &CampManager::RequestCopyCamp);
-  AddViewEventHandler(CampEvent::ResetCamp, &CampManager::RequestResetCamp);
-  AddViewEventHandler(CampEvent::UpdateCampSetting, &CampManager::RequestChangeCampSetting);
+  AddViewEventHandler(CampEvent::CreateNewCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::ChangeMainCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::CopyCamp, [this](std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::ResetCamp, [this](int roomIndex, Action<> callback) {
+    m_Rooms->RequestResetCamp(roomIndex, std::move(callback));
+  });
+  AddViewEventHandler(CampEvent::UpdateCampSetting,
+                      [this](int roomIndex, Action<std::string> success, Action<> failure) {
+                        m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
+                      });
   AddViewEventHandler(CampEvent::UpdateSelectContent,
                       [this](int roomIndex) { m_CampCanvasManager->UpdateMySpaceStatus(roomIndex); });
 }
@@ -782,101 +799,6 @@ void CampManager::SwitchMySpace(int roomIndex) {
     CurrentRoomIndex = roomIndex;
     FadeOutAndChangeScene(SceneName::Camp, false);
   }));
-}
-
-void CampManager::RequestCreateNewCamp(int roomIndex, Action<> callback) {
-  StartTask(SendCreateNewCamp(roomIndex, std::move(callback)));
-}
-
-Task CampManager::SendCreateNewCamp(int roomIndex, Action<> callback) {
-  LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = m_Thumbnails->BuiltInText(0);
-  if (!co_await GetCampProxy().RequestCreateNewCampData(roomIndex, picture)) co_return;
-  m_Thumbnails->Keep(roomIndex, picture);
-  loading.Release();
-  if (callback) callback();
-}
-
-void CampManager::RequestChangeMainCamp(int roomIndex, Action<> callback) {
-  StartTask(SendChangeMainCamp(roomIndex, std::move(callback)));
-}
-
-Task CampManager::SendChangeMainCamp(int roomIndex, Action<> callback) {
-  LoadingViewHold loading = HoldLoadingView();
-  if (!co_await GetCampProxy().RequestChangeMainCamp(roomIndex)) co_return;
-  loading.Release();
-  if (callback) callback();
-}
-
-void CampManager::RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-  StartTask(SendCopyCamp(rooms, moveSetupObjects, std::move(callback)));
-}
-
-Task CampManager::SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
-  LoadingViewHold loading = HoldLoadingView();
-  const auto [from, to] = rooms;
-  const std::string picture = m_Thumbnails->TextOf(from);
-  if (!co_await GetCampProxy().RequestCpoyCampData(from, to, moveSetupObjects)) co_return;
-  m_Thumbnails->Keep(to, picture);
-  if (moveSetupObjects) {
-    for (const Ref<CampObject>& object : m_CampObjectManager->GetAllCampObject(true)) {
-      const std::string& code = object->ObjectData()->master_code;
-      if (const auto setup = StaticCampDTO->GetCampSetUpObjectDTO(code)) setup->RoomIndex = to;
-      if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code)) {
-        owned->SetRoomObjectUseQuantity(from, 0);
-        owned->SetRoomObjectUseQuantity(to, 1);
-      }
-      m_CampObjectManager->ReceiptObject(false, false, false, true, object, {});
-    }
-  }
-  // The view stays up until the save has run, after the menu's callback.
-  SaveCampData(Bind(this, [callback, loaded = std::move(loading).AsCallback()] {
-    if (callback) callback();
-    loaded();
-  }));
-}
-
-void CampManager::RequestResetCamp(int roomIndex, Action<> callback) {
-  StartTask(SendResetCamp(roomIndex, std::move(callback)));
-}
-
-Task CampManager::SendResetCamp(int roomIndex, Action<> callback) {
-  LoadingViewHold loading = HoldLoadingView();
-  const std::string picture = m_Thumbnails->BuiltInText(1);
-  if (!co_await GetCampProxy().RequestResetCampData(roomIndex, picture)) co_return;
-  m_Thumbnails->Keep(roomIndex, picture);
-  std::vector<std::string> emptied;
-  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
-    if (!owned || owned->RoomObjectUseStatus() < 1) continue;
-    if (!owned->RoomObjectMaster() || !owned->RoomObjectMaster()->IsActivePeriod()) continue;
-    if (owned->GetRoomObjectUseQuantityInRoom(roomIndex) < 1) continue;
-    emptied.push_back(code);
-    if (const auto data = m_CampObjectManager->GetCampObjectData(code))
-      m_CampObjectManager->ObjectQuantityUpdate(data, 0, -1, nullptr);
-  }
-  for (const std::string& code : emptied) {
-    StaticCampDTO->SetupObjectDictionary.erase(code);
-    if (const auto owned = StaticCampDTO->GetCampPossessionObjectDTO(code))
-      owned->SetRoomObjectUseQuantity(roomIndex, 0);
-  }
-  if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) {
-    menu->UpdateContent(nullptr);
-    menu->UpdateContent();
-  }
-  loading.Release();
-  if (callback) callback();
-}
-
-void CampManager::RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
-  StartTask(ChangeCampSetting(roomIndex, std::move(success), std::move(failure)));
-}
-
-Task CampManager::ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
-  const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(roomIndex);
-  if (!room) co_return;
-  const auto objection = co_await GetCampProxy().RequestChangeCampSetting(
-      roomIndex, room->Name(), room->PublicStatus(), room->IsLock(), AfterLoading(this, {}, std::move(failure)));
-  if (objection && success) success(*objection);
 }
 
 void CampManager::LeaveOwnRoom(Action<> then) {

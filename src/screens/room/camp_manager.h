@@ -14,6 +14,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_production.h"
+#include "screens/room/camp_rooms.h"
 #include "screens/room/camp_save_queue.h"
 #include "screens/room/camp_shop.h"
 #include "screens/room/camp_thumbnails.h"
@@ -200,13 +201,20 @@ class CampManager : public UISceneBase {
   // The player's rooms, which the room menus reach by view events. Each shows the loading view while it waits.
   /// Saves the shown room, then shows that one.
   void SwitchMySpace(int roomIndex);
-  void RequestCreateNewCamp(int roomIndex, Action<> callback);
-  void RequestChangeMainCamp(int roomIndex, Action<> callback);
-  /// `rooms` is the source and the target. With `moveSetupObjects` the shown room's objects go over to the target.
-  void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
-  void RequestResetCamp(int roomIndex, Action<> callback);
-  /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
-  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+  // The operations on the rooms (CampRooms), by the names that the room's checks know.
+  void RequestCreateNewCamp(int roomIndex, Action<> callback) {
+    m_Rooms->RequestCreateNewCamp(roomIndex, std::move(callback));
+  }
+  void RequestChangeMainCamp(int roomIndex, Action<> callback) {
+    m_Rooms->RequestChangeMainCamp(roomIndex, std::move(callback));
+  }
+  void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback) {
+    m_Rooms->RequestCopyCamp(rooms, moveSetupObjects, std::move(callback));
+  }
+  void RequestResetCamp(int roomIndex, Action<> callback) { m_Rooms->RequestResetCamp(roomIndex, std::move(callback)); }
+  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure) {
+    m_Rooms->RequestChangeCampSetting(roomIndex, std::move(success), std::move(failure));
+  }
   // Visits, which the visitor's menus and the room lists start.
   void VisitFriends(const std::string& displayCode) { m_Visit->VisitFriends(displayCode); }
   void VisitRandom() { m_Visit->VisitRandom(); }
@@ -291,12 +299,6 @@ class CampManager : public UISceneBase {
   void OnSaved();
   void UpdateStatusUpObjects();
   void BindViewEvents();
-  // The requests behind the public ones of the same names, which start them.
-  Task SendCreateNewCamp(int roomIndex, Action<> callback);
-  Task SendChangeMainCamp(int roomIndex, Action<> callback);
-  Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
-  Task SendResetCamp(int roomIndex, Action<> callback);
-  Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
 
   // Set by the scene's layout.
   bool m_IsVisiter = false;
@@ -310,6 +312,7 @@ class CampManager : public UISceneBase {
   Ref<CampTutorial> m_Tutorial;
   Ref<CampProduction> m_Production;
   Ref<CampShop> m_Shop;
+  Ref<CampRooms> m_Rooms;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
   Ref<Text> m_CampName;

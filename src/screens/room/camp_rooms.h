@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "scenes/view/base_page.h"
+
+namespace tunora {
+
+class CampCanvasManager;
+class CampDTO;
+class CampObjectManager;
+class CampThumbnails;
+
+/// The operations on the player's rooms that the room setting asks for: a room made, made the main one, copied,
+/// reset, or its name, range and lock sent. Each shows the loading view while it waits, and keeps the rooms' pictures.
+class CampRooms : public BasePage {
+  COMPONENT(CampRooms, BasePage);
+
+ public:
+  /// What the scene tells and does for the operations on its rooms.
+  struct Room {
+    Shared<CampDTO> camp;
+    Ref<CampThumbnails> thumbnails;
+    /// The placed objects, which a copy may take over to its target, and whose counts a reset takes back.
+    Ref<CampObjectManager> objects;
+    /// The main menu, whose lists a reset refreshes.
+    Ref<CampCanvasManager> canvas;
+    /// The room's save, queued; the callback runs once the queue has run empty.
+    Action<Action<>> save;
+  };
+  void Setup(Room room) { m_room = std::move(room); }
+
+  void RequestCreateNewCamp(int roomIndex, Action<> callback);
+  void RequestChangeMainCamp(int roomIndex, Action<> callback);
+  /// `rooms` is the source and the target. With `moveSetupObjects` the shown room's objects go over to the target.
+  void RequestCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
+  void RequestResetCamp(int roomIndex, Action<> callback);
+  /// Sends the name, range and lock that the room's record holds; `success` gets the server's objection, or "".
+  void RequestChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+
+ private:
+  Task SendCreateNewCamp(int roomIndex, Action<> callback);
+  Task SendChangeMainCamp(int roomIndex, Action<> callback);
+  Task SendCopyCamp(std::array<int, 2> rooms, bool moveSetupObjects, Action<> callback);
+  Task SendResetCamp(int roomIndex, Action<> callback);
+  Task ChangeCampSetting(int roomIndex, Action<std::string> success, Action<> failure);
+
+  Room m_room;
+};
+
+}  // namespace tunora
