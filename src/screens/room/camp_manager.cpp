@@ -907,7 +907,9 @@ void CampManager::UpdateUserFundInformation() {
 // The layout load.
 
 Task CampManager::LoadCampData() {
-  if (!m_IsVisiter && m_CampName) m_CampName->SetText(StaticCampDTO->GetName(CurrentRoomIndex));
+  if (const Ref<CampMainMenu> menu = m_IsVisiter ? nullptr : m_CampCanvasManager->MainMenu();
+      menu && menu->MySpaceName())
+    menu->MySpaceName()->SetText(StaticCampDTO->GetName(CurrentRoomIndex));
   const Shared<CampParamDTO> param = StaticCampDTO->GetCampParam(CurrentRoomIndex);
   const CampDataDTO& layout = param->CampDataDTO;
   m_CampObjectManager->SetIsInitSetup(true);

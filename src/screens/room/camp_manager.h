@@ -94,8 +94,6 @@ class CampManager : public UISceneBase {
   using SaveExecSeq = CampSaveQueue::State;
 
   bool IsVisiter() const { return m_IsVisiter; }
-  const Ref<Text>& CampName() const { return m_CampName; }
-  void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
   int GoldNum() const { return m_GoldNum; }
   void SetGoldNum(int value) { m_GoldNum = value; }
   int PulseGemNum() const { return m_PulseGemNum; }
@@ -315,7 +313,6 @@ class CampManager : public UISceneBase {
   Ref<CampRooms> m_Rooms;
   Ref<CampScreenShotCapture> m_screenShotCapture;
 
-  Ref<Text> m_CampName;
   Shared<tunora::LoginDTO> m_loginDTO;
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
   int m_GoldNum = 0;

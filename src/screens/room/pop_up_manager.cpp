@@ -242,7 +242,6 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     m_CampCanvasManager = canvasManager;
     canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
     m_MainMenu = canvasManager->Initialize(Popups(), m_MainCanvas);
-    campManager->SetCampName(m_MainMenu->MySpaceName());
     // The menus built below read the menu's icons; the purchase check is handed on once the shop has come.
     m_MainMenu->SetRoom(MainMenuRoom(campManager, fieldManager, nullptr));
     if (const auto bar = canvasManager->ObjectControlMenu())
