@@ -1,12 +1,16 @@
 # Run by CTest as it reads the tests: labels each journey with its world, the folder of tests/journeys/ that holds it,
 # so that `ctest -L room` runs the room's journeys alone, and the monkey's and the kill journeys wherever they lie with
 # `monkey` and `faults` as well. The program's own list says where each test is written; the
-# labels are worked out again only when the program is newer than they are.
-#   PROGRAM: the journeys' program; LABELS: the file of labels to keep.
+# labels are worked out again only when the program, or this file, is newer than they are.
+# A tree that has never run its tests has no measured costs, and CTest would start the journeys in the order that they
+# are written, the longest among the last: until it has measured them, those that restart the game over and over (a
+# kill) start first, then the monkey's, then the other journeys, and the short unit tests fill in the end.
+#   PROGRAM: the journeys' program; LABELS: the file of labels to keep; COSTS: the file of costs that CTest measures.
 if(NOT EXISTS "${PROGRAM}")
   return()
 endif()
-if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}")
+if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${LABELS}")
   set(listing "${LABELS}.json")
   execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_output=json:${listing}"
                   OUTPUT_QUIET RESULT_VARIABLE failed TIMEOUT 60)
@@ -39,8 +43,15 @@ if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}")
         elseif(suite_name STREQUAL "kills" AND NOT labels STREQUAL "faults")
           string(APPEND labels ";faults")
         endif()
-        string(APPEND lines
-               "set_tests_properties([==[journey.${suite_name}.${test_name}]==] PROPERTIES LABELS \"${labels}\")\n")
+        set(name "journey.${suite_name}.${test_name}")
+        string(APPEND lines "set_tests_properties([==[${name}]==] PROPERTIES LABELS \"${labels}\")\n")
+        if(suite_name STREQUAL "kills" OR test_name MATCHES "(^|_)kill")
+          string(APPEND lines "list(APPEND killing_journeys [==[${name}]==])\n")
+        elseif(suite_name STREQUAL "monkey")
+          string(APPEND lines "list(APPEND monkey_journeys [==[${name}]==])\n")
+        else()
+          string(APPEND lines "list(APPEND other_journeys [==[${name}]==])\n")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -48,3 +59,14 @@ if(NOT EXISTS "${LABELS}" OR NOT "${LABELS}" IS_NEWER_THAN "${PROGRAM}")
   file(REMOVE "${listing}")
 endif()
 include("${LABELS}")
+if(NOT EXISTS "${COSTS}")
+  # In seconds, about as the plain build takes them; only their order matters.
+  foreach(kind IN ITEMS killing=8 monkey=5 other=2)
+    string(REPLACE "=" ";" kind "${kind}")
+    list(GET kind 0 name)
+    list(GET kind 1 cost)
+    if(${name}_journeys)
+      set_tests_properties(${${name}_journeys} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
+endif()

@@ -564,7 +564,8 @@ Task CampCharacters::DataLoad(std::vector<std::pair<std::string, ChibiCharaManag
   for (const Ref<CampChibiChara>& figure : m_Figures->GetUnits()) {
     if (!figure || !figure->ChibiCharaBaseData()) continue;
     const std::string code = FourDigits(figure->ChibiCharaBaseData()->ChibiCharaCode());
-    if (const auto flags = walkStates.find(code); flags != walkStates.end()) figure->IsRotateWalk = flags->second;
+    if (const auto flags = walkStates.find(code); flags != walkStates.end())
+      figure->Patterns().IsRotateWalk = flags->second;
     const auto& grids = m_MotionDataManager->ChibiCharaBaseMotionWeight;
     if (const auto grid = grids.find("chara_" + code); grid != grids.end())
       figure->SetBaseMotionPatternWeight(grid->second);
@@ -609,10 +610,10 @@ Task CampCharacters::DataDelayLoad(std::vector<std::string> packs, std::vector<S
     const auto putOff = [&](std::string_view part) {
       return std::ranges::any_of(delayed, [&](const auto& detail) { return Has(detail->ActionCode, part); });
     };
-    if (!putOff("IDLE_0002")) figure->IdlePatternDelayRate[1] = 100;
-    if (!putOff("IDLE_0003")) figure->IdlePatternDelayRate[2] = 100;
-    if (!putOff("MOVE_WALK_DW_0002")) figure->WalkPatternDelayRate[1] = 100;
-    if (!putOff("MOVE_WALK_DW_0003")) figure->WalkPatternDelayRate[2] = 100;
+    if (!putOff("IDLE_0002")) figure->Patterns().IdlePatternDelayRate[1] = 100;
+    if (!putOff("IDLE_0003")) figure->Patterns().IdlePatternDelayRate[2] = 100;
+    if (!putOff("MOVE_WALK_DW_0002")) figure->Patterns().WalkPatternDelayRate[1] = 100;
+    if (!putOff("MOVE_WALK_DW_0003")) figure->Patterns().WalkPatternDelayRate[2] = 100;
     const Shared<IAssetsBinder> binder = GetAssetsBinder(key);
     if (!binder) continue;
     for (const Shared<Detail>& detail : delayed) {

@@ -37,10 +37,6 @@ constexpr float OBJECT_COOL_DOWN = 5;
 
 DESCRIBE(CampChibiChara) {}
 
-int CampChibiChara::CalcPatternWeight(const std::vector<int>& weights) {
-  return std::max(CampCell::CalcWeight(weights), 0);
-}
-
 std::vector<int> CampChibiChara::GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2,
                                                    float w3) {
   std::vector<int> list;
@@ -97,12 +93,12 @@ void CampChibiChara::Initialize(Ref<CampFieldManager> field, Ref<CampCameraManag
   } else {
     start = m_FieldManager->GetInitializeCellID();
   }
-  nowCell = targetCell = start;
-  MarkCell(nowCell, true);
-  const Vec3 at = PanelPosition(nowCell);
+  m_walk.nowCell = m_walk.targetCell = start;
+  MarkCell(m_walk.nowCell, true);
+  const Vec3 at = PanelPosition(m_walk.nowCell);
   GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
   CalcZPosition(GetTransform().LocalPosition());
-  m_BeforePos = GetTransform().LocalPosition();
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
 }
 
 void CampChibiChara::ActionUpdate() {
@@ -141,13 +137,13 @@ void CampChibiChara::MarkCell(Vec2 cell, bool exist) {
 }
 
 void CampChibiChara::ReleaseCells() {
-  MarkCell(nowCell, false);
-  MarkCell(targetCell, false);
-  MarkCell(beforeCell, false);
+  MarkCell(m_walk.nowCell, false);
+  MarkCell(m_walk.targetCell, false);
+  MarkCell(m_walk.beforeCell, false);
 }
 
 void CampChibiChara::CalcZPosition(Vec3 position) {
-  m_CurrentWeight = m_FieldManager && OnGrid(nowCell) ? m_FieldManager->GetWeight(nowCell) : 0;
+  m_CurrentWeight = m_FieldManager && OnGrid(m_walk.nowCell) ? m_FieldManager->GetWeight(m_walk.nowCell) : 0;
   GetTransform().SetLocalPosition(
       Vec3(position.x, position.y, CampManager::CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
   m_IsUpdateZ = true;
@@ -162,42 +158,21 @@ void CampChibiChara::AdjustZPosition() {
 }
 
 void CampChibiChara::SetCharaDist(int dist) {
-  beforeCharaDist = charaDist;
-  charaDist = dist;
-  if (chibiChara && dist >= 0 && dist < MOVE_MAX) walkVec = DistWalkVector(dist);
+  m_walk.beforeCharaDist = m_walk.charaDist;
+  m_walk.charaDist = dist;
+  if (chibiChara && dist >= 0 && dist < MOVE_MAX) m_walk.walkVec = DistWalkVector(dist);
 }
 
-float CampChibiChara::WalkSpeed() const { return fWalkSpeed * Time::Delta(); }
+float CampChibiChara::WalkSpeed() const { return m_walk.fWalkSpeed * Time::Delta(); }
 
-float CampChibiChara::GetTimeRequired2Dist(Vec3 v) const {
-  return glm::length(v) / (glm::length(walkVec) * fWalkSpeed);
-}
+float CampChibiChara::GetTimeRequired2Dist(Vec3 v) const { return m_walk.TimeTo(v); }
 
 // Motion names and patterns.
 
-std::vector<int> CampChibiChara::IdlePatternWeight() const {
-  std::vector<int> weights(3);
-  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[0][i] * (IdlePatternDelayRate[i] / 100);
-  return weights;
-}
-
-std::vector<int> CampChibiChara::WalkPatternWeight() const {
-  std::vector<int> weights(3);
-  for (int i = 0; i < 3; ++i) weights[i] = m_BaseMotionPatternWeight[1][i] * (WalkPatternDelayRate[i] / 100);
-  return weights;
-}
-
-std::vector<int> CampChibiChara::PickupPatternWeight() const {
-  return {m_BaseMotionPatternWeight[2][0], m_BaseMotionPatternWeight[2][1]};
-}
-
-std::string CampChibiChara::GetIdleCode() {
-  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(IdlePatternWeight());
-  return fmt::format("IDLE_{:04}_START", m_MotionPatternID + 1);
-}
+std::string CampChibiChara::GetIdleCode() { return fmt::format("IDLE_{:04}_START", m_patterns.ChooseIdle() + 1); }
 
 std::string CampChibiChara::GetWalkCode(WalkPatten kind) {
-  if (m_MotionPatternID < 0) m_MotionPatternID = CalcPatternWeight(WalkPatternWeight());
+  const int pattern = m_patterns.ChooseWalk();
   std::string suffix;
   switch (kind) {
     case WALK_START: suffix = "START"; break;
@@ -206,11 +181,11 @@ std::string CampChibiChara::GetWalkCode(WalkPatten kind) {
       m_IsWalkEndWait = true;
       break;
     case WALK_DIST_CHANGE:
-      if (charaDist == beforeCharaDist) return "";
+      if (m_walk.charaDist == m_walk.beforeCharaDist) return "";
       suffix = "LOOP";
       break;
   }
-  return fmt::format("WALK_{:04}_{}_{}", m_MotionPatternID + 1, GetDistTag(), suffix);
+  return fmt::format("WALK_{:04}_{}_{}", pattern + 1, GetDistTag(), suffix);
 }
 
 std::string CampChibiChara::GetClipName2State(const std::string& state) const {
@@ -225,38 +200,40 @@ void CampChibiChara::PlayAnimation(ChibiCharaMotionType motion, Action<> endCall
   switch (motion) {
     case MTN_IDLE:
       if (m_IsLoopEndWait) return;
-      m_MotionPatternID = -1;
-      beforeCell = Vec2(-1, -1);
-      targetCell = nowCell;
+      m_patterns.Forget();
+      m_walk.beforeCell = Vec2(-1, -1);
+      m_walk.targetCell = m_walk.nowCell;
       SetCharaState(ACT_IDLE);
       SetCharaDist(CHARA_FRONT);
-      fWalkSpeed = 0;
+      m_walk.fWalkSpeed = 0;
       PlayState(GetIdleCode(), false, Bind(this, &CampChibiChara::OnIdleEnd));
       m_ActChangeInterval = Random::Range(1.0f, 5.0f);
       return;
     case MTN_WALK:
       if (m_IsGiftTargetSelectWait || m_IsLoopEndWait) return;
-      if (fWalkSpeed > 0 && m_ActChangeInterval >= 0 && m_ActChangeInterval < DIST_CHANGE_BOUND) {
+      if (m_walk.fWalkSpeed > 0 && m_ActChangeInterval >= 0 && m_ActChangeInterval < DIST_CHANGE_BOUND) {
         // A turn keeps the pattern and shows the new direction's loop.
         if (const std::string state = GetWalkCode(WALK_DIST_CHANGE); !state.empty()) PlayState(state);
-      } else if (fWalkSpeed <= 0) {
-        m_MotionPatternID = -1;
+      } else if (m_walk.fWalkSpeed <= 0) {
+        m_patterns.Forget();
         const std::string state = GetWalkCode(WALK_START);
-        if (IsRotateWalk[m_MotionPatternID]) {
-          fWalkSpeed = 0;
-          PlayState(state, true, Bind(this, [this] { fWalkSpeed = WALK_SPEED; }));
+        if (m_patterns.WalkTurns()) {
+          m_walk.fWalkSpeed = 0;
+          PlayState(state, true, Bind(this, [this] { m_walk.fWalkSpeed = WALK_SPEED; }));
         } else {
-          fWalkSpeed = WALK_SPEED;
+          m_walk.fWalkSpeed = WALK_SPEED;
           PlayState(state);
         }
         m_ActChangeInterval = Random::Range(3.0f, 8.0f);
       }
       return;
     case MTN_PICKUP_START:
-      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ST" : "COMMON_PICK_UP_ST", false, std::move(endCallback));
+      PlayState(m_patterns.CurrentPickupPattern == 0 ? "PICK_UP_ST" : "COMMON_PICK_UP_ST", false,
+                std::move(endCallback));
       return;
     case MTN_PICKUP_END:
-      PlayState(m_CurrentPickupPattern == 0 ? "PICK_UP_ED" : "COMMON_PICK_UP_ED", false, std::move(endCallback));
+      PlayState(m_patterns.CurrentPickupPattern == 0 ? "PICK_UP_ED" : "COMMON_PICK_UP_ED", false,
+                std::move(endCallback));
       return;
     case MTN_OPENING_ACT:
       PlayState("PICK_UP_ED", false, Bind(this, [this] {
@@ -284,12 +261,12 @@ void CampChibiChara::OnIdleEnd() {
   }
   if (m_CurrentActionCell) return ActObjectActionStandby();
   if (m_IsAppeal) return ActAppeal(false, {});
-  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
   const std::vector<int> candidates = TurnCheck(dirs, true);
   if (candidates.empty() || m_IsGiftTargetSelectWait) return PlayAnimation(MTN_IDLE);
   SetCharaState(ACT_WALK);
   StartWalkTowards(candidates, dirs);
-  m_BeforePos = GetTransform().LocalPosition();
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
 }
 
 void CampChibiChara::StartWalkTowards(const std::vector<int>& candidates, const std::array<Vec2, 4>& dirs) {
@@ -299,7 +276,7 @@ void CampChibiChara::StartWalkTowards(const std::vector<int>& candidates, const 
 }
 
 std::vector<int> CampChibiChara::TurnCheck(const std::array<Vec2, 4>& dirs, bool start) const {
-  const int straight = charaDist >= 0 && charaDist < MOVE_MAX ? charaDist : CHARA_FRONT;
+  const int straight = m_walk.charaDist >= 0 && m_walk.charaDist < MOVE_MAX ? m_walk.charaDist : CHARA_FRONT;
   std::array<float, 4> turns{};
   if (dirs[straight] != Vec2(0, 0)) {
     turns = start ? std::array<float, 4>{1, 1, 1, 1} : std::array<float, 4>{5, 2, 2, 1};
@@ -326,22 +303,23 @@ void CampChibiChara::CharacterDistChange(int dx, int dy) {
 }
 
 void CampChibiChara::UpdateTargetCell() {
-  if (charaDist >= 0 && charaDist < MOVE_MAX) targetCell = nowCell + DistStep(charaDist);
-  MarkCell(targetCell, true);
+  if (m_walk.charaDist >= 0 && m_walk.charaDist < MOVE_MAX)
+    m_walk.targetCell = m_walk.nowCell + DistStep(m_walk.charaDist);
+  MarkCell(m_walk.targetCell, true);
 }
 
 void CampChibiChara::ActWalking() {
-  const Vec3 p = m_BeforePos;
-  const Vec3 target = PanelPosition(targetCell);
-  const Vec3 now = PanelPosition(nowCell);
+  const Vec3 p = m_walk.m_BeforePos;
+  const Vec3 target = PanelPosition(m_walk.targetCell);
+  const Vec3 now = PanelPosition(m_walk.nowCell);
   const float tilt = CELL_TILT * (p.y - now.y);
-  const Vec3 step = walkVec * fWalkSpeed * Time::Delta();
+  const Vec3 step = m_walk.Step(Time::Delta());
   bool changed = false;
   Vec3 q = p;
-  if (nowCell != targetCell) {
+  if (m_walk.nowCell != m_walk.targetCell) {
     if (Distance2D(now, p) > Distance2D(target, p)) {
-      beforeCell = nowCell;
-      nowCell = targetCell;
+      m_walk.beforeCell = m_walk.nowCell;
+      m_walk.nowCell = m_walk.targetCell;
       changed = true;
     }
     q = p + step;
@@ -351,8 +329,8 @@ void CampChibiChara::ActWalking() {
     if (farther(remaining.x, step.x) || farther(remaining.y, step.y)) {
       q = p + step;
     } else {
-      if (OnGrid(beforeCell)) MarkCell(beforeCell, false);
-      const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+      if (OnGrid(m_walk.beforeCell)) MarkCell(m_walk.beforeCell, false);
+      const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
       std::vector<int> candidates = TurnCheck(dirs, false);
       m_CurrentActionCell = FindActionCell();
       if (m_IsGiftTarget) {
@@ -363,7 +341,7 @@ void CampChibiChara::ActWalking() {
       }
       if (m_IsLoopEndWait) {
         if (m_IsWalkEndWait) return;
-        if (IsRotateWalk[std::max(m_MotionPatternID, 0)]) {
+        if (m_patterns.WalkTurns()) {
           PlayState(GetWalkCode(WALK_END), false, Bind(this, &CampChibiChara::OnWalkEnd));
         } else {
           OnWalkEnd();
@@ -376,7 +354,7 @@ void CampChibiChara::ActWalking() {
   }
   GetTransform().SetLocalPosition(Vec3(q.x, q.y, p.z));
   if (changed) CalcZPosition(q);
-  m_BeforePos = GetTransform().LocalPosition();
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
   GetTransform().SetLocalPosition(Vec3(p.x, p.y, p.z + tilt));
 }
 
@@ -384,8 +362,8 @@ void CampChibiChara::OnWalkEnd() {
   if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
   m_IsLoopEndWait = m_IsWalkEndWait = false;
   if (m_IsAppeal) return ActAppeal(false, {});
-  CalcZPosition(PanelPosition(targetCell));
-  m_BeforePos = GetTransform().LocalPosition();
+  CalcZPosition(PanelPosition(m_walk.targetCell));
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
   PlayAnimation(MTN_IDLE);
 }
 
@@ -416,15 +394,15 @@ void CampChibiChara::ActAppeal(bool force, Action<> endAction) {
   if (force) {
     // The tap found no line: the figure goes on with what the tap interrupted.
     if (nowState == ACT_WALK) {
-      fWalkSpeed = 0;
+      m_walk.fWalkSpeed = 0;
       PlayAnimation(MTN_WALK);
     } else {
       PlayAnimation(MTN_IDLE);
     }
     return;
   }
-  CalcZPosition(PanelPosition(targetCell));
-  m_BeforePos = GetTransform().LocalPosition();
+  CalcZPosition(PanelPosition(m_walk.targetCell));
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
   PlayAnimation(MTN_IDLE);
 }
 
@@ -434,24 +412,24 @@ void CampChibiChara::AppealEnd(bool force) {
   if (force) {
     if (beforeState == ACT_WALK) {
       SetCharaState(ACT_WALK);
-      SetCharaDist(beforeCharaDist);
-      fWalkSpeed = 0;
+      SetCharaDist(m_walk.beforeCharaDist);
+      m_walk.fWalkSpeed = 0;
       PlayAnimation(MTN_WALK);
     } else {
       PlayAnimation(MTN_IDLE);
     }
   } else {
-    const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+    const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
     const std::vector<int> candidates = TurnCheck(dirs, false);
     if (candidates.empty()) {
-      CalcZPosition(PanelPosition(targetCell));
-      m_BeforePos = GetTransform().LocalPosition();
+      CalcZPosition(PanelPosition(m_walk.targetCell));
+      m_walk.m_BeforePos = GetTransform().LocalPosition();
       PlayAnimation(MTN_IDLE);
     } else {
       SetCharaState(ACT_WALK);
-      fWalkSpeed = 0;
+      m_walk.fWalkSpeed = 0;
       StartWalkTowards(candidates, dirs);
-      m_BeforePos = GetTransform().LocalPosition();
+      m_walk.m_BeforePos = GetTransform().LocalPosition();
     }
   }
   if (const Action<> action = std::exchange(m_AppealEndAction, nullptr)) action();
@@ -460,12 +438,12 @@ void CampChibiChara::AppealEnd(bool force) {
 void CampChibiChara::ActGiftReaction(Action<> then) {
   SetCharaState(ACT_REACTION);
   SetCharaDist(CHARA_FRONT);
-  fWalkSpeed = 0;
+  m_walk.fWalkSpeed = 0;
   PlayState("GIFT_REACTION_01", false, Bind(this, [this, then = std::move(then)] {
               m_IsLoopEndWait = m_IsWalkEndWait = false;
               if (beforeState == ACT_WALK) {
                 SetCharaState(ACT_WALK);
-                SetCharaDist(beforeCharaDist);
+                SetCharaDist(m_walk.beforeCharaDist);
                 PlayAnimation(MTN_WALK);
               } else {
                 PlayAnimation(MTN_IDLE);
@@ -479,29 +457,29 @@ void CampChibiChara::ActGiftReaction(Action<> then) {
 int CampChibiChara::ActPickupStart() {
   SetCharaState(ACT_PICKUP);
   SetCharaDist(CHARA_FRONT);
-  MarkCell(beforeCell, false);
-  MarkCell(nowCell, false);
-  MarkCell(targetCell, false);
+  MarkCell(m_walk.beforeCell, false);
+  MarkCell(m_walk.nowCell, false);
+  MarkCell(m_walk.targetCell, false);
   if (chibiChara) {
     chibiChara->SetActionStartFunc({});
     chibiChara->SetActionEndFunc({});
   }
-  m_CurrentPickupPattern = CalcPatternWeight(PickupPatternWeight());
+  const int pose = m_patterns.ChoosePickup();
   PlayAnimation(MTN_PICKUP_START);
-  return m_CurrentPickupPattern;
+  return pose;
 }
 
 void CampChibiChara::ActPickupEnd(int x, int y) {
   SetCharaState(ACT_PICKUP_END);
   SetCharaDist(CHARA_FRONT);
-  nowCell = targetCell = Vec2(x, y);
-  MarkCell(nowCell, true);
-  const Vec3 at = PanelPosition(nowCell);
+  m_walk.nowCell = m_walk.targetCell = Vec2(x, y);
+  MarkCell(m_walk.nowCell, true);
+  const Vec3 at = PanelPosition(m_walk.nowCell);
   GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
   CalcZPosition(GetTransform().LocalPosition());
   PlayAnimation(MTN_PICKUP_END, Bind(this, [this] {
                   m_IsLoopEndWait = m_IsWalkEndWait = false;
-                  m_BeforePos = GetTransform().LocalPosition();
+                  m_walk.m_BeforePos = GetTransform().LocalPosition();
                   PlayAnimation(MTN_IDLE);
                   m_ActChangeInterval = Random::Range(0.5f, 2.0f);
                 }));
@@ -515,13 +493,14 @@ void CampChibiChara::ActionInit() {
   m_CurrentActionCell = nullptr;
   PlayAnimation(MTN_IDLE);
   if (!m_FieldManager) return;
-  if (m_FieldManager->IsKeepOutCell(nowCell.x, nowCell.y)) nowCell = m_FieldManager->GetInitializeCellID();
-  targetCell = nowCell;
-  MarkCell(targetCell, true);
-  const Vec3 at = PanelPosition(nowCell);
+  if (m_FieldManager->IsKeepOutCell(m_walk.nowCell.x, m_walk.nowCell.y))
+    m_walk.nowCell = m_FieldManager->GetInitializeCellID();
+  m_walk.targetCell = m_walk.nowCell;
+  MarkCell(m_walk.targetCell, true);
+  const Vec3 at = PanelPosition(m_walk.nowCell);
   GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
   CalcZPosition(GetTransform().LocalPosition());
-  m_BeforePos = GetTransform().LocalPosition();
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
 }
 
 void CampChibiChara::ActionAbort() { ReleaseCells(); }
@@ -530,17 +509,17 @@ void CampChibiChara::ResetCellState() { ReleaseCells(); }
 
 void CampChibiChara::Escape2NearestPanel() {
   ResetCellState();
-  const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(PanelPosition(nowCell), true);
+  const Ref<GameObject> panel = m_FieldManager->GetNearestPanel(PanelPosition(m_walk.nowCell), true);
   const Vec2 cell = panel ? CampFieldManager::ConvertCellID(panel->Name()) : m_FieldManager->GetInitializeCellID();
   if (chibiChara) chibiChara->ResetParameters_Trigger(LOOP_END);
   m_IsLoopEndWait = m_IsWalkEndWait = false;
   PlayAnimation(MTN_IDLE);
-  nowCell = targetCell = cell;
-  MarkCell(nowCell, true);
-  const Vec3 at = PanelPosition(nowCell);
+  m_walk.nowCell = m_walk.targetCell = cell;
+  MarkCell(m_walk.nowCell, true);
+  const Vec3 at = PanelPosition(m_walk.nowCell);
   GetTransform().SetLocalPosition(Vec3(at.x, at.y, 0));
   CalcZPosition(GetTransform().LocalPosition());
-  m_BeforePos = GetTransform().LocalPosition();
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
 }
 
 Ref<GameObject> CampChibiChara::GetAttachParent(const std::string& name) const {
@@ -572,15 +551,15 @@ CampObjectActionCell::User CampChibiChara::CellUser() {
 }
 
 Ref<CampObjectActionCell> CampChibiChara::FindActionCell() const {
-  if (!m_FieldManager || nowCell.x < 0 || nowCell.y < 0) return nullptr;
-  const Ref<CampCell> cell = m_FieldManager->GetCampCell(nowCell);
+  if (!m_FieldManager || m_walk.nowCell.x < 0 || m_walk.nowCell.y < 0) return nullptr;
+  const Ref<CampCell> cell = m_FieldManager->GetCampCell(m_walk.nowCell);
   return cell ? cell->GetActionCellData(CharaKey()) : nullptr;
 }
 
 void CampChibiChara::ActObjectActionStandby() {
-  m_BeforePos = GetTransform().LocalPosition();
-  beforeCell = Vec2(-1, -1);
-  targetCell = nowCell;
+  m_walk.m_BeforePos = GetTransform().LocalPosition();
+  m_walk.beforeCell = Vec2(-1, -1);
+  m_walk.targetCell = m_walk.nowCell;
   SetCharaState(ACT_ACTION);
   SetCharaDist(CHARA_FRONT);
   if (m_CurrentActionCell) m_CurrentActionCell->StandbyAction(chibiChara);
@@ -592,7 +571,7 @@ void CampChibiChara::ActObjectAction() {
   const Ref<CampObjectActionCell> cell = m_CurrentActionCell;
   // The object was taken into the hand between the standby and now: the figure simply idles on.
   if (!cell || !cell->Controller()) return ActionInit();
-  fWalkSpeed = WALK_SPEED;
+  m_walk.fWalkSpeed = WALK_SPEED;
   Vec3 at = GetTransform().LocalPosition();
   const Ref<CampObject> object = cell->ParentObject();
   if (object && object->IsPositionAdjust()) {
@@ -616,16 +595,16 @@ void CampChibiChara::OnObjectActionFinished() {
   m_ObjectActionState = OBJ_ACT_NONE;
   m_CurrentActionCell = nullptr;
   if (!m_FieldManager) return;
-  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(nowCell.x, nowCell.y);
+  const std::array<Vec2, 4> dirs = m_FieldManager->GetEnableDist(m_walk.nowCell.x, m_walk.nowCell.y);
   const std::vector<int> candidates = TurnCheck(dirs, false);
-  CalcZPosition(PanelPosition(nowCell));
+  CalcZPosition(PanelPosition(m_walk.nowCell));
   if (candidates.empty()) {
-    m_BeforePos = GetTransform().LocalPosition();
+    m_walk.m_BeforePos = GetTransform().LocalPosition();
     PlayAnimation(MTN_IDLE);
   } else {
     SetCharaState(ACT_WALK);
-    fWalkSpeed = 0;
-    m_BeforePos = GetTransform().LocalPosition();
+    m_walk.fWalkSpeed = 0;
+    m_walk.m_BeforePos = GetTransform().LocalPosition();
     StartWalkTowards(candidates, dirs);
   }
 }

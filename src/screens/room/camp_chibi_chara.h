@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "screens/room/camp_figure_patterns.h"
 #include "screens/room/camp_figure_voice.h"
+#include "screens/room/camp_figure_walk.h"
 #include "screens/room/camp_object_action_cell.h"
 
 namespace tunora {
@@ -48,15 +50,13 @@ class CampChibiChara : public Component {
   enum WalkPatten { WALK_START, WALK_DIST_CHANGE, WALK_END };
   enum ObjectActionState { OBJ_ACT_NONE, OBJ_ACT_EXEC, OBJ_ACT_END_WAIT };
 
-  static constexpr float WALK_SPEED = 7;
+  static constexpr float WALK_SPEED = CampFigureWalk::WALK_SPEED;
   static constexpr char LOOP_END[] = "loop_end";
 
   using RoomVoiceDetail = CampRoomVoiceDetail;
   using RoomVoicePack = CampRoomVoicePack;
-  using Weights = std::array<std::array<int, 3>, 3>;
+  using Weights = CampFigurePatterns::Weights;
 
-  /// The weighted random index; 0 when no weight qualifies.
-  static int CalcPatternWeight(const std::vector<int>& weights);
   /// The candidate directions: each open direction as often as its weight (rounded up).
   static std::vector<int> GetEnableDistList(const std::array<Vec2, 4>& dirs, float w0, float w1, float w2, float w3);
   static Vec2 DistStep(int dist);
@@ -91,7 +91,7 @@ class CampChibiChara : public Component {
 
   std::string GetIdleCode();
   std::string GetWalkCode(WalkPatten kind);
-  std::string GetDistTag() const { return DistTag(charaDist); }
+  std::string GetDistTag() const { return DistTag(m_walk.charaDist); }
   std::string GetClipName2State(const std::string& state) const;
   std::vector<int> TurnCheck(const std::array<Vec2, 4>& dirs, bool start) const;
   void CharacterDistChange(int dx, int dy);
@@ -101,7 +101,7 @@ class CampChibiChara : public Component {
   Ref<CampObject> GetUseOject() const;
   /// What an action cell moves and plays of the figure while it uses the cell.
   CampObjectActionCell::User CellUser();
-  bool CheckDist(int dist) const { return charaDist == dist; }
+  bool CheckDist(int dist) const { return m_walk.charaDist == dist; }
 
   const Ref<CampChibiCharaRankPopup>& RankPop() const { return m_RankPop; }
   const Ref<ChibiCharaBase>& ChibiCharaBaseData() const { return chibiChara; }
@@ -114,16 +114,16 @@ class CampChibiChara : public Component {
   bool IsTalking() const { return m_Voice->IsTalking(); }
   void SetIsTalking(bool value) { m_Voice->SetIsTalking(value); }
   bool IsFadeoutVoice() const { return m_Voice->IsFadeout(); }
-  Vec2 GetNowCell() const { return nowCell; }
-  Vec2 GetTargetCell() const { return targetCell; }
+  Vec2 GetNowCell() const { return m_walk.nowCell; }
+  Vec2 GetTargetCell() const { return m_walk.targetCell; }
   int CurrentWeight() const { return m_CurrentWeight; }
   int WeightOffset() const { return m_WeightOffset; }
   void SetWeightOffset(int value) { m_WeightOffset = value; }
-  const Weights& BaseMotionPatternWeight() const { return m_BaseMotionPatternWeight; }
-  void SetBaseMotionPatternWeight(const Weights& weights) { m_BaseMotionPatternWeight = weights; }
-  std::vector<int> IdlePatternWeight() const;
-  std::vector<int> WalkPatternWeight() const;
-  std::vector<int> PickupPatternWeight() const;
+  /// The figure's choice among its motion patterns, which the building of its motions fills in.
+  CampFigurePatterns& Patterns() { return m_patterns; }
+  const CampFigurePatterns& Patterns() const { return m_patterns; }
+  const Weights& BaseMotionPatternWeight() const { return m_patterns.BaseMotionPatternWeight; }
+  void SetBaseMotionPatternWeight(const Weights& weights) { m_patterns.BaseMotionPatternWeight = weights; }
   const Ref<CampObjectActionCell>& CurrentActionCell() const { return m_CurrentActionCell; }
   bool IsGiftTargetSelectWait() const { return m_IsGiftTargetSelectWait; }
   void SetIsGiftTargetSelectWait(bool value) { m_IsGiftTargetSelectWait = value; }
@@ -131,7 +131,7 @@ class CampChibiChara : public Component {
   void SetIsGiftTarget(bool value) { m_IsGiftTarget = value; }
   bool HasAttach() const { return m_HasAttach; }
   void SetHasAttach(bool value) { m_HasAttach = value; }
-  int CharaDist() const { return charaDist; }
+  int CharaDist() const { return m_walk.charaDist; }
   void SetCharaDist(int dist);
   ChibiActState CharaState() const { return nowState; }
   void SetCharaState(ChibiActState state) {
@@ -140,20 +140,13 @@ class CampChibiChara : public Component {
   }
   ChibiActState CharaBeforeState() const { return beforeState; }
   float WalkSpeed() const;
-  void SetWalkSpeed(float speed) { fWalkSpeed = speed; }
+  void SetWalkSpeed(float speed) { m_walk.fWalkSpeed = speed; }
   ObjectActionState GetObjectActionState() const { return m_ObjectActionState; }
   bool IsLoopEndWait() const { return m_IsLoopEndWait; }
   bool IsWalkEndWait() const { return m_IsWalkEndWait; }
   float ActChangeInterval() const { return m_ActChangeInterval; }
   bool IsRepresentative() const { return m_IsRepresentative; }
-  int CurrentPickupPattern() const { return m_CurrentPickupPattern; }
-  int MotionPatternID() const { return m_MotionPatternID; }
-
-  // Load rates in percent: a pattern is choosable at 100, and the late loads of its clips add to them.
-  std::array<int, 3> IdlePatternDelayRate{100, 0, 0};
-  std::array<int, 3> WalkPatternDelayRate{100, 0, 0};
-  /// Walk pattern i has start and end motions.
-  std::array<bool, 3> IsRotateWalk{};
+  int CurrentPickupPattern() const { return m_patterns.CurrentPickupPattern; }
 
  protected:
   void OnCreate() override;
@@ -186,28 +179,18 @@ class CampChibiChara : public Component {
 
   ChibiActState nowState = ACT_IDLE;
   ChibiActState beforeState = ACT_IDLE;
-  int charaDist = CHARA_NONE;
-  int beforeCharaDist = CHARA_NONE;
+  CampFigureWalk m_walk;
 
-  int m_MotionPatternID = -1;
+  CampFigurePatterns m_patterns;
   bool m_IsLoopEndWait = false;
   bool m_IsWalkEndWait = false;
   float m_ActChangeInterval = 0;
   bool m_IsAppeal = false;
   Action<> m_AppealEndAction;
-  int m_CurrentPickupPattern = 0;
-
-  Vec3 walkVec{-5, -2.5f, 0};
-  float fWalkSpeed = WALK_SPEED;
-  Vec3 m_BeforePos{};
-  Vec2 nowCell{-1, -1};
-  Vec2 beforeCell{-1, -1};
-  Vec2 targetCell{-1, -1};
 
   int m_CurrentWeight = 0;
   int m_WeightOffset = 0;
   bool m_IsUpdateZ = false;
-  Weights m_BaseMotionPatternWeight{};
 
   Ref<CampObjectActionCell> m_CurrentActionCell;
   ObjectActionState m_ObjectActionState = OBJ_ACT_NONE;

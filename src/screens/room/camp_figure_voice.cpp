@@ -4,7 +4,7 @@
 #include "engine/format/strings.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/audio/game_audio_source.h"
-#include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_figure_patterns.h"
 
 namespace tunora {
 
@@ -37,7 +37,7 @@ bool CampFigureVoice::Check(int condition, int& index, int& faceType) const {
     weights.push_back(line.m_Weight);
   }
   if (lines.empty()) return false;
-  index = CampChibiChara::CalcPatternWeight(weights);
+  index = CampFigurePatterns::CalcPatternWeight(weights);
   if (lines[index]->m_VoiceFileName.empty()) return false;
   faceType = lines[index]->m_FaceType;
   return true;

@@ -6,7 +6,6 @@
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_floor_data.h"
 #include "screens/room/camp_item_receive_button.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_menu_dock.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_control_menu.h"
@@ -30,8 +29,7 @@ namespace tunora {
 
 namespace {
 
-int NoCheckNiceCount() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+int NoCheckNiceCount(const Shared<CampDTO>& camp) {
   return camp && camp->CampStatus() ? camp->CampStatus()->NoCheckNiceCount() : 0;
 }
 
@@ -66,7 +64,7 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
 
   if (m_VisitorCounter) {
     std::array<int, 3> counts{};
-    if (const Shared<CampDTO>& camp = CampManager::StaticCampDTO; camp && camp->CampStatus()) {
+    if (const Shared<CampDTO>& camp = m_room.camp; camp && camp->CampStatus()) {
       const CampStatusDTO& status = *camp->CampStatus();
       counts = {status.WeeklyVisitedCount(), status.MonthlyVisitedCount(), status.TotalVisitedCount()};
     }
@@ -80,7 +78,7 @@ void CampMainMenu::Initialize(Objects objects, CampPopups popups, CampCharacterR
   m_Characters->Initialize(std::move(characters), m_Popups, menus.chibiCharaSettingPopup, menus.giftMenu);
   UpdateFundInfomation();
   if (m_CampSelector) m_CampSelector->Initialize(m_room.pictureOfRoom);
-  if (m_SettingPanel) m_SettingPanel->Initialize(NoCheckNiceCount);
+  if (m_SettingPanel) m_SettingPanel->Initialize([camp = m_room.camp] { return NoCheckNiceCount(camp); });
 }
 
 Ref<UIIconBuilder> CampMainMenu::IconBuilder() { return m_room.icons; }
@@ -114,7 +112,7 @@ void CampMainMenu::UpdateContent() {
 }
 
 void CampMainMenu::SetAllItemReceiveButton() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  const Shared<CampDTO>& camp = m_room.camp;
   if (!m_ItemReceiveButton || !camp) return;
   std::vector<Shared<CampSetupObjectDTO>> records;
   for (const auto& [code, record] : camp->SetupObjectDictionary) {

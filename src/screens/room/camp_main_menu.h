@@ -45,6 +45,7 @@ class UIIconBuilder;
 class UserDTO;
 struct CampObjectData;
 class CampShopBuyDTO;
+class CampDTO;
 
 /// The room's main menu in the owner's room, and the one router through which every room menu and popup opens and
 /// closes: a menu asks for a state with SwitchCampMenuState, and each state toggles its popup. It owns the heads-up
@@ -59,6 +60,10 @@ class CampMainMenu : public BaseView {
 
   /// What the room tells and does for its menu.
   struct Room {
+    /// The rooms of the player, with the visits, the likes and the placed objects' timers.
+    Shared<CampDTO> camp;
+    /// Whether the icons of an object category (main category × 100 + sub-category) are loaded.
+    std::function<bool(const std::string&)> iconsLoaded;
     /// Where the visitor counter's period is kept.
     MasterProxy* masters = nullptr;
     Ref<UIIconBuilder> icons;
@@ -150,6 +155,10 @@ class CampMainMenu : public BaseView {
   void UpdateContent();
   /// The receive-all button counts what waits in the producing objects of every room.
   void SetAllItemReceiveButton();
+  /// Whether the lists may show the icons of that object category.
+  bool IsIconPackLoaded(const std::string& categoryKey) const {
+    return m_room.iconsLoaded && m_room.iconsLoaded(categoryKey);
+  }
   const Ref<CampItemReceiveButton>& ItemReceiveButton() const { return m_ItemReceiveButton; }
   Ref<CampSelector> Selector() const { return m_CampSelector; }
   /// A picture of the scene's packs, by name.

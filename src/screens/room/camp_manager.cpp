@@ -65,7 +65,6 @@
 namespace tunora {
 namespace {
 
-constexpr int SAVE_WAIT_FRAMES = 3;
 constexpr int MAX_VISIT_HISTORY = 5;
 constexpr char UI_PACK[] = "in_game/camp/camp_ui.orvex3d";
 constexpr char DEFAULT_BACKGROUND[] = "room_13_470020_00";
@@ -157,14 +156,14 @@ Task CampManager::Prepare() {
 }
 
 Task CampManager::LoadObjectIcons() {
-  ObjectIconLoadState.clear();
+  m_ObjectIconLoadState.clear();
   PackPaths packs;
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) packs.emplace_back(pack);
   co_await DownloadPacks(packs);
   // The lists show a category's icons once its pack is open; nothing waits for it.
   for (const auto& [key, pack] : OBJECT_ICON_PACKS) {
-    ObjectIconLoadState[key] = false;
-    Preload({pack}, Bind(this, [key = std::string(key)] { ObjectIconLoadState[key] = true; }));
+    m_ObjectIconLoadState[key] = false;
+    Preload({pack}, Bind(this, [this, key = std::string(key)] { m_ObjectIconLoadState[key] = true; }));
   }
 }
 
@@ -191,7 +190,7 @@ void CampManager::CollectDownloadAssetBundels() {
 void CampManager::OnStart() {
   Super::OnStart();
   m_SetupEnd = false;
-  if (!m_IsVisiter) m_SaveExec = Bind(this, &CampManager::RunSave);
+  if (!m_IsVisiter) m_SaveQueue.SetRun(Bind(this, &CampManager::RunSave));
   StartTask(Initialize(HoldLoadingView()));
   EventTracker::Send(EventTypes::EnterMySpace);
 }
@@ -245,6 +244,8 @@ CampProduction::Room CampManager::ProductionRoom() {
   const Ref<CampManager> self(this);
   CampProduction::Room room;
   room.login = m_loginDTO;
+  room.camp = StaticCampDTO;
+  room.roomIndex = [] { return CurrentRoomIndex; };
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;
@@ -419,14 +420,14 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     placedCharacters = *placed;
     characters = m_loginDTO->Characters();
   }
-  UnlockRooms();
+  const int unlockedRooms = UnlockRooms();
   m_Characters->CreateCharacterRecords(std::move(placedCharacters), characters);
   BindViewEvents();
   co_await CreateCampShopContentObjectData();
   const auto giftItems =
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
-  CreateCampItemContentData(*giftItems);
+  const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
   for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
@@ -434,15 +435,14 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
       data->SetObjectState(*possession, CurrentRoomIndex);
   }
-  m_DisclosureType = StaticCampDTO->CampStatus()->DisclosureType();
   m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
   PackPaths pictures = m_Characters->PicturePacks();
-  pictures.insert(pictures.end(), m_loadAssetBundle.begin(), m_loadAssetBundle.end());
+  pictures.insert(pictures.end(), giftPictures.begin(), giftPictures.end());
   co_await LoadPacks(std::move(pictures));
 
   std::vector<int> rooms;
-  for (int index = 1; index <= m_UnlockedRoomCount; ++index) rooms.push_back(index);
+  for (int index = 1; index <= unlockedRooms; ++index) rooms.push_back(index);
   if (!rooms.empty()) {
     const auto captures = co_await GetCampProxy().RequestGetAllCapture(rooms, m_loginDTO->User()->DisplayCode());
     if (!captures) co_return;
@@ -512,7 +512,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
 
 /// Rank r opens the rooms up to the highest index of the lowest rank row that names it; the player's own rank counts,
 /// also on a visit.
-void CampManager::UnlockRooms() {
+int CampManager::UnlockRooms() {
   std::map<int, int> lowestRankOpening;
   m_Thumbnails->ForgetAll(CampDTO::ROOM_COUNT);
   for (const auto& row : GetMasterProxy().FindAllMastersNoTimeLimit<UserRankMasterDTO>()) {
@@ -522,17 +522,18 @@ void CampManager::UnlockRooms() {
     if (!added) entry->second = std::min(entry->second, row->Rank());
   }
   const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
-  m_UnlockedRoomCount = 0;
+  int unlocked = 0;
   for (const auto& [index, required] : lowestRankOpening) {
     const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(index);
     if (!room) continue;
     if (rank < required) {
       room->UnlockUserRank = std::min(room->UnlockUserRank, required);
     } else {
-      m_UnlockedRoomCount = std::max(m_UnlockedRoomCount, index);
+      unlocked = std::max(unlocked, index);
     }
   }
-  for (int index = 1; index <= m_UnlockedRoomCount; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  for (int index = 1; index <= unlocked; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  return unlocked;
 }
 
 void CampManager::OnReady() {
@@ -598,7 +599,7 @@ void CampManager::SceneIn() {
 
 void CampManager::OnLateUpdate() {
   Super::OnLateUpdate();
-  UpdateSaveCountdown();
+  m_SaveQueue.Frame();
 }
 
 void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMaskState(state); }
@@ -606,32 +607,16 @@ void CampManager::SetTapMaskCanvas(bool state) { m_CampCanvasManager->SetTapMask
 // The save queue.
 
 void CampManager::SaveCampData(Action<> callback) {
-  if (IsTutorial() || !m_SaveExec) {
+  if (IsTutorial() || !m_SaveQueue.HasRun()) {
     if (callback) callback();
     return;
   }
-  if (m_SaveExecs.empty() || m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.push_back(m_SaveExec);
-  m_SaveFuncWaiter.push_back(std::move(callback));
-  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC_WAIT;
-  m_SaveWaitFrame = SAVE_WAIT_FRAMES;
-}
-
-/// A save asked while a run awaits its answer queues one more run; the countdown never starts a run while another
-/// awaits its answer, and that answer starts the next, so the later change is saved once.
-void CampManager::UpdateSaveCountdown() {
-  if (m_SaveWaitOrderCount > 0 || m_SaveExecState != SaveExecSeq::SAVE_STATE_EXEC_WAIT) return;
-  if (m_SaveWaitFrame > 0) {
-    --m_SaveWaitFrame;
-    return;
-  }
-  m_SaveExecState = SaveExecSeq::SAVE_STATE_EXEC;
-  if (!m_SaveRunning && !m_SaveExecs.empty()) m_SaveExecs.front()();
+  m_SaveQueue.Ask(std::move(callback));
 }
 
 void CampManager::RunSave() { StartTask(Save()); }
 
 Task CampManager::Save() {
-  m_SaveRunning = true;
   const LoadingViewHold loading = HoldLoadingView();
   co_await SendRoom(Bind(this, &CampManager::OnSaved));
 }
@@ -662,17 +647,7 @@ void CampManager::OnSaved() {
   }
   UpdateStatusUpObjects();
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
-  m_SaveRunning = false;
-  if (!m_SaveExecs.empty()) m_SaveExecs.pop_front();
-  if (!m_SaveExecs.empty()) {
-    if (m_SaveExecState == SaveExecSeq::SAVE_STATE_EXEC) m_SaveExecs.front()();
-  } else {
-    const std::vector<Action<>> waiting = std::exchange(m_SaveFuncWaiter, {});
-    m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
-    for (const Action<>& callback : waiting) {
-      if (callback) callback();
-    }
-  }
+  m_SaveQueue.Saved();
 }
 
 /// The working objects that stand in some room and work now give their boosts to every deck.
@@ -690,14 +665,6 @@ void CampManager::UpdateStatusUpObjects() {
 }
 
 // Timer, dialogs, fades.
-
-void CampManager::StartTimer() { m_CommonSW = Time::Real(); }
-
-bool CampManager::CheckTimer(int64_t milliseconds) {
-  if (m_CommonSW < 0 || (Time::Real() - m_CommonSW) * 1000 <= static_cast<double>(milliseconds)) return false;
-  m_CommonSW = -1;
-  return true;
-}
 
 void CampManager::OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no) {
   m_IsDialogOpen = true;
@@ -987,12 +954,13 @@ Task CampManager::CreateCampShopContentObjectData() {
   }
 }
 
-void CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
+PackPaths CampManager::CreateCampItemContentData(const Shared<ItemsDTO>& items) {
   m_ItemDTOs = items->Items();
-  // The gift list's pictures.
+  PackPaths pictures;
   for (const auto& item : m_ItemDTOs) {
-    if (item->ItemMaster()) m_loadAssetBundle.push_back(item->ItemMaster()->AssetBundleName());
+    if (item->ItemMaster()) pictures.push_back(item->ItemMaster()->AssetBundleName());
   }
+  return pictures;
 }
 
 void CampManager::UpdateUserFund() {

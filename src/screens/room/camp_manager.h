@@ -14,6 +14,7 @@
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_manager.h"
 #include "screens/room/camp_production.h"
+#include "screens/room/camp_save_queue.h"
 #include "screens/room/camp_shop.h"
 #include "screens/room/camp_thumbnails.h"
 #include "screens/room/camp_tutorial.h"
@@ -83,21 +84,17 @@ class CampManager : public UISceneBase {
   static inline Shared<CampDTO> StaticCampDTO;
   /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
   static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
-  /// By object category key (main category × 100 + sub-category): whether its icon pack is loaded.
-  static inline std::map<std::string, bool> ObjectIconLoadState;
   /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
   static constexpr float CAMP_Z_LIMIT = -4000;
   static constexpr int INVALID_INDEX = -1;
   /// Empties what a restart of the game must not find.
   static void ResetStatics();
 
-  enum class SaveExecSeq { SAVE_STATE_NONE, SAVE_STATE_EXEC_WAIT, SAVE_STATE_EXEC };
+  using SaveExecSeq = CampSaveQueue::State;
 
   bool IsVisiter() const { return m_IsVisiter; }
   const Ref<Text>& CampName() const { return m_CampName; }
   void SetCampName(Ref<Text> text) { m_CampName = std::move(text); }
-  int DisclosureType() const { return m_DisclosureType; }
-  void SetDisclosureType(int type) { m_DisclosureType = type; }
   int GoldNum() const { return m_GoldNum; }
   void SetGoldNum(int value) { m_GoldNum = value; }
   int PulseGemNum() const { return m_PulseGemNum; }
@@ -126,6 +123,11 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
   Ref<CampShop> Shop() const { return m_Shop; }
+  /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
+  bool IsObjectIconLoaded(const std::string& categoryKey) const {
+    const auto loaded = m_ObjectIconLoadState.find(categoryKey);
+    return loaded != m_ObjectIconLoadState.end() && loaded->second;
+  }
   Ref<CampCharacters> Characters() const { return m_Characters; }
   CampMotionDataManager* MotionDataManager() const { return m_Characters->MotionDataManager(); }
   // The lesson's marks (CampTutorial), by the names that the figures and the room's checks know.
@@ -145,13 +147,10 @@ class CampManager : public UISceneBase {
   /// `callback` (may be empty) runs once the queue has run empty. In the tutorial and in a visit it runs at once.
   void SaveCampData(Action<> callback);
   // Holds on the countdown.
-  void SetSaveWaitOrder() { ++m_SaveWaitOrderCount; }
-  void RemoveSaveWaitOrder() { m_SaveWaitOrderCount = std::max(m_SaveWaitOrderCount - 1, 0); }
-  SaveExecSeq SaveExecState() const { return m_SaveExecState; }
+  void SetSaveWaitOrder() { m_SaveQueue.Hold(); }
+  void RemoveSaveWaitOrder() { m_SaveQueue.Release(); }
+  SaveExecSeq SaveExecState() const { return m_SaveQueue.GetState(); }
 
-  void StartTimer();
-  /// True once after more than that many milliseconds since StartTimer.
-  bool CheckTimer(int64_t milliseconds);
   void OpenYesNoDialog(const std::string& title, const std::string& text, Action<> yes, Action<> no);
   /// With an empty title, the dialog without a title band.
   void OpenOkDialog(const std::string& title, const std::string& text, Action<> ok);
@@ -254,7 +253,8 @@ class CampManager : public UISceneBase {
   // The object records, funds, layout load and room pictures of the start-up.
   void CreateCampObjcetData();
   Task CreateCampShopContentObjectData();
-  void CreateCampItemContentData(const Shared<ItemsDTO>& items);
+  /// Keeps the gift items, and gives the packs of their pictures.
+  PackPaths CreateCampItemContentData(const Shared<ItemsDTO>& items);
   Task LoadCampData();
 
  public:
@@ -280,8 +280,8 @@ class CampManager : public UISceneBase {
   void CollectDownloadAssetBundels();
   /// Fetches the lists' icon packs and starts opening them.
   Task LoadObjectIcons();
-  void UnlockRooms();
-  void UpdateSaveCountdown();
+  /// Gives the highest room index that the player's rank opens.
+  int UnlockRooms();
   void RunSave();
   Task Save();
   /// Sends the shown room and its picture, keeps the picture, and then calls `sent`. A refusal ends it there.
@@ -317,7 +317,6 @@ class CampManager : public UISceneBase {
   std::map<std::string, Shared<RoomObjectMasterDTO>> m_CampObjectDictionary;
   int m_GoldNum = 0;
   int m_PulseGemNum = 0;
-  int m_DisclosureType = 0;
   int m_RoomObjectSetLimit = 0;
   bool m_SetupEnd = false;
   bool m_IsDialogOpen = false;
@@ -325,23 +324,10 @@ class CampManager : public UISceneBase {
   std::vector<Shared<ItemDTO>> m_ItemDTOs;
   Ref<CampChibiCharaManager> m_CampChibicharaManager;
   Ref<CampCharacters> m_Characters;
+  /// By object category key: whether its icon pack is open.
+  std::map<std::string, bool> m_ObjectIconLoadState;
   std::vector<std::string> m_PreLoadAssetBundleList;
-  std::vector<std::string> m_loadAssetBundle;
-  /// The highest room index that the player's rank opens.
-  int m_UnlockedRoomCount = 0;
-
-  // The save queue.
-  Action<> m_SaveExec;
-  std::deque<Action<>> m_SaveExecs;
-  std::vector<Action<>> m_SaveFuncWaiter;
-  SaveExecSeq m_SaveExecState = SaveExecSeq::SAVE_STATE_NONE;
-  int m_SaveWaitFrame = 0;
-  int m_SaveWaitOrderCount = 0;
-  /// A run is waiting for its answer.
-  bool m_SaveRunning = false;
-
-  /// When the general timer started, in real seconds; below 0 while it stands.
-  double m_CommonSW = -1;
+  CampSaveQueue m_SaveQueue;
   double m_SceneLoadedAt = 0;
   Ref<MultiTapPreventionButton> m_MenuButton;
   Ref<MultiTapPreventionButton> m_BuyButton;

@@ -200,15 +200,15 @@ Task CampMotionDataManager::RequestDelayLoading(Shared<IAssetsBinder> binder, Re
   if (figure && !detail.StateIDs.empty()) {
     const int first = detail.StateIDs.front();
     const bool start = HasStart(detail.MotionSet);
-    if (first == 3) figure->IdlePatternDelayRate[1] += detail.DelayLoadRate;
-    if (first == 6) figure->IdlePatternDelayRate[2] += detail.DelayLoadRate;
+    if (first == 3) figure->Patterns().IdlePatternDelayRate[1] += detail.DelayLoadRate;
+    if (first == 6) figure->Patterns().IdlePatternDelayRate[2] += detail.DelayLoadRate;
     if (first == 21 || first == 24 || first == 27 || first == 30) {
-      figure->WalkPatternDelayRate[1] += detail.DelayLoadRate;
-      figure->IsRotateWalk[1] = start;
+      figure->Patterns().WalkPatternDelayRate[1] += detail.DelayLoadRate;
+      figure->Patterns().IsRotateWalk[1] = start;
     }
     if (first == 33 || first == 36 || first == 39 || first == 42) {
-      figure->WalkPatternDelayRate[2] += detail.DelayLoadRate;
-      figure->IsRotateWalk[2] = start;
+      figure->Patterns().WalkPatternDelayRate[2] += detail.DelayLoadRate;
+      figure->Patterns().IsRotateWalk[2] = start;
     }
   }
   if (callback) callback();

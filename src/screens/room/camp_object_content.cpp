@@ -5,7 +5,6 @@
 #include "records/character/character_master_dto.h"
 #include "records/room/room_object_master_dto.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_card_picture.h"
 #include "screens/room/camp_object_info.h"
 
@@ -98,9 +97,7 @@ void CampObjectContent::UpdateObjectContent(const Shared<CampObjectData>& data) 
 
   m_Picture->Unload();
   const std::string key = std::to_string(r.objectCategory1 * 100 + r.objectCategory2);
-  if (const auto loaded = CampManager::ObjectIconLoadState.find(key);
-      loaded != CampManager::ObjectIconLoadState.end() && loaded->second)
-    CheckIconLoad();
+  if (m_MainManu && m_MainManu->IsIconPackLoaded(key)) CheckIconLoad();
 }
 
 void CampObjectContent::ShowCover(int pattern) {

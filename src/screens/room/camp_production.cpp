@@ -21,7 +21,6 @@
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_item_receive_button.h"
 #include "screens/room/camp_main_menu.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_manager.h"
@@ -34,6 +33,9 @@
 
 namespace tunora {
 namespace {
+
+/// The delay of a notification that is withdrawn.
+constexpr int WITHDRAWN = -1;
 
 std::vector<Shared<EventRewardDTO>> EventRewardsOf(const CampEventReceipt& receipt) {
   if (!receipt.EventRewards()) return {};
@@ -80,37 +82,36 @@ void CampProduction::RequestCampObjectLevelup(const std::string& code,
 Task CampProduction::StartLevelup(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
                                   Action<int> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupStart(
-      CampManager::CurrentRoomIndex, objectId, AfterLoading(this, loaded, failure));
+  const auto answer = co_await GetProxy<CampProxy>().RequestCampObjectLevelupStart(m_room.roomIndex(), objectId,
+                                                                                   AfterLoading(this, loaded, failure));
   if (!answer) co_return;
   m_room.fundsChanged((*answer)->gold, m_room.gems());
   // The object produces nothing while it levels up.
-  if (notification) ResistCampEvent(notification->Code(), CampManager::INVALID_INDEX);
+  if (notification) ResistCampEvent(notification->Code(), WITHDRAWN);
   ResistLevelUpEvent((*answer)->remain_level_up_sec);
   loaded();
   const auto placed =
       MakeShared<CampSetupObjectDTO>(CampSetupObjectVO{.room_object_master_code = code,
                                                        .room_object_id = objectId,
-                                                       .room_index = CampManager::CurrentRoomIndex,
+                                                       .room_index = m_room.roomIndex(),
                                                        .level_up_status = 1,
                                                        .remain_level_up_sec = (*answer)->remain_level_up_sec},
                                      GetProxy<MasterProxy>());
-  if (const auto found = CampManager::StaticCampDTO->SetupObjectDictionary.find(code);
-      found != CampManager::StaticCampDTO->SetupObjectDictionary.end() && found->second) {
+  if (const auto found = m_room.camp->SetupObjectDictionary.find(code);
+      found != m_room.camp->SetupObjectDictionary.end() && found->second) {
     found->second->LevelupStatus = 1;
   } else {
-    CampManager::StaticCampDTO->SetupObjectDictionary[code] = placed;
+    m_room.camp->SetupObjectDictionary[code] = placed;
   }
-  CampManager::StaticCampDTO->LevelupSetupObjectDictionary[code] = placed;
+  m_room.camp->LevelupSetupObjectDictionary[code] = placed;
   RemoveSetupObjectData("", objectId);
   success((*answer)->remain_level_up_sec);
 }
 
 /// After a level-up has ended: an object that produces items keeps its timers, others drop them.
 void CampProduction::EndLevelup(const std::string& code, int popItemQuantity, int remainPopItemReceiveSec) {
-  const auto setup = CampManager::StaticCampDTO->SetupObjectDictionary.find(code);
-  if (setup != CampManager::StaticCampDTO->SetupObjectDictionary.end() &&
-      CampManager::StaticCampDTO->GetCampPossessionObjectDTO(code)) {
+  const auto setup = m_room.camp->SetupObjectDictionary.find(code);
+  if (setup != m_room.camp->SetupObjectDictionary.end() && m_room.camp->GetCampPossessionObjectDTO(code)) {
     const Shared<RoomObjectMasterDTO>& master = setup->second ? setup->second->RoomObjectMaster : nullptr;
     if (master && !master->RoomPopItemLevelMasters().empty()) {
       setup->second->LevelupStatus = 0;
@@ -120,10 +121,10 @@ void CampProduction::EndLevelup(const std::string& code, int popItemQuantity, in
         setup->second->RemainPopItemReceiveSec = remainPopItemReceiveSec;
       }
     } else {
-      CampManager::StaticCampDTO->SetupObjectDictionary.erase(setup);
+      m_room.camp->SetupObjectDictionary.erase(setup);
     }
   }
-  CampManager::StaticCampDTO->LevelupSetupObjectDictionary.erase(code);
+  m_room.camp->LevelupSetupObjectDictionary.erase(code);
   RefreshCollectAllItemStatus();
 }
 
@@ -141,7 +142,7 @@ Task CampProduction::CancelLevelup(std::string code, Shared<PushNotificationMast
       co_await GetProxy<CampProxy>().RequestCampObjectLevelupCancel(objectId, AfterLoading(this, loaded, failure));
   if (!answer) co_return;
   if (notification) ResistCampEvent(notification->Code(), maxTime);
-  ResistLevelUpEvent(CampManager::INVALID_INDEX);
+  ResistLevelUpEvent(WITHDRAWN);
   loaded();
   EndLevelup(code, -1, 0);
   if (success) success(*answer);
@@ -163,10 +164,10 @@ Task CampProduction::CompleteLevelup(int objectId, bool forceFinish, Action<Shar
   m_room.login->User()->UpdatePulseGem(MakeShared<PulseGemUpdatedVO>(
       PulseGemUpdatedVO{completed->FreePulseGem, completed->PaidPulseGem, completed->MonthlyBilling}));
   m_room.fundsChanged(m_room.gold(), completed->FreePulseGem + completed->PaidPulseGem);
-  ResistLevelUpEvent(CampManager::INVALID_INDEX);
+  ResistLevelUpEvent(WITHDRAWN);
   loaded();
   std::string code;
-  for (const auto& [owned, possession] : CampManager::StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [owned, possession] : m_room.camp->PossessionObjectDictionary) {
     if (possession && possession->RoomObjectID() == objectId) {
       code = owned;
       break;
@@ -186,11 +187,11 @@ void CampProduction::RequestSetCollectObject(const std::string& code,
 Task CampProduction::SetCollectObject(std::string code, Shared<PushNotificationMasterDTO> notification, int objectId,
                                       int maxTime, Action<Shared<CampSetupObjectDTO>> success, Action<> failure) {
   const Action<> loaded = HoldLoadingView().AsCallback();
-  const auto placed = co_await GetProxy<CampProxy>().RequestSetCampCollectObject(
-      CampManager::CurrentRoomIndex, objectId, code, AfterLoading(this, loaded, failure));
+  const auto placed = co_await GetProxy<CampProxy>().RequestSetCampCollectObject(m_room.roomIndex(), objectId, code,
+                                                                                 AfterLoading(this, loaded, failure));
   if (!placed) co_return;
   if (!code.empty() && notification) ResistCampEvent(notification->Code(), maxTime);
-  CampManager::StaticCampDTO->SetupObjectDictionary[code] = *placed;
+  m_room.camp->SetupObjectDictionary[code] = *placed;
   loaded();
   if (success) success(*placed);
 }
@@ -206,7 +207,7 @@ Task CampProduction::RemoveCollectObject(std::string code, int objectId, Action<
     co_return;
   const auto master = m_room.objectMasters().find(code);
   if (!code.empty() && master != m_room.objectMasters().end() && master->second->PushNotificationMaster())
-    ResistCampEvent(master->second->PushNotificationMaster()->Code(), CampManager::INVALID_INDEX);
+    ResistCampEvent(master->second->PushNotificationMaster()->Code(), WITHDRAWN);
   RemoveSetupObjectData(code, objectId);
   loaded();
   if (success) success();
@@ -216,7 +217,7 @@ void CampProduction::RemoveSetupObjectData(const std::string& code, int objectId
   if (!m_room.canvas || !m_room.canvas->MainMenu()) return;
   if (const Ref<CampItemReceiveButton>& button = m_room.canvas->MainMenu()->ItemReceiveButton())
     button->RemoveTimerDictionary(objectId);
-  CampManager::StaticCampDTO->SetupObjectDictionary.erase(code);
+  m_room.camp->SetupObjectDictionary.erase(code);
   RefreshCollectAllItemStatus();
 }
 
@@ -300,9 +301,9 @@ Task CampProduction::ReceiveAllItems() {
   for (const CampObjectReceiveDataDTO& data : answer->AllReceiveDatas()) {
     ids.push_back(data.room_object_id);
     const auto master = m_room.objectMasters().find(data.room_object_master_code);
-    const auto owned = CampManager::StaticCampDTO->PossessionObjectDictionary.find(data.room_object_master_code);
+    const auto owned = m_room.camp->PossessionObjectDictionary.find(data.room_object_master_code);
     if (master == m_room.objectMasters().end() || !master->second->PushNotificationMaster() ||
-        owned == CampManager::StaticCampDTO->PossessionObjectDictionary.end())
+        owned == m_room.camp->PossessionObjectDictionary.end())
       continue;
     // The next notice comes when the object is full again.
     const std::string pop =
@@ -374,8 +375,8 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
   for (size_t i = 0; i < objectIds.size() && i < datas.size(); ++i) {
     const CampObjectReceiveDataDTO& data = datas[i];
     Shared<CampSetupObjectDTO> setup;
-    if (const auto found = CampManager::StaticCampDTO->SetupObjectDictionary.find(data.room_object_master_code);
-        found != CampManager::StaticCampDTO->SetupObjectDictionary.end())
+    if (const auto found = m_room.camp->SetupObjectDictionary.find(data.room_object_master_code);
+        found != m_room.camp->SetupObjectDictionary.end())
       setup = found->second;
     if (setup && setup->LevelupStatus == 1) continue;
     if (setup) setup->ReceivePopItemQuantity = 0;
@@ -390,7 +391,7 @@ void CampProduction::SetCollectItemMenu(const std::vector<int>& objectIds, std::
       box->SetIsCollecting(false);
       break;
     }
-    if (setup) CampManager::StaticCampDTO->SetupObjectDictionary[data.room_object_master_code] = setup;
+    if (setup) m_room.camp->SetupObjectDictionary[data.room_object_master_code] = setup;
   }
   RefreshCollectAllItemStatus();
 }

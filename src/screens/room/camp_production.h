@@ -8,6 +8,7 @@
 namespace tunora {
 
 class CampCanvasManager;
+class CampDTO;
 class CampObjectManager;
 class EventRewardDTO;
 class ItemDTO;
@@ -26,6 +27,9 @@ class CampProduction : public BasePage {
   /// What the room tells and does for its works.
   struct Room {
     Shared<tunora::LoginDTO> login;
+    /// The player's rooms, with the objects owned, placed and levelling up; and the room shown.
+    Shared<CampDTO> camp;
+    std::function<int()> roomIndex;
     /// The room objects' masters by code.
     std::function<const std::map<std::string, Shared<RoomObjectMasterDTO>>&()> objectMasters;
     /// The gold and gems shown.

@@ -39,7 +39,7 @@ DESCRIBE(CampVisiterMainMenu) {
 }
 
 void CampVisiterMainMenu::Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner,
-                                     bool isFriend, int niceCount, Action<> ready) {
+                                     bool isFriend, int niceCount, int unseenLikes, Action<> ready) {
   m_Popups = std::move(popups);
   m_UserPR->SetText("");
   m_NiceEffect->SetActive(false);
@@ -57,7 +57,7 @@ void CampVisiterMainMenu::Initialize(CampPopups popups, const std::string& mySpa
   SetNiceCount(niceCount);
   m_Nice->SetInteractable(!owner->DoneNice());
   SetNicedButtonImage(owner->DoneNice());
-  SetMention();
+  SetMention(unseenLikes);
   StartTask(CreateIcon(owner, std::move(ready)));
 }
 
@@ -91,10 +91,8 @@ void CampVisiterMainMenu::SetNicedButtonImage(bool done) {
   m_bg_black->SetActive(done);
 }
 
-void CampVisiterMainMenu::SetMention() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  if (!camp) return;
-  const int count = camp->NoCheckNiceCount();
+void CampVisiterMainMenu::SetMention(int unseenLikes) {
+  const int count = unseenLikes;
   m_Mention->SetActive(count >= 1);
   if (count >= 1) m_MentionText->SetText(count <= 99 ? std::to_string(count) : "99+");
 }

@@ -20,12 +20,13 @@ class CampVisiterMainMenu : public UIBasePage {
   COMPONENT(CampVisiterMainMenu, UIBasePage);
 
  public:
+  /// `unseenLikes`: of the player's own rooms, the likes not yet seen.
   void Initialize(CampPopups popups, const std::string& mySpaceName, const Shared<FriendDTO>& owner, bool isFriend,
-                  int niceCount, Action<> ready);
+                  int niceCount, int unseenLikes, Action<> ready);
   /// "1,234".
   void SetNiceCount(int count);
   void SetNicedButtonImage(bool done);
-  void SetMention();
+  void SetMention(int unseenLikes);
   void CheckMention();
   /// The like effect's moment: the count goes up by one.
   void CountUp();

@@ -89,6 +89,8 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFieldManager>& field,
                                 const Ref<CampShopPurchaseCheck>& purchaseCheck) {
   CampMainMenu::Room menu;
+  menu.camp = CampManager::StaticCampDTO;
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
   menu.masters = &room->GetProxy<MasterProxy>();
   menu.icons = room->IconBuilder();
   menu.pictureOfRoom = room->PictureOfRoom();
@@ -505,7 +507,7 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     bool ready = false;
     if (m_VisiterMainMenu) {
       m_VisiterMainMenu->Initialize(Popups(), name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
-                                    Bind(this, [&ready] { ready = true; }));
+                                    camp ? camp->NoCheckNiceCount() : 0, Bind(this, [&ready] { ready = true; }));
       while (!ready) co_await NextFrame();
     }
   }

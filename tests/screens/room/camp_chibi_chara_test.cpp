@@ -30,12 +30,12 @@ std::array<int, 4> Counts(const std::vector<int>& list) {
 TEST(CampChibiCharaPatternTest, AWeightedChoiceSkipsZeroWeightsAndFallsBackToTheFirst) {
   Random::Seed(7);
   for (int i = 0; i < 50; ++i) {
-    EXPECT_EQ(Figure::CalcPatternWeight({0, 5}), 1);
-    EXPECT_EQ(Figure::CalcPatternWeight({0, 0, 0}), 0);
-    EXPECT_EQ(Figure::CalcPatternWeight({-1, -1, -1}), 0) << "a table with no weights found";
+    EXPECT_EQ(CampFigurePatterns::CalcPatternWeight({0, 5}), 1);
+    EXPECT_EQ(CampFigurePatterns::CalcPatternWeight({0, 0, 0}), 0);
+    EXPECT_EQ(CampFigurePatterns::CalcPatternWeight({-1, -1, -1}), 0) << "a table with no weights found";
   }
   std::array<int, 3> seen{};
-  for (int i = 0; i < 600; ++i) ++seen.at(Figure::CalcPatternWeight({1, 2, 3}));
+  for (int i = 0; i < 600; ++i) ++seen.at(CampFigurePatterns::CalcPatternWeight({1, 2, 3}));
   EXPECT_NEAR(seen[0], 100, 40);
   EXPECT_NEAR(seen[2], 300, 60);
 }
@@ -95,7 +95,7 @@ TEST_F(CampChibiCharaTest, AStepOfTheGridChoosesTheDirectionAndTheTargetCellFoll
 
 TEST_F(CampChibiCharaTest, WalkStateNamesCarryThePatternTheDirectionAndThePhase) {
   m_figure->SetBaseMotionPatternWeight({{{0, 0, 0}, {0, 5, 0}, {0, 0, 0}}});
-  m_figure->WalkPatternDelayRate = {100, 100, 100};
+  m_figure->Patterns().WalkPatternDelayRate = {100, 100, 100};
   m_figure->SetCharaDist(Figure::CHARA_FRONT);
   m_figure->SetCharaDist(Figure::CHARA_BACK);
   EXPECT_EQ(m_figure->GetWalkCode(Figure::WALK_START), "WALK_0002_B_R_START");
@@ -109,12 +109,12 @@ TEST_F(CampChibiCharaTest, WalkStateNamesCarryThePatternTheDirectionAndThePhase)
 
 TEST_F(CampChibiCharaTest, APatternWhoseClipsAreNotAllLoadedCannotBeChosen) {
   m_figure->SetBaseMotionPatternWeight({{{5, 3, 2}, {5, 3, 2}, {1, 1, -1}}});
-  EXPECT_EQ(m_figure->IdlePatternWeight(), (std::vector{5, 0, 0})) << "patterns 2 and 3 start put off";
-  m_figure->IdlePatternDelayRate = {100, 50, 100};
-  EXPECT_EQ(m_figure->IdlePatternWeight(), (std::vector{5, 0, 2}));
-  m_figure->WalkPatternDelayRate = {100, 75, 0};
-  EXPECT_EQ(m_figure->WalkPatternWeight(), (std::vector{5, 0, 0})) << "three of four walk directions loaded";
-  EXPECT_EQ(m_figure->PickupPatternWeight(), (std::vector{1, 1}));
+  EXPECT_EQ(m_figure->Patterns().IdlePatternWeight(), (std::vector{5, 0, 0})) << "patterns 2 and 3 start put off";
+  m_figure->Patterns().IdlePatternDelayRate = {100, 50, 100};
+  EXPECT_EQ(m_figure->Patterns().IdlePatternWeight(), (std::vector{5, 0, 2}));
+  m_figure->Patterns().WalkPatternDelayRate = {100, 75, 0};
+  EXPECT_EQ(m_figure->Patterns().WalkPatternWeight(), (std::vector{5, 0, 0})) << "three of four walk directions loaded";
+  EXPECT_EQ(m_figure->Patterns().PickupPatternWeight(), (std::vector{1, 1}));
   EXPECT_EQ(m_figure->GetIdleCode(), "IDLE_0001_START");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "records/room/room_action_master_dto.h"
 #include "screens/room/camp_chibi_chara.h"
+#include "screens/room/camp_object.h"
 #include "screens/room/camp_object_manager.h"
 #include "server/vo/room_master_vo.h"
 #include "tests/support/engine_test.h"
@@ -145,6 +146,46 @@ TEST_F(CampObjectActionCellTest, AResetInTheMiddleOfAMoveStopsItAndPutsTheStepsB
   EXPECT_EQ(Types(*cell), (std::vector{Order::ACTION_OFFSET_MOVE, Order::ACTION_OFFSET_RETURN}));
   StepFrames(4);
   EXPECT_EQ(m_figure->GetTransform().LocalPosition(), stopped) << "the tween was killed";
+}
+
+TEST_F(CampObjectActionCellTest, AUseLetGoByItsObjectHandsBackWhatWasLentOrBreaksOffOnce) {
+  const Ref<CampObjectActionCell> cell = Cell({.room_action_master_code = "OBJ_SIT", .weight = 1});
+  m_manager->CreateActionOrder(0, cell);
+  const Ref<GameObject> objectNode = GameObject::Create("Sofa");
+  const Ref<CampObject> sofa = objectNode->AddComponent<CampObject>();
+  int takenBack = 0, brokenOff = 0;
+  Ref<CampObject> takenFrom;
+  const auto user = [&] {
+    CampObjectActionCell::User used{.object = m_figureNode};
+    used.takeBack = [&](const Ref<CampObject>& object) {
+      ++takenBack;
+      takenFrom = object;
+    };
+    used.breakOff = [&] { ++brokenOff; };
+    return used;
+  };
+  auto* controller = cell->Controller();
+  controller->SetUser(user());
+  controller->ReleaseUser(sofa);
+  EXPECT_EQ(takenBack, 1);
+  EXPECT_EQ(takenFrom, sofa);
+  EXPECT_FALSE(controller->HasUser());
+  controller->ReleaseUser(sofa);
+  controller->BreakOffUser();
+  EXPECT_EQ(takenBack + brokenOff, 1) << "nothing more without a user";
+
+  controller->SetUser(user());
+  controller->BreakOffUser();
+  EXPECT_EQ(brokenOff, 1);
+  EXPECT_EQ(takenBack, 1) << "a broken-off use hands nothing back";
+  EXPECT_FALSE(controller->HasUser());
+
+  controller->SetUser(user());
+  m_figureNode->Destroy();
+  StepFrames(1);
+  controller->ReleaseUser(sofa);
+  controller->BreakOffUser();
+  EXPECT_EQ(takenBack + brokenOff, 2) << "a figure gone is told nothing";
 }
 
 TEST_F(CampObjectActionCellTest, ACellWithoutStepsOffersNothingAndCoolsDown) {

@@ -5,6 +5,7 @@
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object_attach.h"
 #include "screens/room/camp_object_data.h"
+#include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_parts.h"
 #include "screens/room/camp_object_parts_group.h"
 #include "tests/support/engine_test.h"
@@ -13,6 +14,24 @@ namespace tunora {
 namespace {
 
 using Rotate = CampObject::RotatePattern;
+
+/// The room's side of a growth: its popup is not made, and its finishes are asked for and left unanswered.
+class GrowthRoom : public BasePage {
+  COMPONENT(GrowthRoom, BasePage);
+
+ protected:
+  void OnCreate() override {
+    BasePage::OnCreate();
+    AddViewEventHandler(CampObjectGrowthBase::CreateCampObjectLevelupPopup, [](Action<Ref<CampObjectLevelupPopup>>) {});
+    AddViewEventHandler(CampObjectGrowthBase::RequestCampObjectLevelupHandle, [](Ref<GameObject>, bool, Action<>) {});
+  }
+};
+
+}  // namespace
+
+DESCRIBE(GrowthRoom) {}
+
+namespace {
 
 class CampObjectTest : public EngineTest {
  protected:
@@ -140,6 +159,29 @@ TEST_F(CampObjectTest, TheStatusUpCodeIsTheWorkCategoryAtTheObjectsLevel) {
   data->roomObjectLevel = 3;
   EXPECT_EQ(object->GetStatusUpMasterCode(), "WELL_3");
   node->DestroyImmediate();
+}
+
+TEST_F(CampObjectTest, AGrowthKeepsItsLevelInTheRecordThatTheObjectHasNow) {
+  const Ref<GameObject> room = GameObject::Create("Room");
+  room->AddComponent<GrowthRoom>();
+  const Ref<GameObject> node = GameObject::Create("Machine", room);
+  const auto object = node->AddComponent<CampObject>();
+  const auto growth = node->AddComponent<CampObjectGrowth>();
+  const auto shop = MakeShared<CampObjectData>();
+  object->SetObjectData(shop);
+  object->SetGrowthData();
+  // A piece bought where it stands takes the player's record in place of the shop's.
+  const auto owned = MakeShared<CampObjectData>(*shop);
+  object->SetObjectData(owned);
+
+  growth->SetNextObject(node, false);
+  EXPECT_EQ(owned->roomObjectLevel, 2);
+  EXPECT_EQ(shop->roomObjectLevel, 1) << "the shop's record is no more the object's";
+  growth->RestoreLevel();
+  EXPECT_EQ(owned->roomObjectLevel, 1) << "a refused finish puts the level back where it went";
+  growth->ReapplyFinish();
+  EXPECT_EQ(owned->roomObjectLevel, 2);
+  room->DestroyImmediate();
 }
 
 }  // namespace
