@@ -88,7 +88,7 @@ JOURNEY(room_gallery, the_level_up_and_collect_requests_keep_the_rooms_timers_an
   });
 }
 
-// The main menu's sale and its closing of a purchase result, which step 19's storage and shop reach.
+// The main menu's sale and its closing of a purchase result, which the storage and the shop reach.
 JOURNEY(room_gallery, a_sale_pays_into_every_fund_shown_and_a_piece_bought_and_set_is_saved_when_its_result_closes) {
   Play(EnterRoomFromHome);
   Server().WithPlayer([](local::Player& me) { local::AddPossession(me, local::Category::ROOM_OBJECT, SOFA, 2); });

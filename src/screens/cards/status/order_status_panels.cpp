@@ -15,6 +15,7 @@ using Values = OrderStatusTable::Values;
 
 enum class Sign { OnlyMinus, Always };
 
+/// In pixels a second.
 constexpr float NAME_SCROLL_SPEED = 60;
 
 void SetValues(const GameObject& row, const Values& values, Sign sign) {

@@ -70,6 +70,7 @@ namespace {
 
 /// The school of this type has no name of its own.
 constexpr int NAMELESS_SCHOOL = 10;
+/// In seconds.
 constexpr float LIST_SCROLL_DELAY = 0.15f;
 
 template <class T>

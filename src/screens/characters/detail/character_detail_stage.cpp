@@ -19,6 +19,7 @@
 namespace tunora {
 namespace {
 
+/// In seconds.
 constexpr float FIRST_LINE_DELAY = 0.4f;
 
 int AspectIndex() { return static_cast<int>(OrvexUtils::GetAspect()); }

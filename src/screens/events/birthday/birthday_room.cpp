@@ -11,6 +11,7 @@ namespace tunora {
 
 namespace {
 
+/// In pixels.
 constexpr float ROOM_HALF_WIDTH = 640;
 constexpr float ROOM_HALF_HEIGHT = 360;
 

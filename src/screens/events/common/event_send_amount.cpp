@@ -13,6 +13,7 @@
 namespace tunora {
 namespace {
 
+/// In seconds.
 constexpr float HOLD_DELAY = 0.2f;
 constexpr double RAMP_SECONDS = 2;
 constexpr int MAX_STEP = 10;

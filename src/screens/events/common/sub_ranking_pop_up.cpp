@@ -15,6 +15,7 @@ namespace {
 constexpr char SPACER[] = "spacer";
 /// The spacer stays behind every row.
 constexpr int SPACER_INDEX = 100;
+/// In seconds.
 constexpr float SCROLL_DELAY = 0.1f;
 
 void SetTextAt(const std::vector<Ref<Text>>& texts, size_t index, const std::string& text) {

@@ -43,6 +43,7 @@ using LocalizationManager::GetText;
 /// In seconds.
 constexpr float MAKING_EFFECT_SECONDS = 2;
 constexpr float LEVELUP_EFFECT_SECONDS = 3;
+/// In seconds.
 constexpr float PRESENT_BUTTON_DELAY = 1;
 constexpr float GRADE_PICTURE_DELAY = 1;
 /// In seconds.

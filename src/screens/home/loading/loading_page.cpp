@@ -12,8 +12,11 @@
 namespace tunora {
 namespace {
 
+/// In pixels of flick.
 constexpr float SLIDE_THRESHOLD_VALUE = 30;
+/// In seconds, the length of a slide.
 constexpr float NORMALY_SLIDE_SPEED = 0.5f;
+/// In seconds.
 constexpr float OPENING_VOICE_DELAY = 0.2f;
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr char BGM[] = "bgm_32_0001_0011";
 
 // Where the character stands. The tallest stand lower, so that their heads stay in view.
 constexpr float NORMAL_X = 400;
+/// In pixels.
 constexpr float COMEBACK_X = -400;
 constexpr float BIRTHDAY_X = -340;
 constexpr float MODEL_Y = -122;

@@ -14,6 +14,7 @@ constexpr std::array DIFFICULTY_NAMES{"EASY", "NORMAL", "HARD", "EXPERT"};
 // The list's distance from the window's top.
 /// The list's top edge below the dialog's, in pixels, with a title and without.
 constexpr float TITLED_LIST_TOP = -79;
+/// In pixels.
 constexpr float UNTITLED_LIST_TOP = -32;
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr char POLICY_CHECK_KEY[] = "PolicyCheckState";
 constexpr char POLICY_CHECKED[] = "checked";
 /// How long the title waits to hear of a replacement, in seconds.
 constexpr float CHECK_TIME = 2;
+/// In seconds.
 constexpr float VOICE_DELAY = 0.8f;
 
 Shared<Prefab> LoadTitleResource(const std::string& name) {

@@ -9,6 +9,7 @@
 namespace tunora {
 namespace {
 
+/// In seconds.
 constexpr float PAUSE = 0.5f;
 constexpr float PRIZE_STAMP_SECONDS = 1;
 constexpr float UNTAPPABLE_SECONDS = 2;

@@ -18,6 +18,7 @@ namespace {
 
 using namespace PanelSheetListEvent;
 
+/// In seconds.
 constexpr float FIRST_STAMP_DELAY = 1;
 constexpr float STAMP_INTERVAL = 0.5f;
 

@@ -15,6 +15,7 @@ namespace {
 using StartupPanelMissionPageEvent::EVENT_STARTUPPANELMISSIONPAGE_NEXT;
 
 constexpr char PAGE_MUSIC[] = "bgm_32_0001_0011";
+/// In seconds.
 constexpr float NEXT_DELAY = 1;
 constexpr Vec2 OFF_SCREEN{2000, 0};
 

@@ -11,6 +11,7 @@
 namespace tunora {
 namespace {
 
+/// In seconds.
 constexpr float START_UPDATE_VALUE_TIME = 0.8f;
 /// The time scale on which repeated steps grow.
 constexpr float UPDATE_VALUE_INTERVAL = 1.5f;

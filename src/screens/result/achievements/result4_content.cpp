@@ -12,6 +12,7 @@ namespace {
 using Rank = ResultDTO::Rank;
 using ResultKind = ResultDTO::ResultKind;
 
+/// In seconds.
 constexpr float ANIMATION_WAIT_TIME = 0.4f;
 constexpr int DIGIT_GROUP = 3;
 constexpr int DIGIT_SPACE = -3;

@@ -17,6 +17,7 @@
 namespace tunora {
 namespace {
 
+/// In pixels.
 constexpr float BAR_WIDTH = 138;
 constexpr float DURATION = 2;
 constexpr float ICON_SCALE = 1.3f;

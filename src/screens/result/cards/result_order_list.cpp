@@ -10,6 +10,7 @@ namespace {
 
 constexpr float TAP_SECONDS = 0.5f;
 constexpr float SLIDE_SECONDS = 0.5f;
+/// In pixels of drag.
 constexpr float SLIDE_DISTANCE = 5;
 constexpr float TURN_DISTANCE = 100;
 constexpr float FOLLOW_RATE = 0.8f;

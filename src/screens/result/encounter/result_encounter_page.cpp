@@ -19,6 +19,7 @@ constexpr char POINTS_STATE[] = "result_encounter_open2";
 constexpr float SCORE_DURATION = 2;
 /// In seconds, as is the pause between steps.
 constexpr float GAUGE_PAUSE = 0.5f;
+/// In seconds.
 constexpr float STEP_PAUSE = 0.2f;
 
 std::string PercentText(int percent) { return Format("+{0:#0.#}%", percent); }

@@ -30,6 +30,7 @@ constexpr float EVENTTOTAL_DURATION = 1;
 /// In seconds.
 constexpr float STEP_PAUSE = 0.3f;
 constexpr float REWARD_INTERVAL = 0.2f;
+/// In pixels.
 constexpr float BAR_WIDTH = 270;
 constexpr int64_t GOLD_MAX = 99'999'999;
 

@@ -25,6 +25,7 @@ using Rank = ResultDTO::Rank;
 
 constexpr char OPEN_STATE[] = "result_page1_open";
 constexpr char EVENT_TOTAL_STATE[] = "result_page1_event_total";
+/// In seconds.
 constexpr float STEP_DELAY = 0.2f;
 constexpr float EVENT_COUNT_SECONDS = 2;
 constexpr int STAR_GAP = -6;

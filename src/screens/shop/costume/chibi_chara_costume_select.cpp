@@ -18,6 +18,7 @@ namespace {
 using Manager = ChibiCharaManager;
 using Type = ChibiCharaCostumeSelect::ChibiCharaType;
 
+/// In pixels.
 constexpr float LARGE_ICON_SIZE = 190;
 /// Out of sight while the parts change.
 constexpr float DRESSING_HEIGHT = 1000;

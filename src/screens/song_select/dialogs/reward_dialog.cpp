@@ -16,6 +16,7 @@ namespace {
 
 constexpr int DIGITS_PER_GROUP = 3;
 constexpr int DIGIT_SPACING = -3;
+/// In pixels.
 constexpr float COMMA_OFFSET = -6;
 
 }  // namespace

@@ -14,6 +14,7 @@
 namespace tunora {
 namespace {
 
+/// In pixels.
 constexpr float CENTER_X = 15;
 constexpr float OUTER_ROW_ALPHA = 0.67f;
 constexpr float SLOWEST_COAST = 15;

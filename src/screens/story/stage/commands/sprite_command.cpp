@@ -15,6 +15,7 @@
 namespace tunora {
 namespace {
 
+/// In pixels.
 constexpr float OBI_HEIGHT = 720;
 
 Shared<Prefab> LoadSystemPrefab(const std::string& path) {
