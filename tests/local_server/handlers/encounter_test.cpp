@@ -132,6 +132,20 @@ TEST_F(EncounterHandlerTest, APartnerIsMetInAClearedPlayAndTheInfoOnlyReports) {
   EXPECT_EQ(Info()->TotalEncounterCount(), 1);
 }
 
+// A screen whose countdown ran out at the event's end asks again: it starts its timer anew while the event runs, and
+// once the event is over the server refuses, so that the screen is led away rather than told to go on.
+TEST_F(EncounterHandlerTest, AnEndOfTermFetchesTheStateAgainAndTellsWhetherTheEventStillRuns) {
+  Info();
+  const auto running = Await(Encounters().RequestTermOver());
+  ASSERT_TRUE(running);
+  EXPECT_TRUE(*running);
+
+  Server().AdvanceTime(10 * HOUR + 60);
+  const auto over = Encounters().RequestTermOver();
+  AwaitFailure();
+  EXPECT_FALSE(HasArrived(over));
+}
+
 TEST_F(EncounterHandlerTest, APracticeThatReachesItsEndGoesIntoTheHistoryAndTheNextPlayMeetsAnother) {
   Play();
   const std::string first = Info()->EncounterCharacter()->CharacterMaster()->Code();
