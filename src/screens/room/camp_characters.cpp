@@ -224,10 +224,12 @@ void CampCharacters::CostumeChange(const Ref<ChibiCharaBase>& figure, const std:
   m_Figures->CostumeChange(GetAssetsBinder(std::to_string(figure->ChibiCharaCode())), figure, *detail, std::move(func));
 }
 
+// A listed character without a record (one that the tables do not know) is passed over: those after it still get
+// their lines.
 void CampCharacters::CheckEnableRoomVoice(const Placed& entries) {
   for (const Shared<CampCharacterGetVO>& entry : entries) {
     const Shared<CharacterData> data = m_Figures->GetCampCharacterData(entry->character_master_code);
-    if (!data) return;
+    if (!data) continue;
     data->SetEnableRoomVoiceList({entry->voice_master_codes.begin(), entry->voice_master_codes.end()});
   }
 }

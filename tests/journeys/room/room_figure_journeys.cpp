@@ -422,4 +422,27 @@ JOURNEY(room_figures, a_shop_sofa_cancelled_after_its_purchase_check_leaves_no_m
   });
 }
 
+// The server may list in a room a character that the game's tables do not know (one newer than they are): the room
+// leaves it out, and the characters listed after it still say their lines when tapped.
+JOURNEY(room_figures, characters_listed_after_an_unknown_one_still_speak_when_tapped) {
+  Play(EnterRoomFromHome);
+  Server().WithPlayer([](local::Player& me) {
+    auto& placed = me.State<local::RoomCharactersState>().characters;
+    placed.insert(placed.begin(), {.room_index = 1,
+                                   .character_master_code = "chara_9999",
+                                   .costume_master_code = "costume_9999",
+                                   .voice_master_codes = Array<std::string>::Empty()});
+  });
+  Play([](Player& player) {
+    EnterRoomFromHome(player);
+    ASSERT_FALSE(Figures()->GetUnits().empty());
+    const Ref<Figure> figure = FigureToTouch(player);
+    player.TapAt(ScreenPointOfFigure(*figure));
+    player.Step(2);
+    EXPECT_TRUE(figure->IsTalking());
+    ASSERT_FALSE(figure->CurrentVoiceWords().empty());
+    player.WaitForText(figure->CurrentVoiceWords());
+  });
+}
+
 }  // namespace tunora::journey
