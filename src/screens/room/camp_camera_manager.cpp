@@ -18,10 +18,10 @@
 namespace tunora {
 namespace {
 
-constexpr float PINCH_STEADY = 5;
-constexpr float LAYOUT_ZOOM_STEP = 150;
-constexpr float FOLLOW_RATE = 0.1f;
-constexpr float EDGE_SCROLL_RATE = 0.1f;
+constexpr float PINCH_STEADY = 5;         // screen pixels
+constexpr float LAYOUT_ZOOM_STEP = 150;   // world units
+constexpr float FOLLOW_RATE = 0.1f;       // a factor, per frame
+constexpr float EDGE_SCROLL_RATE = 0.1f;  // a factor, per frame
 /// The share of the screen on each side where a carried piece scrolls the room.
 constexpr float EDGE_BAND = 0.2f;
 

@@ -24,10 +24,10 @@ class CampCameraManager : public Component {
   static constexpr int MIN_NORMAL_CAMERA_SIZE = 250;
   static constexpr int MAX_NORMAL_CAMERA_SIZE = 1400;
   static constexpr int MAX_AREA_LAYOUT_CAMERA_SIZE = 1650;
-  static constexpr float MIN_X_LIMIT = -1200, MAX_X_LIMIT = 1200;
-  static constexpr float MIN_Y_LIMIT = -1000, MAX_Y_LIMIT = 1000;
-  static constexpr float AREA_LAYOUT_POS_Y = 480;
-  static constexpr float CAMERA_Z_LIMIT = -4500;
+  static constexpr float MIN_X_LIMIT = -1200, MAX_X_LIMIT = 1200;  // world units
+  static constexpr float MIN_Y_LIMIT = -1000, MAX_Y_LIMIT = 1000;  // world units
+  static constexpr float AREA_LAYOUT_POS_Y = 480;                  // world units
+  static constexpr float CAMERA_Z_LIMIT = -4500;                   // world units
 
   enum class LayoutModeSeq { SEQ_INIT, SEQ_START, SEQ_EXEC, SEQ_END };
 

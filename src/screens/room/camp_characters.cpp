@@ -40,7 +40,7 @@ constexpr char NO_PART[] = "non";
 constexpr char THUMBNAIL_FOLDER[] = "contents/camp/chibichara_thumbnail/";
 constexpr char COMMON_THUMBNAILS[] = "contents/camp/chibichara_thumbnail/chara_0000.orvex3d";
 constexpr char DISPLAY_UNIT[] = "DisplayUnit";
-constexpr float APPEAR_SPACING = 0.4f;
+constexpr float APPEAR_SPACING = 0.4f;  // seconds
 enum ActType { ACT_TYPE_ONE_SHOT, ACT_TYPE_START, ACT_TYPE_LOOP, ACT_TYPE_END };
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }

@@ -15,11 +15,11 @@
 namespace tunora {
 namespace {
 
-constexpr float INTERVAL_MARKER = 100'000'000;
-constexpr float DIST_CHANGE_BOUND = 99'999;
-constexpr float DEPTH_STEP = 10;
-constexpr float SAME_WEIGHT_STEP = 3;
-constexpr float CELL_TILT = 0.3f;
+constexpr float INTERVAL_MARKER = 100'000'000;  // seconds
+constexpr float DIST_CHANGE_BOUND = 99'999;     // seconds
+constexpr float DEPTH_STEP = 10;                // world units
+constexpr float SAME_WEIGHT_STEP = 3;           // world units
+constexpr float CELL_TILT = 0.3f;               // a factor: depth per world unit of height
 
 bool OnGrid(Vec2 cell) { return cell.x >= 0 && cell.y >= 0; }
 

@@ -27,14 +27,14 @@ namespace {
 
 using CharacterData = CampChibiCharaManager::CampCharacterData;
 
-constexpr float FIGURE_SPACING = 150;
+constexpr float FIGURE_SPACING = 150;  // world units
 constexpr Vec2 TAP_AREA{200, 250};
 constexpr Vec2 TAP_AREA_OFFSET{0, 100};
 constexpr char FIGURE_LAYER[] = "ChibiChara";
 constexpr int GIFT_TARGET_SE = 130001;
 constexpr double APPEAL_WAIT_MS = 3000;
-constexpr float CARRY_FOLLOW = 0.3f;
-constexpr float CARRY_DEPTH = CampManager::CAMP_Z_LIMIT - 400;
+constexpr float CARRY_FOLLOW = 0.3f;                            // a factor, per frame
+constexpr float CARRY_DEPTH = CampManager::CAMP_Z_LIMIT - 400;  // world units
 
 std::string KeyOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
 

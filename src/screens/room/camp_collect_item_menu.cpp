@@ -18,9 +18,9 @@ namespace {
 
 constexpr float FRAME_SECONDS = 0.3f;
 /// A row takes a quarter of a second to slide in.
-constexpr float SLIDE_SPEED = 4;
-constexpr float ICON_SCALE = 0.83f;
-constexpr float ROW_START_X = 500;
+constexpr float SLIDE_SPEED = 4;     // per second
+constexpr float ICON_SCALE = 0.83f;  // a factor
+constexpr float ROW_START_X = 500;   // pixels of the 1280 x 720 canvas
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace tunora {
 /// Where a figure stands on the room's grid and where it heads: the cells it stands on, came from and walks to, the
 /// way it faces and the way before, and the step that it walks.
 struct CampFigureWalk {
-  static constexpr float WALK_SPEED = 7;
+  static constexpr float WALK_SPEED = 7;  // world units per second
 
   /// The seconds that a step of that offset takes at the walking speed.
   float TimeTo(Vec3 offset) const { return glm::length(offset) / (glm::length(walkVec) * fWalkSpeed); }

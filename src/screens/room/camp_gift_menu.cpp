@@ -30,7 +30,7 @@ using LocalizationManager::GetText;
 namespace {
 
 constexpr int COUNT_SE = 100001;
-constexpr float PREVIEW_SCALE = 0.7f;
+constexpr float PREVIEW_SCALE = 0.7f;  // a factor
 
 void Replace(Ref<UIIcon>& icon, Ref<UIIcon> made) {
   if (icon) icon->Owner().Destroy();

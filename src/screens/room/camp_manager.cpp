@@ -8,7 +8,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
-#include "foundation/async/async_wait_object.h"
 #include "foundation/codecs/base64.h"
 #include "foundation/localization/localization_manager.h"
 #include "proxies/item/item_proxy.h"

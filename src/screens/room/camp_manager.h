@@ -86,7 +86,7 @@ class CampManager : public UISceneBase {
   /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
   static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
   /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
-  static constexpr float CAMP_Z_LIMIT = -4000;
+  static constexpr float CAMP_Z_LIMIT = -4000;  // world units
   static constexpr int INVALID_INDEX = -1;
   /// Empties what a restart of the game must not find.
   static void ResetStatics();

@@ -8,7 +8,7 @@
 namespace tunora {
 namespace {
 
-constexpr float HIDE_DELAY = 0.5f;
+constexpr float HIDE_DELAY = 0.5f;  // seconds
 /// The state whose clip is the figure's own pinch: its first three name parts are the figure's pose.
 constexpr char OWN_PINCH_STATE[] = "PICK_UP_ST";
 

@@ -6,8 +6,8 @@ namespace tunora {
 
 namespace {
 
-constexpr float MENU_OPEN_X = -223;
-constexpr float MENU_CLOSED_X = -60;
+constexpr float MENU_OPEN_X = -223;   // pixels of the 1280 x 720 canvas
+constexpr float MENU_CLOSED_X = -60;  // pixels of the 1280 x 720 canvas
 
 }  // namespace
 

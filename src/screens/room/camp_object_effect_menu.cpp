@@ -22,8 +22,8 @@ namespace {
 
 using LocalizationManager::GetText;
 
-constexpr float ROW_HEIGHT = 167;
-constexpr float ROW_HEIGHT_WITH_ROOM = 197;
+constexpr float ROW_HEIGHT = 167;            // pixels of the 1280 x 720 canvas
+constexpr float ROW_HEIGHT_WITH_ROOM = 197;  // pixels of the 1280 x 720 canvas
 
 Shared<CampPossessionObjectDTO> Possession(const std::string& code) {
   return CampManager::StaticCampDTO ? CampManager::StaticCampDTO->GetCampPossessionObjectDTO(code) : nullptr;

@@ -15,7 +15,7 @@ namespace {
 constexpr int MOVES_PER_FRAME = 5;
 const Color TAB_TEXT{0.2f, 0.2f, 0.2f, 1};
 const Color SUB_TAB_CURRENT{0.85f, 0.01f, 0.37f, 1};
-constexpr float TAB_OUTLINE = 2;
+constexpr float TAB_OUTLINE = 2;  // pixels
 
 /// The tab of a sub-category within its group; the children between the tabs carry no button.
 int SubCategoryTabIndex(int subCategory) {

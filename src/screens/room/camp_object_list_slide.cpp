@@ -6,8 +6,8 @@
 namespace tunora {
 namespace {
 
-constexpr float OPEN_Y = -360;
-constexpr float CLOSED_Y = -760;
+constexpr float OPEN_Y = -360;    // pixels of the 1280 x 720 canvas
+constexpr float CLOSED_Y = -760;  // pixels of the 1280 x 720 canvas
 constexpr float SLIDE_SECONDS = 0.2f;
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace {
 using RotatePattern = CampObject::RotatePattern;
 
 constexpr int GRID = 24;
-constexpr float WALL_OBJECT_Z = -20;
+constexpr float WALL_OBJECT_Z = -20;  // world units
 const Color WHITE{1, 1, 1, 1};
 constexpr float WALL_CAMERA_MOVE_SECONDS = 0.2f;
 /// Played when a floor piece is set for good; wall pieces are set in silence.

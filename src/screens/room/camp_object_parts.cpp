@@ -8,8 +8,8 @@
 namespace tunora {
 namespace {
 
-constexpr float FLOOR_PARTS_Z = -15;
-constexpr float FIXED_TIME_RANGE = 10;
+constexpr float FLOOR_PARTS_Z = -15;    // world units
+constexpr float FIXED_TIME_RANGE = 10;  // seconds
 
 std::string Side(bool left) { return left ? "L" : "R"; }
 

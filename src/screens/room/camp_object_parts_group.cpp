@@ -7,7 +7,7 @@
 namespace tunora {
 namespace {
 
-constexpr float FLOOR_PARTS_Z = -15;
+constexpr float FLOOR_PARTS_Z = -15;  // world units
 constexpr int NO_WEIGHT = 1000;
 constexpr int GRID = 24;
 

@@ -25,7 +25,7 @@ using State = CampObjectPlacement::ControlState;
 using Menu = CampMenuType;
 
 constexpr int GRID = 24;
-constexpr float WALL_OBJECT_Z = -20;
+constexpr float WALL_OBJECT_Z = -20;  // world units
 constexpr int SELECT_SE = 100002;
 const Color WHITE{1, 1, 1, 1};
 

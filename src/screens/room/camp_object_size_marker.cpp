@@ -20,9 +20,9 @@ const Color DISABLE_COLOR{1, 0.7f, 0.7f, 1};
 const Color ENABLE_PANEL{0, 0, 1, 0.3f};
 const Color DISABLE_PANEL{1, 0, 0, 0.3f};
 /// In front of the floor and behind every object.
-constexpr float SIZE_OBJECT_Z = -13;
+constexpr float SIZE_OBJECT_Z = -13;  // world units
 /// How far the pictures of the object in hand rise.
-constexpr float PICKUP_LIFT = 20;
+constexpr float PICKUP_LIFT = 20;  // world units
 
 }  // namespace
 

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int COLLECT_SE = 130002;
 constexpr int LEVELUP_SE = 130008;
-constexpr float SET_EFFECT_SCALE = 1.5f;
-constexpr float SET_EFFECT_LINGER = 0.5f;
+constexpr float SET_EFFECT_SCALE = 1.5f;   // a factor
+constexpr float SET_EFFECT_LINGER = 0.5f;  // seconds
 
 /// From the object's reference cell to the middle of the cells it takes.
 Vec3 CenterOffset(const CampObject& object) {

@@ -44,7 +44,7 @@ class CampSelector : public Component {
  public:
   static constexpr float ANIMATION_SECONDS = 0.1f;
   /// A frame at least this high is unfolded.
-  static constexpr float UNFOLDED_HEIGHT = 600;
+  static constexpr float UNFOLDED_HEIGHT = 600;  // pixels of the 1280 x 720 canvas
 
   /// Makes the ten rows and shows the current room's name.
   /// Makes the rows, which show the rooms' pictures that `pictureOf` gives.

@@ -12,7 +12,7 @@ namespace tunora {
 namespace {
 constexpr int THUMBNAIL_WIDTH = 384, THUMBNAIL_HEIGHT = 216;
 /// The interface's reference width, which the picture keeps on a wider screen.
-constexpr float REFERENCE_WIDTH = 1280;
+constexpr float REFERENCE_WIDTH = 1280;  // pixels of the 1280 x 720 canvas
 }  // namespace
 
 DESCRIBE(CampThumbnails) {

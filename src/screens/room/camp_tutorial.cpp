@@ -25,8 +25,8 @@ namespace {
 using Cursor = TutorialGuide::Cursor;
 using enum TutorialStatuses;
 
-constexpr double SHORT_WAIT = 0.5;
-constexpr float MODAL_FADE = 0.2f;
+constexpr double SHORT_WAIT = 0.5;  // seconds
+constexpr float MODAL_FADE = 0.2f;  // seconds
 /// The object that the lesson buys.
 constexpr char TUTORIAL_OBJECT[] = "room_13_111130_00";
 /// From the middle of the menu's character button to the tip of the pointer.

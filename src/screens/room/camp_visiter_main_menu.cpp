@@ -18,10 +18,10 @@ namespace {
 
 constexpr float PR_SECONDS = 0.1f;
 /// From the tap to the moment the count goes up, and to the end of the effect.
-constexpr float NICE_COUNT_AT = 0.35f;
+constexpr float NICE_COUNT_AT = 0.35f;  // seconds
 constexpr float NICE_EFFECT_SECONDS = 0.9f;
 /// Below the comment's own height.
-constexpr float PR_BOX_PADDING = 46;
+constexpr float PR_BOX_PADDING = 46;  // pixels of the 1280 x 720 canvas
 
 int ReadCount(const std::string& text) {
   int count = 0;
