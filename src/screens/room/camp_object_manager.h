@@ -244,7 +244,6 @@ class CampObjectManager : public BasePage {
   /// A new floor or wallpaper goes into every area; the records of the old and new ones learn it.
   void ConfirmNewFloorEverywhere(const std::string& code);
   void ConfirmNewWallEverywhere(const std::string& code);
-  Ref<GameObject> Instantiate(IAssetsBinder& binder, const std::string& assetName, const std::string& prefabName);
   void SetupCampObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCampWallObject(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
   void SetupCommon(const Ref<CampObject>& obj, const Shared<CampObjectData>& data);
