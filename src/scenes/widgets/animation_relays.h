@@ -22,6 +22,7 @@ class AnimatorAction : public Component {
   void onPlay(const std::string& stateName, Action<> callback = {});
   void onPlayStateInt(const std::string& parameterName, int value, Action<> callback = {});
   /// The same, for a task to await: the answer comes at the next PlayEnd, and fails when another play comes first.
+  Answer<> RequestPlay(const std::string& stateName);
   Answer<> RequestPlayStateInt(const std::string& parameterName, int value);
   void SetStateInt(const std::string& parameterName, int value);
   void PlayEnd();
