@@ -85,9 +85,6 @@ class CampManager : public UISceneBase {
   static inline Shared<CampDTO> StaticCampDTO;
   /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
   static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
-  /// The depth base of the room: the camera stands 500 before it, and whatever stands in the room behind it.
-  static constexpr float CAMP_Z_LIMIT = -4000;  // world units
-  static constexpr int INVALID_INDEX = -1;
   /// Empties what a restart of the game must not find.
   static void ResetStatics();
 

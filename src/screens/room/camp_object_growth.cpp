@@ -8,6 +8,7 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_master_dto.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
@@ -76,7 +77,7 @@ void CampObjectGrowthBase::Initialize(Parent object, Action<Ref<CampObjectLevelu
     const Vec2 size = m_object.size;
     const float cx = std::ceil(size.x / 2);
     const float cy = std::ceil(size.y / 2);
-    m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CampManager::CAMP_Z_LIMIT - 10);
+    m_PopupPos = Vec3((cy - cx) * 64, 32 + (cx + cy) * 16, CAMP_Z_LIMIT - 10);
   }
   DispatchViewEvent(
       CreateCampObjectLevelupPopup,
