@@ -41,6 +41,11 @@ void CampProxy::UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserPara
   if (user) login->UpdateUser(user, MasterFinder());
 }
 
+void CampProxy::OnExit() {
+  m_visits = {};
+  m_roomToShow = 0;
+}
+
 void CampProxy::RequestCampData(int roomIndex, OnRecord<CampDTO> resfunc) {
   const auto request = roomIndex >= 1 ? ForRoom(HttpMethods::Get, roomIndex) : CreateGetRequest();
   RequestJson<CampVO>("/api/rooms", request, [=, this](Shared<CampVO> vo) {

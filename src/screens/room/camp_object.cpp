@@ -8,8 +8,8 @@
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_area.h"
 #include "screens/room/camp_chibi_chara.h"
-#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_depth.h"
+#include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_object_action_cell.h"
 #include "screens/room/camp_object_attach_manager.h"
 #include "screens/room/camp_object_data.h"
@@ -335,13 +335,14 @@ void CampObject::EndAnimation() {
   if (const auto group = GetCurrentGroup()) group->EndAnimation();
 }
 
-void CampObject::SetGrowthData() {
+void CampObject::SetGrowthData(Shared<CampDTO> camp) {
   if (!m_ObjectGrowth) m_ObjectGrowth = GetComponent<CampObjectGrowthBase>();
   if (!m_ObjectPresentBox) m_ObjectPresentBox = GetComponent<CampObjectPresentBox>();
   if (!m_ObjectGrowth) return;
   const Ref<CampObject> self(this);
   CampObjectGrowthBase::Parent object;
   object.data = m_ObjectData;
+  object.camp = std::move(camp);
   object.record = [self] { return self ? self->ObjectData() : nullptr; };
   object.size = ObjectOccupancySize();
   object.currentGroup = [self] { return self ? self->GetCurrentGroup() : nullptr; };

@@ -6,9 +6,8 @@
 #include "records/room/camp_dto.h"
 #include "records/room/camp_object_dto.h"
 #include "records/room/room_object_level_master_dto.h"
-#include "screens/room/camp_event.h"
 #include "screens/room/camp_depth.h"
-#include "screens/room/camp_manager.h"
+#include "screens/room/camp_event.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_data.h"
 #include "screens/room/camp_object_growth.h"
@@ -132,8 +131,8 @@ void CampObjectPresentBox::OnUpdate() {
   const int counted = ReceivePopItemQuantity + static_cast<int>(over / BaseRemainPopItemReceiveSec);
   ReceivePopItemQuantity = std::min(counted, BaseReceivePopItemQuantity);
   if (counted >= BaseReceivePopItemQuantity) over = 0;
-  if (CampManager::StaticCampDTO) {
-    const auto& setups = CampManager::StaticCampDTO->SetupObjectDictionary;
+  if (m_growth.camp) {
+    const auto& setups = m_growth.camp->SetupObjectDictionary;
     if (const auto found = setups.find(m_ObjectMasterCode); found != setups.end() && found->second)
       found->second->ReceivePopItemQuantity = ReceivePopItemQuantity;
   }

@@ -12,7 +12,6 @@
 #include "scenes/input/common_input.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_depth.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_growth.h"
 #include "screens/room/camp_object_levelup_popup.h"
@@ -415,14 +414,14 @@ void CampObjectWork::LimitedEffectCheck() {
 }
 
 void CampObjectWork::RestoreObjectTimers() {
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  const Shared<CampDTO>& camp = m_room.camp;
   if (!camp) return;
   for (const Ref<CampObject>& object : Placed()) {
     if (!object || !object->ObjectData()) continue;
     const auto found = camp->SetupObjectDictionary.find(object->ObjectData()->master_code);
     if (found == camp->SetupObjectDictionary.end() || !found->second) continue;
     const CampSetupObjectDTO& setup = *found->second;
-    if (setup.RoomIndex != CampManager::CurrentRoomIndex) continue;
+    if (setup.RoomIndex != m_room.roomIndex) continue;
     if (const Ref<CampObjectTimeLimitReceive> limited = object->TimeLimitReceive()) {
       limited->SetCampSetupObjedtDTO(found->second);
       limited->ActivePopup();

@@ -89,7 +89,8 @@ Ref<PopUpController> ControllerOf(const Ref<T>& view) {
 CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFieldManager>& field,
                                 const Ref<CampShopPurchaseCheck>& purchaseCheck) {
   CampMainMenu::Room menu;
-  menu.camp = CampManager::StaticCampDTO;
+  menu.camp = room->Camp();
+  menu.roomIndex = room->RoomIndex();
   menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
   menu.masters = &room->GetProxy<MasterProxy>();
   menu.icons = room->IconBuilder();
@@ -111,6 +112,7 @@ CampMainMenu::Room MainMenuRoom(const Ref<CampManager>& room, const Ref<CampFiel
 CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
                                          const Ref<CampManager>& room) {
   CampSettingMenuManager::Page page;
+  page.rooms = {room->Camp(), room->RoomIndex()};
   page.popups = popups.RoomPopups();
   page.switchState = mainMenu->StateSwitcher();
   page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
@@ -356,6 +358,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Ref<CampManager> ca
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
     view->Initialize(
+        campManager->Camp(),
         [campManager] {
           if (!campManager) return CampObjectLevelupMenu::Funds{};
           const auto& user = campManager->LoginDTO() ? campManager->LoginDTO()->User() : nullptr;
@@ -501,8 +504,8 @@ Task PopUpManager::CampUISetup_Visiter(Shared<IAssetsBinder> binder, Ref<CampMan
     m_CampCanvasManager = canvasManager;
     canvasManager->SetRoom(campManager->IsVisiter(), campManager->HeaderSwitch());
     m_VisiterMainMenu = canvasManager->InitializeVisiter(Popups(), m_MainCanvas);
-    const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-    const std::string name = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
+    const Shared<CampDTO>& camp = campManager->Camp();
+    const std::string name = camp ? camp->GetName(campManager->RoomIndex()) : "";
     bool ready = false;
     if (m_VisiterMainMenu) {
       m_VisiterMainMenu->Initialize(Popups(), name, owner, isFriend, camp ? camp->TotalNiceCount() : 0,
