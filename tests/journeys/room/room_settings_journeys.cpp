@@ -96,7 +96,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
     EXPECT_FALSE(Stored(player, 1).is_main);
 
     // The settings send what the room's record holds; a refused name comes back as the server's text.
-    const Shared<CampParamDTO> first = CampManager::StaticCampDTO->GetCampParam(1);
+    const Shared<CampParamDTO> first = Room()->Camp()->GetCampParam(1);
     std::string said = "unanswered";
     const auto settle = [&] {
       said = "unanswered";
@@ -120,7 +120,7 @@ JOURNEY(room_gallery, the_player_makes_copies_resets_and_names_rooms_which_the_s
 
     room->SwitchMySpace(3);
     WaitForRoom(player);
-    EXPECT_EQ(CampManager::CurrentRoomIndex, 3);
+    EXPECT_EQ(Room()->RoomIndex(), 3);
     EXPECT_EQ(Room()->ObjectManager()->GetAllCampObject(true).size(), 2u);
     player.Shot("the_moved_room");
   });
