@@ -74,9 +74,6 @@ class CampManager : public UISceneBase {
   COMPONENT(CampManager, UISceneBase);
 
  public:
-  /// The rooms' pictures (CampThumbnails::Texts), by the name that the room's checks know.
-  static inline std::map<std::string, std::string>& m_ThumbnailCacheDictionary = CampThumbnails::Texts;
-
   using SaveExecSeq = CampSaveQueue::State;
 
   bool IsVisiter() const { return m_IsVisiter; }
@@ -112,6 +109,7 @@ class CampManager : public UISceneBase {
   Ref<tunora::PopUpManager> PopUpManager() const { return m_PopupManager; }
   Ref<CampChibiCharaManager> GetCampChibiCharaManager() const { return m_CampChibicharaManager; }
   Ref<CampShop> Shop() const { return m_Shop; }
+  Ref<CampThumbnails> Thumbnails() const { return m_Thumbnails; }
   /// Whether the icon pack of that object category (main category × 100 + sub-category) is open.
   bool IsObjectIconLoaded(const std::string& categoryKey) const {
     const auto loaded = m_ObjectIconLoadState.find(categoryKey);
