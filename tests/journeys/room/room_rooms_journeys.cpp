@@ -188,7 +188,7 @@ JOURNEY(room_rooms, the_setting_page_makes_names_locks_copies_and_chooses_rooms_
     WaitShut(player, &PopUpManager::MySpaceControlCheckIsActive);
     EXPECT_TRUE(Stored(player, 3).room_data->set_objects.empty());
     EXPECT_EQ(Room()->Camp()->GetCampParam(3)->ThumbnailString(), "reset");
-    EXPECT_EQ(Stored(player, 3).capture_data, CampManager::m_ThumbnailCacheDictionary["3"]);
+    EXPECT_EQ(Stored(player, 3).capture_data, Room()->Thumbnails()->TextOf(3));
 
     // Who may visit: friends; the same choice again sends nothing; a refused choice puts the old one back.
     player.Tap("Setting/Tools/Disclosure");
