@@ -14,7 +14,6 @@
 #include "screens/room/camp_event.h"
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {
