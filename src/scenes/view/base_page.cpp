@@ -4,11 +4,6 @@
 #include "scenes/overlays/fade.h"
 
 namespace tunora {
-namespace {
-
-constexpr float FADE_SECONDS = 0.2f;
-
-}  // namespace
 
 DESCRIBE(BasePage) {}
 
@@ -55,6 +50,14 @@ void BasePage::CallScene(SceneName sceneName, bool shouldPushCurrentScene) {
   if (const auto root = GetRootPage()) root->CallScene(sceneName, shouldPushCurrentScene);
 }
 
+void BasePage::FadeOutAndCallScene(SceneName sceneName, bool shouldPushCurrentScene) {
+  StartTask(CallSceneAfterFade(sceneName, shouldPushCurrentScene));
+}
+
+Task BasePage::CallSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene) {
+  if (co_await RequestFadeOut()) CallScene(sceneName, shouldPushCurrentScene);
+}
+
 void BasePage::Preload(const PackPaths& paths, Action<> done) {
   if (const auto root = GetRootPage()) root->Preload(paths, std::move(done));
 }
@@ -84,11 +87,9 @@ void BasePage::DeleteAssetsBinder(const std::string& key, Action<> done) {
   AddAssetsBinderWait(key, nullptr, std::move(done));
 }
 
-void BasePage::FadeIn(Action<> onFinish) { Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, std::move(onFinish)); }
+void BasePage::FadeIn() { Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, {}); }
 
-void BasePage::FadeOut(Action<> onFinish) {
-  Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, std::move(onFinish));
-}
+void BasePage::FadeOut() { Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, {}); }
 
 bool BasePage::IsBgmPlaying() { return SoundPlayer()->IsBgmPlaying(); }
 

@@ -172,7 +172,7 @@ Task EventValentineRoomCharacterSelect::CoGotoNextScene(SceneName scene) {
       co_return;
     }
   }
-  FadeOut(Bind(this, [this, scene] { ChangeScene(scene, false); }));
+  FadeOutAndChangeScene(scene, false);
 }
 
 }  // namespace tunora
