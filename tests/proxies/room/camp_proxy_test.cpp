@@ -88,5 +88,26 @@ TEST_F(CampProxyTest, FundsChangeOnlyWhenAnAnswerHasGivenSomething) {
   EXPECT_EQ(Login()->User()->Gold(), 77) << "an answer without the user must not empty the purse";
 }
 
+TEST_F(CampProxyTest, ARefusalIsHeardAtOnceWhileTheAnswerWaitsForTheRetryAndFailsWhenItIsDeclined) {
+  int refusals = 0;
+  const Action<> heard = [&refusals] { ++refusals; };
+  Server().Serve("/api/room_objects/sell", R"({"user": {"rank": 1, "gold": 77}, "room_object_master_code": "sofa"})");
+  Server().FailNext("/api/room_objects/sell");
+  const auto sold = Camp().RequestSellCampObject(5, 1, Login(), heard);
+  const Failure failure = AwaitFailure();
+  StepFrames(2);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_FALSE(sold.IsDone()) << "the sale gave up while the player could still retry it";
+  failure.retry();
+  ASSERT_TRUE(Await(sold));
+  EXPECT_EQ(Login()->User()->Gold(), 77) << "the retried sale's funds";
+
+  Server().FailNext("/api/rooms/change_main");
+  const auto declined = Camp().RequestChangeMainCamp(2);
+  AwaitFailure();  // and its retry is not taken
+  EXPECT_FALSE(Await(declined));
+  EXPECT_EQ(refusals, 1) << "only the sale was handed the hook";
+}
+
 }  // namespace
 }  // namespace tunora
