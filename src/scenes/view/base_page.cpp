@@ -4,6 +4,11 @@
 #include "scenes/overlays/fade.h"
 
 namespace tunora {
+namespace {
+
+constexpr float FADE_SECONDS = 0.2f;
+
+}  // namespace
 
 DESCRIBE(BasePage) {}
 
@@ -87,9 +92,11 @@ void BasePage::DeleteAssetsBinder(const std::string& key, Action<> done) {
   AddAssetsBinderWait(key, nullptr, std::move(done));
 }
 
-void BasePage::FadeIn() { Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, {}); }
+void BasePage::FadeIn(Action<> onFinish) { Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, std::move(onFinish)); }
 
-void BasePage::FadeOut() { Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, {}); }
+void BasePage::FadeOut(Action<> onFinish) {
+  Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, std::move(onFinish));
+}
 
 bool BasePage::IsBgmPlaying() { return SoundPlayer()->IsBgmPlaying(); }
 

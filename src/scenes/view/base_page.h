@@ -80,17 +80,15 @@ class BasePage : public BaseView, public IViewEventListener {
   }
 
   Ref<BasePage> GetRootPage();
-  /// From and to black, in FADE_SECONDS. A fade that another takes the place of is over; the answer fails when
-  /// the fade is refused, as the game leaves.
-  void FadeIn();
-  void FadeOut();
+  /// From and to black, in 0.2 s. A fade that another takes the place of is over; the answer fails when the fade is
+  /// refused, as the game leaves. A task awaits the answer; the callback is for the room, which hands its fades on.
+  void FadeIn(Action<> onFinish = {});
+  void FadeOut(Action<> onFinish = {});
   Answer<> RequestFadeIn();
   Answer<> RequestFadeOut();
   bool IsBgmPlaying();
 
  private:
-  static constexpr float FADE_SECONDS = 0.2f;
-
   Task CallSceneAfterFade(SceneName sceneName, bool shouldPushCurrentScene);
   template <class... Args, class... Parameters>
   void AddDeclaredHandler(const ViewEvent<Args...>& event, std::function<void(Parameters...)> handler) {

@@ -1,6 +1,5 @@
 // The scenes' loads, fades, changes of page and web views as answers to await: with asset_answer.h, the place above
 // the proxies that makes answers of its own.
-#include "scenes/overlays/fade.h"
 #include "scenes/root/root.h"
 #include "scenes/ui_scene/ui_scene_base.h"
 #include "scenes/view/base_page.h"
@@ -56,13 +55,13 @@ Answer<> BasePage::RequestKeptBinder(const std::string& key, const PackPaths& pa
 
 Answer<> BasePage::RequestFadeIn() {
   Answer<> faded;
-  Fade()->StartBgFade(Fade::TYPE::IN, FADE_SECONDS, 0, Bind(this, faded.Setter()));
+  FadeIn(Bind(this, faded.Setter()));
   return faded;
 }
 
 Answer<> BasePage::RequestFadeOut() {
   Answer<> faded;
-  Fade()->StartBgFade(Fade::TYPE::OUT, FADE_SECONDS, 0, Bind(this, faded.Setter()));
+  FadeOut(Bind(this, faded.Setter()));
   return faded;
 }
 
