@@ -183,7 +183,7 @@ Task EventSeriesPageManager::LoadSeriesAndCall(SceneName scene) {
     m_isLeaving = false;
     co_return DispatchViewEvent(EventPageEvent::CONFIR_SERIES_INTERVAL);
   }
-  FadeOutAndCallScene(scene, false);
+  if (co_await RequestFadeOut()) CallScene(scene, false);
 }
 
 }  // namespace tunora
