@@ -55,6 +55,15 @@ bool IsIdleOrWalking(const CampChibiChara& figure) {
   return figure.CharaState() == CampChibiChara::ACT_IDLE || figure.CharaState() == CampChibiChara::ACT_WALK;
 }
 
+/// What the camera does for a figure; nothing without it.
+CampChibiChara::Camera FigureCamera(const Ref<CampCameraManager>& camera) {
+  if (!camera) return {};
+  return {[camera] { return camera ? camera->GetCameraCenterPos() : Vec3(0); },
+          Bind(camera, [cast = camera.Get()](
+                           Vec3 at) { cast->RegisterCameraMoveCommand(at, cast->GetCameraSize(), 0.2f, {}); }),
+          Bind(camera, [cast = camera.Get()](CampChibiChara& figure) { cast->CalcVoiceVolume(figure); })};
+}
+
 }  // namespace
 
 DESCRIBE(CampChibiCharaManager) {
@@ -215,7 +224,8 @@ void CampChibiCharaManager::AdoptBody(const Ref<ChibiCharaBase>& body, bool repr
       shadow->GetTransform().SetLocalScale(scale);
     }
   }
-  figure->Initialize(m_FieldManager, m_CameraManager, representative, nullptr, popup);
+  figure->Initialize(CampChibiChara::GridOf(m_FieldManager), FigureCamera(m_CameraManager), representative, nullptr,
+                     popup);
   m_ChibiCharaList.push_back(figure);
 
   const Ref<BoxCollider> collider = object.AddComponent<BoxCollider>();

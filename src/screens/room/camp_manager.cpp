@@ -55,6 +55,7 @@
 #include "screens/room/camp_refusal.h"
 #include "screens/room/camp_screen_shot_capture.h"
 #include "screens/room/camp_setting_menu.h"
+#include "screens/room/camp_shop_purchase_check.h"
 #include "screens/room/camp_thumbnail.h"
 #include "screens/room/pop_up_manager.h"
 #include "server/master/master_proxy.h"
@@ -98,6 +99,120 @@ engine::Until Until(const bool& flag) {
 /// The scene's download of packs, as a task of its own that keeps what it was handed.
 Task DownloadFor(Ref<CampManager> scene, PackPaths packs) {
   if (scene) co_await scene->DownloadPacks(std::move(packs));
+}
+
+/// The characters' check of a character's costumes, as a task of its own that keeps what it was handed.
+Task CheckCostumes(Ref<CampCharacters> characters, std::string code) {
+  if (characters) co_await characters->CheckAvailableCostume(std::move(code));
+}
+
+/// What the scene, its characters, the figures and the objects do for the characters' menus.
+CampCharacterRoutes::Room CharacterRoutesRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  const Ref<CampObjectManager> objects = room ? room->ObjectManager() : nullptr;
+  CampCharacterRoutes::Room menu;
+  menu.activeCharacters = [characters] {
+    return characters ? characters->ActiveCharaCodes() : std::vector<std::string>{};
+  };
+  menu.items = [room] { return room ? room->ItemDTOs() : std::vector<Shared<ItemDTO>>{}; };
+  menu.switchActiveCharacters = Bind(characters, &CampCharacters::SwitchActiveCharacter);
+  menu.saveActiveCharacters = Bind(characters, &CampCharacters::SaveActiveCharacter);
+  menu.reserveCostume = Bind(characters, &CampCharacters::SetReservationCostumeCode);
+  menu.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  if (figures) {
+    menu.giftPageChanged = Bind(figures, &CampChibiCharaManager::GiftPageChanged);
+    menu.characters = figures->GetCampCharacterDatas();
+  }
+  if (objects)
+    menu.objectIcons = [objects] {
+      return objects ? objects->GetObjectPopupIconList() : std::vector<Ref<GameObject>>{};
+    };
+  return menu;
+}
+
+/// What the scene, its characters and the figures do for the character setting.
+CampChibiCharaSettingPopup::Room CharacterSettingRoom(const Ref<CampManager>& room) {
+  const Ref<CampCharacters> characters = room ? room->Characters() : nullptr;
+  const Ref<CampChibiCharaManager> figures = room ? room->GetCampChibiCharaManager() : nullptr;
+  CampChibiCharaSettingPopup::Room setting;
+  setting.login = [room] { return room ? room->LoginDTO() : nullptr; };
+  setting.checkCostumes = [characters](std::string code) { return CheckCostumes(characters, std::move(code)); };
+  setting.wearReservedCostume = Bind(characters, [cast = characters.Get()](const std::string& code) {
+    cast->ChangeCostume(code, cast->ReservationCostumeCode());
+  });
+  setting.dropReservation = Bind(characters, [cast = characters.Get()] { cast->SetReservationCostumeCode(""); });
+  setting.buildDisplayFigure = Bind(characters, &CampCharacters::CreateDisplayUnits);
+  setting.character = [figures](const std::string& code) {
+    return figures ? figures->GetCampCharacterData(code) : nullptr;
+  };
+  return setting;
+}
+
+/// What the figures do for the gift menu; nothing without them.
+CampGiftFigures GiftFigures(const Ref<CampChibiCharaManager>& figures) {
+  if (!figures) return {};
+  return {
+      Bind(figures, [figures = figures.Get()](const std::string& code, int count) { figures->AddGift(code, count); }),
+      [figures] { return figures ? figures->CharacterRankUpRewards() : nullptr; },
+      Bind(figures, &CampChibiCharaManager::ShowRankPopups)};
+}
+
+/// What the scene and its parts tell and do for the interface that the popups build.
+PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
+  const Ref<CampShop> shop = room->Shop();
+  const Ref<CampFieldManager> field = room->FieldManager();
+  PopUpManager::Room ui;
+  ui.isVisit = room->IsVisiter();
+  ui.headerSwitch = room->HeaderSwitch();
+  ui.headerActivity = Bind(room, &CampManager::SetHeaderActivity);
+  ui.isTutorial = [room] { return room && room->IsTutorial(); };
+
+  CampMainMenu::Room& menu = ui.mainMenu;
+  menu.camp = CampManager::StaticCampDTO;
+  menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
+  menu.masters = &room->GetMasterProxy();
+  menu.icons = room->IconBuilder();
+  menu.pictureOfRoom = room->PictureOfRoom();
+  menu.gold = [room] { return room ? room->GoldNum() : 0; };
+  menu.isDialogOpen = [room] { return room && room->IsDialogOpen(); };
+  menu.checkedNewItem = Bind(shop, &CampShop::RequestCheckedNewItem);
+  menu.requestSell = Bind(shop, &CampShop::RequestSellCampObject);
+  menu.newFoundationCode = [field] { return field ? field->NewFieldFoundationMasterCode() : std::string{}; };
+  menu.newBackgroundCode = [field] { return field ? field->NewFieldBGMasterCode() : std::string{}; };
+  ui.fillPurchaseCheck = [room, field](const Ref<CampShopPurchaseCheck>& check, bool setPattern) {
+    if (room && check) check->Setup(setPattern, room->GoldNum(), room->PulseGemNum(), field);
+  };
+  ui.funds = [room] {
+    if (!room) return CampObjectLevelupMenu::Funds{};
+    const auto& user = room->LoginDTO() ? room->LoginDTO()->User() : nullptr;
+    return CampObjectLevelupMenu::Funds{room->GoldNum(), room->PulseGemNum(), user ? user->Rank() : 0};
+  };
+  ui.pictureOfText = room->PictureOfText();
+
+  CampShopMenu::Room& strip = ui.shopMenu;
+  strip.gold = menu.gold;
+  strip.gems = [room] { return room ? room->PulseGemNum() : 0; };
+  strip.isTutorial = ui.isTutorial;
+  strip.save = Bind(room, &CampManager::SaveCampData);
+  strip.fundsChanged = Bind(room, &CampManager::UpdateFundInfomation);
+  strip.reloadFunds = Bind(room, &CampManager::UpdateUserFund);
+  strip.buy = Bind(shop, &CampShop::RequestBuyCampObject);
+  strip.openGemShop = Bind(shop, &CampShop::OpenPGShop);
+  ui.setFavorite = [room](const std::string& code, bool favorite) {
+    CampProxy& proxy = room->GetCampProxy();
+    return favorite ? proxy.RequestRegistrationFavoriteCampObject(code) : proxy.RequestRemoveFavoriteCampObject(code);
+  };
+
+  ui.characters = [room] { return CharacterRoutesRoom(room); };
+  ui.characterSetting = CharacterSettingRoom(room);
+  ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
+
+  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
+  ui.roomName = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
+  ui.likes = camp ? camp->TotalNiceCount() : 0;
+  ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
+  return ui;
 }
 
 }  // namespace
@@ -256,8 +371,13 @@ CampProduction::Room CampManager::ProductionRoom() {
   room.giftItems = Bind(this, [this](std::vector<Shared<ItemDTO>> items) { m_ItemDTOs = std::move(items); });
   room.icons = [self] { return self ? self->IconBuilder() : nullptr; };
   room.canvas = m_CampCanvasManager;
-  room.popups = m_PopupManager;
   room.objects = m_CampObjectManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.popups = popups->Popups();
+  room.receiveAll = [popups] { return popups ? popups->ReceiveAllPopup() : nullptr; };
+  room.collectItems = [popups] { return popups ? popups->CollectItemMenu() : nullptr; };
+  room.receiveInfo = [popups] { return popups ? popups->CampReceiveInfoPopUp() : nullptr; };
+  room.eventRewards = Bind(popups, &PopUpManager::EventRewardDialogOpen);
   return room;
 }
 
@@ -474,8 +594,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       break;
     }
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), this, m_CampObjectManager, m_CampCanvasManager,
-                                          m_CampChibicharaManager, m_CampFieldManager, [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup(AssetsBinder(), InterfaceRoom(this), m_CampObjectManager, m_CampCanvasManager,
+                                          [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
     if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
@@ -483,9 +603,8 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
     bool menus = false;
-    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), this, m_CampCanvasManager, nullptr,
-                                                  m_CampCameraManager, m_Visit->Owner(), m_Visit->IsFriend(),
-                                                  [&menus] { menus = true; }));
+    StartTask(m_PopupManager->CampUISetup_Visiter(AssetsBinder(), InterfaceRoom(this), m_CampCanvasManager,
+                                                  m_Visit->Owner(), m_Visit->IsFriend(), [&menus] { menus = true; }));
     co_await Until(menus);
   }
   m_Visit->SetNiceRewardPopup(m_PopupManager->NiceRewardPopup());
@@ -564,7 +683,20 @@ CampTutorial::Room CampManager::TutorialRoom() {
   room.untilMenuStands = [self] { return self->UntilMenuStands(); };
   room.login = m_loginDTO;
   room.canvas = m_CampCanvasManager;
-  room.popups = m_PopupManager;
+  const Ref<tunora::PopUpManager> popups = m_PopupManager;
+  room.shop = [popups] {
+    const auto* shop = popups ? popups->ShopPopup() : nullptr;
+    return shop ? shop->m_CampShopPopup : nullptr;
+  };
+  room.objectInfo = [popups] {
+    const auto* info = popups ? popups->ObjectInfoPopup() : nullptr;
+    return info ? info->m_CampObjectInfo : nullptr;
+  };
+  room.gifts = [popups] { return popups ? popups->GiftMenu() : nullptr; };
+  room.tips = [popups] {
+    const auto* tips = popups ? popups->TipsPopup() : nullptr;
+    return tips ? tips->m_CampTips : nullptr;
+  };
   room.camera = m_CampCameraManager;
   room.headerMenu = [self]() -> Ref<GameObject> {
     const auto header = self ? self->Header() : nullptr;

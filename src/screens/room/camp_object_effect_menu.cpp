@@ -15,7 +15,6 @@
 #include "screens/room/camp_main_menu.h"
 #include "screens/room/camp_manager.h"
 #include "screens/room/camp_setting_menu.h"
-#include "screens/room/pop_up_manager.h"
 
 namespace tunora {
 namespace {

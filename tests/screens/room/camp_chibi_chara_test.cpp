@@ -139,7 +139,7 @@ TEST_F(CampChibiCharaTest, AVoiceLineIsChosenByWeightAmongThoseOfItsConditionAnd
 /// A figure on the room's grid.
 class CampChibiCharaFieldTest : public EngineTest {
  protected:
-  CampChibiCharaFieldTest() { m_figure->Initialize(m_field, nullptr, false, nullptr, nullptr); }
+  CampChibiCharaFieldTest() { m_figure->Initialize(CampChibiChara::GridOf(m_field), {}, false, nullptr, nullptr); }
 
   Ref<GameObject> m_root = Instantiate(Resources::Load<Prefab>("Test/CampField"));
   Ref<CampFieldManager> m_field = m_root->GetComponent<CampFieldManager>();
