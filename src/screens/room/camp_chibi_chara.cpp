@@ -7,8 +7,8 @@
 #include "presentation/chibi/chibi_chara_base.h"
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_object.h"
 #include "screens/room/camp_object_action_cell.h"
 
@@ -164,7 +164,7 @@ void CampChibiChara::ReleaseCells() {
 void CampChibiChara::CalcZPosition(Vec3 position) {
   m_CurrentWeight = m_grid && OnGrid(m_walk.nowCell) ? m_grid.weight(m_walk.nowCell) : 0;
   GetTransform().SetLocalPosition(
-      Vec3(position.x, position.y, CampManager::CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
+      Vec3(position.x, position.y, CAMP_Z_LIMIT + DEPTH_STEP * static_cast<float>(m_CurrentWeight)));
   m_IsUpdateZ = true;
 }
 
@@ -599,7 +599,7 @@ void CampChibiChara::ActObjectAction() {
     const Ref<GameObject> panel =
         m_grid.nearestPanel(GetTransform().WorldPosition() + Vec3(offset.x, offset.y, 0), false);
     if (panel) m_CurrentWeight = m_grid.weight(CampFieldManager::ConvertCellID(panel->Name()));
-    at.z = CampManager::CAMP_Z_LIMIT + 10 * static_cast<float>(m_CurrentWeight);
+    at.z = CAMP_Z_LIMIT + 10 * static_cast<float>(m_CurrentWeight);
   }
   GetTransform().SetLocalPosition(at);
   if (object) object->EndChibiCharaAction(Ref<CampChibiChara>(this));

@@ -17,9 +17,9 @@
 #include "screens/room/camp_camera_manager.h"
 #include "screens/room/camp_chibi_chara.h"
 #include "screens/room/camp_chibi_chara_rank_popup.h"
+#include "screens/room/camp_depth.h"
 #include "screens/room/camp_field_manager.h"
 #include "screens/room/camp_figure_effects.h"
-#include "screens/room/camp_manager.h"
 #include "screens/room/camp_master_hand.h"
 
 namespace tunora {
@@ -33,8 +33,8 @@ constexpr Vec2 TAP_AREA_OFFSET{0, 100};
 constexpr char FIGURE_LAYER[] = "ChibiChara";
 constexpr int GIFT_TARGET_SE = 130001;
 constexpr double APPEAL_WAIT_MS = 3000;
-constexpr float CARRY_FOLLOW = 0.3f;                            // a factor, per frame
-constexpr float CARRY_DEPTH = CampManager::CAMP_Z_LIMIT - 400;  // world units
+constexpr float CARRY_FOLLOW = 0.3f;               // a factor, per frame
+constexpr float CARRY_DEPTH = CAMP_Z_LIMIT - 400;  // world units
 
 std::string KeyOf(int chibiCode) { return fmt::format("chara_{:04}", chibiCode); }
 

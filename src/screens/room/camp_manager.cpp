@@ -36,7 +36,6 @@
 #include "scenes/header/header_manager.h"
 #include "scenes/menu/menu_dialog.h"
 #include "scenes/overlays/fade.h"
-#include "scenes/ui_scene/feature_hooks.h"
 #include "scenes/view/asset_answer.h"
 #include "scenes/widgets/multi_tap_prevention_button.h"
 #include "screens/room/camp_area.h"
@@ -86,10 +85,6 @@ constexpr std::pair<const char*, const char*> OBJECT_ICON_PACKS[] = {
     {"470", "contents/camp/objects_thumbnail/facility_category/bg.orvex3d"},
     {"460", "contents/camp/objects_thumbnail/facility_category/pedestal.orvex3d"},
 };
-
-const FeatureHooks::Registration HOOKS([](FeatureHooks& hooks) {
-  hooks.staticResets.push_back(&CampManager::ResetStatics);
-});
 
 /// Waits until the flag is set.
 engine::Until Until(const bool& flag) {
@@ -169,7 +164,8 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
   ui.isTutorial = [room] { return room && room->IsTutorial(); };
 
   CampMainMenu::Room& menu = ui.mainMenu;
-  menu.camp = CampManager::StaticCampDTO;
+  menu.camp = room->Camp();
+  menu.roomIndex = room->RoomIndex();
   menu.iconsLoaded = [room](const std::string& key) { return room && room->IsObjectIconLoaded(key); };
   menu.masters = &room->GetMasterProxy();
   menu.icons = room->IconBuilder();
@@ -208,8 +204,8 @@ PopUpManager::Room InterfaceRoom(const Ref<CampManager>& room) {
   ui.characterSetting = CharacterSettingRoom(room);
   ui.giftFigures = GiftFigures(room->GetCampChibiCharaManager());
 
-  const Shared<CampDTO>& camp = CampManager::StaticCampDTO;
-  ui.roomName = camp ? camp->GetName(CampManager::CurrentRoomIndex) : "";
+  const Shared<CampDTO>& camp = room->Camp();
+  ui.roomName = camp ? camp->GetName(room->RoomIndex()) : "";
   ui.likes = camp ? camp->TotalNiceCount() : 0;
   ui.unseenLikes = camp ? camp->NoCheckNiceCount() : 0;
   return ui;
@@ -224,14 +220,6 @@ DESCRIBE(CampManager) {
   FIELDS(m_IsVisiter, m_screenShotCapture);
 }
 
-void CampManager::ResetStatics() {
-  IsNormalRoot = false;
-  Return2Profile = false;
-  OtherCampOwnerDisplayCode.clear();
-  CurrentRoomIndex = 0;
-  StaticCampDTO = nullptr;
-}
-
 CampProxy& CampManager::GetCampProxy() { return RootProxy()->GetProxy<CampProxy>(); }
 
 MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<MasterProxy>(); }
@@ -239,8 +227,8 @@ MasterProxy& CampManager::GetMasterProxy() { return RootProxy()->GetProxy<Master
 void CampManager::OnCreate() {
   Super::OnCreate();
   m_SceneLoadedAt = Time::Real();
-  m_Thumbnails->Setup(m_IsVisiter, [](int roomIndex) {
-    const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(roomIndex) : nullptr;
+  m_Thumbnails->Setup(m_IsVisiter, [self = Ref<CampManager>(this)](int roomIndex) {
+    const Shared<CampParamDTO> room = self && self->m_Camp ? self->m_Camp->GetCampParam(roomIndex) : nullptr;
     return room && room->Index() == 0;
   });
 }
@@ -251,22 +239,24 @@ Task CampManager::Prepare() {
   const LoadingViewHold loading = HoldLoadingView();
   co_await Super::Prepare();
   co_await LoadObjectIcons();
-  StaticCampDTO = nullptr;
+  m_Camp = nullptr;
   if (m_IsVisiter) {
-    while (OtherCampOwnerDisplayCode.size() > MAX_VISIT_HISTORY)
-      OtherCampOwnerDisplayCode.erase(OtherCampOwnerDisplayCode.begin());
-    const std::string owner = OtherCampOwnerDisplayCode.empty() ? "" : OtherCampOwnerDisplayCode.back();
+    std::vector<std::string>& owners = GetCampProxy().RoomVisits().ownerDisplayCodes;
+    while (owners.size() > MAX_VISIT_HISTORY) owners.erase(owners.begin());
+    const std::string owner = owners.empty() ? "" : owners.back();
     const auto camp = co_await GetCampProxy().RequestVisitCampData(owner);
     if (!camp) co_return;
-    StaticCampDTO = *camp;
-    CurrentRoomIndex = StaticCampDTO->MainMySpaceIndex;
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->MainMySpaceIndex;
   } else {
     m_Characters->Load2CacheAnimationPath();
-    const auto camp = co_await GetCampProxy().RequestCampData(CurrentRoomIndex);
+    const auto camp = co_await GetCampProxy().RequestCampData(GetCampProxy().RoomToShow());
     if (!camp) co_return;
-    StaticCampDTO = *camp;
-    CurrentRoomIndex = StaticCampDTO->CurrentMySpaceIndex();
+    m_Camp = *camp;
+    m_RoomIndex = m_Camp->CurrentMySpaceIndex();
   }
+  // Until a way out of the room says otherwise, the room shown is the one to show next.
+  GetCampProxy().SetRoomToShow(m_RoomIndex);
   CollectDownloadAssetBundels();
 }
 
@@ -284,8 +274,8 @@ Task CampManager::LoadObjectIcons() {
 
 void CampManager::CollectDownloadAssetBundels() {
   m_PreLoadAssetBundleList.clear();
-  if (!StaticCampDTO) return;
-  const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+  if (!m_Camp) return;
+  const Shared<CampParamDTO> room = m_Camp->GetCampParam(m_RoomIndex);
   if (!room) return;
   const CampDataDTO& layout = room->CampDataDTO;
   std::vector<std::string> codes{layout.bgMasterCode, layout.pedestalMasterCode};
@@ -329,6 +319,8 @@ CampObjectManager::Room CampManager::ObjectsRoom() {
   const Ref<CampCanvasManager> canvas = m_CampCanvasManager;
   CampObjectManager::Room room;
   room.isVisit = m_IsVisiter;
+  room.camp = m_Camp;
+  room.roomIndex = m_RoomIndex;
   room.isTutorial = [self] { return self && self->IsTutorial(); };
   room.isLoaded = [self] { return self && self->IsLoaded(); };
   room.serverTime = [self] { return self ? self->ServerTime() : 0; };
@@ -359,8 +351,8 @@ CampProduction::Room CampManager::ProductionRoom() {
   const Ref<CampManager> self(this);
   CampProduction::Room room;
   room.login = m_loginDTO;
-  room.camp = StaticCampDTO;
-  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.camp = m_Camp;
+  room.roomIndex = [index = m_RoomIndex] { return index; };
   room.objectMasters = [self]() -> const std::map<std::string, Shared<RoomObjectMasterDTO>>& {
     static const std::map<std::string, Shared<RoomObjectMasterDTO>> none;
     return self ? self->CampObjectDictionary() : none;
@@ -421,7 +413,7 @@ CampCharacters::Room CampManager::CharactersRoom() {
   const Ref<CampObjectManager> objects = m_CampObjectManager;
   CampCharacters::Room room;
   room.login = m_loginDTO;
-  room.roomIndex = [] { return CurrentRoomIndex; };
+  room.roomIndex = [index = m_RoomIndex] { return index; };
   room.fadeIn = Bind(this, &CampManager::FadeInCamp);
   room.voicesPlaced = Bind(camera, &CampCameraManager::UpdateSoundVolume);
   room.showSubtitles = Bind(canvas, &CampCanvasManager::DisplayVoiceSubtitles);
@@ -524,7 +516,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   m_Characters->Setup(CharactersRoom());
   m_Production->Setup(ProductionRoom());
   m_Shop->Setup(ShopRoom());
-  m_Rooms->Setup({.camp = StaticCampDTO,
+  m_Rooms->Setup({.camp = m_Camp,
                   .thumbnails = m_Thumbnails,
                   .objects = m_CampObjectManager,
                   .canvas = m_CampCanvasManager,
@@ -534,13 +526,13 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
   CampCharacters::Placed placedCharacters;
   std::vector<Shared<CharacterDTO>> characters;
   if (m_IsVisiter) {
-    placedCharacters = StaticCampDTO->RoomCharacters;
-    characters = StaticCampDTO->CharacterDTOs;
-    m_Visit->SetVisited(StaticCampDTO->GetFriendDTO(), StaticCampDTO->MainMySpaceIndex);
+    placedCharacters = m_Camp->RoomCharacters;
+    characters = m_Camp->CharacterDTOs;
+    m_Visit->SetVisited(m_Camp->GetFriendDTO(), m_Camp->MainMySpaceIndex);
   } else {
-    IsNormalRoot = true;
-    OtherCampOwnerDisplayCode.clear();
-    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(CurrentRoomIndex);
+    GetCampProxy().RoomVisits().isNormalRoot = true;
+    GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+    const auto placed = co_await GetCampProxy().RequestGetCampCharacter(m_RoomIndex);
     if (!placed) co_return;
     placedCharacters = *placed;
     characters = m_loginDTO->Characters();
@@ -553,12 +545,12 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
       co_await RootProxy()->GetProxy<ItemProxy>().RequestItems(ItemMasterDTO::Categories::CHARACTER_RANK_UP_ITEM);
   if (!giftItems) co_return;
   const PackPaths giftPictures = CreateCampItemContentData(*giftItems);
-  for (const auto& [code, possession] : StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [code, possession] : m_Camp->PossessionObjectDictionary) {
     if (!possession) continue;
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampObjectData(code))
-      data->SetObjectState(*possession, CurrentRoomIndex);
+      data->SetObjectState(*possession, m_RoomIndex);
     if (const Shared<CampObjectData> data = m_CampObjectManager->GetCampShopObjectData(code))
-      data->SetObjectState(*possession, CurrentRoomIndex);
+      data->SetObjectState(*possession, m_RoomIndex);
   }
   m_Characters->InitializeChibiCharaData();
   co_await RequestPreload({UI_PACK});
@@ -574,8 +566,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
     for (const auto& capture : (*captures)->room_captures) {
       if (!capture) continue;
       m_Thumbnails->Keep(capture->room_index, capture->capture_data);
-      if (const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(capture->room_index);
-          room && room->Index() != 0)
+      if (const Shared<CampParamDTO> room = m_Camp->GetCampParam(capture->room_index); room && room->Index() != 0)
         room->SetThumbnailString(capture->capture_data);
     }
   }
@@ -598,7 +589,7 @@ Task CampManager::Initialize(LoadingViewHold /*loading*/) {
                                           [&menus] { menus = true; }));
     co_await Until(menus);
     const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu();
-    if (menu) menu->SetIsNewItemCheck(StaticCampDTO->IsNewShopItem());
+    if (menu) menu->SetIsNewItemCheck(m_Camp->IsNewShopItem());
     if (menu) m_CampChibicharaManager->Initialize(menu->FiguresMenus());
     UpdateFundInfomation(m_loginDTO->User()->Gold(), m_loginDTO->User()->PulseGemNum());
   } else {
@@ -648,7 +639,7 @@ int CampManager::UnlockRooms() {
   const int rank = m_loginDTO && m_loginDTO->User() ? m_loginDTO->User()->Rank() : 0;
   int unlocked = 0;
   for (const auto& [index, required] : lowestRankOpening) {
-    const Shared<CampParamDTO> room = StaticCampDTO->GetCampParam(index);
+    const Shared<CampParamDTO> room = m_Camp->GetCampParam(index);
     if (!room) continue;
     if (rank < required) {
       room->UnlockUserRank = std::min(room->UnlockUserRank, required);
@@ -656,7 +647,7 @@ int CampManager::UnlockRooms() {
       unlocked = std::max(unlocked, index);
     }
   }
-  for (int index = 1; index <= unlocked; ++index) StaticCampDTO->GetCampParam(index)->IsActive = true;
+  for (int index = 1; index <= unlocked; ++index) m_Camp->GetCampParam(index)->IsActive = true;
   return unlocked;
 }
 
@@ -760,27 +751,27 @@ Task CampManager::Save() {
 
 Task CampManager::SendRoom(Action<> sent) {
   co_await m_Thumbnails->Ready();
-  const std::string thumbnail = m_Thumbnails->Take(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestUpdateCapture(CurrentRoomIndex, thumbnail)) co_return;
-  m_CampFieldManager->SaveCampData(CurrentRoomIndex);
-  if (!co_await GetCampProxy().RequestSaveCampData(CurrentRoomIndex)) co_return;
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
+  const std::string thumbnail = m_Thumbnails->Take(m_RoomIndex);
+  if (!co_await GetCampProxy().RequestUpdateCapture(m_RoomIndex, thumbnail)) co_return;
+  m_CampFieldManager->SaveCampData(m_Camp, m_RoomIndex);
+  if (!co_await GetCampProxy().RequestSaveCampData(m_RoomIndex)) co_return;
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
     room->SetThumbnailString(thumbnail);
-  m_Thumbnails->Keep(CurrentRoomIndex, thumbnail);
+  m_Thumbnails->Keep(m_RoomIndex, thumbnail);
   sent();
 }
 
 Task CampManager::SaveLessonRoom() {
-  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex); }));
+  co_await SendRoom(Bind(this, [this] { m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex); }));
 }
 
 void CampManager::OnSaved() {
-  if (const Shared<CampParamDTO> room = StaticCampDTO ? StaticCampDTO->GetCampParam(CurrentRoomIndex) : nullptr)
-    StaticCampDTO->SetCampParam(CurrentRoomIndex, room);
+  if (const Shared<CampParamDTO> room = m_Camp ? m_Camp->GetCampParam(m_RoomIndex) : nullptr)
+    m_Camp->SetCampParam(m_RoomIndex, room);
   if (const Ref<CampSettingMenuManager> setting = m_PopupManager->SettingMenuManager()) {
-    setting->SettingMenu()->UpdateContent(CurrentRoomIndex);
+    setting->SettingMenu()->UpdateContent(m_RoomIndex);
   } else {
-    m_CampCanvasManager->UpdateMySpaceStatus(CurrentRoomIndex);
+    m_CampCanvasManager->UpdateMySpaceStatus(m_RoomIndex);
   }
   UpdateStatusUpObjects();
   if (const Ref<CampMainMenu> menu = m_CampCanvasManager->MainMenu()) menu->UpdateContent();
@@ -790,7 +781,7 @@ void CampManager::OnSaved() {
 /// The working objects that stand in some room and work now give their boosts to every deck.
 void CampManager::UpdateStatusUpObjects() {
   std::vector<std::string> codes;
-  for (const auto& [code, owned] : StaticCampDTO->PossessionObjectDictionary) {
+  for (const auto& [code, owned] : m_Camp->PossessionObjectDictionary) {
     const Shared<RoomObjectMasterDTO>& master = owned ? owned->RoomObjectMaster() : nullptr;
     if (!master || master->work_category().empty() || owned->RoomObjectUseStatus() < 1) continue;
     int used = 0;
@@ -835,13 +826,13 @@ void CampManager::FadeOutCamp(Action<> func) { FadeOut(std::move(func)); }
 
 void CampManager::Return(bool force) {
   if (m_IsVisiter) {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     return m_Visit->ReturnFromVisit(force);
   }
-  IsNormalRoot = false;
+  GetCampProxy().RoomVisits().isNormalRoot = false;
   // What is in hand goes back where it stood (a shop piece goes) before the room is saved.
   LeaveOwnRoom(Bind(this, [this] {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     FadeOutAndChangeScene(SceneName::Home, false);
   }));
 }
@@ -927,7 +918,7 @@ void CampManager::SwitchMySpace(int roomIndex) {
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
   SaveCampData(Bind(this, [this, roomIndex] {
-    CurrentRoomIndex = roomIndex;
+    GetCampProxy().SetRoomToShow(roomIndex);
     FadeOutAndChangeScene(SceneName::Camp, false);
   }));
 }
@@ -948,17 +939,17 @@ CampVisit::Room CampManager::VisitRoom() {
 }
 
 void CampManager::OnChangeSceneByMenu(Action<> onFinish) {
-  OtherCampOwnerDisplayCode.clear();
-  IsNormalRoot = false;
+  GetCampProxy().RoomVisits().ownerDisplayCodes.clear();
+  GetCampProxy().RoomVisits().isNormalRoot = false;
   if (m_IsVisiter) {
-    CurrentRoomIndex = 0;
+    GetCampProxy().SetRoomToShow(0);
     onFinish();
     return;
   }
   m_CampObjectManager->ExecuteControlCancel(true, true);
   m_LeavingLoading = HoldLoadingView();
-  SaveCampData(Bind(this, [onFinish = std::move(onFinish)] {
-    CurrentRoomIndex = 0;
+  SaveCampData(Bind(this, [this, onFinish = std::move(onFinish)] {
+    GetCampProxy().SetRoomToShow(0);
     onFinish();
   }));
 }
@@ -1040,8 +1031,8 @@ void CampManager::UpdateUserFundInformation() {
 Task CampManager::LoadCampData() {
   if (const Ref<CampMainMenu> menu = m_IsVisiter ? nullptr : m_CampCanvasManager->MainMenu();
       menu && menu->MySpaceName())
-    menu->MySpaceName()->SetText(StaticCampDTO->GetName(CurrentRoomIndex));
-  const Shared<CampParamDTO> param = StaticCampDTO->GetCampParam(CurrentRoomIndex);
+    menu->MySpaceName()->SetText(m_Camp->GetName(m_RoomIndex));
+  const Shared<CampParamDTO> param = m_Camp->GetCampParam(m_RoomIndex);
   const CampDataDTO& layout = param->CampDataDTO;
   m_CampObjectManager->SetIsInitSetup(true);
   bool background = false, pedestal = false, areas = false;

@@ -13,6 +13,7 @@ class Camera;
 namespace tunora {
 
 class CampChibiCharaManager;
+class CampDTO;
 class CampMotionDataManager;
 class CampObjectControlMenu;
 struct CampObjectLevelupCompDTO;
@@ -29,6 +30,9 @@ class UIIconBuilder;
 /// neither act on taps nor save.
 struct CampObjectRoom {
   bool isVisit = false;
+  /// The rooms of the player whose room is shown, and the one shown (from 1).
+  Shared<CampDTO> camp;
+  int roomIndex = 0;
   std::function<bool()> isTutorial;
   /// The stored room has been laid out.
   std::function<bool()> isLoaded;

@@ -89,6 +89,7 @@ CampMainMenu::Room MainMenuRoom(const PopUpManager::Room& room, const Ref<CampSh
 CampSettingMenuManager::Page SettingPage(PopUpManager& popups, const Ref<CampMainMenu>& mainMenu,
                                          const PopUpManager::Room& room) {
   CampSettingMenuManager::Page page;
+  page.rooms = {room.mainMenu.camp, room.mainMenu.roomIndex};
   page.popups = popups.RoomPopups();
   page.switchState = mainMenu->StateSwitcher();
   page.shownName = [mainMenu] { return mainMenu ? mainMenu->MySpaceName() : nullptr; };
@@ -305,7 +306,7 @@ Task PopUpManager::CampUISetup(Shared<IAssetsBinder> binder, Room room, Ref<Camp
   {
     const Ref<GameObject> object = InstantiateHidden(*co_await Load(binder, LEVELUP_PATH), "object_levelup_meu");
     const auto view = object->GetComponent<CampObjectLevelupMenu>();
-    view->Initialize(room.funds,
+    view->Initialize(room.mainMenu.camp, room.funds,
                      {m_MainMenu->StateSwitcher(), Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelup),
                       Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupCancel),
                       Bind(m_MainMenu, &CampMainMenu::ExecuteObjectLevelupComplete)},
