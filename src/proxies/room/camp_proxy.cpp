@@ -44,6 +44,11 @@ void CampProxy::UpdateFunds(const Shared<LoginDTO>& login, const Shared<UserPara
   if (user) login->UpdateUser(user, MasterFinder());
 }
 
+void CampProxy::OnExit() {
+  m_visits = {};
+  m_roomToShow = 0;
+}
+
 Answer<> CampProxy::RequestDone(const std::string& url, const ApiRequest& request, Action<> onRefused) {
   Answer<> answer;
   RequestJson(url, request, answer.Setter(), std::move(onRefused));

@@ -21,6 +21,25 @@ class CampProxy : public MasterUsableProxy {
 
   using Characters = std::vector<Shared<CampCharaterGetDTO>>;
 
+  /// What passes from one room scene to the next, and through a profile between them.
+  struct Visits {
+    /// The current visit began in the player's own room.
+    bool isNormalRoot = false;
+    /// The owners of the rooms visited one after another; the last is the room to show, and an empty one a random
+    /// visit.
+    std::vector<std::string> ownerDisplayCodes;
+    /// The current visit was started from a profile, to which its back leads.
+    bool return2Profile = false;
+  };
+  Visits& RoomVisits() { return m_visits; }
+  /// The player's room that the room scene shows when it next starts, counted from 1; 0 lets the server choose.
+  int RoomToShow() const { return m_roomToShow; }
+  void SetRoomToShow(int roomIndex) { m_roomToShow = roomIndex; }
+  /// Figure code in decimal -> the motion packs of that figure, from the player's own room last shown, which the
+  /// next start of the own room loads first.
+  std::map<std::string, std::vector<std::string>>& FigureMotionPacks() { return m_figureMotionPacks; }
+  void OnExit() override;
+
   /// Of the last load or visit.
   const Shared<CampDTO>& GetCampData() const { return m_CampDTO; }
   const Characters& CampCharaterGetDTOs() const { return m_CampCharaterGetDTOs; }
@@ -101,6 +120,9 @@ class CampProxy : public MasterUsableProxy {
   Shared<CampDTO> m_CampDTO;
   Characters m_CampCharaterGetDTOs;
   std::string m_BirthdayRoomCode;
+  Visits m_visits;
+  int m_roomToShow = 0;
+  std::map<std::string, std::vector<std::string>> m_figureMotionPacks;
 };
 
 }  // namespace tunora

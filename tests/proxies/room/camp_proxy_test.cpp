@@ -42,6 +42,16 @@ TEST_F(CampProxyTest, ALoadFillsTenRoomsAndCountsWhereObjectsStand) {
   EXPECT_EQ(camp->LevelupSetupObjectDictionary.size(), 1);
 }
 
+TEST_F(CampProxyTest, WhatPassesBetweenRoomScenesIsForgottenWhenTheGameRestarts) {
+  Camp().SetRoomToShow(3);
+  Camp().RoomVisits() = {.isNormalRoot = true, .ownerDisplayCodes = {"A1", "B2"}, .return2Profile = true};
+  Root().Reset();
+  EXPECT_EQ(Camp().RoomToShow(), 0);
+  EXPECT_FALSE(Camp().RoomVisits().isNormalRoot);
+  EXPECT_TRUE(Camp().RoomVisits().ownerDisplayCodes.empty());
+  EXPECT_FALSE(Camp().RoomVisits().return2Profile);
+}
+
 TEST_F(CampProxyTest, ASaveSendsTheEditedRoomEncrypted) {
   const auto camp = Load(R"({"rooms": [{"room_index": 1}, {"room_index": 2}]})");
   camp->GetCampParam(2)->SetName("Attic");
