@@ -149,7 +149,7 @@ JOURNEY(room_visits, a_friends_room_from_the_list_takes_one_like_a_day_and_back_
     // A room at random, after asking: only Noa's is open to this player.
     player.Tap("VisiterMenu/Ways/Random");
     WaitOpen(player, [](PopUpManager& popups) { return popups.CampRandomVisitPopupIsActive(); });
-    player.Shot("random_visit");
+    player.Shot("random_visit_asked");
     const Ref<CampManager> before = Room();
     player.Tap("random_visit_popup/Buttons/Yes");
     player.WaitUntil("the next room", [&before] { return !before; });
